@@ -1,0 +1,37 @@
+# The two commands of the README: `make run` and `make test`.
+JOBS    ?= $(shell nproc)
+BUILD   ?= build
+ASAN    ?= build-asan
+XVFB    := xvfb-run -a -s "-screen 0 1280x1024x24"
+
+.PHONY: all deps build test test-sanitize run bench clean
+
+all: build
+
+deps:
+	@bash scripts/install-deps
+
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS)
+
+test: build
+	cd $(BUILD) && $(XVFB) ctest -j $(JOBS) --output-on-failure --timeout 300
+
+# The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer.
+test-sanitize: deps
+	cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DDTV_SANITIZE=ON
+	cmake --build $(ASAN) -j $(JOBS)
+	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+	  $(XVFB) ctest -j $(JOBS) --output-on-failure --timeout 600
+
+bench: deps
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DDTV_BENCHMARKS=ON -DDTV_TESTS=OFF
+	cmake --build build-bench -j $(JOBS)
+	for b in build-bench/bench/bench_*; do $$b; done
+
+run:
+	@echo "The program itself is not built yet: see README.md."
+
+clean:
+	rm -rf $(BUILD) $(ASAN) build-bench
