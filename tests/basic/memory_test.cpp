@@ -19,3 +19,13 @@ TEST(Memory, BlocksAreZeroFilledAndFailuresCanBeInjected) {
     JX_DisposePtr(first);
     JX_DisposePtr(third);
 }
+
+#include "engine/basic/alert_dialogs.h"
+#include "support/fatal_error.h"
+
+TEST(FatalRoad, FatalErrorWritesMessageAndDetailThenShutsDown) {
+    std::string text;
+    EXPECT_TRUE(EndsInFatalError([] { ErrorDialog("Disk on fire", "Burn()", 0, 1); }, &text));
+    EXPECT_EQ(text, "Error:  Disk on fire\nBurn()\n");
+    EXPECT_FALSE(EndsInFatalError([] { ErrorDialog("Minor", "Thing()", 0, 0); }));
+}

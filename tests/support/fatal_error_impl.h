@@ -1,0 +1,25 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "engine/basic/alert_dialogs.h"
+#include "engine/basic/startup.h"
+
+inline void ThrowFatalExit(int status) { throw FatalExitRequested{status}; }
+
+template <class Body>
+bool EndsInFatalError(Body body, std::string* stderrText) {
+    SetProcessEndProc(ThrowFatalExit);
+    testing::internal::CaptureStderr();
+    bool ended = false;
+    try {
+        body();
+    } catch (const FatalExitRequested&) {
+        ended = true;
+    }
+    std::string text = testing::internal::GetCapturedStderr();
+    if (stderrText) *stderrText = text;
+    SetProcessEndProc(nullptr);
+    errorShutdown = 0;
+    return ended;
+}
