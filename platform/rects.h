@@ -1,0 +1,27 @@
+// The rectangle calls of the drawing model. Rectangles are half-open: a pixel
+// (h, v) lies inside when left <= h < right and top <= v < bottom, so a
+// rectangle whose right is not beyond its left (or bottom beyond top) holds
+// no pixel. Coordinates are 16 bits; results that leave that range wrap.
+#pragma once
+
+#include "platform/types.h"
+
+void SetRect(Rect* r, int16_t left, int16_t top, int16_t right, int16_t bottom);
+
+// Moves the rectangle by dh horizontally and dv vertically.
+void OffsetRect(Rect* r, int16_t dh, int16_t dv);
+
+// Shrinks the rectangle by dh on the left and right and dv on the top and
+// bottom (negative values grow it). A rectangle that becomes empty is set to
+// (0, 0, 0, 0).
+void InsetRect(Rect* r, int16_t dh, int16_t dv);
+
+// True when the rectangle holds no pixel.
+Boolean EmptyRect(const Rect* r);
+
+// True when the point lies inside the rectangle.
+Boolean PtInRect(Point p, const Rect* r);
+
+// The common part of a and b into *dst (which may be a or b); when they do
+// not meet, *dst becomes (0, 0, 0, 0) and the answer is false.
+Boolean SectRect(const Rect* a, const Rect* b, Rect* dst);
