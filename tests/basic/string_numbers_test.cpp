@@ -42,9 +42,14 @@ TEST(StringNumbers, TextToIntegersReadsLikeTheCLibrary) {
         const char* text;
         int32_t value;
     };
-    const Case cases[] = {{"42", 42},          {"  -17xyz", -17},          {"+8", 8},
-                          {"abc", 0},          {"", 0},                    {"2147483647", INT32_MAX},
-                          {"9999999999", INT32_MAX}, {"-9999999999", INT32_MIN}};
+    const Case cases[] = {{"42", 42},
+                          {"  -17xyz", -17},
+                          {"+8", 8},
+                          {"abc", 0},
+                          {"", 0},
+                          {"2147483647", INT32_MAX},
+                          {"9999999999", INT32_MAX},
+                          {"-9999999999", INT32_MIN}};
     for (const Case& c : cases) {
         int32_t out = -1;
         JX_StringToNum(P(c.text), out);
@@ -62,7 +67,7 @@ TEST(StringNumbers, DoubleToText) {
         int16_t decimals;
         const char* text;
     };
-    const Case cases[] = {{3.14159, 2, "3.14"}, {2.5, 2, "2.5"},   {10.0, 2, "10"},  {100.0, 0, "100"},
+    const Case cases[] = {{3.14159, 2, "3.14"}, {2.5, 2, "2.5"},   {10.0, 2, "10"},    {100.0, 0, "100"},
                           {100.0, 2, "100"},    {0.5, 100, "0.5"}, {-1.25, 1, "-1.2"}, {7.0, -3, "7"},
                           {NAN, 2, ""},         {1e40, 0, ""}};  // 41 digits do not fit a Str31
     for (const Case& c : cases) {
@@ -90,8 +95,8 @@ TEST(StringNumbers, NumToStringLengthPadsWithZeros) {
         int32_t width;
         const char* text;
     };
-    const Case cases[] = {{7, 3, "007"},   {1234, 2, "1234"}, {-5, 4, "00-5"}, {0, 0, "0"},
-                          {3, 20, "00000000003"},  // padding stops at 11 characters
+    const Case cases[] = {{7, 3, "007"}, {1234, 2, "1234"},      {-5, 4, "00-5"},
+                          {0, 0, "0"},   {3, 20, "00000000003"},  // padding stops at 11 characters
                           {5, -2, "5"}};
     for (const Case& c : cases) {
         char text[12];
@@ -106,10 +111,18 @@ TEST(StringNumbers, ParseNumIsStrict) {
         Boolean ok;
         int32_t value;
     };
-    const Case cases[] = {{"", 1, 0},         {"000", 1, 0},      {"12", 1, 12},       {"  +0042", 1, 42},
-                          {"\t\r\n-17", 1, -17}, {"12a", 0, 0},     {"1 2", 0, 0},       {"--3", 0, 0},
-                          {"3-", 0, 0},       {"2147483647", 1, INT32_MAX},
-                          {"2147483648", 0, 0}, {"-2147483648", 1, INT32_MIN}};
+    const Case cases[] = {{"", 1, 0},
+                          {"000", 1, 0},
+                          {"12", 1, 12},
+                          {"  +0042", 1, 42},
+                          {"\t\r\n-17", 1, -17},
+                          {"12a", 0, 0},
+                          {"1 2", 0, 0},
+                          {"--3", 0, 0},
+                          {"3-", 0, 0},
+                          {"2147483647", 1, INT32_MAX},
+                          {"2147483648", 0, 0},
+                          {"-2147483648", 1, INT32_MIN}};
     for (const Case& c : cases) {
         Boolean ok = 7;
         EXPECT_EQ(ParseNum(c.text, ok), c.value) << c.text;

@@ -47,7 +47,7 @@ TEST(LengthPrefixed, AddStringRefusesPastItsLimitAndLeavesDestination) {
         size_t add;
         int16_t result;
     };
-    const Case cases[] = {{31, 28, 3, 0}, {31, 29, 3, -1}, {31, 0, 0, 0},
+    const Case cases[] = {{31, 28, 3, 0},   {31, 29, 3, -1},   {31, 0, 0, 0},
                           {255, 252, 3, 0}, {255, 253, 3, -1}, {255, 0, 255, 0}};
     for (const Case& c : cases) {
         P dst(std::string(c.have, 'd'));
@@ -117,24 +117,35 @@ TEST(LengthPrefixed, CompStringFoldsOnlyAsciiCaseAndSortsPrefixesFirst) {
         int16_t result;
     };
     const Case cases[] = {
-        {"Pear", "pear", 0}, {"apple", "Pear", -1}, {"Pear", "apple", 1}, {"", "", 0},
-        {"", "a", -1},       {"a", "", 1},          {"hall", "hallway", -1},
-        {"hallway", "Hall", 1},
+        {"Pear", "pear", 0}, {"apple", "Pear", -1}, {"Pear", "apple", 1},    {"", "", 0},
+        {"", "a", -1},       {"a", "", 1},          {"hall", "hallway", -1}, {"hallway", "Hall", 1},
         {"\x8A", "\x80", 1},  // accented letters are compared as bytes, not folded
     };
     for (const Case& c : cases) EXPECT_EQ(CompString(P(c.a), P(c.b)), c.result) << c.a << " / " << c.b;
 }
 
 TEST(LengthPrefixed, CaseAndSpaceHandling) {
-    P title("the GREAT hall\xCA" "of\x8A" "X");
+    P title(
+        "the GREAT hall\xCA"
+        "of\x8A"
+        "X");
     SmartcaseString(title);
-    EXPECT_EQ(Text(title), "The Great Hall\xCA" "Of\x8A" "x");
+    EXPECT_EQ(Text(title),
+              "The Great Hall\xCA"
+              "Of\x8A"
+              "x");
 
-    P mixed("Ab\x8A" "z!");
+    P mixed(
+        "Ab\x8A"
+        "z!");
     LowercaseString(mixed);
-    EXPECT_EQ(Text(mixed), "ab\x8A" "z!");
+    EXPECT_EQ(Text(mixed),
+              "ab\x8A"
+              "z!");
     UppercaseString(mixed);
-    EXPECT_EQ(Text(mixed), "AB\x8A" "Z!");
+    EXPECT_EQ(Text(mixed),
+              "AB\x8A"
+              "Z!");
 
     const char* stripCases[][2] = {
         {" a\xCA\xCA b ", "a b"}, {"   ", ""}, {"\xCA", ""}, {"", ""}, {"a  b   c", "a b c"}, {"abc", "abc"},
