@@ -24,8 +24,10 @@ enum : OSErr {
     opWrErr = -49,        // file already open for writing
     paramErr = -50,       // bad parameter
     permErr = -54,        // permission denied
+    wrPermErr = -61,      // the file is open read-only
     memFullErr = -108,    // out of memory
     dirNFErr = -120,      // folder not found
     userCanceledErr = -128,
+    diffVolErr = -1303,   // source and destination on different volumes
     errFSNoMoreItems = -1417,  // a folder iteration is exhausted
 };

@@ -1,0 +1,32 @@
+// Open files ("forks": a file's data is its only fork here). A fork is named
+// by a small positive number, never 0, which the engine stores as the open
+// record's fork reference.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/types.h"
+
+// Opens the file for reading, or for reading and writing. A locked file (see
+// PlatformCheckLock) is not opened for writing: permErr.
+OSErr PlatformOpenFork(const std::string& path, bool writable, int16_t* fork);
+OSErr PlatformCloseFork(int16_t fork);
+
+OSErr PlatformGetForkSize(int16_t fork, int64_t* size);
+OSErr PlatformSetForkSize(int16_t fork, int64_t size);
+
+// Reads up to `count` bytes at `offset`; fewer at the end of the file, which
+// is eofErr with *actual telling how many were read.
+OSErr PlatformReadFork(int16_t fork, int64_t offset, void* buffer, int32_t count, int32_t* actual);
+OSErr PlatformWriteFork(int16_t fork, int64_t offset, const void* data, int32_t count);
+
+// Replaces the whole contents of a file safely: the bytes go to a temporary
+// file beside it, which is flushed and then renamed over the file, so that a
+// failure at any point leaves the old contents whole. Links are followed: the
+// file they lead to is replaced.
+OSErr PlatformReplaceFileContents(const std::string& path, const void* data, size_t count);
+
+// The same for an open fork: afterwards the fork refers to the new contents.
+// wrPermErr when the fork was opened read-only.
+OSErr PlatformReplaceForkContents(int16_t fork, const std::string& path, const void* data, size_t count);

@@ -1,0 +1,27 @@
+// Where the program and the user keep things: the executable's folder (the
+// application and its "Resources"), the home folder, the XDG data and config
+// homes, the desktop and the temporary folder.
+//
+// The environment is read once, on first use; tests replace the whole set
+// through PlatformSetUserFolders so that nothing depends on the environment
+// the tests run in.
+#pragma once
+
+#include <string>
+
+struct PlatformUserFolders {
+    std::string executableFolder;  // the folder holding the executable
+    std::string home;              // $HOME
+    std::string dataHome;          // $XDG_DATA_HOME, else ~/.local/share
+    std::string configHome;        // $XDG_CONFIG_HOME, else ~/.config
+    std::string desktop;           // $XDG_DESKTOP_DIR, else ~/Desktop when it exists, else home
+    std::string temporary;         // $TMPDIR, else /tmp
+};
+
+const PlatformUserFolders& PlatformGetUserFolders();
+
+// Test seam: the folders every later query answers with. Empty fields are
+// derived from `home` as the environment's would be.
+void PlatformSetUserFolders(const PlatformUserFolders& folders);
+// Test seam: forget the folders set above and read the environment again.
+void PlatformResetUserFolders();

@@ -1,0 +1,207 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/file_forks.h"
+#include "platform/file_types.h"
+#include "platform/result_codes.h"
+#include "platform/trash.h"
+#include "support/temporary_home.h"
+
+TEST(PlatformFiles, ErrnoValuesMapToResultCodes) {
+    const struct {
+        int error;
+        OSErr code;
+    } cases[] = {{0, noErr},          {ENOENT, fnfErr},    {ENOTDIR, dirNFErr}, {EEXIST, dupFNErr},
+                 {ENOTEMPTY, fBsyErr}, {EACCES, permErr},   {EROFS, wPrErr},     {ENOSPC, dskFulErr},
+                 {EMFILE, tmfoErr},    {EINVAL, paramErr},  {EXDEV, diffVolErr}, {EIO, ioErr},
+                 {ENAMETOOLONG, bdNamErr}, {ENXIO, nsvErr}};
+    for (const auto& c : cases) EXPECT_EQ(PlatformResultOfErrno(c.error), c.code) << c.error;
+}
+
+TEST(PlatformFiles, PathPieces) {
+    EXPECT_EQ(PlatformParentPath("/a/b/c.txt"), "/a/b");
+    EXPECT_EQ(PlatformParentPath("/a"), "/");
+    EXPECT_EQ(PlatformParentPath("/a/b/"), "/a");
+    EXPECT_EQ(PlatformLastName("/a/b/c.txt"), "c.txt");
+    EXPECT_EQ(PlatformLastName("/a/b/"), "b");
+    EXPECT_EQ(PlatformJoinPath("/", "x"), "/x");
+    EXPECT_EQ(PlatformJoinPath("/a", "x"), "/a/x");
+}
+
+TEST(PlatformFiles, TypeAndCreatorComeFromTheExtension) {
+    OSType type = 1, creator = 1;
+    PlatformTypeAndCreatorOfName("Notes.PLIST", &type, &creator);
+    EXPECT_EQ(type, FourCC("TEXT"));
+    EXPECT_EQ(creator, 0u);
+    PlatformTypeAndCreatorOfName("Castle.ru3levels", &type, &creator);
+    EXPECT_EQ(type, FourCC("CUST"));
+    EXPECT_EQ(creator, FourCC("RU3E"));
+    PlatformTypeAndCreatorOfName("plist", &type, &creator);
+    EXPECT_EQ(type, 0u);
+    EXPECT_EQ(creator, 0u);
+}
+
+using PlatformFileSystem = TemporaryHome;
+
+TEST_F(PlatformFileSystem, ListingIsSortedAndHidesResourceCompanions) {
+    for (const char* name : {"b", "A", "a", "._a", "a.rsrc", "lone.rsrc"}) WriteFile(root + "/" + name, "");
+    std::vector<std::string> names;
+    ASSERT_EQ(PlatformListFolder(root, &names), noErr);
+    EXPECT_EQ(names, (std::vector<std::string>{"A", "a", "app", "b", "home", "lone.rsrc"}));
+    EXPECT_EQ(PlatformListFolder(root + "/missing", &names), fnfErr);
+    EXPECT_EQ(PlatformListFolder(root + "/b", &names), dirNFErr);
+}
+
+TEST_F(PlatformFileSystem, LookupsFallBackToAMatchWithoutLetterCase) {
+    MakeFolder(root + "/Data");
+    WriteFile(root + "/Data/Level One.plist", "x");
+    WriteFile(root + "/Data/level one.PLIST", "y");
+    EXPECT_EQ(PlatformFindItem(root + "/Data", "level one.PLIST"), root + "/Data/level one.PLIST");
+    EXPECT_EQ(PlatformFindItem(root + "/Data", "LEVEL ONE.plist"), root + "/Data/Level One.plist");
+    EXPECT_EQ(PlatformFindItem(root + "/Data", "Level Two.plist"), "");
+    EXPECT_EQ(PlatformFindItem(root, "data/x"), "");
+    EXPECT_EQ(PlatformFindExistingPath(root + "/DATA/LEVEL ONE.plist"), root + "/Data/Level One.plist");
+    EXPECT_EQ(PlatformFindExistingPath(root + "/data/../Data/level one.plist"), root + "/Data/Level One.plist");
+    EXPECT_EQ(PlatformFindExistingPath(root + "/nothing/level one.plist"), "");
+}
+
+TEST_F(PlatformFileSystem, CreationAndRenamingNeverReplace) {
+    std::string file = root + "/f", folder = root + "/d";
+    EXPECT_EQ(PlatformCreateFile(file), noErr);
+    EXPECT_EQ(PlatformCreateFile(file), dupFNErr);
+    EXPECT_EQ(PlatformCreateFolder(folder), noErr);
+    EXPECT_EQ(PlatformCreateFolder(folder), dupFNErr);
+    EXPECT_EQ(PlatformCreateFile(root + "/missing/f"), fnfErr);
+    EXPECT_EQ(PlatformRenameItem(file, folder), dupFNErr);
+    EXPECT_EQ(PlatformRenameItem(file, folder + "/f"), noErr);
+    EXPECT_EQ(PlatformDeleteItem(folder), fBsyErr);
+    EXPECT_EQ(PlatformDeleteItem(folder + "/f"), noErr);
+    EXPECT_EQ(PlatformDeleteItem(folder), noErr);
+    EXPECT_FALSE(Exists(folder));
+}
+
+TEST_F(PlatformFileSystem, LinksResolveToTheItemAtTheEndOfTheChain) {
+    MakeFolder(root + "/target");
+    ASSERT_EQ(symlink("target", (root + "/one").c_str()), 0);
+    ASSERT_EQ(symlink((root + "/one").c_str(), (root + "/two").c_str()), 0);
+    ASSERT_EQ(symlink("nowhere", (root + "/broken").c_str()), 0);
+    ASSERT_EQ(symlink("loop", (root + "/loop").c_str()), 0);
+    PlatformItemInfo info{};
+    ASSERT_EQ(PlatformGetItemInfo(root + "/two", &info), noErr);
+    EXPECT_TRUE(info.isLink);
+    EXPECT_TRUE(info.isFolder);
+    std::string target;
+    EXPECT_EQ(PlatformResolveLinks(root + "/two", &target), noErr);
+    EXPECT_EQ(target, root + "/target");
+    EXPECT_EQ(PlatformResolveLinks(root + "/broken", &target), fnfErr);
+    EXPECT_NE(PlatformResolveLinks(root + "/loop", &target), noErr);
+    EXPECT_EQ(PlatformGetItemInfo(root + "/none", &info), fnfErr);
+}
+
+TEST_F(PlatformFileSystem, ALockedFileOpensOnlyForReading) {
+    std::string file = root + "/locked";
+    WriteFile(file, "abc");
+    EXPECT_EQ(PlatformCheckLock(file), noErr);
+    ASSERT_EQ(chmod(file.c_str(), 0444), 0);
+    EXPECT_EQ(PlatformCheckLock(file), fLckdErr);
+    int16_t fork = 0;
+    EXPECT_EQ(PlatformOpenFork(file, true, &fork), permErr);
+    ASSERT_EQ(PlatformOpenFork(file, false, &fork), noErr);
+    EXPECT_GT(fork, 0);
+    EXPECT_EQ(PlatformReplaceForkContents(fork, file, "x", 1), wrPermErr);
+    EXPECT_EQ(PlatformCloseFork(fork), noErr);
+    EXPECT_EQ(PlatformCheckLock(root + "/missing"), fnfErr);
+    EXPECT_EQ(PlatformOpenFork(root, false, &fork), paramErr);
+}
+
+TEST_F(PlatformFileSystem, ForksReadWriteAndReportTheEnd) {
+    std::string file = root + "/data";
+    WriteFile(file, "hello");
+    int16_t fork = 0;
+    ASSERT_EQ(PlatformOpenFork(file, true, &fork), noErr);
+    char buffer[8] = {};
+    int32_t actual = 0;
+    EXPECT_EQ(PlatformReadFork(fork, 3, buffer, 8, &actual), eofErr);
+    EXPECT_EQ(actual, 2);
+    EXPECT_EQ(std::string(buffer, 2), "lo");
+    EXPECT_EQ(PlatformWriteFork(fork, 5, " world", 6), noErr);
+    int64_t size = 0;
+    EXPECT_EQ(PlatformGetForkSize(fork, &size), noErr);
+    EXPECT_EQ(size, 11);
+    EXPECT_EQ(PlatformSetForkSize(fork, 4), noErr);
+    EXPECT_EQ(ReadFile(file), "hell");
+    EXPECT_EQ(PlatformCloseFork(fork), noErr);
+}
+
+TEST_F(PlatformFileSystem, ReplacingContentsGoesThroughATemporaryAndKeepsTheFork) {
+    std::string file = root + "/save";
+    WriteFile(file, "old contents");
+    ASSERT_EQ(chmod(file.c_str(), 0640), 0);
+    ASSERT_EQ(symlink("save", (root + "/alias").c_str()), 0);
+    int16_t fork = 0;
+    ASSERT_EQ(PlatformOpenFork(file, true, &fork), noErr);
+    ASSERT_EQ(PlatformReplaceForkContents(fork, root + "/alias", "new", 3), noErr);
+    EXPECT_EQ(ReadFile(file), "new");
+    char buffer[4] = {};
+    EXPECT_EQ(PlatformReadFork(fork, 0, buffer, 3, nullptr), noErr);
+    EXPECT_EQ(std::string(buffer), "new");
+    PlatformItemInfo info{};
+    ASSERT_EQ(PlatformGetItemInfo(root + "/alias", &info), noErr);
+    EXPECT_TRUE(info.isLink);
+    struct stat item {};
+    ASSERT_EQ(stat(file.c_str(), &item), 0);
+    EXPECT_EQ(item.st_mode & 0777, 0640u);
+    EXPECT_EQ(PlatformCloseFork(fork), noErr);
+    std::vector<std::string> names;
+    ASSERT_EQ(PlatformListFolder(root, &names), noErr);
+    EXPECT_EQ(names, (std::vector<std::string>{"alias", "app", "home", "save"}));
+    EXPECT_EQ(PlatformReplaceFileContents(root + "/fresh", "abc", 3), noErr);
+    EXPECT_EQ(ReadFile(root + "/fresh"), "abc");
+}
+
+TEST_F(PlatformFileSystem, TrashKeepsARecordOfEachItem) {
+    std::string notes = root + "/Notes";
+    WriteFile(notes, "1");
+    ASSERT_EQ(PlatformMoveToTrash(notes), noErr);
+    std::string trash = dataHome + "/Trash";
+    EXPECT_EQ(PlatformTrashFolder(), trash + "/files");
+    EXPECT_EQ(ReadFile(trash + "/files/Notes"), "1");
+    std::string record = ReadFile(trash + "/info/Notes.trashinfo");
+    EXPECT_EQ(record.rfind("[Trash Info]\nPath=" + root + "/Notes\nDeletionDate=", 0), 0u) << record;
+
+    WriteFile(notes, "2");
+    EXPECT_EQ(PlatformMoveToTrash(notes), dupFNErr);
+    EXPECT_TRUE(Exists(notes));
+    ASSERT_EQ(PlatformRenameInTrash("Notes", "Notes copy"), noErr);
+    EXPECT_TRUE(Exists(trash + "/info/Notes copy.trashinfo"));
+    EXPECT_FALSE(Exists(trash + "/info/Notes.trashinfo"));
+    ASSERT_EQ(PlatformMoveToTrash(notes), noErr);
+    EXPECT_EQ(ReadFile(trash + "/files/Notes"), "2");
+    EXPECT_EQ(PlatformMoveToTrash(notes), fnfErr);
+}
+
+TEST_F(PlatformFileSystem, TrashInfoEscapesThePath) {
+    std::string odd = root + "/a b%c";
+    WriteFile(odd, "");
+    ASSERT_EQ(PlatformMoveToTrash(odd), noErr);
+    std::string record = ReadFile(dataHome + "/Trash/info/a b%c.trashinfo");
+    EXPECT_NE(record.find("Path=" + root + "/a%20b%25c\n"), std::string::npos) << record;
+}
+
+TEST_F(PlatformFileSystem, UserFoldersComeFromTheSeam) {
+    const PlatformUserFolders& folders = PlatformGetUserFolders();
+    EXPECT_EQ(folders.executableFolder, app);
+    EXPECT_EQ(folders.dataHome, dataHome);
+    EXPECT_EQ(folders.configHome, home + "/.config");
+    EXPECT_EQ(folders.desktop, desktop);
+    PlatformUserFolders noDesktop;
+    noDesktop.home = root + "/app";
+    PlatformSetUserFolders(noDesktop);
+    EXPECT_EQ(PlatformGetUserFolders().desktop, root + "/app");
+    EXPECT_FALSE(PlatformGetUserFolders().executableFolder.empty());
+}
