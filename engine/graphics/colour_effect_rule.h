@@ -1,0 +1,184 @@
+// The per-pixel rule of the 16-bit colour-effect sprite blit: mask test,
+// transfer-mode tests, lookup table, colour levels, single colour and the
+// blend with the destination, in that order.
+//
+// One rule serves every core. Each of the seven options is either off, on,
+// or decided per pixel from the arguments; `if constexpr` drops what a core
+// does not use, so a specialised core carries only the work of its own
+// options while the generic core, which decides each option per pixel, runs
+// the very same arithmetic. The transfer mode is a template argument as
+// well, so each mode gets its own loop; the generic core reads it per pixel.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/graphics/colour_effect_core_args.h"
+
+namespace colour_effect {
+
+constexpr uint16_t kTransparent = 0x7FFF;
+constexpr uint32_t kSpreadMask = 0x03E07C1F;
+
+// Spread form: blue in bits 0-4, red in bits 10-14, green moved to bits
+// 21-25, so that one multiply by at most 32 scales all three channels
+// without carries between them. Bit 15 takes no part.
+constexpr uint32_t Spread(uint32_t pixel) { return (pixel & 0x7C1F) | ((pixel & 0x03E0) << 16); }
+constexpr uint16_t Fold(uint32_t spread) { return uint16_t((spread & 0x7C1F) | ((spread >> 16) & 0x03E0)); }
+
+// Moves destination d toward colour g by the share k/32, every channel at
+// once: each channel becomes d + floor((g - d) * k / 32). The subtraction
+// and product wrap in 32 bits; the wrap of a negative channel lands only in
+// bits the mask clears.
+constexpr uint32_t BlendSpread(uint32_t d, uint32_t g, uint32_t k) {
+    return (d + (((g - d) * k) >> 5)) & kSpreadMask;
+}
+
+enum class FlagUse : uint8_t { Off, On, PerPixel };
+
+struct RuleOptions {
+    FlagUse bright, mapping, alpha, lookup, color, trans, mask;
+};
+
+constexpr FlagUse UseOf(unsigned slot, unsigned flag) { return (slot & flag) ? FlagUse::On : FlagUse::Off; }
+
+constexpr RuleOptions OptionsOfSlot(unsigned slot) {
+    return {UseOf(slot, kBrightFlag), UseOf(slot, kMappingFlag), UseOf(slot, kAlphaFlag),
+            UseOf(slot, kLookupFlag), UseOf(slot, kColorFlag),   UseOf(slot, kTransFlag),
+            UseOf(slot, kMaskFlag)};
+}
+
+// The generic core: the per-channel levels and the blend always run (neutral
+// parameters leave a pixel unchanged), the other options are tested per pixel
+// and the uniform bright parameters are never read.
+constexpr RuleOptions kGenericOptions = {FlagUse::Off,      FlagUse::On,       FlagUse::PerPixel,
+                                         FlagUse::PerPixel, FlagUse::PerPixel, FlagUse::On,
+                                         FlagUse::PerPixel};
+
+// The mode argument of the generic rule: read from the arguments per pixel.
+constexpr int kModePerPixel = -1;
+
+// Which modes a specialised core draws: 0-2; 3 with a lookup table; the same
+// plus 16 with a mask.
+constexpr bool DrawsMode(RuleOptions options, int mode) {
+    int base = mode & ~16;
+    bool lookup = options.lookup == FlagUse::On;
+    bool mask = options.mask == FlagUse::On;
+    if (base < 0 || base > 3 || (base == 3 && !lookup)) return false;
+    return (mode & 16) == 0 || mask;
+}
+
+template <RuleOptions O, int Mode>
+class PixelRule {
+public:
+    explicit PixelRule(const ColourEffectCoreArgs& a)
+        : lookup_(a.lookupTable),
+          color_(uint16_t(a.colorIndex)),
+          colorSpread_(Spread(uint32_t(a.colorIndex))),
+          redMul_(a.redMul), greenMul_(a.greenMul), blueMul_(a.blueMul),
+          redAdd_(a.redAdd), greenAdd_(a.greenAdd), blueAdd_(a.blueAdd),
+          brightMul_(a.brightMul), brightAdd_(a.brightAdd),
+          transLevel_(a.transLevel),
+          hasMask_(a.maskStart != nullptr),
+          hasLookup_(a.lookupTable != nullptr),
+          hasColor_(a.colorIndex != -1),
+          hasAlpha_(a.alphaStart != nullptr),
+          baseMode_(a.mode & 3),
+          inverted_((a.mode & 16) != 0) {}
+
+    bool WalksMask() const { return Uses<O.mask>(hasMask_); }
+    bool WalksAlpha() const { return Uses<O.alpha>(hasAlpha_); }
+
+    // Draws the destination pixel at dst from the source pixel at src, or
+    // leaves it. mask and alpha are read only when those options are in use.
+    [[gnu::always_inline]] inline void Draw(const uint16_t* src, uint16_t* dst, const uint16_t* mask,
+                                            const uint8_t* alpha) const {
+        if constexpr (O.mask != FlagUse::Off) {
+            if (WalksMask() && (*mask == kTransparent) == Inverted()) return;
+        }
+        const int base = BaseMode();
+        const bool lookup = Uses<O.lookup>(hasLookup_);
+        const bool color = Uses<O.color>(hasColor_);
+
+        uint16_t pixel = 0;
+        if (base != 0 || !color || lookup) {
+            const uint16_t source = *src;
+            if (base == 3) {
+                pixel = lookup ? lookup_[source & 0x7FFF] : source;
+                if (pixel == kTransparent) return;
+            } else {
+                if (base != 0 && source == kTransparent) return;
+                if (base == 2 && *dst == kTransparent) return;
+                // A pixel with bit 15 set must not index past the table.
+                pixel = lookup ? lookup_[source & 0x7FFF] : source;
+            }
+        }
+
+        if constexpr (O.trans == FlagUse::Off && O.alpha == FlagUse::Off) {
+            *dst = Unblended(pixel);
+        } else {
+            const uint32_t drawn = color ? colorSpread_ : Levelled(pixel);
+            *dst = Fold(BlendSpread(Spread(*dst), drawn, Share(alpha)));
+        }
+    }
+
+private:
+    template <FlagUse U>
+    bool Uses(bool present) const {
+        if constexpr (U == FlagUse::PerPixel) return present;
+        else return U == FlagUse::On;
+    }
+    int BaseMode() const {
+        if constexpr (Mode == kModePerPixel) return baseMode_;
+        else return Mode & 3;
+    }
+    bool Inverted() const {
+        if constexpr (Mode == kModePerPixel) return inverted_;
+        else return (Mode & 16) != 0;
+    }
+
+    // The colour levels, in spread form.
+    uint32_t Levelled(uint16_t p) const {
+        if constexpr (O.mapping == FlagUse::On) {
+            uint32_t blue = ((p & 31u) * blueMul_ + blueAdd_) >> 5;
+            uint32_t red = ((((p >> 10) & 31u) * redMul_ + redAdd_) >> 5) & 31;
+            uint32_t green = ((((p >> 5) & 31u) * greenMul_ + greenAdd_) >> 5) & 31;
+            return blue | red << 10 | green << 21;
+        } else if constexpr (O.bright == FlagUse::On) {
+            return (((brightMul_ * Spread(p)) >> 5) + brightAdd_) & kSpreadMask;
+        } else {
+            return Spread(p);
+        }
+    }
+
+    // The value stored by a core that does not blend.
+    uint16_t Unblended(uint16_t p) const {
+        if constexpr (O.color == FlagUse::On) {
+            return color_;
+        } else if constexpr (O.mapping == FlagUse::On || O.bright == FlagUse::On) {
+            return Fold(Levelled(p));
+        } else {
+            return p;
+        }
+    }
+
+    // The share of the drawn colour against the destination, in 32nds.
+    uint32_t Share(const uint8_t* alpha) const {
+        if (Uses<O.alpha>(hasAlpha_)) {
+            if constexpr (O.trans == FlagUse::Off) return *alpha;
+            else return (uint32_t(*alpha) * transLevel_) >> 5;
+        }
+        return transLevel_;
+    }
+
+    const uint16_t* lookup_;
+    uint16_t color_;
+    uint32_t colorSpread_;
+    uint32_t redMul_, greenMul_, blueMul_, redAdd_, greenAdd_, blueAdd_;
+    uint32_t brightMul_, brightAdd_;
+    uint32_t transLevel_;
+    bool hasMask_, hasLookup_, hasColor_, hasAlpha_;
+    int baseMode_;
+    bool inverted_;
+};
+
+}  // namespace colour_effect
