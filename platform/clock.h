@@ -12,6 +12,16 @@ uint64_t PlatformNowNanoseconds();
 // it has passed. On the virtual clock the clock jumps to the deadline.
 void PlatformSleepUntil(uint64_t deadlineNanoseconds);
 
+// The same clock in the engine's units. A tick is 1/60 second; the tick count
+// and the millisecond count wrap at 32 bits like the counters they replace.
+uint32_t PlatformTickCount();
+uint32_t PlatformMilliseconds();
+uint64_t PlatformMicroseconds();
+
+// The clock time at which the tick count will have advanced by `ticks` from
+// its present value (the start of that tick).
+uint64_t PlatformTickDeadline(uint32_t ticks);
+
 // Test seams.
 void PlatformUseVirtualClock(bool on);
 void PlatformAdvanceVirtualClock(uint64_t nanoseconds);

@@ -20,3 +20,18 @@ TEST(Clock, RealSleepReachesItsDeadline) {
     PlatformSleepUntil(deadline);
     EXPECT_GE(PlatformNowNanoseconds(), deadline);
 }
+
+TEST(Clock, TicksAreSixtiethsOfASecond) {
+    PlatformUseVirtualClock(true);
+    uint32_t start = PlatformTickCount();
+    uint64_t deadline = PlatformTickDeadline(2);
+    PlatformSleepUntil(deadline - 1);
+    EXPECT_EQ(PlatformTickCount(), start + 1);
+    PlatformSleepUntil(deadline);
+    EXPECT_EQ(PlatformTickCount(), start + 2);
+    uint32_t ms = PlatformMilliseconds();
+    PlatformAdvanceVirtualClock(1000000000);
+    EXPECT_EQ(PlatformTickCount(), start + 62);
+    EXPECT_EQ(PlatformMilliseconds(), ms + 1000);
+    PlatformUseVirtualClock(false);
+}

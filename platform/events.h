@@ -1,0 +1,129 @@
+// Keyboard, mouse, focus and quit events of the platform, read without
+// waiting. Events arrive already in the engine's terms: key codes by key
+// position (platform/key_codes.h), modifier bits, points with v before h.
+// Works with SDL's dummy video driver and with no window; tests feed events
+// through the injection calls at the end, which take the same road as the
+// events SDL reports.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/types.h"
+
+// The engine's event record: kind, message, time in ticks, global point and
+// modifier bits. For key events the message holds the key code in bits 8-15
+// and the character in bits 0-7.
+struct EventRecord {
+    uint16_t what;
+    uint32_t message;
+    uint32_t when;
+    Point where;
+    uint16_t modifiers;
+};
+
+// Event record kinds.
+enum : uint16_t {
+    kNullEvent = 0,
+    kMouseDownEvent = 1,
+    kMouseUpEvent = 2,
+    kKeyDownEvent = 3,
+    kKeyUpEvent = 4,
+    kAutoKeyEvent = 5,
+    kUpdateEvent = 6,
+    kOSEvent = 15,
+    kHighLevelEvent = 23,
+};
+
+// Event masks, one bit per record kind.
+enum : uint16_t {
+    kMouseDownMask = 1 << kMouseDownEvent,
+    kMouseUpMask = 1 << kMouseUpEvent,
+    kKeyDownMask = 1 << kKeyDownEvent,
+    kKeyUpMask = 1 << kKeyUpEvent,
+    kAutoKeyMask = 1 << kAutoKeyEvent,
+    kMouseAndKeyMask = kMouseDownMask | kMouseUpMask | kKeyDownMask | kKeyUpMask | kAutoKeyMask,  // 62
+    kEveryEventMask = 0xFFFF,
+};
+
+// Modifier bits. Only these are ever set: Ctrl stands for Command, Alt for
+// Option and the Super key for Control; no bit tells the right-hand keys,
+// the mouse button or Num Lock.
+enum : uint16_t {
+    kCommandModifier = 1 << 8,
+    kShiftModifier = 1 << 9,
+    kCapsLockModifier = 1 << 10,
+    kOptionModifier = 1 << 11,
+    kControlModifier = 1 << 12,
+};
+
+// The message of an OS event: the top byte tells suspend/resume, bit 0 resume.
+constexpr uint32_t kSuspendResumeMessage = 0x01000000;
+constexpr uint32_t kResumeFlag = 0x00000001;
+
+enum class PlatformEventKind : uint8_t {
+    KeyDown,
+    KeyRepeat,
+    KeyUp,
+    ModifiersChanged,  // a modifier key went down or up (or Caps Lock toggled)
+    MouseDown,
+    MouseUp,
+    MouseMoved,
+    MouseDragged,  // moved with the button held
+    FocusGained,
+    FocusLost,
+    QuitRequested,  // window closed or SIGTERM
+};
+
+struct PlatformEvent {
+    PlatformEventKind kind;
+    uint8_t keyCode;    // key events: the key code 0-127
+    uint8_t character;  // key events: the Mac OS Roman character typed, 0 for none
+    uint16_t modifiers;
+    Point where;    // the mouse in global coordinates
+    Point delta;    // moves: the movement
+    uint32_t when;  // ticks
+};
+
+// Brings up SDL's event handling (the video subsystem, with no window),
+// key repeat and the SIGTERM handler. Safe to call again. Returns false when
+// SDL cannot start; injected events still work then.
+bool PlatformStartEvents();
+
+// Takes the next event without waiting; false when there is none.
+bool PlatformNextEvent(PlatformEvent* event);
+
+// True when an event is waiting.
+bool PlatformEventPending();
+
+// Discards the waiting events whose kinds are in the mask (1 << kind).
+constexpr uint32_t PlatformKindBit(PlatformEventKind kind) { return 1u << unsigned(kind); }
+void PlatformFlushEvents(uint32_t kindMask);
+
+// Lets SDL collect what the system has pending, taking no event.
+void PlatformGiveTimeToSystem();
+
+// The state as of the events taken so far: keys held (key code k is bit
+// k & 7 of byte k >> 3; modifier keys by their modifier), the button, the
+// modifiers, the mouse in global coordinates and whether the application
+// has the input focus.
+void PlatformGetKeys(uint8_t keyMap[16]);
+bool PlatformButton();
+uint16_t PlatformModifiers();
+Point PlatformGlobalMouse();
+bool PlatformHasFocus();
+
+// Moves the cursor to a global point (the event that reports it moving is
+// not dropped here; the engine knows to skip it).
+void PlatformWarpMouse(Point where);
+
+// Test seams. Key events by position (the hardware code SDL reports, 0 for
+// none) and SDL 1.2 key symbol; by key code; mouse, focus and the closing
+// of the window.
+// PlatformResetEvents forgets waiting events and all held state.
+void PlatformInjectKey(uint8_t hardwareCode, uint16_t symbol, bool down);
+void PlatformInjectMacKey(uint8_t keyCode, bool down);
+void PlatformInjectMouseButton(bool down);
+void PlatformInjectMouseMotion(int16_t dh, int16_t dv);
+void PlatformInjectFocus(bool gained);
+void PlatformInjectQuit();
+void PlatformResetEvents();

@@ -1,0 +1,42 @@
+#include "platform/system.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+namespace {
+bool VideoRunning() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
+}  // namespace
+
+void PlatformUseDummyVideo() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
+
+Rect PlatformMainScreenBounds() {
+    // SDL 1.2 reports the desktop's size only until a video mode is set, so
+    // the first answer is kept.
+    static Rect desktop{};
+    if (desktop.right == 0 && VideoRunning()) {
+        const SDL_VideoInfo* info = SDL_GetVideoInfo();
+        if (info && info->current_w > 0 && info->current_h > 0)
+            desktop = Rect{0, 0, int16_t(info->current_h), int16_t(info->current_w)};
+    }
+    return desktop.right ? desktop : Rect{0, 0, 480, 640};
+}
+
+Point PlatformWindowContentSize() {
+    SDL_Surface* surface = VideoRunning() ? SDL_GetVideoSurface() : nullptr;
+    if (!surface) return Point{0, 0};
+    return Point{int16_t(surface->h), int16_t(surface->w)};
+}
+
+void PlatformSetArrowCursor() {
+    if (!VideoRunning()) return;
+    // SDL's cursor at start-up is the system's arrow.
+    static SDL_Cursor* arrow = SDL_GetCursor();
+    if (arrow) SDL_SetCursor(arrow);
+}
+
+void PlatformShowCursor(bool visible) {
+    if (VideoRunning()) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
+uint16_t PlatformSystemVersion() { return 0x1040; }

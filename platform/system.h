@@ -1,0 +1,27 @@
+// The system around the program: the main screen, the cursor, the window's
+// content size and the system's version.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/types.h"
+
+// Test seam: makes SDL use its dummy video driver (no display needed). Call
+// before anything starts SDL.
+void PlatformUseDummyVideo();
+
+// The main screen in global coordinates (the desktop; 640 x 480 when SDL
+// cannot tell).
+Rect PlatformMainScreenBounds();
+
+// The size of the window's content, (0, 0) when there is no window.
+Point PlatformWindowContentSize();
+
+// The standard arrow cursor, and showing or hiding the cursor.
+void PlatformSetArrowCursor();
+void PlatformShowCursor(bool visible);
+
+// The system version in the binary-coded form of the version query the
+// engine's code paths test: 0x1040 means 10.4.0. This system offers all the
+// facilities those paths need, so it answers as the newest of them.
+uint16_t PlatformSystemVersion();
