@@ -1,9 +1,9 @@
 #include "engine/graphics/depth_copies.h"
 
-#include "engine/graphics/png_images.h"
-
 #include <algorithm>
 #include <cstring>
+
+#include "engine/graphics/png_images.h"
 
 uint16_t flushTABLE[256];
 uint32_t flushLongTABLE[256];
@@ -81,10 +81,10 @@ void BuildTable(PixMap* src, CTabHandle colors, const GammaTable* gamma, Store s
     CTabHandle table = colors ? colors : src->pmTable;
     for (int e = 0; e < 256; e++) {
         RGBColor rgb = table && *table && e <= (*table)->ctSize ? (*table)->ctTable[e].rgb : RGBColor{};
-        EntryLevels levels = gamma ? EntryLevels{GammaLevel(gamma->red, rgb.red), GammaLevel(gamma->green, rgb.green),
-                                                 GammaLevel(gamma->blue, rgb.blue)}
-                                   : EntryLevels{uint32_t(rgb.red >> 8), uint32_t(rgb.green >> 8),
-                                                 uint32_t(rgb.blue >> 8)};
+        EntryLevels levels =
+            gamma ? EntryLevels{GammaLevel(gamma->red, rgb.red), GammaLevel(gamma->green, rgb.green),
+                                GammaLevel(gamma->blue, rgb.blue)}
+                  : EntryLevels{uint32_t(rgb.red >> 8), uint32_t(rgb.green >> 8), uint32_t(rgb.blue >> 8)};
         store(e, levels);
     }
 }
@@ -118,7 +118,8 @@ void CopyRect16To32(PixMapHandle src, PixMapHandle dst, const Rect* srcRect, con
                     const Rect* clipRect, const GammaTable*) {
     CopyFrame frame;
     if (!src || !dst || !FrameCopy(*src, *dst, srcRect, dstRect, clipRect, &frame)) return;
-    WalkRows<uint16_t, uint32_t>(*src, *dst, frame, [](uint16_t p) { return 0xFF000000u | Convert16To32(p); });
+    WalkRows<uint16_t, uint32_t>(*src, *dst, frame,
+                                 [](uint16_t p) { return 0xFF000000u | Convert16To32(p); });
 }
 
 void CopyRect32To16(PixMapHandle src, PixMapHandle dst, const Rect* srcRect, const Rect* dstRect,

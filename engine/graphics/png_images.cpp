@@ -204,7 +204,8 @@ bool WriteImage(PNGWriter& w, const uint8_t* pixels, uint32_t width, uint32_t he
     png_set_compression_strategy(w.png, 0);
     png_set_compression_window_bits(w.png, 15);
     png_set_compression_method(w.png, 8);
-    int colorType = gray ? (palette ? PNG_COLOR_TYPE_PALETTE : PNG_COLOR_TYPE_GRAY) : PNG_COLOR_TYPE_RGB_ALPHA;
+    int colorType =
+        gray ? (palette ? PNG_COLOR_TYPE_PALETTE : PNG_COLOR_TYPE_GRAY) : PNG_COLOR_TYPE_RGB_ALPHA;
     png_set_IHDR(w.png, w.info, width, height, 8, colorType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     if (colorType == PNG_COLOR_TYPE_PALETTE) {
