@@ -6,11 +6,31 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <map>
 
 #include "platform/files.h"
 #include "platform/result_codes.h"
 
 namespace {
+// Open forks by number. Numbers are handed out in turn, so a number comes
+// back only after 32,766 others: a record still holding the number of a fork
+// closed through a copy of it reaches no other file.
+std::map<int16_t, int> forks;
+int16_t lastForkNumber = 0;
+
+int16_t NewForkNumber() {
+    for (int tries = 0; tries < INT16_MAX; tries++) {
+        lastForkNumber = lastForkNumber == INT16_MAX ? 1 : int16_t(lastForkNumber + 1);
+        if (!forks.count(lastForkNumber)) return lastForkNumber;
+    }
+    return 0;
+}
+
+int DescriptorOf(int16_t fork) {
+    auto found = forks.find(fork);
+    return found == forks.end() ? -1 : found->second;
+}
+
 OSErr LastError() { return PlatformResultOfErrno(errno); }
 
 OSErr WriteAll(int fd, const void* data, size_t count) {
@@ -60,41 +80,46 @@ OSErr PlatformOpenFork(const std::string& path, bool writable, int16_t* fork) {
         close(fd);
         return paramErr;  // a folder has no data to open
     }
-    if (fd == 0 || fd > INT16_MAX) {
-        // 0 means "no fork" to the engine, and fork numbers are 16 bits wide.
-        int moved = fd == 0 ? fcntl(fd, F_DUPFD_CLOEXEC, 1) : -1;
+    int16_t number = NewForkNumber();
+    if (number == 0) {
         close(fd);
-        if (moved < 0 || moved > INT16_MAX) {
-            if (moved >= 0) close(moved);
-            return tmfoErr;
-        }
-        fd = moved;
+        return tmfoErr;
     }
-    *fork = int16_t(fd);
+    forks[number] = fd;
+    *fork = number;
     return noErr;
 }
 
 OSErr PlatformCloseFork(int16_t fork) {
-    if (fork <= 0) return paramErr;
-    return PlatformResultOfCall(close(fork));
+    int fd = DescriptorOf(fork);
+    if (fd < 0) return fnOpnErr;
+    forks.erase(fork);
+    return PlatformResultOfCall(close(fd));
 }
 
 OSErr PlatformGetForkSize(int16_t fork, int64_t* size) {
+    int fd = DescriptorOf(fork);
+    if (fd < 0) return fnOpnErr;
     struct stat item {};
-    if (fstat(fork, &item) != 0) return LastError();
+    if (fstat(fd, &item) != 0) return LastError();
     *size = item.st_size;
     return noErr;
 }
 
 OSErr PlatformSetForkSize(int16_t fork, int64_t size) {
-    return PlatformResultOfCall(ftruncate(fork, off_t(size)));
+    int fd = DescriptorOf(fork);
+    if (fd < 0) return fnOpnErr;
+    return PlatformResultOfCall(ftruncate(fd, off_t(size)));
 }
 
 OSErr PlatformReadFork(int16_t fork, int64_t offset, void* buffer, int32_t count, int32_t* actual) {
+    if (actual) *actual = 0;
+    int fd = DescriptorOf(fork);
+    if (fd < 0) return fnOpnErr;
     auto* bytes = static_cast<uint8_t*>(buffer);
     int32_t total = 0;
     while (total < count) {
-        ssize_t got = pread(fork, bytes + total, size_t(count - total), off_t(offset + total));
+        ssize_t got = pread(fd, bytes + total, size_t(count - total), off_t(offset + total));
         if (got < 0) {
             if (errno == EINTR) continue;
             if (actual) *actual = total;
@@ -108,10 +133,12 @@ OSErr PlatformReadFork(int16_t fork, int64_t offset, void* buffer, int32_t count
 }
 
 OSErr PlatformWriteFork(int16_t fork, int64_t offset, const void* data, int32_t count) {
+    int fd = DescriptorOf(fork);
+    if (fd < 0) return fnOpnErr;
     auto* bytes = static_cast<const uint8_t*>(data);
     int32_t total = 0;
     while (total < count) {
-        ssize_t written = pwrite(fork, bytes + total, size_t(count - total), off_t(offset + total));
+        ssize_t written = pwrite(fd, bytes + total, size_t(count - total), off_t(offset + total));
         if (written < 0) {
             if (errno == EINTR) continue;
             return LastError();
@@ -137,16 +164,17 @@ OSErr PlatformReplaceFileContents(const std::string& path, const void* data, siz
 }
 
 OSErr PlatformReplaceForkContents(int16_t fork, const std::string& path, const void* data, size_t count) {
-    int flags = fcntl(fork, F_GETFL);
+    int fd = DescriptorOf(fork);
+    if (fd < 0) return fnOpnErr;
+    int flags = fcntl(fd, F_GETFL);
     if (flags < 0) return LastError();
     if ((flags & O_ACCMODE) == O_RDONLY) return wrPermErr;
     OSErr result = PlatformReplaceFileContents(path, data, count);
     if (result != noErr) return result;
-    // Point the fork's number at the new file, so that every record sharing
-    // the fork sees the new contents.
-    int fd = open(path.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0) return LastError();
-    int moved = dup3(fd, fork, O_CLOEXEC);
+    // The fork now reads and writes the new file.
+    int replacement = open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (replacement < 0) return LastError();
     close(fd);
-    return PlatformResultOfCall(moved);
+    forks[fork] = replacement;
+    return noErr;
 }

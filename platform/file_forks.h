@@ -1,6 +1,6 @@
 // Open files ("forks": a file's data is its only fork here). A fork is named
-// by a small positive number, never 0, which the engine stores as the open
-// record's fork reference.
+// by a positive 16-bit number, never 0, which the engine stores as the open
+// record's fork reference; a number that names no open fork gives fnOpnErr.
 #pragma once
 
 #include <cstdint>

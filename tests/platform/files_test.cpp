@@ -136,6 +136,14 @@ TEST_F(PlatformFileSystem, ForksReadWriteAndReportTheEnd) {
     EXPECT_EQ(PlatformSetForkSize(fork, 4), noErr);
     EXPECT_EQ(ReadFile(file), "hell");
     EXPECT_EQ(PlatformCloseFork(fork), noErr);
+
+    // A closed fork's number reaches nothing, even once another file is open.
+    int16_t next = 0;
+    ASSERT_EQ(PlatformOpenFork(file, false, &next), noErr);
+    EXPECT_NE(next, fork);
+    EXPECT_EQ(PlatformCloseFork(fork), fnOpnErr);
+    EXPECT_EQ(PlatformReadFork(fork, 0, buffer, 1, &actual), fnOpnErr);
+    EXPECT_EQ(PlatformCloseFork(next), noErr);
 }
 
 TEST_F(PlatformFileSystem, ReplacingContentsGoesThroughATemporaryAndKeepsTheFork) {
