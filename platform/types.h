@@ -55,3 +55,19 @@ using ConstStringPtr = const unsigned char*;
 
 // A Boolean as stored in the engine's records: one byte, 0 or 1.
 using Boolean = uint8_t;
+
+// A version in four bytes: major; minor and bug-fix revisions as the high and
+// low nibbles; the stage (development, alpha, beta, release); the
+// non-release revision.
+struct NumVersion {
+    uint8_t majorRev;
+    uint8_t minorAndBugRev;
+    uint8_t stage;
+    uint8_t nonRelRev;
+};
+
+// Windows and icons of the platform layer, known above it only by reference.
+struct PlatformWindow;
+using WindowRef = PlatformWindow*;
+struct PlatformIcon;
+using IconRef = PlatformIcon*;

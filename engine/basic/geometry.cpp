@@ -134,3 +134,5 @@ void RotatePoint(Point* out, Point centre, int16_t angle, int16_t distance) {
     out->h = int16_t(uint16_t(centre.h + ((distance * c) >> 16)));
     out->v = int16_t(uint16_t(centre.v + ((distance * s) >> 16)));
 }
+
+Boolean CoordInRgn(int16_t h, int16_t v, RgnHandle region) { return PtInRgn(Point{v, h}, region); }

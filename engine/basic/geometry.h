@@ -6,6 +6,7 @@
 // 270 up (screen coordinates, v growing downward).
 #pragma once
 
+#include "platform/drawing.h"
 #include "platform/types.h"
 
 // Moves the rectangle horizontally, keeping its width, so that its left is
@@ -41,3 +42,6 @@ int16_t DistFromPoints(Point a, Point b);
 // with the platform's fixed-point sine and cosine; each coordinate is the
 // centre's plus the offset rounded down.
 void RotatePoint(Point* out, Point centre, int16_t angle, int16_t distance);
+
+// Whether the point (h, v) lies in the region.
+Boolean CoordInRgn(int16_t h, int16_t v, RgnHandle region);

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "engine/basic/application.h"
+
 namespace {
 ProcessEndProc processEnd = nullptr;
 bool inErrorTrap = false;
@@ -12,8 +14,11 @@ void SetProcessEndProc(ProcessEndProc proc) { processEnd = proc; }
 void CallErrorTrapHook() {
     if (inErrorTrap) return;
     inErrorTrap = true;
-    // The application record's ErrorTrap hook is called here once it exists.
-    inErrorTrap = false;
+    // Cleared however the hook ends, even when a test's exit seam unwinds it.
+    struct ClearGuard {
+        ~ClearGuard() { inErrorTrap = false; }
+    } clearGuard;
+    APPL.ErrorTrap();
 }
 
 void Shutdown(uint8_t returnToCaller) {

@@ -115,3 +115,10 @@ TEST(Geometry, RotatePointGoesRoundTheCentre) {
         EXPECT_EQ(out, c.expected) << c.angle << ": " << out.v << "," << out.h;
     }
 }
+
+TEST(Geometry, CoordInRgnTakesHorizontalFirst) {
+    RgnHandle region = NewRectRgn(Rect{0, 0, 10, 100});
+    EXPECT_TRUE(CoordInRgn(50, 5, region));
+    EXPECT_FALSE(CoordInRgn(5, 50, region));
+    DisposeRgn(region);
+}

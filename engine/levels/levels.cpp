@@ -1,0 +1,3 @@
+#include "engine/levels/levels.h"
+
+void RealignLevels() {}
