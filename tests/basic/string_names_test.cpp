@@ -4,24 +4,13 @@
 
 #include <string>
 
-#include "engine/basic/strings.h"
-
-namespace {
-
-struct P {
-    Str255 s{};
-    explicit P(const std::string& text) { CToPStr(text.c_str(), s); }
-    operator StringPtr() { return s; }
-};
-
-std::string Text(ConstStringPtr s) { return std::string(reinterpret_cast<const char*>(s + 1), s[0]); }
-
-}  // namespace
+#include "engine/basic/string_classes.h"
+#include "support/pstring_text.h"
 
 TEST(StringNames, Words) {
-    EXPECT_EQ(CountWords(P("  one two  ")), 2);
+    EXPECT_EQ(CountWords(PStr("  one two  ")), 2);
     EXPECT_EQ(CountWords("  one two  "), 2);
-    EXPECT_EQ(CountWords(P("")), 0);
+    EXPECT_EQ(CountWords(PStr("")), 0);
     EXPECT_EQ(CountWords("one\xCAtwo"), 1);  // only 0x20 separates words
     std::string many;
     for (int i = 0; i < 200; i++) many += "w ";
@@ -38,13 +27,13 @@ TEST(StringNames, Words) {
                           {0, "red", "> "},
                           {-1, "red", "> "}};
     for (const Case& c : cases) {
-        P dst("> ");
-        AddStringWord(c.n, P(c.src), dst);
-        EXPECT_EQ(Text(dst), c.result) << int(c.n) << " of " << c.src;
+        PStr dst("> ");
+        AddStringWord(c.n, PStr(c.src), dst);
+        EXPECT_EQ(PText(dst), c.result) << int(c.n) << " of " << c.src;
     }
-    P nearlyFull(std::string(253, 'x'));
-    AddStringWord(1, P("word"), nearlyFull);
-    EXPECT_EQ(Text(nearlyFull), std::string(253, 'x') + "wo");
+    PStr nearlyFull(std::string(253, 'x').c_str());
+    AddStringWord(1, PStr("word"), nearlyFull);
+    EXPECT_EQ(PText(nearlyFull), std::string(253, 'x') + "wo");
 }
 
 TEST(StringNames, Extensions) {
@@ -61,44 +50,44 @@ TEST(StringNames, Extensions) {
         {"trailing.", "trailing", ""},
     };
     for (const Case& c : cases) {
-        P stripped(c.name);
+        PStr stripped(c.name);
         StripStringExtension(stripped, '.');
-        EXPECT_EQ(Text(stripped), c.stripped) << c.name;
+        EXPECT_EQ(PText(stripped), c.stripped) << c.name;
         std::string standard = c.name;
         StripStringExtension(standard, '.');
         EXPECT_EQ(standard, c.stripped) << c.name;
         Str31 extension = {3, 'o', 'l', 'd'};
-        GetStringExtension(P(c.name), extension, '.');
-        EXPECT_EQ(Text(extension), c.extension) << c.name;
+        GetStringExtension(PStr(c.name), extension, '.');
+        EXPECT_EQ(PText(extension), c.extension) << c.name;
     }
 
     // What would remain, or the extension, must fit a Str31.
     const std::string longStem(40, 's');
-    P longName(longStem + ".png");
+    PStr longName((longStem + ".png").c_str());
     StripStringExtension(longName, '.');
-    EXPECT_EQ(Text(longName), longStem + ".png");
+    EXPECT_EQ(PText(longName), longStem + ".png");
     std::string standard = longStem + ".png";
     StripStringExtension(standard, '.');
     EXPECT_EQ(standard, longStem);
     Str31 extension = {3, 'o', 'l', 'd'};
-    GetStringExtension(P(longStem), extension, '.');
-    EXPECT_EQ(Text(extension), "old");
+    GetStringExtension(PStr(longStem.c_str()), extension, '.');
+    EXPECT_EQ(PText(extension), "old");
 }
 
 TEST(StringNames, ArrayNames) {
-    P name("frames[12][3]");
+    PStr name("frames[12][3]");
     EXPECT_EQ(GetStringArrayDimensions(name), 2);
     EXPECT_EQ(GetStringArraySize(name, 0), 12);
     EXPECT_EQ(GetStringArraySize(name, 1), 3);
     EXPECT_EQ(GetStringArraySize(name, 2), -3);
     EXPECT_EQ(GetStringArraySize(name, -1), -3);
     StripStringArray(name);
-    EXPECT_EQ(Text(name), "frames");
+    EXPECT_EQ(PText(name), "frames");
 
-    EXPECT_EQ(GetStringArraySize(P("frames"), 0), 0);
-    EXPECT_EQ(GetStringArraySize(P("frames[2"), 0), -2);
-    EXPECT_EQ(GetStringArrayDimensions(P("a]b[")), 1);
-    EXPECT_EQ(GetStringArraySize(P("a]b[7"), 0), 7);  // no "]" after the "[": the digits run to the end
+    EXPECT_EQ(GetStringArraySize(PStr("frames"), 0), 0);
+    EXPECT_EQ(GetStringArraySize(PStr("frames[2"), 0), -2);
+    EXPECT_EQ(GetStringArrayDimensions(PStr("a]b[")), 1);
+    EXPECT_EQ(GetStringArraySize(PStr("a]b[7"), 0), 7);  // no "]" after the "[": the digits run to the end
     EXPECT_EQ(GetStringArraySize(nullptr, 0), -1);
     EXPECT_EQ(GetStringArrayDimensions(nullptr), -1);
 }

@@ -3,37 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <string>
 
-#include "engine/basic/strings.h"
-
-namespace {
-
-struct P {
-    Str255 s{};
-    explicit P(const char* text) { CToPStr(text, s); }
-    operator StringPtr() { return s; }
-};
-
-std::string Text(ConstStringPtr s) { return std::string(reinterpret_cast<const char*>(s + 1), s[0]); }
-
-}  // namespace
+#include "engine/basic/string_classes.h"
+#include "support/pstring_text.h"
 
 TEST(StringNumbers, IntegersToText) {
     Str31 s;
     JX_NumToString(INT32_MIN, s);
-    EXPECT_EQ(Text(s), "-2147483648");
+    EXPECT_EQ(PText(s), "-2147483648");
 
-    P level("Level ");
+    PStr level("Level ");
     EXPECT_EQ(AddNumToString(-12, level), 0);
-    EXPECT_EQ(Text(level), "Level -12");
+    EXPECT_EQ(PText(level), "Level -12");
 
-    P nearlyFull(std::string(29, 'n').c_str());
+    PStr nearlyFull(std::string(29, 'n').c_str());
     EXPECT_EQ(AddNumToString(123, nearlyFull), -1);
-    EXPECT_EQ(Text(nearlyFull), std::string(29, 'n'));
+    EXPECT_EQ(PText(nearlyFull), std::string(29, 'n'));
     EXPECT_EQ(AddNumToString255(123, nearlyFull), 0);
-    EXPECT_EQ(Text(nearlyFull), std::string(29, 'n') + "123");
+    EXPECT_EQ(PText(nearlyFull), std::string(29, 'n') + "123");
     EXPECT_EQ(AddNumToString(1, nullptr), -1);
 }
 
@@ -52,9 +40,9 @@ TEST(StringNumbers, TextToIntegersReadsLikeTheCLibrary) {
                           {"-9999999999", INT32_MIN}};
     for (const Case& c : cases) {
         int32_t out = -1;
-        JX_StringToNum(P(c.text), out);
+        JX_StringToNum(PStr(c.text), out);
         EXPECT_EQ(out, c.value) << c.text;
-        EXPECT_EQ(NumStr(P(c.text)), c.value) << c.text;
+        EXPECT_EQ(NumStr(PStr(c.text)), c.value) << c.text;
         EXPECT_EQ(NumStr(c.text), c.value) << c.text;
     }
     // A C string is read only up to its 255th character.
@@ -73,19 +61,19 @@ TEST(StringNumbers, DoubleToText) {
     for (const Case& c : cases) {
         Str31 s = {3, 'o', 'l', 'd'};
         DoubleToPString(c.value, c.decimals, s);
-        EXPECT_EQ(Text(s), c.text) << c.value << " with " << c.decimals;
+        EXPECT_EQ(PText(s), c.text) << c.value << " with " << c.decimals;
     }
 }
 
 TEST(StringNumbers, TextToDouble) {
-    EXPECT_TRUE(std::isnan(DoubStr(P(""))));
+    EXPECT_TRUE(std::isnan(DoubStr(PStr(""))));
     EXPECT_TRUE(std::isnan(DoubStr(static_cast<ConstStringPtr>(nullptr))));
-    EXPECT_EQ(DoubStr(P(".")), 0.0);
-    EXPECT_EQ(DoubStr(P("none")), 0.0);
-    EXPECT_EQ(DoubStr(P(" 2.75 m")), 2.75);
+    EXPECT_EQ(DoubStr(PStr(".")), 0.0);
+    EXPECT_EQ(DoubStr(PStr("none")), 0.0);
+    EXPECT_EQ(DoubStr(PStr(" 2.75 m")), 2.75);
     EXPECT_EQ(DoubStr("-0.5"), -0.5);
     double out = 1;
-    PStringToDouble(P("1e3"), out);
+    PStringToDouble(PStr("1e3"), out);
     EXPECT_EQ(out, 1000.0);
 }
 
