@@ -22,14 +22,18 @@ int16_t AppendLimited(const char* src, char* dst, size_t limit) {
 }
 
 // Index of the first occurrence of a non-empty pattern at or after `from`
-// (a negative `from` counts as 0), or -1.
-int32_t FindFrom(const char* text, const char* pattern, int32_t from) {
-    text = OrEmpty(text);
+// (a negative `from` counts as 0) in a text of the given length, or -1.
+int32_t FindFrom(const char* text, size_t length, const char* pattern, int32_t from) {
     if (!pattern || !*pattern) return -1;
     if (from < 0) from = 0;
-    if (size_t(from) > std::strlen(text)) return -1;
+    if (size_t(from) > length) return -1;
     const char* found = std::strstr(text + from, pattern);
     return found ? int32_t(found - text) : -1;
+}
+
+int32_t FindFrom(const char* text, const char* pattern, int32_t from) {
+    text = OrEmpty(text);
+    return FindFrom(text, std::strlen(text), pattern, from);
 }
 
 // The occurrences of a pattern at or after `from`, without overlap.
@@ -40,8 +44,11 @@ struct Occurrences {
 
 Occurrences ScanFrom(const char* text, const char* pattern, int32_t from) {
     Occurrences found;
+    text = OrEmpty(text);
+    const size_t length = std::strlen(text);
     const int32_t step = int32_t(std::strlen(OrEmpty(pattern)));
-    for (int32_t at = FindFrom(text, pattern, from); at >= 0; at = FindFrom(text, pattern, at + step)) {
+    for (int32_t at = FindFrom(text, length, pattern, from); at >= 0;
+         at = FindFrom(text, length, pattern, at + step)) {
         found.count++;
         found.last = at;
     }
@@ -123,7 +130,7 @@ char* strtok2(char* text, const char* separator) {
     return token;
 }
 
-bool CharInCStr(char c, const char* text) { return std::strchr(OrEmpty(text), c) != nullptr && c != 0; }
+bool CharInCStr(char c, const char* text) { return c != 0 && std::strchr(OrEmpty(text), c) != nullptr; }
 
 bool WhiteSpace(char c) { return (c >= 9 && c <= 13) || c == ' '; }
 
