@@ -12,25 +12,19 @@
 
 #include <cstdint>
 
+#include "engine/graphics/blit_pixel_formats.h"
 #include "engine/graphics/colour_effect_core_args.h"
 
 namespace colour_effect {
 
-constexpr uint16_t kTransparent = 0x7FFF;
-constexpr uint32_t kSpreadMask = 0x03E07C1F;
+constexpr uint16_t kTransparent = kTransparentPixel<uint16_t>;
 
-// Spread form: blue in bits 0-4, red in bits 10-14, green moved to bits
-// 21-25, so that one multiply by at most 32 scales all three channels
-// without carries between them. Bit 15 takes no part.
-constexpr uint32_t Spread(uint32_t pixel) { return (pixel & 0x7C1F) | ((pixel & 0x03E0) << 16); }
-constexpr uint16_t Fold(uint32_t spread) { return uint16_t((spread & 0x7C1F) | ((spread >> 16) & 0x03E0)); }
-
-// Moves destination d toward colour g by the share k/32, every channel at
-// once: each channel becomes d + floor((g - d) * k / 32). The subtraction
-// and product wrap in 32 bits; the wrap of a negative channel lands only in
-// bits the mask clears.
-constexpr uint32_t BlendSpread(uint32_t d, uint32_t g, uint32_t k) {
-    return (d + (((g - d) * k) >> 5)) & kSpreadMask;
+// Moves a destination pixel d toward a colour g, both spread, by the share
+// k/32, every channel at once: each channel becomes d + floor((g - d) * k / 32).
+// The subtraction and product wrap in 32 bits; the wrap of a negative channel
+// lands only in bits the mask clears.
+inline uint32_t BlendSpread(uint32_t d, uint32_t g, uint32_t k) {
+    return (d + (((g - d) * k) >> 5)) & kSpreadChannels;
 }
 
 enum class FlagUse : uint8_t { Off, On, PerPixel };
@@ -73,7 +67,7 @@ public:
     explicit PixelRule(const ColourEffectCoreArgs& a)
         : lookup_(a.lookupTable),
           color_(uint16_t(a.colorIndex)),
-          colorSpread_(Spread(uint32_t(a.colorIndex))),
+          colorSpread_(SpreadPixel16(uint32_t(a.colorIndex))),
           redMul_(a.redMul), greenMul_(a.greenMul), blueMul_(a.blueMul),
           redAdd_(a.redAdd), greenAdd_(a.greenAdd), blueAdd_(a.blueAdd),
           brightMul_(a.brightMul), brightAdd_(a.brightAdd),
@@ -103,13 +97,12 @@ public:
         if (base != 0 || !color || lookup) {
             const uint16_t source = *src;
             if (base == 3) {
-                pixel = lookup ? lookup_[source & 0x7FFF] : source;
+                pixel = lookup ? lookup_[LookupIndex(source)] : source;
                 if (pixel == kTransparent) return;
             } else {
                 if (base != 0 && source == kTransparent) return;
                 if (base == 2 && *dst == kTransparent) return;
-                // A pixel with bit 15 set must not index past the table.
-                pixel = lookup ? lookup_[source & 0x7FFF] : source;
+                pixel = lookup ? lookup_[LookupIndex(source)] : source;
             }
         }
 
@@ -117,7 +110,7 @@ public:
             *dst = Unblended(pixel);
         } else {
             const uint32_t drawn = color ? colorSpread_ : Levelled(pixel);
-            *dst = Fold(BlendSpread(Spread(*dst), drawn, Share(alpha)));
+            *dst = FoldPixel16(BlendSpread(SpreadPixel16(*dst), drawn, Share(alpha)));
         }
     }
 
@@ -144,9 +137,9 @@ private:
             uint32_t green = ((((p >> 5) & 31u) * greenMul_ + greenAdd_) >> 5) & 31;
             return blue | red << 10 | green << 21;
         } else if constexpr (O.bright == FlagUse::On) {
-            return (((brightMul_ * Spread(p)) >> 5) + brightAdd_) & kSpreadMask;
+            return (((brightMul_ * SpreadPixel16(p)) >> 5) + brightAdd_) & kSpreadChannels;
         } else {
-            return Spread(p);
+            return SpreadPixel16(p);
         }
     }
 
@@ -155,7 +148,7 @@ private:
         if constexpr (O.color == FlagUse::On) {
             return color_;
         } else if constexpr (O.mapping == FlagUse::On || O.bright == FlagUse::On) {
-            return Fold(Levelled(p));
+            return FoldPixel16(Levelled(p));
         } else {
             return p;
         }

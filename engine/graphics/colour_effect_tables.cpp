@@ -1,39 +1,21 @@
+// The natural-size and generic tables. The scaled table is built in its own
+// file so that the two families of 56 cores compile side by side.
 #include "engine/graphics/colour_effect_tables.h"
 
-#include <utility>
-
-#include "engine/basic/alert_dialogs.h"
-#include "engine/graphics/colour_effect_names.h"
+#include "engine/graphics/colour_effect_table_members.h"
 #include "engine/graphics/colour_effect_walks.h"
 
 const uint8_t* alphStart = nullptr;
 
 namespace colour_effect {
+
+template <Family F, unsigned Slot>
+void SpecialisedCore(const ColourEffectCoreArgs& a) {
+    static_assert(F == Family::Copy);
+    UnscaledCore<Slot>(a);
+}
+
 namespace {
-
-enum class Family { Copy, Scale };
-
-constexpr std::string_view PrefixOf(Family family) { return family == Family::Copy ? "COPY16" : "SCALE16"; }
-
-template <Family F, unsigned Slot>
-constexpr CoreName kStubName = MakeCoreName(PrefixOf(F), Slot, true);
-
-// A flag set the dispatchers never form: say so by name and draw nothing.
-template <Family F, unsigned Slot>
-void AlertStub(const ColourEffectCoreArgs&) {
-    AlertDialog(kStubName<F, Slot>.text, "", "OK");
-}
-
-template <Family F, unsigned Slot>
-constexpr ColourEffectCore Member() {
-    if constexpr (!IsRealColourEffectSlot(Slot)) return &AlertStub<F, Slot>;
-    else return &UnscaledCore<Slot>;
-}
-
-template <Family F, std::size_t... Slots>
-constexpr ColourEffectJumpTable MakeTable(std::index_sequence<Slots...>) {
-    return {Member<F, Slots>()...};
-}
 
 constexpr int CountRealSlots() {
     int count = 0;
@@ -52,8 +34,7 @@ static_assert(IsRealColourEffectSlot(11) && !IsRealColourEffectSlot(12) && IsRea
 
 using namespace colour_effect;
 
-constinit const ColourEffectJumpTable CopySpriteRGB16Jump =
-    MakeTable<Family::Copy>(std::make_index_sequence<kColourEffectSlots>());
+constinit const ColourEffectJumpTable CopySpriteRGB16Jump = MakeTable<Family::Copy>();
 
 constinit const ColourEffectJumpTable TestSpriteRGB16Jump = [] {
     ColourEffectJumpTable table{};

@@ -12,6 +12,8 @@
 
 #include "engine/graphics/colour_effect_core_args.h"
 #include "engine/graphics/colour_effect_rule.h"
+#include "engine/graphics/scale_table.h"
+#include "engine/graphics/sprite_geometry.h"
 
 namespace colour_effect {
 
@@ -43,17 +45,6 @@ void WalkUnscaled(const ColourEffectCoreArgs& a, const Rule& rule) {
     }
 }
 
-// The source (or alpha) line step of one destination row, by rowDirection.
-inline int32_t LineStep(int32_t rowDirection, int32_t rowLength) {
-    switch (rowDirection) {
-        case 0: return rowLength;
-        case 1: return 1;
-        case 2: return -rowLength;
-        case 3: return -1;
-        default: return 0;
-    }
-}
-
 // Nearest-neighbour scaling. Along a row the scale table drives the source:
 // minifying, entry k is the step after destination column k (a plain count of
 // source columns for the alpha-plane cores, already times colStep for the
@@ -70,8 +61,8 @@ void WalkScaled(const ColourEffectCoreArgs& a, const Rule& rule, const int32_t* 
     const int32_t width = a.visibleWidth;
     const int32_t colStep = a.colStep;
     const int32_t alphaColStep = a.alphaColStep;
-    const int32_t srcLineStep = LineStep(a.rowDirection, a.srcRowPixels);
-    const int32_t alphaLineStep = LineStep(a.rowDirection, a.alphaRowBytes);
+    const int32_t srcLineStep = WalkLineStep(a.rowDirection, a.srcRowPixels);
+    const int32_t alphaLineStep = WalkLineStep(a.rowDirection, a.alphaRowBytes);
     const uint16_t* rowSrc = a.srcStart;
     const uint8_t* rowAlpha = a.alphaStart;
     const uint16_t* mask = a.maskStart;
@@ -143,6 +134,11 @@ void RunSpecialised(const ColourEffectCoreArgs& a, Walker walk) {
 template <unsigned Slot>
 void UnscaledCore(const ColourEffectCoreArgs& a) {
     RunSpecialised<OptionsOfSlot(Slot)>(a, [&](const auto& rule) { WalkUnscaled(a, rule); });
+}
+
+template <unsigned Slot>
+void ScaledCore(const ColourEffectCoreArgs& a) {
+    RunSpecialised<OptionsOfSlot(Slot)>(a, [&](const auto& rule) { WalkScaled(a, rule, scaleTABLE); });
 }
 
 // The reference path: every option and the mode tested per pixel. It draws
