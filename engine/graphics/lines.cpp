@@ -1,7 +1,8 @@
 #include "engine/graphics/lines.h"
 
-#include <algorithm>
 #include <cstdlib>
+
+#include "platform/rects.h"
 
 namespace {
 
@@ -17,11 +18,6 @@ struct BytePixels {
         : base(static_cast<uint8_t*>(map.baseAddr)), rowBytes(PixMapStride(&map)), bounds(map.bounds) {}
     uint8_t& At(int32_t x, int32_t y) const { return base[(y - bounds.top) * rowBytes + (x - bounds.left)]; }
 };
-
-Rect Meet(const Rect& a, const Rect& b) {
-    return Rect{std::max(a.top, b.top), std::max(a.left, b.left), std::min(a.bottom, b.bottom),
-                std::min(a.right, b.right)};
-}
 
 // Walks the pixels of a line drawn with a penSize x penSize pen, calling
 // plot(x, y) for those inside clip. The pen is drawn as 2N - 1 strokes that
@@ -75,11 +71,12 @@ void MaskedLine(const PixMap* src, PixMapHandle dst, PixMapHandle mask, int16_t 
                 int16_t y2, const Rect* clip, int8_t penSize, Write write) {
     if (!dst || !*dst || !clip) return;
     BytePixels to(**dst);
-    Rect visible = Meet(*clip, to.bounds);
+    Rect visible;
+    SectRect(clip, &to.bounds, &visible);
     const PixMap* maskMap = mask ? *mask : nullptr;
     BytePixels maskPixels(maskMap ? *maskMap : **dst);
-    if (maskMap) visible = Meet(visible, maskMap->bounds);
-    if (src) visible = Meet(visible, src->bounds);
+    if (maskMap) SectRect(&visible, &maskMap->bounds, &visible);
+    if (src) SectRect(&visible, &src->bounds, &visible);
     WalkLine(x1, y1, x2, y2, penSize, visible, [&](int32_t x, int32_t y) {
         if (maskMap && maskPixels.At(x, y) != 0) return;
         write(to.At(x, y), x, y);

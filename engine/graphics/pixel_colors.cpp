@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/basic/alert_dialogs.h"
+#include "engine/graphics/darken_blend.h"
 #include "engine/graphics/pixel_storage.h"
-#include "engine/graphics/pixel_values.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ uint8_t ContainsColors(PixMapHandle map, const Rect* rect, uint32_t low, uint32_
         } else if (low <= uint32_t(pixel) && uint32_t(pixel) <= high) {
             qualifies = true;
         }
-        if (pixel == kTransparent<Pixel>) sawTransparent = true;
+        if (pixel == kTransparentPixel<Pixel>) sawTransparent = true;
     });
     if (noTransparent) *noTransparent = sawTransparent ? 0 : 1;
     return qualifies ? 1 : 0;
@@ -114,6 +114,18 @@ uint8_t RectContainsColors16(PixMapHandle map, const Rect* rect, uint32_t low, u
 uint8_t RectContainsColors32(PixMapHandle map, const Rect* rect, uint32_t low, uint32_t high,
                              uint8_t* noTransparent, const void*) {
     return ContainsColors<uint32_t>(map, rect, low, high, noTransparent, nullptr);
+}
+
+void DrawPixelRGB_16(PixMapHandle map, int32_t column, int32_t row, const RGBAColor16* color) {
+    if (IsNil(map) || !color) return;
+    PixelStorage<uint16_t> storage(**map);
+    if (!storage.Holds(column, row)) return;
+    uint16_t& pixel = storage.At(column, row);
+    uint32_t value = uint32_t(color->red) * 1024 + uint32_t(color->green) * 32 + color->blue;
+    if (color->alpha == 32)
+        pixel = uint16_t(value);
+    else
+        pixel = Blend555(value, pixel, uint32_t(int32_t(color->alpha)));
 }
 
 void ReplaceColor(PixMapHandle map, const Rect* rect, uint8_t from, uint8_t to) {

@@ -1,12 +1,13 @@
 // Small routines that look at or change single colours of a pixel map's
 // storage: whether a rectangle holds a colour, whether it holds colours of a
-// range, and the replacement of one colour by another. Rectangles are in
-// storage coordinates (row and column counted from the first pixel); the parts
-// of a rectangle outside the storage are left out.
+// range, the plot of one pixel, and the replacement of one colour by another.
+// Rectangles and pixels are in storage coordinates (row and column counted
+// from the first pixel); whatever lies outside the storage is left out.
 #pragma once
 
 #include <cstdint>
 
+#include "engine/graphics/blit_pixel_formats.h"
 #include "platform/pixmap.h"
 
 // 2 when every pixel of the rectangle equals the colour (the whole 32-bit
@@ -31,6 +32,11 @@ uint8_t RectContainsColors16(PixMapHandle map, const Rect* rect, uint32_t low, u
                              uint8_t* noTransparent, const void* flagTable);
 uint8_t RectContainsColors32(PixMapHandle map, const Rect* rect, uint32_t low, uint32_t high,
                              uint8_t* noTransparent, const void* flagTable);
+
+// Writes the colour's red, green and blue (5-bit channel values; larger ones
+// run into their neighbours) as one pixel of a 16-bit pixel map, or, for an
+// alpha other than 32, moves the pixel there toward it by alpha/32.
+void DrawPixelRGB_16(PixMapHandle map, int32_t column, int32_t row, const RGBAColor16* color);
 
 // Every pixel of the rectangle (nil: the bounds rectangle, read as storage
 // coordinates) equal to `from` becomes `to`; 8- and 16-bit pixel maps.

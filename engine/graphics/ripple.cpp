@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/graphics/blit_pixel_formats.h"
 #include "engine/graphics/pixel_storage.h"
-#include "engine/graphics/pixel_values.h"
 
 namespace {
 
@@ -60,11 +60,11 @@ void RippleRow(Pixel* dst, const Pixel* src, int32_t srcStart, const Pixel* mask
                int32_t first, int32_t last) {
     for (int32_t i = first; i < last; i++) {
         if constexpr (Masked) {
-            if (mask[maskStart + i] != kTransparent<Pixel>) continue;
+            if (mask[maskStart + i] != kTransparentPixel<Pixel>) continue;
         }
         Pixel s = src[srcStart + i];
         if constexpr (SkipTransparent) {
-            if (s == kTransparent<Pixel>) continue;
+            if (s == kTransparentPixel<Pixel>) continue;
         }
         dst[i] = s;
     }

@@ -179,9 +179,9 @@ TEST(ColourEffectCores, ModeTestsLookAtTheSourceBeforeTheLookupExceptInMode3) {
         int mode;
         uint16_t expected[4];
     } cases[] = {
-        {0, {T, 0x0005, 0x0201, 0x0001}},       {1, {T, 0x0001, 0x0201, 0x0001}},
-        {2, {T, 0x0001, T, 0x0001}},            {3, {0x0001, 0x0005, 0x0201, 0x0001}},
-        {16, {0x0001, 0x0001, T, 0x0201}},      {19, {0x0001, 0x0001, T, 0x0201}},
+        {0, {T, 0x0005, 0x0201, 0x0001}},  {1, {T, 0x0001, 0x0201, 0x0001}},
+        {2, {T, 0x0001, T, 0x0001}},       {3, {0x0001, 0x0005, 0x0201, 0x0001}},
+        {16, {0x0001, 0x0001, T, 0x0201}}, {19, {0x0001, 0x0001, T, 0x0201}},
     };
     for (const Case& c : cases) {
         for (const ColourEffectJumpTable* table : {&CopySpriteRGB16Jump, &TestSpriteRGB16Jump}) {
@@ -190,7 +190,8 @@ TEST(ColourEffectCores, ModeTestsLookAtTheSourceBeforeTheLookupExceptInMode3) {
             a.lookupTable = lookup;
             a.maskStart = mask;
             (*table)[kLookupFlag | kMaskFlag](a);
-            for (int i = 0; i < 4; i++) EXPECT_EQ(dst[i], c.expected[i]) << "mode " << c.mode << " pixel " << i;
+            for (int i = 0; i < 4; i++)
+                EXPECT_EQ(dst[i], c.expected[i]) << "mode " << c.mode << " pixel " << i;
         }
     }
 }

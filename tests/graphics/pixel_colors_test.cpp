@@ -96,6 +96,28 @@ TEST(RectContainsColors, OnlyTheSixteenBitMemberReadsAFlagTable) {
     EXPECT_EQ(noTransparent, 0);
 }
 
+TEST(DrawPixelRGB_16, WritesOrBlendsOnePixel) {
+    struct Case {
+        uint16_t red, green, blue, alpha, before, after;
+    } cases[] = {
+        {31, 0, 0, 32, 0x1234, 0x7C00},
+        {31, 0, 0, 16, 0x0000, 0x3C00},
+        {5, 6, 7, 0, 0x1234, 0x1234},
+        {0, 32, 0, 32, 0x0000, 0x0400},  // a channel above 31 runs into its neighbour
+    };
+    for (const Case& c : cases) {
+        TestPixMap<uint16_t> map(4, 3, 0x0000);
+        map.at(2, 1) = c.before;
+        DrawPixelRGB_16(map.handle(), 2, 1, QuickRGBA16(c.red, c.green, c.blue, c.alpha));
+        EXPECT_EQ(map.at(2, 1), c.after) << c.red << " " << c.alpha;
+        EXPECT_EQ(map.at(1, 1), 0);
+    }
+    TestPixMap<uint16_t> small(2, 2, 0);
+    DrawPixelRGB_16(small.handle(), 2, 0, QuickRGBA16(31, 31, 31, 32));  // outside the storage
+    DrawPixelRGB_16(small.handle(), 0, -1, QuickRGBA16(31, 31, 31, 32));
+    EXPECT_EQ(small.pixels, std::vector<uint16_t>(4, 0));
+}
+
 TEST(ReplaceColor, ChangesExactlyTheRectangle) {
     TestPixMap<uint16_t> frame(640, 4, 0x0011);
     Rect r{1, 10, 3, 12};

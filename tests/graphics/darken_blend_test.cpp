@@ -1,4 +1,4 @@
-#include "engine/graphics/pixel_values.h"
+#include "engine/graphics/darken_blend.h"
 
 #include <gtest/gtest.h>
 
