@@ -1,0 +1,59 @@
+// The one random generator of the game. Its whole state is randomSEED, so a
+// replay that stores the state at its start and puts it back at playback
+// repeats every draw. Every draw carries its call site (file, line, function
+// and the text of the call), which the replay layer can check against a
+// trace of the recorded game.
+//
+// Game code draws only through the RandomOf and RandomRange macros, which
+// supply the call site.
+#pragma once
+
+#include <cstdint>
+
+// The generator's state. Callers may read, save, set and restore it to get a
+// repeatable sequence for one piece of work.
+extern uint32_t randomSEED;
+
+// Seeds the generator from the calendar clock (seconds since 1904, local).
+void SeedRandom();
+
+// Advances randomSEED once and reports the draw with its call site; returns
+// the new state (always within 65089 to 199669847).
+uint32_t SubRandom_Trace(const char* file, int32_t line, const char* function, const char* text);
+// Advances the caller's own seed by the same recurrence; randomSEED is left
+// alone and nothing is traced.
+uint32_t SubRandom_Seed(uint32_t* seed);
+
+// lo when lo equals hi (no draw); otherwise lo + one draw modulo (hi - lo),
+// unsigned 32-bit: lo to hi - 1 for lo < hi, and lo plus the new state when
+// hi is below lo.
+int32_t RandomRange_Trace(int32_t lo, int32_t hi, const char* file, int32_t line, const char* function,
+                          const char* text);
+
+// A draw reduced modulo n; 0 when n is 0 (the draw is still made).
+inline uint32_t RandomModulo(uint32_t draw, uint32_t n) { return n == 0 ? 0 : draw % n; }
+
+#define RandomOf(n) RandomModulo(SubRandom_Trace(__FILE__, __LINE__, __func__, "RandomOf( " #n " )"), uint32_t(n))
+#define RandomRange(lo, hi) \
+    RandomRange_Trace((lo), (hi), __FILE__, __LINE__, __func__, "RandomRange( " #lo ", " #hi " )")
+
+// The index of one set bit of the mask, chosen by one draw; -1 for 0 (no draw).
+int32_t RandomBit(uint32_t mask);
+// A random subset of `keep` of the mask's set bits: c - keep draws when the
+// mask has c > keep set bits, none otherwise. A keep of 0 or less gives 0.
+uint32_t RandomBits(uint32_t mask, int keep);
+// Spreads total over the slots whose mask bit is set (slot i is bit i) as
+// evenly as possible, leftover units going one each to randomly chosen set
+// slots; clear slots, and slots from 32 on, get 0.
+void DistributeNum(uint32_t mask, int total, int* values, int count);
+int CountBits(uint32_t x);
+
+// Test seam: an observer told of every traced draw, after the state moved.
+struct RandomCallSite {
+    const char* file;
+    int32_t line;
+    const char* function;
+    const char* text;
+};
+using RandomDrawObserver = void (*)(uint32_t state, const RandomCallSite& site, void* data);
+void SetRandomDrawObserver(RandomDrawObserver observer, void* data);

@@ -1,0 +1,8 @@
+// The calendar clock, in the form the engine's stored values use.
+#pragma once
+
+#include <cstdint>
+
+// Whole seconds since midnight, 1 January 1904, in local time, wrapping at
+// 32 bits.
+uint32_t PlatformDateTime();
