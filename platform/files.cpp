@@ -157,6 +157,18 @@ OSErr PlatformCreateFolder(const std::string& path) {
     return PlatformResultOfCall(mkdir(path.c_str(), 0777));
 }
 
+OSErr PlatformCreateFolderPath(const std::string& path, unsigned mode) {
+    struct stat item {};
+    if (stat(path.c_str(), &item) == 0) return S_ISDIR(item.st_mode) ? noErr : dupFNErr;
+    std::string parent = PlatformParentPath(path);
+    if (parent != path) {
+        OSErr result = PlatformCreateFolderPath(parent, mode);
+        if (result != noErr) return result;
+    }
+    if (mkdir(path.c_str(), mode_t(mode)) == 0 || errno == EEXIST) return noErr;
+    return LastError();
+}
+
 OSErr PlatformRenameItem(const std::string& from, const std::string& to) {
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return noErr;
     if (errno != EINVAL && errno != ENOSYS) return LastError();

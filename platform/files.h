@@ -58,6 +58,9 @@ std::string PlatformFindExistingPath(const std::string& path);
 // name gives dupFNErr; nothing is ever replaced.
 OSErr PlatformCreateFile(const std::string& path);
 OSErr PlatformCreateFolder(const std::string& path);
+// Makes the folder and any missing folders above it, with the given mode;
+// 0 also when the folder is there already.
+OSErr PlatformCreateFolderPath(const std::string& path, unsigned mode);
 OSErr PlatformRenameItem(const std::string& from, const std::string& to);
 OSErr PlatformDeleteItem(const std::string& path);  // a folder must be empty (fBsyErr)
 

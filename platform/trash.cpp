@@ -17,15 +17,6 @@ std::string TrashRoot() { return PlatformGetUserFolders().dataHome + "/Trash"; }
 std::string InfoFolder() { return TrashRoot() + "/info"; }
 std::string InfoPath(const std::string& name) { return InfoFolder() + "/" + name + ".trashinfo"; }
 
-// Makes the folder and any missing folders above it.
-bool MakeFolder(const std::string& path, mode_t mode) {
-    struct stat item {};
-    if (stat(path.c_str(), &item) == 0) return S_ISDIR(item.st_mode);
-    std::string parent = PlatformParentPath(path);
-    if (parent != path && !MakeFolder(parent, mode)) return false;
-    return mkdir(path.c_str(), mode) == 0 || errno == EEXIST;
-}
-
 bool IsUnreservedInPath(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
            c == '_' || c == '.' || c == '~' || c == '/';
@@ -73,8 +64,8 @@ bool ItemExists(const std::string& path) {
 }  // namespace
 
 std::string PlatformTrashFolder() {
-    if (!MakeFolder(PlatformGetUserFolders().dataHome, 0700) || !MakeFolder(TrashRoot(), 0700) ||
-        !MakeFolder(TrashRoot() + "/files", 0700) || !MakeFolder(InfoFolder(), 0700))
+    if (PlatformCreateFolderPath(TrashRoot() + "/files", 0700) != noErr ||
+        PlatformCreateFolderPath(InfoFolder(), 0700) != noErr)
         return std::string();
     return TrashRoot() + "/files";
 }
