@@ -47,14 +47,18 @@ ColorTable BuildStandardTable() {
     return table;
 }
 
-const ColorTable& StandardTable() {
+const ColorTable& TableOf(const PixMap* map) {
+    return map->pmTable && *map->pmTable ? **map->pmTable : StandardColorTable();
+}
+
+}  // namespace
+
+const ColorTable& StandardColorTable() {
     static const ColorTable table = BuildStandardTable();
     return table;
 }
 
-const ColorTable& TableOf(const PixMap* map) {
-    return map->pmTable && *map->pmTable ? **map->pmTable : StandardTable();
-}
+namespace {
 
 uint32_t BytesPerPixel(const PixMap* map) { return uint32_t(map->pixelSize) / 8; }
 

@@ -56,6 +56,10 @@ void ClipRect(const Rect* rect);
 void EraseRect(const Rect* rect);
 void PaintRect(const Rect* rect);
 
+// The standard 8-bit colour table: a 6x6x6 colour cube from white (index 0)
+// down, ramps of red, green, blue and gray, and black (index 255).
+const ColorTable& StandardColorTable();
+
 // The pixel value of an RGB colour in a pixel map of the given depth (8-bit:
 // the nearest entry of its colour table, or of the standard table).
 uint32_t ColorToPixel(const RGBColor& color, const PixMap* map);
