@@ -201,27 +201,12 @@ void AppendUtf8(std::string& text, char32_t c) {
 // sequence of a scalar value gives one replacement character.
 std::vector<char32_t> DecodeUtf8(const char* text) {
     std::vector<char32_t> characters;
-    const auto* bytes = reinterpret_cast<const uint8_t*>(text);
-    for (size_t i = 0; bytes[i] != 0;) {
-        const uint8_t lead = bytes[i];
-        int length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
-                                 : lead >= 0xF0 && lead < 0xF5 ? 4 : 0;
-        char32_t c = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
-        for (int k = 1; k < length; k++) {
-            if ((bytes[i + k] & 0xC0) != 0x80) {
-                length = 0;
-                break;
-            }
-            c = (c << 6) | (bytes[i + k] & 0x3F);
-        }
-        const char32_t shortest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (length == 0 || c < shortest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-            characters.push_back(kReplacement);
-            i++;
-            continue;
-        }
-        characters.push_back(c);
-        i += size_t(length);
+    const size_t count = std::strlen(text);
+    for (size_t i = 0; i < count;) {
+        char32_t c = 0;
+        const int32_t length = DecodeUtf8Character(text + i, count - i, &c);
+        characters.push_back(length < 0 ? kReplacement : c);
+        i += length < 0 ? 1 : size_t(length);
     }
     return characters;
 }
@@ -273,4 +258,22 @@ void ConvertUnicodeToPStr(const HFSUniStr255* name, StringPtr out) {
     const size_t length = roman.size() < 255 ? roman.size() : 255;
     out[0] = uint8_t(length);
     std::memcpy(out + 1, roman.data(), length);
+}
+
+int32_t DecodeUtf8Character(const char* text, size_t count, char32_t* out) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text);
+    if (count == 0) return -1;
+    const uint8_t lead = bytes[0];
+    const int32_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
+                           : lead >= 0xF0 && lead < 0xF5 ? 4 : 0;
+    if (length == 0 || size_t(length) > count) return -1;
+    char32_t c = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
+    for (int32_t k = 1; k < length; k++) {
+        if ((bytes[k] & 0xC0) != 0x80) return -1;
+        c = (c << 6) | (bytes[k] & 0x3F);
+    }
+    const char32_t shortest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < shortest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return -1;
+    *out = c;
+    return length;
 }

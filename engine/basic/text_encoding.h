@@ -4,6 +4,7 @@
 // Mac OS Roman cannot hold, and bytes that are not valid UTF-8, become "?".
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -27,3 +28,9 @@ std::string ConvertUnicodeToCStr(const char* text);
 void ConvertPStrToUnicode(ConstStringPtr name, HFSUniStr255* out);
 // The reverse: at most 255 characters are kept.
 void ConvertUnicodeToPStr(const HFSUniStr255* name, StringPtr out);
+
+// Decodes the UTF-8 character at the start of `text`, reading at most `count`
+// bytes: its length in bytes (1 to 4) with the character in *out, or -1 when
+// those bytes do not start a valid, shortest-form sequence of a scalar value
+// (*out unchanged).
+int32_t DecodeUtf8Character(const char* text, size_t count, char32_t* out);
