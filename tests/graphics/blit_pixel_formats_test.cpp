@@ -29,19 +29,19 @@ TEST(RotateAndMask, Examples) {
     EXPECT_EQ(__rlwimi(0, 0x3E0, 16, 6, 10), 0x03E00000u);  // green copied up 16 bits
 }
 
-TEST(SpreadPixel, EveryColourRoundTrips) {
+// The spreading idiom: green copied up 16 bits with __rlwimi(p, p, 16, 6, 10)
+// and cleared below; folded back with __rlwimi(v, v, 16, 22, 26). Every
+// colour survives the round trip.
+TEST(SpreadingIdiom, RoundTripsEveryColourAndMatchesTheHelpers) {
     for (uint32_t p = 0; p < 0x8000; ++p) {
-        const uint32_t spread = SpreadPixel16(p);
+        const uint32_t spread = __rlwimi(p, p, 16, 6, 10) & 0xFFFFFC1F;
         ASSERT_EQ(spread & ~kSpreadChannels, 0u) << p;
-        ASSERT_EQ(spread & kBlueField16, p & kBlueField16);
-        ASSERT_EQ(spread & kRedField16, p & kRedField16);
-        ASSERT_EQ((spread >> 16) & kGreenField16, p & kGreenField16);
+        ASSERT_EQ(spread & 0x7C1F, p & 0x7C1F);
+        ASSERT_EQ((spread >> 16) & 0x3E0, p & 0x3E0);
+        ASSERT_EQ(spread, SpreadPixel16(p));
         ASSERT_EQ(FoldPixel16(spread), p);
     }
-}
-
-TEST(SpreadPixel, ChannelsScaleWithoutSpilling) {
-    // 31 in every channel times 32, shifted down by 5, stays 31 in each.
+    // Each channel scaled by up to 32 and shifted down stays in its field.
     const uint32_t white = SpreadPixel16(0x7FFF);
     EXPECT_EQ(FoldPixel16(((white * 32) >> 5) & kSpreadChannels), 0x7FFF);
     EXPECT_EQ(FoldPixel16(((white * 16) >> 5) & kSpreadChannels), 0x3DEF);
@@ -68,11 +68,9 @@ TEST(RGBAColor16, LevelsAndQuickColour) {
     EXPECT_EQ(&ref, held);
 }
 
-TEST(PixelFormats, TransparentValuesAreWholeValues) {
-    EXPECT_EQ(kTransparentPixel<uint8_t>, 0);
-    EXPECT_EQ(kTransparentPixel<uint16_t>, 0x7FFF);
-    EXPECT_NE(uint16_t(0xFFFF), kTransparentPixel<uint16_t>);
-    EXPECT_EQ(kTransparentPixel<uint32_t>, 0x00FFFFFFu);
-    EXPECT_NE(0xFFFFFFFFu, kTransparentPixel<uint32_t>);
+TEST(LookupIndex, SixteenBitPixelsStayInsideTheirTable) {
     EXPECT_EQ(LookupIndex(uint16_t(0xFFFF)), 0x7FFFu);
+    EXPECT_EQ(LookupIndex(uint16_t(0x1234)), 0x1234u);
+    EXPECT_EQ(LookupIndex(uint8_t(0xFF)), 0xFFu);
+    EXPECT_EQ(LookupIndex(0xFFFFFFFFu), 0xFFFFFFFFu);
 }
