@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/basic/alert_dialogs.h"
+#include "engine/basic/text_encoding.h"
 #include "platform/file_forks.h"
 #include "platform/file_types.h"
 #include "platform/result_codes.h"
@@ -51,16 +52,14 @@ std::string FileSystemName(ConstStringPtr name) {
 }
 
 std::string FileSystemName(const char* name) {
-    // Text stays Mac OS Roman inside the engine; until the engine's text
-    // conversion is in place only ASCII names pass unchanged.
-    std::string converted = name;
+    std::string converted = ConvertCStrToUnicode(name ? name : "");
     for (char& c : converted)
         if (c == '/') c = ':';
     return converted;
 }
 
 void MacNameOfFileSystemName(const std::string& fileSystemName, StringPtr name) {
-    std::string converted = fileSystemName;
+    std::string converted = ConvertUnicodeToCStr(fileSystemName.c_str());
     for (char& c : converted)
         if (c == ':') c = '/';
     size_t length = converted.size() < 255 ? converted.size() : 255;

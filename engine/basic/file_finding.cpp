@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/basic/alert_dialogs.h"
+#include "engine/basic/application.h"
 #include "engine/basic/copy_names.h"
 #include "engine/basic/strings.h"
 #include "platform/file_forks.h"
@@ -11,6 +12,7 @@
 #include "platform/user_folders.h"
 
 FileClass homeFILE, homeFOLD, supportFOLD, desktopFOLD, resourcesFOLD;
+uint8_t homeFileSetup = 0;
 
 namespace {
 // More tries than any folder needs; a bound for names whose count no longer
@@ -113,6 +115,19 @@ OSErr FindNewItem(FileClass* file, const std::string& name, FileClass* folder, b
     return result;
 }
 }  // namespace
+
+void SetUpHomeFile() {
+    if (homeFileSetup) return;
+    // The application and the folder beside it are both its executable's
+    // folder: there is no bundle around the executable.
+    homeFILE.ref.path = PlatformGetUserFolders().executableFolder;
+    BlessFolder(&homeFILE);
+    homeFileSetup = 1;
+    homeFOLD = homeFILE;
+    FileClass dataFolder;
+    if (FindApplicationSupportFolder(&dataFolder, 0) && FindNewFolder(&supportFOLD, APPL.name, &dataFolder) != noErr)
+        ErrorDialog("Couldn't create the application's folder in Application Support", "", 0, 1);
+}
 
 FileClass* DefaultFile(FileClass* file) {
     CloseFile(file);
@@ -250,6 +265,46 @@ void UniqueFileName(StringPtr name, FileClass* folder, Boolean numbersOnly) {
         NextCopyName(name, 31, numbersOnly, hasExtension, extension);
 }
 
+namespace {
+std::string Quoted(const char* before, ConstStringPtr name, const char* after) {
+    return before + std::string(reinterpret_cast<const char*>(name + 1), name[0]) + after;
+}
+}  // namespace
+
+void OpenGameFile(FileClass* file, ConstStringPtr name, OSType type) {
+    Str255 fullName;
+    CopyString255(APPL.shortName, fullName);
+    const unsigned char space[] = {1, ' '};
+    AddString255(space, fullName);
+    AddString255(name, fullName);
+    if (FindFile(file, fullName, &homeFOLD, APPL.creatorCode, type, kAnyItem) != noErr)
+        ErrorDialog(Quoted("The file \"", fullName, "\" could not be found.").c_str(), "", 0, 1);
+    else if (OpenFile(file, 1, 0) != noErr)
+        ErrorDialog(Quoted("The file \"", fullName, "\" could not be opened.").c_str(), "", 0, 1);
+}
+
+void SwitchFileName(ConstStringPtr fileName, ConstStringPtr folderName, Boolean report) {
+    static FileClass switchedFile;
+    CloseFile(&switchedFile);
+    FileClass folder = homeFOLD;
+    if (folderName[0] != 0) {
+        OSErr result = FindFile(&folder, folderName, &homeFOLD);
+        if (result != noErr) {
+            if (report)
+                ErrorDialog(Quoted("The folder \"", folderName, "\" could not be found.").c_str(),
+                            std::to_string(result).c_str(), 0, 1);
+            return;
+        }
+    }
+    if (FindFile(&switchedFile, fileName, &folder) != noErr) {
+        if (report)
+            ErrorDialog(Quoted("The file \"", fileName, "\" could not be found.").c_str(), "SwitchFileName()", 0, 1);
+        return;
+    }
+    if (OpenFile(&switchedFile, 1, 0) != noErr && report)
+        ErrorDialog(Quoted("The file \"", fileName, "\" could not be opened.").c_str(), "SwitchFileName()", 0, 1);
+}
+
 OSErr MoveToTrash(FileClass* file) {
     std::string trash = PlatformTrashFolder();
     if (trash.empty()) ErrorDialog("Unable to locate the trash folder.", "MoveToTrash()", 0, 1);
@@ -267,10 +322,7 @@ OSErr MoveToTrash(FileClass* file) {
             renamed = PlatformRenameInTrash(itemName, FileSystemName(newName));
         }
         if (renamed != noErr) {
-            std::string message = "Unable to rename existing file \"" +
-                                  std::string(reinterpret_cast<const char*>(olderName + 1), olderName[0]) +
-                                  ".\"move to trash";
-            ErrorDialog(message.c_str(), "", 0, 1);
+            ErrorDialog(Quoted("Unable to rename existing file \"", olderName, ".\"move to trash").c_str(), "", 0, 1);
             return renamed;
         }
         result = PlatformMoveToTrash(file->ref.path);

@@ -21,9 +21,10 @@ enum FindKind : int8_t { kAnyItem = 0, kFilesOnly = 1, kFoldersOnly = 2 };
 // the application's folder.
 extern FileClass homeFILE, homeFOLD, supportFOLD, desktopFOLD, resourcesFOLD;
 
-// Sets homeFILE, homeFOLD and supportFOLD, once; a support folder that cannot
-// be made is the fatal error "Couldn't create the application's folder in
-// Application Support".
+// Sets homeFILE, homeFOLD and supportFOLD, once (homeFileSetup records that
+// it ran); a support folder that cannot be made is the fatal error "Couldn't
+// create the application's folder in Application Support".
+extern uint8_t homeFileSetup;
 void SetUpHomeFile();
 // Closes the record and makes it a copy of homeFILE.
 FileClass* DefaultFile(FileClass* file);
@@ -88,6 +89,16 @@ int32_t StripCopyCount(StringPtr name, Boolean numbersOnly);
 // "Notes 2.txt", "Notes 3.txt", ...). The name stays within 31 characters:
 // the stem is shortened to make room for the count.
 void UniqueFileName(StringPtr name, FileClass* folder, Boolean numbersOnly);
+
+// Opens the application's data file "<short name> <name>" beside the
+// application (a file of the application's creator and the given type);
+// missing or unopenable, it is a fatal error.
+void OpenGameFile(FileClass* file, ConstStringPtr name, OSType type);
+// Opens the file of that name in the folder of that name beside the
+// application (or beside the application itself for an empty folder name),
+// reporting a failure as a fatal error when asked to. The file stays open in
+// a record of the file layer's own, until the next call.
+void SwitchFileName(ConstStringPtr fileName, ConstStringPtr folderName, Boolean report);
 
 // Moves the item to the Trash; an older item of the same name there is first
 // renamed as a copy. The record then refers to the item in the Trash.

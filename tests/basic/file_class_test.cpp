@@ -55,11 +55,13 @@ TEST_F(FileRecords, GetInfoResolvesLinksAndDerivesTheCodes) {
     EXPECT_EQ(NameOf(plain), "Prefs.plist");
 }
 
-TEST_F(FileRecords, NamesSwapSlashAndColonAtTheFileSystem) {
-    const unsigned char name[] = "\x03" "a/b";
-    EXPECT_EQ(FileSystemName(name), "a:b");
-    WriteFile(root + "/x:y", "");
-    EXPECT_EQ(NameOf(RecordOf(root + "/x:y")), "x/y");
+TEST_F(FileRecords, NamesAreMacOSRomanInsideAndUTF8AtTheFileSystem) {
+    const unsigned char name[] = "\x05" "a/b\x8E\xA5";  // e acute, bullet
+    EXPECT_EQ(FileSystemName(name), "a:b\xC3\xA9\xE2\x80\xA2");
+    WriteFile(root + "/x:y\xC3\xA9", "");
+    EXPECT_EQ(NameOf(RecordOf(root + "/x:y\xC3\xA9")), "x/y\x8E");
+    WriteFile(root + "/e\xCC\x81", "");  // e and a combining acute accent
+    EXPECT_EQ(NameOf(RecordOf(root + "/e\xCC\x81")), "\x8E");
 }
 
 TEST_F(FileRecords, OpeningTwiceListsOnceAndClosingTwiceIsHarmless) {
