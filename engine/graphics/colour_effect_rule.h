@@ -79,15 +79,13 @@ public:
           baseMode_(a.mode & 3),
           inverted_((a.mode & 16) != 0) {}
 
-    bool WalksMask() const { return Uses<O.mask>(hasMask_); }
-    bool WalksAlpha() const { return Uses<O.alpha>(hasAlpha_); }
-
-    // Draws the destination pixel at dst from the source pixel at src, or
-    // leaves it. mask and alpha are read only when those options are in use.
-    [[gnu::always_inline]] inline void Draw(const uint16_t* src, uint16_t* dst, const uint16_t* mask,
-                                            const uint8_t* alpha) const {
+    // Draws the destination pixel at dst, or leaves it. The source cursor
+    // gives the source pixel (Read) and, with an alpha plane, its alpha byte
+    // (Alpha); the mask pixel is read only when a mask is in use.
+    template <class Source>
+    [[gnu::always_inline]] inline void Draw(const Source& source, uint16_t* dst, const uint16_t* mask) const {
         if constexpr (O.mask != FlagUse::Off) {
-            if (WalksMask() && (*mask == kTransparent) == Inverted()) return;
+            if (Uses<O.mask>(hasMask_) && (*mask == kTransparent) == Inverted()) return;
         }
         const int base = BaseMode();
         const bool lookup = Uses<O.lookup>(hasLookup_);
@@ -95,14 +93,14 @@ public:
 
         uint16_t pixel = 0;
         if (base != 0 || !color || lookup) {
-            const uint16_t source = *src;
+            const uint16_t read = source.Read();
             if (base == 3) {
-                pixel = lookup ? lookup_[LookupIndex(source)] : source;
+                pixel = lookup ? lookup_[LookupIndex(read)] : read;
                 if (pixel == kTransparent) return;
             } else {
-                if (base != 0 && source == kTransparent) return;
+                if (base != 0 && read == kTransparent) return;
                 if (base == 2 && *dst == kTransparent) return;
-                pixel = lookup ? lookup_[LookupIndex(source)] : source;
+                pixel = lookup ? lookup_[LookupIndex(read)] : read;
             }
         }
 
@@ -110,7 +108,7 @@ public:
             *dst = Unblended(pixel);
         } else {
             const uint32_t drawn = color ? colorSpread_ : Levelled(pixel);
-            *dst = FoldPixel16(BlendSpread(SpreadPixel16(*dst), drawn, Share(alpha)));
+            *dst = FoldPixel16(BlendSpread(SpreadPixel16(*dst), drawn, Share(source)));
         }
     }
 
@@ -155,10 +153,13 @@ private:
     }
 
     // The share of the drawn colour against the destination, in 32nds.
-    uint32_t Share(const uint8_t* alpha) const {
-        if (Uses<O.alpha>(hasAlpha_)) {
-            if constexpr (O.trans == FlagUse::Off) return *alpha;
-            else return (uint32_t(*alpha) * transLevel_) >> 5;
+    template <class Source>
+    uint32_t Share(const Source& source) const {
+        if constexpr (O.alpha != FlagUse::Off) {
+            if (Uses<O.alpha>(hasAlpha_)) {
+                if constexpr (O.trans == FlagUse::Off) return source.Alpha();
+                else return (uint32_t(source.Alpha()) * transLevel_) >> 5;
+            }
         }
         return transLevel_;
     }

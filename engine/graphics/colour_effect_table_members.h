@@ -9,14 +9,11 @@
 #include "engine/basic/alert_dialogs.h"
 #include "engine/graphics/colour_effect_names.h"
 #include "engine/graphics/colour_effect_tables.h"
+#include "engine/graphics/colour_effect_walks.h"
 
 namespace colour_effect {
 
 enum class Family { Copy, Scale };
-
-// The family's core for a real slot (defined with the family's table).
-template <Family F, unsigned Slot>
-void SpecialisedCore(const ColourEffectCoreArgs& a);
 
 constexpr std::string_view PrefixOf(Family family) { return family == Family::Copy ? "COPY16" : "SCALE16"; }
 
@@ -31,7 +28,7 @@ void AlertStub(const ColourEffectCoreArgs&) {
 
 template <Family F, unsigned Slot>
 constexpr ColourEffectCore Member() {
-    if constexpr (IsRealColourEffectSlot(Slot)) return &SpecialisedCore<F, Slot>;
+    if constexpr (IsRealColourEffectSlot(Slot)) return &SpecialisedCore<F == Family::Scale, Slot>;
     else return &AlertStub<F, Slot>;
 }
 

@@ -3,17 +3,10 @@
 #include "engine/graphics/colour_effect_tables.h"
 
 #include "engine/graphics/colour_effect_table_members.h"
-#include "engine/graphics/colour_effect_walks.h"
 
 const uint8_t* alphStart = nullptr;
 
 namespace colour_effect {
-
-template <Family F, unsigned Slot>
-void SpecialisedCore(const ColourEffectCoreArgs& a) {
-    static_assert(F == Family::Copy);
-    UnscaledCore<Slot>(a);
-}
 
 namespace {
 

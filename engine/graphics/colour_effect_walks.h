@@ -1,122 +1,96 @@
-// The two walks of the colour-effect cores over the visible destination
-// rectangle, and the per-call choice of one loop per transfer mode.
+// The colour-effect cores: the per-pixel rule run along the sprite walks
+// (sprite_walks.h), unscaled or scaled, with one loop per transfer mode
+// chosen once per call.
 //
-// The destination and the mask are walked left to right, top to bottom; the
-// source and the alpha plane in the direction the dispatcher's flips and
-// quarter turns chose. Every cursor moves for skipped pixels too. Each
-// destination pixel is written at most once, after its source pixel has been
-// read, so a sprite can be recoloured in place.
+// The source cursor of these cores carries an alpha position that moves with
+// the source pixel: by alphaColStep where the source moves by colStep, by
+// alphaRowStep after an unscaled row, by one alpha line where the source
+// moves one line. Minifying, the alpha cores read the scale table as plain
+// counts of source columns and step both positions by count x step. At the
+// start of each row the alpha position is stored in alphStart.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/graphics/colour_effect_core_args.h"
 #include "engine/graphics/colour_effect_rule.h"
 #include "engine/graphics/scale_table.h"
-#include "engine/graphics/sprite_geometry.h"
+#include "engine/graphics/sprite_cores.h"
+#include "engine/graphics/sprite_walks.h"
 
 namespace colour_effect {
 
-// Natural size: the source moves by colStep per pixel and by rowStep per row.
-template <class Rule>
-void WalkUnscaled(const ColourEffectCoreArgs& a, const Rule& rule) {
-    const bool walksMask = rule.WalksMask();
-    const bool walksAlpha = rule.WalksAlpha();
-    const int32_t width = a.visibleWidth;
-    const int32_t colStep = a.colStep;
-    const int32_t alphaColStep = a.alphaColStep;
-    uint16_t* dst = a.dstStart;
-    const uint16_t* src = a.srcStart;
-    const uint16_t* mask = a.maskStart;
-    const uint8_t* alpha = a.alphaStart;
-    while (dst < a.dstEnd) {
-        if (walksAlpha) alphStart = alpha;
-        for (int32_t x = 0; x < width; x++) {
-            rule.Draw(src, dst, mask, alpha);
-            dst++;
-            src += colStep;
-            if (walksMask) mask++;
-            if (walksAlpha) alpha += alphaColStep;
+template <bool kAlpha>
+class ColourEffectCursor {
+public:
+    explicit ColourEffectCursor(const ColourEffectCoreArgs& a)
+        : pixels_(a.srcStart, a.colStep, a.rowStep, a.srcRowPixels),
+          alpha_(a.alphaStart),
+          colStep_(a.colStep),
+          alphaColStep_(a.alphaColStep),
+          alphaRowStep_(a.alphaRowStep),
+          alphaRowBytes_(a.alphaRowBytes) {}
+
+    uint16_t Read() const { return pixels_.Read(); }
+    uint8_t Alpha() const { return alpha_[alphaAt_]; }
+
+    void BeginRow() {
+        if constexpr (kAlpha) alphStart = alpha_ + alphaAt_;
+    }
+    void Next() {
+        pixels_.Next();
+        if constexpr (kAlpha) alphaAt_ += alphaColStep_;
+    }
+    void NextRow() {
+        pixels_.NextRow();
+        if constexpr (kAlpha) alphaAt_ += alphaRowStep_;
+    }
+    void Skip(int32_t entry) {
+        if constexpr (kAlpha) {
+            pixels_.Skip(entry * colStep_);
+            alphaAt_ += entry * alphaColStep_;
+        } else {
+            pixels_.Skip(entry);
         }
-        dst += a.dstRowPixels - width;
-        src += a.rowStep;
-        if (walksMask) mask += a.maskRowPixels - width;
-        if (walksAlpha) alpha += a.alphaRowStep;
+    }
+    void NextLine(int32_t rowDirection) {
+        pixels_.NextLine(rowDirection);
+        if constexpr (kAlpha) alphaAt_ += WalkLineStep(rowDirection, alphaRowBytes_);
+    }
+
+private:
+    SourceCursor<uint16_t> pixels_;
+    const uint8_t* alpha_;
+    ptrdiff_t alphaAt_ = 0;
+    int32_t colStep_, alphaColStep_, alphaRowStep_, alphaRowBytes_;
+};
+
+// Runs a rule over the visible rectangle along the unscaled or scaled walk.
+template <bool kScaled, bool kMask, bool kAlpha, class Rule>
+void Walk(const ColourEffectCoreArgs& a, const Rule& rule) {
+    auto op = [&rule](const ColourEffectCursor<kAlpha>& s, uint16_t* d, const uint16_t* m) {
+        rule.Draw(s, d, m);
+    };
+    const DestinationWalk<uint16_t> destination = UnscaledWalk::Destination<uint16_t>(a);
+    if constexpr (kScaled) {
+        const ScaledSampling sampling{scaleTABLE, a.srcSpanV,     a.dstSpanV,
+                                      a.vError,   a.rowDirection, a.minifyH != 0};
+        WalkScaled<kMask>(destination, sampling, ColourEffectCursor<kAlpha>(a), op);
+    } else {
+        WalkUnscaled<kMask>(destination, ColourEffectCursor<kAlpha>(a), op);
     }
 }
 
-// Nearest-neighbour scaling. Along a row the scale table drives the source:
-// minifying, entry k is the step after destination column k (a plain count of
-// source columns for the alpha-plane cores, already times colStep for the
-// others); magnifying, entry k is how many destination pixels show the k-th
-// source pixel of the row. From row to row the vertical error grows by
-// srcSpanV and each time it reaches dstSpanV the row's source start moves one
-// line. The alpha row start lives in alphStart while a row is drawn.
-template <class Rule>
-void WalkScaled(const ColourEffectCoreArgs& a, const Rule& rule, const int32_t* scaleTable) {
-    uint16_t* dst = a.dstStart;
-    if (!(dst < a.dstEnd)) return;
-    const bool walksMask = rule.WalksMask();
-    const bool walksAlpha = rule.WalksAlpha();
-    const int32_t width = a.visibleWidth;
-    const int32_t colStep = a.colStep;
-    const int32_t alphaColStep = a.alphaColStep;
-    const int32_t srcLineStep = WalkLineStep(a.rowDirection, a.srcRowPixels);
-    const int32_t alphaLineStep = WalkLineStep(a.rowDirection, a.alphaRowBytes);
-    const uint16_t* rowSrc = a.srcStart;
-    const uint8_t* rowAlpha = a.alphaStart;
-    const uint16_t* mask = a.maskStart;
-    int32_t error = a.vError;
-    do {
-        if (walksAlpha) alphStart = rowAlpha;
-        const uint16_t* src = rowSrc;
-        const uint8_t* alpha = rowAlpha;
-        if (a.minifyH) {
-            for (int32_t x = 0; x < width; x++) {
-                rule.Draw(src, dst, mask, alpha);
-                dst++;
-                if (walksMask) mask++;
-                const int32_t entry = scaleTable[x];
-                if (walksAlpha) {
-                    src += entry * colStep;
-                    alpha += entry * alphaColStep;
-                } else {
-                    src += entry;
-                }
-            }
-        } else {
-            uint16_t* const rowEnd = dst + width;
-            const int32_t* entry = scaleTable;
-            while (dst < rowEnd) {
-                // A run never reaches past the row, whatever the table holds.
-                uint16_t* runEnd = rowEnd - dst > *entry ? dst + *entry : rowEnd;
-                entry++;
-                for (; dst < runEnd; dst++) {
-                    rule.Draw(src, dst, mask, alpha);
-                    if (walksMask) mask++;
-                }
-                src += colStep;
-                if (walksAlpha) alpha += alphaColStep;
-            }
-        }
-        dst += a.dstRowPixels - width;
-        if (walksMask) mask += a.maskRowPixels - width;
-        if (walksAlpha) rowAlpha = alphStart;
-        error += a.srcSpanV;
-        while (error >= a.dstSpanV) {
-            error -= a.dstSpanV;
-            rowSrc += srcLineStep;
-            if (walksAlpha) rowAlpha += alphaLineStep;
-        }
-    } while (dst < a.dstEnd);
-}
-
-// A specialised core: one loop per mode it draws, chosen once per call; any
-// other mode draws nothing.
-template <RuleOptions O, class Walker>
-void RunSpecialised(const ColourEffectCoreArgs& a, Walker walk) {
-    auto run = [&]<int Mode>() {
-        if constexpr (DrawsMode(O, Mode)) walk(PixelRule<O, Mode>(a));
+// The specialised core of a slot: one loop for each mode it draws (0-2; 3
+// with a lookup table; the same plus 16 with a mask); any other mode draws
+// nothing.
+template <bool kScaled, unsigned Slot>
+void SpecialisedCore(const ColourEffectCoreArgs& a) {
+    static constexpr RuleOptions O = OptionsOfSlot(Slot);
+    auto run = [&a]<int Mode>() {
+        if constexpr (DrawsMode(O, Mode))
+            Walk<kScaled, bool(Slot & kMaskFlag), bool(Slot & kAlphaFlag)>(a, PixelRule<O, Mode>(a));
     };
     switch (a.mode) {
         case 0: return run.template operator()<0>();
@@ -131,22 +105,17 @@ void RunSpecialised(const ColourEffectCoreArgs& a, Walker walk) {
     }
 }
 
-template <unsigned Slot>
-void UnscaledCore(const ColourEffectCoreArgs& a) {
-    RunSpecialised<OptionsOfSlot(Slot)>(a, [&](const auto& rule) { WalkUnscaled(a, rule); });
-}
-
-template <unsigned Slot>
-void ScaledCore(const ColourEffectCoreArgs& a) {
-    RunSpecialised<OptionsOfSlot(Slot)>(a, [&](const auto& rule) { WalkScaled(a, rule, scaleTABLE); });
-}
-
-// The reference path: every option and the mode tested per pixel. It draws
-// modes 0-3 and 16-19; without a mask, 16-19 draw as 0-3.
+// The reference path, at natural size: every option and the mode tested per
+// pixel. It draws modes 0-3 and 16-19; without a mask, 16-19 draw as 0-3.
 inline void GenericCore(const ColourEffectCoreArgs& a) {
     const int base = a.mode & ~16;
     if (base < 0 || base > 3) return;
-    WalkUnscaled(a, PixelRule<kGenericOptions, kModePerPixel>(a));
+    const PixelRule<kGenericOptions, kModePerPixel> rule(a);
+    const bool mask = a.maskStart != nullptr, alpha = a.alphaStart != nullptr;
+    if (mask && alpha) return Walk<false, true, true>(a, rule);
+    if (mask) return Walk<false, true, false>(a, rule);
+    if (alpha) return Walk<false, false, true>(a, rule);
+    return Walk<false, false, false>(a, rule);
 }
 
 }  // namespace colour_effect
