@@ -191,6 +191,33 @@ Boolean FileNameExists(ConstStringPtr name, FileClass* folder) {
     return folder && IsItemName(itemName) && PlatformGetItemInfo(PathOfItem(folder, itemName), &item) == noErr;
 }
 
+int16_t CountFilesInFolder(const FSRef* folder, const char* extension, Array<std::string>* names) {
+    if (!folder) return -1;
+    FolderIterator walk;
+    if (!FSRefIsValid(*folder) || walk.Init(folder) != noErr) return -2;
+    if (names) {
+        names->ManualInit(0);
+        names->SetName("*fileList");
+    }
+    std::string wanted = extension ? extension : "";
+    int16_t count = 0;
+    FSRef item;
+    while (walk.Next(&item) == noErr) {
+        Str255 name;
+        MacNameOfFileSystemName(PlatformLastName(item.path), name);
+        std::string text(reinterpret_cast<const char*>(name + 1), name[0]);
+        size_t dot = text.rfind('.');
+        if (!wanted.empty() && (dot == std::string::npos || text.compare(dot + 1, std::string::npos, wanted) != 0))
+            continue;
+        if (names) {
+            names->ResizeComplex(names->Size() + 1, 0);
+            (*names)[names->Size() - 1] = text;
+        }
+        count++;
+    }
+    return count;
+}
+
 OSErr CreateFile(FileClass* file, ConstStringPtr name, FileClass* folder, OSType, OSType) {
     return CreateItem(file, FileSystemName(name), folder, false);
 }

@@ -9,6 +9,9 @@
 
 #include <cstdint>
 
+#include <string>
+
+#include "engine/basic/array.h"
 #include "engine/basic/file_class.h"
 
 constexpr OSType kAnyCode = FourCC("????");
@@ -53,6 +56,12 @@ Boolean FileExistsInFolder(const char* name, FileClass* folder);
 Boolean FileExists(const char* path);
 // An item of exactly that name (letter case included) is in the folder.
 Boolean FileNameExists(ConstStringPtr name, FileClass* folder);
+
+// The number of items (files and folders) in the folder whose extension (the
+// text after the last ".") is the given one, or of all items for an empty
+// extension; their names go to `names` when given (emptied first). -1 for a
+// nil folder, -2 for one that is not valid, with `names` untouched.
+int16_t CountFilesInFolder(const FSRef* folder, const char* extension, Array<std::string>* names);
 
 // Creation: the record then refers to the new item. dupFNErr when the name
 // is taken. The creator and type are not kept: the file system derives them.

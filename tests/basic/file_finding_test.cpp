@@ -105,6 +105,21 @@ TEST_F(FileFinding, ExistenceChecks) {
     EXPECT_FALSE(FileExists((root + "/f/none").c_str()));
 }
 
+TEST_F(FileFinding, CountingItemsByExtension) {
+    for (const char* name : {"a.plist", "b.plist", "plist", "c.plist.bak"}) WriteFile(root + "/f/" + name, "");
+    MakeFolder(root + "/f/d.plist");
+    Array<std::string> names;
+    EXPECT_EQ(CountFilesInFolder(&folder.ref, "plist", &names), 3);
+    ASSERT_EQ(names.Size(), 3u);
+    EXPECT_EQ(names[0], "a.plist");
+    EXPECT_EQ(names[2], "d.plist");
+    EXPECT_EQ(CountFilesInFolder(&folder.ref, "", nullptr), 5);
+    FSRef invalid{root + "/none"};
+    EXPECT_EQ(CountFilesInFolder(&invalid, "", &names), -2);
+    EXPECT_EQ(CountFilesInFolder(nullptr, "", &names), -1);
+    EXPECT_EQ(names.Size(), 3u);
+}
+
 TEST_F(FileFinding, RenamingKeepsTheReference) {
     WriteFile(root + "/f/a", "");
     WriteFile(root + "/f/b", "");
