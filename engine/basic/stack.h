@@ -32,7 +32,7 @@ public:
         }
         capacity = slots;
         if constexpr (!std::is_trivially_default_constructible_v<T>) {
-            for (int16_t i = 0; i < capacity; i++) new (&items[i]) T;
+            for (int16_t i = 0; i < capacity; i++) new (&items[i]) T();
         }
     }
 
