@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/basic/application.h"
+#include "engine/basic/line_skipping.h"
 #include "engine/graphics/png_images.h"
 
 uint16_t flushTABLE[256];
@@ -44,23 +46,47 @@ bool FrameCopy(PixMap* src, PixMap* dst, const Rect* srcRect, const Rect* dstRec
     return true;
 }
 
+// Calls copyRow(sourceRow, destinationRow) for the rows a copy reads and
+// writes, counted from the frame's first row. Every row, unless the
+// application allows line skipping and lineSKIPPING asks for it: mode 1
+// reads the source rows of even number (in the source map) and writes each
+// into two destination rows; modes 2 and 3 copy every other row, each map
+// starting on its first row whose parity is lineINTERLACE.
+template <class CopyRow>
+void ForEachRow(const CopyFrame& frame, CopyRow copyRow) {
+    const int32_t mode = APPL.lineSkipping ? lineSKIPPING : 0;
+    if (mode == 1) {
+        for (int32_t y = frame.srcTop & 1; y < frame.height; y += 2) {
+            copyRow(y, y);
+            if (y + 1 < frame.height) copyRow(y, y + 1);
+        }
+    } else if (mode == 2 || mode == 3) {
+        const int32_t parity = lineINTERLACE & 1;
+        int32_t srcY = (frame.srcTop & 1) == parity ? 0 : 1;
+        int32_t dstY = (frame.dstTop & 1) == parity ? 0 : 1;
+        for (; srcY < frame.height && dstY < frame.height; srcY += 2, dstY += 2) copyRow(srcY, dstY);
+    } else {
+        for (int32_t y = 0; y < frame.height; y++) copyRow(y, y);
+    }
+}
+
 // Walks the frame row by row, converting each source pixel into the destination.
 template <class SrcPixel, class DstPixel, class Convert>
 void WalkRows(PixMap* src, PixMap* dst, const CopyFrame& frame, Convert convert) {
     auto* srcBase = static_cast<uint8_t*>(src->baseAddr);
     auto* dstBase = static_cast<uint8_t*>(dst->baseAddr);
-    for (int32_t y = 0; y < frame.height; y++) {
+    ForEachRow(frame, [&](int32_t srcY, int32_t dstY) {
         const uint8_t* srcRow =
-            srcBase + size_t(frame.srcTop + y) * PixMapStride(src) + size_t(frame.srcLeft) * sizeof(SrcPixel);
+            srcBase + size_t(frame.srcTop + srcY) * PixMapStride(src) + size_t(frame.srcLeft) * sizeof(SrcPixel);
         uint8_t* dstRow =
-            dstBase + size_t(frame.dstTop + y) * PixMapStride(dst) + size_t(frame.dstLeft) * sizeof(DstPixel);
+            dstBase + size_t(frame.dstTop + dstY) * PixMapStride(dst) + size_t(frame.dstLeft) * sizeof(DstPixel);
         for (int32_t x = 0; x < frame.width; x++) {
             SrcPixel in;
             std::memcpy(&in, srcRow + x * sizeof(SrcPixel), sizeof in);
             DstPixel out = convert(in);
             std::memcpy(dstRow + x * sizeof(DstPixel), &out, sizeof out);
         }
-    }
+    });
 }
 
 // A channel of a colour entry through the gamma table, as 0-255 (truncated,

@@ -7,6 +7,8 @@
 
 #include "platform/pixmap.h"
 
+struct FSRef;
+
 // One-shot options of the next placement; every placement resets them.
 struct ImageParams {
     uint8_t reportMissing;  // the game's loader reports a missing picture
@@ -39,6 +41,16 @@ uint8_t SavePNG(const char* path, const uint8_t* pixels, int32_t width, int32_t 
 // converted to its depth. Returns the picture's whole rectangle at the placed
 // position (empty when nothing was read); also stored in *outRect when given.
 Rect PlacePNG_Point(const char* path, PixMapHandle pixMap, int16_t h, int16_t v, Rect* outRect);
+
+// Writes the rectangle (nil = bounds; in the map's coordinates, inside its
+// bounds) of a pixel map as "name.png" (no second ".png" when the name
+// already holds one; the name is Mac OS Roman) in the folder (nil or not an
+// existing folder: the desktop). 16- and 32-bit maps are written as opaque
+// RGBA. 8-bit maps in gray mode as their bytes, with the map's colour table
+// as the palette unless noPalette is set, else as opaque gray RGBA. 1
+// written, 0 failed (also for a rectangle outside the bounds).
+uint8_t ExportPixMapPNG(const char* name, PixMapHandle pixMap, const Rect* rect, const FSRef* folder,
+                        uint8_t gray, uint8_t noPalette);
 
 // In place over the rectangle (nil = bounds) of an 8-bit map.
 void Convert8BitTo5Bit(PixMapHandle pixMap, const Rect* rect);

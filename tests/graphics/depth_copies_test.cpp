@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/basic/application.h"
+#include "engine/basic/line_skipping.h"
 #include "support/test_pixmap.h"
 
 namespace {
@@ -62,6 +66,47 @@ TEST(DepthCopies, ClippingSizesAndOffsetBounds) {
     CopyRect16To32(src.handle(), untouched.handle(), &srcRect, &dstRect, &away, nullptr);
     CopyRect16To32(src.handle(), untouched.handle(), &srcRect, &dstRect, nullptr, nullptr);
     for (int h = 20; h < 28; h++) EXPECT_EQ(untouched.Get<uint32_t>(h, 10), 0u);
+}
+
+// Which destination rows of a six-row 32-to-16 copy receive which source row
+// (source row r holds the value r + 1; 0 = not written), the source
+// rectangle starting at `srcTop` and the destination at `dstTop`.
+std::vector<int> RowsCopied(uint8_t allowed, uint8_t mode, uint8_t interlace, int16_t srcTop, int16_t dstTop) {
+    TestPixMap src(32, 1, 8), dst(16, 1, 8);
+    for (int v = 0; v < 8; v++) src.Set<uint32_t>(0, v, uint32_t(v + 1) << 3);  // blue = v + 1 after conversion
+    APPL.lineSkipping = allowed;
+    lineSKIPPING = mode;
+    lineINTERLACE = interlace;
+    Rect srcRect{srcTop, 0, int16_t(srcTop + 6), 1}, dstRect{dstTop, 0, int16_t(dstTop + 6), 1};
+    Rect clip{0, 0, 8, 1};
+    CopyRect32To16(src.handle(), dst.handle(), &srcRect, &dstRect, &clip, nullptr);
+    APPL.lineSkipping = 0;
+    lineSKIPPING = 0;
+    lineINTERLACE = 0;
+    std::vector<int> rows;
+    for (int v = dstTop; v < dstTop + 6; v++) rows.push_back(dst.Get<uint16_t>(0, v));
+    return rows;
+}
+
+TEST(DepthCopies, LineSkippingPatterns) {
+    struct Case {
+        uint8_t allowed, mode, interlace;
+        int16_t srcTop, dstTop;
+        std::vector<int> rows;  // source row + 1 written into each destination row
+    } cases[] = {
+        {0, 1, 0, 0, 0, {1, 2, 3, 4, 5, 6}},  // not allowed by the application: every row
+        {1, 0, 0, 0, 0, {1, 2, 3, 4, 5, 6}},  // allowed but off
+        {1, 1, 0, 0, 0, {1, 1, 3, 3, 5, 5}},  // even source rows, each doubled
+        {1, 1, 0, 1, 1, {0, 3, 3, 5, 5, 7}},  // an odd first source row starts one lower
+        {1, 2, 0, 0, 0, {1, 0, 3, 0, 5, 0}},  // every other row of parity 0
+        {1, 3, 1, 0, 0, {0, 2, 0, 4, 0, 6}},  // of parity 1
+        {1, 2, 1, 1, 0, {0, 2, 0, 4, 0, 6}},  // each map starts on its own row of that parity
+        {1, 4, 0, 0, 0, {1, 2, 3, 4, 5, 6}},  // other modes copy every row
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RowsCopied(c.allowed, c.mode, c.interlace, c.srcTop, c.dstTop), c.rows)
+            << int(c.allowed) << " mode " << int(c.mode) << " interlace " << int(c.interlace) << " from "
+            << c.srcTop << "/" << c.dstTop;
 }
 
 }  // namespace

@@ -99,6 +99,25 @@ TEST_F(PNGTest, MissingForeignAndCorruptFilesAreRefused) {
         EXPECT_EQ(LoadPNG(cut.c_str(), &w, &h, 0, nullptr, nullptr), nullptr) << length;
         EXPECT_EQ(w, 0);
     }
+
+    // Every damaged byte past the signature (a CRC or a header field broken,
+    // compressed data garbled) is refused or read within the picture's size:
+    // never a crash, never a read or write past a buffer (the sanitizer build).
+    std::string damaged = Path("damaged.png");
+    for (size_t at = 8; at < bytes.size(); at++) {
+        std::vector<char> copy = bytes;
+        copy[at] = char(copy[at] ^ 0x5A);
+        f = std::fopen(damaged.c_str(), "wb");
+        std::fwrite(copy.data(), 1, copy.size(), f);
+        std::fclose(f);
+        for (uint8_t gray : {0, 1}) {
+            uint8_t* pixels = LoadPNG(damaged.c_str(), &w, &h, gray, nullptr, nullptr);
+            if (pixels) {
+                EXPECT_EQ(w * h, 6) << at;
+            }
+            JX_DisposePtr(pixels);
+        }
+    }
 }
 
 TEST_F(PNGTest, PlacingConvertsToTheMapsDepthAndClips) {
