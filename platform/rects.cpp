@@ -40,3 +40,16 @@ Boolean SectRect(const Rect* a, const Rect* b, Rect* dst) {
     *dst = common;
     return true;
 }
+
+namespace {
+int16_t MapCoordinate(int32_t value, int32_t fromStart, int32_t fromEnd, int32_t toStart, int32_t toEnd) {
+    int32_t fromSize = fromEnd - fromStart;
+    if (fromSize == 0) return int16_t(toStart);
+    return int16_t(toStart + (value - fromStart) * (toEnd - toStart) / fromSize);
+}
+}  // namespace
+
+void MapPt(Point* point, const Rect* from, const Rect* to) {
+    point->h = MapCoordinate(point->h, from->left, from->right, to->left, to->right);
+    point->v = MapCoordinate(point->v, from->top, from->bottom, to->top, to->bottom);
+}

@@ -25,3 +25,8 @@ Boolean PtInRect(Point p, const Rect* r);
 // The common part of a and b into *dst (which may be a or b); when they do
 // not meet, *dst becomes (0, 0, 0, 0) and the answer is false.
 Boolean SectRect(const Rect* a, const Rect* b, Rect* dst);
+
+// Maps a point from one rectangle to another, scaling each axis by the ratio
+// of the rectangles' sizes (integer arithmetic, rounding toward zero). An
+// axis along which `from` has no extent maps to the other rectangle's edge.
+void MapPt(Point* point, const Rect* from, const Rect* to);
