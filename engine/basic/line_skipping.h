@@ -1,6 +1,6 @@
 // Interlaced drawing: while the application record allows it (lineSkipping)
-// and lineSKIPPING is on, the drawing routines that honour it draw only the
-// destination rows whose parity is lineINTERLACE.
+// and lineSKIPPING is on, the drawing routines that honour it draw only
+// every other row, those of one parity (lineINTERLACE).
 #pragma once
 
 #include <cstdint>
