@@ -11,7 +11,9 @@
 //
 //     for (auto* link = list.First(); link; link = list.Next(link)) use(link->item);
 //
-// Neither list is guarded: use them from the main thread only.
+// Neither list is guarded: use them from the main thread only. The item list
+// can stand on another list template with the same operations (the guarded
+// lists of engine/additions/atomic_lists.h do).
 #pragma once
 
 #include <cstddef>
@@ -134,8 +136,8 @@ struct LinkedItemLinkTemplate {
     explicit LinkedItemLinkTemplate(T theItem) : prev(nullptr), next(nullptr), item(theItem) {}
 };
 
-template <class T>
-class LinkedItemListTemplate : public LinkedListTemplate<LinkedItemLinkTemplate<T>> {
+template <class T, template <class> class ListTemplate = LinkedListTemplate>
+class LinkedItemListTemplate : public ListTemplate<LinkedItemLinkTemplate<T>> {
 public:
     using LinkType = LinkedItemLinkTemplate<T>;
     // Equality of items: answers whether `candidate` matches `probe`.
@@ -184,8 +186,14 @@ public:
     }
 
     // The item of the first (last) link; a zero item when the list is empty.
-    T FirstItem() const { return this->first ? this->first->item : T{}; }
-    T LastItem() const { return this->last ? this->last->item : T{}; }
+    T FirstItem() const {
+        const LinkType* link = this->First();
+        return link ? link->item : T{};
+    }
+    T LastItem() const {
+        const LinkType* link = this->Last();
+        return link ? link->item : T{};
+    }
 
     // The link that holds the item at this address.
     LinkType* ItemToLink(T* itemAddress) const {
