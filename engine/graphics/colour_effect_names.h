@@ -7,8 +7,11 @@
 // ends in "_UNUSED". A stub shows its own name when it is reached.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string_view>
+
+#include "engine/graphics/core_names.h"
 
 namespace colour_effect {
 
@@ -35,6 +38,19 @@ constexpr CoreName MakeCoreName(std::string_view prefix, unsigned slot, bool stu
     name.text[name.length] = '\0';
     return name;
 }
+
+// Every name of the three families agrees with the engine's naming rule.
+constexpr bool EveryNameFollowsTheNamingRule() {
+    constexpr std::array<std::string_view, 7> kWords = {"bright", "mapping", "alpha", "lookup",
+                                                        "color",  "trans",   "mask"};
+    for (std::string_view prefix : {"COPY16", "SCALE16", "TEST16"})
+        for (unsigned slot = 0; slot < 128; slot++)
+            for (bool stub : {false, true})
+                if (!FollowsCoreNamingRule(MakeCoreName(prefix, slot, stub).View(), prefix, kWords, slot, stub))
+                    return false;
+    return true;
+}
+static_assert(EveryNameFollowsTheNamingRule());
 
 static_assert(MakeCoreName("COPY16", 0, false).View() ==
               "COPY16___bright___mapping___alpha___lookup___color___trans___mask");

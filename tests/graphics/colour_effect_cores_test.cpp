@@ -196,6 +196,22 @@ TEST(ColourEffectCores, ModeTestsLookAtTheSourceBeforeTheLookupExceptInMode3) {
     }
 }
 
+// The table holds the 32,768 colours; a source pixel with bit 15 set reads
+// the entry of its colour bits instead of running past the table's end.
+TEST(ColourEffectCores, SourcePixelsWithBit15StayInsideTheLookupTable) {
+    std::vector<uint16_t> lookup(32768);
+    for (int i = 0; i < 32768; i++) lookup[i] = uint16_t(i ^ 0x0F0F);
+    const uint16_t src[2] = {0x8005, 0xFFFF};
+    for (const ColourEffectJumpTable* table : {&CopySpriteRGB16Jump, &TestSpriteRGB16Jump}) {
+        uint16_t dst[2] = {};
+        ColourEffectCoreArgs a = NaturalWalk(3, src, dst, 2, 1);
+        a.lookupTable = lookup.data();
+        (*table)[kLookupFlag](a);
+        EXPECT_EQ(dst[0], 0x0005 ^ 0x0F0F);
+        EXPECT_EQ(dst[1], 0x7FFF ^ 0x0F0F);
+    }
+}
+
 TEST(ColourEffectCores, ColourCoresInMode0FillWithoutReadingTheSource) {
     uint16_t dst[6] = {1, 2, 3, 4, 5, 6};
     ColourEffectCoreArgs a = NaturalWalk(0, nullptr, dst, 3, 2);
