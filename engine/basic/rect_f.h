@@ -11,4 +11,6 @@ struct RectF {
     float right;
 };
 
-inline RectF ToRectF(const Rect& r) { return RectF{float(r.top), float(r.left), float(r.bottom), float(r.right)}; }
+inline RectF ToRectF(const Rect& r) {
+    return RectF{float(r.top), float(r.left), float(r.bottom), float(r.right)};
+}

@@ -66,7 +66,8 @@ int32_t MeasuredWidth(FT_Face face, const char* text) {
 // Coverage 0-255 of a bitmap pixel; a 1-bit bitmap counts a set bit as 255.
 uint32_t Coverage(const FT_Bitmap& bitmap, uint32_t row, uint32_t column) {
     const unsigned char* line = bitmap.buffer + ptrdiff_t(row) * bitmap.pitch;
-    if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO) return (line[column >> 3] & (0x80 >> (column & 7))) ? 255 : 0;
+    if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO)
+        return (line[column >> 3] & (0x80 >> (column & 7))) ? 255 : 0;
     return line[column];
 }
 
@@ -86,7 +87,8 @@ void BlendGlyph(ImageBuffer* buffer, const FT_GlyphSlot glyph) {
             if (x < 0 || x >= buffer->width) continue;
             const uint32_t c = uint32_t(float(Coverage(bitmap, i, j)) * coverageScale / 255.0f);
             uint32_t& pixel = buffer->pixels[y * buffer->width + x];
-            const uint32_t r = pixel & 0xFF, g = (pixel >> 8) & 0xFF, b = (pixel >> 16) & 0xFF, a = pixel >> 24;
+            const uint32_t r = pixel & 0xFF, g = (pixel >> 8) & 0xFF, b = (pixel >> 16) & 0xFF,
+                           a = pixel >> 24;
             pixel = PackRGBA((red * c + r * (255 - c)) / 255, (green * c + g * (255 - c)) / 255,
                              (blue * c + b * (255 - c)) / 255, (255 - a) * c / 255 + a);
         }
@@ -159,7 +161,8 @@ int16_t DrawTextInRect(ImageBuffer* buffer, const char* text, FT_Face face, floa
     // lines fall above the buffer.
     int8_t lineNumber = 0;
     auto drawLine = [&](const std::string& line) {
-        DrawText(buffer, line.c_str(), face, size, margin, float(lineNumber) * lineStep + 6.5f * margin, kAlignLeft);
+        DrawText(buffer, line.c_str(), face, size, margin, float(lineNumber) * lineStep + 6.5f * margin,
+                 kAlignLeft);
         lineNumber = int8_t(lineNumber + 1);
     };
     auto fits = [&](const std::string& line, const std::string& word) {

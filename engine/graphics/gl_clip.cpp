@@ -16,10 +16,12 @@ void ClipRectGL(const Rect* rect) {
     // A game point in window pixels: through the matrix to -1..1, then
     // across the viewport from its corner.
     auto windowX = [&](float x, float y) {
-        return int32_t(std::lround(float(viewport[0]) + halfWidth + halfWidth * (m[0] * x + m[4] * y + m[12])));
+        return int32_t(
+            std::lround(float(viewport[0]) + halfWidth + halfWidth * (m[0] * x + m[4] * y + m[12])));
     };
     auto windowY = [&](float x, float y) {
-        return int32_t(std::lround(float(viewport[1]) + halfHeight + halfHeight * (m[1] * x + m[5] * y + m[13])));
+        return int32_t(
+            std::lround(float(viewport[1]) + halfHeight + halfHeight * (m[1] * x + m[5] * y + m[13])));
     };
     const int32_t left = windowX(rect->left, rect->top), top = windowY(rect->left, rect->top);
     const int32_t right = windowX(rect->right, rect->bottom), bottom = windowY(rect->right, rect->bottom);

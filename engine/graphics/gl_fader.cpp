@@ -10,7 +10,9 @@
 
 GLFader glFADER;
 
-void GLFader::SetBright(int16_t brightness) { darkness = int16_t(255 - std::clamp<int16_t>(brightness, 0, 255)); }
+void GLFader::SetBright(int16_t brightness) {
+    darkness = int16_t(255 - std::clamp<int16_t>(brightness, 0, 255));
+}
 
 int16_t Brightness_GL() { return glFADER.Bright(); }
 void MinBright_GL() { glFADER.SetBright(0); }

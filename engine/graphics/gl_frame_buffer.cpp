@@ -34,8 +34,8 @@ GLenum GLFrameBuffer::Init(ImageGL* newTarget, uint32_t newWidth, uint32_t newHe
                 defaultFrameBuffer = GLuint(binding);
             }
             glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, object);
-            glFramebufferTexture2DEXT(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_TEXTURE_2D, newTarget->texture,
-                                      0);
+            glFramebufferTexture2DEXT(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_TEXTURE_2D,
+                                      newTarget->texture, 0);
             const GLenum status = glCheckFramebufferStatusEXT(GL_FRAMEBUFFER_EXT);
             glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, defaultFrameBuffer);
             if (status == GL_FRAMEBUFFER_COMPLETE_EXT) {

@@ -15,12 +15,12 @@ extern GLuint defaultFrameBuffer;
 
 class GLFrameBuffer {
 public:
-    GLuint framebuffer = 0;         // framebuffer object; 0 = none
-    ImageGL* target = nullptr;      // the image rendered into
-    uint32_t width = 0xFFFFFFFF;    // size of the render area
+    GLuint framebuffer = 0;       // framebuffer object; 0 = none
+    ImageGL* target = nullptr;    // the image rendered into
+    uint32_t width = 0xFFFFFFFF;  // size of the render area
     uint32_t height = 0xFFFFFFFF;
-    uint32_t mode = 0;              // 1 = framebuffer object, 0 = copy into the texture
-    uint8_t enabled = 0;            // drawing currently goes to the target
+    uint32_t mode = 0;    // 1 = framebuffer object, 0 = copy into the texture
+    uint8_t enabled = 0;  // drawing currently goes to the target
 
     GLFrameBuffer() = default;
     ~GLFrameBuffer() { Dispose(); }

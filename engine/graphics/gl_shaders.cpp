@@ -96,7 +96,8 @@ void GLShader::Dispose() {
     if (!program) return;
     std::vector<GLhandleARB> attached(size_t(ObjectParameter(program, GL_OBJECT_ATTACHED_OBJECTS_ARB)));
     GLsizei count = 0;
-    if (!attached.empty()) glGetAttachedObjectsARB(program, GLsizei(attached.size()), &count, attached.data());
+    if (!attached.empty())
+        glGetAttachedObjectsARB(program, GLsizei(attached.size()), &count, attached.data());
     for (GLsizei i = 0; i < count; i++) glDeleteObjectARB(attached[size_t(i)]);
     glDeleteObjectARB(program);
     program = 0;

@@ -31,12 +31,13 @@ constexpr int32_t kLargestPowerOfTwoSize = 16384;
 // block around it (black when there are none), so that filtering at the
 // edges of a shape does not bleed in the colour of its transparent
 // surroundings.
-uint32_t LoadedPixel(const uint32_t* picture, int32_t stride, int32_t width, int32_t height, int32_t x, int32_t y,
-                     bool premultiplied) {
+uint32_t LoadedPixel(const uint32_t* picture, int32_t stride, int32_t width, int32_t height, int32_t x,
+                     int32_t y, bool premultiplied) {
     uint32_t pixel = picture[y * stride + x];
     uint32_t alpha = Alpha(pixel);
     if (premultiplied)
-        return PackRGBA(Red(pixel) * alpha / 255, Green(pixel) * alpha / 255, Blue(pixel) * alpha / 255, alpha);
+        return PackRGBA(Red(pixel) * alpha / 255, Green(pixel) * alpha / 255, Blue(pixel) * alpha / 255,
+                        alpha);
     if (alpha != 0) return pixel;
     uint32_t red = 0, green = 0, blue = 0, weight = 0;
     for (int32_t ny = std::max(y - 1, 0); ny <= std::min(y + 1, height - 1); ny++) {
@@ -129,7 +130,8 @@ int16_t ImageBuffer::FrameRect(const Rect& rect) {
 
 int16_t ImageBuffer::LoadImage(const char* path, float scale, uint8_t keepAlpha) {
     int32_t pictureWidth = 0, pictureHeight = 0;
-    auto* picture = reinterpret_cast<uint32_t*>(LoadPNG(path, &pictureWidth, &pictureHeight, 0, nullptr, nullptr));
+    auto* picture =
+        reinterpret_cast<uint32_t*>(LoadPNG(path, &pictureWidth, &pictureHeight, 0, nullptr, nullptr));
     if (!picture) return -1;
     if (!pixels) {
         OSErr err = Init(int16_t(std::min(NextPowTwo(pictureWidth), kLargestPowerOfTwoSize)),
@@ -144,8 +146,8 @@ int16_t ImageBuffer::LoadImage(const char* path, float scale, uint8_t keepAlpha)
     return 0;
 }
 
-void ImageBuffer::StorePicture(const uint32_t* picture, int32_t pictureWidth, int32_t pictureHeight, float scale,
-                               uint8_t keepAlpha) {
+void ImageBuffer::StorePicture(const uint32_t* picture, int32_t pictureWidth, int32_t pictureHeight,
+                               float scale, uint8_t keepAlpha) {
     Clear();
     contentWidth = int16_t(std::min<int32_t>(pictureWidth, width));
     contentHeight = int16_t(std::min<int32_t>(pictureHeight, height));
@@ -162,15 +164,16 @@ void ImageBuffer::StorePicture(const uint32_t* picture, int32_t pictureWidth, in
     for (int32_t y = 0; y < contentHeight; y++) {
         for (int32_t x = 0; x < contentWidth; x++) {
             uint32_t source = picture[y * pictureWidth + x];
-            pixels[y * width + x] =
-                keepAlpha ? LoadedPixel(picture, pictureWidth, contentWidth, contentHeight, x, y, premultiplied)
-                          : source | 0xFF000000;
+            pixels[y * width + x] = keepAlpha ? LoadedPixel(picture, pictureWidth, contentWidth,
+                                                            contentHeight, x, y, premultiplied)
+                                              : source | 0xFF000000;
         }
     }
 }
 
 void ScaleImage(const uint32_t* src, int32_t srcStride, int32_t srcWidth, int32_t srcHeight, uint32_t* dst,
-                int32_t dstStride, int32_t dstWidth, int32_t dstHeight, uint8_t keepAlpha, uint8_t premultiplied) {
+                int32_t dstStride, int32_t dstWidth, int32_t dstHeight, uint8_t keepAlpha,
+                uint8_t premultiplied) {
     if (dstWidth < 1 || dstHeight < 1 || srcWidth < 1 || srcHeight < 1) return;
     std::vector<BlockSum> row(static_cast<size_t>(dstWidth));
     auto storeRow = [&](int32_t dy) {
@@ -179,8 +182,8 @@ void ScaleImage(const uint32_t* src, int32_t srcStride, int32_t srcWidth, int32_
             const BlockSum& s = row[size_t(dx)];
             if (s.count == 0) continue;
             uint32_t alpha = keepAlpha ? uint32_t(s.alpha / s.count) : 255;
-            dst[dy * dstStride + dx] =
-                PackRGBA(uint32_t(s.red / s.count), uint32_t(s.green / s.count), uint32_t(s.blue / s.count), alpha);
+            dst[dy * dstStride + dx] = PackRGBA(uint32_t(s.red / s.count), uint32_t(s.green / s.count),
+                                                uint32_t(s.blue / s.count), alpha);
         }
         std::fill(row.begin(), row.end(), BlockSum{});
     };

@@ -25,8 +25,9 @@ public:
     uint32_t* pixels = nullptr;
     int16_t contentWidth = 0;  // size of the picture last loaded, within the allocation
     int16_t contentHeight = 0;
-    RGBAColorF color;           // drawing colour of PaintRect, FrameRect and text
-    uint8_t premultiplied = 1;  // loads premultiply colours by alpha; 0: transparent pixels take their neighbours' colour
+    RGBAColorF color;  // drawing colour of PaintRect, FrameRect and text
+    uint8_t premultiplied =
+        1;  // loads premultiply colours by alpha; 0: transparent pixels take their neighbours' colour
 
     ImageBuffer() = default;
     // Allocates when both sizes are positive.
@@ -81,4 +82,5 @@ extern ImageBuffer imageBUFF;
 // and come out opaque. Strides are in pixels. Destination pixels that no
 // source pixel belongs to (when enlarging) are left as they were.
 void ScaleImage(const uint32_t* src, int32_t srcStride, int32_t srcWidth, int32_t srcHeight, uint32_t* dst,
-                int32_t dstStride, int32_t dstWidth, int32_t dstHeight, uint8_t keepAlpha, uint8_t premultiplied);
+                int32_t dstStride, int32_t dstWidth, int32_t dstHeight, uint8_t keepAlpha,
+                uint8_t premultiplied);

@@ -73,8 +73,8 @@ uint8_t MaskByte(const PixMap& mask, int32_t x, int32_t y) {
     if (mask.pixelSize != 8 || !mask.baseAddr || x < mask.bounds.left || x >= mask.bounds.right ||
         y < mask.bounds.top || y >= mask.bounds.bottom)
         return 0;
-    return static_cast<const uint8_t*>(mask.baseAddr)[ptrdiff_t(y - mask.bounds.top) * PixMapStride(&mask) +
-                                                      (x - mask.bounds.left)];
+    return static_cast<const uint8_t*>(
+        mask.baseAddr)[ptrdiff_t(y - mask.bounds.top) * PixMapStride(&mask) + (x - mask.bounds.left)];
 }
 
 // The rectangle of the buffer's pixels that `rect` covers.
@@ -105,7 +105,8 @@ Rect NewTextureFromBuffer(GLuint* texture, const void* pixels, int32_t rowBytes,
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, f.format, f.type, first);
     }
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 1);
-    if (w < tw) glTexSubImage2D(GL_TEXTURE_2D, 0, w, 0, 1, std::min(h, kLongestEdge), f.format, f.type, kZeroTexels);
+    if (w < tw)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, w, 0, 1, std::min(h, kLongestEdge), f.format, f.type, kZeroTexels);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, rowLength);
     if (h < th)
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, h, std::min({w + 1, kLongestEdge, tw}), 1, f.format, f.type,
@@ -308,8 +309,10 @@ void ImageGL::DrawQuad(RectF dest, float centreX, float centreY, BlendRule rule)
     }
     if (flipH) std::swap(dest.left, dest.right);
     if (flipV) std::swap(dest.top, dest.bottom);
-    const float corners[4][3] = {
-        {dest.left, dest.top, 0}, {dest.right, dest.top, 0}, {dest.left, dest.bottom, 0}, {dest.right, dest.bottom, 0}};
+    const float corners[4][3] = {{dest.left, dest.top, 0},
+                                 {dest.right, dest.top, 0},
+                                 {dest.left, dest.bottom, 0},
+                                 {dest.right, dest.bottom, 0}};
     std::memcpy(vertices, corners, sizeof vertices);
     for (auto& normal : normals) {
         normal[0] = 0;

@@ -43,28 +43,28 @@ void ConvertRGBAtoBRGA(PixMapHandle pixMap, const Rect& rect);
 
 class ImageGL {
 public:
-    GLuint texture = 0;          // 0 = none
-    Rect subRect{};              // source rectangle in texels, used with useSubRect
-    GLenum filter = GL_LINEAR;   // minification and magnification filter
-    int16_t texWidth = 0;        // texture size, powers of two
+    GLuint texture = 0;         // 0 = none
+    Rect subRect{};             // source rectangle in texels, used with useSubRect
+    GLenum filter = GL_LINEAR;  // minification and magnification filter
+    int16_t texWidth = 0;       // texture size, powers of two
     int16_t texHeight = 0;
-    int16_t width = 0;           // image size
+    int16_t width = 0;  // image size
     int16_t height = 0;
-    uint8_t inBatch = 0;         // set between BeginDraw and EndDraw
-    float vertices[4][3]{};      // the quad's corners, refilled by every draw
+    uint8_t inBatch = 0;     // set between BeginDraw and EndDraw
+    float vertices[4][3]{};  // the quad's corners, refilled by every draw
     float normals[4][3]{};
     float texCoords[4][2]{{0, 0}, {1, 0}, {0, 1}, {1, 1}};  // top-left, top-right, bottom-left, bottom-right
     RectF defaultRect{100, 100, 200, 200};                  // destination of a draw given none
-    float red = 1.0f;            // brightness per channel; 1 = unchanged
+    float red = 1.0f;                                       // brightness per channel; 1 = unchanged
     float green = 1.0f;
     float blue = 1.0f;
-    float alpha = 1.0f;          // opacity
-    float rotation = 0.0f;       // degrees about the destination's centre
-    uint8_t hasAlpha = 0;        // the texture carries alpha to blend with
-    uint8_t flipH = 0;           // mirror left-right
-    uint8_t flipV = 0;           // mirror top-bottom
-    uint8_t useSubRect = 0;      // texture coordinates from subRect at each BeginDraw
-    uint8_t premultiplied = 1;   // the texture's colours are premultiplied by alpha
+    float alpha = 1.0f;         // opacity
+    float rotation = 0.0f;      // degrees about the destination's centre
+    uint8_t hasAlpha = 0;       // the texture carries alpha to blend with
+    uint8_t flipH = 0;          // mirror left-right
+    uint8_t flipV = 0;          // mirror top-bottom
+    uint8_t useSubRect = 0;     // texture coordinates from subRect at each BeginDraw
+    uint8_t premultiplied = 1;  // the texture's colours are premultiplied by alpha
 
     ImageGL() = default;
     ~ImageGL() { Dispose(); }
@@ -123,8 +123,8 @@ public:
     // Blended triangles from the caller's arrays: vertices (x, y, z),
     // colours (r, g, b, a), texture coordinates (s, t) and normals; no
     // rotation or flips.
-    void DrawArray(int32_t count, const float* vertexArray, const float* colourArray, const float* texCoordArray,
-                   const float* normalArray);
+    void DrawArray(int32_t count, const float* vertexArray, const float* colourArray,
+                   const float* texCoordArray, const float* normalArray);
 
 private:
     enum class BlendRule { ByPremultiplied, Premultiplied, Bright };

@@ -25,13 +25,13 @@ TEST(UTF8toWide, DecodesValidCharactersAndRefusesTheRest) {
         {"\xC3\xA9", 2, 2, U'\u00E9'},
         {"\xE2\x80\xA2", 3, 3, U'\u2022'},
         {"\xF0\x9F\x99\x82", 4, 4, U'\U0001F642'},
-        {"\xE2\x80\xA2", 2, -1, 0},       // cut short by the bytes left
-        {"\xFF", 1, -1, 0},               // no such lead byte
-        {"\x80", 1, -1, 0},               // a lone continuation byte
-        {"\xC3" "A", 2, -1, 0},           // lead without continuation
-        {"\xC0\x80", 2, -1, 0},           // overlong
-        {"\xED\xA0\x80", 3, -1, 0},       // surrogate
-        {"\xF4\x90\x80\x80", 4, -1, 0},   // beyond U+10FFFF
+        {"\xE2\x80\xA2", 2, -1, 0},      // cut short by the bytes left
+        {"\xFF", 1, -1, 0},              // no such lead byte
+        {"\x80", 1, -1, 0},              // a lone continuation byte
+        {"\xC3\x41", 2, -1, 0},          // lead without continuation ("A")
+        {"\xC0\x80", 2, -1, 0},          // overlong
+        {"\xED\xA0\x80", 3, -1, 0},      // surrogate
+        {"\xF4\x90\x80\x80", 4, -1, 0},  // beyond U+10FFFF
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bytes);
@@ -42,7 +42,8 @@ TEST(UTF8toWide, DecodesValidCharactersAndRefusesTheRest) {
 }
 
 TEST(FontRegistry, NamesTheGameUsesHaveReadableFreeFonts) {
-    for (const char* name : {"BlackwoodZorozu", "Corsiva", "Gill Sans Bold", "BlackChancery", "BlackChancery-Italic"}) {
+    for (const char* name :
+         {"BlackwoodZorozu", "Corsiva", "Gill Sans Bold", "BlackChancery", "BlackChancery-Italic"}) {
         SCOPED_TRACE(name);
         ASSERT_NE(RegisteredFontFile(name), nullptr);
         EXPECT_NE(LoadFont(RegisteredFontFile(name)), nullptr);
@@ -84,7 +85,9 @@ protected:
         return ink;
     }
     static std::vector<uint32_t> Pixels(const ImageBuffer& buffer) {
-        return std::vector<uint32_t>(buffer.pixels, buffer.pixels + buffer.width * buffer.height);
+        std::vector<uint32_t> pixels(size_t(buffer.width) * size_t(buffer.height));
+        std::copy_n(buffer.pixels, pixels.size(), pixels.begin());
+        return pixels;
     }
 
     static inline FT_Face face_ = nullptr;
@@ -93,7 +96,7 @@ protected:
 TEST_F(TextTest, WidthSkipsBytesThatDoNotDecode) {
     EXPECT_EQ(DrawTextWidth("", face_, 20), 0);
     EXPECT_EQ(DrawTextWidth("\xFF", face_, 20), 0);
-    EXPECT_EQ(DrawTextWidth("A\xFF" "B", face_, 20), DrawTextWidth("AB", face_, 20));
+    EXPECT_EQ(DrawTextWidth("A\xFF\x42", face_, 20), DrawTextWidth("AB", face_, 20));  // 0x42 is "B"
     EXPECT_GT(DrawTextWidth("AB", face_, 20), DrawTextWidth("A", face_, 20));
     EXPECT_EQ(DrawTextWidth("AB", nullptr, 20), -1);
     EXPECT_EQ(DrawTextWidth("AB", face_, 0), -1);
@@ -194,7 +197,8 @@ protected:
         ImageBuffer buffer(512, 256);
         const float margin = kSize / 6;
         for (size_t i = 0; i < lines.size(); i++)
-            DrawText(&buffer, lines[i].c_str(), face_, kSize, margin, float(i) * kSpacing * kSize + 6.5f * margin, 0);
+            DrawText(&buffer, lines[i].c_str(), face_, kSize, margin,
+                     float(i) * kSpacing * kSize + 6.5f * margin, 0);
         return Pixels(buffer);
     }
     std::vector<uint32_t> Wrapped(const char* text, int16_t width) {

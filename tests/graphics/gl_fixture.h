@@ -56,7 +56,9 @@ protected:
         glClear(GL_COLOR_BUFFER_BIT);
     }
     void TearDown() override {
-        if (GLContextOpen()) EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+        if (GLContextOpen()) {
+            EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+        }
     }
 
     static bool OpenContext() {

@@ -101,7 +101,8 @@ protected:
     // Writes a picture of RGBA pixels (bytes in memory order) and returns its path.
     std::string Write(const std::vector<uint32_t>& pixels, int32_t width, int32_t height) {
         std::string path = folder_ + "/picture" + std::to_string(count_++) + ".png";
-        EXPECT_EQ(SavePNG(path.c_str(), reinterpret_cast<const uint8_t*>(pixels.data()), width, height, 0, nullptr, 0),
+        EXPECT_EQ(SavePNG(path.c_str(), reinterpret_cast<const uint8_t*>(pixels.data()), width, height, 0,
+                          nullptr, 0),
                   1);
         return path;
     }
@@ -170,7 +171,8 @@ TEST_F(ImageBufferLoad, PremultipliedKeepsAlphaAndScalesColour) {
 }
 
 TEST_F(ImageBufferLoad, TransparentPixelTakesItsNeighboursColourWhenNotPremultiplied) {
-    const std::vector<uint32_t> pixels = {PackRGBA(255, 0, 0, 255), PackRGBA(9, 9, 9, 0), PackRGBA(0, 0, 255, 255)};
+    const std::vector<uint32_t> pixels = {PackRGBA(255, 0, 0, 255), PackRGBA(9, 9, 9, 0),
+                                          PackRGBA(0, 0, 255, 255)};
     ImageBuffer buffer(4, 4);
     buffer.premultiplied = 0;
     ASSERT_EQ(buffer.LoadImage(Write(pixels, 3, 1).c_str(), 1.0f, 1), 0);

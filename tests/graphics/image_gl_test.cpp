@@ -10,21 +10,24 @@
 
 namespace {
 
-constexpr RGBA8 kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kWhite{255, 255, 255, 255};
+constexpr RGBA8 kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
+    kWhite{255, 255, 255, 255};
 constexpr RGBA8 kBlack{0, 0, 0, 255};
 
 class ImageGLTest : public GLTest {
 protected:
     // A 2 x 2 picture: red, green on top; blue, white below; drawn sharp.
     void MakeQuadrants() {
-        const uint32_t pixels[4] = {PackRGBA(255, 0, 0, 255), PackRGBA(0, 255, 0, 255), PackRGBA(0, 0, 255, 255),
-                                    PackRGBA(255, 255, 255, 255)};
+        const uint32_t pixels[4] = {PackRGBA(255, 0, 0, 255), PackRGBA(0, 255, 0, 255),
+                                    PackRGBA(0, 0, 255, 255), PackRGBA(255, 255, 255, 255)};
         image.New(pixels, 8, 32, Rect{0, 0, 2, 2});
         image.Smoothing(0);
     }
     // The four quadrants of the 32 x 32 destination at the top-left, in
     // the order top-left, top-right, bottom-left, bottom-right.
-    std::vector<RGBA8> Quadrants() { return {PixelAt(8, 8), PixelAt(24, 8), PixelAt(8, 24), PixelAt(24, 24)}; }
+    std::vector<RGBA8> Quadrants() {
+        return {PixelAt(8, 8), PixelAt(24, 8), PixelAt(8, 24), PixelAt(24, 24)};
+    }
     // The texture's texels, read back as RGBA bytes.
     std::vector<RGBA8> Texels() {
         std::vector<RGBA8> texels(size_t(image.texWidth) * size_t(image.texHeight));
@@ -33,7 +36,9 @@ protected:
         glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
         return texels;
     }
-    RGBA8 Texel(const std::vector<RGBA8>& texels, int x, int y) { return texels[size_t(y) * image.texWidth + x]; }
+    RGBA8 Texel(const std::vector<RGBA8>& texels, int x, int y) {
+        return texels[size_t(y) * image.texWidth + x];
+    }
     GLint InternalFormat() {
         GLint format = 0;
         glBindTexture(GL_TEXTURE_2D, image.texture);
