@@ -245,37 +245,27 @@ OSErr TextBuffer::LoadFile(FILE* stream, int32_t length) {
         ErrorDialog("The import text file is \"nil.\"", "TextBuffer::LoadFile()", 0, 1);
         return paramErr;
     }
-    // What the stream still holds bounds the read, so that a length read
-    // from a damaged file cannot ask for more memory than the file has bytes.
-    long here = std::ftell(stream);
-    if (length == 0 && here >= 0) here = 0;
-    int64_t available = INT32_MAX;
-    if (here >= 0 && std::fseek(stream, 0, SEEK_END) == 0) {
-        available = std::ftell(stream) - here;
-        std::fseek(stream, here, SEEK_SET);
-    }
-    OSErr result = noErr;
+    bool whole = length == 0;
     int64_t wanted = length;
-    if (length == 0) {
-        wanted = available;
+    if (whole) {
+        std::rewind(stream);
+        wanted = INT32_MAX;
     } else if (length == -1) {
         uint8_t prefix[4];
-        if (std::fread(prefix, 1, 4, stream) != 4) {
-            Init(0);
-            return eofErr;
-        }
-        available -= 4;
-        wanted = ReadBigEndian32(prefix);
+        wanted = std::fread(prefix, 1, 4, stream) == 4 ? int64_t(ReadBigEndian32(prefix)) : -1;
     }
-    if (wanted < 0 || wanted > available) {
-        wanted = std::max<int64_t>(std::min(wanted, available), 0);
-        result = eofErr;
+    // Read in pieces, so that a length taken from a damaged file asks for no
+    // more memory than the stream really holds.
+    std::string bytes;
+    char piece[65536];
+    while (wanted > 0 && int64_t(bytes.size()) < std::min<int64_t>(wanted, INT32_MAX)) {
+        size_t ask = size_t(std::min<int64_t>(sizeof piece, wanted - int64_t(bytes.size())));
+        size_t got = std::fread(piece, 1, ask, stream);
+        bytes.append(piece, got);
+        if (got < ask) break;
     }
-    Init(int32_t(wanted));
-    if (!start) return memFullErr;
-    size_t got = std::fread(start, 1, size_t(wanted), stream);
-    end = start + got;
-    return got < size_t(wanted) ? OSErr(eofErr) : result;
+    LoadData(bytes.data(), int32_t(bytes.size()));
+    return !whole && int64_t(bytes.size()) != wanted ? OSErr(eofErr) : OSErr(noErr);
 }
 
 OSErr TextBuffer::SaveFile(FILE* stream) {

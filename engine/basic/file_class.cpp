@@ -135,6 +135,8 @@ void FolderIterator::Dispose() {
 
 int16_t FileListCount() { return int16_t(fileLIST.Size()); }
 
+int16_t OpenFileCount() { return int16_t(PlatformOpenFileCount()); }
+
 OSErr OpenFile(FileClass* file, Boolean writable, Boolean noFallback) {
     if (!file) return 1;
     if (file->isOpen) return noErr;

@@ -102,6 +102,8 @@ private:
 // it is closed, so a record must outlive its time open.
 extern LinkedItemListTemplate<FileClass*> fileLIST;
 int16_t FileListCount();
+// The number of files the process has open, of every kind.
+int16_t OpenFileCount();
 
 // 0 (also for a record already open); 1 for nil; the failure otherwise. A
 // writable open that fails falls back to reading only, unless noFallback.

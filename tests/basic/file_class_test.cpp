@@ -68,7 +68,9 @@ TEST_F(FileRecords, OpeningTwiceListsOnceAndClosingTwiceIsHarmless) {
     WriteFile(root + "/data", "abc");
     FileClass file = RecordOf(root + "/data");
     int16_t before = FileListCount();
+    int16_t openBefore = OpenFileCount();
     ASSERT_EQ(OpenFile(&file, 1, 0), noErr);
+    EXPECT_EQ(OpenFileCount(), openBefore + 1);
     int16_t fork = file.forkRef;
     ASSERT_EQ(OpenFile(&file, 1, 0), noErr);
     EXPECT_EQ(file.forkRef, fork);
