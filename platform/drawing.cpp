@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 
+#include "platform/pixel_access.h"
 #include "platform/result_codes.h"
 
 namespace {
@@ -60,31 +61,6 @@ const ColorTable& StandardColorTable() {
 
 namespace {
 
-uint32_t BytesPerPixel(const PixMap* map) { return uint32_t(map->pixelSize) / 8; }
-
-uint8_t* PixelAddress(const PixMap* map, int32_t h, int32_t v) {
-    return static_cast<uint8_t*>(map->baseAddr) + size_t(v - map->bounds.top) * PixMapStride(map) +
-           size_t(h - map->bounds.left) * BytesPerPixel(map);
-}
-
-uint32_t ReadPixel(const PixMap* map, int32_t h, int32_t v) {
-    const uint8_t* p = PixelAddress(map, h, v);
-    switch (map->pixelSize) {
-        case 8: return *p;
-        case 16: { uint16_t x; std::memcpy(&x, p, 2); return x; }
-        default: { uint32_t x; std::memcpy(&x, p, 4); return x; }
-    }
-}
-
-void WritePixel(PixMap* map, int32_t h, int32_t v, uint32_t pixel) {
-    uint8_t* p = PixelAddress(map, h, v);
-    switch (map->pixelSize) {
-        case 8: *p = uint8_t(pixel); break;
-        case 16: { uint16_t x = uint16_t(pixel); std::memcpy(p, &x, 2); break; }
-        default: std::memcpy(p, &pixel, 4); break;
-    }
-}
-
 bool SupportedDepth(int16_t depth) { return depth == 8 || depth == 16 || depth == 32; }
 
 OSErr MakeWorld(GWorldPtr* out, int16_t depth, const Rect* bounds, CTabHandle colors, void* pixels,
@@ -106,6 +82,7 @@ OSErr MakeWorld(GWorldPtr* out, int16_t depth, const Rect* bounds, CTabHandle co
     world->backColor = kWhite;
     world->portRect = *bounds;
     world->clipRect = *bounds;
+    world->txMode = srcOr;
     *out = world;
     return noErr;
 }

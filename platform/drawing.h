@@ -21,7 +21,11 @@ struct GWorld {
     RGBColor backColor;     // EraseRect colour, white at creation
     Rect portRect;          // the pixel map's bounds
     Rect clipRect;          // drawing is clipped to it (the bounds at creation)
-    Point pen;              // text drawing position
+    Point pen;              // text drawing position: the baseline's left end
+    int16_t txFont;         // text font family (0: the system font)
+    int16_t txFace;         // text style bits
+    int16_t txMode;         // text transfer mode (srcOr at creation)
+    int16_t txSize;         // text size in pixels (0: the default size)
 };
 using GWorldPtr = GWorld*;
 using CGrafPtr = GWorld*;
@@ -75,9 +79,10 @@ RgnHandle NewXorRgn(RgnHandle a, RgnHandle b);  // takes ownership of both
 void DisposeRgn(RgnHandle region);
 bool PtInRgn(Point point, RgnHandle region);
 
-// Transfer modes of CopyBits.
+// Transfer modes of CopyBits and of text.
 enum : int16_t {
     srcCopy = 0,       // every pixel; nearest-neighbour scaling when the sizes differ
+    srcOr = 1,         // text: only the letters are drawn (the text mode of a new world)
     transparent = 36,  // source pixels equal to the destination's background (white) are skipped
     ditherCopy = 64,   // as srcCopy (depth conversion keeps each channel's top bits)
 };

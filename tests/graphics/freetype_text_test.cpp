@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/graphics/font_registry.h"
+#include "platform/font_registry.h"
 #include "engine/graphics/image_buffer.h"
 
 namespace {

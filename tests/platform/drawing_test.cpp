@@ -2,23 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "support/current_world.h"
 #include "support/test_pixmap.h"
 
 namespace {
-
-// Makes a world current for the duration of a test and disposes of it after.
-struct CurrentWorld {
-    GWorldPtr world = nullptr;
-    CurrentWorld(int16_t depth, Rect bounds) {
-        EXPECT_EQ(NewGWorld(&world, depth, &bounds, nullptr, nullptr, 0x108), 0);
-        SetGWorld(world, nullptr);
-    }
-    ~CurrentWorld() {
-        SetGWorld(nullptr, nullptr);
-        DisposeGWorld(world);
-    }
-    PixMap* map() { return *GetGWorldPixMap(world); }
-};
 
 TEST(Drawing, EraseAndPaintUseThePortColoursAtEveryDepth) {
     struct Case {
