@@ -3,6 +3,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "engine/basic/system_idle.h"
 #include "platform/clock.h"
 #include "platform/timers.h"
 
@@ -69,6 +70,7 @@ void StartMilliseconds() { waitStartMilliseconds = LocalMilliseconds(); }
 void WaitMilliseconds(int32_t ms) {
     const double end = waitStartMilliseconds + ms;
     for (double now = LocalMilliseconds(); now < end; now = LocalMilliseconds()) {
+        SystemIdle();
         const double remainingNanoseconds = (end - now) * 1e6;
         PlatformWaitUntil(PlatformNowNanoseconds() + uint64_t(remainingNanoseconds) + 1);
     }

@@ -18,7 +18,8 @@ double UnsignedWideToDouble(uint64_t value);
 // Remembers the present as the start of a wait.
 void StartMilliseconds();
 // Returns once `ms` milliseconds have passed since StartMilliseconds. It
-// sleeps, firing the event-loop timers that fall due meanwhile.
+// gives the system its idle turn and sleeps, firing the event-loop timers
+// that fall due meanwhile.
 void WaitMilliseconds(int32_t ms);
 
 // A stopwatch of up to 2,000,000,000 microseconds; starting a running one
