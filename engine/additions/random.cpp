@@ -1,5 +1,6 @@
 #include "engine/additions/random.h"
 
+#include "engine/additions/replay.h"
 #include "platform/date_time.h"
 
 uint32_t randomSEED = 0;
@@ -16,6 +17,7 @@ void SeedRandom() { randomSEED = PlatformDateTime(); }
 uint32_t SubRandom_Trace(const char* file, int32_t line, const char* function, const char* text) {
     randomSEED = NextState(randomSEED);
     if (drawObserver) drawObserver(randomSEED, RandomCallSite{file, line, function, text}, drawObserverData);
+    CheckReplay_Trace(file, line, function, text);
     return randomSEED;
 }
 
