@@ -6,7 +6,7 @@
 
 #include "engine/basic/application.h"
 #include "engine/basic/line_skipping.h"
-#include "support/test_pixmap.h"
+#include "support/depth_pixmap.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ TEST(DepthCopies, ThirtyTwoToSixteenKeepsTheTopFiveBits) {
 }
 
 TEST(DepthCopies, SixteenToThirtyTwoIsOpaqueWithExpandedChannels) {
-    TestPixMap src(16, 5, 1), dst(32, 5, 1);
+    DepthPixMap src(16, 5, 1), dst(32, 5, 1);
     const uint16_t in[] = {0x7FFF, 0x7C00, 0x0010, 0x8000, 0x0000};
     const uint32_t out[] = {0xFFFFFFFFu, 0xFFFF0000u, 0xFF000084u, 0xFF000000u, 0xFF000000u};
     for (int i = 0; i < 5; i++) src.Set<uint16_t>(i, 0, in[i]);
@@ -31,7 +31,7 @@ TEST(DepthCopies, EightBitCopiesGoThroughTheColourTable) {
     table.ctTable[0].rgb = {0, 0, 0};
     table.ctTable[1].rgb = {0x1234, 0x5678, 0xFFFF};
     ColorTable* tablePtr = &table;
-    TestPixMap src(8, 7, 1), dst16(16, 7, 1), dst32(32, 7, 1);
+    DepthPixMap src(8, 7, 1), dst16(16, 7, 1), dst32(32, 7, 1);
     for (int i = 0; i < 7; i++) src.Set<uint8_t>(i, 0, uint8_t(i % 2));
     Rect r{0, 0, 1, 7};  // seven pixels: not a multiple of four
     CopyRect8To16(src.handle(), dst16.handle(), &r, &r, &r, &tablePtr, nullptr);
@@ -53,14 +53,14 @@ TEST(DepthCopies, EightBitCopiesGoThroughTheColourTable) {
 TEST(DepthCopies, ClippingSizesAndOffsetBounds) {
     // Destination bounds that do not start at zero; the destination rectangle
     // sticks out of them on the left by 3 pixels.
-    TestPixMap src(16, 8, 2), dst(32, Rect{10, 20, 12, 28});
+    DepthPixMap src(16, 8, 2), dst(32, Rect{10, 20, 12, 28});
     for (int i = 0; i < 8; i++) src.Set<uint16_t>(i, 0, uint16_t(i + 1));
     Rect srcRect{0, 0, 1, 8}, dstRect{10, 17, 11, 25}, clip{-100, -100, 100, 100};
     CopyRect16To32(src.handle(), dst.handle(), &srcRect, &dstRect, &clip, nullptr);
     EXPECT_EQ(dst.Get<uint32_t>(20, 10), 0xFF000000u | (4u << 3 | 4u >> 2));  // source column 3
     EXPECT_EQ(dst.Get<uint32_t>(24, 10), 0xFF000000u | (8u << 3 | 8u >> 2));
 
-    TestPixMap untouched(32, Rect{10, 20, 12, 28});
+    DepthPixMap untouched(32, Rect{10, 20, 12, 28});
     Rect wider{10, 17, 11, 26}, away{0, 0, 5, 5};
     CopyRect16To32(src.handle(), untouched.handle(), &srcRect, &wider, &clip, nullptr);
     CopyRect16To32(src.handle(), untouched.handle(), &srcRect, &dstRect, &away, nullptr);
@@ -72,7 +72,7 @@ TEST(DepthCopies, ClippingSizesAndOffsetBounds) {
 // (source row r holds the value r + 1; 0 = not written), the source
 // rectangle starting at `srcTop` and the destination at `dstTop`.
 std::vector<int> RowsCopied(uint8_t allowed, uint8_t mode, uint8_t interlace, int16_t srcTop, int16_t dstTop) {
-    TestPixMap src(32, 1, 8), dst(16, 1, 8);
+    DepthPixMap src(32, 1, 8), dst(16, 1, 8);
     for (int v = 0; v < 8; v++) src.Set<uint32_t>(0, v, uint32_t(v + 1) << 3);  // blue = v + 1 after conversion
     APPL.lineSkipping = allowed;
     lineSKIPPING = mode;

@@ -6,7 +6,7 @@
 
 #include "engine/graphics/image_buffer.h"
 #include "gl_fixture.h"
-#include "support/test_pixmap.h"
+#include "support/depth_pixmap.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ protected:
 };
 
 TEST_F(ImageGLTest, SixteenBitFrameUploadsIntoPowersOfTwoWithZeroEdges) {
-    TestPixMap frame(16, 640, 480);
+    DepthPixMap frame(16, 640, 480);
     for (int y = 0; y < 480; y++)
         for (int x = 0; x < 640; x++) frame.Set<uint16_t>(x, y, 0x7FFF);
     image.Update(frame.handle(), Rect{0, 0, 480, 640}, nullptr, 0);
@@ -86,10 +86,10 @@ TEST_F(ImageGLTest, PowerOfTwoSourceHasNoEdges) {
 }
 
 TEST_F(ImageGLTest, ThirtyTwoBitMapUploadsTheSameTwiceAndStaysUnchanged) {
-    TestPixMap map(32, 2, 1);
+    DepthPixMap map(32, 2, 1);
     map.Set<uint32_t>(0, 0, 0x00FF8000);  // orange as 0x00RRGGBB
     map.Set<uint32_t>(1, 0, 0x00FFFFFF);  // white
-    TestPixMap mask(8, 2, 1);
+    DepthPixMap mask(8, 2, 1);
     mask.Set<uint8_t>(0, 0, 200);
 
     for (int upload = 0; upload < 2; upload++) {
@@ -115,7 +115,7 @@ TEST_F(ImageGLTest, ThirtyTwoBitMapUploadsTheSameTwiceAndStaysUnchanged) {
 }
 
 TEST_F(ImageGLTest, RectangleOutsideTheMapIsClippedToIt) {
-    TestPixMap map(32, Rect{10, 20, 12, 22});
+    DepthPixMap map(32, Rect{10, 20, 12, 22});
     map.Set<uint32_t>(21, 11, 0x000000FF);
     image.Update(map.handle(), Rect{0, 0, 100, 100}, nullptr, 1);
     EXPECT_EQ(image.Width(), 2);

@@ -7,7 +7,7 @@
 #include "engine/basic/memory.h"
 #include "engine/graphics/png_images.h"
 #include "support/temporary_home.h"
-#include "support/test_pixmap.h"
+#include "support/depth_pixmap.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ TEST_F(PNGExport, APicturePlacedAtSixteenBitsExportsItsFiveBitLevels) {
     const std::vector<uint8_t> rgba = {0x12, 0x34, 0x56, 0, 255, 255, 255, 0, 0x80, 0x80, 0x80, 77, 7, 0, 255, 255};
     const std::string source = root + "/source.png";
     ASSERT_EQ(SavePNG(source.c_str(), rgba.data(), 2, 2, 0, nullptr, 0), 1);
-    TestPixMap map(16, Rect{5, 10, 7, 12});  // bounds away from the origin
+    DepthPixMap map(16, Rect{5, 10, 7, 12});  // bounds away from the origin
     PlacePNG_Point(source.c_str(), map.handle(), 10, 5, nullptr);
     EXPECT_EQ(map.Get<uint16_t>(10, 5), 0x08CA);
 
@@ -44,7 +44,7 @@ TEST_F(PNGExport, APicturePlacedAtSixteenBitsExportsItsFiveBitLevels) {
 }
 
 TEST_F(PNGExport, ThirtyTwoBitPixelsLoseTheirAlphaAndRectanglesAreCut) {
-    TestPixMap map(32, 3, 2);
+    DepthPixMap map(32, 3, 2);
     map.Set<uint32_t>(1, 1, 0x7F102030u);
     map.Set<uint32_t>(2, 1, 0xFFFFFFFFu);
     const FSRef folder = Folder();
@@ -67,7 +67,7 @@ TEST_F(PNGExport, EightBitMapsInGrayWithOrWithoutTheirPaletteOrInColour) {
     table.ctTable[1].rgb = {0x1234, 0x5678, 0x9ABC};
     table.ctTable[2].rgb = {0, 0, 0};
     ColorTable* tablePtr = &table;
-    TestPixMap map(8, 3, 1);
+    DepthPixMap map(8, 3, 1);
     map.map()->pmTable = &tablePtr;
     for (int h = 0; h < 3; h++) map.Set<uint8_t>(h, 0, uint8_t(h));
     const FSRef folder = Folder();
@@ -91,7 +91,7 @@ TEST_F(PNGExport, EightBitMapsInGrayWithOrWithoutTheirPaletteOrInColour) {
 }
 
 TEST_F(PNGExport, NamesGetOneExtensionAndAMissingFolderMeansTheDesktop) {
-    TestPixMap map(16, 1, 1);
+    DepthPixMap map(16, 1, 1);
     ASSERT_EQ(ExportPixMapPNG("shot.png", map.handle(), nullptr, nullptr, 0, 0), 1);
     EXPECT_TRUE(Exists(desktop + "/shot.png"));
     const FSRef nowhere{root + "/no such folder"};

@@ -9,7 +9,7 @@
 
 #include "engine/basic/memory.h"
 #include "support/fatal_error.h"
-#include "support/test_pixmap.h"
+#include "support/depth_pixmap.h"
 
 namespace {
 
@@ -122,7 +122,7 @@ TEST_F(PNGTest, MissingForeignAndCorruptFilesAreRefused) {
 
 TEST_F(PNGTest, PlacingConvertsToTheMapsDepthAndClips) {
     std::string path = WriteRGBA();
-    TestPixMap map16(16, 640, 480);
+    DepthPixMap map16(16, 640, 480);
     Rect out{};
     Rect placed = PlacePNG_Point(path.c_str(), map16.handle(), -1, 0, &out);
     EXPECT_EQ(placed, (Rect{0, -1, 2, 2}));
@@ -133,7 +133,7 @@ TEST_F(PNGTest, PlacingConvertsToTheMapsDepthAndClips) {
     EXPECT_EQ(map16.Get<uint16_t>(0, 1), 0x7FFF);
     EXPECT_EQ(map16.Get<uint16_t>(1, 1), 0x0421);
 
-    TestPixMap map32(32, 4, 4);
+    DepthPixMap map32(32, 4, 4);
     PlacePNG_Point(path.c_str(), map32.handle(), 0, 0, nullptr);
     EXPECT_EQ(map32.Get<uint32_t>(0, 1), 0x00123456u);  // alpha byte stays 0
 
@@ -158,7 +158,7 @@ TEST(AlphaLevels, ConversionsBetween256And33Levels) {
         uint8_t in, fiveBit, back;
     };
     const Case cases[] = {{255, 32, 255}, {254, 31, 247}, {128, 16, 127}, {8, 1, 7}, {1, 0, 0}, {0, 0, 0}};
-    TestPixMap map(8, 6, 1);
+    DepthPixMap map(8, 6, 1);
     for (int i = 0; i < 6; i++) map.Set<uint8_t>(i, 0, cases[i].in);
     Convert8BitTo5Bit(map.handle(), nullptr);
     for (int i = 0; i < 6; i++) EXPECT_EQ(map.Get<uint8_t>(i, 0), cases[i].fiveBit) << int(cases[i].in);

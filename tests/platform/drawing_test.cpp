@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/current_world.h"
-#include "support/test_pixmap.h"
+#include "support/depth_pixmap.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ TEST(Drawing, EraseAndPaintUseThePortColoursAtEveryDepth) {
 }
 
 TEST(Drawing, StandardEightBitTableHasWhiteFirstAndBlackLast) {
-    TestPixMap map(8, 1, 1);
+    DepthPixMap map(8, 1, 1);
     EXPECT_EQ(ColorToPixel(RGBColor{0xFFFF, 0xFFFF, 0xFFFF}, map.map()), 0u);
     EXPECT_EQ(ColorToPixel(RGBColor{0, 0, 0}, map.map()), 255u);
     RGBColor c = PixelToColor(255, map.map());
@@ -44,7 +44,7 @@ TEST(Drawing, StandardEightBitTableHasWhiteFirstAndBlackLast) {
 }
 
 TEST(Drawing, CopyBitsScalesConvertsAndSkipsWhiteInTransparentMode) {
-    TestPixMap src(16, 2, 2), dst(32, 4, 4);
+    DepthPixMap src(16, 2, 2), dst(32, 4, 4);
     src.Set<uint16_t>(0, 0, 0x7C00);
     src.Set<uint16_t>(1, 0, 0x7FFF);
     src.Set<uint16_t>(0, 1, 0x001F);
@@ -72,7 +72,7 @@ TEST(Drawing, MaskRegionsLimitTheCopy) {
     EXPECT_TRUE(PtInRgn(Point{0, 0}, outside));
     EXPECT_FALSE(PtInRgn(Point{5, 5}, outside));
 
-    TestPixMap src(16, 10, 10), dst(16, 10, 10);
+    DepthPixMap src(16, 10, 10), dst(16, 10, 10);
     CopyBits(src.map(), dst.map(), &box, &box, srcCopy, nullptr);
     for (int v = 0; v < 10; v++)
         for (int h = 0; h < 10; h++) src.Set<uint16_t>(h, v, 0x1234);

@@ -1,5 +1,7 @@
-// A pixel map over its own zeroed storage, for tests that draw without the
-// pixel-map registry.
+// A pixel map whose depth is chosen at run time, over its own zeroed storage,
+// for tests that draw without the pixel-map registry. Pixels are read and
+// written in the map's own coordinates. (tests/graphics/test_pixmap.h is the
+// form typed by its pixel.)
 #pragma once
 
 #include <cstdint>
@@ -8,9 +10,9 @@
 
 #include "platform/pixmap.h"
 
-class TestPixMap {
+class DepthPixMap {
 public:
-    TestPixMap(int16_t depth, Rect bounds, uint32_t extraRowBytes = 0)
+    DepthPixMap(int16_t depth, Rect bounds, uint32_t extraRowBytes = 0)
         : storage_(size_t(Stride(depth, bounds, extraRowBytes)) * uint32_t(bounds.bottom - bounds.top) + 8) {
         map_.baseAddr = storage_.data();
         map_.rowBytes = uint16_t(Stride(depth, bounds, extraRowBytes) | kPixMapRowBytesFlag);
@@ -18,7 +20,7 @@ public:
         map_.pixelSize = depth;
         pointer_ = &map_;
     }
-    TestPixMap(int16_t depth, int16_t width, int16_t height) : TestPixMap(depth, Rect{0, 0, height, width}) {}
+    DepthPixMap(int16_t depth, int16_t width, int16_t height) : DepthPixMap(depth, Rect{0, 0, height, width}) {}
 
     PixMapHandle handle() { return &pointer_; }
     PixMap* map() { return &map_; }
