@@ -1,6 +1,11 @@
 #include "engine/basic/versions.h"
 
+#include <cstdio>
+#include <string>
+
+#include "engine/additions/plist_tag.h"
 #include "engine/basic/alert_dialogs.h"
+#include "engine/basic/paths.h"
 #include "engine/basic/string_numbers.h"
 #include "engine/basic/strings.h"
 #include "platform/system.h"
@@ -119,4 +124,22 @@ NumVersion ParseVersionText(ConstStringPtr text) {
         if (c == 'f') stage = kFinalStage;
     }
     return NumVersion{uint8_t(fields[0]), uint8_t(fields[1] * 16 + fields[2]), stage, uint8_t(fields[3])};
+}
+
+void GetApplicationVersion(NumVersion* version, StringPtr text, uint8_t longForm) {
+    std::string path = GetBundlePath() + PathStr() + "Contents" + PathStr() + "Info.plist";
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+        ErrorDialog("Unable to determine the application version.", "FSRefIsValid()", 0, 1);
+        return;
+    }
+    PlistTag info;
+    info.LoadFile(file);
+    std::fclose(file);
+    Str255 versionText{};
+    info.GetString255("CFBundleVersion", versionText, 0);
+    info.DeleteChildren();
+    NumVersion parsed = ParseVersionText(versionText);
+    if (version) *version = parsed;
+    GetVersionString(parsed, text, longForm);
 }

@@ -28,6 +28,11 @@ NumVersion VersionOfString(ConstStringPtr text);
 // characters is left out. Nothing for a nil text.
 void GetVersionString(NumVersion version, StringPtr text, uint8_t longForm);
 
+// The application's version from "CFBundleVersion" of Contents/Info.plist
+// in the application's folder, and its text (long or short form). No such
+// file is fatal.
+void GetApplicationVersion(NumVersion* version, StringPtr text, uint8_t longForm);
+
 // Reads a version text as the bundle's "CFBundleVersion" holds it: digits
 // separated by "." (major, minor, patch), then a stage letter ("d", "a",
 // "b", "f"; "c" is skipped) and the non-release revision. Release stage

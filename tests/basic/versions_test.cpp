@@ -69,3 +69,14 @@ TEST(Versions, VersionOfStringAcceptsOnlyOneCharacterFields) {
     }
 }
 }  // namespace
+
+namespace {
+TEST(Versions, TheApplicationsVersionComesFromTheBuildsInformationList) {
+    NumVersion version{};
+    Str255 text;
+    GetApplicationVersion(&version, text, 1);
+    EXPECT_GE(version.majorRev, 1);  // the build writes the project's version there
+    EXPECT_EQ(version.stage, kFinalStage);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(text + 1), text[0]), Text(version, true));
+}
+}  // namespace
