@@ -61,7 +61,7 @@ const ColorTable& StandardColorTable() {
 
 namespace {
 
-bool SupportedDepth(int16_t depth) { return depth == 8 || depth == 16 || depth == 32; }
+bool SupportedDepth(int16_t depth) { return depth == 1 || depth == 2 || depth == 4 || DrawableDepth(depth); }
 
 OSErr MakeWorld(GWorldPtr* out, int16_t depth, const Rect* bounds, CTabHandle colors, void* pixels,
                 uint32_t rowBytes) {
@@ -93,7 +93,7 @@ OSErr NewGWorld(GWorldPtr* out, int16_t depth, const Rect* bounds, CTabHandle co
     if (!out || !bounds || !SupportedDepth(depth)) return paramErr;
     int32_t width = std::max(0, bounds->right - bounds->left);
     if (bounds->bottom < bounds->top) return paramErr;
-    uint32_t rowBytes = (uint32_t(width) * uint32_t(depth) / 8 + 3) & ~3u;
+    uint32_t rowBytes = ((uint32_t(width) * uint32_t(depth) + 7) / 8 + 3) & ~3u;
     if (rowBytes > kRowBytesMask) return paramErr;
     return MakeWorld(out, depth, bounds, colors, nullptr, rowBytes);
 }
@@ -182,7 +182,7 @@ RGBColor PixelToColor(uint32_t pixel, const PixMap* map) {
 namespace {
 
 void FillRect(const Rect* rect, const RGBColor& color) {
-    if (!currentPort || !rect) return;
+    if (!currentPort || !rect || !DrawableDepth(currentPort->pixMap.pixelSize)) return;
     PixMap* map = &currentPort->pixMap;
     const Rect& clip = currentPort->clipRect;
     int32_t top = std::max({int32_t(rect->top), int32_t(clip.top), int32_t(map->bounds.top)});
@@ -259,7 +259,8 @@ bool PtInRgn(Point point, RgnHandle region) {
 
 void CopyBits(const PixMap* src, PixMap* dst, const Rect* srcRect, const Rect* dstRect, int16_t mode,
               RgnHandle mask) {
-    if (!src || !dst || !srcRect || !dstRect) return;
+    if (!src || !dst || !srcRect || !dstRect || !DrawableDepth(src->pixelSize) || !DrawableDepth(dst->pixelSize))
+        return;
     int32_t srcWidth = srcRect->right - srcRect->left, srcHeight = srcRect->bottom - srcRect->top;
     int32_t dstWidth = dstRect->right - dstRect->left, dstHeight = dstRect->bottom - dstRect->top;
     if (srcWidth <= 0 || srcHeight <= 0 || dstWidth <= 0 || dstHeight <= 0) return;

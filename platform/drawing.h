@@ -30,6 +30,9 @@ struct GWorld {
 using GWorldPtr = GWorld*;
 using CGrafPtr = GWorld*;
 
+// Worlds of 1, 2, 4, 8, 16 and 32 bits can be made; drawing (filling,
+// copying, text) works on 8, 16 and 32 bits and leaves the others alone. A
+// new world's pixels are all 0: white up to 8 bits, black at 16 and 32.
 // The flags the engine passes at creation (kept local, native-endian pixels)
 // ask for nothing the software worlds do not already do; they are accepted.
 OSErr NewGWorld(GWorldPtr* out, int16_t depth, const Rect* bounds, CTabHandle colors, GDHandle device,
@@ -68,6 +71,11 @@ const ColorTable& StandardColorTable();
 // the nearest entry of its colour table, or of the standard table).
 uint32_t ColorToPixel(const RGBColor& color, const PixMap* map);
 RGBColor PixelToColor(uint32_t pixel, const PixMap* map);
+
+// Pictures in the old picture format are not supported: none is ever made
+// or read, so a picture handle is always nil.
+struct Picture;
+using PicHandle = Picture**;
 
 // A mask region: a rectangle or a rounded rectangle, or the exclusive-or of
 // two regions. Only membership is asked of it.

@@ -1,12 +1,15 @@
 // Reading and writing one pixel of a pixel map by its coordinates, at 8, 16
 // or 32 bits; for the drawing model's own routines. The caller keeps (h, v)
-// inside the map's bounds.
+// inside the map's bounds. Maps of 1, 2 and 4 bits (masks) hold memory only:
+// the drawing routines leave them alone.
 #pragma once
 
 #include <cstdint>
 #include <cstring>
 
 #include "platform/pixmap.h"
+
+inline bool DrawableDepth(int16_t depth) { return depth == 8 || depth == 16 || depth == 32; }
 
 inline uint8_t* PixelAddress(const PixMap* map, int32_t h, int32_t v) {
     return static_cast<uint8_t*>(map->baseAddr) + size_t(v - map->bounds.top) * PixMapStride(map) +

@@ -106,7 +106,8 @@ void DrawString(ConstStringPtr text) {
 void DrawText(const void* text, int16_t firstByte, int16_t byteCount) {
     GWorld* port = CurrentPort();
     FontStrike* strike = CurrentStrike();
-    if (!port || !strike || !text || firstByte < 0 || byteCount <= 0) return;
+    if (!port || !strike || !text || firstByte < 0 || byteCount <= 0 || !DrawableDepth(port->pixMap.pixelSize))
+        return;
     const uint8_t* characters = static_cast<const uint8_t*>(text) + firstByte;
     const int32_t width = WidthOf(strike, characters, byteCount);
     const int32_t penH = port->pen.h, baseline = port->pen.v;
