@@ -2,6 +2,7 @@
 
 #include "engine/basic/alert_dialogs.h"
 #include "engine/basic/memory.h"
+#include "engine/basic/startup.h"
 #include "platform/date_time.h"
 #include "platform/system.h"
 
@@ -32,6 +33,16 @@ DateTimeRec SecondsToDate(uint32_t seconds) {
     date.year = int16_t(yearOfEra + era * 400 + (date.month <= 2 ? 1 : 0));
     return date;
 }
+
+int16_t GetMonitorMode(GDHandle device, int16_t* depth, uint8_t* colour) {
+    if (!device) device = mainDEVICE ? mainDEVICE : GetMainDevice();
+    int16_t pixelSize = (*device)->pixelSize;
+    if (depth) *depth = pixelSize;
+    if (colour) *colour = 1;
+    return pixelSize;
+}
+
+void SetMonitorMode(GDHandle, int16_t, uint8_t) {}
 
 void SetApplCursor() { PlatformSetArrowCursor(); }
 

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/drawing.h"
+
 // A calendar date and time: year, month 1-12, day 1-31, hour, minute,
 // second, and the day of the week (1 Sunday to 7 Saturday).
 struct DateTimeRec {
@@ -21,6 +23,13 @@ extern DateTimeRec mainDATE;
 void CheckMainDate();
 // The date of a count of seconds since midnight, 1 January 1904.
 DateTimeRec SecondsToDate(uint32_t seconds);
+
+// The pixel depth of a screen device (nil: the main one), and whether it
+// shows colour; the depth is also the answer.
+int16_t GetMonitorMode(GDHandle device, int16_t* depth, uint8_t* colour);
+// Screen modes are never switched on this platform: the device keeps its
+// depth.
+void SetMonitorMode(GDHandle device, int16_t depth, uint8_t colour);
 
 // The standard arrow cursor.
 void SetApplCursor();
