@@ -14,18 +14,11 @@
 
 #include "engine/graphics/blit_pixel_formats.h"
 #include "engine/graphics/colour_effect_core_args.h"
+#include "engine/graphics/darken_blend.h"
 
 namespace colour_effect {
 
 constexpr uint16_t kTransparent = kTransparentPixel<uint16_t>;
-
-// Moves a destination pixel d toward a colour g, both spread, by the share
-// k/32, every channel at once: each channel becomes d + floor((g - d) * k / 32).
-// The subtraction and product wrap in 32 bits; the wrap of a negative channel
-// lands only in bits the mask clears.
-inline uint32_t BlendSpread(uint32_t d, uint32_t g, uint32_t k) {
-    return (d + (((g - d) * k) >> 5)) & kSpreadChannels;
-}
 
 enum class FlagUse : uint8_t { Off, On, PerPixel };
 
