@@ -1,10 +1,10 @@
 #include "engine/graphics/depth_copies.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "engine/basic/application.h"
 #include "engine/basic/line_skipping.h"
+#include "engine/graphics/copy_frame.h"
 #include "engine/graphics/png_images.h"
 
 uint16_t flushTABLE[256];
@@ -12,37 +12,20 @@ uint32_t flushLongTABLE[256];
 
 namespace {
 
-// The part of a copy that survives clipping, relative to each map's first pixel.
-struct CopyFrame {
+// The rows and columns a copy reads and writes, from each map's first pixel.
+struct RowWalk {
     int32_t srcTop, srcLeft;
     int32_t dstTop, dstLeft;
     int32_t width, height;
 };
 
-bool FrameCopy(PixMap* src, PixMap* dst, const Rect* srcRect, const Rect* dstRect, const Rect* clipRect,
-               CopyFrame* frame) {
-    if (!src || !dst || !srcRect || !dstRect || !clipRect) return false;
-    int32_t srcTop = srcRect->top - src->bounds.top, srcLeft = srcRect->left - src->bounds.left;
-    int32_t srcBottom = srcRect->bottom - src->bounds.top, srcRight = srcRect->right - src->bounds.left;
-    int32_t dstTop = dstRect->top - dst->bounds.top, dstLeft = dstRect->left - dst->bounds.left;
-    int32_t dstBottom = dstRect->bottom - dst->bounds.top, dstRight = dstRect->right - dst->bounds.left;
-    // The clip, within the destination's bounds, relative to its first pixel.
-    int32_t clipTop = std::max(clipRect->top, dst->bounds.top) - dst->bounds.top;
-    int32_t clipLeft = std::max(clipRect->left, dst->bounds.left) - dst->bounds.left;
-    int32_t clipBottom = std::min(clipRect->bottom, dst->bounds.bottom) - dst->bounds.top;
-    int32_t clipRight = std::min(clipRect->right, dst->bounds.right) - dst->bounds.left;
-
-    if (srcRight - srcLeft != dstRight - dstLeft || srcBottom - srcTop != dstBottom - dstTop) return false;
-    int32_t top = std::max(dstTop, clipTop), left = std::max(dstLeft, clipLeft);
-    int32_t bottom = std::min(dstBottom, clipBottom), right = std::min(dstRight, clipRight);
-    if (top >= bottom || left >= right) return false;
-
-    frame->srcTop = srcTop + (top - dstTop);
-    frame->srcLeft = srcLeft + (left - dstLeft);
-    frame->dstTop = top;
-    frame->dstLeft = left;
-    frame->width = right - left;
-    frame->height = bottom - top;
+bool PlanWalk(const PixMap* src, const PixMap* dst, const Rect* srcRect, const Rect* dstRect,
+              const Rect* clipRect, RowWalk* walk) {
+    const CopyLayer source{src, srcRect}, destination{dst, dstRect};
+    CopyFrame frame;
+    if (!FrameCopy(destination, clipRect, {source}, &frame)) return false;
+    *walk = RowWalk{frame.RowIn(source), frame.ColumnIn(source), frame.RowIn(destination),
+                    frame.ColumnIn(destination), frame.Width(), frame.Height()};
     return true;
 }
 
@@ -53,7 +36,7 @@ bool FrameCopy(PixMap* src, PixMap* dst, const Rect* srcRect, const Rect* dstRec
 // into two destination rows; modes 2 and 3 copy every other row, each map
 // starting on its first row whose parity is lineINTERLACE.
 template <class CopyRow>
-void ForEachRow(const CopyFrame& frame, CopyRow copyRow) {
+void ForEachRow(const RowWalk& frame, CopyRow copyRow) {
     const int32_t mode = APPL.lineSkipping ? lineSKIPPING : 0;
     if (mode == 1) {
         for (int32_t y = frame.srcTop & 1; y < frame.height; y += 2) {
@@ -72,7 +55,7 @@ void ForEachRow(const CopyFrame& frame, CopyRow copyRow) {
 
 // Walks the frame row by row, converting each source pixel into the destination.
 template <class SrcPixel, class DstPixel, class Convert>
-void WalkRows(PixMap* src, PixMap* dst, const CopyFrame& frame, Convert convert) {
+void WalkRows(PixMap* src, PixMap* dst, const RowWalk& frame, Convert convert) {
     auto* srcBase = static_cast<uint8_t*>(src->baseAddr);
     auto* dstBase = static_cast<uint8_t*>(dst->baseAddr);
     ForEachRow(frame, [&](int32_t srcY, int32_t dstY) {
@@ -119,8 +102,8 @@ void BuildTable(PixMap* src, CTabHandle colors, const GammaTable* gamma, Store s
 
 void CopyRect8To16(PixMapHandle src, PixMapHandle dst, const Rect* srcRect, const Rect* dstRect,
                    const Rect* clipRect, CTabHandle colors, const GammaTable* gamma) {
-    CopyFrame frame;
-    if (!src || !dst || !FrameCopy(*src, *dst, srcRect, dstRect, clipRect, &frame)) return;
+    RowWalk frame;
+    if (!src || !dst || !PlanWalk(*src, *dst, srcRect, dstRect, clipRect, &frame)) return;
     // The gamma path marks its pixels with bit 15, as the screen expects.
     uint16_t mark = gamma ? 0x8000 : 0;
     BuildTable(*src, colors, gamma, [mark](int e, EntryLevels c) {
@@ -131,8 +114,8 @@ void CopyRect8To16(PixMapHandle src, PixMapHandle dst, const Rect* srcRect, cons
 
 void CopyRect8To32(PixMapHandle src, PixMapHandle dst, const Rect* srcRect, const Rect* dstRect,
                    const Rect* clipRect, CTabHandle colors, const GammaTable* gamma) {
-    CopyFrame frame;
-    if (!src || !dst || !FrameCopy(*src, *dst, srcRect, dstRect, clipRect, &frame)) return;
+    RowWalk frame;
+    if (!src || !dst || !PlanWalk(*src, *dst, srcRect, dstRect, clipRect, &frame)) return;
     uint32_t alpha = gamma ? 0xFF000000u : 0;
     BuildTable(*src, colors, gamma, [alpha](int e, EntryLevels c) {
         flushLongTABLE[e] = alpha | c.red << 16 | c.green << 8 | c.blue;
@@ -142,15 +125,15 @@ void CopyRect8To32(PixMapHandle src, PixMapHandle dst, const Rect* srcRect, cons
 
 void CopyRect16To32(PixMapHandle src, PixMapHandle dst, const Rect* srcRect, const Rect* dstRect,
                     const Rect* clipRect, const GammaTable*) {
-    CopyFrame frame;
-    if (!src || !dst || !FrameCopy(*src, *dst, srcRect, dstRect, clipRect, &frame)) return;
+    RowWalk frame;
+    if (!src || !dst || !PlanWalk(*src, *dst, srcRect, dstRect, clipRect, &frame)) return;
     WalkRows<uint16_t, uint32_t>(*src, *dst, frame,
                                  [](uint16_t p) { return 0xFF000000u | Convert16To32(p); });
 }
 
 void CopyRect32To16(PixMapHandle src, PixMapHandle dst, const Rect* srcRect, const Rect* dstRect,
                     const Rect* clipRect, const GammaTable*) {
-    CopyFrame frame;
-    if (!src || !dst || !FrameCopy(*src, *dst, srcRect, dstRect, clipRect, &frame)) return;
+    RowWalk frame;
+    if (!src || !dst || !PlanWalk(*src, *dst, srcRect, dstRect, clipRect, &frame)) return;
     WalkRows<uint32_t, uint16_t>(*src, *dst, frame, [](uint32_t p) { return Convert32To16(p); });
 }

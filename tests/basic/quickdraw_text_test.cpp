@@ -11,17 +11,9 @@
 #include "platform/text.h"
 #include "support/current_world.h"
 #include "support/fatal_error.h"
+#include "support/pstring_text.h"
 
 namespace {
-
-struct PString {
-    unsigned char bytes[256];
-    explicit PString(const char* text) {
-        bytes[0] = uint8_t(std::strlen(text));
-        std::memcpy(bytes + 1, text, bytes[0]);
-    }
-    operator ConstStringPtr() const { return bytes; }
-};
 
 // A 16-bit world with white paper and a main colour table of white, blue,
 // black and red (indices 0 to 3).

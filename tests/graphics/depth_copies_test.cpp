@@ -68,6 +68,15 @@ TEST(DepthCopies, ClippingSizesAndOffsetBounds) {
     for (int h = 20; h < 28; h++) EXPECT_EQ(untouched.Get<uint32_t>(h, 10), 0u);
 }
 
+TEST(DepthCopies, ASourceRectangleOutsideItsBoundsCopiesOnlyWhatIsThere) {
+    DepthPixMap src(16, 4, 1), dst(32, 4, 1);
+    for (int i = 0; i < 4; i++) src.Set<uint16_t>(i, 0, uint16_t(0x7FFF));
+    Rect srcRect{0, -2, 1, 2}, dstRect{0, 0, 1, 4};
+    CopyRect16To32(src.handle(), dst.handle(), &srcRect, &dstRect, &dstRect, nullptr);
+    const uint32_t expected[] = {0, 0, 0xFFFFFFFFu, 0xFFFFFFFFu};
+    for (int i = 0; i < 4; i++) EXPECT_EQ(dst.Get<uint32_t>(i, 0), expected[i]) << i;
+}
+
 // Which destination rows of a six-row 32-to-16 copy receive which source row
 // (source row r holds the value r + 1; 0 = not written), the source
 // rectangle starting at `srcTop` and the destination at `dstTop`.

@@ -15,19 +15,9 @@
 #include "platform/pixel_access.h"
 #include "platform/result_codes.h"
 #include "support/fatal_error.h"
+#include "support/pstring_text.h"
 
 namespace {
-
-struct PString {
-    unsigned char bytes[256];
-    explicit PString(const std::string& text) {
-        bytes[0] = uint8_t(text.size());
-        std::memcpy(bytes + 1, text.data(), bytes[0]);
-    }
-    operator ConstStringPtr() const { return bytes; }
-};
-
-std::string Text(ConstStringPtr s) { return std::string(reinterpret_cast<const char*>(s + 1), s[0]); }
 
 // Every test leaves the registry as it found it.
 class Registry : public testing::Test {
@@ -100,9 +90,9 @@ TEST_F(Registry, NewMapsAreRegisteredErasedAndReachedThroughTheHooks) {
 
     Str255 name;
     GetPixMapName(map, name);
-    EXPECT_EQ(Text(name), "(unnamed pixmap)");
+    EXPECT_EQ(PText(name), "(unnamed pixmap)");
     GetPixMapPictName(map, name);
-    EXPECT_EQ(Text(name), "");
+    EXPECT_EQ(PText(name), "");
     EXPECT_EQ(GetPixMapInUse(map), 0);
     EXPECT_EQ(GetClutUpdate(map), 0);
     DestroyPixMap(&map);
@@ -127,7 +117,7 @@ TEST_F(Registry, AlphaCompanionsComeAndGoWithTheirMap) {
     EXPECT_EQ((*alpha)->bounds, bounds);
     Str255 name;
     GetPixMapName(alpha, name);  // registered in its own right
-    EXPECT_EQ(Text(name), "(unnamed pixmap)");
+    EXPECT_EQ(PText(name), "(unnamed pixmap)");
     EXPECT_EQ(pixmapLIST.count, before_ + 2);
     DestroyPixMap(&map);
 }
@@ -208,16 +198,16 @@ TEST_F(Registry, NamesFlagsAndLongNames) {
     SetClutUpdate(map, 1);
     Str255 name;
     GetPixMapName(map, name);
-    EXPECT_EQ(Text(name), "sky buffer");
+    EXPECT_EQ(PText(name), "sky buffer");
     GetPixMapPictName(map, name);
-    EXPECT_EQ(Text(name), "Sky 3");
+    EXPECT_EQ(PText(name), "Sky 3");
     EXPECT_EQ(GetPixMapInUse(map), 1);
     EXPECT_EQ(GetClutUpdate(map), 1);
 
     // A name of 32 characters or more is stored but not handed out.
     SetPixMapName(map, PString(std::string(200, 'n')));
     GetPixMapName(map, name);
-    EXPECT_EQ(Text(name), "Sky 3");
+    EXPECT_EQ(PText(name), "Sky 3");
     PixMapInfo probe{};
     probe.pixMap = map;
     EXPECT_EQ(pixmapLIST.Find(&probe)->name[0], 200);

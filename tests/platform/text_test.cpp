@@ -9,15 +9,9 @@
 #include "platform/font_registry.h"
 #include "platform/pixel_access.h"
 #include "support/current_world.h"
+#include "support/pstring_text.h"
 
 namespace {
-
-const unsigned char* P(const char* text) {
-    static unsigned char buffer[256];
-    buffer[0] = uint8_t(std::strlen(text));
-    std::memcpy(buffer + 1, text, buffer[0]);
-    return buffer;
-}
 
 // The rows and columns that hold ink (any pixel other than `paper`).
 struct Ink {
@@ -38,9 +32,9 @@ Ink InkOf(const PixMap* map, uint32_t paper) {
 }
 
 TEST(FontRegistry, FamiliesByNameAndNumber) {
-    EXPECT_EQ(FMGetFontFamilyFromName(P("New York")), 2);
-    EXPECT_EQ(FMGetFontFamilyFromName(P("\xA5" "Hobo")), 10);  // Mac OS Roman bullet
-    EXPECT_EQ(FMGetFontFamilyFromName(P("new york")), kInvalidFontFamily);
+    EXPECT_EQ(FMGetFontFamilyFromName(PString("New York")), 2);
+    EXPECT_EQ(FMGetFontFamilyFromName(PString("\xA5" "Hobo")), 10);  // Mac OS Roman bullet
+    EXPECT_EQ(FMGetFontFamilyFromName(PString("new york")), kInvalidFontFamily);
     EXPECT_EQ(FMGetFontFamilyFromName(nullptr), kInvalidFontFamily);
     EXPECT_STREQ(FontFamilyFile(2, true), "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf");
     EXPECT_STREQ(FontFamilyFile(10, true), FontFamilyFile(10, false));  // no bold file of its own
@@ -79,7 +73,7 @@ TEST(Text, WidthsAreSumsOfCharacterWidthsAndFollowTheStyle) {
     TextSize(12);
     const int16_t a = CharWidth('a'), b = CharWidth('b');
     EXPECT_GT(a, 3);
-    EXPECT_EQ(StringWidth(P("abba")), 2 * (a + b));
+    EXPECT_EQ(StringWidth(PString("abba")), 2 * (a + b));
     EXPECT_EQ(TextWidth("xxabba", 2, 3), a + 2 * b);
     EXPECT_EQ(TextWidth("ab", 0, 0), 0);
     EXPECT_EQ(CharWidth('\r'), 0);  // control characters take no room
@@ -114,9 +108,9 @@ TEST(Text, DrawingStandsOnTheBaselineFromThePen) {
     TextSize(20);
     FontInfo info;
     GetFontInfo(&info);
-    const int16_t width = StringWidth(P("H"));
+    const int16_t width = StringWidth(PString("H"));
     MoveTo(10, 30);
-    DrawString(P("H"));
+    DrawString(PString("H"));
     Point pen;
     GetPen(&pen);
     EXPECT_EQ(pen, (Point{30, int16_t(10 + width)}));
@@ -141,7 +135,7 @@ TEST(Text, DrawingIsClippedAndItsModesAndDepthsHold) {
     Rect left{0, 0, 40, 15};
     ClipRect(&left);
     MoveTo(10, 30);
-    DrawString(P("HH"));
+    DrawString(PString("HH"));
     EXPECT_LT(InkOf(port.map(), 0x7FFF).right, 15);
 
     // srcCopy erases the text's box to the background first.
@@ -152,7 +146,7 @@ TEST(Text, DrawingIsClippedAndItsModesAndDepthsHold) {
     FontInfo info;
     GetFontInfo(&info);
     MoveTo(30, 30);
-    DrawString(P(" "));
+    DrawString(PString(" "));
     EXPECT_EQ(ReadPixel(port.map(), 30, 30 - info.ascent), 0x001Fu);
     EXPECT_EQ(ReadPixel(port.map(), 30, 30 + info.descent - 1), 0x001Fu);
     EXPECT_EQ(ReadPixel(port.map(), 30, 30 + info.descent), 0x7FFFu);
@@ -161,14 +155,14 @@ TEST(Text, DrawingIsClippedAndItsModesAndDepthsHold) {
     TextMode(srcOr);
     TextFace(kStyleUnderline);
     MoveTo(40, 10);
-    DrawString(P(" "));
+    DrawString(PString(" "));
     EXPECT_EQ(ReadPixel(port.map(), 40, 11), 0u);
 
     // At 8 bits a pixel takes the foreground's index or stays.
     CurrentWorld indexed(8, Rect{0, 0, 30, 30});
     TextSize(20);
     MoveTo(2, 25);
-    DrawString(P("H"));
+    DrawString(PString("H"));
     for (int v = 0; v < 30; v++)
         for (int h = 0; h < 30; h++) {
             uint32_t pixel = ReadPixel(indexed.map(), h, v);
@@ -184,13 +178,13 @@ TEST(Text, OutlinedLettersAreHollowRings) {
     RGBBackColor(&black);
     TextSize(24);
     MoveTo(5, 30);
-    DrawString(P("I"));
+    DrawString(PString("I"));
     const Ink plain = InkOf(port.map(), 0);
     Rect all{0, 0, 40, 40};
     EraseRect(&all);
     TextFace(kStyleOutline);
     MoveTo(5, 30);
-    DrawString(P("I"));
+    DrawString(PString("I"));
     const Ink ring = InkOf(port.map(), 0);
     EXPECT_EQ(ring.top, plain.top - 1);
     EXPECT_EQ(ring.left, plain.left - 1);
