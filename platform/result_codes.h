@@ -27,6 +27,9 @@ enum : OSErr {
     wrPermErr = -61,      // the file is open read-only
     memFullErr = -108,    // out of memory
     dirNFErr = -120,      // folder not found
+    resNotFound = -192,   // no resource of that type and ID or name
+    resFNotFound = -193,  // the file has no resource fork, or no such resource file is open
+    mapReadErr = -199,    // a resource map is damaged
     userCanceledErr = -128,
     diffVolErr = -1303,   // source and destination on different volumes
     errFSNoMoreItems = -1417,  // a folder iteration is exhausted
