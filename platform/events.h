@@ -116,10 +116,12 @@ bool PlatformHasFocus();
 // not dropped here; the engine knows to skip it).
 void PlatformWarpMouse(Point where);
 
-// Test seams. Key events by position (the hardware code SDL reports, 0 for
-// none) and SDL 1.2 key symbol; by key code; mouse, focus and the closing
-// of the window.
-// PlatformResetEvents forgets waiting events and all held state.
+// Events posted to the queue as if SDL had reported them: key events by
+// position (the hardware code SDL reports, 0 for none) and SDL 1.2 key
+// symbol, or by key code (the engine posts typed characters this way); the
+// mouse, the focus and the closing of the window. Tests feed the pump with
+// them. PlatformResetEvents (tests only) forgets waiting events and all held
+// state.
 void PlatformInjectKey(uint8_t hardwareCode, uint16_t symbol, bool down);
 void PlatformInjectMacKey(uint8_t keyCode, bool down);
 void PlatformInjectMouseButton(bool down);

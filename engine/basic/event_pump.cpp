@@ -129,8 +129,9 @@ uint8_t GetEvent(uint16_t mask, EventRecord* record) {
     bool takeMore = true;
     PlatformEvent event;
     while (takeMore && PlatformNextEvent(&event)) {
-        takeMore = true;
         lastWasRepeat = false;
+        bool carriesModifiers = true;
+        bool intoRecord = true;
         switch (event.kind) {
             case PlatformEventKind::KeyDown:
                 PressKey(event.keyCode, wasDown[event.keyCode & 127]);
@@ -156,18 +157,19 @@ uint8_t GetEvent(uint16_t mask, EventRecord* record) {
             case PlatformEventKind::FocusGained:
             case PlatformEventKind::FocusLost:
                 takeMore = false;
+                carriesModifiers = false;
                 break;
             case PlatformEventKind::QuitRequested:
                 quitEVENT = 1;  // the game quits when it next looks
                 taken = true;
                 continue;
             case PlatformEventKind::ModifiersChanged:
+                intoRecord = false;
                 break;
         }
         taken = true;
-        if (event.kind != PlatformEventKind::FocusGained && event.kind != PlatformEventKind::FocusLost)
-            UpdateModifierKeys(event.modifiers);
-        if (event.kind != PlatformEventKind::ModifiersChanged) ConvertToRecord(event, record);
+        if (carriesModifiers) UpdateModifierKeys(event.modifiers);
+        if (intoRecord) ConvertToRecord(event, record);
     }
     // A release lost while another application had the keyboard shows in
     // the key map; while events still wait, the check waits for them.
