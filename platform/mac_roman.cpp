@@ -139,3 +139,21 @@ constexpr MacRomanCharacter kRomanHighHalf[128] = {
 MacRomanCharacter MacRomanCharacterOf(uint8_t byte) {
     return byte < 0x80 ? MacRomanCharacter{byte, 0, 0} : kRomanHighHalf[byte - 0x80];
 }
+
+std::string MacRomanToUtf8(const char* text, size_t length) {
+    std::string utf8;
+    for (size_t i = 0; i < length; i++) {
+        const char32_t c = MacRomanCharacterOf(uint8_t(text[i])).unicode;
+        if (c < 0x80) {
+            utf8 += char(c);
+        } else if (c < 0x800) {
+            utf8 += char(0xC0 | (c >> 6));
+            utf8 += char(0x80 | (c & 0x3F));
+        } else {
+            utf8 += char(0xE0 | (c >> 12));
+            utf8 += char(0x80 | ((c >> 6) & 0x3F));
+            utf8 += char(0x80 | (c & 0x3F));
+        }
+    }
+    return utf8;
+}

@@ -3,7 +3,9 @@
 // where text meets fonts, the file system and the terminal.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 struct MacRomanCharacter {
     char32_t unicode;
@@ -15,3 +17,7 @@ struct MacRomanCharacter {
 
 // The character a byte stands for.
 MacRomanCharacter MacRomanCharacterOf(uint8_t byte);
+
+// Mac OS Roman bytes as UTF-8 text (precomposed characters).
+std::string MacRomanToUtf8(const char* text, size_t length);
+inline std::string MacRomanToUtf8(const std::string& text) { return MacRomanToUtf8(text.data(), text.size()); }

@@ -6,11 +6,19 @@
 
 namespace {
 bool VideoRunning() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
+bool screenBoundsSet = false;
+Rect screenBounds{};
 }  // namespace
+
+void PlatformSetMainScreenBounds(const Rect* bounds) {
+    screenBoundsSet = bounds != nullptr;
+    if (bounds) screenBounds = *bounds;
+}
 
 void PlatformUseDummyVideo() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
 
 Rect PlatformMainScreenBounds() {
+    if (screenBoundsSet) return screenBounds;
     // SDL 1.2 reports the desktop's size only until a video mode is set, so
     // the first answer is kept.
     static Rect desktop{};

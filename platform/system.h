@@ -14,6 +14,9 @@ void PlatformUseDummyVideo();
 // cannot tell).
 Rect PlatformMainScreenBounds();
 
+// Test seam: the main screen's bounds from now on (nil: the desktop's again).
+void PlatformSetMainScreenBounds(const Rect* bounds);
+
 // The size of the window's content, (0, 0) when there is no window.
 Point PlatformWindowContentSize();
 

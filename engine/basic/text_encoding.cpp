@@ -9,7 +9,6 @@ namespace {
 constexpr char kUnmappable = '?';
 constexpr char32_t kReplacement = 0xFFFD;
 
-char32_t UnicodeOf(uint8_t roman) { return MacRomanCharacterOf(roman).unicode; }
 
 // The Mac OS Roman byte of a character, or of a base letter and a combining
 // accent when `accent` is not 0; 0 when there is none.
@@ -46,19 +45,6 @@ std::string RomanFromCharacters(const std::vector<char32_t>& characters) {
     return text;
 }
 
-void AppendUtf8(std::string& text, char32_t c) {
-    if (c < 0x80) {
-        text += char(c);
-    } else if (c < 0x800) {
-        text += char(0xC0 | (c >> 6));
-        text += char(0x80 | (c & 0x3F));
-    } else {
-        text += char(0xE0 | (c >> 12));
-        text += char(0x80 | ((c >> 6) & 0x3F));
-        text += char(0x80 | (c & 0x3F));
-    }
-}
-
 // Decodes UTF-8; each byte that does not start a valid, shortest-form
 // sequence of a scalar value gives one replacement character.
 std::vector<char32_t> DecodeUtf8(const char* text) {
@@ -91,9 +77,7 @@ std::vector<char32_t> DecodeUtf16(const uint16_t* units, size_t count) {
 }  // namespace
 
 std::string ConvertCStrToUnicode(const char* text) {
-    std::string utf8;
-    for (const char* p = text; *p; p++) AppendUtf8(utf8, UnicodeOf(uint8_t(*p)));
-    return utf8;
+    return MacRomanToUtf8(text, std::strlen(text));
 }
 
 std::string ConvertUnicodeToCStr(const char* text) { return RomanFromCharacters(DecodeUtf8(text)); }
