@@ -11,6 +11,7 @@
 #include "engine/basic/string_numbers.h"
 #include "platform/big_endian.h"
 #include "platform/file_forks.h"
+#include "platform/resource_files.h"
 #include "platform/result_codes.h"
 
 BufferParams buffPARAMS;
@@ -238,6 +239,21 @@ OSErr TextBuffer::LoadData(const void* src, int32_t n) {
         end = start + n;
     }
     return noErr;
+}
+
+OSErr TextBuffer::LoadData_Name(OSType type, ConstStringPtr name) {
+    PlatformResource found{};
+    OSErr result =
+        PlatformGetNamedResource(type, std::string(reinterpret_cast<const char*>(name + 1), name[0]), false, &found);
+    if (result != noErr) return result;
+    return LoadData(found.data, int32_t(found.entry->dataSize));
+}
+
+OSErr TextBuffer::LoadData_ID(OSType type, int16_t id) {
+    PlatformResource found{};
+    OSErr result = PlatformGetResource(type, id, false, &found);
+    if (result != noErr) return result;
+    return LoadData(found.data, int32_t(found.entry->dataSize));
 }
 
 OSErr TextBuffer::LoadFile(FILE* stream, int32_t length) {

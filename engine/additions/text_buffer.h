@@ -87,6 +87,10 @@ public:
 
     // The buffer becomes a copy of the bytes.
     OSErr LoadData(const void* src, int32_t n);
+    // The buffer becomes a copy of the resource of that type and name (or
+    // ID) in the current resource file: 0, or resNotFound (buffer untouched).
+    OSErr LoadData_Name(OSType type, ConstStringPtr name);
+    OSErr LoadData_ID(OSType type, int16_t id);
     // Reads the whole stream (length 0), a 4-byte big-endian length and
     // that many bytes (-1), or that many bytes. eofErr when the stream holds
     // fewer bytes than that: the buffer then holds those there were.

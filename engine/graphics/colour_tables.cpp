@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "engine/basic/alert_dialogs.h"
 #include "engine/basic/application.h"
 #include "engine/basic/memory.h"
 #include "engine/graphics/png_images.h"
 #include "platform/color_conversions.h"
+#include "platform/big_endian.h"
 #include "platform/drawing.h"
+#include "platform/resource_files.h"
 
 namespace {
 
@@ -136,6 +139,33 @@ void NewCTable(CTabHandle* table) {
     if (table) *table = GetCTable(8);
 }
 
+void LoadCTable(CTabHandle* table, int16_t id) {
+    DisposeCTable(*table);
+    *table = nullptr;
+    // A colour table resource: seed (4), flags (2), the number of entries
+    // less one (2), then per entry its value and red, green and blue (2 each).
+    PlatformResource found{};
+    if (PlatformGetResource(FourCC("clut"), id, true, &found) == 0 && found.entry->dataSize >= 8) {
+        const uint8_t* bytes = found.data;
+        const uint16_t last = ReadBigEndian16(bytes + 6);
+        if (last < 256 && found.entry->dataSize >= 8 + (uint32_t(last) + 1) * 8) {
+            auto** handle = new ColorTable*(new ColorTable{});
+            ColorTable& colours = **handle;
+            colours.ctSeed = int32_t(ReadBigEndian32(bytes));
+            colours.ctFlags = int16_t(ReadBigEndian16(bytes + 4));
+            colours.ctSize = int16_t(last);
+            for (uint32_t i = 0; i <= last; i++) {
+                const uint8_t* entry = bytes + 8 + 8 * i;
+                colours.ctTable[i] = {int16_t(ReadBigEndian16(entry)),
+                                      {ReadBigEndian16(entry + 2), ReadBigEndian16(entry + 4), ReadBigEndian16(entry + 6)}};
+            }
+            *table = handle;
+            return;
+        }
+    }
+    *table = GetCTable(id);
+}
+
 void CopyCTable(CTabHandle source, CTabHandle destination) {
     if (!source || !*source) {
         ErrorDialog("srceClut is nil.", "CopyCTable();", 0, 1);
@@ -184,6 +214,25 @@ void DisposeLookupTable(void** table) {
 
 void CopyLookupTable(const void* source, void* destination) {
     if (source && destination && EntriesAtBuildDepth()) std::memcpy(destination, source, TableBytes());
+}
+
+void LoadLookupTable16(void** table, ConstStringPtr name) {
+    PlatformResource found{};
+    std::string text(reinterpret_cast<const char*>(name + 1), name[0]);
+    if (PlatformGetNamedResource(FourCC("tabl"), text, false, &found) != 0) {
+        ErrorDialog("LoadLookupTable16()", text.c_str(), 0, 1);
+        return;
+    }
+    DisposeLookupTable(table);
+    auto* entries = static_cast<uint16_t*>(JX_NewPtr(kEntries16 * 2));
+    if (!entries) {
+        ErrorDialog("Sorry, a memory error has occured.", "NewLookupTable()", 0, 1);
+        return;
+    }
+    const uint32_t stored = std::min(found.entry->dataSize / 2, kEntries16);
+    for (uint32_t i = 0; i < kEntries16; i++)
+        entries[i] = i < stored ? ReadBigEndian16(found.data + 2 * i) : uint16_t(i);
+    *table = entries;
 }
 
 int16_t LoadLookupTable_PNG(void** table, const char* path) {

@@ -27,6 +27,11 @@ void HSVToRGB(const HSVColor* hsv, RGBColor* rgb);
 
 // 8-bit colour tables.
 void NewCTable(CTabHandle* table);
+// Disposes of the table held, then loads the colour table resource of that
+// ID ("clut", from the current resource file and those opened before it); a
+// missing or damaged resource gives the standard table of that ID when
+// there is one (8), else nil.
+void LoadCTable(CTabHandle* table, int16_t id);
 void CopyCTable(CTabHandle source, CTabHandle destination);
 
 // Lookup tables. Functions taking `void**` create, reset or dispose of the
@@ -38,6 +43,11 @@ void CopyLookupTable(const void* source, void* destination);
 // The picture is 256 x 128: the pixel in column x of row y is the output for
 // the input pixel y x 256 + x. 0, or -1 (table untouched) without a picture.
 int16_t LoadLookupTable_PNG(void** table, const char* path);
+// A new 16-bit table (whatever the build depth) from the "tabl" resource of
+// that name in the current resource file: 32,768 big-endian entries; a
+// shorter resource leaves the entries past its end mapping to themselves.
+// Missing is fatal: "LoadLookupTable16()" with the name as the detail.
+void LoadLookupTable16(void** table, ConstStringPtr name);
 
 // Computed tables (see each for the depths it serves).
 void MakeHueTable(void* table, uint16_t hue, int32_t satScale, int32_t valueScale);
