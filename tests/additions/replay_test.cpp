@@ -44,7 +44,7 @@ protected:
     template <class Reads>
     Bytes Record(uint32_t seed, Reads reads, const Bytes& leading = {}) {
         mainREPLAY.file = std::fopen(path.c_str(), "wb");
-        std::fwrite(leading.data(), 1, leading.size(), mainREPLAY.file);
+        if (!leading.empty()) std::fwrite(leading.data(), 1, leading.size(), mainREPLAY.file);
         randomSEED = seed;
         mainREPLAY.Record();
         reads();
