@@ -63,7 +63,6 @@ bool StandardDialogHandler(DialogEvent& event, void* data) {
 }
 
 uint32_t RunStandardDialog(WindowRef window, WindowRef parent, uint8_t sheet) {
-    const uint8_t cursorWasShown = cursorVIS;
     if (!parent) parent = dlogPARAMS.parentWindow;
     DialogHandler handler;
     handler.bevelButtonsClose = dlogPARAMS.bevelButtonsClose;
@@ -75,15 +74,20 @@ uint32_t RunStandardDialog(WindowRef window, WindowRef parent, uint8_t sheet) {
         AlertDialog("InstallWindowEventHandler() failed.", int32_t(paramErr), "OK");
         return kCancelCommand;
     }
+    return RunModalDialog(window, parent, sheet) == noErr ? handler.resultCommand : kCancelCommand;
+}
 
+OSStatus RunModalDialog(WindowRef window, WindowRef parent, uint8_t sheet) {
+    const uint8_t cursorWasShown = cursorVIS;
     FixParamText(window);
     PushPort();
     SetPort_(window, nullptr);
     JXFlushEvents(kMouseAndKeyMask, 0, nullptr);
 
     if (parent && !sheet) CenterDialogInWindow(window, parent);
-    if (parent && sheet) PlatformShowSheet(window, parent);
-    else {
+    if (parent && sheet) {
+        PlatformShowSheet(window, parent);
+    } else {
         PlatformBringToFront(window);
         PlatformShowWindow(window);
     }
@@ -106,5 +110,5 @@ uint32_t RunStandardDialog(WindowRef window, WindowRef parent, uint8_t sheet) {
     }
     if (!eventsWereEnabled) DisableAllEvents();
     PopPort();
-    return status == noErr ? handler.resultCommand : kCancelCommand;
+    return status;
 }

@@ -33,6 +33,11 @@ struct DialogHandler {
 // keeps and disposes of the window.
 uint32_t RunStandardDialog(WindowRef window, WindowRef parent, uint8_t sheet);
 
+// The same run without the standard handler, for dialogs whose own handler
+// ends the loop: noErr, or kModalNoAnswerErr when nothing could answer it.
+// dlogPARAMS is left alone.
+OSStatus RunModalDialog(WindowRef window, WindowRef parent, uint8_t sheet);
+
 // The standard handler, for runs that install it themselves: keys and
 // control hits as described above, on a DialogHandler.
 bool StandardDialogHandler(DialogEvent& event, void* handler);
