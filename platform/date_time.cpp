@@ -7,9 +7,11 @@ namespace {
 constexpr int64_t kSeconds1904To1970 = 2082844800;
 }  // namespace
 
-uint32_t PlatformDateTime() {
-    const std::time_t now = std::time(nullptr);
+uint32_t PlatformDateTime() { return PlatformDateTimeOf(int64_t(std::time(nullptr))); }
+
+uint32_t PlatformDateTimeOf(int64_t unixSeconds) {
+    const std::time_t moment = std::time_t(unixSeconds);
     std::tm local{};
-    localtime_r(&now, &local);
-    return uint32_t(int64_t(now) + local.tm_gmtoff + kSeconds1904To1970);
+    localtime_r(&moment, &local);
+    return uint32_t(unixSeconds + local.tm_gmtoff + kSeconds1904To1970);
 }

@@ -6,3 +6,5 @@
 // Whole seconds since midnight, 1 January 1904, in local time, wrapping at
 // 32 bits.
 uint32_t PlatformDateTime();
+// The same for a moment given in seconds since 1970 (UTC).
+uint32_t PlatformDateTimeOf(int64_t unixSeconds);

@@ -65,6 +65,14 @@ bool IsResourceCompanion(const std::string& name, const std::set<std::string>& n
 }
 }  // namespace
 
+OSErr PlatformGetCreationTime(const std::string& path, int64_t* unixSeconds) {
+    struct statx item {};
+    if (statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_BTIME | STATX_MTIME, &item) != 0)
+        return LastError();
+    *unixSeconds = (item.stx_mask & STATX_BTIME) ? item.stx_btime.tv_sec : item.stx_mtime.tv_sec;
+    return noErr;
+}
+
 OSErr PlatformGetItemInfo(const std::string& path, PlatformItemInfo* info) {
     struct stat item {};
     if (path.empty()) return fnfErr;
@@ -93,7 +101,7 @@ OSErr PlatformResolveLinks(const std::string& path, std::string* target) {
     return PlatformResultOfErrno(ELOOP);
 }
 
-OSErr PlatformListFolder(const std::string& folder, std::vector<std::string>* names) {
+OSErr PlatformListFolder(const std::string& folder, std::vector<std::string>* names, bool withCompanions) {
     DIR* dir = opendir(folder.c_str());
     if (!dir) return LastError();
     std::set<std::string> found;
@@ -104,7 +112,7 @@ OSErr PlatformListFolder(const std::string& folder, std::vector<std::string>* na
     closedir(dir);
     names->clear();
     for (const std::string& name : found)
-        if (!IsResourceCompanion(name, found)) names->push_back(name);
+        if (withCompanions || !IsResourceCompanion(name, found)) names->push_back(name);
     return noErr;
 }
 

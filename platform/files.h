@@ -28,6 +28,10 @@ struct PlatformItemInfo {
     bool isLink;    // the item itself is a symbolic link
 };
 
+// When the item was made, in seconds since 1970 (its last change of
+// contents on file systems that keep no such date); links are not followed.
+OSErr PlatformGetCreationTime(const std::string& path, int64_t* unixSeconds);
+
 // Reads what kind of item the path names (links are not followed for isLink,
 // but are for isFolder). fnfErr when nothing is there.
 OSErr PlatformGetItemInfo(const std::string& path, PlatformItemInfo* info);
@@ -39,7 +43,8 @@ OSErr PlatformResolveLinks(const std::string& path, std::string* target);
 // The names (UTF-8) of the items of a folder in byte order, without "." and
 // "..", and without the resource-fork companions that stand beside files
 // ("._name", and "name.rsrc" next to "name"): those belong to their file.
-OSErr PlatformListFolder(const std::string& folder, std::vector<std::string>* names);
+// withCompanions lists them too: every item the folder holds.
+OSErr PlatformListFolder(const std::string& folder, std::vector<std::string>* names, bool withCompanions = false);
 
 // ASCII letter case folded: the comparison of the case-insensitive fallback.
 bool PlatformNamesMatchIgnoringCase(const std::string& a, const std::string& b);

@@ -37,10 +37,15 @@ bool IsFolder(const std::string& path) {
 
 bool IsVolume(int16_t volume) { return volume == kSystemVolume || volume == 0; }
 
-// A name of the volume with a ":" after it: how a full path begins.
-bool NamesTheVolume(ConstStringPtr name) {
-    return name[0] == kVolumeName[0] + 1 && name[name[0]] == ':' &&
-           std::memcmp(name + 1, kVolumeName + 1, kVolumeName[0]) == 0;
+// A name with a ":" after it and nowhere else: a volume, how a full path
+// begins.
+bool NamesAVolume(ConstStringPtr name) {
+    if (name[0] < 2 || name[name[0]] != ':') return false;
+    return std::memchr(name + 1, ':', size_t(name[0]) - 1) == nullptr;
+}
+
+bool NamesOurVolume(ConstStringPtr name) {
+    return name[0] == kVolumeName[0] + 1 && std::memcmp(name + 1, kVolumeName + 1, kVolumeName[0]) == 0;
 }
 
 void SetSpec(FSSpec* spec, int32_t parID, ConstStringPtr name) {
@@ -103,7 +108,8 @@ void FSSpecOfPath(const std::string& path, FSSpec* spec) {
 OSErr FSMakeFSSpec(int16_t volume, int32_t dirID, ConstStringPtr name, FSSpec* spec) {
     static const unsigned char kNoName[] = {0};
     if (!name) name = kNoName;
-    if (NamesTheVolume(name)) {
+    if (NamesAVolume(name)) {
+        if (!NamesOurVolume(name)) return nsvErr;
         SetSpec(spec, kVolumeDirectoryID, kVolumeName);
         return noErr;
     }

@@ -48,8 +48,8 @@ void FSSpecOfPath(const std::string& path, FSSpec* spec);
 
 // The FSSpec of the item `name` in a directory: 0 when the item exists;
 // fnfErr when only the directory does (the FSSpec is still made); nsvErr,
-// dirNFErr or bdNamErr otherwise. A name made of the volume's name and ":"
-// names the volume.
+// dirNFErr or bdNamErr otherwise. A name made of a volume's name and ":"
+// names that volume (nsvErr for any but ours).
 OSErr FSMakeFSSpec(int16_t volume, int32_t dirID, ConstStringPtr name, FSSpec* spec);
 
 // The catalog entry of a directory by its ID: its name and its parent's ID.
