@@ -30,9 +30,9 @@ constexpr RegisteredFont kRegisteredFonts[] = {
     {"BlackwoodZorozu", 6, SERIF_BOLD, nullptr},
     {"Corsiva", 7, SERIF_ITALIC, nullptr},
     {"Gill Sans Bold", 8, SANS_BOLD, nullptr},
-    {"\xA5" "Berlin", 9, SANS, SANS_BOLD},  // 0xA5: the bullet of Mac OS Roman
-    {"\xA5" "Hobo", 10, SANS_BOLD, nullptr},
-    {"\xA5 Apple Chancery", 11, SERIF, SERIF_BOLD},
+    {"\245Berlin", 9, SANS, SANS_BOLD},  // \245: the bullet of Mac OS Roman
+    {"\245Hobo", 10, SANS_BOLD, nullptr},
+    {"\245 Apple Chancery", 11, SERIF, SERIF_BOLD},
     {"Blackmoor LET", 12, SERIF_BOLD, nullptr},
 };
 

@@ -51,7 +51,8 @@ public:
         auto mix = [coverage](uint16_t over, uint16_t below) {
             return uint16_t((uint32_t(over) * coverage + uint32_t(below) * (255 - coverage) + 127) / 255);
         };
-        const RGBColor mixed{mix(colour_.red, was.red), mix(colour_.green, was.green), mix(colour_.blue, was.blue)};
+        const RGBColor mixed{mix(colour_.red, was.red), mix(colour_.green, was.green),
+                             mix(colour_.blue, was.blue)};
         uint32_t pixel = ColorToPixel(mixed, map_);
         if (map_->pixelSize == 32) pixel |= under & 0xFF000000u;  // the alpha byte stays
         WritePixel(map_, h, v, pixel);
@@ -106,7 +107,8 @@ void DrawString(ConstStringPtr text) {
 void DrawText(const void* text, int16_t firstByte, int16_t byteCount) {
     GWorld* port = CurrentPort();
     FontStrike* strike = CurrentStrike();
-    if (!port || !strike || !text || firstByte < 0 || byteCount <= 0 || !DrawableDepth(port->pixMap.pixelSize))
+    if (!port || !strike || !text || firstByte < 0 || byteCount <= 0 ||
+        !DrawableDepth(port->pixMap.pixelSize))
         return;
     const uint8_t* characters = static_cast<const uint8_t*>(text) + firstByte;
     const int32_t width = WidthOf(strike, characters, byteCount);
@@ -134,8 +136,7 @@ void MoveTo(int16_t h, int16_t v) {
 }
 
 void Move(int16_t dh, int16_t dv) {
-    if (GWorld* port = CurrentPort())
-        port->pen = Point{ToShort(port->pen.v + dv), ToShort(port->pen.h + dh)};
+    if (GWorld* port = CurrentPort()) port->pen = Point{ToShort(port->pen.v + dv), ToShort(port->pen.h + dh)};
 }
 
 void GetPen(Point* pen) {
@@ -144,7 +145,8 @@ void GetPen(Point* pen) {
     *pen = port ? port->pen : Point{0, 0};
 }
 
-int16_t StyledLineBreak(const void* text, int32_t length, int32_t lineStart, int32_t width, int32_t* lineEnd) {
+int16_t StyledLineBreak(const void* text, int32_t length, int32_t lineStart, int32_t width,
+                        int32_t* lineEnd) {
     const auto* characters = static_cast<const uint8_t*>(text);
     FontStrike* strike = CurrentStrike();
     int32_t wordEnd = -1;  // just after the last space that ended a word which fits

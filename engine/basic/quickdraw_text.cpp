@@ -150,7 +150,8 @@ StringLayout LayOutString2(int16_t h, int16_t v, int16_t justify, int16_t margin
                           ToShort(pen.v + info.descent + margin), ToShort(pen.h + width + margin)};
         layout.paintBox = false;
     } else {
-        layout.box = Rect{v, h, ToShort(v + info.ascent + info.descent + 2 * margin), ToShort(h + width + 2 * margin)};
+        layout.box =
+            Rect{v, h, ToShort(v + info.ascent + info.descent + 2 * margin), ToShort(h + width + 2 * margin)};
         pen = Point{ToShort(v + margin + info.ascent), ToShort(h + margin)};
         layout.paintBox = true;
     }
@@ -250,8 +251,8 @@ int32_t FindColumnOfCharInString(const char* text, int32_t length, int32_t offse
     return offset - FindWrapOfCharInString(text, length, offset, width);
 }
 
-Rect FindBoundsOfCharInString(const char* text, int32_t length, int32_t offset, const Rect* r, int16_t lineHeight,
-                              int16_t scrollH, int32_t scrollV, uint16_t margin) {
+Rect FindBoundsOfCharInString(const char* text, int32_t length, int32_t offset, const Rect* r,
+                              int16_t lineHeight, int16_t scrollH, int32_t scrollV, uint16_t margin) {
     offset = std::min(offset, length);
     const int32_t inner = r->right - r->left - 2 * int32_t(margin);
     int32_t number = 0;
@@ -265,8 +266,8 @@ Rect FindBoundsOfCharInString(const char* text, int32_t length, int32_t offset, 
                 ToShort(number * height + height - margin + v), ToShort(right + h)};
 }
 
-int32_t FindCharByPointInString(const char* text, int32_t length, Point point, const Rect* r, int16_t lineHeight,
-                                int16_t scrollH, int32_t scrollV, uint16_t margin) {
+int32_t FindCharByPointInString(const char* text, int32_t length, Point point, const Rect* r,
+                                int16_t lineHeight, int16_t scrollH, int32_t scrollV, uint16_t margin) {
     const int32_t height = DefaultLineHeight(lineHeight, margin);
     const int32_t h = point.h + scrollH, v = point.v + scrollV;
     if (v < r->top) return 0;

@@ -89,9 +89,9 @@ int32_t FindColumnOfCharInString(const char* text, int32_t length, int32_t offse
 
 // The box of character `offset` (a zero-wide box at the end of the text) as
 // DrawStringInRect lays the text out.
-Rect FindBoundsOfCharInString(const char* text, int32_t length, int32_t offset, const Rect* r, int16_t lineHeight,
-                              int16_t scrollH, int32_t scrollV, uint16_t margin);
+Rect FindBoundsOfCharInString(const char* text, int32_t length, int32_t offset, const Rect* r,
+                              int16_t lineHeight, int16_t scrollH, int32_t scrollV, uint16_t margin);
 // The offset of the character boundary nearest to the point (0 above the
 // rectangle; the next line's start right of a line's end).
-int32_t FindCharByPointInString(const char* text, int32_t length, Point point, const Rect* r, int16_t lineHeight,
-                                int16_t scrollH, int32_t scrollV, uint16_t margin);
+int32_t FindCharByPointInString(const char* text, int32_t length, Point point, const Rect* r,
+                                int16_t lineHeight, int16_t scrollH, int32_t scrollV, uint16_t margin);

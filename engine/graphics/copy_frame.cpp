@@ -31,7 +31,8 @@ uint8_t* CopyFrame::FirstPixel(const CopyLayer& layer) const {
            size_t(ColumnIn(layer)) * (uint32_t(layer.map->pixelSize) / 8);
 }
 
-bool FrameCopy(const CopyLayer& dst, const Rect* clip, std::initializer_list<CopyLayer> sources, CopyFrame* frame) {
+bool FrameCopy(const CopyLayer& dst, const Rect* clip, std::initializer_list<CopyLayer> sources,
+               CopyFrame* frame) {
     if (!dst.map || !dst.rect || !clip) return false;
     const Rect& dstRect = *dst.rect;
     int32_t box[4] = {dstRect.top, dstRect.left, dstRect.bottom, dstRect.right};

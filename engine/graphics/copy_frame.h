@@ -33,7 +33,8 @@ struct CopyFrame {
 // False (nothing to copy) unless the destination, the clip and every source
 // with its rectangle are given, every source rectangle is the destination
 // rectangle's size, and something is left after clipping.
-bool FrameCopy(const CopyLayer& dst, const Rect* clip, std::initializer_list<CopyLayer> sources, CopyFrame* frame);
+bool FrameCopy(const CopyLayer& dst, const Rect* clip, std::initializer_list<CopyLayer> sources,
+               CopyFrame* frame);
 
 // Calls row(destinationRow, sourceRows...) with the address of the frame's
 // first pixel on each of its rows in every layer, top to bottom.
@@ -41,5 +42,6 @@ template <class RowFn, class... Sources>
 void WalkFrameRows(const CopyFrame& frame, const CopyLayer& dst, RowFn row, const Sources&... sources) {
     for (int32_t y = 0; y < frame.Height(); y++)
         row(frame.FirstPixel(dst) + size_t(y) * PixMapStride(dst.map),
-            static_cast<const uint8_t*>(frame.FirstPixel(sources) + size_t(y) * PixMapStride(sources.map))...);
+            static_cast<const uint8_t*>(frame.FirstPixel(sources) +
+                                        size_t(y) * PixMapStride(sources.map))...);
 }

@@ -37,7 +37,9 @@ void TraceEdges(const T* src, T* dst, int16_t width, int16_t height, T key, T ma
     }
 }
 
-Rect Grown(const Rect& r) { return Rect{int16_t(r.top - 1), int16_t(r.left - 1), int16_t(r.bottom + 1), int16_t(r.right + 1)}; }
+Rect Grown(const Rect& r) {
+    return Rect{int16_t(r.top - 1), int16_t(r.left - 1), int16_t(r.bottom + 1), int16_t(r.right + 1)};
+}
 
 // A rectangle cut to a map's bounds.
 Rect CutToBounds(const Rect& r, const PixMap* map) {
@@ -47,8 +49,8 @@ Rect CutToBounds(const Rect& r, const PixMap* map) {
 
 }  // namespace
 
-void TraceEdges_Chars(const uint8_t* src, uint8_t* dst, int16_t width, int16_t height, uint8_t key, uint8_t mark,
-                      uint8_t eightWay) {
+void TraceEdges_Chars(const uint8_t* src, uint8_t* dst, int16_t width, int16_t height, uint8_t key,
+                      uint8_t mark, uint8_t eightWay) {
     TraceEdges(src, dst, width, height, key, mark, eightWay);
 }
 
@@ -57,8 +59,8 @@ void TraceEdges_Shorts(const uint16_t* src, uint16_t* dst, int16_t width, int16_
     TraceEdges(src, dst, width, height, key, mark, eightWay);
 }
 
-void TraceEdges_ArrayClass_Shorts(const Array<uint16_t>& src, Array<uint16_t>& dst, int16_t width, int16_t height,
-                                  uint16_t key, uint16_t mark, uint8_t eightWay) {
+void TraceEdges_ArrayClass_Shorts(const Array<uint16_t>& src, Array<uint16_t>& dst, int16_t width,
+                                  int16_t height, uint16_t key, uint16_t mark, uint8_t eightWay) {
     const int64_t needed = int64_t(width) * height;
     if (needed > src.Size() || needed > dst.Size()) return;
     TraceEdges<uint16_t>(src.Data(), dst.Data(), width, height, key, mark, eightWay);
@@ -79,13 +81,16 @@ uint8_t TraceEdges_PixMap(PixMapHandle src, PixMapHandle dst, const Rect* srcRec
     int32_t srcOffsets[8], dstOffsets[8];
     const int32_t count = Neighbours(int32_t(PixMapStride(*src)), eightWay, srcOffsets);
     Neighbours(int32_t(PixMapStride(*dst)), eightWay, dstOffsets);
-    WalkFrameRows(frame, destination, [&](uint8_t* d, const uint8_t* s) {
-        for (int32_t x = 0; x < frame.Width(); x++) {
-            if (s[x] != key) continue;
-            for (int32_t n = 0; n < count; n++)
-                if (s[x + srcOffsets[n]] != key) d[x + dstOffsets[n]] = mark;
-        }
-    }, source);
+    WalkFrameRows(
+        frame, destination,
+        [&](uint8_t* d, const uint8_t* s) {
+            for (int32_t x = 0; x < frame.Width(); x++) {
+                if (s[x] != key) continue;
+                for (int32_t n = 0; n < count; n++)
+                    if (s[x + srcOffsets[n]] != key) d[x + dstOffsets[n]] = mark;
+            }
+        },
+        source);
     return 1;
 }
 
@@ -95,9 +100,12 @@ uint8_t CopyRectMask(PixMapHandle src, PixMapHandle dst, PixMapHandle background
     const CopyLayer source{*src, srcRect}, under{*background, backgroundRect}, destination{*dst, dstRect};
     CopyFrame frame;
     if (!FrameCopy(destination, clipRect, {source, under}, &frame)) return 0;
-    WalkFrameRows(frame, destination, [&](uint8_t* d, const uint8_t* s, const uint8_t* b) {
-        for (int32_t x = 0; x < frame.Width(); x++) d[x] = s[x] ? s[x] : b[x];
-    }, source, under);
+    WalkFrameRows(
+        frame, destination,
+        [&](uint8_t* d, const uint8_t* s, const uint8_t* b) {
+            for (int32_t x = 0; x < frame.Width(); x++) d[x] = s[x] ? s[x] : b[x];
+        },
+        source, under);
     return 1;
 }
 
@@ -107,9 +115,12 @@ uint8_t CopyRectTranslateTwice(PixMapHandle src, PixMapHandle dst, const Rect* s
     const CopyLayer source{*src, srcRect}, destination{*dst, dstRect};
     CopyFrame frame;
     if (!FrameCopy(destination, clipRect, {source}, &frame)) return 0;
-    WalkFrameRows(frame, destination, [&](uint8_t* d, const uint8_t* s) {
-        for (int32_t x = 0; x < frame.Width(); x++) d[x] = second[first[s[x]]];
-    }, source);
+    WalkFrameRows(
+        frame, destination,
+        [&](uint8_t* d, const uint8_t* s) {
+            for (int32_t x = 0; x < frame.Width(); x++) d[x] = second[first[s[x]]];
+        },
+        source);
     return 1;
 }
 
@@ -121,7 +132,8 @@ void GetRectColor(PixMapHandle pixMap, const Rect* rect, RGBColor* out, uint8_t 
     const Rect area = CutToBounds(*rect, map);
     uint32_t red = 0, green = 0, blue = 0, counted = 0;
     for (int32_t v = area.top; v < area.bottom; v++) {
-        const uint8_t* row = static_cast<const uint8_t*>(map->baseAddr) + size_t(v - map->bounds.top) * PixMapStride(map);
+        const uint8_t* row =
+            static_cast<const uint8_t*>(map->baseAddr) + size_t(v - map->bounds.top) * PixMapStride(map);
         for (int32_t h = area.left; h < area.right; h++) {
             const uint8_t index = row[h - map->bounds.left];
             if (skipZero && index == 0) continue;
@@ -191,8 +203,10 @@ int16_t WalkAlpha(PixMapHandle eightBit, PixMapHandle thirtyTwoBit, const Rect* 
     const Rect area = CutToBounds(CutToBounds(rect ? *rect : bytes->bounds, bytes), words);
     int16_t rows = 0;
     for (int32_t v = area.top; v < area.bottom; v++, rows++) {
-        auto* byteRow = static_cast<uint8_t*>(bytes->baseAddr) + size_t(v - bytes->bounds.top) * PixMapStride(bytes);
-        auto* wordRow = static_cast<uint8_t*>(words->baseAddr) + size_t(v - words->bounds.top) * PixMapStride(words);
+        auto* byteRow =
+            static_cast<uint8_t*>(bytes->baseAddr) + size_t(v - bytes->bounds.top) * PixMapStride(bytes);
+        auto* wordRow =
+            static_cast<uint8_t*>(words->baseAddr) + size_t(v - words->bounds.top) * PixMapStride(words);
         for (int32_t h = area.left; h < area.right; h++)
             move(byteRow + (h - bytes->bounds.left), wordRow + size_t(h - words->bounds.left) * 4);
     }

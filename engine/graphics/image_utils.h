@@ -23,13 +23,13 @@
 // arrays are one run of width x height elements; the first and last rows are
 // never tested, and an element at the end of a row sees the next (or
 // previous) row's end element as its neighbour.
-void TraceEdges_Chars(const uint8_t* src, uint8_t* dst, int16_t width, int16_t height, uint8_t key, uint8_t mark,
-                      uint8_t eightWay);
+void TraceEdges_Chars(const uint8_t* src, uint8_t* dst, int16_t width, int16_t height, uint8_t key,
+                      uint8_t mark, uint8_t eightWay);
 void TraceEdges_Shorts(const uint16_t* src, uint16_t* dst, int16_t width, int16_t height, uint16_t key,
                        uint16_t mark, uint8_t eightWay);
 // Arrays holding fewer than width x height entries are left alone.
-void TraceEdges_ArrayClass_Shorts(const Array<uint16_t>& src, Array<uint16_t>& dst, int16_t width, int16_t height,
-                                  uint16_t key, uint16_t mark, uint8_t eightWay);
+void TraceEdges_ArrayClass_Shorts(const Array<uint16_t>& src, Array<uint16_t>& dst, int16_t width,
+                                  int16_t height, uint16_t key, uint16_t mark, uint8_t eightWay);
 // The same on 8-bit pixel-map rectangles; only pixels whose whole
 // neighbourhood lies inside the clip and both maps are tested.
 uint8_t TraceEdges_PixMap(PixMapHandle src, PixMapHandle dst, const Rect* srcRect, const Rect* dstRect,

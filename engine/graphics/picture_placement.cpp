@@ -9,8 +9,12 @@ Rect PlacePicHandle_Coord(PicHandle, PixMapHandle, int16_t left, int16_t top, in
     return Rect{top, left, bottom, right};
 }
 
-Rect PlacePicHandle_Point(PicHandle, PixMapHandle, int16_t, int16_t, uint8_t, WindowRef, Rect*) { return Rect{}; }
+Rect PlacePicHandle_Point(PicHandle, PixMapHandle, int16_t, int16_t, uint8_t, WindowRef, Rect*) {
+    return Rect{};
+}
 
-Rect PlacePicHandle_Base(PicHandle, PixMapHandle, Rect* rect, WindowRef, Rect*) { return rect ? *rect : Rect{}; }
+Rect PlacePicHandle_Base(PicHandle, PixMapHandle, Rect* rect, WindowRef, Rect*) {
+    return rect ? *rect : Rect{};
+}
 
 PicHandle MakePicture(PixMapHandle, const Rect*) { return nullptr; }

@@ -76,7 +76,8 @@ void EraseWorld(GWorldPtr world) {
 
 // Replaces a plain world by one over an engine block whose base address is
 // 32-byte aligned and whose rows hold whole 32-pixel groups.
-int16_t MakeAligned(GWorldPtr* world, uint8_t* offset, const Rect& bounds, uint8_t report, PixMapHandle* out) {
+int16_t MakeAligned(GWorldPtr* world, uint8_t* offset, const Rect& bounds, uint8_t report,
+                    PixMapHandle* out) {
     const int16_t pixelSize = (*world)->pixMap.pixelSize;
     DisposeGWorld(*world);
     *world = nullptr;
@@ -87,8 +88,8 @@ int16_t MakeAligned(GWorldPtr* world, uint8_t* offset, const Rect& bounds, uint8
     if (!block) return Refused(out, report, noErr, "CreatePixMap() failed because \"mem\" is nil.");
     const uint32_t misalignment = uint32_t(reinterpret_cast<uintptr_t>(block) % 32);
     *offset = uint8_t(misalignment ? 32 - misalignment : 0);
-    const OSErr err = NewGWorldFromPtr(world, pixelSize, &bounds, mainCLUT, nullptr, kWorldFlags, block + *offset,
-                                       rowBytes);
+    const OSErr err = NewGWorldFromPtr(world, pixelSize, &bounds, mainCLUT, nullptr, kWorldFlags,
+                                       block + *offset, rowBytes);
     if (err != noErr) {
         JX_DisposePtr(block);
         return Refused(out, report, err, nullptr);

@@ -37,7 +37,8 @@ PixMapHandle ScratchMap(int16_t depth) {
 
 // Copies a tile of the source into the scratch map at (0, 0), brightened at
 // 16 bits, unchanged at 8; 32 bits is not done (fatal).
-void CopyTile(PixMapHandle src, PixMapHandle scratch, const Rect& tile, const Rect& scratchRect, int16_t level) {
+void CopyTile(PixMapHandle src, PixMapHandle scratch, const Rect& tile, const Rect& scratchRect,
+              int16_t level) {
     switch ((*scratch)->pixelSize) {
         case 16:
             CopySpriteRGB(src, scratch, nullptr, &tile, &scratchRect, &mainRECT, 0, -1, nullptr,
@@ -45,8 +46,8 @@ void CopyTile(PixMapHandle src, PixMapHandle scratch, const Rect& tile, const Re
                           nullptr, nullptr, nullptr);
             break;
         case 8:
-            CopySprite(src, scratch, nullptr, &tile, &scratchRect, &mainRECT, 0, -1, nullptr, nullptr, 0, 0, 0,
-                       nullptr);
+            CopySprite(src, scratch, nullptr, &tile, &scratchRect, &mainRECT, 0, -1, nullptr, nullptr, 0, 0,
+                       0, nullptr);
             break;
         default:
             ErrorDialog("HiliteRoundRect needs to be finished for 32 bits", "", 0, 1);

@@ -31,19 +31,23 @@ uint8_t Through(const uint8_t* table, uint8_t value) { return table ? table[valu
 
 uint8_t CopySpriteStatic(PixMapHandle src, PixMapHandle dst, const Rect* srcRect, const Rect* dstRect,
                          const Rect* clipRect, int8_t mode, const uint8_t* table, uint8_t density) {
-    if (density == 0 || !src || !*src || !dst || !*dst || (*src)->pixelSize != 8 || (*dst)->pixelSize != 8) return 0;
+    if (density == 0 || !src || !*src || !dst || !*dst || (*src)->pixelSize != 8 || (*dst)->pixelSize != 8)
+        return 0;
     if (mode < 0 || mode > 2 || (mode == 2 && !table)) return 0;
     const CopyLayer source{*src, srcRect}, destination{*dst, dstRect};
     CopyFrame frame;
     if (!FrameCopy(destination, clipRect, {source}, &frame)) return 0;
     NoiseBytes noise;
-    WalkFrameRows(frame, destination, [&](uint8_t* d, const uint8_t* s) {
-        for (int32_t x = 0; x < frame.Width(); x++) {
-            const uint8_t value = Through(table, s[x]);
-            const bool candidate = mode == 0 || (mode == 1 && s[x] != 0) || (mode == 2 && value != 0);
-            if (candidate && (density == kDrawAll || noise.Next() <= density)) d[x] = value;
-        }
-    }, source);
+    WalkFrameRows(
+        frame, destination,
+        [&](uint8_t* d, const uint8_t* s) {
+            for (int32_t x = 0; x < frame.Width(); x++) {
+                const uint8_t value = Through(table, s[x]);
+                const bool candidate = mode == 0 || (mode == 1 && s[x] != 0) || (mode == 2 && value != 0);
+                if (candidate && (density == kDrawAll || noise.Next() <= density)) d[x] = value;
+            }
+        },
+        source);
     return 1;
 }
 

@@ -153,9 +153,11 @@ TEST_F(TextInPort, TextParamsAreSavedAndRestored) {
 
 TEST_F(TextInPort, ThirtyThreePushesOrAnEmptyPopAreFatal) {
     std::string text;
-    EXPECT_TRUE(EndsInFatalError([] {
-        for (int i = 0; i < 33; i++) PushTextParams();
-    }, &text));
+    EXPECT_TRUE(EndsInFatalError(
+        [] {
+            for (int i = 0; i < 33; i++) PushTextParams();
+        },
+        &text));
     EXPECT_EQ(text, "Error:  Text params stack is full!\nPushTextParams()\n");
     for (int i = 0; i < 32; i++) PopTextParams();
     EXPECT_TRUE(EndsInFatalError([] { PopTextParams(); }, &text));
@@ -228,13 +230,15 @@ TEST_F(WrappedText, CharacterBoxesAndTheCharacterUnderAPoint) {
     EXPECT_EQ(end.left, end.right);
     EXPECT_EQ(end.left, 22 + TextWidth("three", 0, 5));
 
-    auto at = [&](int16_t x, int16_t y) { return FindCharByPointInString(text, length, Point{y, x}, &r, lineHeight, 0, 0, 2); };
-    EXPECT_EQ(at(30, 5), 0);                     // above the rectangle
-    EXPECT_EQ(at(22, 12), 0);                    // at the start of line 0
-    EXPECT_EQ(at(int16_t(22 + t - 1), 30), 9);   // just left of the boundary after "t"
+    auto at = [&](int16_t x, int16_t y) {
+        return FindCharByPointInString(text, length, Point{y, x}, &r, lineHeight, 0, 0, 2);
+    };
+    EXPECT_EQ(at(30, 5), 0);                        // above the rectangle
+    EXPECT_EQ(at(22, 12), 0);                       // at the start of line 0
+    EXPECT_EQ(at(int16_t(22 + t - 1), 30), 9);      // just left of the boundary after "t"
     EXPECT_EQ(at(int16_t(22 + t / 2 - 1), 30), 8);  // nearer the start of "t"
-    EXPECT_EQ(at(400, 12), 8);                   // right of line 0's end: line 1's start
-    EXPECT_EQ(at(400, 90), length);              // below the last line
+    EXPECT_EQ(at(400, 12), 8);                      // right of line 0's end: line 1's start
+    EXPECT_EQ(at(400, 90), length);                 // below the last line
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ std::vector<int> Marked(const std::vector<T>& array, T mark) {
 
 TEST(TraceEdges, ALoneKeyMarksItsFourOrEightNeighbours) {
     for (uint8_t eightWay : {0, 1}) {
-        const std::vector<int> expected = eightWay ? std::vector<int>{6, 7, 8, 11, 13, 16, 17, 18}
-                                                   : std::vector<int>{7, 11, 13, 17};
+        const std::vector<int> expected =
+            eightWay ? std::vector<int>{6, 7, 8, 11, 13, 16, 17, 18} : std::vector<int>{7, 11, 13, 17};
         std::vector<uint8_t> src8(25, 0), dst8(25, 0);
         src8[12] = 1;
         TraceEdges_Chars(src8.data(), dst8.data(), 5, 5, 1, 9, eightWay);
@@ -40,7 +40,8 @@ TEST(TraceEdges, ALoneKeyMarksItsFourOrEightNeighbours) {
         Array<uint16_t> srcArray(25), dstArray(25);
         srcArray[12] = 1000;
         TraceEdges_ArrayClass_Shorts(srcArray, dstArray, 5, 5, 1000, 7, eightWay);
-        EXPECT_EQ(Marked<uint16_t>(std::vector<uint16_t>(dstArray.Data(), dstArray.Data() + 25), 7), expected);
+        EXPECT_EQ(Marked<uint16_t>(std::vector<uint16_t>(dstArray.Data(), dstArray.Data() + 25), 7),
+                  expected);
     }
 }
 
@@ -97,7 +98,8 @@ protected:
 };
 
 TEST_F(EightBitCopies, ZeroesShowTheBackgroundAndTablesTranslateTwice) {
-    EXPECT_EQ(CopyRectMask(src.handle(), dst.handle(), background.handle(), &srcRect, &dstRect, &srcRect, &all), 1);
+    EXPECT_EQ(
+        CopyRectMask(src.handle(), dst.handle(), background.handle(), &srcRect, &dstRect, &srcRect, &all), 1);
     EXPECT_EQ(Row(), (std::vector<int>{100, 1, 2, 3}));
 
     uint8_t first[256], second[256];
@@ -106,12 +108,16 @@ TEST_F(EightBitCopies, ZeroesShowTheBackgroundAndTablesTranslateTwice) {
         second[i] = uint8_t(i * 10);
     }
     Rect clip{5, 7, 6, 9};  // the right half only
-    EXPECT_EQ(CopyRectTranslateTwice(src.handle(), dst.handle(), &srcRect, &dstRect, &clip, first, second), 1);
+    EXPECT_EQ(CopyRectTranslateTwice(src.handle(), dst.handle(), &srcRect, &dstRect, &clip, first, second),
+              1);
     EXPECT_EQ(Row(), (std::vector<int>{100, 1, 30, 40}));
 
     Rect narrower{0, 0, 1, 3}, away{0, 0, 1, 1};
-    EXPECT_EQ(CopyRectTranslateTwice(src.handle(), dst.handle(), &narrower, &dstRect, &all, first, second), 0);
-    EXPECT_EQ(CopyRectMask(src.handle(), dst.handle(), background.handle(), &srcRect, &dstRect, &srcRect, &away), 0);
+    EXPECT_EQ(CopyRectTranslateTwice(src.handle(), dst.handle(), &narrower, &dstRect, &all, first, second),
+              0);
+    EXPECT_EQ(
+        CopyRectMask(src.handle(), dst.handle(), background.handle(), &srcRect, &dstRect, &srcRect, &away),
+        0);
     EXPECT_EQ(Row(), (std::vector<int>{100, 1, 30, 40}));
 }
 
@@ -178,7 +184,9 @@ TEST(StaticFills, DensityZeroPaintsInTheTablesLastColour) {
     translate[255] = 9;
     Rect corner{0, 0, 2, 2};
     PaintRectStatic(map, &corner, &corner, 0, translate, 0);
-    auto at = [&](int h, int v) { return static_cast<uint8_t*>((*map)->baseAddr)[v * PixMapStride(*map) + h]; };
+    auto at = [&](int h, int v) {
+        return static_cast<uint8_t*>((*map)->baseAddr)[v * PixMapStride(*map) + h];
+    };
     EXPECT_EQ(at(1, 1), 9);
     EXPECT_EQ(at(2, 2), 0);
     DestroyPixMap_Graphics(&map);
@@ -230,7 +238,7 @@ TEST_F(RoundRects, HighlightsScaleTheColoursInsideTheRoundedRectangle) {
         HiliteRoundRect(src.handle(), dst.handle(), &srcRect, &dstRect, 16, c.brightness, 0);
         EXPECT_EQ(dst.Get<uint16_t>(120, 120), c.inside) << c.brightness;
         EXPECT_EQ(dst.Get<uint16_t>(139, 110), c.inside) << c.brightness;  // a second column of tiles
-        EXPECT_EQ(dst.Get<uint16_t>(100, 100), 0) << c.brightness;          // outside the rounded corner
+        EXPECT_EQ(dst.Get<uint16_t>(100, 100), 0) << c.brightness;         // outside the rounded corner
     }
     DepthPixMap inverted(16, Rect{100, 100, 140, 140});
     HiliteRoundRect(src.handle(), inverted.handle(), &srcRect, &dstRect, 16, 24, 1);
@@ -246,8 +254,8 @@ TEST_F(RoundRects, HighlightsScaleTheColoursInsideTheRoundedRectangle) {
 TEST_F(RoundRects, ThirtyTwoBitHighlightsAreFatal) {
     DepthPixMap deep(32, 40, 40);
     std::string text;
-    EXPECT_TRUE(EndsInFatalError([&] { HiliteRoundRect(src.handle(), deep.handle(), &srcRect, &srcRect, 8, 24, 0); },
-                                 &text));
+    EXPECT_TRUE(EndsInFatalError(
+        [&] { HiliteRoundRect(src.handle(), deep.handle(), &srcRect, &srcRect, 8, 24, 0); }, &text));
     EXPECT_EQ(text, "Error:  HiliteRoundRect needs to be finished for 32 bits\n");
 }
 

@@ -6,8 +6,8 @@
 #include "engine/basic/file_finding.h"
 #include "engine/basic/memory.h"
 #include "engine/graphics/png_images.h"
-#include "support/temporary_home.h"
 #include "support/depth_pixmap.h"
+#include "support/temporary_home.h"
 
 namespace {
 
@@ -27,7 +27,8 @@ protected:
 };
 
 TEST_F(PNGExport, APicturePlacedAtSixteenBitsExportsItsFiveBitLevels) {
-    const std::vector<uint8_t> rgba = {0x12, 0x34, 0x56, 0, 255, 255, 255, 0, 0x80, 0x80, 0x80, 77, 7, 0, 255, 255};
+    const std::vector<uint8_t> rgba = {0x12, 0x34, 0x56, 0,  255, 255, 255, 0,
+                                       0x80, 0x80, 0x80, 77, 7,   0,   255, 255};
     const std::string source = root + "/source.png";
     ASSERT_EQ(SavePNG(source.c_str(), rgba.data(), 2, 2, 0, nullptr, 0), 1);
     DepthPixMap map(16, Rect{5, 10, 7, 12});  // bounds away from the origin
@@ -39,7 +40,7 @@ TEST_F(PNGExport, APicturePlacedAtSixteenBitsExportsItsFiveBitLevels) {
     // Each channel's five bits come back repeated into eight; alpha is opaque
     // and gray mode does not apply above 8 bits.
     const std::vector<uint8_t> expected = {0x10, 0x31, 0x52, 255, 255, 255, 255, 255,
-                                           0x84, 0x84, 0x84, 255, 0,    0,    255, 255};
+                                           0x84, 0x84, 0x84, 255, 0,   0,   255, 255};
     EXPECT_EQ(Load(root + "/placed.png", 0), expected);
 }
 
@@ -51,7 +52,8 @@ TEST_F(PNGExport, ThirtyTwoBitPixelsLoseTheirAlphaAndRectanglesAreCut) {
     Rect corner{1, 1, 2, 3};
     ASSERT_EQ(ExportPixMapPNG("corner", map.handle(), &corner, &folder, 0, 0), 1);
     int32_t width = 0;
-    EXPECT_EQ(Load(root + "/corner.png", 0, &width), (std::vector<uint8_t>{0x10, 0x20, 0x30, 255, 255, 255, 255, 255}));
+    EXPECT_EQ(Load(root + "/corner.png", 0, &width),
+              (std::vector<uint8_t>{0x10, 0x20, 0x30, 255, 255, 255, 255, 255}));
     EXPECT_EQ(width, 2);
 
     // A rectangle reaching outside the bounds is refused; nothing is written.
@@ -87,7 +89,8 @@ TEST_F(PNGExport, EightBitMapsInGrayWithOrWithoutTheirPaletteOrInColour) {
     EXPECT_EQ(Load(root + "/plain.png", 1), (std::vector<uint8_t>{0, 1, 2}));
 
     ASSERT_EQ(ExportPixMapPNG("colour", map.handle(), nullptr, &folder, 0, 0), 1);
-    EXPECT_EQ(Load(root + "/colour.png", 0), (std::vector<uint8_t>{0, 0, 0, 255, 1, 1, 1, 255, 2, 2, 2, 255}));
+    EXPECT_EQ(Load(root + "/colour.png", 0),
+              (std::vector<uint8_t>{0, 0, 0, 255, 1, 1, 1, 255, 2, 2, 2, 255}));
 }
 
 TEST_F(PNGExport, NamesGetOneExtensionAndAMissingFolderMeansTheDesktop) {
@@ -95,8 +98,12 @@ TEST_F(PNGExport, NamesGetOneExtensionAndAMissingFolderMeansTheDesktop) {
     ASSERT_EQ(ExportPixMapPNG("shot.png", map.handle(), nullptr, nullptr, 0, 0), 1);
     EXPECT_TRUE(Exists(desktop + "/shot.png"));
     const FSRef nowhere{root + "/no such folder"};
-    ASSERT_EQ(ExportPixMapPNG("\x8A" "bc", map.handle(), nullptr, &nowhere, 0, 0), 1);
-    EXPECT_TRUE(Exists(desktop + "/\xC3\xA4" "bc.png"));  // Mac OS Roman a-umlaut, as UTF-8
+    ASSERT_EQ(ExportPixMapPNG("\x8A"
+                              "bc",
+                              map.handle(), nullptr, &nowhere, 0, 0),
+              1);
+    EXPECT_TRUE(Exists(desktop + "/\xC3\xA4"
+                                 "bc.png"));  // Mac OS Roman a-umlaut, as UTF-8
     EXPECT_EQ(ExportPixMapPNG("none", nullptr, nullptr, nullptr, 0, 0), 0);
 }
 

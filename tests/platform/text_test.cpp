@@ -33,7 +33,8 @@ Ink InkOf(const PixMap* map, uint32_t paper) {
 
 TEST(FontRegistry, FamiliesByNameAndNumber) {
     EXPECT_EQ(FMGetFontFamilyFromName(PString("New York")), 2);
-    EXPECT_EQ(FMGetFontFamilyFromName(PString("\xA5" "Hobo")), 10);  // Mac OS Roman bullet
+    // \245 is the bullet of Mac OS Roman.
+    EXPECT_EQ(FMGetFontFamilyFromName(PString("\245Hobo")), 10);
     EXPECT_EQ(FMGetFontFamilyFromName(PString("new york")), kInvalidFontFamily);
     EXPECT_EQ(FMGetFontFamilyFromName(nullptr), kInvalidFontFamily);
     EXPECT_STREQ(FontFamilyFile(2, true), "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf");
@@ -206,11 +207,11 @@ TEST(Text, LinesBreakAfterWordsThatFit) {
     } cases[] = {
         {"one two", 0, fixed(width("one two")), smBreakOverflow, 7},
         {"one two", 0, fixed(width("one tw")), smBreakWord, 4},
-        {"one two  ", 4, fixed(width("two")), smBreakOverflow, 9},    // spaces at the end take no room
-        {"one  two", 0, fixed(width("one ")), smBreakWord, 5},         // a run of spaces stays together
-        {"longword x", 0, fixed(width("long")), smBreakChar, 4},       // cut where it overflows
-        {"longword", 0, 0, smBreakChar, 1},                            // at least one character
-        {"a\rb", 0, fixed(100), smBreakWord, 2},                       // a return ends the line
+        {"one two  ", 4, fixed(width("two")), smBreakOverflow, 9},  // spaces at the end take no room
+        {"one  two", 0, fixed(width("one ")), smBreakWord, 5},      // a run of spaces stays together
+        {"longword x", 0, fixed(width("long")), smBreakChar, 4},    // cut where it overflows
+        {"longword", 0, 0, smBreakChar, 1},                         // at least one character
+        {"a\rb", 0, fixed(100), smBreakWord, 2},                    // a return ends the line
         {"ab\r", 0, fixed(100), smBreakOverflow, 3},
         {"abc", 3, fixed(100), smBreakOverflow, 3},
     };
