@@ -39,6 +39,7 @@ enum : int16_t {
     kPopupButtonKind = 400,
     kRadioGroupKind = 416,
     kPasswordTextKind = 274,
+    kLinkKind = 1024,  // the toolkit's own: a link drawn as blue underlined text
 };
 
 // A control's identity as a layout assigns it.

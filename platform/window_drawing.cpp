@@ -29,6 +29,7 @@ constexpr RGBColor kDisabledText{0xA0A0, 0xA0A0, 0xA0A0};
 constexpr RGBColor kFocusRing{0x7A7A, 0xA7A7, 0xF0F0};
 constexpr RGBColor kSelection{0xB4B4, 0xD5D5, 0xFEFE};
 constexpr RGBColor kTrack{0xB0B0, 0xB0B0, 0xB0B0};
+constexpr RGBColor kLinkText{0, 0, 0xFFFF};
 
 void Fill(const Rect& r, const RGBColor& colour) {
     RGBForeColor(&colour);
@@ -369,6 +370,11 @@ void DrawControl(GWorld* picture, ControlRef c) {
         case kDisclosureTriangleKind:
         case kDisclosureTriangleLeftKind:
             DrawTriangle(picture, c);
+            break;
+        case kLinkKind:
+            SetText(StyleOf(c).font, int16_t(kStyleUnderline | kStyleCondense), SizeOf(c, kDialogTextSize));
+            DrawLine(StringOf(c->title), c->rect, c->rect.top, c->rect.left, c->rect.right, 0,
+                     enabled ? kLinkText : kDisabledText);
             break;
         default:
             break;  // containers draw only what they hold
