@@ -20,7 +20,8 @@ int16_t lastRefNum = 0;
 OSErr lastError = noErr;
 
 std::vector<std::unique_ptr<OpenResourceFile>>& Chain() {
-    if (chain.empty()) chain.push_back(std::make_unique<OpenResourceFile>(OpenResourceFile{0, "", false, {}}));
+    if (chain.empty())
+        chain.push_back(std::make_unique<OpenResourceFile>(OpenResourceFile{0, "", false, {}}));
     return chain;
 }
 
@@ -115,7 +116,8 @@ OSErr PlatformGetResource(OSType type, int16_t id, bool searchAll, PlatformResou
     return Search(type, searchAll, found, [id](const ResourceMapEntry& entry) { return entry.id == id; });
 }
 
-OSErr PlatformGetNamedResource(OSType type, const std::string& name, bool searchAll, PlatformResource* found) {
+OSErr PlatformGetNamedResource(OSType type, const std::string& name, bool searchAll,
+                               PlatformResource* found) {
     return Search(type, searchAll, found,
                   [&name](const ResourceMapEntry& entry) { return entry.hasName && entry.name == name; });
 }

@@ -27,7 +27,9 @@ constexpr size_t kAppleDoubleEntrySize = 12;
 constexpr uint32_t kResourceForkEntry = 2;
 
 // The range [offset, offset + length) lies within [0, limit).
-bool Within(uint64_t offset, uint64_t length, uint64_t limit) { return offset <= limit && length <= limit - offset; }
+bool Within(uint64_t offset, uint64_t length, uint64_t limit) {
+    return offset <= limit && length <= limit - offset;
+}
 
 uint32_t ReadBigEndian24(const uint8_t* p) { return (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2]; }
 
@@ -69,7 +71,8 @@ private:
         if (out->entries.size() + count > mapLength / kReferenceSize) return false;
         for (uint32_t r = 0; r < count; r++) {
             ResourceMapEntry entry{};
-            if (!ReadReference(type, bytes.data() + mapStart + listStart + r * kReferenceSize, &entry)) return false;
+            if (!ReadReference(type, bytes.data() + mapStart + listStart + r * kReferenceSize, &entry))
+                return false;
             out->entries.push_back(std::move(entry));
         }
         return true;
@@ -119,7 +122,8 @@ OSErr ReadWholeFile(const std::string& path, std::vector<uint8_t>* out) {
             ssize_t count = read(fd, out->data() + done, out->size() - done);
             if (count < 0 && errno == EINTR) continue;
             if (count <= 0) {
-                result = count < 0 ? PlatformResultOfErrno(errno) : OSErr(mapReadErr);  // the file shrank meanwhile
+                result = count < 0 ? PlatformResultOfErrno(errno)
+                                   : OSErr(mapReadErr);  // the file shrank meanwhile
                 break;
             }
             done += size_t(count);
@@ -145,9 +149,11 @@ OSErr ParseResourceFork(std::vector<uint8_t> bytes, ResourceFork* fork) {
 }
 
 OSErr ExtractAppleDoubleFork(const std::vector<uint8_t>& file, std::vector<uint8_t>* fork) {
-    if (file.size() < kAppleDoubleHeaderSize || ReadBigEndian32(file.data()) != kAppleDoubleMagic) return mapReadErr;
+    if (file.size() < kAppleDoubleHeaderSize || ReadBigEndian32(file.data()) != kAppleDoubleMagic)
+        return mapReadErr;
     uint16_t entryCount = ReadBigEndian16(file.data() + 24);
-    if (!Within(kAppleDoubleHeaderSize, uint64_t(entryCount) * kAppleDoubleEntrySize, file.size())) return mapReadErr;
+    if (!Within(kAppleDoubleHeaderSize, uint64_t(entryCount) * kAppleDoubleEntrySize, file.size()))
+        return mapReadErr;
     for (uint16_t i = 0; i < entryCount; i++) {
         const uint8_t* entry = file.data() + kAppleDoubleHeaderSize + i * kAppleDoubleEntrySize;
         if (ReadBigEndian32(entry) != kResourceForkEntry) continue;

@@ -8,6 +8,7 @@
 #include "engine/basic/memory.h"
 #include "engine/basic/string_numbers.h"
 #include "engine/basic/strings.h"
+#include "engine/oldfiles/old_file_texts.h"
 #include "engine/oldfiles/open_files_old.h"
 #include "platform/big_endian.h"
 #include "platform/resource_files.h"
@@ -18,8 +19,6 @@ DataParams dataPARAMS;
 namespace {
 constexpr int16_t kFirstID = 128;
 constexpr char kMemoryError[] = "Sorry, a memory error has occured.";
-
-std::string TextOf(ConstStringPtr text) { return std::string(reinterpret_cast<const char*>(text + 1), text[0]); }
 
 // Appends a C string with the short-string rule: a piece that would take the
 // string past 31 characters is not appended.
@@ -222,9 +221,9 @@ void CheckDataError(OSErr error, ConstStringPtr what) {
         OSErr code;
         const char* text;
     } kMeanings[] = {
-        {fBsyErr, "(file is busy)"},        {vLckdErr, "(volume is locked)"},     {fLckdErr, "(file is locked)"},
-        {wPrErr, "(disk write protected)"}, {fnfErr, "(file not found)"},       {eofErr, "(end of file)"},
-        {fnOpnErr, "(file not open)"},      {nsvErr, "(no such volume)"},       {dskFulErr, "(disk full)"},
+        {fBsyErr, "(file is busy)"},        {vLckdErr, "(volume is locked)"}, {fLckdErr, "(file is locked)"},
+        {wPrErr, "(disk write protected)"}, {fnfErr, "(file not found)"},     {eofErr, "(end of file)"},
+        {fnOpnErr, "(file not open)"},      {nsvErr, "(no such volume)"},     {dskFulErr, "(disk full)"},
         {dirFulErr, "(directory full)"},
     };
     std::string detail = std::to_string(error) + "   ";

@@ -22,11 +22,11 @@ struct DataParams {
     // The inputs to their defaults; the two results stay.
     DataParams& Reset();
 
-    Boolean searchAll;     // look in every open resource file, not the current one only
-    Boolean reportErrors;  // a missing resource is fatal rather than a returned code
-    Boolean center;        // for the picture placers: centre the picture
-    int16_t h;             // for the picture placers: left of the picture
-    int16_t v;             // for the picture placers: top of the picture
+    Boolean searchAll;      // look in every open resource file, not the current one only
+    Boolean reportErrors;   // a missing resource is fatal rather than a returned code
+    Boolean center;         // for the picture placers: centre the picture
+    int16_t h;              // for the picture placers: left of the picture
+    int16_t v;              // for the picture placers: top of the picture
     int32_t homeResFile{};  // result: the file that held the last resource LoadData or LoadTable_Long read
 };
 

@@ -79,7 +79,9 @@ OSErr FileClass_OLD::GetFolderName() {
     return GetFolderNameFromDirID(spec.name, spec.vRefNum, dirID);
 }
 
-OSErr FileClass_OLD::GetParentFolderName() { return GetFolderNameFromDirID(spec.name, spec.vRefNum, spec.parID); }
+OSErr FileClass_OLD::GetParentFolderName() {
+    return GetFolderNameFromDirID(spec.name, spec.vRefNum, spec.parID);
+}
 
 int32_t GetSubDirectory(FileClass_OLD* folder) {
     if (!folder->isFolder) {

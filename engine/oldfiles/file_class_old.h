@@ -36,15 +36,15 @@ public:
     OSErr GetParentFolderName();
 
     FSSpec spec{};
-    int16_t refNum{};       // the open data fork's or resource file's number; -1 after a failed open
-    FileInfo info{};        // type and creator, set by GetInfo
+    int16_t refNum{};  // the open data fork's or resource file's number; -1 after a failed open
+    FileInfo info{};   // type and creator, set by GetInfo
     Boolean isOpen{};
     Boolean usesDataFork{};  // the open item is the data, not the resource file
     Boolean isFolder{};
-    Boolean wasAliased{};    // the item is a link, or was one before a search resolved it
-    int32_t dirID{};         // a folder's own directory ID
-    Boolean found{};         // found, made or opened by the layer
-    FileInfo catInfo{};      // what GetInfo last read
+    Boolean wasAliased{};  // the item is a link, or was one before a search resolved it
+    int32_t dirID{};       // a folder's own directory ID
+    Boolean found{};       // found, made or opened by the layer
+    FileInfo catInfo{};    // what GetInfo last read
 };
 
 // The folder's own directory ID, looked up by its name in its parent, into

@@ -77,7 +77,8 @@ void GetUniqueName(const std::string& destDir, std::string* name) {
 
 // Makes way for the copy when the name is taken: with replace the existing
 // item is moved aside as ".DeleteMe" (its path goes to `deleteMe`).
-OSErr SetupDestination(const std::string& destDir, DupeAction dupeAction, std::string* name, std::string* deleteMe) {
+OSErr SetupDestination(const std::string& destDir, DupeAction dupeAction, std::string* name,
+                       std::string* deleteMe) {
     const std::string existing = PlatformJoinPath(destDir, *name);
     if (!Exists(existing)) return noErr;
     if (dupeAction == kDupeActionReplace) {
@@ -97,7 +98,8 @@ OSErr CopyData(const std::string& source, const std::string& dest, const CopyPar
     result = PlatformOpenFork(dest, true, &to);
     for (int64_t offset = 0; result == noErr;) {
         int32_t count = 0;
-        OSErr read = PlatformReadFork(from, offset, params.copyBuffer, int32_t(params.copyBufferSize), &count);
+        OSErr read =
+            PlatformReadFork(from, offset, params.copyBuffer, int32_t(params.copyBufferSize), &count);
         if (read != noErr && read != eofErr) result = read;
         if (result == noErr && count > 0) result = PlatformWriteFork(to, offset, params.copyBuffer, count);
         offset += count;
@@ -202,12 +204,14 @@ OSErr CopyObject(const std::string& source, const PlatformItemAttributes& item, 
                  const CopyParams& params, const FilterParams& filter, uint32_t maxLevels) {
     if (!item.isFolder) {
         OSErr result = DoCopyFile(source, item, dest, params);
-        if (result == noErr && filter.filterProcPtr) result = CallFilter(filter, 0, result, item, dest, PlatformLastName(dest));
+        if (result == noErr && filter.filterProcPtr)
+            result = CallFilter(filter, 0, result, item, dest, PlatformLastName(dest));
         return result;
     }
     FolderCopier copier(params, filter, maxLevels);
     OSErr result = copier.CreateFolder(item, dest);
-    if (result == noErr && filter.filterProcPtr) result = CallFilter(filter, 0, result, item, dest, PlatformLastName(dest));
+    if (result == noErr && filter.filterProcPtr)
+        result = CallFilter(filter, 0, result, item, dest, PlatformLastName(dest));
     if (result == noErr) result = copier.CopyTree(source, dest);
     return result;
 }
@@ -236,7 +240,8 @@ OSErr FSCopyObject(const FSRef* source, const FSRef* destDir, uint32_t maxLevels
                    FSSpec* newObjectSpec) {
     if (!source || !destDir) return paramErr;
     std::string name = newName ? FileSystemName(newName) : PlatformLastName(source->path);
-    const FilterParams filter{filterProcPtr, filterProcPtr && wantFSSpec, filterProcPtr && wantName, yourDataPtr};
+    const FilterParams filter{filterProcPtr, filterProcPtr && wantFSSpec, filterProcPtr && wantName,
+                              yourDataPtr};
 
     PlatformItemAttributes item{}, destination{};
     OSErr result = PlatformGetItemAttributes(source->path, &item);

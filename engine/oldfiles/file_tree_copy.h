@@ -39,9 +39,9 @@ struct FSCatalogInfo {
 // error of the item's copy, its information, the new item (its FSSpec and
 // name when asked for, else nil). A result other than 0 stops the copy with
 // that result.
-using CopyObjectFilterProcPtr = OSErr (*)(uint32_t currentLevel, OSErr currentErr, const FSCatalogInfo* catInfo,
-                                          const FSRef* newRef, const FSSpec* newSpec, ConstStringPtr name,
-                                          void* yourDataPtr);
+using CopyObjectFilterProcPtr = OSErr (*)(uint32_t currentLevel, OSErr currentErr,
+                                          const FSCatalogInfo* catInfo, const FSRef* newRef,
+                                          const FSSpec* newSpec, ConstStringPtr name, void* yourDataPtr);
 
 // Copies the source into the destination folder under the new name (nil:
 // the source's). maxLevels 0 copies the whole tree; 1 copies the top folder's

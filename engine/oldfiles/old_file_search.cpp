@@ -33,8 +33,8 @@ void ResolveInPlace(FileClass_OLD* file) {
     file->wasAliased = 1;
 }
 
-OSErr Search(FileClass_OLD* out, ConstStringPtr name, OSType creator, OSType type, int16_t volume, int32_t dirID,
-             int8_t kind, FolderFound folderFound) {
+OSErr Search(FileClass_OLD* out, ConstStringPtr name, OSType creator, OSType type, int16_t volume,
+             int32_t dirID, int8_t kind, FolderFound folderFound) {
     FileClass_OLD folder = DirectoryRecord(volume, dirID);
     FolderIterator_OLD walk(&folder);
     while (walk.Next(out) == noErr) {
@@ -89,8 +89,8 @@ OSErr MakeItem(FileClass_OLD* out, ConstStringPtr name, int16_t volume, int32_t 
 }
 }  // namespace
 
-OSErr FindFile(FileClass_OLD* out, ConstStringPtr name, OSType creator, OSType type, int16_t volume, int32_t dirID,
-               int8_t kind) {
+OSErr FindFile(FileClass_OLD* out, ConstStringPtr name, OSType creator, OSType type, int16_t volume,
+               int32_t dirID, int8_t kind) {
     if (name[0] > 31) {
         ErrorDialog("FindFile() doesn't support long file names with FSSpecs.", TextOf(name).c_str(), 0, 1);
         return -1;
@@ -109,8 +109,8 @@ OSErr FindFile(FileClass_OLD* out, ConstStringPtr name, FileClass* folder, OSTyp
     return FindFile(out, name, &record, creator, type, kind);
 }
 
-OSErr FindApplicationPackage(FileClass_OLD* out, ConstStringPtr name, OSType creator, OSType type, int16_t volume,
-                             int32_t dirID) {
+OSErr FindApplicationPackage(FileClass_OLD* out, ConstStringPtr name, OSType creator, OSType type,
+                             int16_t volume, int32_t dirID) {
     return Search(out, name, creator, type, volume, dirID, kAnyItem, FolderFound::keepAsItIs);
 }
 
@@ -140,7 +140,8 @@ OSErr FindNewFolder(FileClass_OLD* out, ConstStringPtr name, FileClass* folder) 
     return FindNewFolder(out, name, &record);
 }
 
-OSErr CreateFile(FileClass_OLD* out, ConstStringPtr name, OSType, OSType, int16_t volume, int32_t dirID, int8_t) {
+OSErr CreateFile(FileClass_OLD* out, ConstStringPtr name, OSType, OSType, int16_t volume, int32_t dirID,
+                 int8_t) {
     OSErr result = MakeItem(out, name, volume, dirID, ItemKind::file);
     if (result == noErr) out->found = 1;
     return result;
@@ -194,7 +195,8 @@ OSErr FindInFolderByCreator(int16_t volume, int32_t dirID, OSType creator, OSTyp
     while (walk.Next(&item) == noErr) {
         std::string path;
         PlatformItemInfo kind{};
-        if (PathOfRecord(&item, &path) != noErr || PlatformGetItemInfo(path, &kind) != noErr || kind.isFolder) continue;
+        if (PathOfRecord(&item, &path) != noErr || PlatformGetItemInfo(path, &kind) != noErr || kind.isFolder)
+            continue;
         if (walk.catInfo.fileCreator != creator || (type != 0 && walk.catInfo.fileType != type)) continue;
         *out = FSSpec{volume, dirID, {0}};
         CopyString255(item.spec.name, out->name);

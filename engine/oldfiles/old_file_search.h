@@ -20,15 +20,16 @@
 // kept, and a folder's dirID). 0 found; -1 not found, also for a folder that
 // cannot be read; or the failure to read an item. A name of more than 31
 // characters is fatal.
-OSErr FindFile(FileClass_OLD* out, ConstStringPtr name, OSType creator, OSType type, int16_t volume, int32_t dirID,
-               int8_t kind);
+OSErr FindFile(FileClass_OLD* out, ConstStringPtr name, OSType creator, OSType type, int16_t volume,
+               int32_t dirID, int8_t kind);
 OSErr FindFile(FileClass_OLD* out, ConstStringPtr name, FileClass_OLD* folder, OSType creator, OSType type,
                int8_t kind);
-OSErr FindFile(FileClass_OLD* out, ConstStringPtr name, FileClass* folder, OSType creator, OSType type, int8_t kind);
+OSErr FindFile(FileClass_OLD* out, ConstStringPtr name, FileClass* folder, OSType creator, OSType type,
+               int8_t kind);
 // As FindFile of any kind and any name length, except that a folder found is
 // taken as it is (its dirID set, its name not read again).
-OSErr FindApplicationPackage(FileClass_OLD* out, ConstStringPtr name, OSType creator, OSType type, int16_t volume,
-                             int32_t dirID);
+OSErr FindApplicationPackage(FileClass_OLD* out, ConstStringPtr name, OSType creator, OSType type,
+                             int16_t volume, int32_t dirID);
 
 // Makes a folder in the directory: 0 with the record naming the new folder
 // (dirID set), or the file system's failure; bdNamErr for a name of 32 or
@@ -43,8 +44,8 @@ OSErr FindNewFolder(FileClass_OLD* out, ConstStringPtr name, FileClass* folder);
 // failure (dupFNErr when the name is taken). The creator and type are not
 // kept (the file system derives them from the name) and no resources are
 // made. Only the overload by volume and directory ID sets `found`.
-OSErr CreateFile(FileClass_OLD* out, ConstStringPtr name, OSType creator, OSType type, int16_t volume, int32_t dirID,
-                 int8_t flag);
+OSErr CreateFile(FileClass_OLD* out, ConstStringPtr name, OSType creator, OSType type, int16_t volume,
+                 int32_t dirID, int8_t flag);
 OSErr CreateFile(FileClass_OLD* out, ConstStringPtr name, FileClass_OLD* folder, OSType creator, OSType type,
                  int8_t flag);
 OSErr CreateFile(FileClass_OLD* out, ConstStringPtr name, FileClass* folder, OSType creator, OSType type,

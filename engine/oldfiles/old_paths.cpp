@@ -132,7 +132,8 @@ int32_t GetDirIDFromPath(ConstStringPtr path) {
     char text[256];
     PToCStr(path, text);
     FSSpec spec{};
-    if (text[0] != '/' && FSpOfPath(text, &spec, ':') == noErr && FSpPromoteDir(&spec) == noErr) return spec.parID;
+    if (text[0] != '/' && FSpOfPath(text, &spec, ':') == noErr && FSpPromoteDir(&spec) == noErr)
+        return spec.parID;
     AlertDialog("GetDirIDFromPath() failed.", "", "OK");
     return 0;
 }

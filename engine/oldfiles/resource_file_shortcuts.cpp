@@ -33,7 +33,8 @@ OSErr OpenKeptRecord(const FileClass_OLD& found, FileClass_OLD** record) {
 }
 
 // A search in the folder that holds the application.
-OSErr FindBesideTheApplication(FileClass_OLD* out, ConstStringPtr name, OSType creator, OSType type, int8_t kind) {
+OSErr FindBesideTheApplication(FileClass_OLD* out, ConstStringPtr name, OSType creator, OSType type,
+                               int8_t kind) {
     return FindFile(out, name, creator, type, homeFILE_OLD.spec.vRefNum, homeFILE_OLD.spec.parID, kind);
 }
 
@@ -75,7 +76,8 @@ void SwitchFileName_OLD(ConstStringPtr name, ConstStringPtr folderName, Boolean 
     if (folderName[0] != 0) {
         OSErr result = FindBesideTheApplication(&folder, folderName, kAnyCode, kAnyCode, kAnyItem);
         if (result != 0) {
-            if (report) Fatal("The folder \"", folderName, "\" could not be found.", std::to_string(result).c_str());
+            if (report)
+                Fatal("The folder \"", folderName, "\" could not be found.", std::to_string(result).c_str());
             return;
         }
     }

@@ -22,7 +22,8 @@ int32_t nextID = kFirstFolderID;
 
 // Absolute, without doubled or trailing slashes.
 std::string Normalized(const std::string& path) {
-    std::string absolute = (!path.empty() && path[0] == '/') ? path : PlatformJoinPath(PlatformWorkingDirectory(), path);
+    std::string absolute =
+        (!path.empty() && path[0] == '/') ? path : PlatformJoinPath(PlatformWorkingDirectory(), path);
     std::string out;
     for (char c : absolute)
         if (c != '/' || out.empty() || out.back() != '/') out += c;
@@ -124,7 +125,8 @@ OSErr FSMakeFSSpec(int16_t volume, int32_t dirID, ConstStringPtr name, FSSpec* s
     }
     SetSpec(spec, DirectoryIDOfPath(folder), name);
     PlatformItemInfo item{};
-    return PlatformGetItemInfo(PlatformJoinPath(folder, FileSystemName(name)), &item) == noErr ? noErr : fnfErr;
+    return PlatformGetItemInfo(PlatformJoinPath(folder, FileSystemName(name)), &item) == noErr ? noErr
+                                                                                               : fnfErr;
 }
 
 OSErr GetDirectoryEntry(int16_t volume, int32_t dirID, StringPtr name, int32_t* parentID) {

@@ -22,7 +22,9 @@ struct PName {
     }
 };
 
-std::string BlockText(void* block, int32_t size) { return std::string(static_cast<const char*>(block), size_t(size)); }
+std::string BlockText(void* block, int32_t size) {
+    return std::string(static_cast<const char*>(block), size_t(size));
+}
 
 const OSType kData = FourCC("data");
 }  // namespace
@@ -36,17 +38,28 @@ protected:
 
     void SetUp() override {
         TemporaryHome::SetUp();
-        WriteBytes(root + "/older.rsrc", BuildResourceFork({
-                                             {kData, 300, "Only Older", "from the older file"},
-                                             {FourCC("tabl"), 128, "Sine", std::string("\x00\x00\x00\x01\xFF\xFF\xFF\xFE\x07\x07", 10)},
-                                         }));
-        WriteBytes(root + "/newer.rsrc", BuildResourceFork({
-                                             {kData, 128, "Hero Prefs", "prefs"},
-                                             {kData, 129, std::nullopt, "unnamed"},
-                                             {FourCC("vers"), 1, std::nullopt, std::string("\x02\x15\x80\x03\x00\x00\x03" "2.1\x0c" "2.1.5 studio", 23)},
-                                             {FourCC("vers"), 2, std::nullopt, std::string("\x03\x00\x60\x00\x00\x00\x05" "3", 8)},
-                                             {FourCC("PICT"), 128, "Map", std::string("\x00\x10\x00\x0A\x00\x14\x00\x3A\x00\x64", 10)},
-                                         }));
+        WriteBytes(
+            root + "/older.rsrc",
+            BuildResourceFork({
+                {kData, 300, "Only Older", "from the older file"},
+                {FourCC("tabl"), 128, "Sine", std::string("\x00\x00\x00\x01\xFF\xFF\xFF\xFE\x07\x07", 10)},
+            }));
+        WriteBytes(
+            root + "/newer.rsrc",
+            BuildResourceFork({
+                {kData, 128, "Hero Prefs", "prefs"},
+                {kData, 129, std::nullopt, "unnamed"},
+                {FourCC("vers"), 1, std::nullopt,
+                 std::string("\x02\x15\x80\x03\x00\x00\x03"
+                             "2.1\x0c"
+                             "2.1.5 studio",
+                             23)},
+                {FourCC("vers"), 2, std::nullopt,
+                 std::string("\x03\x00\x60\x00\x00\x00\x05"
+                             "3",
+                             8)},
+                {FourCC("PICT"), 128, "Map", std::string("\x00\x10\x00\x0A\x00\x14\x00\x3A\x00\x64", 10)},
+            }));
         ASSERT_EQ(PlatformOpenResourceFile(root + "/older.rsrc", &older), noErr);
         ASSERT_EQ(PlatformOpenResourceFile(root + "/newer.rsrc", &newer), noErr);
         dataPARAMS.Reset();
@@ -132,14 +145,16 @@ TEST_F(ResourceData, MissingResources) {
         {[this] { LoadData_ID(&block, kData, 300, nullptr); }, "data    #300"},
         {[this] { LoadData_Name(&block, kData, PName("Nope").bytes); }, "data    \"Nope\""},
         // The name would take the detail past 31 characters, so it is left out.
-        {[this] { LoadData_Name(&block, kData, PName("A name of thirty characters!!!").bytes); }, "data    \"\""},
+        {[this] { LoadData_Name(&block, kData, PName("A name of thirty characters!!!").bytes); },
+         "data    \"\""},
     };
     for (const auto& c : cases) {
         std::string text = FatalText(c.call);
-        EXPECT_NE(text.find("Error:  (-192)  A necessary resource was not able to load, because it could not be "
-                            "found.\n" +
-                            std::string(c.detail) + "\n"),
-                  std::string::npos)
+        EXPECT_NE(
+            text.find("Error:  (-192)  A necessary resource was not able to load, because it could not be "
+                      "found.\n" +
+                      std::string(c.detail) + "\n"),
+            std::string::npos)
             << text;
     }
     EXPECT_EQ(block, nullptr);
@@ -191,7 +206,8 @@ TEST_F(ResourceData, NextIDAndDuplicates) {
     ASSERT_EQ(PlatformOpenResourceFile(root + "/twins.rsrc", &twins), noErr);
     EXPECT_EQ(NextID(kData), 128);
     std::string text = FatalText([] { CheckDuplicateResources(kData); });
-    EXPECT_NE(text.find("Error:  A duplicate resource has been encountered!'data'  \"\"  150\n"), std::string::npos)
+    EXPECT_NE(text.find("Error:  A duplicate resource has been encountered!'data'  \"\"  150\n"),
+              std::string::npos)
         << text;
     PlatformCloseResourceFile(twins);
 }
@@ -218,5 +234,6 @@ TEST_F(ResourceData, PictureSizes) {
     EXPECT_EQ(width, 0x64 - 0x14);   // right - left
     EXPECT_EQ(height, 0x3A - 0x0A);  // bottom - top
     std::string text = FatalText([&] { GetPictSize(FourCC("PICT"), PName("None").bytes, &width, &height); });
-    EXPECT_NE(text.find("Error:  The pict could not be loaded:\nPICT    \"None\"\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Error:  The pict could not be loaded:\nPICT    \"None\"\n"), std::string::npos)
+        << text;
 }

@@ -1,7 +1,7 @@
 #include "engine/oldfiles/file_tree_copy.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,14 +17,15 @@ struct Seen {
     bool isFolder;
 };
 
-OSErr RecordItem(uint32_t level, OSErr, const FSCatalogInfo* info, const FSRef*, const FSSpec*, ConstStringPtr name,
-                 void* data) {
+OSErr RecordItem(uint32_t level, OSErr, const FSCatalogInfo* info, const FSRef*, const FSSpec*,
+                 ConstStringPtr name, void* data) {
     static_cast<std::vector<Seen>*>(data)->push_back(
         {level, PText(name), (info->nodeFlags & kFSNodeIsDirectoryMask) != 0});
     return 0;
 }
 
-OSErr StopAtB(uint32_t, OSErr, const FSCatalogInfo*, const FSRef*, const FSSpec*, ConstStringPtr name, void*) {
+OSErr StopAtB(uint32_t, OSErr, const FSCatalogInfo*, const FSRef*, const FSSpec*, ConstStringPtr name,
+              void*) {
     return PText(name) == "b" ? -5 : 0;
 }
 
@@ -69,8 +70,9 @@ TEST_F(FileTreeCopy, AFolderIsCopiedWholeWithItsPermissionsAndDates) {
     utimensat(AT_FDCWD, (root + "/src/a.txt").c_str(), old, 0);
     FSRef copy;
     FSSpec spec{};
-    ASSERT_EQ(FSCopyObject(&source, &dest, 0, kDupeActionStandard, nullptr, 0, 0, nullptr, nullptr, &copy, &spec),
-              noErr);
+    ASSERT_EQ(
+        FSCopyObject(&source, &dest, 0, kDupeActionStandard, nullptr, 0, 0, nullptr, nullptr, &copy, &spec),
+        noErr);
     EXPECT_EQ(copy.path, root + "/dest/src");
     EXPECT_EQ(spec.parID, DirectoryIDOfPath(root + "/dest"));
     EXPECT_EQ(ReadFile(root + "/dest/src/a.txt"), std::string(1000, 'a'));
@@ -96,7 +98,8 @@ TEST_F(FileTreeCopy, AFolderIsNeverCopiedIntoItself) {
                            nullptr),
               kDestInsideSourceErr);
     EXPECT_FALSE(Exists(root + "/src/b/d/src"));
-    EXPECT_EQ(FSCopyObject(nullptr, &dest, 0, kDupeActionStandard, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr),
+    EXPECT_EQ(FSCopyObject(nullptr, &dest, 0, kDupeActionStandard, nullptr, 0, 0, nullptr, nullptr, nullptr,
+                           nullptr),
               paramErr);
 }
 
@@ -109,8 +112,10 @@ TEST_F(FileTreeCopy, TakenNames) {
     const struct {
         const char* name;
         const char* expected;
-    } renames[] = {
-        {"Report.txt", "Report 1.txt"}, {"Report.txt", "Report 2.txt"}, {".hidden", ".hidden 1"}, {"README", "README 1"}};
+    } renames[] = {{"Report.txt", "Report 1.txt"},
+                   {"Report.txt", "Report 2.txt"},
+                   {".hidden", ".hidden 1"},
+                   {"README", "README 1"}};
     for (const auto& rename : renames) {
         SCOPED_TRACE(rename.expected);
         ASSERT_EQ(Copy(root + "/src/" + rename.name, kDupeActionRename, &copy), noErr);
@@ -130,7 +135,8 @@ TEST_F(FileTreeCopy, TakenNames) {
 TEST_F(FileTreeCopy, AReplaceThatFailsPutsTheOldItemBack) {
     MakeFolder(root + "/dest/src");
     WriteFile(root + "/dest/src/old", "old");
-    EXPECT_EQ(FSCopyObject(&source, &dest, 0, kDupeActionReplace, nullptr, 0, 1, StopAtB, nullptr, nullptr, nullptr),
+    EXPECT_EQ(FSCopyObject(&source, &dest, 0, kDupeActionReplace, nullptr, 0, 1, StopAtB, nullptr, nullptr,
+                           nullptr),
               -5);
     EXPECT_EQ(ReadFile(root + "/dest/src/old"), "old");
     EXPECT_FALSE(Exists(root + "/dest/src/a.txt"));
@@ -152,7 +158,8 @@ TEST_F(FileTreeCopy, LevelsAndTheFilter) {
     seen.clear();
     FSRef into{root + "/dest/src/f"};
     FSRef from{root + "/src/b"};
-    ASSERT_EQ(FSCopyObject(&from, &into, 0, kDupeActionStandard, nullptr, 0, 1, RecordItem, &seen, nullptr, nullptr),
+    ASSERT_EQ(FSCopyObject(&from, &into, 0, kDupeActionStandard, nullptr, 0, 1, RecordItem, &seen, nullptr,
+                           nullptr),
               noErr);
     names.clear();
     for (const Seen& item : seen) names.push_back(std::to_string(item.level) + " " + item.name);
@@ -162,7 +169,8 @@ TEST_F(FileTreeCopy, LevelsAndTheFilter) {
     // A filter's non-zero result stops the copy with it.
     MakeFolder(root + "/dest2");
     FSRef dest2{root + "/dest2"};
-    EXPECT_EQ(FSCopyObject(&source, &dest2, 0, kDupeActionStandard, nullptr, 0, 1, StopAtB, nullptr, nullptr, nullptr),
+    EXPECT_EQ(FSCopyObject(&source, &dest2, 0, kDupeActionStandard, nullptr, 0, 1, StopAtB, nullptr, nullptr,
+                           nullptr),
               -5);
     EXPECT_FALSE(Exists(root + "/dest2/src/f"));
 }

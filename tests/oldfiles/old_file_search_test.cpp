@@ -18,7 +18,8 @@ protected:
         folder = Folder(root + "/f");
     }
 
-    std::string Found(const std::string& name, int8_t kind, OSType type = kAnyCode, OSType creator = kAnyCode) {
+    std::string Found(const std::string& name, int8_t kind, OSType type = kAnyCode,
+                      OSType creator = kAnyCode) {
         FileClass_OLD out;
         OSErr result = FindFile(&out, PName(name), &folder, creator, type, kind);
         return result == noErr ? PText(out.spec.name) : std::to_string(result);
@@ -103,16 +104,18 @@ TEST_F(OldFileSearch, FindNewFileTakesTheNamedFileOrMakesOne) {
     FileClass_OLD out;
     Boolean created = 9;
     // By folder record any file of the name is taken.
-    ASSERT_EQ(FindNewFile(&out, PName("Map.pct"), &folder, FourCC("ogle"), FourCC("TEXT"), 1, &created), noErr);
+    ASSERT_EQ(FindNewFile(&out, PName("Map.pct"), &folder, FourCC("ogle"), FourCC("TEXT"), 1, &created),
+              noErr);
     EXPECT_EQ(created, 0);
     // By volume and directory ID the codes take part: a new file is made, and
     // the name being taken, the making fails.
-    EXPECT_EQ(FindNewFile(&out, PName("Map.pct"), FourCC("ogle"), FourCC("TEXT"), kSystemVolume, folder.dirID, 1,
-                          &created),
+    EXPECT_EQ(FindNewFile(&out, PName("Map.pct"), FourCC("ogle"), FourCC("TEXT"), kSystemVolume, folder.dirID,
+                          1, &created),
               dupFNErr);
     EXPECT_EQ(created, 0);
-    ASSERT_EQ(FindNewFile(&out, PName("New.txt"), kAnyCode, kAnyCode, kSystemVolume, folder.dirID, 1, &created),
-              noErr);
+    ASSERT_EQ(
+        FindNewFile(&out, PName("New.txt"), kAnyCode, kAnyCode, kSystemVolume, folder.dirID, 1, &created),
+        noErr);
     EXPECT_EQ(created, 1);
     EXPECT_TRUE(out.found);
     EXPECT_EQ(PathOf(out), root + "/f/New.txt");
@@ -134,8 +137,10 @@ TEST_F(OldFileSearch, NamesAndCreatorsInAFolder) {
     ASSERT_EQ(FindInFolderByCreator(kSystemVolume, folder.dirID, FourCC("RU3E"), 0, &out), noErr);
     EXPECT_EQ(PText(out.name), "c.ru3levels");
     EXPECT_EQ(out.parID, folder.dirID);
-    EXPECT_EQ(FindInFolderByCreator(kSystemVolume, folder.dirID, FourCC("RU3E"), FourCC("CUST"), &out), noErr);
-    EXPECT_EQ(FindInFolderByCreator(kSystemVolume, folder.dirID, FourCC("RU3E"), FourCC("TEXT"), &out), fnfErr);
+    EXPECT_EQ(FindInFolderByCreator(kSystemVolume, folder.dirID, FourCC("RU3E"), FourCC("CUST"), &out),
+              noErr);
+    EXPECT_EQ(FindInFolderByCreator(kSystemVolume, folder.dirID, FourCC("RU3E"), FourCC("TEXT"), &out),
+              fnfErr);
 }
 
 TEST_F(OldFileSearch, FolderIteratorWalksEveryItem) {

@@ -61,7 +61,9 @@ TEST_F(OldPaths, PathsOfFSSpecs) {
     EXPECT_EQ(PathOfFSp(&file, ':', 1), ":Root:" + Colons(root) + ":Folder:File");
     const FSSpec volume = SpecOf("/");
     EXPECT_EQ(PathOfFSp(&volume, ':', 1), "");
-    const FSSpec top{kSystemVolume, kRootDirectoryID, "\x04" "File"};
+    const FSSpec top{kSystemVolume, kRootDirectoryID,
+                     "\x04"
+                     "File"};
     EXPECT_EQ(PathOfFSp(&top, ':', 0), ":File");
 
     char out[512];

@@ -17,10 +17,12 @@ protected:
         OldFileLayer::SetUp();
         APPL.SetName("Test Game", "TG");
         MakeFolder(app + "/Resources");
-        WriteBytes(app + "/Resources/Test Game.rsrc", BuildResourceFork({{FourCC("data"), 128, "Welcome", "home"}}));
+        WriteBytes(app + "/Resources/Test Game.rsrc",
+                   BuildResourceFork({{FourCC("data"), 128, "Welcome", "home"}}));
         WriteFile(root + "/Hero", "data fork");
-        WriteBytes(root + "/._Hero", BuildAppleDouble(BuildResourceFork({{FourCC("data"), 128, "Hero Prefs", "prefs"},
-                                                                         {FourCC("data"), 129, "Hero Data", "data"}})));
+        WriteBytes(root + "/._Hero",
+                   BuildAppleDouble(BuildResourceFork({{FourCC("data"), 128, "Hero Prefs", "prefs"},
+                                                       {FourCC("data"), 129, "Hero Data", "data"}})));
         hero.spec = FSSpec{kSystemVolume, DirectoryIDOfPath(root), {0}};
         CopyString255(PName("Hero"), hero.spec.name);
     }

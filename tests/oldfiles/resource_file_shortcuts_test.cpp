@@ -21,7 +21,8 @@ protected:
         APPL.SetCreatorCode(FourCC("RU3E"));
         WriteBytes(app + "/Sounds.rsrc", BuildResourceFork({{FourCC("snd "), 128, "Bell", "ding"}}));
         WriteFile(app + "/TG Set.ru3levels", "");
-        WriteBytes(app + "/._TG Set.ru3levels", BuildAppleDouble(BuildResourceFork({{FourCC("data"), 1, "Set", "s"}})));
+        WriteBytes(app + "/._TG Set.ru3levels",
+                   BuildAppleDouble(BuildResourceFork({{FourCC("data"), 1, "Set", "s"}})));
         MakeFolder(app + "/Heroes");
         WriteFile(app + "/Heroes/Ann", "");
         WriteBytes(app + "/Heroes/Ann.rsrc", BuildResourceFork({{FourCC("data"), 128, "Hero Data", "ann"}}));
@@ -58,7 +59,8 @@ TEST_F(ResourceFileShortcuts, FilesOpenByNameBesideTheApplication) {
     EXPECT_TRUE(set.isOpen);
     EXPECT_EQ(Current(FourCC("data"), 1), "s");
     FileClass_OLD other;
-    EXPECT_TRUE(EndsInFatalError([&] { OpenGameFile(&other, PName("Set.ru3levels"), FourCC("TEXT")); }, &text));
+    EXPECT_TRUE(
+        EndsInFatalError([&] { OpenGameFile(&other, PName("Set.ru3levels"), FourCC("TEXT")); }, &text));
     EXPECT_NE(text.find("The file \"TG Set.ru3levels\" could not be found."), std::string::npos);
     CloseFile(&set);
 }
@@ -73,9 +75,11 @@ TEST_F(ResourceFileShortcuts, SwitchingByNameMakesTheFileCurrent) {
     EXPECT_EQ(Current(FourCC("data"), 128), "ann");
     std::string text;
     EXPECT_TRUE(EndsInFatalError([] { SwitchFileName_OLD(PName("Ann"), PName("Villains"), 1); }, &text));
-    EXPECT_NE(text.find("Error:  The folder \"Villains\" could not be found.\n-1\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Error:  The folder \"Villains\" could not be found.\n-1\n"), std::string::npos)
+        << text;
     EXPECT_TRUE(EndsInFatalError([] { SwitchFileName_OLD(PName("Bob"), PName(""), 1); }, &text));
-    EXPECT_NE(text.find("Error:  The file \"Bob\" could not be found.\nSwitchFileName()\n"), std::string::npos);
+    EXPECT_NE(text.find("Error:  The file \"Bob\" could not be found.\nSwitchFileName()\n"),
+              std::string::npos);
     EXPECT_TRUE(EndsInFatalError([] { SwitchFileName_OLD(PName("Heroes"), PName(""), 1); }, &text));
     EXPECT_NE(text.find("The file \"Heroes\" could not be opened."), std::string::npos);
 }

@@ -11,7 +11,8 @@ using VolumeTable = OldFileLayer;
 TEST_F(VolumeTable, PathsAndFSSpecsNameTheSameItems) {
     MakeFolder(root + "/Heroes");
     WriteFile(root + "/Heroes/Ann.ru3hero", "");
-    for (const std::string& path : {root + "/Heroes/Ann.ru3hero", root + "/Heroes", root + "/Heroes/not yet", root}) {
+    for (const std::string& path :
+         {root + "/Heroes/Ann.ru3hero", root + "/Heroes", root + "/Heroes/not yet", root}) {
         SCOPED_TRACE(path);
         FSSpec spec{};
         FSSpecOfPath(path, &spec);

@@ -96,7 +96,8 @@ TEST(ResourceMap, DamagedForksAreRefused) {
     // Every truncation of the fork.
     for (size_t size = 0; size < good.size(); size += 7) {
         SCOPED_TRACE(size);
-        EXPECT_EQ(ParseResourceFork(std::vector<uint8_t>(good.begin(), good.begin() + long(size)), &fork), mapReadErr);
+        EXPECT_EQ(ParseResourceFork(std::vector<uint8_t>(good.begin(), good.begin() + long(size)), &fork),
+                  mapReadErr);
     }
 }
 
@@ -105,8 +106,7 @@ TEST(ResourceMap, ReferenceListsThatRepeatTheSameBytesAreRefused) {
     // references: each list fits the map, but together they would make ten
     // thousand entries of a map that holds a hundred.
     std::vector<TestResource> resources;
-    for (int t = 0; t < 100; t++)
-        resources.push_back({FourCC("aaaa") + uint32_t(t), 128, std::nullopt, "x"});
+    for (int t = 0; t < 100; t++) resources.push_back({FourCC("aaaa") + uint32_t(t), 128, std::nullopt, "x"});
     std::vector<uint8_t> bytes = BuildResourceFork(resources);
     const uint32_t typeList = ReadBigEndian32(bytes.data() + 4) + 28;
     for (int t = 0; t < 100; t++) {
@@ -133,7 +133,8 @@ TEST(ResourceMap, AppleDoubleEntries) {
     file = BuildAppleDouble(fork);
     WriteBigEndian16(file.data() + 24, 1000);
     EXPECT_EQ(ExtractAppleDoubleFork(file, &out), mapReadErr);
-    EXPECT_EQ(ExtractAppleDoubleFork(std::vector<uint8_t>(fork.begin(), fork.begin() + 30), &out), mapReadErr);
+    EXPECT_EQ(ExtractAppleDoubleFork(std::vector<uint8_t>(fork.begin(), fork.begin() + 30), &out),
+              mapReadErr);
 }
 
 class ResourceForkFiles : public TemporaryHome {};
