@@ -8,6 +8,7 @@
 
 #include "platform/clock.h"
 #include "platform/key_codes.h"
+#include "platform/video.h"
 
 namespace {
 std::deque<PlatformEvent> queue;  // translated events not yet taken
@@ -21,7 +22,7 @@ volatile std::sig_atomic_t terminationRequested = 0;
 
 void OnTerminationSignal(int) { terminationRequested = 1; }
 
-bool SdlEventsRunning() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
+bool SdlEventsRunning() { return PlatformVideoRunning(); }
 
 bool IsHeld(uint8_t key) { return keysHeld[key >> 3] & (1u << (key & 7)); }
 
@@ -183,18 +184,8 @@ uint16_t SymbolOfMacKey(uint8_t key) {
 }  // namespace
 
 bool PlatformStartEvents() {
-    static bool signalHandled = false;
-    if (!signalHandled) {
-        std::signal(SIGTERM, OnTerminationSignal);
-        signalHandled = true;
-    }
-    if (SdlEventsRunning()) return true;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) < 0) return false;
-    SDL_EnableUNICODE(1);
-    SDL_EnableKeyRepeat(SDL_DEFAULT_REPEAT_DELAY, SDL_DEFAULT_REPEAT_INTERVAL);
-    // SDL installs its own SIGTERM handler; ours reports the same quit.
-    std::signal(SIGTERM, OnTerminationSignal);
-    return true;
+    PlatformSetTerminationHandler(OnTerminationSignal);
+    return PlatformStartVideo();
 }
 
 bool PlatformNextEvent(PlatformEvent* event) {

@@ -3,46 +3,181 @@
 #include <GL/glew.h>
 #include <SDL.h>
 
-namespace {
-bool contextOpen = false;
-bool startedVideo = false;  // this module brought up SDL's video and ends it
-}  // namespace
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
 
-bool OpenGLContext(int16_t width, int16_t height) {
-    if (width <= 0 || height <= 0) return false;
-    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) < 0) return false;
-        startedVideo = true;
+#include "platform/display_gamma.h"
+#include "platform/video.h"
+#include "platform/windows.h"
+
+namespace {
+struct SystemWindow {
+    bool open;
+    Rect content;
+    bool coversScreen;
+};
+SystemWindow systemWindow;
+GLuint sentinelTexture = 0;  // lives exactly as long as the context that made it
+uint32_t contextRebuilds = 0;
+int swapInterval = -1;  // as last set, -1 before the first setting
+std::vector<GLContextRebuiltProc> rebuiltProcs;
+bool keepShownFrames = false;
+ShownFrame lastShownFrame;
+
+int16_t Width(const Rect& r) { return int16_t(r.right - r.left); }
+int16_t Height(const Rect& r) { return int16_t(r.bottom - r.top); }
+
+bool SetVideoMode(const Rect& content, bool coversScreen, bool frameless) {
+    if (Width(content) <= 0 || Height(content) <= 0) return false;
+    Uint32 flags = SDL_OPENGL;
+    if (coversScreen) {
+        // A desktop-sized window in the full-screen state; with SDL over
+        // SDL 2 the mode stays the desktop's.
+        flags |= SDL_FULLSCREEN;
+    } else {
+        char position[32];
+        std::snprintf(position, sizeof position, "%d,%d", content.left, content.top);
+        setenv("SDL_VIDEO_WINDOW_POS", position, 1);
     }
+    if (frameless) flags |= SDL_NOFRAME;
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    if (!SDL_SetVideoMode(width, height, 0, SDL_OPENGL)) {
-        CloseGLContext();
-        return false;
-    }
-    // GLEW asks the context for its entry points, so it runs once one exists;
-    // the experimental flag lets it report extensions a core-style driver
-    // lists only through the indexed query.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+    return SDL_SetVideoMode(Width(content), Height(content), 0, flags) != nullptr;
+}
+
+// GLEW asks the context for its entry points, so it runs once one exists;
+// the experimental flag lets it report extensions a core-style driver lists
+// only through the indexed query.
+// A failure leaves the extensions unavailable; the game window reports it.
+void LookUpEntryPoints() {
     glewExperimental = GL_TRUE;
-    if (glewInit() != GLEW_OK) {
-        CloseGLContext();
-        return false;
-    }
+    if (glewInit() != GLEW_OK) return;
     // GLEW's own probing can leave error flags set that no caller's call
     // made; a driver keeps at most a few of them.
     for (int flag = 0; flag < 16 && glGetError() != GL_NO_ERROR; flag++) {
     }
-    contextOpen = true;
+}
+
+void MakeSentinel() {
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    const uint32_t texel = 0xFFFFFFFF;
+    glGenTextures(1, &sentinelTexture);
+    glBindTexture(GL_TEXTURE_2D, sentinelTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &texel);
+    glBindTexture(GL_TEXTURE_2D, GLuint(bound));
+}
+
+void KeepShownFrame(int32_t width, int32_t height) {
+    std::vector<uint8_t> bottomUp(size_t(width) * size_t(height) * 3);
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glPushAttrib(GL_PIXEL_MODE_BIT);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
+    glPopAttrib();
+    glPopClientAttrib();
+    lastShownFrame = ShownFrame{width, height, std::vector<uint8_t>(bottomUp.size())};
+    const size_t row = size_t(width) * 3;
+    for (int32_t y = 0; y < height; y++)
+        std::copy_n(&bottomUp[size_t(height - 1 - y) * row], row, &lastShownFrame.rgb[size_t(y) * row]);
+}
+
+// After SDL changed the window: a new context no longer knows the sentinel.
+void NoticeNewContext() {
+    if (glIsTexture(sentinelTexture)) return;
+    LookUpEntryPoints();
+    MakeSentinel();
+    contextRebuilds++;
+    for (GLContextRebuiltProc proc : std::vector(rebuiltProcs)) proc();
+}
+}  // namespace
+
+bool PlatformOpenSystemWindow(const Rect& content, bool coversScreen, const char* title) {
+    if (systemWindow.open || !PlatformStartVideo()) return false;
+    SDL_WM_SetCaption(title ? title : "", nullptr);
+    if (!SetVideoMode(content, coversScreen, false)) {
+        PlatformRestartVideo();
+        return false;
+    }
+    LookUpEntryPoints();
+    MakeSentinel();
+    contextRebuilds = 0;
+    swapInterval = -1;
+    systemWindow = SystemWindow{true, content, coversScreen};
     return true;
 }
 
-bool GLContextOpen() { return contextOpen; }
+bool PlatformSetSystemWindowBounds(const Rect& content, bool coversScreen) {
+    if (!systemWindow.open || !SetVideoMode(content, coversScreen, false)) return false;
+    systemWindow.content = content;
+    systemWindow.coversScreen = coversScreen;
+    NoticeNewContext();
+    return true;
+}
+
+Rect PlatformSystemWindowBounds() { return systemWindow.open ? systemWindow.content : Rect{}; }
+
+bool PlatformSystemWindowCoversScreen() { return systemWindow.open && systemWindow.coversScreen; }
+
+void PlatformSetSystemWindowTitle(const char* title) {
+    if (systemWindow.open) SDL_WM_SetCaption(title ? title : "", nullptr);
+}
+
+bool PlatformMakeGLCurrent(WindowRef window) {
+    // SDL 1.2 keeps its one context current for as long as it exists.
+    return systemWindow.open && PlatformWindowExists(window);
+}
+
+void PlatformSetSwapInterval(int interval) {
+    if (!systemWindow.open || interval == swapInterval) return;
+    SDL_GL_SetAttribute(SDL_GL_SWAP_CONTROL, interval);
+    swapInterval = interval;
+}
 
 void SwapGLBuffers() {
-    if (contextOpen) SDL_GL_SwapBuffers();
+    if (!systemWindow.open) return;
+    const int16_t width = Width(systemWindow.content), height = Height(systemWindow.content);
+    ApplyDisplayTransferGL(width, height);
+    if (keepShownFrames) KeepShownFrame(width, height);
+    SDL_GL_SwapBuffers();
 }
 
-void CloseGLContext() {
-    contextOpen = false;
-    if (startedVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    startedVideo = false;
+void PlatformAddGLContextRebuiltProc(GLContextRebuiltProc proc) {
+    if (proc && std::find(rebuiltProcs.begin(), rebuiltProcs.end(), proc) == rebuiltProcs.end())
+        rebuiltProcs.push_back(proc);
 }
+
+void PlatformRemoveGLContextRebuiltProc(GLContextRebuiltProc proc) { std::erase(rebuiltProcs, proc); }
+
+uint32_t PlatformGLContextRebuilds() { return contextRebuilds; }
+
+bool OpenGLContext(int16_t width, int16_t height) {
+    const Rect content{0, 0, height, width};
+    if (systemWindow.open) return PlatformSetSystemWindowBounds(content, false);
+    return PlatformOpenSystemWindow(content, false, "");
+}
+
+bool GLContextOpen() { return systemWindow.open; }
+
+void CloseGLContext() {
+    if (!systemWindow.open) return;
+    systemWindow = SystemWindow{};
+    sentinelTexture = 0;
+    PlatformRestartVideo();
+}
+
+void PlatformReplaceGLContext() {
+    if (!systemWindow.open) return;
+    // SDL makes the window anew whenever its frame style changes.
+    SetVideoMode(systemWindow.content, systemWindow.coversScreen, true);
+    SetVideoMode(systemWindow.content, systemWindow.coversScreen, false);
+    NoticeNewContext();
+}
+
+void PlatformKeepShownFrames(bool keep) { keepShownFrames = keep; }
+
+const ShownFrame& PlatformLastShownFrame() { return lastShownFrame; }

@@ -1,22 +1,77 @@
-// The window's OpenGL context: one SDL window opened with an OpenGL surface
-// of a given size, the GL extension entry points looked up once the context
-// exists, buffer swaps, and closing. The game window builds on it; tests open
-// a small one to draw into.
+// The system window: the one window SDL 1.2 gives the program, made
+// together with its double-buffered OpenGL context. Every window of
+// platform/windows.h lives inside it; the game window's content fills it.
+// It is either windowed, at a content size and position of its own, or
+// covers the main screen: a window of the desktop's size in the window
+// system's full-screen state. The display's mode is never switched.
+//
+// Changing between the two keeps the context, so textures survive. Should a
+// driver ever hand out a new context on a change, the window notices (a
+// sentinel texture is gone), and the procedures registered below make again
+// what they kept in the old one.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
-// Opens the window with a double-buffered OpenGL context of width x height
-// pixels (or resizes the one already open) and makes the extension entry
-// points available. False when no window or context could be made; nothing
-// stays open then.
-bool OpenGLContext(int16_t width, int16_t height);
+#include "platform/types.h"
 
-// True while a context is open.
-bool GLContextOpen();
+// Opens the system window with its context: the content rectangle in global
+// coordinates (its corner places a windowed window; one covering the screen
+// uses the screen's own rectangle), and a UTF-8 title. The GL extension
+// entry points are looked up once the context exists. False when no window
+// or context could be made (nothing stays open then) or one is open already.
+bool PlatformOpenSystemWindow(const Rect& content, bool coversScreen, const char* title);
+// New content bounds, windowed or covering the screen. False when SDL
+// refused the change.
+bool PlatformSetSystemWindowBounds(const Rect& content, bool coversScreen);
+// The content rectangle in global coordinates; empty while none is open.
+Rect PlatformSystemWindowBounds();
+bool PlatformSystemWindowCoversScreen();
+void PlatformSetSystemWindowTitle(const char* title);
 
-// Shows what was drawn into the back buffer.
+// Makes the context current for drawing the window (one of platform/
+// windows.h); false while there is no context or no such window.
+bool PlatformMakeGLCurrent(WindowRef window);
+
+// Buffer swaps wait for the vertical blank (1) or not (0).
+void PlatformSetSwapInterval(int interval);
+
+// Shows what was drawn into the back buffer, through the display's transfer
+// table (platform/display_gamma.h).
 void SwapGLBuffers();
 
-// Closes the window and its context; nothing happens when none is open.
+// A procedure to run after the context was replaced by a new one.
+// Registering the same procedure twice keeps one entry.
+using GLContextRebuiltProc = void (*)();
+void PlatformAddGLContextRebuiltProc(GLContextRebuiltProc proc);
+void PlatformRemoveGLContextRebuiltProc(GLContextRebuiltProc proc);
+// How many times a context was replaced since the window opened.
+uint32_t PlatformGLContextRebuilds();
+
+// The plain form for GL work without a game window: opens the system window
+// at width x height at the origin (or resizes the open one). False when no
+// window or context could be made.
+bool OpenGLContext(int16_t width, int16_t height);
+
+// True while the system window and its context are open.
+bool GLContextOpen();
+
+// Closes the system window and its context (nothing when none is open).
+// The events keep running.
 void CloseGLContext();
+
+// Test seams. Has SDL make the window anew with a new context, as a driver
+// may on a change of bounds.
+void PlatformReplaceGLContext();
+// Keeps a copy of every frame as it is shown (through the display's
+// transfer table), read back just before the buffers swap: the window
+// system offers no reliable way to read a window's pixels.
+void PlatformKeepShownFrames(bool keep);
+// The last frame kept: RGB bytes, rows from the top, with its size.
+struct ShownFrame {
+    int32_t width;
+    int32_t height;
+    std::vector<uint8_t> rgb;
+};
+const ShownFrame& PlatformLastShownFrame();

@@ -31,6 +31,10 @@ enum : OSErr {
     resFNotFound = -193,  // the file has no resource fork, or no such resource file is open
     mapReadErr = -199,    // a resource map is damaged
     userCanceledErr = -128,
-    diffVolErr = -1303,   // source and destination on different volumes
-    errFSNoMoreItems = -1417,  // a folder iteration is exhausted
+    diffVolErr = -1303,            // source and destination on different volumes
+    errFSNoMoreItems = -1417,      // a folder iteration is exhausted
+    errAEDescNotFound = -1701,     // an Apple event lacks the parameter asked for
+    errAEEventNotHandled = -1708,  // no handler took the Apple event
+    errAENoUserInteraction = -1713,
+    errAEHandlerNotFound = -1717,  // no handler is installed for the event
 };

@@ -47,4 +47,10 @@ void PlatformShowCursor(bool visible) {
     if (VideoRunning()) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
 }
 
+void PlatformGrabPointer(bool grab) {
+    if (VideoRunning()) SDL_WM_GrabInput(grab ? SDL_GRAB_ON : SDL_GRAB_OFF);
+}
+
+bool PlatformPointerGrabbed() { return VideoRunning() && SDL_WM_GrabInput(SDL_GRAB_QUERY) == SDL_GRAB_ON; }
+
 uint16_t PlatformSystemVersion() { return 0x1040; }

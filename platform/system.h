@@ -24,6 +24,11 @@ Point PlatformWindowContentSize();
 void PlatformSetArrowCursor();
 void PlatformShowCursor(bool visible);
 
+// Keeps the pointer inside the window; with the cursor hidden as well, the
+// mouse reports its movement without bound (the cursor no longer follows).
+void PlatformGrabPointer(bool grab);
+bool PlatformPointerGrabbed();
+
 // The system version in the binary-coded form of the version query the
 // engine's code paths test: 0x1040 means 10.4.0. This system offers all the
 // facilities those paths need, so it answers as the newest of them.

@@ -134,6 +134,12 @@ void PlatformSetWindowTitle(WindowRef window, ConstStringPtr title) {
     Changed(window);
 }
 
+void SetWRefCon(WindowRef window, void* data) {
+    if (PlatformWindowExists(window)) window->refCon = data;
+}
+
+void* GetWRefCon(WindowRef window) { return PlatformWindowExists(window) ? window->refCon : nullptr; }
+
 void PlatformInvalidateWindow(WindowRef window) {
     if (PlatformWindowExists(window)) Changed(window);
 }

@@ -40,6 +40,7 @@ struct PlatformWindow {
     bool textsEchoed;   // its texts already went to standard error
     bool needsDrawing;  // something changed since the picture was drawn
     GWorld* picture;    // the toolkit's drawing of frame and content
+    void* refCon;       // one pointer the window's owner hangs on it
 };
 
 // A new window, invisible, at the back of nothing: it becomes the front
@@ -66,6 +67,10 @@ bool PlatformWindowExists(WindowRef window);
 Rect PlatformGetWindowBounds(WindowRef window);
 void PlatformSetWindowBounds(WindowRef window, const Rect& globalBounds);
 void PlatformSetWindowTitle(WindowRef window, ConstStringPtr title);
+
+// The window's reference constant (nil for a window that does not exist).
+void SetWRefCon(WindowRef window, void* data);
+void* GetWRefCon(WindowRef window);
 
 // Marks the window as to be drawn again before it is next presented.
 void PlatformInvalidateWindow(WindowRef window);

@@ -6,6 +6,7 @@
 #include "engine/basic/stack.h"
 #include "engine/basic/system_idle.h"
 #include "engine/input/keyboard_map.h"
+#include "platform/app_events.h"
 #include "platform/key_codes.h"
 #include "platform/timers.h"
 
@@ -124,6 +125,7 @@ uint8_t GetEvent(uint16_t mask, EventRecord* record) {
     if (!record) record = &theEVENT;
     record->what = kNullEvent;
     PlatformFireDueTimers();
+    PlatformDispatchAppleEvents();  // the system's requests reach their handlers
     bool taken = false;
     bool lastWasRepeat = false;
     bool takeMore = true;

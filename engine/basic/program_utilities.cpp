@@ -46,6 +46,11 @@ void SetMonitorMode(GDHandle, int16_t, uint8_t) {}
 
 void SetApplCursor() { PlatformSetArrowCursor(); }
 
+void SetCursorVisible(uint8_t visible) {
+    PlatformShowCursor(visible != 0);
+    cursorVIS = visible ? 1 : 0;
+}
+
 void DisposePtr_Safe(void** block) {
     if (!block) {
         ErrorDialog("Tried to pass nil to DisposePtr_Safe()!", "", 0, 1);

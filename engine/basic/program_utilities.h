@@ -33,6 +33,8 @@ void SetMonitorMode(GDHandle device, int16_t depth, uint8_t colour);
 
 // The standard arrow cursor.
 void SetApplCursor();
+// Shows or hides the system cursor, keeping cursorVIS in step.
+void SetCursorVisible(uint8_t visible);
 
 // Frees a block of the engine's allocator and clears the pointer to it; a
 // nil pointer to the pointer is a fatal error.

@@ -35,6 +35,10 @@ uint8_t UpdateTicks(int16_t n) { return uint32_t(TickCount()) < uint32_t(theTick
 
 int16_t DelayTicks() { return int16_t(uint32_t(TickCount()) - uint32_t(theTicks)); }
 
+void Delay(int32_t n) {
+    if (n > 0) PlatformWaitUntil(PlatformTickDeadline(uint32_t(n)));
+}
+
 int32_t StartTime() {
     theTime = ReadMainTime();
     return theTime;

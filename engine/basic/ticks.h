@@ -22,6 +22,9 @@ uint8_t UpdateTicks(int16_t n);
 // Ticks since theTicks, wrapping at 16 bits.
 int16_t DelayTicks();
 
+// Waits n ticks from now, leaving theTicks alone.
+void Delay(int32_t n);
+
 // The same three on the millisecond clock.
 int32_t StartTime();
 void WaitTime(int32_t ms);

@@ -1,7 +1,247 @@
 #include "engine/display/game_window.h"
 
+#include <string>
+
+#include "engine/basic/alert_dialogs.h"
+#include "engine/basic/application.h"
+#include "engine/basic/event_dispatch.h"
+#include "engine/basic/graphics_hooks.h"
+#include "engine/basic/menus.h"
+#include "engine/basic/program_utilities.h"
+#include "engine/basic/startup.h"
+#include "engine/basic/strings.h"
+#include "engine/basic/text_encoding.h"
+#include "engine/display/brightness.h"
+#include "engine/display/displays.h"
+#include "engine/display/gamma_fade.h"
+#include "engine/display/gl_presentation.h"
+#include "engine/graphics/gl_errors.h"
+#include "engine/graphics/pixmap_registry.h"
+#include "platform/gl_context.h"
+#include "platform/system.h"
+#include "platform/windows.h"
+
 WindowRef mainWIND = nullptr;
 Rect mainRECT = {0, 0, 480, 640};
 PixMapHandle buildPMAP = nullptr;
 GWorldPtr buildWORLD = nullptr;
+void* buildBASE = nullptr;
+int32_t buildROWB = 0;
 int16_t rectW = 0, rectH = 0;
+int16_t offsH = 0, offsV = 0;
+uint8_t flushingEnabled = 0;
+uint8_t fullScreenMode = 0;
+uint8_t fullScreenTried = 0;
+WindowRef blackWind = nullptr;
+uint8_t bs_menuBarVis = 0;
+GammaTable* curResGAMMA = nullptr;
+WindowPreferenceSeams windowPreferenceSeams;
+
+namespace {
+constexpr int16_t kZoomOutPart = 8;
+uint8_t ownFullScreenPreference = 0;  // until the preferences plug in
+
+uint8_t FullScreenPreference() {
+    return windowPreferenceSeams.fullScreen ? windowPreferenceSeams.fullScreen() : ownFullScreenPreference;
+}
+
+void SetFullScreenPreference(uint8_t on) {
+    if (windowPreferenceSeams.setFullScreenMode)
+        windowPreferenceSeams.setFullScreenMode(on);
+    else
+        ownFullScreenPreference = on;
+}
+
+// The windowed content rectangle, centred on the main screen.
+Rect CentredContent() {
+    const Rect s = PlatformMainScreenBounds();
+    offsH = int16_t(s.left + (s.right - s.left) / 2 - windowSIZE.h / 2);
+    offsV = int16_t(s.top + (s.bottom - s.top) / 2 - windowSIZE.v / 2);
+    windowCORN = Point{offsV, offsH};
+    rectW = windowSIZE.h;
+    rectH = windowSIZE.v;
+    return Rect{offsV, offsH, int16_t(offsV + windowSIZE.v), int16_t(offsH + windowSIZE.h)};
+}
+
+Rect ScreenContent() {
+    const Rect s = PlatformMainScreenBounds();
+    return Rect{0, 0, int16_t(s.bottom - s.top), int16_t(s.right - s.left)};
+}
+
+// The game window's content and the system window around it move
+// together. False when SDL refused the new bounds.
+bool MoveGameWindow(const Rect& content, bool coversScreen) {
+    PlatformSetWindowBounds(mainWIND, content);
+    return PlatformSetSystemWindowBounds(content, coversScreen);
+}
+
+void BuildGLOrFail() {
+    if (!JX_BuildGLForWindow(mainWIND)) ErrorDialog("BuildGLForWindow()", "", 0, 1);
+}
+
+std::string WindowTitle() {
+    char name[32];
+    PToCStr(APPL.name, name);
+    return ConvertCStrToUnicode(name);
+}
+
+void MakeBuildPixMap() {
+    CreatePixMap(APPL.buildDepth, &buildPMAP, &mainRECT, 1, 1, 1);
+    if (!buildPMAP) {
+        ErrorDialog("Failed to create the buildPMAP.", "WindowInitGL()", 0, 1);
+        return;
+    }
+    buildWORLD = GetPixMapGWorld(buildPMAP);
+    buildBASE = (*buildPMAP)->baseAddr;
+    buildROWB = int32_t(PixMapStride(*buildPMAP));
+    // The build map stays the current port, painted in the content colour.
+    SetGWorld(buildWORLD, nullptr);
+    RGBForeColor(&APPL.contentColor);
+    PaintRect(&mainRECT);
+    RGBForeColor(&blackRGB);
+}
+}  // namespace
+
+void InitGameWindow() {
+    JXEL.FlushToScreen = FlushToScreen_Displays;
+    JXEL.IsFullScreen = IsFullScreen_Displays;
+    JXEL.FullScreenMode = FullScreenMode_Displays;
+    InitPixMaps();
+    InitDisplays(mainDISPLAY);
+    APPL.VideoFadeOut();
+    InitMenuBar(0);
+    InitBlackWindow();
+    BuildBrightGammas(nullptr);
+    InitWindowGL(APPL.gameWidth, APPL.gameHeight);
+    // No system UI mode function exists to bind here: event capture takes
+    // its fallback.
+    DisableAllEvents();
+    if (!cursorVIS) SetCursorVisible(true);
+    SetCursorVisible(false);
+}
+
+void InitWindowGL(int16_t width, int16_t height) {
+    if (windowSIZE.h == 0) windowSIZE.h = width;
+    if (windowSIZE.v == 0) windowSIZE.v = height;
+    mainRECT = Rect{0, 0, height, width};
+    const Rect content = CentredContent();
+    eventDispatchSeams.adjustWindowSize = AdjustWindowSize;
+    mainWIND = PlatformNewWindow(kDocumentWindowClass, content, APPL.name);
+    mainWIND->contentColor = APPL.contentColor;
+    PlatformOpenSystemWindow(content, false, WindowTitle().c_str());
+    BuildGLOrFail();
+    if (!GLContextOpen()) return;
+    const GLenum glewResult = glewInit();
+    if (glewResult != GLEW_OK)
+        AlertDialog(reinterpret_cast<const char*>(glewGetErrorString(glewResult)), "", "OK");
+    DrainGLErrors();
+    // The window starts black.
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    SwapGLBuffers();
+    PlatformShowWindow(mainWIND);
+    if (APPL.gameWindow) {
+        MakeBuildPixMap();
+        EnableFlushing();
+        FullScreenMode(FullScreenPreference());
+    }
+    NewGTable(&curResGAMMA);
+    GetDeviceGammaTable(curResGAMMA, mainDEVICE);
+}
+
+void AdjustWindowSize(int16_t width, int16_t height) {
+    windowSIZE = Point{height, width};
+    const Rect content = CentredContent();
+    PlatformHideWindow(mainWIND);
+    MoveGameWindow(content, false);
+    JX_BuildGLForWindow(mainWIND);
+    PlatformShowWindow(mainWIND);
+}
+
+void FullScreenModeGL(uint8_t on) {
+    if (on == fullScreenMode) {
+        fullScreenTried = 1;
+        return;
+    }
+    PlatformHideWindow(mainWIND);
+    Rect content;
+    if (on) {
+        content = ScreenContent();
+    } else {
+        content = CentredContent();
+        JX_ShowMenuBar();
+    }
+    // SDL refusing the new bounds leaves no usable window: the same failure
+    // as a context that cannot be built.
+    if (!MoveGameWindow(content, on != 0)) {
+        ErrorDialog("BuildGLForWindow()", "", 0, 1);
+        return;
+    }
+    BuildGLOrFail();
+    if (on) JX_HideMenuBar();
+    FlushToScreen(nullptr);
+    PlatformShowWindow(mainWIND);
+    GlobalizeMenuBar();
+    fullScreenMode = on;
+    fullScreenTried = 1;
+}
+
+void FullScreenMode_Displays(uint8_t mode) {
+    if (mode == kPreferredScreenMode) mode = FullScreenPreference();
+    mode = mode ? 1 : 0;
+    FullScreenModeGL(mode);
+    SetFullScreenPreference(mode);
+    CheckMenuItem(GetMenuHandle(windowMenuID), fullScreenItemID, mode != 0);
+}
+
+uint8_t IsFullScreen_Displays() { return fullScreenTried ? fullScreenMode : FullScreenPreference(); }
+
+void ZoomEventHandler(int16_t partCode) { FullScreenMode(partCode == kZoomOutPart ? 1 : 0); }
+
+void DisposeGameWindow() {
+    if (!mainWIND) return;
+    if (fullScreenMode) SetGammaColor(&APPL.contentColor, nullptr);
+    if (buildWORLD) {
+        CGrafPtr savedPort;
+        GDHandle savedDevice;
+        GetGWorld(&savedPort, &savedDevice);
+        SetGWorld(buildWORLD, nullptr);
+        RGBForeColor(&blackRGB);
+        PaintRect(&mainRECT);
+        SetGWorld(savedPort, savedDevice);
+        FlushToScreen(nullptr);
+    }
+    if (fullScreenMode) JX_HideMenuBar();
+    PlatformHideWindow(mainWIND);
+    JX_DisposeGLForWindow(mainWIND);
+    CloseGLContext();
+    PlatformDisposeWindow(mainWIND);
+    mainWIND = nullptr;
+    if (APPL.gameWindow) APPL.VideoFadeIn();
+    DisposeDisplays(mainDISPLAY);
+}
+
+void EnableFlushing() { flushingEnabled = 1; }
+void DisableFlushing() { flushingEnabled = 0; }
+uint8_t FlushingEnabled() { return flushingEnabled; }
+
+void HideInterface() {
+    if (cursorVIS) SetCursorVisible(false);
+    HideMenuBarOverGame();
+}
+
+void ShowInterface() {
+    if (!cursorVIS) SetCursorVisible(true);
+}
+
+void InitBlackWindow() {}
+
+void BlackenScreen() {
+    if (!blackWind) ErrorDialog("Black window is not initialized!", "BlackenScreen()", 0, 1);
+}
+
+void UnBlackenScreen() {
+    if (!blackWind) ErrorDialog("Black window is not initialized!", "UnBlackenScreen()", 0, 1);
+}
+
+uint8_t CheckScreenMode() { return 0; }

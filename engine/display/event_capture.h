@@ -1,0 +1,37 @@
+// Event capture: while the game is played the engine takes the computer
+// over. The menus are disabled, the system's own commands are taken by catch
+// items, the cursor is hidden and parked in the middle of the game window,
+// and the pointer is grabbed so that mouse movement arrives as deltas.
+// Leaving the mode gives everything back. allEvents (event_dispatch.h) is 1
+// in the desktop state and 0 while captured; the generic EnableAllEvents,
+// DisableAllEvents and AllEventsEnabled reach this through JXEL.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/types.h"
+
+// The hooks are installed; the menus are in their normal state; for each
+// menu id 128-147, whether it was enabled when the menus were disabled.
+extern uint8_t allEventsInited;
+extern uint8_t menusEnabled;
+extern uint8_t isEnabled[20];
+// The catch items appended while captured.
+extern uint16_t hideItemId, hideOthersItemId, logoutItemId;
+// The cursor position when capture began.
+extern Point globalMouse;
+// The system function that hides the desktop's panels: this system has
+// none, so the catch menu takes its place.
+extern void (*MySetSystemUIMode)(uint32_t mode, uint32_t options);
+
+// The id of the catch menu used without a system UI mode function.
+constexpr int16_t kCatchMenuID = 1000;
+
+// Installs the three hooks (once).
+void InitAllEvents();
+void EnableAllEvents_Displays();
+void DisableAllEvents_Displays();
+uint8_t AllEventsEnabled_Displays();
+// Disables menus 128-147, remembering which were enabled; the reverse.
+void DisableAllMenus();
+void EnableAllMenus();

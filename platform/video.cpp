@@ -1,0 +1,40 @@
+#include "platform/video.h"
+
+#include <SDL.h>
+
+#include <csignal>
+#include <cstdlib>
+
+namespace {
+void (*terminationHandler)(int) = nullptr;
+
+void ApplyEventSettings() {
+    SDL_EnableUNICODE(1);
+    SDL_EnableKeyRepeat(SDL_DEFAULT_REPEAT_DELAY, SDL_DEFAULT_REPEAT_INTERVAL);
+    if (terminationHandler) std::signal(SIGTERM, terminationHandler);
+}
+}  // namespace
+
+bool PlatformStartVideo() {
+    if (PlatformVideoRunning()) return true;
+    // SDL over SDL 2 would otherwise draw the program's frames into a frame
+    // buffer object of its own: the window's buffers must be the program's
+    // (frame buffer 0), for render targets to return to and for the
+    // display's transfer table to reach.
+    setenv("SDL12COMPAT_OPENGL_SCALING", "0", 1);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) < 0) return false;
+    ApplyEventSettings();
+    return true;
+}
+
+bool PlatformVideoRunning() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
+
+void PlatformRestartVideo() {
+    if (PlatformVideoRunning()) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    PlatformStartVideo();
+}
+
+void PlatformSetTerminationHandler(void (*handler)(int)) {
+    terminationHandler = handler;
+    if (handler) std::signal(SIGTERM, handler);
+}

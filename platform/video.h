@@ -1,0 +1,21 @@
+// SDL's video subsystem, which carries both the window and the events.
+// Whoever needs it first starts it; it stays up for the rest of the process,
+// also while no window is open, so that closing the window never takes the
+// events down with it.
+#pragma once
+
+// Starts the video subsystem when it is not running, with the event
+// settings the program relies on (typed characters, key repeat, our own
+// SIGTERM handler in place of SDL's). False when SDL cannot start.
+bool PlatformStartVideo();
+
+// True while the video subsystem runs.
+bool PlatformVideoRunning();
+
+// Stops and restarts the subsystem, which is the only way SDL 1.2 closes its
+// window. Waiting events are lost; the settings above are applied again.
+void PlatformRestartVideo();
+
+// Installs the handler that SIGTERM should reach (the event layer's); it is
+// put back every time SDL starts, since SDL puts in its own.
+void PlatformSetTerminationHandler(void (*handler)(int));

@@ -1,0 +1,103 @@
+// A fixture that opens the real game window (Xvfb and Mesa in the test
+// runs) with its 640 x 480 16-bit build pixel map, and reads back what the
+// window shows after a frame was presented.
+//
+// Xvfb resets itself whenever its last client leaves and refuses
+// connections meanwhile; test processes run in parallel on one server, so
+// opening is retried for a while.
+#pragma once
+
+#include <GL/glew.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+#include "engine/basic/application.h"
+#include "engine/basic/event_dispatch.h"
+#include "engine/basic/graphics_hooks.h"
+#include "engine/basic/startup.h"
+#include "engine/display/game_window.h"
+#include "engine/display/gl_presentation.h"
+#include "engine/graphics/pixmap_registry.h"
+#include "platform/clock.h"
+#include "platform/display_gamma.h"
+#include "platform/gl_context.h"
+#include "platform/menus.h"
+#include "platform/system.h"
+#include "platform/video.h"
+#include "platform/windows.h"
+
+struct WindowPixel {
+    uint8_t r, g, b;
+    bool operator==(const WindowPixel&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const WindowPixel& p) {
+    return out << "(" << int(p.r) << ", " << int(p.g) << ", " << int(p.b) << ")";
+}
+
+class GameWindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
+        PlatformUseVirtualClock(true);
+        APPL.gameWindow = 1;
+        APPL.buildDepth = 16;
+        APPL.gameWidth = 640;
+        APPL.gameHeight = 480;
+        APPL.SetName("Window Test", "WT");
+        mainDEVICE = GetMainDevice();
+        InitPixMaps();
+        JXEL.FlushToScreen = FlushToScreen_Displays;
+        JXEL.IsFullScreen = IsFullScreen_Displays;
+        JXEL.FullScreenMode = FullScreenMode_Displays;
+        PlatformKeepShownFrames(true);
+    }
+
+    void TearDown() override {
+        if (mainWIND) DisposeGameWindow();
+        if (buildPMAP) DestroyPixMap(&buildPMAP);
+        buildWORLD = nullptr;
+        fullScreenMode = fullScreenTried = 0;
+        flushingEnabled = 0;
+        windowSIZE = Point{0, 0};
+        ClearMenuBar();
+        PlatformResetDisplayTransfer();
+        PlatformUseVirtualClock(false);
+        PlatformKeepShownFrames(false);
+    }
+
+    // Opens the window at the windowed size (width x height), waiting for
+    // the server to take connections first.
+    void OpenWindow(int16_t width, int16_t height) {
+        for (int attempt = 0; attempt < 50 && !PlatformStartVideo(); attempt++)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        windowSIZE = Point{height, width};
+        InitWindowGL(640, 480);
+        ASSERT_NE(mainWIND, nullptr);
+    }
+
+    // The 5-5-5 pixel at (x, y) of the build pixel map.
+    static uint16_t& BuildPixel(int x, int y) {
+        auto* row = static_cast<uint8_t*>(buildBASE) + y * buildROWB;
+        return reinterpret_cast<uint16_t*>(row)[x];
+    }
+
+    // What the window showed in the last frame, row 0 at the top.
+    static std::vector<WindowPixel> ReadWindow() {
+        const ShownFrame& frame = PlatformLastShownFrame();
+        std::vector<WindowPixel> pixels(size_t(frame.width) * size_t(frame.height));
+        for (size_t i = 0; i < pixels.size(); i++)
+            pixels[i] = WindowPixel{frame.rgb[3 * i], frame.rgb[3 * i + 1], frame.rgb[3 * i + 2]};
+        return pixels;
+    }
+
+    static int WindowWidth() {
+        const Rect bounds = PlatformGetWindowBounds(mainWIND);
+        return bounds.right - bounds.left;
+    }
+};

@@ -1,0 +1,189 @@
+#include "engine/display/game_window.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/basic/event_pump.h"
+#include "engine/basic/menus.h"
+#include "engine/display/brightness.h"
+#include "engine/display/gamma_fade.h"
+#include "engine/graphics/gl_fader.h"
+#include "game_window_fixture.h"
+#include "platform/events.h"
+#include "platform/key_codes.h"
+
+namespace {
+constexpr uint16_t kWhite = 0x7FFF;
+
+class GameWindow : public GameWindowTest {
+protected:
+    void TearDown() override {
+        if (gammaFadingINITED) StopAnimation();
+        for (GammaTable*& table : brightGAMMA) {
+            JX_DisposePtr(table);
+            table = nullptr;
+        }
+        glFADER.Reset();
+        PlatformResetEvents();
+        quitEVENT = 0;
+        GameWindowTest::TearDown();
+    }
+
+    void Fill(uint16_t pixel) {
+        for (int y = 0; y < 480; y++)
+            for (int x = 0; x < 640; x++) BuildPixel(x, y) = pixel;
+    }
+
+    // The colour shown in the middle of the window after a frame.
+    WindowPixel Presented() {
+        FlushToScreen(nullptr);
+        const Rect bounds = PlatformGetWindowBounds(mainWIND);
+        const int width = bounds.right - bounds.left, height = bounds.bottom - bounds.top;
+        return ReadWindow()[size_t(height / 2) * size_t(width) + size_t(width / 2)];
+    }
+
+    static Rect Screen() { return PlatformMainScreenBounds(); }
+
+    static std::vector<uint32_t> TextureTexels(GLuint texture) {
+        std::vector<uint32_t> texels(16);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+        glBindTexture(GL_TEXTURE_2D, 0);
+        return texels;
+    }
+};
+
+TEST_F(GameWindow, OpensCentredAtTheWindowedSizeOrTheGameSize) {
+    OpenWindow(0, 0);  // no size chosen: the game's
+    const Rect s = Screen();
+    const Rect content = PlatformGetWindowBounds(mainWIND);
+    EXPECT_EQ(content.right - content.left, 640);
+    EXPECT_EQ(content.bottom - content.top, 480);
+    EXPECT_EQ(content.left, s.left + (s.right - s.left) / 2 - 320);
+    EXPECT_EQ(content.top, s.top + (s.bottom - s.top) / 2 - 240);
+    // An odd width rounds toward zero on each halving.
+    AdjustWindowSize(641, 481);
+    EXPECT_EQ(offsH, s.left + (s.right - s.left) / 2 - 320);
+    EXPECT_EQ(offsV, s.top + (s.bottom - s.top) / 2 - 240);
+    EXPECT_EQ(PlatformGetWindowBounds(mainWIND),
+              (Rect{offsV, offsH, int16_t(offsV + 481), int16_t(offsH + 641)}));
+    // The build pixel map: the game area at 16 bits, painted black.
+    ASSERT_NE(buildPMAP, nullptr);
+    EXPECT_EQ((*buildPMAP)->bounds, (Rect{0, 0, 480, 640}));
+    EXPECT_EQ((*buildPMAP)->pixelSize, 16);
+    EXPECT_EQ(BuildPixel(320, 240), 0);
+    EXPECT_TRUE(FlushingEnabled());
+}
+
+// Full screen is a window of the screen's size: the GL context and its
+// textures live on through the change and back.
+TEST_F(GameWindow, FullScreenToggleKeepsTheTextures) {
+    OpenWindow(800, 600);
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    std::vector<uint32_t> texels(16);
+    for (size_t i = 0; i < texels.size(); i++) texels[i] = 0xFF000000u | uint32_t(i * 0x010203);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 4, 4, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+
+    FullScreenMode(1);
+    EXPECT_TRUE(IsFullScreen());
+    EXPECT_TRUE(PlatformSystemWindowCoversScreen());
+    const Rect s = Screen();
+    EXPECT_EQ(PlatformGetWindowBounds(mainWIND),
+              (Rect{0, 0, int16_t(s.bottom - s.top), int16_t(s.right - s.left)}));
+    EXPECT_FALSE(IsMenuBarVisible());
+    EXPECT_EQ(TextureTexels(texture), texels);
+
+    FullScreenMode(0);
+    EXPECT_FALSE(IsFullScreen());
+    EXPECT_EQ(PlatformGetWindowBounds(mainWIND).right - PlatformGetWindowBounds(mainWIND).left, 800);
+    EXPECT_TRUE(IsMenuBarVisible());
+    EXPECT_EQ(TextureTexels(texture), texels);
+    EXPECT_EQ(PlatformGLContextRebuilds(), 0u);
+    glDeleteTextures(1, &texture);
+}
+
+// Should a change of bounds ever bring a new context, the window notices
+// and the presentation makes its tile textures again.
+TEST_F(GameWindow, ANewContextGetsNewTileTextures) {
+    OpenWindow(640, 480);
+    Fill(kWhite);
+    PlatformReplaceGLContext();
+    EXPECT_EQ(PlatformGLContextRebuilds(), 1u);
+    EXPECT_EQ(Presented(), (WindowPixel{255, 255, 255}));
+}
+
+TEST_F(GameWindow, FullScreenRequestsAndThePreference) {
+    windowPreferenceSeams.fullScreen = [] { return uint8_t(1); };
+    windowPreferenceSeams.setFullScreenMode = nullptr;
+    // Before any request the preference answers; opening applies it.
+    EXPECT_TRUE(IsFullScreen_Displays());
+    OpenWindow(640, 480);
+    EXPECT_TRUE(fullScreenMode);
+    EXPECT_TRUE(fullScreenTried);
+    windowPreferenceSeams = WindowPreferenceSeams{};
+    // The mode already in force: nothing moves.
+    const Rect before = PlatformGetWindowBounds(mainWIND);
+    FullScreenMode(1);
+    EXPECT_EQ(PlatformGetWindowBounds(mainWIND), before);
+    // The Window menu's key equivalent (Ctrl-F) toggles it.
+    InitMenuBar(0);
+    InsertWindowMenu(131);
+    EXPECT_TRUE(IsMenuItemChecked(GetMenuHandle(131), fullScreenItemID));
+    PlatformResetEvents();  // what the window system reported on opening
+    PlatformInjectMacKey(kKeyCommand, true);
+    PlatformInjectMacKey(kKeyF, true);
+    GetEvent(uint16_t(-1), nullptr);
+    HandleEvents();
+    EXPECT_FALSE(fullScreenMode);
+    EXPECT_FALSE(IsMenuItemChecked(GetMenuHandle(131), fullScreenItemID));
+}
+
+// The zoom button: zooming out is full screen, zooming in windowed.
+TEST_F(GameWindow, ZoomButton) {
+    OpenWindow(640, 480);
+    ZoomEventHandler(8);
+    EXPECT_TRUE(IsFullScreen());
+    ZoomEventHandler(7);
+    EXPECT_FALSE(IsFullScreen());
+}
+
+TEST_F(GameWindow, ClosingTheWindowAsksToQuit) {
+    OpenWindow(640, 480);
+    PlatformResetEvents();
+    PlatformInjectQuit();
+    GetEvent(uint16_t(-1), nullptr);
+    EXPECT_TRUE(quitEVENT);
+    EXPECT_NE(mainWIND, nullptr);  // the game decides when to go
+}
+
+// The brightness levels fade the display's gamma, which the window applies
+// to every frame: black at the end of FadeOut, the picture again after
+// FadeIn. No shader takes part.
+TEST_F(GameWindow, BrightnessFadeReachesBlackAndBack) {
+    PrepAnimation();
+    OpenWindow(640, 480);
+    BuildBrightGammas(nullptr);
+    FullScreenMode(1);
+    Fill(kWhite);
+    EXPECT_EQ(Presented(), (WindowPixel{255, 255, 255}));
+    FadeOut();
+    EXPECT_EQ(mainBRIGHT, 0);
+    EXPECT_EQ(Presented(), (WindowPixel{0, 0, 0}));
+    FadeIn();
+    EXPECT_EQ(mainBRIGHT, 24);
+    EXPECT_EQ(Presented(), (WindowPixel{255, 255, 255}));
+    SetBright(12);
+    const WindowPixel half = Presented();
+    EXPECT_NEAR(half.r, 128, 3);
+    // In a window the display's gamma is only recorded; the GL fader shows
+    // fades there.
+    FullScreenMode(0);
+    FadeOut();
+    EXPECT_EQ(Presented().g, half.g);
+    glFADER.SetBright(0);
+    EXPECT_EQ(Presented(), (WindowPixel{0, 0, 0}));
+}
+
+}  // namespace
