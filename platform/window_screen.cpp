@@ -34,15 +34,20 @@ Point SurfaceGlobalOrigin() {
     return game ? Point{game->bounds.top, game->bounds.left} : Point{0, 0};
 }
 
+// The window's picture is in its front buffer when GL draws into the
+// window itself; a layer that gives GL a frame buffer of its own keeps the
+// picture there instead, and that is read as it is.
 void CaptureBackdrop(Point size) {
     backdrop.width = size.h;
     backdrop.height = size.v;
     backdrop.pixels.assign(size_t(size.h) * size_t(size.v), 0);
+    GLint framebuffer = 0;
+    if (GLEW_EXT_framebuffer_object) glGetIntegerv(GL_FRAMEBUFFER_BINDING_EXT, &framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glPixelStorei(GL_PACK_ROW_LENGTH, 0);
-    glReadBuffer(GL_FRONT);
+    if (framebuffer == 0) glReadBuffer(GL_FRONT);
     glReadPixels(0, 0, size.h, size.v, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, backdrop.pixels.data());
-    glReadBuffer(GL_BACK);
+    if (framebuffer == 0) glReadBuffer(GL_BACK);
 }
 
 // A picture whose rows run top down, its top-left corner at a point of the
@@ -59,13 +64,9 @@ void DrawPicture(GWorld* picture, Point topLeft, Point size) {
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
-// Draws with a clean state and leaves the caller's state as it was.
+// Draws with a clean state into the frame buffer the window's pictures go
+// to, and leaves the caller's state as it was.
 void Compose(Point size) {
-    GLint framebuffer = 0;
-    if (GLEW_EXT_framebuffer_object) {
-        glGetIntegerv(GL_FRAMEBUFFER_BINDING_EXT, &framebuffer);
-        glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
-    }
     GLhandleARB program = 0;
     if (GLEW_ARB_shader_objects) {
         program = glGetHandleARB(GL_PROGRAM_OBJECT_ARB);
@@ -78,7 +79,6 @@ void Compose(Point size) {
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_ALPHA_TEST);
-    glDrawBuffer(GL_BACK);
     glViewport(0, 0, size.h, size.v);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
@@ -104,7 +104,6 @@ void Compose(Point size) {
     glPopClientAttrib();
     glPopAttrib();
     if (GLEW_ARB_shader_objects) glUseProgramObjectARB(program);
-    if (GLEW_EXT_framebuffer_object) glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, GLuint(framebuffer));
 }
 
 }  // namespace

@@ -60,7 +60,10 @@ void PlatformDisposeWindow(WindowRef window) {
     if (window->picture) DisposeGWorld(window->picture);
     windowList.erase(std::find(windowList.begin(), windowList.end(), window));
     delete window;
-    if (wasShown) PlatformScreenChanged();
+    if (wasShown) {
+        PlatformScreenChanged();
+        PlatformPresentWindows();
+    }
 }
 
 void PlatformShowWindow(WindowRef window) {
@@ -73,6 +76,8 @@ void PlatformHideWindow(WindowRef window) {
     if (!PlatformWindowExists(window) || !window->visible) return;
     window->visible = false;
     Changed(window);
+    // What was under it shows again at once, also when no loop runs on.
+    if (IsDialog(window)) PlatformPresentWindows();
 }
 
 bool PlatformWindowVisible(WindowRef window) { return PlatformWindowExists(window) && window->visible; }
