@@ -10,6 +10,7 @@
 
 #include "platform/display_gamma.h"
 #include "platform/video.h"
+#include "platform/window_screen.h"
 #include "platform/windows.h"
 
 namespace {
@@ -142,6 +143,7 @@ void SwapGLBuffers() {
     if (!systemWindow.open) return;
     const int16_t width = Width(systemWindow.content), height = Height(systemWindow.content);
     ApplyDisplayTransferGL(width, height);
+    PlatformDrawDialogsGL(width, height);
     if (keepShownFrames) KeepShownFrame(width, height);
     SDL_GL_SwapBuffers();
 }

@@ -3,7 +3,6 @@
 #include <GL/glew.h>
 
 #include <algorithm>
-#include <vector>
 
 #include "platform/drawing.h"
 #include "platform/gl_context.h"
@@ -14,19 +13,10 @@ namespace {
 
 bool headless = false;
 bool changed = true;
+bool dialogsDrawn = false;  // the last frame shown carried the dialogs
+void (*redrawScreen)() = nullptr;
 
-// What was on screen when the first dialog appeared, as GL read it (rows
-// bottom up).
-struct Backdrop {
-    int32_t width = 0, height = 0;
-    std::vector<uint32_t> pixels;
-};
-Backdrop backdrop;
-
-Point SurfaceSize() {
-    const Point size = PlatformWindowContentSize();
-    return size;
-}
+Point SurfaceSize() { return PlatformWindowContentSize(); }
 
 // The global point at the system window's top-left corner.
 Point SurfaceGlobalOrigin() {
@@ -34,39 +24,55 @@ Point SurfaceGlobalOrigin() {
     return game ? Point{game->bounds.top, game->bounds.left} : Point{0, 0};
 }
 
-// The window's picture is in its front buffer when GL draws into the
-// window itself; a layer that gives GL a frame buffer of its own keeps the
-// picture there instead, and that is read as it is.
-void CaptureBackdrop(Point size) {
-    backdrop.width = size.h;
-    backdrop.height = size.v;
-    backdrop.pixels.assign(size_t(size.h) * size_t(size.v), 0);
-    GLint framebuffer = 0;
-    if (GLEW_EXT_framebuffer_object) glGetIntegerv(GL_FRAMEBUFFER_BINDING_EXT, &framebuffer);
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
-    if (framebuffer == 0) glReadBuffer(GL_FRONT);
-    glReadPixels(0, 0, size.h, size.v, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, backdrop.pixels.data());
-    if (framebuffer == 0) glReadBuffer(GL_BACK);
-}
+bool IsShownDialog(WindowRef window) { return window->visible && window->windowClass != kDocumentWindowClass; }
 
 // A picture whose rows run top down, its top-left corner at a point of the
 // system window.
-void DrawPicture(GWorld* picture, Point topLeft, Point size) {
+void DrawPicture(GWorld* picture, Point topLeft, int32_t height) {
     const PixMap& map = picture->pixMap;
-    const int32_t width = map.bounds.right - map.bounds.left;
-    const int32_t height = map.bounds.bottom - map.bounds.top;
     glPixelStorei(GL_UNPACK_ROW_LENGTH, GLint(PixMapStride(&map) / 4));
-    glWindowPos2i(topLeft.h, size.v - topLeft.v);
+    glWindowPos2i(topLeft.h, height - topLeft.v);
     glPixelZoom(1.0f, -1.0f);
-    glDrawPixels(width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, map.baseAddr);
-    glPixelZoom(1.0f, 1.0f);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glDrawPixels(map.bounds.right - map.bounds.left, map.bounds.bottom - map.bounds.top, GL_BGRA,
+                 GL_UNSIGNED_INT_8_8_8_8_REV, map.baseAddr);
 }
 
-// Draws with a clean state into the frame buffer the window's pictures go
-// to, and leaves the caller's state as it was.
-void Compose(Point size) {
+// Without the game's picture: the dialogs over black.
+void ShowDialogsAlone() {
+    glPushAttrib(GL_COLOR_BUFFER_BIT | GL_SCISSOR_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glPopAttrib();
+    SwapGLBuffers();
+}
+
+}  // namespace
+
+bool PlatformDialogsHaveDisplay() { return !headless && GLContextOpen(); }
+
+void PlatformSetDialogsHeadless(bool on) { headless = on; }
+
+void PlatformScreenChanged() { changed = true; }
+
+void PlatformSetScreenRedrawProc(void (*redraw)()) { redrawScreen = redraw; }
+
+void PlatformPresentWindows(bool force) {
+    if (!PlatformDialogsHaveDisplay()) return;
+    for (WindowRef window : PlatformWindowList())
+        if (IsShownDialog(window) && window->needsDrawing) changed = true;
+    if (!changed && !force) return;
+    changed = false;
+    dialogsDrawn = false;
+    if (redrawScreen) redrawScreen();
+    // The redraw may show nothing (no game window yet, presentation
+    // switched off): the dialogs must still be seen.
+    if (!dialogsDrawn && PlatformFrontDialog()) ShowDialogsAlone();
+}
+
+void PlatformDrawDialogsGL(int32_t width, int32_t height) {
+    dialogsDrawn = true;
+    if (!PlatformFrontDialog() || headless) return;
     GLhandleARB program = 0;
     if (GLEW_ARB_shader_objects) {
         program = glGetHandleARB(GL_PROGRAM_OBJECT_ARB);
@@ -79,57 +85,21 @@ void Compose(Point size) {
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_ALPHA_TEST);
-    glViewport(0, 0, size.h, size.v);
+    glViewport(0, 0, width, height);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
     glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
-
-    if (backdrop.width == size.h && backdrop.height == size.v) {
-        glWindowPos2i(0, 0);
-        glDrawPixels(size.h, size.v, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, backdrop.pixels.data());
-    } else {
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
     for (WindowRef window : PlatformWindowList()) {
-        if (!window->visible || window->windowClass == kDocumentWindowClass) continue;
+        if (!IsShownDialog(window)) continue;
         GWorld* picture = PlatformDrawWindowPicture(window);
         if (!picture) continue;
         const Point origin = PlatformWindowSurfaceOrigin(window);
         const Rect frame = PlatformWindowFrameRect(window);
-        DrawPicture(picture, Point{int16_t(origin.v + frame.top), int16_t(origin.h + frame.left)}, size);
+        DrawPicture(picture, Point{int16_t(origin.v + frame.top), int16_t(origin.h + frame.left)}, height);
     }
-    SwapGLBuffers();
-
     glPopClientAttrib();
     glPopAttrib();
     if (GLEW_ARB_shader_objects) glUseProgramObjectARB(program);
-}
-
-}  // namespace
-
-bool PlatformDialogsHaveDisplay() { return !headless && GLContextOpen(); }
-
-void PlatformSetDialogsHeadless(bool on) { headless = on; }
-
-void PlatformScreenChanged() { changed = true; }
-
-void PlatformPresentWindows(bool force) {
-    if (!PlatformDialogsHaveDisplay()) {
-        backdrop = Backdrop{};
-        return;
-    }
-    for (WindowRef window : PlatformWindowList())
-        if (window->visible && window->needsDrawing && window->windowClass != kDocumentWindowClass) changed = true;
-    if (!changed && !force) return;
-    changed = false;
-    const Point size = SurfaceSize();
-    if (size.h <= 0 || size.v <= 0) return;
-    const bool dialogsShown = PlatformFrontDialog() != nullptr;
-    if (dialogsShown && backdrop.pixels.empty()) CaptureBackdrop(size);
-    if (backdrop.pixels.empty()) return;  // no dialog was shown: the screen is the game's
-    Compose(size);
-    if (!dialogsShown) backdrop = Backdrop{};
 }
 
 Point PlatformWindowSurfaceOrigin(WindowRef window) {

@@ -1,14 +1,19 @@
 // The dialog toolkit's windows on the system window: each visible dialog is
-// drawn into its own picture (platform/window_drawing.h) and shown through
-// GL over a backdrop, the picture that was on screen when the first dialog
-// appeared (the game window's last frame). When the last dialog goes, the
-// backdrop is shown again and forgotten.
+// drawn into its own picture (platform/window_drawing.h), and every frame
+// the system window shows gets the visible dialogs drawn over it just before
+// the buffers swap (after the display's colour transfer, so that a faded
+// screen never hides a dialog). While a modal loop runs, the game's picture
+// is drawn again by the redraw procedure the engine registers (its
+// presentation of the last frame); without one the dialogs are shown over
+// black.
 //
 // Global coordinates map onto the system window with the game window's
 // content at its top-left corner (the origin of the system window when the
 // game window is not shown); a dialog that would stick out of the system
 // window is drawn moved inside it, and clicks are found where it is drawn.
 #pragma once
+
+#include <cstdint>
 
 #include "platform/windows.h"
 
@@ -21,10 +26,14 @@ void PlatformSetDialogsHeadless(bool on);
 
 // Something shown changed: the next presentation draws again.
 void PlatformScreenChanged();
-// Draws the backdrop and every visible dialog, back to front, and shows
-// them, when anything changed since the last time (or always when forced).
-// Nothing without a display.
+// Shows the screen again with every visible dialog, when anything changed
+// since the last time (or always when forced). Nothing without a display.
 void PlatformPresentWindows(bool force = false);
+// The procedure that draws the game's picture again and shows it.
+void PlatformSetScreenRedrawProc(void (*redraw)());
+// Draws the visible dialogs, back to front, into the picture about to be
+// shown; the buffer swap calls it.
+void PlatformDrawDialogsGL(int32_t width, int32_t height);
 
 // Where a dialog's content is drawn on the system window (its top-left
 // corner), and the dialog under a point of the system window (with the

@@ -10,11 +10,11 @@
 #include "engine/basic/dialog_params.h"
 #include "engine/basic/nib_windows.h"
 #include "engine/basic/port_stack.h"
+#include "engine/basic/standard_dialog.h"
 #include "engine/basic/string_classes.h"
 #include "engine/basic/system_idle.h"
 #include "platform/icons.h"
 #include "platform/result_codes.h"
-#include "platform/window_screen.h"
 
 WindowRef progressDLOG = nullptr;
 ControlRef progressBAR = nullptr;
@@ -25,7 +25,7 @@ namespace {
 // The window is drawn while the caller goes on working.
 void ShowProgress() {
     SystemIdle();
-    PlatformPresentWindows();
+    PresentDialogs();
 }
 }  // namespace
 
@@ -84,7 +84,6 @@ void CloseProgressDialog() {
     progressFIELD = nullptr;
     PlatformReleaseIcon(applICON);
     applICON = nullptr;
-    PlatformPresentWindows();
 }
 
 uint8_t ProgressDialogVisible() { return progressDLOG != nullptr; }

@@ -11,6 +11,7 @@
 #include "platform/modal_loop.h"
 #include "platform/result_codes.h"
 #include "platform/system.h"
+#include "platform/window_screen.h"
 
 namespace {
 constexpr uint8_t kEscape = 0x1B, kReturn = 0x0D, kEnter = 0x03;
@@ -26,7 +27,14 @@ bool EndsRunOnHit(ControlRef control, const DialogHandler& handler) {
             return control->command == kOKCommand || control->command == kCancelCommand;
     }
 }
+// The game's picture under the dialogs: its last frame presented again.
+void RedrawGameScreen() { FlushToScreen(nullptr); }
 }  // namespace
+
+void PresentDialogs() {
+    PlatformSetScreenRedrawProc(RedrawGameScreen);
+    PlatformPresentWindows();
+}
 
 void DialogHandler::Dispose() {
     PlatformRemoveHandler(handlerProc);
@@ -100,6 +108,7 @@ OSStatus RunModalDialog(WindowRef window, WindowRef parent, uint8_t sheet) {
         cursorVIS = 1;
     }
 
+    PlatformSetScreenRedrawProc(RedrawGameScreen);
     const OSStatus status = PlatformRunModalLoop(window);
 
     PlatformSetKeyboardFocus(window, nullptr);

@@ -38,6 +38,10 @@ uint32_t RunStandardDialog(WindowRef window, WindowRef parent, uint8_t sheet);
 // dlogPARAMS is left alone.
 OSStatus RunModalDialog(WindowRef window, WindowRef parent, uint8_t sheet);
 
+// Shows the screen again with the dialogs that are up, over the game's
+// picture as the presentation draws it.
+void PresentDialogs();
+
 // The standard handler, for runs that install it themselves: keys and
 // control hits as described above, on a DialogHandler.
 bool StandardDialogHandler(DialogEvent& event, void* handler);

@@ -1,123 +1,94 @@
-// The engine preferences window on a real display (Xvfb): it opens over the
-// game's picture, is driven by injected mouse clicks and keys as a user would
+// The engine preferences window on a real display (Xvfb), over the game
+// window: it is driven by injected mouse clicks and keys as a user would
 // drive it, answers "ok  ", and leaves a screenshot of itself beside the
 // tests ("prefs_window.png").
-#include <GL/glew.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdlib>
-#include <thread>
-#include <vector>
-
 #include "engine/additions/main_prefs.h"
-#include "engine/basic/application.h"
-#include "engine/display/game_window.h"
 #include "engine/graphics/png_images.h"
+#include "game_window_fixture.h"
 #include "platform/controls.h"
 #include "platform/events.h"
-#include "platform/gl_context.h"
 #include "platform/key_codes.h"
 #include "platform/timers.h"
 #include "platform/window_screen.h"
 
 namespace {
 
-constexpr int16_t kWidth = 640, kHeight = 480;
-
-struct RGBA8 {
-    uint8_t r, g, b, a;
-};
-
-std::vector<RGBA8> ReadScreen() {
-    std::vector<RGBA8> pixels(size_t(kWidth) * kHeight);
-    glReadBuffer(GL_FRONT);
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    glReadBuffer(GL_BACK);
-    // Rows top down, as the picture is seen.
-    std::vector<RGBA8> flipped(pixels.size());
-    for (int y = 0; y < kHeight; y++)
-        std::copy_n(&pixels[size_t(kHeight - 1 - y) * kWidth], kWidth, &flipped[size_t(y) * kWidth]);
-    return flipped;
-}
+constexpr uint16_t kGameBlue = 0x0010;  // 5-5-5: a dark blue
 
 // What the user does, one step per timer call once the window is up.
 struct User {
     int step = 0;
-    int idleCalls = 0;
-    std::vector<RGBA8> screenshot;
-    Point fullScreenBox{};
+    int calls = 0;
+    std::vector<WindowPixel> screenshot;
     uint8_t fullScreenAfterClick = 0xFF;
+    uint8_t smoothAfterClick = 0xFF;
 };
 
-Point CentreOnScreen(WindowRef window, ControlRef control) {
+// The frame the window showed last, row 0 at the top.
+std::vector<WindowPixel> LastFrame() {
+    const ShownFrame& frame = PlatformLastShownFrame();
+    std::vector<WindowPixel> pixels(size_t(frame.width) * size_t(frame.height));
+    for (size_t i = 0; i < pixels.size(); i++)
+        pixels[i] = WindowPixel{frame.rgb[3 * i], frame.rgb[3 * i + 1], frame.rgb[3 * i + 2]};
+    return pixels;
+}
+
+void ClickAt(WindowRef window, ControlRef control) {
     const Point origin = PlatformWindowSurfaceOrigin(window);
-    return Point{int16_t(origin.v + (control->rect.top + control->rect.bottom) / 2),
-                 int16_t(origin.h + control->rect.left + 6)};
+    PlatformWarpMouse(Point{int16_t(origin.v + (control->rect.top + control->rect.bottom) / 2),
+                            int16_t(origin.h + control->rect.left + 6)});
+    PlatformInjectMouseButton(true);
+    PlatformInjectMouseButton(false);
+}
+
+void PressKey(uint8_t key) {
+    PlatformInjectMacKey(key, true);
+    PlatformInjectMacKey(key, false);
 }
 
 void Act(void* data) {
     User* user = static_cast<User*>(data);
-    if (++user->idleCalls > 400) {  // something is stuck: let the window go
-        PlatformInjectMacKey(kKeyEscape, true);
-        PlatformInjectMacKey(kKeyEscape, false);
+    if (++user->calls > 400) {  // something is stuck: let the window go
+        PressKey(kKeyEscape);
         return;
     }
     WindowRef window = PlatformFrontDialog();
     if (!window) return;
-    ControlRef full = PlatformFindControlByCommand(PlatformRootControl(window), FourCC("full"));
+    ControlRef root = PlatformRootControl(window);
+    ControlRef full = PlatformFindControlByCommand(root, FourCC("full"));
+    ControlRef graphics = PlatformFindControlByCommand(root, FourCC("graf"));
     switch (user->step++) {
-        case 0:  // the window has been shown at least once by now
+        case 0:
+            ClickAt(window, full);
             break;
         case 1:
-            user->fullScreenBox = CentreOnScreen(window, full);
-            PlatformWarpMouse(user->fullScreenBox);
-            PlatformInjectMouseButton(true);
-            PlatformInjectMouseButton(false);
+            ClickAt(window, graphics->children[0]);  // "Sharp"
             break;
         case 2:
             user->fullScreenAfterClick = uint8_t(full->value);
+            user->smoothAfterClick = uint8_t(graphics->children[1]->value);
             break;
-        case 3:  // drawn again after the click: the picture to keep
-            user->screenshot = ReadScreen();
-            PlatformInjectMacKey(kKeyReturn, true);
-            PlatformInjectMacKey(kKeyReturn, false);
+        case 3:  // shown again after the clicks: the picture to keep
+            user->screenshot = LastFrame();
+            PressKey(kKeyReturn);
             break;
         default:
             break;
     }
 }
 
-class PrefsWindowScreenTest : public testing::Test {
-protected:
-    void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
-        for (int attempt = 0; attempt < 50 && !GLContextOpen(); attempt++) {
-            if (OpenGLContext(kWidth, kHeight)) break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        ASSERT_TRUE(GLContextOpen());
-        PlatformSetDialogsHeadless(false);
-        game = PlatformNewWindow(kDocumentWindowClass, Rect{0, 0, kHeight, kWidth}, nullptr);
-        PlatformShowWindow(game);
-        mainWIND = game;
-    }
-    void TearDown() override {
-        mainWIND = nullptr;
-        PlatformDisposeWindow(game);
-        CloseGLContext();
-    }
-    WindowRef game = nullptr;
-};
+using PrefsWindowScreenTest = GameWindowTest;
 
 TEST_F(PrefsWindowScreenTest, OpensOverTheGameIsDrivenByClicksAndKeysAndAnswersOk) {
-    APPL.SetName("Duravu to Vantrel", "");
-    // The game's last frame: a dark blue picture.
-    glClearColor(0.0f, 0.0f, 0.4f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    SwapGLBuffers();
-    mainPREFS.fullScreen = 1;
+    OpenWindow(640, 480);
+    EnableFlushing();
+    for (int y = 0; y < 480; y++)
+        for (int x = 0; x < 640; x++) BuildPixel(x, y) = kGameBlue;
+    FlushToScreen(nullptr);
+    const MainPrefs savedPrefs = mainPREFS;
+    mainPREFS.fullScreen = 0;
     mainPREFS.graphics2DMode = 1;
 
     User user;
@@ -126,38 +97,34 @@ TEST_F(PrefsWindowScreenTest, OpensOverTheGameIsDrivenByClicksAndKeysAndAnswersO
     PlatformRemoveTimer(timer);
 
     EXPECT_EQ(answer, FourCC("ok  "));
-    EXPECT_EQ(user.fullScreenAfterClick, 0) << "the click reached the check box";
-    EXPECT_EQ(mainPREFS.fullScreen, 0);
-    EXPECT_EQ(mainPREFS.graphics2DMode, 1);
-    ASSERT_EQ(user.screenshot.size(), size_t(kWidth) * kHeight);
+    EXPECT_EQ(user.fullScreenAfterClick, 1) << "the click reached the check box";
+    EXPECT_EQ(user.smoothAfterClick, 0) << "the click chose the other mode";
+    EXPECT_EQ(mainPREFS.fullScreen, 1);
+    EXPECT_EQ(mainPREFS.graphics2DMode, 0);
+    ASSERT_EQ(user.screenshot.size(), size_t(640) * 480);
 
-    // The window's light background in the middle, the game's blue outside it.
-    const RGBA8 middle = user.screenshot[size_t(kHeight / 2) * kWidth + kWidth / 2];
-    EXPECT_GT(middle.r, 200);
-    const RGBA8 corner = user.screenshot[5 * size_t(kWidth) + 5];
-    EXPECT_EQ(corner.r, 0);
-    EXPECT_GT(corner.b, 90);
-    // Text was drawn: dark pixels inside the window.
+    // The window's light background in the middle, the game's blue around it,
+    // and text drawn in the window.
+    auto at = [&](int x, int y) { return user.screenshot[size_t(y) * 640 + size_t(x)]; };
+    EXPECT_GT(at(320, 240).r, 200);
+    EXPECT_EQ(at(5, 5).r, 0);
+    EXPECT_GT(at(5, 5).b, 90);
     int dark = 0;
     for (int y = 150; y < 330; y++)
-        for (int x = 170; x < 470; x++) {
-            const RGBA8 p = user.screenshot[size_t(y) * kWidth + x];
-            if (p.r < 60 && p.g < 60 && p.b < 60) dark++;
-        }
+        for (int x = 170; x < 470; x++)
+            if (at(x, y).r < 60 && at(x, y).g < 60 && at(x, y).b < 60) dark++;
     EXPECT_GT(dark, 200);
-    std::vector<uint8_t> rgba(user.screenshot.size() * 4);
-    for (size_t i = 0; i < user.screenshot.size(); i++) {
-        rgba[4 * i] = user.screenshot[i].r;
-        rgba[4 * i + 1] = user.screenshot[i].g;
-        rgba[4 * i + 2] = user.screenshot[i].b;
-        rgba[4 * i + 3] = 255;
-    }
-    EXPECT_EQ(SavePNG("prefs_window.png", rgba.data(), kWidth, kHeight, 0, nullptr, 0), 1);
+    std::vector<uint8_t> rgba;
+    for (const WindowPixel& p : user.screenshot) rgba.insert(rgba.end(), {p.r, p.g, p.b, 255});
+    EXPECT_EQ(SavePNG("prefs_window.png", rgba.data(), 640, 480, 0, nullptr, 0), 1);
 
-    // The dialog is gone: the game's picture is back.
-    const RGBA8 after = ReadScreen()[size_t(kHeight / 2) * kWidth + kWidth / 2];
-    EXPECT_EQ(after.r, 0);
-    EXPECT_GT(after.b, 90);
+    // The window is gone: the game's picture is shown again (now covering
+    // the screen, as chosen).
+    const ShownFrame& after = PlatformLastShownFrame();
+    const size_t middle = (size_t(after.height / 2) * size_t(after.width) + size_t(after.width / 2)) * 3;
+    EXPECT_EQ(after.rgb[middle], 0);
+    EXPECT_GT(after.rgb[middle + 2], 90);
+    mainPREFS = savedPrefs;
 }
 
 }  // namespace
