@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/basic/dialog_extras.h"
 #include "engine/basic/input_dialog.h"
 #include "engine/basic/string_classes.h"
 #include "engine/basic/strings.h"
@@ -190,4 +191,19 @@ TEST_F(InputDialogTest, NewPasswordMustMatchAndNoneClearsIt) {
     EXPECT_EQ(password[0], 0);
 }
 
+}  // namespace
+
+namespace {
+TEST(DialogExtras, SizesInKAndM) {
+    struct Case {
+        uint32_t bytes;
+        const char* text;
+    } cases[] = {{0, "0.0 K"}, {1536, "1.5 K"}, {1048575, "1023.9 K"}, {1048576 * 3 + 1048576 / 2, "3.5 M"}};
+    for (const Case& c : cases) {
+        Str255 text{};
+        CopyString255(PStr("Size: "), text);
+        AddBytesToString(c.bytes, text);
+        EXPECT_EQ(Str(text), Str((std::string("Size: ") + c.text).c_str())) << c.bytes;
+    }
+}
 }  // namespace
