@@ -53,6 +53,8 @@ bool PlatformDialogsHaveDisplay() { return !headless && GLContextOpen(); }
 
 void PlatformSetDialogsHeadless(bool on) { headless = on; }
 
+bool PlatformDialogsHeadless() { return headless; }
+
 void PlatformScreenChanged() { changed = true; }
 
 void PlatformSetScreenRedrawProc(void (*redraw)()) { redrawScreen = redraw; }

@@ -23,6 +23,7 @@ bool PlatformDialogsHaveDisplay();
 // Test seam: with `on`, dialogs behave as with no display although a GL
 // surface is open.
 void PlatformSetDialogsHeadless(bool on);
+bool PlatformDialogsHeadless();
 
 // Something shown changed: the next presentation draws again.
 void PlatformScreenChanged();

@@ -9,6 +9,7 @@ struct FatalExitRequested {
 };
 
 // Runs `body`; returns true when it ended through Shutdown(0) (a fatal error).
+// Dialogs meanwhile answer their default at once, as with no display.
 // Restores the process-end seam and the fatal-error state afterwards. The text
 // written to standard error meanwhile is stored in *stderrText when given.
 template <class Body>

@@ -4,11 +4,15 @@
 
 #include "engine/basic/alert_dialogs.h"
 #include "engine/basic/startup.h"
+#include "platform/window_screen.h"
 
 inline void ThrowFatalExit(int status) { throw FatalExitRequested{status}; }
 
 template <class Body>
 bool EndsInFatalError(Body body, std::string* stderrText) {
+    // The error's dialog answers at once, also when a window is open.
+    const bool wasHeadless = PlatformDialogsHeadless();
+    PlatformSetDialogsHeadless(true);
     SetProcessEndProc(ThrowFatalExit);
     testing::internal::CaptureStderr();
     bool ended = false;
@@ -20,6 +24,7 @@ bool EndsInFatalError(Body body, std::string* stderrText) {
     std::string text = testing::internal::GetCapturedStderr();
     if (stderrText) *stderrText = text;
     SetProcessEndProc(nullptr);
+    PlatformSetDialogsHeadless(wasHeadless);
     errorShutdown = 0;
     return ended;
 }
