@@ -9,7 +9,10 @@
 #include "engine/basic/dialog_controls.h"
 #include "engine/basic/progress_dialog.h"
 #include "engine/basic/string_classes.h"
+#include "engine/basic/window_event_loop.h"
+#include "platform/clock.h"
 #include "platform/icons.h"
+#include "platform/timers.h"
 #include "support/dialog_fixture.h"
 #include "support/fatal_error.h"
 
@@ -250,4 +253,36 @@ TEST_F(NibWindowTest, ProgressWindowCountsStepsAndCloses) {
     PlatformReleaseIcon(icon);
 }
 
+}  // namespace
+
+namespace {
+TEST_F(NibWindowTest, PeriodicProceduresOfAWindowAndOfAControlWithItsDelay) {
+    PlatformUseVirtualClock(true);
+    static int windowCalls, controlCalls;
+    windowCalls = controlCalls = 0;
+    WindowEventLoop windowLoop, controlLoop;
+    windowLoop.interval = 0.1;
+    controlLoop.interval = 0.1;
+    controlLoop.firstDelay = 0.25;
+    EXPECT_EQ(InstallWindowEventLoop(&windowLoop, window, [](WindowEventLoop*, void* data) {
+        windowCalls += data != nullptr;
+    }), 0);
+    EXPECT_EQ(InstallControlEventLoop(&controlLoop, field, [](WindowEventLoop*, void*) { controlCalls++; }), 0);
+    PlatformFireDueTimers();
+    EXPECT_EQ(windowCalls, 1) << "a window's procedure runs at once";
+    EXPECT_EQ(controlCalls, 0);
+    for (int i = 0; i < 3; i++) {
+        PlatformAdvanceVirtualClock(100'000'000);
+        PlatformFireDueTimers();
+    }
+    EXPECT_EQ(windowCalls, 4);
+    EXPECT_EQ(controlCalls, 1) << "after its delay";
+    RemoveWindowEventLoop(&windowLoop);
+    RemoveWindowEventLoop(&controlLoop);
+    PlatformAdvanceVirtualClock(100'000'000);
+    PlatformFireDueTimers();
+    EXPECT_EQ(windowCalls, 4);
+    EXPECT_EQ(InstallWindowEventLoop(&windowLoop, window, nullptr), -50);
+    PlatformUseVirtualClock(false);
+}
 }  // namespace
