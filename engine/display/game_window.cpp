@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/additions/main_prefs.h"
 #include "engine/basic/alert_dialogs.h"
 #include "engine/basic/application.h"
 #include "engine/basic/event_dispatch.h"
@@ -35,23 +36,9 @@ uint8_t fullScreenTried = 0;
 WindowRef blackWind = nullptr;
 uint8_t bs_menuBarVis = 0;
 GammaTable* curResGAMMA = nullptr;
-WindowPreferenceSeams windowPreferenceSeams;
 
 namespace {
 constexpr int16_t kZoomOutPart = 8;
-uint8_t ownFullScreenPreference = 0;  // until the preferences plug in
-
-uint8_t FullScreenPreference() {
-    return windowPreferenceSeams.fullScreen ? windowPreferenceSeams.fullScreen() : ownFullScreenPreference;
-}
-
-void SetFullScreenPreference(uint8_t on) {
-    if (windowPreferenceSeams.setFullScreenMode)
-        windowPreferenceSeams.setFullScreenMode(on);
-    else
-        ownFullScreenPreference = on;
-}
-
 // The windowed content rectangle, centred on the main screen.
 Rect CentredContent() {
     const Rect s = PlatformMainScreenBounds();
@@ -143,7 +130,7 @@ void InitWindowGL(int16_t width, int16_t height) {
     if (APPL.gameWindow) {
         MakeBuildPixMap();
         EnableFlushing();
-        FullScreenMode(FullScreenPreference());
+        FullScreenMode(mainPREFS.FullScreen());
     }
     NewGTable(&curResGAMMA);
     GetDeviceGammaTable(curResGAMMA, mainDEVICE);
@@ -187,14 +174,14 @@ void FullScreenModeGL(uint8_t on) {
 }
 
 void FullScreenMode_Displays(uint8_t mode) {
-    if (mode == kPreferredScreenMode) mode = FullScreenPreference();
+    if (mode == kPreferredScreenMode) mode = mainPREFS.FullScreen();
     mode = mode ? 1 : 0;
     FullScreenModeGL(mode);
-    SetFullScreenPreference(mode);
+    mainPREFS.SetFullScreenMode(mode);
     CheckMenuItem(GetMenuHandle(windowMenuID), fullScreenItemID, mode != 0);
 }
 
-uint8_t IsFullScreen_Displays() { return fullScreenTried ? fullScreenMode : FullScreenPreference(); }
+uint8_t IsFullScreen_Displays() { return fullScreenTried ? fullScreenMode : mainPREFS.FullScreen(); }
 
 void ZoomEventHandler(int16_t partCode) { FullScreenMode(partCode == kZoomOutPart ? 1 : 0); }
 

@@ -40,15 +40,6 @@ extern uint8_t bs_menuBarVis;
 // brightness levels.
 extern GammaTable* curResGAMMA;
 
-// The engine preferences' full-screen flag ("Full Screen"). The
-// preferences module plugs in here; while a slot is empty the window keeps
-// the flag itself.
-struct WindowPreferenceSeams {
-    uint8_t (*fullScreen)();
-    void (*setFullScreenMode)(uint8_t on);
-};
-extern WindowPreferenceSeams windowPreferenceSeams;
-
 // The whole set-up, once: hooks, pixel maps, displays, the game's fade out,
 // menu bar, brightness tables, the window, event capture and the hidden
 // cursor.

@@ -34,7 +34,7 @@ protected:
             JX_DisposePtr(table);
             table = nullptr;
         }
-        JXEL = GraphicsHooks{};
+        JXEL.NormBright = nullptr;
         APPL.gameWindow = 0;
         PlatformResetDisplayTransfer();
         mainBRIGHT = kNormalLevel;

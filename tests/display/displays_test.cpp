@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
+#include "engine/additions/main_prefs.h"
+#include "engine/basic/application.h"
 #include "engine/basic/strings.h"
 #include "platform/system.h"
 #include "platform/timers.h"
@@ -113,4 +116,43 @@ TEST(Displays, PeriodicCallbackRunsUntilRemoved) {
     EXPECT_FALSE(display.vblInstalled);
 }
 
+}  // namespace
+
+namespace {
+std::string Stderr(const std::function<void()>& body) {
+    testing::internal::CaptureStderr();
+    body();
+    return testing::internal::GetCapturedStderr();
+}
+
+// With no display a question answers its default, OK; its text still goes
+// to standard error.
+TEST(DisplayDialogs, AskingBeforeASwitchFollowsTheMonitorPreference) {
+    APPL.SetName("Duravu", "");
+    for (int8_t mode : {0, 2}) {
+        mainPREFS.monitorMode = mode;
+        uint8_t answer = 9;
+        EXPECT_EQ(Stderr([&] { answer = DisplayAskDialog(800, 600); }), "");
+        EXPECT_EQ(answer, mode == 0);
+    }
+    mainPREFS.monitorMode = 1;
+    uint8_t answer = 0;
+    const std::string text = Stderr([&] { answer = DisplayAskDialog(800, 600); });
+    EXPECT_TRUE(answer);
+    EXPECT_NE(text.find("Duravu will look better displayed at a resolution of 800x600.  Is it OK to change?"),
+              std::string::npos);
+    mainPREFS.monitorMode = 0;
+}
+
+TEST(DisplayDialogs, ConfirmingANewModeAsksUnlessItIsSafe) {
+    Array<Display> list;
+    ASSERT_EQ(InitDisplays(list), 0);
+    Display& display = list[0];
+    const std::string text = Stderr([&] { EXPECT_TRUE(DisplayConfirmDialog(display)); });
+    EXPECT_NE(text.find("Click Cancel or wait 10 seconds"), std::string::npos);
+    display.modes[0].safe = 1;
+    EXPECT_EQ(Stderr([&] { EXPECT_TRUE(DisplayConfirmDialog(display)); }), "");
+    display.modes.Init(0);  // the current mode is no longer listed
+    EXPECT_FALSE(DisplayConfirmDialog(display));
+}
 }  // namespace

@@ -17,7 +17,6 @@ namespace {
 class EventCapture : public testing::Test {
 protected:
     void SetUp() override {
-        PlatformUseDummyVideo();
         PlatformStartEvents();
         PlatformUseVirtualClock(true);
         InitMenuBar(0);

@@ -29,7 +29,9 @@
 #include "platform/menus.h"
 #include "platform/system.h"
 #include "platform/video.h"
+#include "platform/window_screen.h"
 #include "platform/windows.h"
+#include "support/fatal_error.h"
 
 struct WindowPixel {
     uint8_t r, g, b;
@@ -69,6 +71,15 @@ protected:
         PlatformResetDisplayTransfer();
         PlatformUseVirtualClock(false);
         PlatformKeepShownFrames(false);
+        PlatformSetDialogsHeadless(false);
+        SetProcessEndProc(nullptr);
+    }
+
+    // For tests that show no dialog: a fatal error fails the test (an
+    // exception out of its body) instead of waiting in the error's dialog.
+    static void FailOnFatalErrors() {
+        PlatformSetDialogsHeadless(true);
+        SetProcessEndProc(ThrowFatalExit);
     }
 
     // Opens the window at the windowed size (width x height), waiting for

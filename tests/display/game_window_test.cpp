@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/additions/main_prefs.h"
 #include "engine/basic/event_pump.h"
 #include "engine/basic/menus.h"
 #include "engine/display/brightness.h"
+#include "engine/display/event_capture.h"
 #include "engine/display/gamma_fade.h"
 #include "engine/graphics/gl_fader.h"
 #include "game_window_fixture.h"
@@ -16,6 +18,10 @@ constexpr uint16_t kWhite = 0x7FFF;
 
 class GameWindow : public GameWindowTest {
 protected:
+    void SetUp() override {
+        GameWindowTest::SetUp();
+        FailOnFatalErrors();
+    }
     void TearDown() override {
         if (gammaFadingINITED) StopAnimation();
         for (GammaTable*& table : brightGAMMA) {
@@ -23,6 +29,7 @@ protected:
             table = nullptr;
         }
         glFADER.Reset();
+        mainPREFS.SetFullScreenMode(0);
         PlatformResetEvents();
         quitEVENT = 0;
         GameWindowTest::TearDown();
@@ -115,14 +122,12 @@ TEST_F(GameWindow, ANewContextGetsNewTileTextures) {
 }
 
 TEST_F(GameWindow, FullScreenRequestsAndThePreference) {
-    windowPreferenceSeams.fullScreen = [] { return uint8_t(1); };
-    windowPreferenceSeams.setFullScreenMode = nullptr;
+    mainPREFS.SetFullScreenMode(1);
     // Before any request the preference answers; opening applies it.
     EXPECT_TRUE(IsFullScreen_Displays());
     OpenWindow(640, 480);
     EXPECT_TRUE(fullScreenMode);
     EXPECT_TRUE(fullScreenTried);
-    windowPreferenceSeams = WindowPreferenceSeams{};
     // The mode already in force: nothing moves.
     const Rect before = PlatformGetWindowBounds(mainWIND);
     FullScreenMode(1);
@@ -138,6 +143,50 @@ TEST_F(GameWindow, FullScreenRequestsAndThePreference) {
     HandleEvents();
     EXPECT_FALSE(fullScreenMode);
     EXPECT_FALSE(IsMenuItemChecked(GetMenuHandle(131), fullScreenItemID));
+}
+
+// The whole set-up: hooks, the game's fade, the menu bar, the window with
+// its build pixel map, and the game takes the events over with the cursor
+// hidden.
+TEST_F(GameWindow, InitGameWindowSetsEverythingUp) {
+    static int fadesOut;
+    fadesOut = 0;
+    APPL.hooks.VideoFadeOut = [] { fadesOut++; };
+    PrepAnimation();
+    InitAllEvents();
+    ASSERT_TRUE(PlatformStartVideo());
+    InitGameWindow();
+    ASSERT_NE(mainWIND, nullptr);
+    EXPECT_EQ(fadesOut, 1);
+    EXPECT_EQ(JXEL.FlushToScreen, FlushToScreen_Displays);
+    EXPECT_TRUE(PlatformWindowVisible(mainWIND));
+    EXPECT_NE(GetMenuHandle(kAppleMenuID), nullptr);
+    EXPECT_NE(brightGAMMA[12], nullptr);
+    EXPECT_NE(curResGAMMA, nullptr);
+    EXPECT_FALSE(AllEventsEnabled());
+    EXPECT_FALSE(cursorVIS);
+    EXPECT_TRUE(PlatformPointerGrabbed());
+    // Hiding the interface over a full-screen game hides the menu bar too.
+    FullScreenMode(1);
+    JX_ShowMenuBar();
+    HideInterface();
+    EXPECT_FALSE(IsMenuBarVisible());
+    ShowInterface();
+    EXPECT_TRUE(cursorVIS);
+    FullScreenMode(0);
+    EnableAllEvents();
+    EXPECT_FALSE(PlatformPointerGrabbed());
+    APPL.hooks = ApplHooks{};
+}
+
+// The saved preference applies on request (255).
+TEST_F(GameWindow, PreferredModeOnRequest) {
+    OpenWindow(640, 480);
+    EXPECT_FALSE(IsFullScreen());
+    mainPREFS.SetFullScreenMode(1);
+    FullScreenMode(kPreferredScreenMode);
+    EXPECT_TRUE(IsFullScreen());
+    EXPECT_TRUE(mainPREFS.FullScreen());
 }
 
 // The zoom button: zooming out is full screen, zooming in windowed.

@@ -45,7 +45,7 @@ protected:
     }
     void TearDown() override {
         DisposeFading();
-        JXEL = GraphicsHooks{};
+        JXEL.IsFullScreen = nullptr;
         APPL.gameWindow = 0;
         PlatformResetDisplayTransfer();
         PlatformUseVirtualClock(false);

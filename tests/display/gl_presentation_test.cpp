@@ -27,6 +27,10 @@ bool Near(WindowPixel a, WindowPixel b) {
 
 class Presentation : public GameWindowTest {
 protected:
+    void SetUp() override {
+        GameWindowTest::SetUp();
+        FailOnFatalErrors();
+    }
     void DrawPattern() {
         for (int y = 0; y < 480; y++)
             for (int x = 0; x < 640; x++) BuildPixel(x, y) = PatternPixel(x, y);
