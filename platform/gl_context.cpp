@@ -1,6 +1,7 @@
 #include "platform/gl_context.h"
 
 #include <GL/glew.h>
+#include <GL/glxew.h>
 #include <SDL.h>
 
 #include <algorithm>
@@ -135,7 +136,15 @@ bool PlatformMakeGLCurrent(WindowRef window) {
 
 void PlatformSetSwapInterval(int interval) {
     if (!systemWindow.open || interval == swapInterval) return;
+    // SDL takes the setting when it next makes a context; the context in use
+    // takes it through GLX when the window system offers that.
     SDL_GL_SetAttribute(SDL_GL_SWAP_CONTROL, interval);
+    if (Display* display = glXGetCurrentDisplay()) {
+        if (GLXEW_EXT_swap_control)
+            glXSwapIntervalEXT(display, glXGetCurrentDrawable(), interval);
+        else if (GLXEW_MESA_swap_control)
+            glXSwapIntervalMESA(unsigned(interval));
+    }
     swapInterval = interval;
 }
 

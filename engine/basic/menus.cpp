@@ -9,7 +9,9 @@
 #include "engine/display/game_window.h"
 #include "platform/app_events.h"
 #include "platform/events.h"
+#include "platform/rects.h"
 #include "platform/system.h"
+#include "platform/windows.h"
 
 uint8_t menuBarINIT;
 int16_t menuBarHeight;
@@ -100,8 +102,10 @@ Rect GetMenuBarBounds(Rect* bounds) {
 }
 
 void GlobalizeMenuBar() {
-    // The window's content starts at the origin of the global coordinates.
-    if (mainWIND) gMenuBarRECT = menuBarRECT;
+    if (!mainWIND) return;
+    const Rect content = PlatformGetWindowBounds(mainWIND);
+    gMenuBarRECT = menuBarRECT;
+    OffsetRect(&gMenuBarRECT, int16_t(-content.left), int16_t(-content.top));
 }
 
 void InsertWindowMenu(int16_t id) {

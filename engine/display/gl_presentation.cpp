@@ -1,7 +1,9 @@
 #include "engine/display/gl_presentation.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <string>
 
 #include "engine/basic/alert_dialogs.h"
 #include "engine/basic/application.h"
@@ -160,6 +162,16 @@ void JX_DisposeGLForWindow(WindowRef window) {
     }
     JX_DisposePtr(vars);
     SetWRefCon(window, nullptr);
+}
+
+uint8_t FastOpenGLRenderer() {
+    // The renderer of the one context there is (no window of its own is
+    // needed to ask); true without a context or a name.
+    const auto* name = GLContextOpen() ? reinterpret_cast<const char*>(glGetString(GL_RENDERER)) : nullptr;
+    if (!name) return 1;
+    std::string lower(name);
+    for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return lower.find("rage 128") == std::string::npos;
 }
 
 void EnableVBLSync() { vblSYNC = 1; }

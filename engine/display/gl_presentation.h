@@ -36,6 +36,9 @@ extern uint8_t vblSYNC;
 uint8_t JX_BuildGLForWindow(WindowRef window);
 void JX_DisposeGLForWindow(WindowRef window);
 
+// False when the renderer is a Rage 128, which is too slow for the game.
+uint8_t FastOpenGLRenderer();
+
 void EnableVBLSync();
 void DisableVBLSync();
 uint8_t VBLSyncEnabled();

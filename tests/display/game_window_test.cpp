@@ -79,6 +79,7 @@ TEST_F(GameWindow, OpensCentredAtTheWindowedSizeOrTheGameSize) {
     EXPECT_EQ((*buildPMAP)->pixelSize, 16);
     EXPECT_EQ(BuildPixel(320, 240), 0);
     EXPECT_TRUE(FlushingEnabled());
+    EXPECT_TRUE(FastOpenGLRenderer());
 }
 
 // Full screen is a window of the screen's size: the GL context and its
