@@ -12,7 +12,6 @@
 #include "engine/basic/ticks.h"
 #include "engine/display/game_window.h"
 #include "platform/events.h"
-#include "platform/gl_context.h"
 #include "platform/menus.h"
 #include "platform/system.h"
 #include "platform/windows.h"
