@@ -9,8 +9,8 @@
 #include <random>
 #include <vector>
 
-#include "engine/graphics/colour_effect_dispatch.h"
-#include "engine/graphics/scale_table.h"
+#include "engine/blit/colour_effect_dispatch.h"
+#include "engine/blit/scale_table.h"
 
 namespace {
 

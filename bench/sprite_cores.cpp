@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/graphics/scale_table.h"
-#include "engine/graphics/sprite_blitter.h"
+#include "engine/blit/scale_table.h"
+#include "engine/blit/sprite_blitter.h"
 
 namespace {
 

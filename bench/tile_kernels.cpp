@@ -1,6 +1,6 @@
 // The opaque tile copy against memcpy of the same bytes: a full 640 x 480
 // 16-bit frame drawn as 32 x 32 tiles, and the same frame moved by memcpy.
-#include "engine/graphics/tile_kernels.h"
+#include "engine/blit/tile_kernels.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/additions/plist_tag.h"
-#include "engine/additions/text_buffer.h"
+#include "engine/data/plist_tag.h"
+#include "engine/data/text_buffer.h"
 
 namespace {
 std::string TextOf(const PlistTag& tree) {

@@ -4,7 +4,7 @@
 // The input is tried both as a fork and as an AppleDouble companion.
 #include <cstdlib>
 
-#include "platform/resource_map.h"
+#include "platform/toolkit/resource_map.h"
 
 namespace {
 void CheckFork(std::vector<uint8_t> bytes) {

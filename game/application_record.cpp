@@ -1,6 +1,6 @@
 #include "game/application_record.h"
 
-#include "engine/basic/application.h"
+#include "engine/core/application.h"
 
 void SetupApplicationRecord() {
     APPL.SetName("Duravu to Vantrel", "RU3");

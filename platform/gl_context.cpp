@@ -11,8 +11,8 @@
 
 #include "platform/display_gamma.h"
 #include "platform/video.h"
-#include "platform/window_screen.h"
-#include "platform/windows.h"
+#include "platform/toolkit/window_screen.h"
+#include "platform/toolkit/windows.h"
 
 namespace {
 struct SystemWindow {

@@ -1,6 +1,6 @@
 // The system window: the one window SDL 1.2 gives the program, made
 // together with its double-buffered OpenGL context. Every window of
-// platform/windows.h lives inside it; the game window's content fills it.
+// platform/toolkit/windows.h lives inside it; the game window's content fills it.
 // It is either windowed, at a content size and position of its own, or
 // covers the main screen: a window of the desktop's size in the window
 // system's full-screen state. The display's mode is never switched.

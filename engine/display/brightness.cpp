@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/basic/alert_dialogs.h"
-#include "engine/basic/application.h"
-#include "engine/basic/graphics_hooks.h"
-#include "engine/basic/memory.h"
-#include "engine/basic/startup.h"
-#include "engine/basic/ticks.h"
+#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/application.h"
+#include "engine/pixels/graphics_hooks.h"
+#include "engine/core/memory.h"
+#include "engine/app/startup.h"
+#include "engine/app/ticks.h"
 #include "engine/display/game_window.h"
 #include "engine/display/gamma_fade.h"
 #include "engine/display/main_colour_table.h"
-#include "engine/graphics/colour_tables.h"
-#include "platform/color_conversions.h"
+#include "engine/pixels/colour_tables.h"
+#include "platform/toolkit/color_conversions.h"
 
 int8_t mainBRIGHT = kNormalLevel;
 GammaTable* brightGAMMA[kBrightLevels];

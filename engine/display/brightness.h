@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "engine/display/gamma_table.h"
-#include "platform/pixmap.h"
+#include "platform/toolkit/pixmap.h"
 #include "platform/types.h"
 
 constexpr int8_t kBlackLevel = 0;

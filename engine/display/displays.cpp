@@ -5,13 +5,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/additions/main_prefs.h"
-#include "engine/basic/alert_dialogs.h"
-#include "engine/basic/application.h"
-#include "engine/basic/confirm_dialogs.h"
-#include "engine/basic/dialog_params.h"
-#include "engine/basic/event_dispatch.h"
-#include "engine/basic/startup.h"
+#include "engine/app/main_prefs.h"
+#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/application.h"
+#include "engine/dialogs/confirm_dialogs.h"
+#include "engine/dialogs/dialog_params.h"
+#include "engine/app/event_dispatch.h"
+#include "engine/app/startup.h"
 #include "engine/display/game_window.h"
 #include "engine/display/gamma_fade.h"
 #include "platform/alert_sound.h"

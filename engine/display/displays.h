@@ -9,9 +9,9 @@
 
 #include <cstdint>
 
-#include "engine/basic/array.h"
+#include "engine/core/array.h"
 #include "platform/displays.h"
-#include "platform/drawing.h"
+#include "platform/toolkit/drawing.h"
 #include "platform/timers.h"
 #include "platform/types.h"
 

@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
-#include "engine/basic/event_dispatch.h"
-#include "engine/basic/graphics_hooks.h"
-#include "engine/basic/key_state.h"
-#include "engine/basic/menus.h"
-#include "engine/basic/mouse_input.h"
-#include "engine/basic/program_utilities.h"
-#include "engine/basic/startup.h"
-#include "engine/basic/ticks.h"
+#include "engine/app/event_dispatch.h"
+#include "engine/pixels/graphics_hooks.h"
+#include "engine/app/key_state.h"
+#include "engine/app/menus.h"
+#include "engine/app/mouse_input.h"
+#include "engine/app/program_utilities.h"
+#include "engine/app/startup.h"
+#include "engine/app/ticks.h"
 #include "engine/display/game_window.h"
 #include "platform/events.h"
-#include "platform/menus.h"
+#include "platform/toolkit/menus.h"
 #include "platform/system.h"
-#include "platform/windows.h"
+#include "platform/toolkit/windows.h"
 
 uint8_t allEventsInited;
 uint8_t menusEnabled = 1;

@@ -2,25 +2,25 @@
 
 #include <string>
 
-#include "engine/additions/main_prefs.h"
-#include "engine/basic/alert_dialogs.h"
-#include "engine/basic/application.h"
-#include "engine/basic/event_dispatch.h"
-#include "engine/basic/graphics_hooks.h"
-#include "engine/basic/menus.h"
-#include "engine/basic/program_utilities.h"
-#include "engine/basic/startup.h"
-#include "engine/basic/strings.h"
-#include "engine/basic/text_encoding.h"
+#include "engine/app/main_prefs.h"
+#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/application.h"
+#include "engine/app/event_dispatch.h"
+#include "engine/pixels/graphics_hooks.h"
+#include "engine/app/menus.h"
+#include "engine/app/program_utilities.h"
+#include "engine/app/startup.h"
+#include "engine/text/strings.h"
+#include "engine/text/text_encoding.h"
 #include "engine/display/brightness.h"
 #include "engine/display/displays.h"
 #include "engine/display/gamma_fade.h"
 #include "engine/display/gl_presentation.h"
-#include "engine/graphics/gl_errors.h"
-#include "engine/graphics/pixmap_registry.h"
+#include "engine/gl/gl_errors.h"
+#include "engine/pixels/pixmap_registry.h"
 #include "platform/gl_context.h"
 #include "platform/system.h"
-#include "platform/windows.h"
+#include "platform/toolkit/windows.h"
 
 WindowRef mainWIND = nullptr;
 Rect mainRECT = {0, 0, 480, 640};

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "engine/display/gamma_table.h"
-#include "platform/drawing.h"
+#include "platform/toolkit/drawing.h"
 #include "platform/types.h"
 
 // The one window, nil when there is none.

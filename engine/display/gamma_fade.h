@@ -13,7 +13,7 @@
 #include <cstdint>
 
 #include "engine/display/gamma_table.h"
-#include "platform/drawing.h"
+#include "platform/toolkit/drawing.h"
 #include "platform/types.h"
 
 // The gamma tables exist and the display's gamma could be read; without it

@@ -5,15 +5,15 @@
 #include <cmath>
 #include <string>
 
-#include "engine/basic/alert_dialogs.h"
-#include "engine/basic/application.h"
-#include "engine/basic/memory.h"
+#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/application.h"
+#include "engine/core/memory.h"
 #include "engine/display/game_window.h"
-#include "engine/graphics/gl_clip.h"
-#include "engine/graphics/gl_errors.h"
-#include "engine/graphics/gl_fader.h"
+#include "engine/gl/gl_clip.h"
+#include "engine/gl/gl_errors.h"
+#include "engine/gl/gl_fader.h"
 #include "platform/gl_context.h"
-#include "platform/windows.h"
+#include "platform/toolkit/windows.h"
 
 GLDrawVars* glDrawVars;
 uint8_t vblSYNC;

@@ -13,7 +13,7 @@
 
 #include <cstdint>
 
-#include "platform/drawing.h"
+#include "platform/toolkit/drawing.h"
 #include "platform/types.h"
 
 constexpr int kWindowTextures = 64;

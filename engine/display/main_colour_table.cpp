@@ -1,6 +1,6 @@
 #include "engine/display/main_colour_table.h"
 
-#include "platform/drawing.h"
+#include "platform/toolkit/drawing.h"
 
 CTabHandle mainCLUT = nullptr;
 

@@ -3,7 +3,7 @@
 // colour tables are set up; helpers then leave colours as they are.
 #pragma once
 
-#include "platform/pixmap.h"
+#include "platform/toolkit/pixmap.h"
 
 extern CTabHandle mainCLUT;
 

@@ -1,6 +1,6 @@
 #include "engine/input/keyboard_map.h"
 
-#include "engine/basic/key_state.h"
+#include "engine/app/key_state.h"
 #include "platform/key_codes.h"
 
 uint8_t codeToKey[256];

@@ -1,6 +1,6 @@
 #include "engine/sound/audio_prefs.h"
 
-#include "engine/additions/plist_tag.h"
+#include "engine/data/plist_tag.h"
 
 AudioPrefs audioPREFS;
 

@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/basic/application.h"
-#include "engine/basic/graphics_hooks.h"
-#include "engine/basic/memory.h"
-#include "engine/basic/startup.h"
+#include "engine/core/application.h"
+#include "engine/pixels/graphics_hooks.h"
+#include "engine/core/memory.h"
+#include "engine/app/startup.h"
 #include "engine/display/gamma_fade.h"
 #include "engine/display/main_colour_table.h"
 #include "platform/clock.h"
-#include "platform/color_conversions.h"
+#include "platform/toolkit/color_conversions.h"
 #include "platform/display_gamma.h"
 #include "support/fatal_error.h"
 

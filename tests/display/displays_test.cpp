@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "engine/additions/main_prefs.h"
-#include "engine/basic/application.h"
-#include "engine/basic/strings.h"
+#include "engine/app/main_prefs.h"
+#include "engine/core/application.h"
+#include "engine/text/strings.h"
 #include "platform/system.h"
 #include "platform/timers.h"
 

@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/basic/apple_events.h"
-#include "engine/basic/application.h"
-#include "engine/basic/event_dispatch.h"
-#include "engine/basic/graphics_hooks.h"
-#include "engine/basic/menus.h"
-#include "engine/basic/startup.h"
+#include "engine/app/apple_events.h"
+#include "engine/core/application.h"
+#include "engine/app/event_dispatch.h"
+#include "engine/pixels/graphics_hooks.h"
+#include "engine/app/menus.h"
+#include "engine/app/startup.h"
 #include "platform/clock.h"
 #include "platform/events.h"
-#include "platform/menus.h"
+#include "platform/toolkit/menus.h"
 #include "platform/system.h"
 
 namespace {

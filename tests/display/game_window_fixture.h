@@ -16,21 +16,21 @@
 #include <thread>
 #include <vector>
 
-#include "engine/basic/application.h"
-#include "engine/basic/event_dispatch.h"
-#include "engine/basic/graphics_hooks.h"
-#include "engine/basic/startup.h"
+#include "engine/core/application.h"
+#include "engine/app/event_dispatch.h"
+#include "engine/pixels/graphics_hooks.h"
+#include "engine/app/startup.h"
 #include "engine/display/game_window.h"
 #include "engine/display/gl_presentation.h"
-#include "engine/graphics/pixmap_registry.h"
+#include "engine/pixels/pixmap_registry.h"
 #include "platform/clock.h"
 #include "platform/display_gamma.h"
 #include "platform/gl_context.h"
-#include "platform/menus.h"
+#include "platform/toolkit/menus.h"
 #include "platform/system.h"
 #include "platform/video.h"
-#include "platform/window_screen.h"
-#include "platform/windows.h"
+#include "platform/toolkit/window_screen.h"
+#include "platform/toolkit/windows.h"
 #include "support/fatal_error.h"
 
 struct WindowPixel {

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/additions/main_prefs.h"
-#include "engine/basic/event_pump.h"
-#include "engine/basic/menus.h"
+#include "engine/app/main_prefs.h"
+#include "engine/app/event_pump.h"
+#include "engine/app/menus.h"
 #include "engine/display/brightness.h"
 #include "engine/display/event_capture.h"
 #include "engine/display/gamma_fade.h"
-#include "engine/graphics/gl_fader.h"
+#include "engine/gl/gl_fader.h"
 #include "game_window_fixture.h"
 #include "platform/events.h"
 #include "platform/key_codes.h"

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/basic/application.h"
-#include "engine/basic/graphics_hooks.h"
-#include "engine/basic/memory.h"
-#include "engine/basic/startup.h"
+#include "engine/core/application.h"
+#include "engine/pixels/graphics_hooks.h"
+#include "engine/core/memory.h"
+#include "engine/app/startup.h"
 #include "platform/clock.h"
 #include "platform/display_gamma.h"
 

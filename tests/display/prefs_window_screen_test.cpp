@@ -4,14 +4,14 @@
 // tests ("prefs_window.png").
 #include <gtest/gtest.h>
 
-#include "engine/additions/main_prefs.h"
-#include "engine/graphics/png_images.h"
+#include "engine/app/main_prefs.h"
+#include "engine/pixels/png_images.h"
 #include "game_window_fixture.h"
-#include "platform/controls.h"
+#include "platform/toolkit/controls.h"
 #include "platform/events.h"
 #include "platform/key_codes.h"
 #include "platform/timers.h"
-#include "platform/window_screen.h"
+#include "platform/toolkit/window_screen.h"
 
 namespace {
 

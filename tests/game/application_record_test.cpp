@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/basic/application.h"
+#include "engine/core/application.h"
 
 TEST(ApplicationRecord, GameFillsNamesCodeFlagsAndDepths) {
     SetupApplicationRecord();

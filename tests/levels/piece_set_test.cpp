@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/basic/application.h"
+#include "engine/core/application.h"
 
 TEST(PieceSet, PiecePropertyComesFromTheGameWithMinusOneAsZero) {
     PieceSet pieceSet;

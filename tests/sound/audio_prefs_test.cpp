@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/additions/plist_tag.h"
+#include "engine/data/plist_tag.h"
 
 namespace {
 

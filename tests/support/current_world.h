@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "platform/drawing.h"
+#include "platform/toolkit/drawing.h"
 
 struct CurrentWorld {
     GWorldPtr world = nullptr;

@@ -1,6 +1,6 @@
 // A pixel map whose depth is chosen at run time, over its own zeroed storage,
 // for tests that draw without the pixel-map registry. Pixels are read and
-// written in the map's own coordinates. (tests/graphics/test_pixmap.h is the
+// written in the map's own coordinates. (tests/blit/test_pixmap.h is the
 // form typed by its pixel.)
 #pragma once
 
@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/pixmap.h"
+#include "platform/toolkit/pixmap.h"
 
 class DepthPixMap {
 public:

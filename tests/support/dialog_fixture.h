@@ -8,10 +8,10 @@
 
 #include <string>
 
-#include "engine/basic/dialog_params.h"
-#include "platform/controls.h"
-#include "platform/dialog_script.h"
-#include "platform/window_screen.h"
+#include "engine/dialogs/dialog_params.h"
+#include "platform/toolkit/controls.h"
+#include "platform/toolkit/dialog_script.h"
+#include "platform/toolkit/window_screen.h"
 
 class DialogTest : public testing::Test {
 protected:

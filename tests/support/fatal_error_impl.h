@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/basic/alert_dialogs.h"
-#include "engine/basic/startup.h"
-#include "platform/window_screen.h"
+#include "engine/dialogs/alert_dialogs.h"
+#include "engine/app/startup.h"
+#include "platform/toolkit/window_screen.h"
 
 inline void ThrowFatalExit(int status) { throw FatalExitRequested{status}; }
 

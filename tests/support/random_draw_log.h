@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/additions/random.h"
+#include "engine/app/random.h"
 
 struct RecordedDraw {
     uint32_t state;

@@ -1,0 +1,87 @@
+#include "engine/app/main_prefs.h"
+
+#include <cstdio>
+
+#include "engine/data/plist_tag.h"
+#include "engine/data/text_buffer.h"
+#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/application.h"
+#include "engine/app/event_dispatch.h"
+#include "engine/files/paths.h"
+#include "engine/sound/audio_prefs.h"
+#include "platform/file_forks.h"
+#include "platform/result_codes.h"
+
+MainPrefs mainPREFS;
+uint8_t urlDialogHIT = 0;
+uint8_t prefsNEW = 0;
+
+namespace {
+// The checks Load and Save share: 0, or the failure's result after its
+// fatal error.
+int16_t CheckArguments(const MainPrefs& prefs, const PlistTag* tree) {
+    if (prefs.fileName.empty()) {
+        ErrorDialog("Must call MainPrefs::SetFileName() before MainPrefs:Load()", "", 0, 1);
+        return -1;
+    }
+    if (!tree) {
+        ErrorDialog("MainPrefs:Load() requires a valid PLIST dictionary to return custom prefs.", "", 0, 1);
+        return -2;
+    }
+    return 0;
+}
+}  // namespace
+
+void MainPrefs::SetFileName(const char* name) { fileName = name ? name : ""; }
+
+std::string MainPrefs::FilePath() const { return GetPreferencesPath() + PathStr() + fileName + ".plist"; }
+
+int16_t MainPrefs::Load(PlistTag* tree) {
+    if (const int16_t failure = CheckArguments(*this, tree)) return failure;
+    FILE* stream = std::fopen(FilePath().c_str(), "rb");
+    // A file cut short or damaged is no more use than a missing one.
+    const bool readable = stream && tree->LoadFile(stream) == 0;
+    if (stream) std::fclose(stream);
+    if (!readable) {
+        Defaults(1);
+        return -3;
+    }
+    tree->GetChar("Monitor Mode", &monitorMode, 0);
+    tree->GetBoolean("Full Screen", &fullScreen, 0);
+    tree->GetPoint("Window Size", &windowSIZE);
+    tree->GetChar("Graphics 2D Mode", &graphics2DMode, 0);
+    if (APPL.onlinePrefs) LoadOnlinePrefs(tree);
+    LoadAudioPrefs(tree);
+    return 0;
+}
+
+int16_t MainPrefs::Save(PlistTag* tree) {
+    if (const int16_t failure = CheckArguments(*this, tree)) return failure;
+    tree->SetChar("Monitor Mode", monitorMode);
+    tree->SetBoolean("Full Screen", fullScreen);
+    tree->SetPoint("Window Size", windowSIZE);
+    tree->SetChar("Graphics 2D Mode", graphics2DMode);
+    if (APPL.onlinePrefs) SaveOnlinePrefs(tree);
+    SaveAudioPrefs(tree);
+    TextBuffer text;
+    tree->SaveBuffer(&text);
+    if (PlatformReplaceFileContents(FilePath(), text.Start(), size_t(text.DataSize())) != noErr) return -3;
+    return 0;
+}
+
+MainPrefs& MainPrefs::Defaults(uint8_t fullScreenToo) {
+    monitorMode = 1;
+    graphics2DMode = 1;
+    if (fullScreenToo) fullScreen = 1;
+    return *this;
+}
+
+void DefaultPrefs(uint8_t fullScreenToo) { mainPREFS.Defaults(fullScreenToo); }
+
+PlistTag* LoadOnlinePrefs(PlistTag* tree) { return tree ? tree->FindDictionary("Online Prefs", 1) : nullptr; }
+
+PlistTag* SaveOnlinePrefs(PlistTag* tree) { return tree ? tree->FindDictionary("Online Prefs", 1) : nullptr; }
+
+void NewOnlinePrefs() {}
+
+void CheckPrefsLockedVolume() {}

@@ -1,0 +1,8 @@
+#include "engine/app/system_idle.h"
+
+#include "engine/app/versions.h"
+#include "platform/events.h"
+
+void SystemIdle() {
+    if (OSXMode()) PlatformGiveTimeToSystem();
+}

@@ -1,4 +1,0 @@
-#include "engine/basic/line_skipping.h"
-
-uint8_t lineSKIPPING = 0;
-uint8_t lineINTERLACE = 0;

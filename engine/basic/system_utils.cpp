@@ -1,7 +1,0 @@
-#include "engine/basic/system_utils.h"
-
-#include "platform/alert_sound.h"
-
-void Beep() { PlatformAlertSound(); }
-
-void SpeakString(const char* text) {}

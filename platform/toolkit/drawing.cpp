@@ -1,0 +1,288 @@
+#include "platform/toolkit/drawing.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "platform/toolkit/pixel_access.h"
+#include "platform/result_codes.h"
+
+namespace {
+
+GDevice mainDevice{32};
+GDevice* mainDevicePtr = &mainDevice;
+CGrafPtr currentPort = nullptr;
+GDHandle currentDevice = &mainDevicePtr;
+
+const RGBColor kWhite{0xFFFF, 0xFFFF, 0xFFFF};
+const RGBColor kBlack{0, 0, 0};
+
+// The standard 8-bit table: a 6x6x6 cube from white down (index 0 white),
+// then ramps of red, green, blue and gray at the levels the cube lacks, and
+// black last (index 255).
+ColorTable BuildStandardTable() {
+    ColorTable table{};
+    table.ctSize = 255;
+    int index = 0;
+    for (int r = 5; r >= 0; r--)
+        for (int g = 5; g >= 0; g--)
+            for (int b = 5; b >= 0; b--) {
+                if (r == 0 && g == 0 && b == 0) continue;
+                table.ctTable[index] = {int16_t(index),
+                                        {uint16_t(r * 0x3333), uint16_t(g * 0x3333), uint16_t(b * 0x3333)}};
+                index++;
+            }
+    for (int channel = 0; channel < 4; channel++)
+        for (int level = 14; level >= 1; level--) {
+            if (level % 3 == 0) continue;  // on the cube already
+            uint16_t v = uint16_t(level * 0x1111);
+            RGBColor c = channel == 0 ? RGBColor{v, 0, 0}
+                         : channel == 1 ? RGBColor{0, v, 0}
+                         : channel == 2 ? RGBColor{0, 0, v}
+                                        : RGBColor{v, v, v};
+            table.ctTable[index] = {int16_t(index), c};
+            index++;
+        }
+    table.ctTable[255] = {255, kBlack};
+    return table;
+}
+
+const ColorTable& TableOf(const PixMap* map) {
+    return map->pmTable && *map->pmTable ? **map->pmTable : StandardColorTable();
+}
+
+}  // namespace
+
+const ColorTable& StandardColorTable() {
+    static const ColorTable table = BuildStandardTable();
+    return table;
+}
+
+namespace {
+
+bool SupportedDepth(int16_t depth) { return depth == 1 || depth == 2 || depth == 4 || DrawableDepth(depth); }
+
+OSErr MakeWorld(GWorldPtr* out, int16_t depth, const Rect* bounds, CTabHandle colors, void* pixels,
+                uint32_t rowBytes) {
+    auto* world = new (std::nothrow) GWorld{};
+    if (!world) return memFullErr;
+    world->ownedPixels = pixels ? nullptr : std::calloc(1, size_t(rowBytes) * uint32_t(bounds->bottom - bounds->top) + 4);
+    if (!pixels && !world->ownedPixels) {
+        delete world;
+        return memFullErr;
+    }
+    world->pixMap.baseAddr = pixels ? pixels : world->ownedPixels;
+    world->pixMap.rowBytes = uint16_t(rowBytes | kPixMapRowBytesFlag);
+    world->pixMap.bounds = *bounds;
+    world->pixMap.pixelSize = depth;
+    world->pixMap.pmTable = depth == 8 ? colors : nullptr;
+    world->pixMapPtr = &world->pixMap;
+    world->foreColor = kBlack;
+    world->backColor = kWhite;
+    world->portRect = *bounds;
+    world->clipRect = *bounds;
+    world->txMode = srcOr;
+    *out = world;
+    return noErr;
+}
+
+}  // namespace
+
+OSErr NewGWorld(GWorldPtr* out, int16_t depth, const Rect* bounds, CTabHandle colors, GDHandle, uint32_t) {
+    if (!out || !bounds || !SupportedDepth(depth)) return paramErr;
+    int32_t width = std::max(0, bounds->right - bounds->left);
+    if (bounds->bottom < bounds->top) return paramErr;
+    uint32_t rowBytes = ((uint32_t(width) * uint32_t(depth) + 7) / 8 + 3) & ~3u;
+    if (rowBytes > kRowBytesMask) return paramErr;
+    return MakeWorld(out, depth, bounds, colors, nullptr, rowBytes);
+}
+
+OSErr NewGWorldFromPtr(GWorldPtr* out, int16_t depth, const Rect* bounds, CTabHandle colors, GDHandle,
+                       uint32_t, void* pixels, uint32_t rowBytes) {
+    if (!out || !bounds || !pixels || !SupportedDepth(depth) || rowBytes > kRowBytesMask) return paramErr;
+    return MakeWorld(out, depth, bounds, colors, pixels, rowBytes);
+}
+
+void DisposeGWorld(GWorldPtr world) {
+    if (!world) return;
+    if (currentPort == world) currentPort = nullptr;
+    std::free(world->ownedPixels);
+    delete world;
+}
+
+PixMapHandle GetGWorldPixMap(GWorldPtr world) { return world ? &world->pixMapPtr : nullptr; }
+
+void GetGWorld(CGrafPtr* port, GDHandle* device) {
+    if (port) *port = currentPort;
+    if (device) *device = currentDevice;
+}
+
+void SetGWorld(CGrafPtr port, GDHandle device) {
+    currentPort = port;
+    currentDevice = device ? device : &mainDevicePtr;
+}
+
+GDHandle GetMainDevice() { return &mainDevicePtr; }
+
+bool LockPixels(PixMapHandle pixMap) { return pixMap != nullptr; }
+void UnlockPixels(PixMapHandle) {}
+
+void RGBForeColor(const RGBColor* color) {
+    if (currentPort && color) currentPort->foreColor = *color;
+}
+void RGBBackColor(const RGBColor* color) {
+    if (currentPort && color) currentPort->backColor = *color;
+}
+void GetForeColor(RGBColor* color) {
+    if (color) *color = currentPort ? currentPort->foreColor : kBlack;
+}
+void GetBackColor(RGBColor* color) {
+    if (color) *color = currentPort ? currentPort->backColor : kWhite;
+}
+void ClipRect(const Rect* rect) {
+    if (currentPort && rect) currentPort->clipRect = *rect;
+}
+
+uint32_t ColorToPixel(const RGBColor& c, const PixMap* map) {
+    switch (map->pixelSize) {
+        case 16: return uint32_t((c.red >> 11) << 10 | (c.green >> 11) << 5 | (c.blue >> 11));
+        case 32: return uint32_t(c.red >> 8) << 16 | uint32_t(c.green >> 8) << 8 | uint32_t(c.blue >> 8);
+        default: break;
+    }
+    const ColorTable& table = TableOf(map);
+    int best = 0;
+    int64_t bestDistance = INT64_MAX;
+    for (int i = 0; i <= table.ctSize && i < 256; i++) {
+        const RGBColor& e = table.ctTable[i].rgb;
+        int64_t dr = int64_t(e.red) - c.red, dg = int64_t(e.green) - c.green, db = int64_t(e.blue) - c.blue;
+        int64_t distance = dr * dr + dg * dg + db * db;
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = i;
+        }
+    }
+    return uint32_t(best);
+}
+
+RGBColor PixelToColor(uint32_t pixel, const PixMap* map) {
+    auto expand5 = [](uint32_t v) { return uint16_t(((v << 3) | (v >> 2)) * 0x0101); };
+    switch (map->pixelSize) {
+        case 16: return {expand5((pixel >> 10) & 31), expand5((pixel >> 5) & 31), expand5(pixel & 31)};
+        case 32:
+            return {uint16_t(((pixel >> 16) & 0xFF) * 0x0101), uint16_t(((pixel >> 8) & 0xFF) * 0x0101),
+                    uint16_t((pixel & 0xFF) * 0x0101)};
+        default: {
+            const ColorTable& table = TableOf(map);
+            return int(pixel & 0xFF) <= table.ctSize ? table.ctTable[pixel & 0xFF].rgb : kBlack;
+        }
+    }
+}
+
+namespace {
+
+void FillRect(const Rect* rect, const RGBColor& color) {
+    if (!currentPort || !rect || !DrawableDepth(currentPort->pixMap.pixelSize)) return;
+    PixMap* map = &currentPort->pixMap;
+    const Rect& clip = currentPort->clipRect;
+    int32_t top = std::max({int32_t(rect->top), int32_t(clip.top), int32_t(map->bounds.top)});
+    int32_t left = std::max({int32_t(rect->left), int32_t(clip.left), int32_t(map->bounds.left)});
+    int32_t bottom = std::min({int32_t(rect->bottom), int32_t(clip.bottom), int32_t(map->bounds.bottom)});
+    int32_t right = std::min({int32_t(rect->right), int32_t(clip.right), int32_t(map->bounds.right)});
+    uint32_t pixel = ColorToPixel(color, map);
+    for (int32_t v = top; v < bottom; v++)
+        for (int32_t h = left; h < right; h++) WritePixel(map, h, v, pixel);
+}
+
+}  // namespace
+
+void EraseRect(const Rect* rect) {
+    if (currentPort) FillRect(rect, currentPort->backColor);
+}
+void PaintRect(const Rect* rect) {
+    if (currentPort) FillRect(rect, currentPort->foreColor);
+}
+
+struct Region {
+    enum Kind { kRect, kRoundRect, kXor } kind;
+    Rect rect;
+    int16_t ovalWidth, ovalHeight;
+    Region* a;
+    Region* b;
+};
+
+RgnHandle NewRectRgn(const Rect& rect) { return new Region{Region::kRect, rect, 0, 0, nullptr, nullptr}; }
+
+RgnHandle NewRoundRectRgn(const Rect& rect, int16_t ovalWidth, int16_t ovalHeight) {
+    return new Region{Region::kRoundRect, rect, ovalWidth, ovalHeight, nullptr, nullptr};
+}
+
+RgnHandle NewXorRgn(RgnHandle a, RgnHandle b) { return new Region{Region::kXor, Rect{}, 0, 0, a, b}; }
+
+void DisposeRgn(RgnHandle region) {
+    if (!region) return;
+    DisposeRgn(region->a);
+    DisposeRgn(region->b);
+    delete region;
+}
+
+namespace {
+
+bool InRect(Point p, const Rect& r) { return p.v >= r.top && p.v < r.bottom && p.h >= r.left && p.h < r.right; }
+
+// A pixel belongs to a rounded rectangle when it is inside the rectangle and,
+// in a corner, inside the ellipse whose quarter rounds that corner. Pixel
+// centres are tested, so the shape is symmetric.
+bool InRoundRect(Point p, const Rect& r, int32_t ovalWidth, int32_t ovalHeight) {
+    if (!InRect(p, r)) return false;
+    double rx = std::min<int32_t>(ovalWidth, r.right - r.left) / 2.0;
+    double ry = std::min<int32_t>(ovalHeight, r.bottom - r.top) / 2.0;
+    if (rx <= 0 || ry <= 0) return true;
+    double x = p.h + 0.5, y = p.v + 0.5;
+    double cx = x < r.left + rx ? r.left + rx : (x > r.right - rx ? r.right - rx : x);
+    double cy = y < r.top + ry ? r.top + ry : (y > r.bottom - ry ? r.bottom - ry : y);
+    double dx = (x - cx) / rx, dy = (y - cy) / ry;
+    return dx * dx + dy * dy <= 1.0;
+}
+
+}  // namespace
+
+bool PtInRgn(Point point, RgnHandle region) {
+    if (!region) return false;
+    switch (region->kind) {
+        case Region::kRect: return InRect(point, region->rect);
+        case Region::kRoundRect: return InRoundRect(point, region->rect, region->ovalWidth, region->ovalHeight);
+        case Region::kXor: return PtInRgn(point, region->a) != PtInRgn(point, region->b);
+    }
+    return false;
+}
+
+void CopyBits(const PixMap* src, PixMap* dst, const Rect* srcRect, const Rect* dstRect, int16_t mode,
+              RgnHandle mask) {
+    if (!src || !dst || !srcRect || !dstRect || !DrawableDepth(src->pixelSize) || !DrawableDepth(dst->pixelSize))
+        return;
+    int32_t srcWidth = srcRect->right - srcRect->left, srcHeight = srcRect->bottom - srcRect->top;
+    int32_t dstWidth = dstRect->right - dstRect->left, dstHeight = dstRect->bottom - dstRect->top;
+    if (srcWidth <= 0 || srcHeight <= 0 || dstWidth <= 0 || dstHeight <= 0) return;
+    int32_t top = std::max<int32_t>(dstRect->top, dst->bounds.top);
+    int32_t left = std::max<int32_t>(dstRect->left, dst->bounds.left);
+    int32_t bottom = std::min<int32_t>(dstRect->bottom, dst->bounds.bottom);
+    int32_t right = std::min<int32_t>(dstRect->right, dst->bounds.right);
+    bool sameDepth = src->pixelSize == dst->pixelSize;
+    uint32_t whiteInSource = ColorToPixel(kWhite, src);
+    // At 32 bits only the colour bits make a pixel white; alpha is ignored.
+    uint32_t colourBits = src->pixelSize == 32 ? 0x00FFFFFFu : 0xFFFFFFFFu;
+    for (int32_t v = top; v < bottom; v++) {
+        // Nearest source row for this destination row.
+        int32_t sv = srcRect->top + int32_t(int64_t(v - dstRect->top) * srcHeight / dstHeight);
+        if (sv < src->bounds.top || sv >= src->bounds.bottom) continue;
+        for (int32_t h = left; h < right; h++) {
+            int32_t sh = srcRect->left + int32_t(int64_t(h - dstRect->left) * srcWidth / dstWidth);
+            if (sh < src->bounds.left || sh >= src->bounds.right) continue;
+            if (mask && !PtInRgn(Point{int16_t(v), int16_t(h)}, mask)) continue;
+            uint32_t pixel = ReadPixel(src, sh, sv);
+            if (mode == transparent && (pixel & colourBits) == whiteInSource) continue;
+            WritePixel(dst, h, v, sameDepth ? pixel : ColorToPixel(PixelToColor(pixel, src), dst));
+        }
+    }
+}

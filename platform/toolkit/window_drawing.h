@@ -1,0 +1,20 @@
+// How the dialog toolkit draws a window: a thin frame with a title bar when
+// the window has a title, the content in its background colour, and every
+// visible control in the toolkit's own plain look, with the text of the
+// drawing model (platform/toolkit/text.h). The picture is a 32-bit world whose
+// coordinates are the window's content coordinates, so that it reaches
+// above and left of 0 by the frame.
+#pragma once
+
+#include "platform/toolkit/windows.h"
+
+// The frame around the content, in content coordinates.
+Rect PlatformWindowFrameRect(WindowRef window);
+
+// Draws the window into its picture when something changed since it was
+// last drawn (or always when forced); returns the picture, nil when none
+// could be made.
+GWorld* PlatformDrawWindowPicture(WindowRef window, bool force = false);
+
+// Sizes the toolkit's texts are drawn at, in pixels.
+enum : int16_t { kDialogTextSize = 12, kDialogSmallTextSize = 10 };

@@ -1,0 +1,42 @@
+// A temporary tree for tests of the old file layer, with helpers to name
+// items as length-prefixed strings and to turn records into paths.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/files/old/file_class_old.h"
+#include "engine/files/old/open_files_old.h"
+#include "support/pstring_text.h"
+#include "support/temporary_home.h"
+
+struct PName {
+    Str255 bytes;
+    explicit PName(const std::string& text) {
+        bytes[0] = uint8_t(text.size());
+        std::copy(text.begin(), text.end(), bytes + 1);
+    }
+    operator StringPtr() { return bytes; }
+};
+
+class OldFileLayer : public TemporaryHome {
+protected:
+    void SetUp() override {
+        TemporaryHome::SetUp();
+        homeFileSetup_OLD = 0;
+        curFile_OLD = nullptr;
+    }
+
+    // A folder record for a folder of the tree, as the layer makes them.
+    static FileClass_OLD Folder(const std::string& path) {
+        FileClass_OLD folder;
+        SetFolderRecord(&folder, path);
+        return folder;
+    }
+
+    static std::string PathOf(const FileClass_OLD& record) {
+        std::string path;
+        return PathOfRecord(&record, &path) == 0 ? path : "(unreachable)";
+    }
+};

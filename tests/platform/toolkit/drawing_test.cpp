@@ -1,0 +1,102 @@
+#include "platform/toolkit/drawing.h"
+
+#include <gtest/gtest.h>
+
+#include "support/current_world.h"
+#include "support/depth_pixmap.h"
+
+namespace {
+
+TEST(Drawing, EraseAndPaintUseThePortColoursAtEveryDepth) {
+    struct Case {
+        int16_t depth;
+        uint32_t white, red;
+    };
+    for (Case c : {Case{8, 0, 0}, Case{16, 0x7FFF, 0x7C00}, Case{32, 0x00FFFFFF, 0x00FF0000}}) {
+        CurrentWorld port(c.depth, Rect{10, 20, 14, 26});
+        Rect all = port.map()->bounds;
+        EraseRect(&all);
+        RGBColor red{0xFFFF, 0, 0};
+        RGBForeColor(&red);
+        Rect corner{12, 24, 30, 30};  // reaches past the bounds: clipped
+        PaintRect(&corner);
+        auto at = [&](int h, int v) {
+            const uint8_t* row = static_cast<uint8_t*>(port.map()->baseAddr) +
+                                 (v - 10) * PixMapStride(port.map()) + (h - 20) * (c.depth / 8);
+            uint32_t x = 0;
+            std::memcpy(&x, row, c.depth / 8);
+            return x;
+        };
+        EXPECT_EQ(at(20, 10), c.white) << c.depth;
+        if (c.depth != 8) {
+            EXPECT_EQ(at(25, 13), c.red) << c.depth;
+        }
+        EXPECT_NE(at(25, 13), at(20, 10)) << c.depth;
+    }
+}
+
+TEST(Drawing, StandardEightBitTableHasWhiteFirstAndBlackLast) {
+    DepthPixMap map(8, 1, 1);
+    EXPECT_EQ(ColorToPixel(RGBColor{0xFFFF, 0xFFFF, 0xFFFF}, map.map()), 0u);
+    EXPECT_EQ(ColorToPixel(RGBColor{0, 0, 0}, map.map()), 255u);
+    RGBColor c = PixelToColor(255, map.map());
+    EXPECT_EQ(c.red + c.green + c.blue, 0);
+}
+
+TEST(Drawing, CopyBitsScalesConvertsAndSkipsWhiteInTransparentMode) {
+    DepthPixMap src(16, 2, 2), dst(32, 4, 4);
+    src.Set<uint16_t>(0, 0, 0x7C00);
+    src.Set<uint16_t>(1, 0, 0x7FFF);
+    src.Set<uint16_t>(0, 1, 0x001F);
+    src.Set<uint16_t>(1, 1, 0x03E0);
+    Rect s{0, 0, 2, 2}, d{0, 0, 4, 4};
+    for (int v = 0; v < 4; v++)
+        for (int h = 0; h < 4; h++) dst.Set<uint32_t>(h, v, 0x123456);
+    CopyBits(src.map(), dst.map(), &s, &d, transparent, nullptr);
+    EXPECT_EQ(dst.Get<uint32_t>(1, 1), 0xFF0000u);  // doubled red
+    EXPECT_EQ(dst.Get<uint32_t>(2, 0), 0x123456u);  // white skipped
+    EXPECT_EQ(dst.Get<uint32_t>(3, 3), 0x00FF00u);
+
+    CopyBits(src.map(), dst.map(), &s, &d, srcCopy, nullptr);
+    EXPECT_EQ(dst.Get<uint32_t>(3, 0), 0xFFFFFFu);
+}
+
+TEST(Drawing, MaskRegionsLimitTheCopy) {
+    Rect box{0, 0, 10, 10};
+    RgnHandle round = NewRoundRectRgn(box, 6, 6);
+    EXPECT_FALSE(PtInRgn(Point{0, 0}, round));  // corners cut
+    EXPECT_FALSE(PtInRgn(Point{9, 9}, round));
+    EXPECT_TRUE(PtInRgn(Point{0, 5}, round));
+    EXPECT_TRUE(PtInRgn(Point{5, 5}, round));
+    RgnHandle outside = NewXorRgn(NewRectRgn(box), round);
+    EXPECT_TRUE(PtInRgn(Point{0, 0}, outside));
+    EXPECT_FALSE(PtInRgn(Point{5, 5}, outside));
+
+    DepthPixMap src(16, 10, 10), dst(16, 10, 10);
+    CopyBits(src.map(), dst.map(), &box, &box, srcCopy, nullptr);
+    for (int v = 0; v < 10; v++)
+        for (int h = 0; h < 10; h++) src.Set<uint16_t>(h, v, 0x1234);
+    CopyBits(src.map(), dst.map(), &box, &box, srcCopy, outside);
+    EXPECT_EQ(dst.Get<uint16_t>(0, 0), 0x1234);
+    EXPECT_EQ(dst.Get<uint16_t>(5, 5), 0);
+    DisposeRgn(outside);
+}
+
+TEST(Drawing, WorldsOverCallerMemoryAndBadArguments) {
+    uint16_t pixels[4 * 2] = {};
+    Rect bounds{0, 0, 2, 4};
+    GWorldPtr world = nullptr;
+    ASSERT_EQ(NewGWorldFromPtr(&world, 16, &bounds, nullptr, nullptr, 0, pixels, 8), 0);
+    EXPECT_EQ((*GetGWorldPixMap(world))->baseAddr, pixels);
+    SetGWorld(world, nullptr);
+    EraseRect(&bounds);
+    EXPECT_EQ(pixels[7], 0x7FFF);
+    SetGWorld(nullptr, nullptr);
+    DisposeGWorld(world);
+
+    EXPECT_NE(NewGWorld(&world, 12, &bounds, nullptr, nullptr, 0), 0);
+    Rect inverted{5, 0, 0, 4};
+    EXPECT_NE(NewGWorld(&world, 16, &inverted, nullptr, nullptr, 0), 0);
+}
+
+}  // namespace
