@@ -178,3 +178,32 @@ OSErr PlatformReplaceForkContents(int16_t fork, const std::string& path, const v
     forks[fork] = replacement;
     return noErr;
 }
+
+OSErr PlatformReadWholeFile(const std::string& path, size_t maxSize, std::vector<uint8_t>* out) {
+    // Opened without blocking, so that a pipe with no writer cannot hold the
+    // reader; its type is checked before anything is read.
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return PlatformResultOfErrno(errno);
+    struct stat item {};
+    OSErr result = noErr;
+    if (fstat(fd, &item) != 0)
+        result = PlatformResultOfErrno(errno);
+    else if (!S_ISREG(item.st_mode) || uint64_t(item.st_size) > maxSize)
+        result = mapReadErr;
+    if (result == noErr) {
+        out->resize(size_t(item.st_size));
+        size_t done = 0;
+        while (done < out->size()) {
+            ssize_t count = read(fd, out->data() + done, out->size() - done);
+            if (count < 0 && errno == EINTR) continue;
+            if (count <= 0) {
+                result = count < 0 ? PlatformResultOfErrno(errno)
+                                   : OSErr(mapReadErr);  // the file shrank meanwhile
+                break;
+            }
+            done += size_t(count);
+        }
+    }
+    close(fd);
+    return result;
+}

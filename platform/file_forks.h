@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/types.h"
 
@@ -30,3 +31,8 @@ OSErr PlatformReplaceFileContents(const std::string& path, const void* data, siz
 // The same for an open fork: afterwards the fork refers to the new contents.
 // wrPermErr when the fork was opened read-only.
 OSErr PlatformReplaceForkContents(int16_t fork, const std::string& path, const void* data, size_t count);
+
+// Reads a whole regular file of at most maxSize bytes. Anything else (a
+// folder, a pipe, a device) is refused at once without waiting for a writer,
+// as is a larger file: mapReadErr.
+OSErr PlatformReadWholeFile(const std::string& path, size_t maxSize, std::vector<uint8_t>* out);

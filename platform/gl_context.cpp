@@ -11,8 +11,6 @@
 
 #include "platform/display_gamma.h"
 #include "platform/video.h"
-#include "platform/toolkit/window_screen.h"
-#include "platform/toolkit/windows.h"
 
 namespace {
 struct SystemWindow {
@@ -21,6 +19,7 @@ struct SystemWindow {
     bool coversScreen;
 };
 SystemWindow systemWindow;
+BeforeSwapProc beforeSwap = nullptr;
 GLuint sentinelTexture = 0;  // lives exactly as long as the context that made it
 uint32_t contextRebuilds = 0;
 int swapInterval = -1;  // as last set, -1 before the first setting
@@ -129,11 +128,6 @@ void PlatformSetSystemWindowTitle(const char* title) {
     if (systemWindow.open) SDL_WM_SetCaption(title ? title : "", nullptr);
 }
 
-bool PlatformMakeGLCurrent(WindowRef window) {
-    // SDL 1.2 keeps its one context current for as long as it exists.
-    return systemWindow.open && PlatformWindowExists(window);
-}
-
 void PlatformSetSwapInterval(int interval) {
     if (!systemWindow.open || interval == swapInterval) return;
     // SDL takes the setting when it next makes a context; the context in use
@@ -148,11 +142,13 @@ void PlatformSetSwapInterval(int interval) {
     swapInterval = interval;
 }
 
+void PlatformSetBeforeSwapProc(BeforeSwapProc proc) { beforeSwap = proc; }
+
 void SwapGLBuffers() {
     if (!systemWindow.open) return;
     const int16_t width = Width(systemWindow.content), height = Height(systemWindow.content);
     ApplyDisplayTransferGL(width, height);
-    PlatformDrawDialogsGL(width, height);
+    if (beforeSwap) beforeSwap(width, height);
     if (keepShownFrames) KeepShownFrame(width, height);
     SDL_GL_SwapBuffers();
 }

@@ -30,16 +30,19 @@ Rect PlatformSystemWindowBounds();
 bool PlatformSystemWindowCoversScreen();
 void PlatformSetSystemWindowTitle(const char* title);
 
-// Makes the context current for drawing the window (one of platform/
-// windows.h); false while there is no context or no such window.
-bool PlatformMakeGLCurrent(WindowRef window);
-
 // Buffer swaps wait for the vertical blank (1) or not (0).
 void PlatformSetSwapInterval(int interval);
 
 // Shows what was drawn into the back buffer, through the display's transfer
-// table (platform/display_gamma.h).
+// table (platform/display_gamma.h), after the procedure set below has drawn
+// over it.
 void SwapGLBuffers();
+
+// What is drawn over every frame just before it is shown, after the
+// display's transfer (the toolkit's dialogs); given the window's content
+// size. Nil for nothing.
+using BeforeSwapProc = void (*)(int32_t width, int32_t height);
+void PlatformSetBeforeSwapProc(BeforeSwapProc proc);
 
 // A procedure to run after the context was replaced by a new one.
 // Registering the same procedure twice keeps one entry.

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/errors.h"
 #include "engine/core/application.h"
 #include "engine/app/event_dispatch.h"
 #include "engine/app/versions.h"

@@ -3,7 +3,7 @@
 #include "engine/core/application.h"
 #include "engine/app/event_pump.h"
 #include "engine/pixels/graphics_hooks.h"
-#include "engine/display/game_window.h"
+#include "engine/pixels/main_window.h"
 #include "platform/toolkit/rects.h"
 #include "platform/system.h"
 

@@ -4,11 +4,11 @@
 
 #include "engine/data/plist_tag.h"
 #include "engine/data/text_buffer.h"
-#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/errors.h"
 #include "engine/core/application.h"
 #include "engine/app/event_dispatch.h"
 #include "engine/files/paths.h"
-#include "engine/sound/audio_prefs.h"
+#include "engine/app/audio_prefs.h"
 #include "platform/file_forks.h"
 #include "platform/result_codes.h"
 

@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "engine/display/game_window.h"
+#include "engine/pixels/main_window.h"
 #include "platform/toolkit/drawing.h"
 #include "platform/types.h"
 

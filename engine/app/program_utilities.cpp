@@ -1,6 +1,6 @@
 #include "engine/app/program_utilities.h"
 
-#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/errors.h"
 #include "engine/core/memory.h"
 #include "engine/app/startup.h"
 #include "platform/date_time.h"

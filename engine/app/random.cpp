@@ -8,22 +8,15 @@ uint32_t randomSEED = 0;
 namespace {
 RandomDrawObserver drawObserver = nullptr;
 void* drawObserverData = nullptr;
-
-uint32_t NextState(uint32_t seed) { return (seed * 331691u) % 199604759u + 65089u; }
 }  // namespace
 
 void SeedRandom() { randomSEED = PlatformDateTime(); }
 
 uint32_t SubRandom_Trace(const char* file, int32_t line, const char* function, const char* text) {
-    randomSEED = NextState(randomSEED);
+    randomSEED = NextRandomState(randomSEED);
     if (drawObserver) drawObserver(randomSEED, RandomCallSite{file, line, function, text}, drawObserverData);
     CheckReplay_Trace(file, line, function, text);
     return randomSEED;
-}
-
-uint32_t SubRandom_Seed(uint32_t* seed) {
-    *seed = NextState(*seed);
-    return *seed;
 }
 
 int32_t RandomRange_Trace(int32_t lo, int32_t hi, const char* file, int32_t line, const char* function,

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+#include "engine/math/random_step.h"
+
 // The generator's state. Callers may read, save, set and restore it to get a
 // repeatable sequence for one piece of work.
 extern uint32_t randomSEED;
@@ -20,9 +22,6 @@ void SeedRandom();
 // Advances randomSEED once and reports the draw with its call site; returns
 // the new state (always within 65089 to 199669847).
 uint32_t SubRandom_Trace(const char* file, int32_t line, const char* function, const char* text);
-// Advances the caller's own seed by the same recurrence; randomSEED is left
-// alone and nothing is traced.
-uint32_t SubRandom_Seed(uint32_t* seed);
 
 // lo when lo equals hi (no draw); otherwise lo + one draw modulo (hi - lo),
 // unsigned 32-bit: lo to hi - 1 for lo < hi, and lo plus the new state when

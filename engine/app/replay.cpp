@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "engine/app/random.h"
-#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/errors.h"
 #include "engine/core/application.h"
 #include "engine/data/bit_fields.h"
 #include "engine/text/c_strings.h"

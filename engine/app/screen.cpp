@@ -1,14 +1,14 @@
 #include "engine/app/screen.h"
 
-#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/errors.h"
 #include "engine/app/event_dispatch.h"
 #include "engine/app/event_pump.h"
 #include "engine/pixels/graphics_hooks.h"
 #include "engine/app/key_state.h"
 #include "engine/core/stack.h"
 #include "engine/text/strings.h"
-#include "engine/app/ticks.h"
-#include "engine/display/game_window.h"
+#include "engine/math/ticks.h"
+#include "engine/pixels/main_window.h"
 
 int16_t state;
 uint8_t onlyUpdate;

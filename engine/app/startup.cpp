@@ -5,7 +5,7 @@
 #include <new>
 
 #include "engine/app/random.h"
-#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/errors.h"
 #include "engine/core/application.h"
 #include "engine/app/event_dispatch.h"
 #include "engine/app/event_pump.h"
@@ -27,8 +27,6 @@ RGBColor whiteRGB, grayRGB, redRGB, greenRGB, blueRGB, blackRGB;
 std::string appFolderURL, resourcesFoldURL, fontsFoldURL, soundsFoldURL, musicFoldURL, layoutsFoldURL;
 
 namespace {
-ProcessEndProc processEnd = nullptr;
-bool inErrorTrap = false;
 
 void FillGrayTables() {
     for (int i = 0; i < 16; i++) {
@@ -64,18 +62,6 @@ void* ZeroFilledAligned(std::size_t size, std::align_val_t alignment) {
 }
 }  // namespace
 
-void SetProcessEndProc(ProcessEndProc proc) { processEnd = proc; }
-
-void CallErrorTrapHook() {
-    if (inErrorTrap) return;
-    inErrorTrap = true;
-    // Cleared however the hook ends, even when a test's exit seam unwinds it.
-    struct ClearGuard {
-        ~ClearGuard() { inErrorTrap = false; }
-    } clearGuard;
-    APPL.ErrorTrap();
-}
-
 void InitGlobals() {
     whiteRGB = RGBColor{0xFFFF, 0xFFFF, 0xFFFF};
     grayRGB = RGBColor{0x8000, 0x8000, 0x8000};
@@ -87,6 +73,9 @@ void InitGlobals() {
 
 void Startup() {
     if (didStartup) return;
+    // From here on a fatal error takes the application down in order before
+    // the process ends.
+    SetFatalShutdownProc([] { Shutdown(1); });
     InitGlobals();
     mainDEVICE = GetMainDevice();
     cursorVIS = 1;
@@ -140,11 +129,7 @@ void Shutdown(uint8_t returnToCaller) {
     }
     JXFlushEvents(kMouseAndKeyMask, 0, nullptr);
     if (returnToCaller) return;
-    if (processEnd) {
-        processEnd(0);
-        return;
-    }
-    std::exit(0);
+    EndProcess(EXIT_SUCCESS);
 }
 
 void* operator new(std::size_t size) {

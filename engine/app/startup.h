@@ -42,16 +42,6 @@ void DeactivateBundleResources();
 // (through the process-end seam below) and the call does not return.
 void Shutdown(uint8_t returnToCaller);
 
-// Calls the application's ErrorTrap hook, guarded against re-entry: a hook
-// that itself raises an error does not call the hook again.
-void CallErrorTrapHook();
-
-// Test seam: replaces the final exit of Shutdown(0). The replacement must not
-// return to Shutdown's caller (tests throw or longjmp out of it); nil restores
-// the real exit.
-using ProcessEndProc = void (*)(int status);
-void SetProcessEndProc(ProcessEndProc proc);
-
 // The global operator new and new[] of the whole program give zero-filled
 // memory. The throwing forms never return nil: running out of memory is a
 // fatal error. The nothrow forms return nil instead.

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/data/plist_tag.h"
-#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/errors.h"
 #include "engine/files/paths.h"
 #include "engine/text/string_numbers.h"
 #include "engine/text/strings.h"

@@ -6,7 +6,7 @@
 
 #include <utility>
 
-#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/errors.h"
 #include "engine/blit/colour_effect_names.h"
 #include "engine/blit/colour_effect_tables.h"
 #include "engine/blit/colour_effect_walks.h"

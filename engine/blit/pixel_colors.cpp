@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/errors.h"
 #include "engine/blit/darken_blend.h"
 #include "engine/pixels/pixel_storage.h"
 

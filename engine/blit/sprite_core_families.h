@@ -10,7 +10,7 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/errors.h"
 #include "engine/blit/core_names.h"
 #include "engine/blit/sprite_cores.h"
 

@@ -20,7 +20,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/errors.h"
 #include "engine/core/memory.h"
 #include "engine/text/string_numbers.h"
 #include "engine/text/strings.h"

@@ -7,7 +7,7 @@
 #include <new>
 #include <type_traits>
 
-#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/errors.h"
 #include "engine/core/memory.h"
 #include "platform/types.h"
 

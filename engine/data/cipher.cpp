@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/errors.h"
 
 namespace {
 // The constant every caller's key is mixed with, as a length-prefixed string.

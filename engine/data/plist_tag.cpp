@@ -4,7 +4,7 @@
 #include <utility>
 #include <string>
 
-#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/errors.h"
 #include "engine/text/string_classes.h"
 #include "engine/text/string_numbers.h"
 #include "engine/text/strings.h"

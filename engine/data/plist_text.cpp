@@ -20,7 +20,7 @@
 
 #include "engine/data/plist_tag.h"
 #include "engine/data/text_buffer.h"
-#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/errors.h"
 #include "engine/data/base64.h"
 #include "engine/data/cipher.h"
 #include "engine/data/compression.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/errors.h"
 #include "engine/text/c_strings.h"
 #include "engine/data/cipher.h"
 #include "engine/core/memory.h"

@@ -15,14 +15,7 @@
 #include "platform/toolkit/mac_roman.h"
 #include "platform/system.h"
 
-uint8_t errorShutdown = 0;
-
 namespace {
-
-void WriteToStandardError(ConstStringPtr message, ConstStringPtr detail) {
-    std::fprintf(stderr, "%s\n", MacRomanToUtf8(reinterpret_cast<const char*>(message + 1), message[0]).c_str());
-    if (detail[0]) std::fprintf(stderr, "%s\n", MacRomanToUtf8(reinterpret_cast<const char*>(detail + 1), detail[0]).c_str());
-}
 
 ControlRef AddStaticText(WindowRef window, Rect r, ConstStringPtr text) {
     return NewDialogControl(window, &r, kStaticTextKind, text, 0, 0, 0);
@@ -32,13 +25,7 @@ ControlRef AddButton(WindowRef window, Rect r, ConstStringPtr title) {
     return NewDialogControl(window, &r, kPushButtonKind, title, 0, 0, 1);
 }
 
-}  // namespace
-
-void AlertDialog(ConstStringPtr message, ConstStringPtr detail, const char* buttonTitle) {
-    if (!message) message = kEmptyStr;
-    if (!detail) detail = kEmptyStr;
-    WriteToStandardError(message, detail);
-
+void ShowAlert(ConstStringPtr message, ConstStringPtr detail, const char* buttonTitle) {
     const uint8_t asSheet = dlogPARAMS.asSheet;
     WindowRef parent = dlogPARAMS.parentWindow;
     const int16_t w = int16_t(360 + dlogPARAMS.extraWidth), h = int16_t(120 + dlogPARAMS.extraHeight);
@@ -62,37 +49,7 @@ void AlertDialog(ConstStringPtr message, ConstStringPtr detail, const char* butt
     dlogPARAMS.Reset();
 }
 
-void AlertDialog(const char* message, const char* detail, const char* buttonTitle) {
-    AlertDialog(PStr(message), PStr(detail), buttonTitle);
-}
-
-void AlertDialog(const char* message, int32_t number, const char* buttonTitle) {
-    AlertDialog(PStr(message), PStr(Str("%d", number)), buttonTitle);
-}
-
-void AlertDialog(ConstStringPtr message, int32_t number, const char* buttonTitle) {
-    AlertDialog(message, PStr(Str("%d", number)), buttonTitle);
-}
-
-void AlertDialog(int32_t message, int32_t number, const char* buttonTitle) {
-    AlertDialog(PStr(Str("%d", message)), PStr(Str("%d", number)), buttonTitle);
-}
-
-void ErrorDialog(ConstStringPtr message, ConstStringPtr detail, uint8_t view, uint8_t fatal) {
-    if (!message) message = kEmptyStr;
-    if (!detail) detail = kEmptyStr;
-    Str255 text{};
-    CopyString255(PStr("Error:  "), text);
-    AddString255(message, text);
-    WriteToStandardError(text, detail);
-    if (errorShutdown) {
-        // A fatal error is already being reported: no second dialog and no
-        // second shutdown, only the game's chance to save.
-        CallErrorTrapHook();
-        return;
-    }
-    if (fatal) errorShutdown = 1;
-
+void ShowError(ConstStringPtr text, ConstStringPtr detail) {
     const uint8_t cursorWasShown = cursorVIS;
     const int16_t iconID = dlogPARAMS.iconID == -1 ? int16_t(2) : dlogPARAMS.iconID;
     const int16_t w = 400, h = 160;
@@ -118,26 +75,10 @@ void ErrorDialog(ConstStringPtr message, ConstStringPtr detail, uint8_t view, ui
         cursorVIS = 0;
     }
     dlogPARAMS.Reset();
-    if (fatal) {
-        CallErrorTrapHook();
-        Shutdown(0);
-    }
 }
 
-void ErrorDialog(const char* message, const char* detail, uint8_t view, uint8_t fatal) {
-    ErrorDialog(PStr(message), PStr(detail), view, fatal);
-}
+}  // namespace
 
-void ErrorDialog(const char* message, int16_t code, uint8_t view, uint8_t fatal) {
-    ErrorDialog(PStr(message), PStr(Str("%d", code)), view, fatal);
-}
-
-void ErrorDialog(ConstStringPtr message, int16_t code, uint8_t view, uint8_t fatal) {
-    ErrorDialog(message, PStr(Str("%d", code)), view, fatal);
-}
-
-void DebugDialog(const char*, const char*, uint8_t) {}
-
-void DebugDialog(ConstStringPtr, ConstStringPtr, uint8_t) {}
+void InstallAlertPresenter() { SetAlertPresenter(AlertPresenter{ShowAlert, ShowError}); }
 
 void OpenALRequiredAlert() { AlertDialog("OpenAL is required for sound playback.", "", "OK"); }

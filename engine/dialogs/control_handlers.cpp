@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/errors.h"
 #include "engine/dialogs/dialog_controls.h"
 #include "engine/text/string_classes.h"
 #include "engine/text/string_numbers.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/errors.h"
 #include "engine/dialogs/nib_windows.h"
 #include "engine/text/string_numbers.h"
 #include "platform/toolkit/control_events.h"

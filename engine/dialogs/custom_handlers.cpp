@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/errors.h"
 #include "engine/dialogs/control_lookup.h"
 #include "engine/dialogs/dialog_controls.h"
 #include "engine/dialogs/dialog_params.h"

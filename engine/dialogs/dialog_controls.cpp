@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/errors.h"
 #include "engine/core/application.h"
 #include "engine/text/c_strings.h"
 #include "engine/dialogs/dialog_params.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/errors.h"
 #include "engine/text/string_classes.h"
 #include "engine/text/strings.h"
 #include "platform/toolkit/modal_loop.h"

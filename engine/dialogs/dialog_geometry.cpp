@@ -1,6 +1,6 @@
 #include "engine/dialogs/dialog_geometry.h"
 
-#include "engine/display/game_window.h"
+#include "engine/pixels/main_window.h"
 #include "platform/system.h"
 #include "platform/toolkit/windows.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/errors.h"
 #include "engine/dialogs/confirm_dialogs.h"
 #include "engine/dialogs/control_handlers.h"
 #include "engine/dialogs/dialog_controls.h"

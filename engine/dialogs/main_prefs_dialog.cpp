@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/app/main_prefs.h"
-#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/errors.h"
 #include "engine/core/application.h"
 #include "engine/dialogs/control_handlers.h"
 #include "engine/dialogs/control_lookup.h"
@@ -18,8 +18,8 @@
 #include "engine/app/startup.h"
 #include "engine/text/string_classes.h"
 #include "engine/text/strings.h"
-#include "engine/display/game_window.h"
-#include "engine/sound/audio_prefs.h"
+#include "engine/pixels/main_window.h"
+#include "engine/app/audio_prefs.h"
 #include "platform/toolkit/modal_loop.h"
 #include "platform/result_codes.h"
 #include "platform/system.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/errors.h"
 #include "engine/dialogs/dialog_controls.h"
 #include "engine/dialogs/dialog_geometry.h"
 #include "engine/dialogs/dialog_params.h"

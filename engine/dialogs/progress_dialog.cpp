@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/errors.h"
 #include "engine/core/application.h"
 #include "engine/dialogs/control_lookup.h"
 #include "engine/dialogs/dialog_controls.h"
@@ -12,7 +12,7 @@
 #include "engine/pixels/port_stack.h"
 #include "engine/dialogs/standard_dialog.h"
 #include "engine/text/string_classes.h"
-#include "engine/app/system_idle.h"
+#include "engine/math/system_idle.h"
 #include "platform/toolkit/icons.h"
 #include "platform/result_codes.h"
 

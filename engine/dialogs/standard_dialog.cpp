@@ -1,6 +1,6 @@
 #include "engine/dialogs/standard_dialog.h"
 
-#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/errors.h"
 #include "engine/dialogs/dialog_controls.h"
 #include "engine/dialogs/dialog_geometry.h"
 #include "engine/dialogs/dialog_params.h"

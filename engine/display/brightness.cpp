@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/errors.h"
 #include "engine/core/application.h"
 #include "engine/pixels/graphics_hooks.h"
 #include "engine/core/memory.h"
 #include "engine/app/startup.h"
-#include "engine/app/ticks.h"
+#include "engine/math/ticks.h"
 #include "engine/display/game_window.h"
 #include "engine/display/gamma_fade.h"
-#include "engine/display/main_colour_table.h"
+#include "engine/pixels/main_colour_table.h"
 #include "engine/pixels/colour_tables.h"
 #include "platform/toolkit/color_conversions.h"
 

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "engine/display/gamma_table.h"
+#include "engine/pixels/gamma_table.h"
 #include "platform/toolkit/pixmap.h"
 #include "platform/types.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/app/main_prefs.h"
-#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/errors.h"
 #include "engine/core/application.h"
 #include "engine/dialogs/confirm_dialogs.h"
 #include "engine/dialogs/dialog_params.h"

@@ -9,7 +9,7 @@
 #include "engine/app/mouse_input.h"
 #include "engine/app/program_utilities.h"
 #include "engine/app/startup.h"
-#include "engine/app/ticks.h"
+#include "engine/math/ticks.h"
 #include "engine/display/game_window.h"
 #include "platform/events.h"
 #include "platform/toolkit/menus.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/app/main_prefs.h"
-#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/errors.h"
 #include "engine/core/application.h"
 #include "engine/app/event_dispatch.h"
 #include "engine/pixels/graphics_hooks.h"
@@ -22,14 +22,6 @@
 #include "platform/system.h"
 #include "platform/toolkit/windows.h"
 
-WindowRef mainWIND = nullptr;
-Rect mainRECT = {0, 0, 480, 640};
-PixMapHandle buildPMAP = nullptr;
-GWorldPtr buildWORLD = nullptr;
-void* buildBASE = nullptr;
-int32_t buildROWB = 0;
-int16_t rectW = 0, rectH = 0;
-int16_t offsH = 0, offsV = 0;
 uint8_t flushingEnabled = 0;
 uint8_t fullScreenMode = 0;
 uint8_t fullScreenTried = 0;

@@ -8,25 +8,11 @@
 
 #include <cstdint>
 
-#include "engine/display/gamma_table.h"
+#include "engine/pixels/gamma_table.h"
+#include "engine/pixels/main_window.h"
 #include "platform/toolkit/drawing.h"
 #include "platform/types.h"
 
-// The one window, nil when there is none.
-extern WindowRef mainWIND;
-// The game area and the build pixel map's bounds: (0, 0, 480, 640).
-extern Rect mainRECT;
-// The build pixel map in which each frame is composed, and its world; nil
-// until the game window makes them. Its pixels and their row bytes.
-extern PixMapHandle buildPMAP;
-extern GWorldPtr buildWORLD;
-extern void* buildBASE;
-extern int32_t buildROWB;
-// Scratch width and height: routines that size a rectangle leave the width
-// and height they used here; nothing relies on them across calls.
-extern int16_t rectW, rectH;
-// Left and top of the windowed content on the main screen.
-extern int16_t offsH, offsV;
 // Frames are presented while this is 1.
 extern uint8_t flushingEnabled;
 // The window covers the screen; a full-screen request was made (until then

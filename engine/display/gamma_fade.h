@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-#include "engine/display/gamma_table.h"
+#include "engine/pixels/gamma_table.h"
 #include "platform/toolkit/drawing.h"
 #include "platform/types.h"
 

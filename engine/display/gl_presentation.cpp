@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/errors.h"
 #include "engine/core/application.h"
 #include "engine/core/memory.h"
 #include "engine/display/game_window.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/errors.h"
 #include "engine/text/text_encoding.h"
 #include "platform/file_forks.h"
 #include "platform/file_types.h"

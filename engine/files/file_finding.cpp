@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/errors.h"
 #include "engine/core/application.h"
 #include "engine/files/copy_names.h"
 #include "engine/text/strings.h"

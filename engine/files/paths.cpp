@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/errors.h"
 #include "engine/core/application.h"
 #include "engine/files/file_finding.h"
 #include "engine/text/text_encoding.h"

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "engine/pixels/graphics_hooks.h"
-#include "engine/app/ticks.h"
-#include "engine/display/game_window.h"
+#include "engine/math/ticks.h"
+#include "engine/pixels/main_window.h"
 
 GLFader glFADER;
 

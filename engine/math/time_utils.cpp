@@ -3,7 +3,7 @@
 #include <cstring>
 #include <ctime>
 
-#include "engine/app/system_idle.h"
+#include "engine/math/system_idle.h"
 #include "platform/clock.h"
 #include "platform/timers.h"
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/errors.h"
 #include "engine/core/application.h"
 #include "engine/core/memory.h"
 #include "engine/pixels/png_images.h"

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "engine/display/gamma_table.h"
+#include "engine/pixels/gamma_table.h"
 #include "platform/toolkit/pixmap.h"
 
 // The 8-to-16 and 8-to-32 bit colour tables, rebuilt by every 8-bit copy.

@@ -1,7 +1,7 @@
 #include "engine/pixels/graphics_hooks.h"
 
 #include "engine/core/memory.h"
-#include "engine/display/game_window.h"
+#include "engine/pixels/main_window.h"
 #include "platform/result_codes.h"
 
 GraphicsHooks JXEL;

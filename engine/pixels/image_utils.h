@@ -64,15 +64,6 @@ uint8_t CopySpriteStatic(PixMapHandle src, PixMapHandle dst, const Rect* srcRect
 void PaintRectStatic(PixMapHandle pixMap, const Rect* rect, const Rect* clipRect, int8_t mode,
                      const uint8_t* table, uint8_t density);
 
-// Copies through a rounded rectangle framed in the destination rectangle
-// (with invert: through everything of the game area outside it).
-void CopyRoundRect(PixMapHandle src, PixMapHandle dst, const Rect* srcRect, const Rect* dstRect, int16_t mode,
-                   int16_t cornerSize, uint8_t invert);
-// The same, brightened: brightness 24 leaves colours, 48 makes them white,
-// 0 black (16 bits; 8-bit maps are copied unchanged; 32 bits is fatal).
-void HiliteRoundRect(PixMapHandle src, PixMapHandle dst, const Rect* srcRect, const Rect* dstRect,
-                     int16_t cornerSize, int16_t brightness, uint8_t invert);
-
 // The rectangle a quarter-turned image occupies: odd turns swap width and
 // height about the same centre.
 void TransformRect(const Rect* src, Rect* out, int8_t quarterTurns);

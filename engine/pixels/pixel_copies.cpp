@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/errors.h"
 #include "engine/pixels/copy_frame.h"
 #include "platform/toolkit/rects.h"
 

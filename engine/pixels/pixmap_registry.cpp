@@ -3,17 +3,23 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/errors.h"
 #include "engine/core/application.h"
 #include "engine/pixels/graphics_hooks.h"
 #include "engine/core/memory.h"
 #include "engine/text/string_numbers.h"
 #include "engine/text/strings.h"
-#include "engine/display/game_window.h"
-#include "engine/display/main_colour_table.h"
+#include "engine/pixels/main_window.h"
+#include "engine/pixels/main_colour_table.h"
 #include "engine/pixels/buffered_gworlds.h"
-#include "engine/levels/levels.h"
 #include "platform/result_codes.h"
+
+
+namespace {
+void (*realignAfterLock)() = nullptr;
+}  // namespace
+
+void SetRealignAfterLockHook(void (*realign)()) { realignAfterLock = realign; }
 
 namespace {
 
@@ -235,7 +241,7 @@ void LockPixMaps() {
     for (PixMapInfo* record = pixmapLIST.First(); record; record = pixmapLIST.Next(record))
         if (!record->aligned) LockPixels(record->pixMap);
     APPL.LockLocalPixMaps();
-    RealignLevels();
+    if (realignAfterLock) realignAfterLock();
 }
 
 int32_t UnlockPixMaps() {

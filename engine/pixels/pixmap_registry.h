@@ -83,6 +83,9 @@ uint8_t GetClutUpdate(PixMapHandle pixMap);
 // level model read their cached base addresses again. Unlocking answers the
 // game's unlock hook, which gives no value here: 0.
 void LockPixMaps();
+// The level model's re-reading after a lock (it lies above the pixel maps,
+// so it registers itself here); nil for none.
+void SetRealignAfterLockHook(void (*realign)());
 int32_t UnlockPixMaps();
 
 // right = left + width, bottom = top + height.

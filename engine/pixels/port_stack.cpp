@@ -1,6 +1,6 @@
 #include "engine/pixels/port_stack.h"
 
-#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/errors.h"
 #include "engine/core/stack.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/errors.h"
 #include "engine/core/stack.h"
 #include "engine/text/string_numbers.h"
-#include "engine/display/main_colour_table.h"
+#include "engine/pixels/main_colour_table.h"
 #include "platform/toolkit/drawing.h"
 #include "platform/toolkit/font_registry.h"
 #include "platform/toolkit/text.h"

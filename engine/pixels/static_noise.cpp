@@ -2,10 +2,10 @@
 // random, with a generator of their own seeded from the tick count.
 #include <algorithm>
 
-#include "engine/app/random.h"
+#include "engine/math/random_step.h"
 #include "engine/pixels/graphics_hooks.h"
 #include "engine/pixels/port_stack.h"
-#include "engine/display/main_colour_table.h"
+#include "engine/pixels/main_colour_table.h"
 #include "engine/pixels/copy_frame.h"
 #include "engine/pixels/image_utils.h"
 #include "platform/clock.h"

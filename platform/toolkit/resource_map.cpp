@@ -1,12 +1,8 @@
 #include "platform/toolkit/resource_map.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 
 #include "platform/big_endian.h"
+#include "platform/file_forks.h"
 #include "platform/files.h"
 #include "platform/result_codes.h"
 
@@ -105,34 +101,6 @@ private:
     uint16_t typeListStart = 0, nameListStart = 0;
 };
 
-// The whole file, when it is no larger than a fork can be.
-OSErr ReadWholeFile(const std::string& path, std::vector<uint8_t>* out) {
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return PlatformResultOfErrno(errno);
-    struct stat item {};
-    OSErr result = noErr;
-    if (fstat(fd, &item) != 0)
-        result = PlatformResultOfErrno(errno);
-    else if (!S_ISREG(item.st_mode) || uint64_t(item.st_size) > kLargestFork)
-        result = mapReadErr;
-    if (result == noErr) {
-        out->resize(size_t(item.st_size));
-        size_t done = 0;
-        while (done < out->size()) {
-            ssize_t count = read(fd, out->data() + done, out->size() - done);
-            if (count < 0 && errno == EINTR) continue;
-            if (count <= 0) {
-                result = count < 0 ? PlatformResultOfErrno(errno)
-                                   : OSErr(mapReadErr);  // the file shrank meanwhile
-                break;
-            }
-            done += size_t(count);
-        }
-    }
-    close(fd);
-    return result;
-}
-
 bool Exists(const std::string& path) {
     PlatformItemInfo item{};
     return PlatformGetItemInfo(path, &item) == noErr;
@@ -171,7 +139,7 @@ OSErr PlatformReadResourceFork(const std::string& path, ResourceFork* fork) {
     std::string appleDouble = PlatformJoinPath(folder, "._" + name);
     if (Exists(appleDouble)) {
         std::vector<uint8_t> file, bytes;
-        OSErr result = ReadWholeFile(appleDouble, &file);
+        OSErr result = PlatformReadWholeFile(appleDouble, kLargestFork, &file);
         if (result == noErr) result = ExtractAppleDoubleFork(file, &bytes);
         if (result == noErr) return ParseResourceFork(std::move(bytes), fork);
         if (result != resFNotFound) return result;
@@ -183,7 +151,7 @@ OSErr PlatformReadResourceFork(const std::string& path, ResourceFork* fork) {
 
 OSErr PlatformReadResourceFile(const std::string& path, ResourceFork* fork) {
     std::vector<uint8_t> bytes;
-    OSErr result = ReadWholeFile(path, &bytes);
+    OSErr result = PlatformReadWholeFile(path, kLargestFork, &bytes);
     if (result != noErr) return result;
     return ParseResourceFork(std::move(bytes), fork);
 }

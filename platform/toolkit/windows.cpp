@@ -7,6 +7,7 @@
 #include "platform/toolkit/controls.h"
 #include "platform/toolkit/drawing.h"
 #include "platform/toolkit/window_screen.h"
+#include "platform/gl_context.h"
 
 namespace {
 std::vector<WindowRef> windowList;  // back to front
@@ -33,6 +34,8 @@ WindowRef PlatformNewWindow(uint32_t windowClass, const Rect& globalBounds, Cons
     CopyTitle(window->title, title);
     window->needsDrawing = true;
     windowList.push_back(window);
+    // Shown dialogs are drawn over every frame the game window presents.
+    PlatformSetBeforeSwapProc(PlatformDrawDialogsGL);
     if (IsDialog(window)) {
         Rect content{0, 0, int16_t(globalBounds.bottom - globalBounds.top),
                      int16_t(globalBounds.right - globalBounds.left)};
@@ -111,6 +114,11 @@ void PlatformBringToFront(WindowRef window) {
 }
 
 const std::vector<WindowRef>& PlatformWindowList() { return windowList; }
+
+bool PlatformMakeGLCurrent(WindowRef window) {
+    // SDL 1.2 keeps its one context current for as long as it exists.
+    return GLContextOpen() && PlatformWindowExists(window);
+}
 
 bool PlatformWindowExists(WindowRef window) {
     return window && std::find(windowList.begin(), windowList.end(), window) != windowList.end();

@@ -62,6 +62,9 @@ void PlatformBringToFront(WindowRef window);
 // The windows from back to front.
 const std::vector<WindowRef>& PlatformWindowList();
 // True while the window exists (has not been disposed of).
+// Makes the GL context current for drawing the window; false while there is
+// no context or no such window.
+bool PlatformMakeGLCurrent(WindowRef window);
 bool PlatformWindowExists(WindowRef window);
 
 Rect PlatformGetWindowBounds(WindowRef window);

@@ -13,7 +13,7 @@
 #include "engine/data/text_buffer.h"
 #include "engine/core/application.h"
 #include "engine/app/event_dispatch.h"
-#include "engine/sound/audio_prefs.h"
+#include "engine/app/audio_prefs.h"
 #include "platform/toolkit/control_events.h"
 #include "platform/toolkit/controls.h"
 #include "platform/toolkit/dialog_script.h"

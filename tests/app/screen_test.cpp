@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -181,6 +182,6 @@ void OpenNested(int depth) {
 TEST_F(ScreenStack, TwentyScreensStackAndATwentyFirstIsFatal) {
     OpenNested(20);
     EXPECT_EQ(GetCurrentScreen(), nullptr);
-    EXPECT_EXIT(OpenNested(21), testing::ExitedWithCode(0), "Screen stack is full!");
+    EXPECT_EXIT(OpenNested(21), testing::ExitedWithCode(EXIT_FAILURE), "Screen stack is full!");
 }
 }  // namespace

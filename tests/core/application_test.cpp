@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/errors.h"
 #include "support/fatal_error.h"
 
 namespace {

@@ -20,7 +20,7 @@ TEST(Memory, BlocksAreZeroFilledAndFailuresCanBeInjected) {
     JX_DisposePtr(third);
 }
 
-#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/errors.h"
 #include "support/fatal_error.h"
 
 TEST(FatalRoad, FatalErrorWritesMessageAndDetailThenShutsDown) {

@@ -1,4 +1,4 @@
-#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/errors.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "engine/core/memory.h"
 #include "engine/app/startup.h"
 #include "engine/display/gamma_fade.h"
-#include "engine/display/main_colour_table.h"
+#include "engine/pixels/main_colour_table.h"
 #include "platform/clock.h"
 #include "platform/toolkit/color_conversions.h"
 #include "platform/display_gamma.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/display/main_colour_table.h"
+#include "engine/pixels/main_colour_table.h"
 #include "platform/toolkit/drawing.h"
 #include "platform/toolkit/pixel_access.h"
 #include "platform/toolkit/text.h"

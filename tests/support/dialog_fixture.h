@@ -1,5 +1,5 @@
-// A fixture for tests of the engine's dialogs: dialogs run without a
-// display (their texts go to standard error, captured here) and take the
+// A fixture for tests of the engine's dialogs: alerts and errors are shown
+// in the engine's dialogs, which run without a display (their texts go to standard error, captured here) and take the
 // answers the test scripts; the script and the one-shot options are cleared
 // before and after each test.
 #pragma once
@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "engine/dialogs/alert_dialogs.h"
 #include "engine/dialogs/dialog_params.h"
 #include "platform/toolkit/controls.h"
 #include "platform/toolkit/dialog_script.h"
@@ -16,6 +17,7 @@
 class DialogTest : public testing::Test {
 protected:
     void SetUp() override {
+        InstallAlertPresenter();
         PlatformSetDialogsHeadless(true);
         PlatformClearDialogScript();
         dlogPARAMS.Reset();

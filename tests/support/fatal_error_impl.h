@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/errors.h"
 #include "engine/app/startup.h"
 #include "platform/toolkit/window_screen.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/errors.h"
 #include "engine/files/file_finding.h"
 #include "engine/text/strings.h"
 #include "engine/files/old/old_file_texts.h"

@@ -1,6 +1,6 @@
 #include "engine/files/old/old_file_search.h"
 
-#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/errors.h"
 #include "engine/text/strings.h"
 #include "engine/files/old/folder_iterator_old.h"
 #include "engine/files/old/old_file_texts.h"

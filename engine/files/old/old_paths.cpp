@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/errors.h"
 #include "engine/text/strings.h"
 #include "engine/files/old/old_file_texts.h"
 #include "platform/date_time.h"

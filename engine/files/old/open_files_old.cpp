@@ -1,6 +1,6 @@
 #include "engine/files/old/open_files_old.h"
 
-#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/errors.h"
 #include "engine/core/application.h"
 #include "engine/files/old/old_file_search.h"
 #include "engine/files/old/old_file_texts.h"

@@ -3,7 +3,7 @@
 #include <list>
 #include <string>
 
-#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/errors.h"
 #include "engine/core/application.h"
 #include "engine/files/file_finding.h"
 #include "engine/text/strings.h"

@@ -1,6 +1,6 @@
 #include "engine/files/old/special_folders_old.h"
 
-#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/errors.h"
 #include "engine/files/file_finding.h"
 #include "platform/result_codes.h"
 #include "platform/trash.h"

@@ -1,4 +1,4 @@
-#include "engine/files/resources.h"
+#include "engine/files/old/resources.h"
 
 #include <gtest/gtest.h>
 

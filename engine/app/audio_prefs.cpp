@@ -1,4 +1,4 @@
-#include "engine/sound/audio_prefs.h"
+#include "engine/app/audio_prefs.h"
 
 #include "engine/data/plist_tag.h"
 

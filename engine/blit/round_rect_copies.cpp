@@ -1,9 +1,10 @@
-// Copies through a rounded rectangle, plain or brightened.
+#include "engine/blit/round_rect_copies.h"
+
 #include <algorithm>
 
-#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/errors.h"
 #include "engine/pixels/graphics_hooks.h"
-#include "engine/display/game_window.h"
+#include "engine/pixels/main_window.h"
 #include "engine/blit/blit_pixel_formats.h"
 #include "engine/blit/colour_effect_dispatch.h"
 #include "engine/pixels/image_utils.h"

@@ -1,4 +1,4 @@
-#include "engine/display/main_colour_table.h"
+#include "engine/pixels/main_colour_table.h"
 
 #include "platform/toolkit/drawing.h"
 

@@ -1,4 +1,4 @@
-#include "engine/input/keyboard_map.h"
+#include "engine/app/keyboard_map.h"
 
 #include "engine/app/key_state.h"
 #include "platform/key_codes.h"

@@ -1,4 +1,4 @@
-#include "engine/app/launcher.h"
+#include "engine/dialogs/launcher.h"
 
 #include "engine/dialogs/dialog_controls.h"
 #include "engine/dialogs/dialog_geometry.h"

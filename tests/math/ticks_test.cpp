@@ -1,4 +1,4 @@
-#include "engine/app/ticks.h"
+#include "engine/math/ticks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "engine/files/resources.h"
+#include "engine/files/old/resources.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 
-#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/errors.h"
 #include "engine/core/memory.h"
 #include "engine/text/string_numbers.h"
 #include "engine/text/strings.h"

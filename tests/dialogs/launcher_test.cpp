@@ -1,4 +1,4 @@
-#include "engine/app/launcher.h"
+#include "engine/dialogs/launcher.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,8 +1,0 @@
-#include "engine/app/system_idle.h"
-
-#include "engine/app/versions.h"
-#include "platform/events.h"
-
-void SystemIdle() {
-    if (OSXMode()) PlatformGiveTimeToSystem();
-}
