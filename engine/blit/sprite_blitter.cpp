@@ -27,75 +27,100 @@ void DispatchSprite(const SpriteJumpTable<Pixel> &jump, SpriteScaling scaling,
     jump[slot].core(a);
 }
 
+// The dispatcher for the destination's depth: 8, 16, or 32 for anything else.
+SpriteBlitFunction* ForDepth(int16_t pixelSize, SpriteBlitFunction* for8, SpriteBlitFunction* for16,
+                             SpriteBlitFunction* for32) {
+    return pixelSize == 8 ? for8 : pixelSize == 16 ? for16 : for32;
+}
+
 }  // namespace
 
-// The parameter list of SpriteBlitFunction, for the definitions below.
-#define SPRITE_BLIT_PARAMETERS                                                                              \
-    PixMapHandle srcPmap, PixMapHandle dstPmap, PixMapHandle maskPmap, const Rect *srcRect,                 \
-        const Rect *dstRect, const Rect *clipRect, int32_t mode, int32_t colorIndex,                        \
-        const void *lookupTable, const void *blendTable, uint8_t flipH, uint8_t flipV, int8_t quarterTurns, \
-        const Rect *maskRect
-#define SPRITE_BLIT_REQUEST                                                                          \
-    SpriteBlitRequest {                                                                              \
-        srcPmap, dstPmap, maskPmap, srcRect, dstRect, clipRect, flipH, flipV, quarterTurns, maskRect \
-    }
-#define SPRITE_BLIT_ARGUMENTS                                                                          \
-    srcPmap, dstPmap, maskPmap, srcRect, dstRect, clipRect, mode, colorIndex, lookupTable, blendTable, \
-        flipH, flipV, quarterTurns, maskRect
-
-void CopySprite8(SPRITE_BLIT_PARAMETERS) {
-    DispatchSprite(CopySprite8Jump, SpriteScaling::kUnscaled, SPRITE_BLIT_REQUEST, mode, colorIndex,
-                   lookupTable, blendTable);
-}
-void CopySprite16(SPRITE_BLIT_PARAMETERS) {
-    DispatchSprite(CopySprite16Jump, SpriteScaling::kUnscaled, SPRITE_BLIT_REQUEST, mode, colorIndex,
-                   lookupTable, blendTable);
-}
-void CopySprite32(SPRITE_BLIT_PARAMETERS) {
-    DispatchSprite(CopySprite32Jump, SpriteScaling::kUnscaled, SPRITE_BLIT_REQUEST, mode, colorIndex,
-                   lookupTable, blendTable);
-}
-void ScaleSprite8(SPRITE_BLIT_PARAMETERS) {
-    DispatchSprite(ScaleSprite8Jump, SpriteScaling::kScaled, SPRITE_BLIT_REQUEST, mode, colorIndex,
-                   lookupTable, blendTable);
-}
-void ScaleSprite16(SPRITE_BLIT_PARAMETERS) {
-    DispatchSprite(ScaleSprite16Jump, SpriteScaling::kScaled, SPRITE_BLIT_REQUEST, mode, colorIndex,
-                   lookupTable, blendTable);
-}
-void ScaleSprite32(SPRITE_BLIT_PARAMETERS) {
-    DispatchSprite(ScaleSprite32Jump, SpriteScaling::kScaled, SPRITE_BLIT_REQUEST, mode, colorIndex,
-                   lookupTable, blendTable);
-}
-void TestSprite16(SPRITE_BLIT_PARAMETERS) {
-    DispatchSprite(TestSprite16Jump, SpriteScaling::kUnscaled, SPRITE_BLIT_REQUEST, mode, colorIndex,
-                   lookupTable, blendTable);
+void CopySprite8(PixMapHandle srcPmap, PixMapHandle dstPmap, PixMapHandle maskPmap, const Rect* srcRect,
+                 const Rect* dstRect, const Rect* clipRect, int32_t mode, int32_t colorIndex,
+                 const void* lookupTable, const void* blendTable, uint8_t flipH, uint8_t flipV, int8_t quarterTurns,
+                 const Rect* maskRect) {
+    DispatchSprite(CopySprite8Jump, SpriteScaling::kUnscaled,
+                   SpriteBlitRequest{srcPmap, dstPmap, maskPmap, srcRect, dstRect, clipRect, flipH, flipV, quarterTurns,
+                                     maskRect},
+                   mode, colorIndex, lookupTable, blendTable);
 }
 
-void CopySprite(SPRITE_BLIT_PARAMETERS) {
+void CopySprite16(PixMapHandle srcPmap, PixMapHandle dstPmap, PixMapHandle maskPmap, const Rect* srcRect,
+                  const Rect* dstRect, const Rect* clipRect, int32_t mode, int32_t colorIndex,
+                  const void* lookupTable, const void* blendTable, uint8_t flipH, uint8_t flipV, int8_t quarterTurns,
+                  const Rect* maskRect) {
+    DispatchSprite(CopySprite16Jump, SpriteScaling::kUnscaled,
+                   SpriteBlitRequest{srcPmap, dstPmap, maskPmap, srcRect, dstRect, clipRect, flipH, flipV, quarterTurns,
+                                     maskRect},
+                   mode, colorIndex, lookupTable, blendTable);
+}
+
+void CopySprite32(PixMapHandle srcPmap, PixMapHandle dstPmap, PixMapHandle maskPmap, const Rect* srcRect,
+                  const Rect* dstRect, const Rect* clipRect, int32_t mode, int32_t colorIndex,
+                  const void* lookupTable, const void* blendTable, uint8_t flipH, uint8_t flipV, int8_t quarterTurns,
+                  const Rect* maskRect) {
+    DispatchSprite(CopySprite32Jump, SpriteScaling::kUnscaled,
+                   SpriteBlitRequest{srcPmap, dstPmap, maskPmap, srcRect, dstRect, clipRect, flipH, flipV, quarterTurns,
+                                     maskRect},
+                   mode, colorIndex, lookupTable, blendTable);
+}
+
+void ScaleSprite8(PixMapHandle srcPmap, PixMapHandle dstPmap, PixMapHandle maskPmap, const Rect* srcRect,
+                  const Rect* dstRect, const Rect* clipRect, int32_t mode, int32_t colorIndex,
+                  const void* lookupTable, const void* blendTable, uint8_t flipH, uint8_t flipV, int8_t quarterTurns,
+                  const Rect* maskRect) {
+    DispatchSprite(ScaleSprite8Jump, SpriteScaling::kScaled,
+                   SpriteBlitRequest{srcPmap, dstPmap, maskPmap, srcRect, dstRect, clipRect, flipH, flipV, quarterTurns,
+                                     maskRect},
+                   mode, colorIndex, lookupTable, blendTable);
+}
+
+void ScaleSprite16(PixMapHandle srcPmap, PixMapHandle dstPmap, PixMapHandle maskPmap, const Rect* srcRect,
+                   const Rect* dstRect, const Rect* clipRect, int32_t mode, int32_t colorIndex,
+                   const void* lookupTable, const void* blendTable, uint8_t flipH, uint8_t flipV, int8_t quarterTurns,
+                   const Rect* maskRect) {
+    DispatchSprite(ScaleSprite16Jump, SpriteScaling::kScaled,
+                   SpriteBlitRequest{srcPmap, dstPmap, maskPmap, srcRect, dstRect, clipRect, flipH, flipV, quarterTurns,
+                                     maskRect},
+                   mode, colorIndex, lookupTable, blendTable);
+}
+
+void ScaleSprite32(PixMapHandle srcPmap, PixMapHandle dstPmap, PixMapHandle maskPmap, const Rect* srcRect,
+                   const Rect* dstRect, const Rect* clipRect, int32_t mode, int32_t colorIndex,
+                   const void* lookupTable, const void* blendTable, uint8_t flipH, uint8_t flipV, int8_t quarterTurns,
+                   const Rect* maskRect) {
+    DispatchSprite(ScaleSprite32Jump, SpriteScaling::kScaled,
+                   SpriteBlitRequest{srcPmap, dstPmap, maskPmap, srcRect, dstRect, clipRect, flipH, flipV, quarterTurns,
+                                     maskRect},
+                   mode, colorIndex, lookupTable, blendTable);
+}
+
+void TestSprite16(PixMapHandle srcPmap, PixMapHandle dstPmap, PixMapHandle maskPmap, const Rect* srcRect,
+                  const Rect* dstRect, const Rect* clipRect, int32_t mode, int32_t colorIndex,
+                  const void* lookupTable, const void* blendTable, uint8_t flipH, uint8_t flipV, int8_t quarterTurns,
+                  const Rect* maskRect) {
+    DispatchSprite(TestSprite16Jump, SpriteScaling::kUnscaled,
+                   SpriteBlitRequest{srcPmap, dstPmap, maskPmap, srcRect, dstRect, clipRect, flipH, flipV, quarterTurns,
+                                     maskRect},
+                   mode, colorIndex, lookupTable, blendTable);
+}
+
+void CopySprite(PixMapHandle srcPmap, PixMapHandle dstPmap, PixMapHandle maskPmap, const Rect* srcRect,
+                const Rect* dstRect, const Rect* clipRect, int32_t mode, int32_t colorIndex,
+                const void* lookupTable, const void* blendTable, uint8_t flipH, uint8_t flipV, int8_t quarterTurns,
+                const Rect* maskRect) {
     if (!dstPmap || !*dstPmap) return;
-    switch ((*dstPmap)->pixelSize) {
-        case 8:
-            return CopySprite8(SPRITE_BLIT_ARGUMENTS);
-        case 16:
-            return CopySprite16(SPRITE_BLIT_ARGUMENTS);
-        default:
-            return CopySprite32(SPRITE_BLIT_ARGUMENTS);
-    }
+    SpriteBlitFunction* const byDepth = ForDepth((*dstPmap)->pixelSize, CopySprite8, CopySprite16, CopySprite32);
+    byDepth(srcPmap, dstPmap, maskPmap, srcRect, dstRect, clipRect, mode, colorIndex, lookupTable, blendTable, flipH,
+            flipV, quarterTurns, maskRect);
 }
 
-void ScaleSprite(SPRITE_BLIT_PARAMETERS) {
+void ScaleSprite(PixMapHandle srcPmap, PixMapHandle dstPmap, PixMapHandle maskPmap, const Rect* srcRect,
+                 const Rect* dstRect, const Rect* clipRect, int32_t mode, int32_t colorIndex,
+                 const void* lookupTable, const void* blendTable, uint8_t flipH, uint8_t flipV, int8_t quarterTurns,
+                 const Rect* maskRect) {
     if (!dstPmap || !*dstPmap) return;
-    switch ((*dstPmap)->pixelSize) {
-        case 8:
-            return ScaleSprite8(SPRITE_BLIT_ARGUMENTS);
-        case 16:
-            return ScaleSprite16(SPRITE_BLIT_ARGUMENTS);
-        default:
-            return ScaleSprite32(SPRITE_BLIT_ARGUMENTS);
-    }
+    SpriteBlitFunction* const byDepth = ForDepth((*dstPmap)->pixelSize, ScaleSprite8, ScaleSprite16, ScaleSprite32);
+    byDepth(srcPmap, dstPmap, maskPmap, srcRect, dstRect, clipRect, mode, colorIndex, lookupTable, blendTable, flipH,
+            flipV, quarterTurns, maskRect);
 }
-
-#undef SPRITE_BLIT_PARAMETERS
-#undef SPRITE_BLIT_REQUEST
-#undef SPRITE_BLIT_ARGUMENTS

@@ -8,12 +8,9 @@
 #include "engine/app/main_prefs.h"
 #include "engine/core/errors.h"
 #include "engine/core/application.h"
-#include "engine/dialogs/confirm_dialogs.h"
-#include "engine/dialogs/dialog_params.h"
 #include "engine/app/event_dispatch.h"
 #include "engine/app/startup.h"
 #include "engine/display/game_window.h"
-#include "engine/display/gamma_fade.h"
 #include "platform/alert_sound.h"
 #include "platform/system.h"
 
@@ -23,8 +20,6 @@ uint8_t directDisplayLoaded;
 namespace {
 constexpr int32_t kMostDisplays = 256;
 constexpr uint32_t kVBLIntervalMs = 16;
-constexpr int16_t kConfirmTicks = 600;  // ten seconds to confirm a new mode
-constexpr int16_t kOKButton = 1, kCancelButton = 2;
 // The driver's flag bits of a mode.
 constexpr int32_t kIOSafe = 0x2, kIONeedsPanning = 0x20, kIOInterlaced = 0x40, kIOStretched = 0x800;
 
@@ -62,12 +57,6 @@ void RunVBLProc(void* data) {
 }
 
 uint64_t Difference(uint64_t a, uint64_t b) { return a > b ? a - b : b - a; }
-
-std::string ApplicationName() {
-    char name[32];
-    PToCStr(APPL.name, name);
-    return name;
-}
 }  // namespace
 
 Display::Display()
@@ -286,40 +275,6 @@ void AddDisplayModes(Array<Resolution>& list, const std::vector<PlatformDisplayM
             list[list.Size() - 1] = read;
         }
     }
-}
-
-uint8_t DisplayAskDialog(int16_t width, int16_t height) {
-    if (mainPREFS.monitorMode == 0) return 1;
-    if (mainPREFS.monitorMode != 1) return 0;
-    const std::string question = ApplicationName() + " will look better displayed at a resolution of " +
-                                 std::to_string(width) + "x" + std::to_string(height) +
-                                 ".  Is it OK to change?";
-    return ConfirmDialog(question.c_str(), 2) == kOKCommand;
-}
-
-uint8_t DisplayConfirmDialog(Display& display) {
-    int32_t index = -1;
-    if (!display.GetMode(&index, nullptr)) return 0;
-    if (display.modes[uint32_t(index)].safe) return 1;
-    SetGammaTable(curResGAMMA, nullptr);
-    Str255 message;
-    CToPStr(
-        "The settings for your monitor have been changed.  Click OK to confirm that the monitor is displayed "
-        "correctly.  Click Cancel or wait 10 seconds to revert to the previous settings.",
-        message);
-    return ConfirmDialog2(message, kConfirmTicks, kOKButton, kCancelButton) == kOKCommand;
-}
-
-void DisplayErrorDialog(int16_t width, int16_t height, int16_t depth) {
-    PlatformAlertSound();
-    const std::string colours = depth > 8
-                                    ? std::to_string(depth) + " bit color"
-                                    : std::to_string(1 << std::clamp<int>(depth, 0, 8)) + " colors/grays";
-    const std::string message = "Sorry, " + ApplicationName() + " requires a monitor at least " +
-                                std::to_string(width) + "x" + std::to_string(height) +
-                                " capable of displaying " + colours + ".";
-    AlertDialog(message.c_str(), "", "OK");
-    Shutdown(0);
 }
 
 double AbsoluteToSeconds(uint64_t absolute) { return double(absolute) * 1e-9; }

@@ -101,17 +101,6 @@ int16_t ExtractModeDictionaryInfo(const PlatformDisplayMode& mode, Resolution* r
 // skipped.
 void AddDisplayModes(Array<Resolution>& list, const std::vector<PlatformDisplayMode>& modes);
 
-// Whether a switch to width x height may be made, by the preference
-// "Monitor Mode": 0 yes, 1 when the user agrees, anything else no.
-uint8_t DisplayAskDialog(int16_t width, int16_t height);
-// After a switch: keep the new mode? A mode the display reports as safe is
-// kept; otherwise the user confirms within 10 seconds (the gamma set
-// readable meanwhile). False for a mode not in the list.
-uint8_t DisplayConfirmDialog(Display& display);
-// Tells the user that the screen is too small for the game, then ends the
-// program (the call does not return).
-void DisplayErrorDialog(int16_t width, int16_t height, int16_t depth);
-
 // The system's absolute time (nanoseconds) and seconds.
 double AbsoluteToSeconds(uint64_t absolute);
 uint64_t SecondsToAbsolute(double seconds);

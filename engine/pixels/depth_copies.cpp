@@ -5,7 +5,6 @@
 #include "engine/core/application.h"
 #include "engine/pixels/line_skipping.h"
 #include "engine/pixels/copy_frame.h"
-#include "engine/pixels/png_images.h"
 
 uint16_t flushTABLE[256];
 uint32_t flushLongTABLE[256];

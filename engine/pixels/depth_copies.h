@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "engine/pixels/gamma_table.h"
+#include "engine/pixels/pixel_conversions.h"
 #include "platform/toolkit/pixmap.h"
 
 // The 8-to-16 and 8-to-32 bit colour tables, rebuilt by every 8-bit copy.
@@ -23,7 +24,3 @@ void CopyRect16To32(PixMapHandle src, PixMapHandle dst, const Rect* srcRect, con
 void CopyRect32To16(PixMapHandle src, PixMapHandle dst, const Rect* srcRect, const Rect* dstRect,
                     const Rect* clipRect, const GammaTable* gamma);
 
-// The top five bits of red, green and blue of a 0xAARRGGBB pixel as 5-5-5.
-inline uint16_t Convert32To16(uint32_t pixel) {
-    return uint16_t(((pixel >> 9) & 0x7C00) | ((pixel >> 6) & 0x03E0) | ((pixel >> 3) & 0x001F));
-}

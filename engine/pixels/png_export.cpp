@@ -6,6 +6,7 @@
 #include "engine/files/file_finding.h"
 #include "engine/core/memory.h"
 #include "engine/files/paths.h"
+#include "engine/pixels/pixel_conversions.h"
 #include "engine/pixels/png_images.h"
 
 namespace {

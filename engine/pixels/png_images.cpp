@@ -8,7 +8,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/memory.h"
-#include "engine/pixels/depth_copies.h"
+#include "engine/pixels/pixel_conversions.h"
 
 ImageParams imagePARAMS;
 
@@ -326,9 +326,4 @@ void Convert8BitTo5Bit(PixMapHandle pixMap, const Rect* rect) {
 
 void Convert5BitTo8Bit(PixMapHandle pixMap, const Rect* rect) {
     ConvertAlphaBytes(pixMap, rect, [](uint8_t v) { return uint8_t((v * 255) >> 5); });
-}
-
-uint32_t Convert16To32(uint16_t pixel) {
-    auto expand = [](uint32_t c) { return (c << 3) | (c >> 2); };
-    return expand((pixel >> 10) & 31) << 16 | expand((pixel >> 5) & 31) << 8 | expand(pixel & 31);
 }

@@ -55,6 +55,3 @@ uint8_t ExportPixMapPNG(const char* name, PixMapHandle pixMap, const Rect* rect,
 // In place over the rectangle (nil = bounds) of an 8-bit map.
 void Convert8BitTo5Bit(PixMapHandle pixMap, const Rect* rect);
 void Convert5BitTo8Bit(PixMapHandle pixMap, const Rect* rect);
-
-// A 5-5-5 pixel as 0x00RRGGBB, each channel's top bits repeated below.
-uint32_t Convert16To32(uint16_t pixel);

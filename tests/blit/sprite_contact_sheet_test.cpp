@@ -9,6 +9,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/pixels/pixel_conversions.h"
 #include "engine/pixels/png_images.h"
 #include "engine/blit/scale_table.h"
 #include "engine/blit/sprite_blitter.h"

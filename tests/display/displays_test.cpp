@@ -1,3 +1,4 @@
+#include "engine/display/display_mode_dialogs.h"
 #include "engine/display/displays.h"
 
 #include <gtest/gtest.h>

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/memory.h"
+#include "engine/pixels/pixel_conversions.h"
 #include "support/fatal_error.h"
 #include "support/depth_pixmap.h"
 
