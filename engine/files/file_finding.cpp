@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/files/file_texts.h"
 #include "engine/core/errors.h"
 #include "engine/core/application.h"
 #include "engine/files/copy_names.h"
@@ -292,22 +293,25 @@ void UniqueFileName(StringPtr name, FileClass* folder, Boolean numbersOnly) {
         NextCopyName(name, 31, numbersOnly, hasExtension, extension);
 }
 
-namespace {
-std::string Quoted(const char* before, ConstStringPtr name, const char* after) {
-    return before + std::string(reinterpret_cast<const char*>(name + 1), name[0]) + after;
+void GameFileName(ConstStringPtr suffix, Str255 name) {
+    CopyString255(APPL.shortName, name);
+    const unsigned char space[] = {1, ' '};
+    AddString255(space, name);
+    AddString255(suffix, name);
 }
-}  // namespace
+
+void GameFileFailure(ConstStringPtr name, const char* failure) {
+    const std::string after = std::string("\" could not be ") + failure + ".";
+    ErrorDialog(Quoted("The file \"", name, after.c_str()).c_str(), "", 0, 1);
+}
 
 void OpenGameFile(FileClass* file, ConstStringPtr name, OSType type) {
     Str255 fullName;
-    CopyString255(APPL.shortName, fullName);
-    const unsigned char space[] = {1, ' '};
-    AddString255(space, fullName);
-    AddString255(name, fullName);
+    GameFileName(name, fullName);
     if (FindFile(file, fullName, &homeFOLD, APPL.creatorCode, type, kAnyItem) != noErr)
-        ErrorDialog(Quoted("The file \"", fullName, "\" could not be found.").c_str(), "", 0, 1);
+        GameFileFailure(fullName, "found");
     else if (OpenFile(file, 1, 0) != noErr)
-        ErrorDialog(Quoted("The file \"", fullName, "\" could not be opened.").c_str(), "", 0, 1);
+        GameFileFailure(fullName, "opened");
 }
 
 void SwitchFileName(ConstStringPtr fileName, ConstStringPtr folderName, Boolean report) {

@@ -103,6 +103,11 @@ void UniqueFileName(StringPtr name, FileClass* folder, Boolean numbersOnly);
 // application (a file of the application's creator and the given type);
 // missing or unopenable, it is a fatal error.
 void OpenGameFile(FileClass* file, ConstStringPtr name, OSType type);
+// The name of one of the application's own files: its short name, a space
+// and the suffix.
+void GameFileName(ConstStringPtr suffix, Str255 name);
+// The fatal error of such a file that could not be "found" or "opened".
+void GameFileFailure(ConstStringPtr name, const char* failure);
 // Opens the file of that name in the folder of that name beside the
 // application (or beside the application itself for an empty folder name),
 // reporting a failure as a fatal error when asked to. The file stays open in

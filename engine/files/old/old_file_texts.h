@@ -1,18 +1,8 @@
-// Message texts of the old file layer, which quote length-prefixed names.
+// Message texts of the old file layer.
 #pragma once
 
-#include <string>
-
+#include "engine/files/file_texts.h"
 #include "platform/types.h"
-
-inline std::string TextOf(ConstStringPtr text) {
-    return text ? std::string(reinterpret_cast<const char*>(text + 1), text[0]) : std::string();
-}
-
-// before + the name + after, as one C++ string.
-inline std::string Quoted(const char* before, ConstStringPtr name, const char* after) {
-    return before + TextOf(name) + after;
-}
 
 // A fatal ErrorDialog whose message ends in the code in decimal.
 void FatalWithCode(const char* message, OSErr code, const char* detail);

@@ -59,14 +59,11 @@ int16_t OpenResFileName(ConstStringPtr name) {
 
 void OpenGameFile(FileClass_OLD* file, ConstStringPtr suffix, OSType type) {
     Str255 name;
-    CopyString255(APPL.shortName, name);
-    const unsigned char space[] = {1, ' '};
-    AddString255(space, name);
-    AddString255(suffix, name);
+    GameFileName(suffix, name);
     if (FindBesideTheApplication(file, name, APPL.creatorCode, type, kAnyItem) != 0)
-        Fatal("The file \"", name, "\" could not be found.", "");
+        GameFileFailure(name, "found");
     else if (OpenResourceFile(file, 0, 0) != 0)
-        Fatal("The file \"", name, "\" could not be opened.", "");
+        GameFileFailure(name, "opened");
 }
 
 void SwitchFileName_OLD(ConstStringPtr name, ConstStringPtr folderName, Boolean report) {
