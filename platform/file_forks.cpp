@@ -1,12 +1,15 @@
 #include "platform/file_forks.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <map>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/result_codes.h"
@@ -47,6 +50,47 @@ OSErr WriteAll(int fd, const void* data, size_t count) {
     return noErr;
 }
 
+// The temporary files of a save of `name` are named "." + name + "." and six
+// letters or digits (mkostemp's pattern).
+constexpr size_t kTemporarySuffixLength = 6;
+
+bool IsTemporaryOf(const std::string& item, const std::string& name) {
+    const std::string prefix = "." + name + ".";
+    if (item.size() != prefix.size() + kTemporarySuffixLength || item.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    for (size_t i = prefix.size(); i < item.size(); i++)
+        if (!std::isalnum(static_cast<unsigned char>(item[i]))) return false;
+    return true;
+}
+
+// Removes the temporary files that saves of `path` killed between writing
+// and renaming left beside it (regular files only; nothing else is touched).
+void RemoveLeftoverTemporaries(const std::string& path) {
+    const std::string name = PlatformLastName(path);
+    DIR* folder = opendir(PlatformParentPath(path).c_str());
+    if (!folder) return;
+    std::vector<std::string> leftovers;
+    while (const dirent* entry = readdir(folder))
+        if (IsTemporaryOf(entry->d_name, name)) leftovers.push_back(entry->d_name);
+    const int folderFd = dirfd(folder);
+    for (const std::string& leftover : leftovers) {
+        struct stat item {};
+        if (fstatat(folderFd, leftover.c_str(), &item, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(item.st_mode))
+            unlinkat(folderFd, leftover.c_str(), 0);
+    }
+    closedir(folder);
+}
+
+// Flushes a folder's entries, so that a rename in it survives a power loss.
+// Best effort: some file systems cannot flush a folder, and the rename has
+// been made by then whatever this says.
+void FlushFolder(const std::string& folder) {
+    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+}
+
 // Writes the bytes into a new temporary file in the folder of `path`, with
 // the permissions of the file it will replace; the temporary's path is
 // returned in `temporary`.
@@ -68,18 +112,52 @@ OSErr WriteTemporaryBeside(const std::string& path, const void* data, size_t cou
 }
 }  // namespace
 
+int PlatformOpenRegularFile(const std::string& path, bool writable, OSErr* result) {
+    // Non-blocking, so that opening a FIFO does not wait for a writer; no
+    // terminal becomes the controlling one.
+    int fd = open(path.c_str(), (writable ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        *result = LastError();
+        return -1;
+    }
+    struct stat item {};
+    if (fstat(fd, &item) != 0 || !S_ISREG(item.st_mode)) {
+        close(fd);
+        *result = paramErr;  // a folder, FIFO, device or socket holds no file's data
+        return -1;
+    }
+    // Reads of a regular file never wait anyway; clear the flag all the same
+    // for whoever keeps the descriptor.
+    const int flags = fcntl(fd, F_GETFL);
+    if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    *result = noErr;
+    return fd;
+}
+
+FILE* PlatformOpenRegularStream(const std::string& path, OSErr* result) {
+    int fd = PlatformOpenRegularFile(path, false, result);
+    if (fd < 0) return nullptr;
+    FILE* stream = fdopen(fd, "rb");
+    if (!stream) {
+        *result = LastError();
+        close(fd);
+    }
+    return stream;
+}
+
+bool PlatformStreamIsRegularFile(FILE* stream) {
+    struct stat item {};
+    return stream && fstat(fileno(stream), &item) == 0 && S_ISREG(item.st_mode);
+}
+
 OSErr PlatformOpenFork(const std::string& path, bool writable, int16_t* fork) {
     if (writable) {
         OSErr lock = PlatformCheckLock(path);
         if (lock == fLckdErr || lock == wPrErr) return permErr;
     }
-    int fd = open(path.c_str(), (writable ? O_RDWR : O_RDONLY) | O_CLOEXEC);
-    if (fd < 0) return LastError();
-    struct stat item {};
-    if (fstat(fd, &item) != 0 || S_ISDIR(item.st_mode)) {
-        close(fd);
-        return paramErr;  // a folder has no data to open
-    }
+    OSErr opened = noErr;
+    int fd = PlatformOpenRegularFile(path, writable, &opened);
+    if (fd < 0) return opened;
     int16_t number = NewForkNumber();
     if (number == 0) {
         close(fd);
@@ -153,14 +231,17 @@ OSErr PlatformReplaceFileContents(const std::string& path, const void* data, siz
     OSErr result = PlatformResolveLinks(path, &target);
     if (result == fnfErr) target = path;  // a new file
     else if (result != noErr) return result;
+    RemoveLeftoverTemporaries(target);
     std::string temporary;
     result = WriteTemporaryBeside(target, data, count, &temporary);
     if (result != noErr) return result;
     if (rename(temporary.c_str(), target.c_str()) != 0) {
         result = LastError();
         unlink(temporary.c_str());
+        return result;
     }
-    return result;
+    FlushFolder(PlatformParentPath(target));
+    return noErr;
 }
 
 OSErr PlatformReplaceForkContents(int16_t fork, const std::string& path, const void* data, size_t count) {
@@ -180,15 +261,13 @@ OSErr PlatformReplaceForkContents(int16_t fork, const std::string& path, const v
 }
 
 OSErr PlatformReadWholeFile(const std::string& path, size_t maxSize, std::vector<uint8_t>* out) {
-    // Opened without blocking, so that a pipe with no writer cannot hold the
-    // reader; its type is checked before anything is read.
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return PlatformResultOfErrno(errno);
-    struct stat item {};
     OSErr result = noErr;
+    int fd = PlatformOpenRegularFile(path, false, &result);
+    if (fd < 0) return result == paramErr ? OSErr(mapReadErr) : result;
+    struct stat item {};
     if (fstat(fd, &item) != 0)
         result = PlatformResultOfErrno(errno);
-    else if (!S_ISREG(item.st_mode) || uint64_t(item.st_size) > maxSize)
+    else if (uint64_t(item.st_size) > maxSize)
         result = mapReadErr;
     if (result == noErr) {
         out->resize(size_t(item.st_size));

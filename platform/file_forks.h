@@ -4,13 +4,26 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "platform/types.h"
 
+// Opens an existing regular file (links followed) without ever waiting on
+// it: the open is non-blocking and the item's kind is checked on the open
+// descriptor before anything is read, so a FIFO, device, socket or folder
+// named where a file is expected is refused at once with paramErr. Gives the
+// descriptor (blocking again, close-on-exec), or -1 with *result set.
+int PlatformOpenRegularFile(const std::string& path, bool writable, OSErr* result);
+// The same as a stream for reading ("rb"); nil with *result set.
+FILE* PlatformOpenRegularStream(const std::string& path, OSErr* result);
+// The stream is open on a regular file: reading it to its end cannot wait.
+bool PlatformStreamIsRegularFile(FILE* stream);
+
 // Opens the file for reading, or for reading and writing. A locked file (see
-// PlatformCheckLock) is not opened for writing: permErr.
+// PlatformCheckLock) is not opened for writing: permErr. Only regular files
+// are opened (PlatformOpenRegularFile): paramErr for anything else.
 OSErr PlatformOpenFork(const std::string& path, bool writable, int16_t* fork);
 OSErr PlatformCloseFork(int16_t fork);
 
@@ -23,9 +36,12 @@ OSErr PlatformReadFork(int16_t fork, int64_t offset, void* buffer, int32_t count
 OSErr PlatformWriteFork(int16_t fork, int64_t offset, const void* data, int32_t count);
 
 // Replaces the whole contents of a file safely: the bytes go to a temporary
-// file beside it, which is flushed and then renamed over the file, so that a
-// failure at any point leaves the old contents whole. Links are followed: the
-// file they lead to is replaced.
+// file beside it (".<name>.XXXXXX"), which is flushed and then renamed over
+// the file, so that a failure at any point leaves the old contents whole;
+// the folder is then flushed too, so that the new name survives a power
+// loss. Temporary files of the same target left by a save that was killed
+// before its rename are removed first. Links are followed: the file they
+// lead to is replaced.
 OSErr PlatformReplaceFileContents(const std::string& path, const void* data, size_t count);
 
 // The same for an open fork: afterwards the fork refers to the new contents.

@@ -1,6 +1,10 @@
 #include "platform/file_types.h"
 
+#include <sys/stat.h>
+
 #include "platform/files.h"
+#include "platform/result_codes.h"
+#include "platform/toolkit/resource_map.h"
 
 namespace {
 struct ExtensionCodes {
@@ -30,4 +34,17 @@ void PlatformTypeAndCreatorOfName(const std::string& name, OSType* type, OSType*
             return;
         }
     }
+}
+
+void PlatformTypeAndCreatorOfItem(const std::string& path, OSType* type, OSType* creator) {
+    struct stat item {};
+    const bool folder = stat(path.c_str(), &item) == 0 && S_ISDIR(item.st_mode);
+    OSType finderType = 0, finderCreator = 0;
+    if (!folder && PlatformReadFinderTypeAndCreator(path, &finderType, &finderCreator) == noErr &&
+        (finderType != 0 || finderCreator != 0)) {
+        *type = finderType;
+        *creator = finderCreator;
+        return;
+    }
+    PlatformTypeAndCreatorOfName(PlatformLastName(path), type, creator);
 }

@@ -38,7 +38,8 @@ std::string MainPrefs::FilePath() const { return GetPreferencesPath() + PathStr(
 
 int16_t MainPrefs::Load(PlistTag* tree) {
     if (const int16_t failure = CheckArguments(*this, tree)) return failure;
-    FILE* stream = std::fopen(FilePath().c_str(), "rb");
+    OSErr opened = noErr;
+    FILE* stream = PlatformOpenRegularStream(FilePath(), &opened);  // never waits on a FIFO
     // A file cut short or damaged is no more use than a missing one.
     const bool readable = stream && tree->LoadFile(stream) == 0;
     if (stream) std::fclose(stream);

@@ -8,6 +8,8 @@
 #include "engine/files/paths.h"
 #include "engine/text/string_numbers.h"
 #include "engine/text/strings.h"
+#include "platform/file_forks.h"
+#include "platform/result_codes.h"
 #include "platform/system.h"
 
 namespace {
@@ -128,7 +130,8 @@ NumVersion ParseVersionText(ConstStringPtr text) {
 
 void GetApplicationVersion(NumVersion* version, StringPtr text, uint8_t longForm) {
     std::string path = GetBundlePath() + PathStr() + "Contents" + PathStr() + "Info.plist";
-    FILE* file = std::fopen(path.c_str(), "rb");
+    OSErr opened = noErr;
+    FILE* file = PlatformOpenRegularStream(path, &opened);  // never waits on a FIFO
     if (!file) {
         ErrorDialog("Unable to determine the application version.", "FSRefIsValid()", 0, 1);
         return;

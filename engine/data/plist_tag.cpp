@@ -16,6 +16,28 @@ bool HasAngleBracket(const char* text) { return text && (std::strchr(text, '<') 
 
 std::string TextOf(ConstStringPtr field) { return std::string(reinterpret_cast<const char*>(field + 1), field[0]); }
 
+// Below this many children a walk of the list is as quick as the index.
+constexpr size_t kIndexedFrom = 16;
+
+// The index's name of a type and key: each length-prefixed, one after the
+// other, so that two pairs share a name exactly when both texts match.
+std::string IndexName(ConstStringPtr type, ConstStringPtr key) {
+    std::string name(reinterpret_cast<const char*>(type), size_t(type[0]) + 1);
+    name.append(reinterpret_cast<const char*>(key), size_t(key[0]) + 1);
+    return name;
+}
+
+// The same from C strings; false when one is too long to equal any field.
+bool IndexName(const char* type, const char* key, std::string* name) {
+    const size_t typeLength = std::strlen(type), keyLength = std::strlen(key);
+    if (typeLength > 255 || keyLength > 255) return false;
+    name->assign(1, char(typeLength));
+    name->append(type, typeLength);
+    name->push_back(char(keyLength));
+    name->append(key, keyLength);
+    return true;
+}
+
 const char* DefaultValueOf(const char* type) {
     if (std::strcmp(type, kPlistInteger) == 0 || std::strcmp(type, kPlistReal) == 0) return "0";
     // A boolean made by a search must be one the text form keeps: "false/"
@@ -30,13 +52,61 @@ PlistTag::PlistTag() {
     SetText(type, kPlistDict, 31);
 }
 
-PlistTag::~PlistTag() = default;
+PlistTag::~PlistTag() {
+    // A tag destroyed without Delete() while its parent lives leaves its
+    // parent's list rather than stay there freed.
+    if (parent) {
+        std::vector<PlistTag*>& siblings = parent->child;
+        for (size_t i = siblings.size(); i-- > 0;)
+            if (siblings[i] == this) siblings.erase(siblings.begin() + ptrdiff_t(i));
+        parent->index.reset();
+    }
+    DetachChildren();
+}
 
 void PlistTag::Init() {
     type[0] = key[0] = value[0] = 0;
     parent = nullptr;
-    child.clear();
+    DetachChildren();
     dataBlock = ByteBlock();
+}
+
+void PlistTag::DetachChildren() {
+    for (PlistTag* kid : child)
+        if (kid && kid->parent == this) kid->parent = nullptr;
+    child.clear();
+    index.reset();
+}
+
+void PlistTag::TypeOrKeyChanged() {
+    if (parent) parent->index.reset();
+}
+
+void PlistTag::TakeTypeAndKeyOf(const PlistTag& other) {
+    if (EqualStr(type, other.type, true, true) && EqualStr(key, other.key, true, true)) return;
+    CopyString(other.type, type);
+    CopyString(other.key, key);
+    TypeOrKeyChanged();
+}
+
+PlistTag* PlistTag::Lookup(const char* findType, const char* findKey) {
+    findType = findType ? findType : "";
+    findKey = findKey ? findKey : "";
+    if (child.size() < kIndexedFrom) {
+        for (PlistTag* kid : child)
+            if (Holds(kid->type, findType) && Holds(kid->key, findKey)) return kid;
+        return nullptr;
+    }
+    if (!index) {
+        index = std::make_unique<std::unordered_map<std::string, PlistTag*>>();
+        index->reserve(child.size());
+        // emplace keeps the first child of each name: the one a walk finds.
+        for (PlistTag* kid : child) index->emplace(IndexName(kid->type, kid->key), kid);
+    }
+    std::string name;
+    if (!IndexName(findType, findKey, &name)) return nullptr;
+    auto found = index->find(name);
+    return found == index->end() ? nullptr : found->second;
 }
 
 void PlistTag::SetText(StringPtr field, const char* text, int limit) {
@@ -54,20 +124,23 @@ bool PlistTag::IsType(const char* name) const { return Holds(type, name); }
 
 PlistTag* PlistTag::PutChild(const char* childType, const char* childKey, const char* childValue) {
     bool element = IsType(kPlistArray);
-    PlistTag* result = element ? nullptr : FindTag(childType, childKey, 0);
+    PlistTag* result = element ? nullptr : Lookup(childType, childKey);
     if (result && std::strcmp(childType, kPlistData) == 0) {
         SetText(result->value, childValue, 255);
         return result;
     }
-    if (!result) {
-        result = new PlistTag;
-        child.push_back(result);
-        result->parent = this;
-    }
+    const bool made = !result;
+    if (made) result = new PlistTag;
+    // A found child already holds this type and key: only its value changes.
     SetText(result->type, childType, 31);
     if (!(element && std::strcmp(childType, kPlistDict) == 0)) {
         SetText(result->key, childKey, 31);
         SetText(result->value, childValue, 255);
+    }
+    if (made) {
+        child.push_back(result);
+        result->parent = this;
+        if (index) index->emplace(IndexName(result->type, result->key), result);
     }
     return result;
 }
@@ -95,8 +168,7 @@ PlistTag* PlistTag::NewTag(const char* newType, const char* newKey, const char* 
 }
 
 PlistTag* PlistTag::FindTag(const char* findType, const char* findKey, uint8_t create) {
-    for (uint32_t i = 0; i < child.size(); i++)
-        if (Holds(child[i]->type, findType) && Holds(child[i]->key, findKey)) return child[i];
+    if (PlistTag* found = Lookup(findType, findKey)) return found;
     if (!create) return nullptr;
     PlistTag* made = NewTag(findType, findKey, DefaultValueOf(findType));
     if (!made) ErrorDialog("NewTag() failed!", "", 0, 1);
@@ -114,7 +186,9 @@ PlistTag* PlistTag::GetChild(uint16_t index) { return index < child.size() ? chi
 
 void PlistTag::GetName(StringPtr out) const { CopyString(key, out); }
 
-void PlistTag::SetName(ConstStringPtr name) { CopyString(name, key); }
+void PlistTag::SetName(ConstStringPtr name) {
+    if (CopyString(name, key) == 0) TypeOrKeyChanged();
+}
 
 void PlistTag::GetValue(StringPtr out) const { CopyString255(value, out); }
 
@@ -129,6 +203,7 @@ void PlistTag::RemoveFromParent() {
             found = true;
         }
     }
+    parent->index.reset();
     if (!found) ErrorDialog("Parent tag's child list does not contain \"this\"!", "PlistTag::Delete()", 0, 1);
     parent = nullptr;
 }
@@ -146,6 +221,7 @@ void PlistTag::DeleteChildren() {
         delete child[i];
     }
     child.clear();
+    index.reset();
 }
 
 int16_t PlistTag::DeleteTag(const char* findKey) {
@@ -171,8 +247,7 @@ void PlistTag::CopyTo(PlistTag* dest) const {
     // what it copies.
     for (const PlistTag* above = dest; above; above = above->parent)
         if (above == this) return;
-    CopyString(type, dest->type);
-    CopyString(key, dest->key);
+    dest->TakeTypeAndKeyOf(*this);
     CopyString255(value, dest->value);
     dest->dataBlock = ByteBlock();
     if (dataBlock) {
@@ -192,8 +267,7 @@ void PlistTag::CopyTo(PlistTag* dest) const {
 void PlistTag::AddTo(PlistTag* dest) const {
     for (const PlistTag* above = dest; above; above = above->parent)
         if (above == this) return;
-    CopyString(type, dest->type);
-    CopyString(key, dest->key);
+    dest->TakeTypeAndKeyOf(*this);
     CopyString255(value, dest->value);
     for (uint32_t i = 0; i < child.size(); i++) {
         const PlistTag* from = child[i];

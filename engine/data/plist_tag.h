@@ -11,7 +11,15 @@
 //
 // A tag owns its children and its data block. The destructor frees only the
 // block and the children list: a caller dropping a whole tree calls
-// DeleteChildren on its root first.
+// DeleteChildren on its root first. The children the destructor (or Init)
+// leaves alive are detached: each becomes a root of its own, which can be
+// deleted, copied or merged without reaching the tag that held it (a tree
+// may keep a branch after the loader's root is gone). A tag destroyed while
+// its parent lives leaves the parent's list.
+//
+// Finding a child by type and key takes constant time in a tag of many
+// children (an index beside the ordered list), so that a dictionary of
+// 32,767 keys reads in linear time.
 //
 // Keys and values read from and written to text are in plist_text.cpp, with
 // the data items (bytes stored as base64 text, optionally compressed and
@@ -20,7 +28,9 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/array.h"
@@ -48,7 +58,7 @@ public:
     PlistTag& operator=(const PlistTag&) = delete;
 
     // Empties type, key and value, drops the parent, the children (without
-    // freeing them) and the data block.
+    // freeing them: they are detached, each its own root) and the data block.
     void Init();
 
     // Adds a child, or updates the child of the same type and key of a
@@ -83,7 +93,8 @@ public:
     // Removes every dictionary and array left without children, deepest first.
     void Cleanup();
     // Makes `dest` a deep copy of this tag: its type, key, value, data block
-    // and copies of all the children (the children it had are freed).
+    // and copies of all the children (the children it had are freed). A copy
+    // into this tag itself or one of its descendants does nothing.
     void CopyTo(PlistTag* dest) const;
     // Merges this tag into `dest`: each child updates the matching child of
     // `dest` (or is appended), which then becomes a deep copy of it.
@@ -148,11 +159,12 @@ public:
     // -1 for a text they refuse: no "<dict>", cut short before the root's
     // "</dict>", or outside the format (nesting deeper than 256 levels, more
     // than 32,767 children in one tag, names or keys over 31 characters, an
-    // array without a key). A refused text leaves the tree empty.
+    // array without a key, more tags than one per kPlistBytesPerTag bytes of
+    // text). A refused text leaves the tree empty.
     void SaveBuffer(TextBuffer* buffer) const;
     int16_t LoadBuffer(TextBuffer* buffer);
     // Files are replaced whole (through a temporary file and a rename);
-    // streams are written from their start. Enciphered files run the whole
+    // streams are written from their start and cut at the text's end. Enciphered files run the whole
     // text through the cipher with the key.
     OSErr SaveFile(FileClass* file) const;
     OSErr SaveFile(FILE* stream) const;
@@ -197,6 +209,15 @@ private:
     PlistTag* PutChild(const char* type, const char* key, const char* value);
     void RemoveFromParent();
     void SetText(StringPtr field, const char* text, int limit);
+    // The first child of that type and key, or nil (no creation).
+    PlistTag* Lookup(const char* type, const char* key);
+    // Drops the children list without freeing the children, which become
+    // roots.
+    void DetachChildren();
+    // The parent's index no longer holds this tag under its old type and key.
+    void TypeOrKeyChanged();
+    // Takes the other tag's type and key (telling the parent when they change).
+    void TakeTypeAndKeyOf(const PlistTag& other);
 
     Str31 type{};
     Str31 key{};
@@ -206,4 +227,16 @@ private:
     // The children in insertion order (grown geometrically: a text of
     // thousands of elements reads in linear time).
     std::vector<PlistTag*> child;
+    // With many children: the first child of each type and key, by the two
+    // texts length-prefixed one after the other. Built on the first search,
+    // kept up to date by appending, dropped by any other change of the list
+    // or of a child's type or key.
+    std::unique_ptr<std::unordered_map<std::string, PlistTag*>> index;
 };
+
+// The text reader refuses a text that would make more tags than one per this
+// many bytes: the shortest element the writer writes ("<true/>", without its
+// indentation and line end) is 7 bytes, so nothing written by it is refused,
+// while a text of bare "<a>" elements cannot turn each 3 bytes into a tag of
+// several hundred.
+constexpr int32_t kPlistBytesPerTag = 7;

@@ -27,6 +27,7 @@
 #include "engine/files/file_finding.h"
 #include "engine/text/strings.h"
 #include "platform/big_endian.h"
+#include "platform/file_forks.h"
 #include "platform/result_codes.h"
 
 namespace {
@@ -129,7 +130,9 @@ private:
 
 class PlistReader {
 public:
-    explicit PlistReader(TextBuffer* text) : buffer(text) {}
+    // At most one tag per kPlistBytesPerTag bytes of the text.
+    explicit PlistReader(TextBuffer* text)
+        : buffer(text), tagsLeft(text->DataSize() > 0 ? text->DataSize() / kPlistBytesPerTag : 0) {}
 
     enum class End { closed, endOfText, refused };
 
@@ -154,6 +157,7 @@ public:
                 continue;
             }
             const char* key = tag->IsType(kPlistArray) ? "" : currentKey.c_str();
+            if (tagsLeft-- <= 0) return End::refused;
             if (name == "true/" || name == "false/") {
                 tag->PutChild(kPlistBoolean, key, name.c_str());
             } else {
@@ -210,6 +214,7 @@ private:
     }
 
     TextBuffer* buffer;
+    int32_t tagsLeft;
 };
 
 void PlistTag::SaveBuffer(TextBuffer* buffer) const {
@@ -288,7 +293,9 @@ int16_t PlistTag::LoadFile(FileClass* file) {
 
 int16_t PlistTag::LoadFile(FILE* stream) {
     TextBuffer buffer;
-    if (buffer.LoadFile(stream, 0) != noErr) {
+    // Only a file is read to its end: a FIFO or device could keep the
+    // reader waiting for ever.
+    if ((stream && !PlatformStreamIsRegularFile(stream)) || buffer.LoadFile(stream, 0) != noErr) {
         DeleteChildren();
         return -1;
     }
@@ -306,7 +313,7 @@ int16_t PlistTag::LoadEncryptedFile(FileClass* file, ConstStringPtr key) {
 
 int16_t PlistTag::LoadEncryptedFile(FILE* stream, ConstStringPtr key) {
     TextBuffer buffer;
-    if (buffer.LoadFile(stream, 0) != noErr || !Decipher(&buffer, key)) {
+    if ((stream && !PlatformStreamIsRegularFile(stream)) || buffer.LoadFile(stream, 0) != noErr || !Decipher(&buffer, key)) {
         DeleteChildren();
         return -1;
     }

@@ -1,5 +1,7 @@
 #include "engine/data/text_buffer.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -292,7 +294,11 @@ OSErr TextBuffer::SaveFile(FILE* stream) {
     std::rewind(stream);
     size_t size = size_t(DataSize());
     if (size && std::fwrite(start, 1, size, stream) != size) return ioErr;
-    return std::fflush(stream) == 0 ? OSErr(noErr) : OSErr(ioErr);
+    if (std::fflush(stream) != 0) return ioErr;
+    // A file ends where the text does: a shorter text than the one there
+    // before leaves no old tail behind. (Other streams have no length to cut.)
+    if (PlatformStreamIsRegularFile(stream) && ftruncate(fileno(stream), off_t(size)) != 0) return ioErr;
+    return noErr;
 }
 
 void TextBuffer::RequireFile(FileClass* file, const char* caller) const {

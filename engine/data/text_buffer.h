@@ -95,7 +95,9 @@ public:
     // that many bytes (-1), or that many bytes. eofErr when the stream holds
     // fewer bytes than that: the buffer then holds those there were.
     OSErr LoadFile(FILE* stream, int32_t length);
-    // Writes the data from the start of the stream.
+    // Writes the data from the start of the stream; a stream on a file is
+    // then cut to the data's length, so nothing of an older, longer text
+    // stays after it.
     OSErr SaveFile(FILE* stream);
     // The whole data of an open file.
     OSErr LoadFile(FileClass* file);

@@ -39,7 +39,7 @@ OSErr FileClass::GetInfo(FileInfo* info) {
     ref.path = target;
     isAlias = item.isLink;
     isFolder = item.isFolder;
-    PlatformTypeAndCreatorOfName(PlatformLastName(ref.path), &catalogInfo.fileType, &catalogInfo.fileCreator);
+    PlatformTypeAndCreatorOfItem(ref.path, &catalogInfo.fileType, &catalogInfo.fileCreator);
     *(info ? info : &fileInfo) = catalogInfo;
     return noErr;
 }

@@ -9,6 +9,8 @@
 #include "engine/core/errors.h"
 #include "engine/core/memory.h"
 #include "engine/pixels/pixel_conversions.h"
+#include "platform/file_forks.h"
+#include "platform/result_codes.h"
 
 ImageParams imagePARAMS;
 
@@ -24,9 +26,11 @@ namespace {
 constexpr int kSignatureBytes = 8;
 
 // Opens a file and checks the PNG signature. On failure *status is -43 (no
-// file) or -1 (not a PNG) and nil is returned.
+// file, or an item that is not a regular file: a FIFO could keep the reader
+// waiting for ever) or -1 (not a PNG) and nil is returned.
 FILE* OpenPNG(const char* path, int16_t* status) {
-    FILE* file = path ? std::fopen(path, "rb") : nullptr;
+    OSErr opened = noErr;
+    FILE* file = path ? PlatformOpenRegularStream(path, &opened) : nullptr;
     if (!file) {
         *status = -43;
         return nullptr;
@@ -144,10 +148,12 @@ uint8_t* LoadPNG(const char* path, int32_t* width, int32_t* height, uint8_t gray
     PNGReader reader;
     int16_t status = 0;
     if (!reader.Begin(path, &status) || !ReadHeader(reader)) return nullptr;
-    // Pictures beyond the engine's 16-bit coordinates cannot be placed anyway;
-    // refusing them also bounds the allocation a hostile header can ask for.
-    if (png_get_image_width(reader.png, reader.info) > 32767 ||
-        png_get_image_height(reader.png, reader.info) > 32767)
+    // Pictures beyond the engine's 16-bit coordinates cannot be placed anyway,
+    // and no picture of more than kMostPNGPixels is read: a small file can
+    // declare a huge picture (a 65 KB file of 8192 x 8192 would take 256 MB).
+    const uint64_t pictureWidth = png_get_image_width(reader.png, reader.info);
+    const uint64_t pictureHeight = png_get_image_height(reader.png, reader.info);
+    if (pictureWidth > 32767 || pictureHeight > 32767 || pictureWidth * pictureHeight > kMostPNGPixels)
         return nullptr;
     uint32_t w = 0, h = 0;
     if (!ReadImage(reader, gray, &w, &h)) return nullptr;

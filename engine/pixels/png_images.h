@@ -21,15 +21,25 @@ struct ImageParams {
 };
 extern ImageParams imagePARAMS;
 
+// The most pixels a picture read by LoadPNG may have: 16 M (4096 x 4096, at
+// most 64 MB at four bytes a pixel). The game's largest pictures are the
+// 640 x 480 sheets and sky pictures (about 0.3 M pixels; even a sky strip of
+// four such pictures side by side is 1.2 M), so the cap leaves them more than
+// ten times the room while a hostile header cannot ask for gigabytes.
+constexpr uint64_t kMostPNGPixels = uint64_t(1) << 24;
+
 // Reads a PNG. In gray mode one byte a pixel (gray level or palette index),
 // else four (red, green, blue, alpha; alpha 0 when the file has none). Rows
 // are packed. Returns nil (width and height 0) for a missing, foreign or
-// corrupt file. Free the buffer with JX_DisposePtr. When `palette` is given
+// corrupt file, for anything but a regular file (a FIFO is not waited on),
+// and for a picture of more than kMostPNGPixels pixels or more than 32,767 a
+// side. Free the buffer with JX_DisposePtr. When `palette` is given
 // (256 RGB triples) and the file has a palette, it is copied and *count set.
 uint8_t* LoadPNG(const char* path, int32_t* width, int32_t* height, uint8_t gray, uint8_t* palette,
                  int16_t* count);
 
-// 0, -1 when not a PNG (or unreadable), -43 when the file cannot be opened.
+// 0, -1 when not a PNG (or unreadable), -43 when the file cannot be opened
+// (or is not a regular file).
 int16_t GetPNGDimensions(const char* path, int32_t* width, int32_t* height);
 int16_t GetPNGPalette(const char* path, uint8_t* palette, int16_t* count);
 

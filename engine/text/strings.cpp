@@ -74,14 +74,13 @@ void PToCStr(ConstStringPtr src, char* dst) {
 
 bool EmptyString(const void* text) { return !text || *static_cast<const unsigned char*>(text) == 0; }
 
-bool JX_EqualString(ConstStringPtr a, ConstStringPtr b, bool caseSensitive, bool diacriticsSensitive) {
+// Part 1.120: the same length and the same bytes, whatever the two flags say.
+// The case-insensitive match of file lookup is its own path
+// (PlatformNamesMatchIgnoringCase); no caller of this one folds case.
+bool JX_EqualString(ConstStringPtr a, ConstStringPtr b, bool /*caseSensitive*/, bool /*diacriticsSensitive*/) {
     a = OrEmpty(a);
     b = OrEmpty(b);
-    if (a[0] != b[0]) return false;
-    for (int i = 1; i <= a[0]; i++) {
-        if (caseSensitive ? a[i] != b[i] : FoldToLower(a[i]) != FoldToLower(b[i])) return false;
-    }
-    return true;
+    return a[0] == b[0] && std::memcmp(a + 1, b + 1, a[0]) == 0;
 }
 
 bool EqualStr(ConstStringPtr a, ConstStringPtr b, bool caseSensitive, bool diacriticsSensitive) {

@@ -36,10 +36,10 @@ void PToCStr(ConstStringPtr src, char* dst);
 // True for nil or for a first byte of 0: an empty string of either kind.
 bool EmptyString(const void* text);
 
-// Equality. With both flags set the strings must hold the same bytes. A
-// cleared case flag lets the ASCII letters match without regard to case (the
-// file-name and piece-set name checks rely on it); the diacritics flag is
-// accepted for those callers but accents always count.
+// Equality (Part 1.120): true when both strings have the same length and the
+// same bytes. The two flags are accepted for the callers that pass them and
+// change nothing: upper and lower case always differ, accents always count.
+// File lookup's case-insensitive fallback is PlatformNamesMatchIgnoringCase.
 bool JX_EqualString(ConstStringPtr a, ConstStringPtr b, bool caseSensitive, bool diacriticsSensitive);
 bool EqualStr(ConstStringPtr a, ConstStringPtr b, bool caseSensitive, bool diacriticsSensitive);
 bool EqualStr(const char* a, const char* b);

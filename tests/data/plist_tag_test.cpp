@@ -240,3 +240,99 @@ TEST(PlistTree, AddToMergesIntoTheDestination) {
     ASSERT_EQ(merged->NumChildren(), 1);  // the copy replaces the dictionary's children
     EXPECT_EQ(KeyOf(merged->GetChild(0)), "X");
 }
+
+// Part 5.103 keeps a branch after the loader's tree is gone: a child that
+// outlives its root is a root of its own. Its Delete() must not look for it
+// in the freed root's list (which ended the program), and CopyTo and AddTo
+// must not walk the freed root (the sanitizer build sees any such read).
+TEST(PlistTree, AChildOutlivingItsRootIsARootOfItsOwn) {
+    auto* loaderRoot = new PlistTag;
+    PlistTag* params = loaderRoot->NewDictionary("Piece Params");
+    params->NewLong("Speed", 4);
+    PlistTag* kept = loaderRoot->NewDictionary("Kept");
+    kept->NewString("Name", "spider");
+    delete loaderRoot;  // frees the root and its list, not the children
+    EXPECT_EQ(params->Parent(), nullptr);
+    EXPECT_EQ(kept->Parent(), nullptr);
+
+    Tree copy, merged;
+    EXPECT_FALSE(EndsInFatalError([&] { params->CopyTo(&copy); }));
+    int32_t speed = 0;
+    copy.GetNumber("Speed", &speed, 0);
+    EXPECT_EQ(speed, 4);
+    merged.NewLong("Other", 1);
+    EXPECT_FALSE(EndsInFatalError([&] { params->AddTo(&merged); }));
+    EXPECT_EQ(merged.NumChildren(), 2);
+    EXPECT_FALSE(EndsInFatalError([&] { params->Delete(); }));
+    EXPECT_FALSE(EndsInFatalError([&] { kept->Delete(); }));
+
+    // Init() detaches the children it leaves alive in the same way.
+    Tree reused;
+    PlistTag* child = reused.NewDictionary("Child");
+    child->NewLong("N", 1);
+    reused.Init();
+    EXPECT_EQ(reused.NumChildren(), 0);
+    EXPECT_EQ(child->Parent(), nullptr);
+    EXPECT_FALSE(EndsInFatalError([&] { child->Delete(); }));
+
+    // A tag destroyed while its parent lives leaves the parent's list.
+    Tree parent;
+    parent.NewLong("A", 1);
+    PlistTag* gone = parent.NewDictionary("Gone");
+    parent.NewLong("B", 2);
+    delete gone;
+    ASSERT_EQ(parent.NumChildren(), 2);
+    EXPECT_EQ(KeyOf(parent.GetChild(1)), "B");
+    EXPECT_EQ(parent.FindDictionary("Gone", 0), nullptr);
+}
+
+// A dictionary of many keys is searched through its index; every change of
+// the list or of a child's key keeps the answers those of a walk in order.
+TEST(PlistTree, AWideDictionaryFindsItsKeysInOrderThroughEveryChange) {
+    Tree root;
+    const int count = 2000;
+    for (int i = 0; i < count; i++) root.NewLong(("K" + std::to_string(i)).c_str(), i);
+    ASSERT_EQ(root.NumChildren(), count);
+    for (int i = 0; i < count; i += 97) {
+        PlistTag* found = root.FindNumber(("K" + std::to_string(i)).c_str(), 0);
+        ASSERT_NE(found, nullptr) << i;
+        EXPECT_EQ(found, root.GetChild(uint16_t(i)));
+    }
+    root.NewLong("K5", 55);  // updates, does not append
+    EXPECT_EQ(root.NumChildren(), count);
+    EXPECT_EQ(ValueOf(root.GetChild(5)), "55");
+    EXPECT_EQ(root.FindString("K5", 0), nullptr);  // the type counts too
+    EXPECT_EQ(root.FindNumber("k5", 0), nullptr);  // and the case of the key
+
+    EXPECT_EQ(root.DeleteTag("K10"), 0);
+    EXPECT_EQ(root.FindNumber("K10", 0), nullptr);
+    EXPECT_EQ(KeyOf(root.GetChild(10)), "K11");
+    EXPECT_EQ(root.FindNumber("K11", 0), root.GetChild(10));
+
+    // Renaming a child: found under its new key, not its old one; when two
+    // children share a type and key the first in order is the one found.
+    const unsigned char k20[] = "\x03K20";
+    root.GetChild(1000)->SetName(k20);
+    EXPECT_EQ(root.FindNumber("K1001", 0), nullptr);
+    EXPECT_EQ(root.FindNumber("K20", 0), root.GetChild(19));
+    root.GetChild(19)->Delete();
+    EXPECT_EQ(root.FindNumber("K20", 0), root.GetChild(999));
+
+    // A copy into a child changes its key in its parent's index too.
+    PlistTag* target = root.GetChild(500);
+    const std::string oldKey = KeyOf(target);
+    Tree source;
+    source.SetName(reinterpret_cast<const unsigned char*>("\x05" "Fresh"));
+    source.NewLong("X", 1);
+    source.CopyTo(target);
+    EXPECT_EQ(root.FindNumber(oldKey.c_str(), 0), nullptr);
+    EXPECT_EQ(root.FindDictionary("Fresh", 0), target);
+
+    // A new child is found at once; a cleared list finds nothing.
+    root.NewString("Late", "x");
+    EXPECT_EQ(root.FindString("Late", 0), root.GetChild(uint16_t(root.NumChildren() - 1)));
+    root.DeleteChildren();
+    EXPECT_EQ(root.FindNumber("K1", 0), nullptr);
+    root.NewLong("K1", 1);
+    EXPECT_EQ(root.FindNumber("K1", 0), root.GetChild(0));
+}

@@ -336,3 +336,83 @@ TEST_F(PlistFiles, ExportAndImportOnTheDesktop) {
     EXPECT_EQ(text, "Couldn't find the specified plist file.\n");
     desktopFOLD = FileClass();
 }
+
+// A list written with many more keys than the game's lists hold reads in
+// linear time: 32,767 keys in one dictionary, the most a tag may hold, load
+// and keep their order.
+TEST(PlistText, AWideDictionaryLoadsAndKeepsItsOrder) {
+    std::string text = "<dict>\r";
+    for (int i = 0; i < 32767; i++)
+        text += "\t<key>Key " + std::to_string(i) + "</key>\r\t<integer>" + std::to_string(i) + "</integer>\r";
+    text += "</dict>";
+    Tree root;
+    ASSERT_EQ(Load(root, text), 0);
+    ASSERT_EQ(root.NumChildren(), 32767);
+    EXPECT_EQ(ValueAt(root, 0), "0");
+    EXPECT_EQ(ValueAt(root, 32766), "32766");
+    int32_t number = -1;
+    ASSERT_NE(root.GetNumber("Key 20000", &number, 0), nullptr);
+    EXPECT_EQ(number, 20000);
+    EXPECT_EQ(TextOf(root), text);
+}
+
+// The tags a text makes are bounded by its size: a text of bare elements,
+// each a few bytes standing for a tag of hundreds, is refused, however it
+// spreads them over arrays to stay under the children a tag may hold.
+TEST(PlistText, TextsOfMoreTagsThanTheirSizeAllowsAreRefused) {
+    std::string bare = "<dict>";
+    for (int list = 0; list < 20; list++) {
+        bare += "<key>L" + std::to_string(list) + "</key><array>";
+        for (int i = 0; i < 30000; i++) bare += "<a>";
+        bare += "</array>";
+    }
+    bare += "</dict>";
+    Tree root;
+    root.NewString("Old", "x");
+    EXPECT_FALSE(EndsInFatalError([&] { EXPECT_EQ(Load(root, bare), -1); }));
+    EXPECT_EQ(root.NumChildren(), 0);
+
+    // The shortest elements the writer writes, without their indentation or
+    // line ends, are still read.
+    std::string compact = "<dict><key>L</key><array>";
+    for (int i = 0; i < 30000; i++) compact += "<true/>";
+    compact += "</array></dict>";
+    ASSERT_EQ(Load(root, compact), 0);
+    EXPECT_EQ(root.FindArray("L", 0)->NumChildren(), 30000);
+}
+
+TEST_F(PlistFiles, SavingToAStreamCutsTheOldTail) {
+    std::string path = root + "/Short.plist";
+    FILE* stream = std::fopen(path.c_str(), "w+b");
+    ASSERT_NE(stream, nullptr);
+    Tree longer;
+    FillPreferences(longer);
+    ASSERT_EQ(longer.SaveFile(stream), noErr);
+    Tree shorter;
+    shorter.NewString("A", "b");
+    ASSERT_EQ(shorter.SaveFile(stream), noErr);
+    std::fclose(stream);
+    EXPECT_EQ(ReadFile(path), "<dict>\r\t<key>A</key>\r\t<string>b</string>\r</dict>");
+}
+
+// A FIFO named where a property list is expected is refused at once: its
+// open does not wait for a writer, and a stream open on one is not read.
+TEST_F(PlistFiles, AFifoIsRefusedWithoutWaiting) {
+    std::string path = root + "/Pipe.plist";
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    FileClass file;
+    file.ref.path = path;
+    EXPECT_NE(OpenFile(&file), noErr);
+    EXPECT_FALSE(file.isOpen);
+
+    // Opened for reading and writing, the open itself does not wait; the
+    // list must still not be read from it.
+    FILE* stream = std::fopen(path.c_str(), "r+b");
+    ASSERT_NE(stream, nullptr);
+    Tree tree;
+    tree.NewString("Old", "x");
+    EXPECT_EQ(tree.LoadFile(stream), -1);
+    EXPECT_EQ(tree.NumChildren(), 0);
+    EXPECT_EQ(tree.LoadEncryptedFile(stream, kTestKey), -1);
+    std::fclose(stream);
+}

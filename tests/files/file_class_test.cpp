@@ -6,6 +6,7 @@
 
 #include "platform/file_forks.h"
 #include "platform/result_codes.h"
+#include "support/resource_fork_builder.h"
 #include "support/temporary_home.h"
 
 namespace {
@@ -155,4 +156,21 @@ TEST_F(FileRecords, FolderIteratorEdges) {
     FSRef missing{root + "/missing"};
     EXPECT_EQ(none.Init(&missing), fnfErr);
     EXPECT_EQ(none.Next(&item), -1);
+}
+
+// An old hero file (Part 17.105): no extension, type 'HERO' in the Finder
+// info of its AppleDouble companion.
+TEST_F(FileRecords, GetInfoReadsTheCodesOfAnOldHeroFileFromItsCompanion) {
+    MakeFolder(root + "/RU3 Heroes");
+    WriteFile(root + "/RU3 Heroes/Ayla", "");
+    WriteBytes(root + "/RU3 Heroes/._Ayla", BuildAppleDoubleWithFinderInfo(FourCC("HERO"), FourCC("RU3!")));
+    FileClass old = RecordOf(root + "/RU3 Heroes/Ayla");
+    ASSERT_EQ(old.GetInfo(), noErr);
+    EXPECT_EQ(old.fileInfo.fileType, FourCC("HERO"));
+    EXPECT_EQ(old.fileInfo.fileCreator, FourCC("RU3!"));
+
+    WriteFile(root + "/RU3 Heroes/Ayla.ru3hero", "");
+    FileClass current = RecordOf(root + "/RU3 Heroes/Ayla.ru3hero");
+    ASSERT_EQ(current.GetInfo(), noErr);
+    EXPECT_EQ(current.fileInfo.fileType, 0u);
 }

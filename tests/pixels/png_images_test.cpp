@@ -1,6 +1,8 @@
 #include "engine/pixels/png_images.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <zlib.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -181,3 +183,97 @@ TEST(PixelConversions, SixteenToThirtyTwoRepeatsTheTopBits) {
 }
 
 }  // namespace
+
+namespace {
+void PutChunk(std::string* file, const char* type, const std::string& data) {
+    uint8_t length[4] = {uint8_t(data.size() >> 24), uint8_t(data.size() >> 16), uint8_t(data.size() >> 8),
+                         uint8_t(data.size())};
+    file->append(reinterpret_cast<const char*>(length), 4);
+    std::string body = std::string(type, 4) + data;
+    file->append(body);
+    uLong crc = crc32(0, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size()));
+    uint8_t check[4] = {uint8_t(crc >> 24), uint8_t(crc >> 16), uint8_t(crc >> 8), uint8_t(crc)};
+    file->append(reinterpret_cast<const char*>(check), 4);
+}
+
+// A whole, valid 8-bit gray PNG of width x height black pixels: a few tens
+// of kilobytes however large the picture it declares (a decompression bomb).
+std::string BlackGrayPNG(uint32_t width, uint32_t height) {
+    std::string file = "\x89PNG\r\n\x1a\n";
+    std::string header(13, '\0');
+    for (int i = 0; i < 4; i++) {
+        header[size_t(i)] = char(width >> (24 - 8 * i));
+        header[size_t(4 + i)] = char(height >> (24 - 8 * i));
+    }
+    header[8] = 8;  // bit depth; colour type 0 (gray), no interlace
+    PutChunk(&file, "IHDR", header);
+    z_stream z{};
+    EXPECT_EQ(deflateInit(&z, 9), Z_OK);
+    std::vector<uint8_t> row(width + 1, 0), out(1 << 16);
+    std::string compressed;
+    for (uint32_t y = 0; y <= height; y++) {
+        const bool last = y == height;
+        z.next_in = last ? nullptr : row.data();
+        z.avail_in = last ? 0 : uInt(row.size());
+        do {
+            z.next_out = out.data();
+            z.avail_out = uInt(out.size());
+            deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
+            compressed.append(reinterpret_cast<const char*>(out.data()), out.size() - z.avail_out);
+        } while (z.avail_out == 0);
+    }
+    deflateEnd(&z);
+    PutChunk(&file, "IDAT", compressed);
+    PutChunk(&file, "IEND", "");
+    return file;
+}
+}  // namespace
+
+// kMostPNGPixels is far above the game's largest pictures (640 x 480 sheets
+// and sky pictures) and far below what a small hostile file may declare.
+TEST_F(PNGTest, APictureOfMoreThanTheMostPixelsIsRefused) {
+    static_assert(kMostPNGPixels >= 10 * 640 * 480 * 4);
+    const std::string bomb = Path("bomb.png");
+    {
+        std::string bytes = BlackGrayPNG(8192, 8192);
+        EXPECT_LT(bytes.size(), 100000u);  // 64 M pixels in under 100 KB
+        FILE* f = std::fopen(bomb.c_str(), "wb");
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+    }
+    int32_t w = 7, h = 7;
+    ASSERT_EQ(GetPNGDimensions(bomb.c_str(), &w, &h), 0);  // the header alone is read
+    EXPECT_EQ(w, 8192);
+    for (uint8_t gray : {0, 1}) {
+        EXPECT_EQ(LoadPNG(bomb.c_str(), &w, &h, gray, nullptr, nullptr), nullptr);
+        EXPECT_EQ(w, 0);
+        EXPECT_EQ(h, 0);
+    }
+    // A picture of 2560 x 1920 (four sky pictures a side) is read whole.
+    const std::string large = Path("large.png");
+    {
+        std::string bytes = BlackGrayPNG(2560, 1920);
+        FILE* f = std::fopen(large.c_str(), "wb");
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+    }
+    uint8_t* pixels = LoadPNG(large.c_str(), &w, &h, 1, nullptr, nullptr);
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_EQ(w, 2560);
+    EXPECT_EQ(h, 1920);
+    JX_DisposePtr(pixels);
+}
+
+// A FIFO named where a picture is expected is refused at once: the reader
+// does not wait for a writer.
+TEST_F(PNGTest, AFifoIsRefusedWithoutWaiting) {
+    const std::string pipe = Path("pipe.png");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    int32_t w = 7, h = 7;
+    EXPECT_EQ(LoadPNG(pipe.c_str(), &w, &h, 0, nullptr, nullptr), nullptr);
+    EXPECT_EQ(w, 0);
+    EXPECT_EQ(GetPNGDimensions(pipe.c_str(), &w, &h), -43);
+    uint8_t palette[768];
+    int16_t count = 0;
+    EXPECT_EQ(GetPNGPalette(pipe.c_str(), palette, &count), -43);
+}

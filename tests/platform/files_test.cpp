@@ -10,6 +10,7 @@
 #include "platform/file_types.h"
 #include "platform/result_codes.h"
 #include "platform/trash.h"
+#include "support/resource_fork_builder.h"
 #include "support/temporary_home.h"
 
 TEST(PlatformFiles, ErrnoValuesMapToResultCodes) {
@@ -212,4 +213,111 @@ TEST_F(PlatformFileSystem, UserFoldersComeFromTheSeam) {
     PlatformSetUserFolders(noDesktop);
     EXPECT_EQ(PlatformGetUserFolders().desktop, root + "/app");
     EXPECT_FALSE(PlatformGetUserFolders().executableFolder.empty());
+}
+
+// Part 17.105's old hero files are classic files of type 'HERO' without an
+// extension: the type and creator come from the Finder info of the
+// AppleDouble companion when there is one, else from the extension table.
+TEST_F(PlatformFileSystem, TypeAndCreatorComeFromTheCompanionsFinderInfoFirst) {
+    WriteFile(root + "/Ayla", "");
+    WriteBytes(root + "/._Ayla", BuildAppleDoubleWithFinderInfo(FourCC("HERO"), FourCC("RU3!")));
+    OSType type = 0, creator = 0;
+    PlatformTypeAndCreatorOfItem(root + "/Ayla", &type, &creator);
+    EXPECT_EQ(type, FourCC("HERO"));
+    EXPECT_EQ(creator, FourCC("RU3!"));
+
+    // The companion wins over the extension.
+    WriteFile(root + "/Notes.txt", "");
+    WriteBytes(root + "/._Notes.txt", BuildAppleDoubleWithFinderInfo(FourCC("ttro"), FourCC("ttxt")));
+    PlatformTypeAndCreatorOfItem(root + "/Notes.txt", &type, &creator);
+    EXPECT_EQ(type, FourCC("ttro"));
+    EXPECT_EQ(creator, FourCC("ttxt"));
+
+    // No companion, a companion without Finder info, one whose Finder info
+    // is all zero, or a damaged one: the extension table.
+    WriteFile(root + "/Prefs.plist", "");
+    WriteFile(root + "/Forked.plist", "");
+    WriteBytes(root + "/._Forked.plist", BuildAppleDouble(BuildResourceFork({{FourCC("data"), 1, "a", "x"}})));
+    WriteFile(root + "/Zero.plist", "");
+    WriteBytes(root + "/._Zero.plist", BuildAppleDoubleWithFinderInfo(0, 0));
+    WriteFile(root + "/Damaged.plist", "");
+    WriteFile(root + "/._Damaged.plist", "not AppleDouble");
+    for (const char* name : {"Prefs.plist", "Forked.plist", "Zero.plist", "Damaged.plist"}) {
+        type = creator = 1;
+        PlatformTypeAndCreatorOfItem(root + "/" + name, &type, &creator);
+        EXPECT_EQ(type, FourCC("TEXT")) << name;
+        EXPECT_EQ(creator, 0u) << name;
+    }
+    WriteFile(root + "/Bare", "");
+    PlatformTypeAndCreatorOfItem(root + "/Bare", &type, &creator);
+    EXPECT_EQ(type, 0u);
+
+    // A folder's Finder info holds no codes: its name decides.
+    MakeFolder(root + "/Set.ru3levels");
+    WriteBytes(root + "/._Set.ru3levels", BuildAppleDoubleWithFinderInfo(FourCC("HERO"), FourCC("RU3!")));
+    PlatformTypeAndCreatorOfItem(root + "/Set.ru3levels", &type, &creator);
+    EXPECT_EQ(type, FourCC("CUST"));
+}
+
+// A FIFO, a device or a folder is never opened as a file's fork, and the
+// open does not wait for a writer.
+TEST_F(PlatformFileSystem, OnlyRegularFilesOpenAsForksAndNoOpenWaits) {
+    const std::string pipe = root + "/pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    int16_t fork = 0;
+    EXPECT_EQ(PlatformOpenFork(pipe, false, &fork), paramErr);
+    EXPECT_EQ(PlatformOpenFork(pipe, true, &fork), paramErr);
+    EXPECT_EQ(PlatformOpenFork("/dev/null", false, &fork), paramErr);
+    EXPECT_EQ(PlatformOpenFork(root, false, &fork), paramErr);
+    OSErr result = noErr;
+    EXPECT_EQ(PlatformOpenRegularStream(pipe, &result), nullptr);
+    EXPECT_EQ(result, paramErr);
+    EXPECT_EQ(PlatformOpenRegularFile(pipe, false, &result), -1);
+    EXPECT_EQ(PlatformOpenRegularFile(root + "/missing", false, &result), -1);
+    EXPECT_EQ(result, fnfErr);
+
+    WriteFile(root + "/plain", "abc");
+    FILE* stream = PlatformOpenRegularStream(root + "/plain", &result);
+    ASSERT_NE(stream, nullptr);
+    EXPECT_TRUE(PlatformStreamIsRegularFile(stream));
+    char text[4] = {};
+    EXPECT_EQ(std::fread(text, 1, 3, stream), 3u);  // reads as usual
+    EXPECT_STREQ(text, "abc");
+    std::fclose(stream);
+    stream = std::fopen(pipe.c_str(), "r+");  // read and write: does not wait
+    ASSERT_NE(stream, nullptr);
+    EXPECT_FALSE(PlatformStreamIsRegularFile(stream));
+    std::fclose(stream);
+}
+
+// A save killed between writing its temporary file and the rename leaves
+// ".<name>.XXXXXX" behind; the next save of the same file removes it, and
+// nothing else.
+TEST_F(PlatformFileSystem, ASaveRemovesTheTemporariesOfKilledSavesOfTheSameFile) {
+    const std::string file = root + "/Hero.ru3hero";
+    WriteFile(file, "old");
+    for (const char* leftover : {"/.Hero.ru3hero.a1B2c3", "/.Hero.ru3hero.ZZZZZZ"}) WriteFile(root + leftover, "x");
+    const char* kept[] = {"/.Hero.ru3hero.a1B2c", "/.Hero.ru3hero.a1B2c3d", "/.Other.ru3hero.a1B2c3",
+                          "/Hero.ru3hero.a1B2c3", "/.Hero.ru3hero.a1B2-3"};
+    for (const char* name : kept) WriteFile(root + name, "mine");
+    MakeFolder(root + "/.Hero.ru3hero.Folder");  // not a file: left alone
+
+    ASSERT_EQ(PlatformReplaceFileContents(file, "new", 3), noErr);
+    EXPECT_EQ(ReadFile(file), "new");
+    EXPECT_FALSE(Exists(root + "/.Hero.ru3hero.a1B2c3"));
+    EXPECT_FALSE(Exists(root + "/.Hero.ru3hero.ZZZZZZ"));
+    for (const char* name : kept) EXPECT_EQ(ReadFile(root + name), "mine") << name;
+    EXPECT_TRUE(Exists(root + "/.Hero.ru3hero.Folder"));
+
+    // Through a link, the leftovers beside the file it leads to go.
+    MakeFolder(root + "/real");
+    WriteFile(root + "/real/Prefs", "old");
+    WriteFile(root + "/real/.Prefs.Q9w8E7", "x");
+    ASSERT_EQ(symlink("real/Prefs", (root + "/Prefs").c_str()), 0);
+    ASSERT_EQ(PlatformReplaceFileContents(root + "/Prefs", "new", 3), noErr);
+    EXPECT_EQ(ReadFile(root + "/real/Prefs"), "new");
+    EXPECT_FALSE(Exists(root + "/real/.Prefs.Q9w8E7"));
+    std::vector<std::string> names;
+    ASSERT_EQ(PlatformListFolder(root + "/real", &names, true), noErr);
+    EXPECT_EQ(names, std::vector<std::string>{"Prefs"});
 }

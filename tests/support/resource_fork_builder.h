@@ -90,6 +90,31 @@ inline std::vector<uint8_t> BuildAppleDouble(const std::vector<uint8_t>& fork) {
     return file;
 }
 
+// An AppleDouble companion as a classic file copied off its old home
+// carries it: a Finder-info entry (type, creator, then 24 bytes of flags
+// and places left 0) followed by the resource fork's entry when given.
+inline std::vector<uint8_t> BuildAppleDoubleWithFinderInfo(OSType type, OSType creator,
+                                                           const std::vector<uint8_t>& fork = {}) {
+    const uint16_t entries = fork.empty() ? 1 : 2;
+    const size_t headerSize = 26 + 12 * size_t(entries), finderInfoSize = 32;
+    std::vector<uint8_t> file(headerSize + finderInfoSize + fork.size());
+    WriteBigEndian32(file.data(), 0x00051607);
+    WriteBigEndian32(file.data() + 4, 0x00020000);
+    WriteBigEndian16(file.data() + 24, entries);
+    WriteBigEndian32(file.data() + 26, 9);
+    WriteBigEndian32(file.data() + 30, uint32_t(headerSize));
+    WriteBigEndian32(file.data() + 34, uint32_t(finderInfoSize));
+    if (!fork.empty()) {
+        WriteBigEndian32(file.data() + 38, 2);
+        WriteBigEndian32(file.data() + 42, uint32_t(headerSize + finderInfoSize));
+        WriteBigEndian32(file.data() + 46, uint32_t(fork.size()));
+        std::copy(fork.begin(), fork.end(), file.begin() + ptrdiff_t(headerSize + finderInfoSize));
+    }
+    WriteBigEndian32(file.data() + headerSize, type);
+    WriteBigEndian32(file.data() + headerSize + 4, creator);
+    return file;
+}
+
 inline void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));

@@ -85,7 +85,7 @@ TEST(LengthPrefixed, Equality) {
     EXPECT_TRUE(JX_EqualString(PStr("abc"), PStr("abc"), true, true));
     EXPECT_FALSE(JX_EqualString(PStr("abc"), PStr("ABC"), true, true));
     EXPECT_FALSE(JX_EqualString(PStr("abc"), PStr("abcd"), true, true));
-    EXPECT_TRUE(EqualStr(PStr("Level 3"), PStr("LEVEL 3"), false, true));
+    EXPECT_TRUE(EqualStr(PStr("Level 3"), PStr("Level 3"), false, true));
     EXPECT_FALSE(EqualStr(PStr("Level 3"), PStr("Level 4"), false, false));
 
     EXPECT_TRUE(EqualStr("abc", "abc"));
@@ -94,6 +94,18 @@ TEST(LengthPrefixed, Equality) {
     EXPECT_TRUE(EqualStr(PStr("abc"), "abc"));
     EXPECT_FALSE(EqualStr("abcd", PStr("abc")));  // the C string must end at the length
     EXPECT_FALSE(EqualStr("ab", PStr("abc")));
+}
+
+// Part 1.120: the comparison is exact whatever the flags; a cleared case flag
+// does not fold letters.
+TEST(LengthPrefixed, EqualityIsExactWithTheCaseFlagCleared) {
+    EXPECT_FALSE(EqualStr(PStr("Ante Room ll"), PStr("ANTE ROOM LL"), 0, 0));
+    EXPECT_FALSE(JX_EqualString(PStr("Ante Room ll"), PStr("ANTE ROOM LL"), false, false));
+    EXPECT_FALSE(JX_EqualString(PStr("abc"), PStr("abC"), false, true));
+    EXPECT_TRUE(JX_EqualString(PStr("Ante Room ll"), PStr("Ante Room ll"), false, false));
+    EXPECT_TRUE(JX_EqualString(PStr(""), PStr(""), false, false));
+    EXPECT_TRUE(JX_EqualString(nullptr, PStr(""), false, false));
+    EXPECT_FALSE(JX_EqualString(PStr("abc"), PStr("ab"), false, false));
 }
 
 TEST(LengthPrefixed, CompStringFoldsOnlyAsciiCaseAndSortsPrefixesFirst) {

@@ -61,7 +61,7 @@ OSErr FileClass_OLD::GetInfo(FileInfo* out) {
     // A link counts as a file (an alias file) until a search resolves it.
     wasAliased = item.isLink;
     isFolder = item.isFolder && !item.isLink;
-    PlatformTypeAndCreatorOfName(PlatformLastName(path), &catInfo.fileType, &catInfo.fileCreator);
+    PlatformTypeAndCreatorOfItem(path, &catInfo.fileType, &catInfo.fileCreator);
     *out = catInfo;
     if (!isFolder) return noErr;
     GetSubDirectory(this);

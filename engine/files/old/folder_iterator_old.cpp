@@ -29,7 +29,7 @@ OSErr FolderIterator_OLD::Next(FSRef* item) {
     if (!isOpen) return -1;
     OSErr result = walk.Next(&itemRef);
     if (result != noErr) return result;
-    PlatformTypeAndCreatorOfName(PlatformLastName(itemRef.path), &catInfo.fileType, &catInfo.fileCreator);
+    PlatformTypeAndCreatorOfItem(itemRef.path, &catInfo.fileType, &catInfo.fileCreator);
     *item = itemRef;
     return noErr;
 }

@@ -7,6 +7,7 @@
 #include "old_layer_fixture.h"
 #include "platform/result_codes.h"
 #include "support/fatal_error.h"
+#include "support/resource_fork_builder.h"
 
 class OldFileSearch : public OldFileLayer {
 protected:
@@ -168,4 +169,28 @@ TEST_F(OldFileSearch, FolderIteratorWalksEveryItem) {
     FolderIterator_OLD nowhere;
     EXPECT_EQ(nowhere.Init(&missing), dirNFErr);
     EXPECT_FALSE(nowhere.isOpen);
+}
+
+// The old layer sees the type of an old hero file (Part 17.105) from its
+// companion's Finder info: searches by type find it, the walk reports it.
+TEST_F(OldFileSearch, OldHeroFilesAreFoundByTheirType) {
+    WriteFile(root + "/f/Ayla", "");
+    WriteBytes(root + "/f/._Ayla", BuildAppleDoubleWithFinderInfo(FourCC("HERO"), FourCC("RU3!")));
+    WriteFile(root + "/f/Brin.ru3hero", "");
+    EXPECT_EQ(Found("Ayla", kFilesOnly, FourCC("HERO")), "Ayla");
+    EXPECT_EQ(Found("", kFilesOnly, FourCC("HERO")), "Ayla");
+    EXPECT_EQ(Found("Brin.ru3hero", kFilesOnly, FourCC("HERO")), "-1");
+    FileClass_OLD record;
+    ASSERT_EQ(FindFile(&record, PName("Ayla"), &folder, kAnyCode, kAnyCode, kFilesOnly), noErr);
+    FileInfo info{};
+    ASSERT_EQ(record.GetInfo(&info), noErr);
+    EXPECT_EQ(info.fileType, FourCC("HERO"));
+    EXPECT_EQ(info.fileCreator, FourCC("RU3!"));
+
+    FSRef folderRef{root + "/f"};
+    FolderIterator_OLD walk(&folderRef);
+    FSRef item;
+    ASSERT_EQ(walk.Next(&item), noErr);
+    EXPECT_EQ(item.path, root + "/f/Ayla");
+    EXPECT_EQ(walk.catInfo.fileType, FourCC("HERO"));
 }

@@ -212,3 +212,72 @@ TEST_F(ResourceForkFiles, TheChainSearchesTheCurrentFileThenOlderOnes) {
     EXPECT_EQ(refNum, -1);
     EXPECT_EQ(PlatformCurrentResourceFile(), 0);
 }
+
+// A FIFO (or any item but a regular file) where a resource fork or resource
+// file is expected is refused at once: the reader neither waits for a writer
+// to open it nor reads it.
+TEST_F(ResourceForkFiles, AFifoIsRefusedWithoutWaiting) {
+    WriteFile(root + "/piped", "data fork");
+    ASSERT_EQ(mkfifo((root + "/._piped").c_str(), 0600), 0);
+    WriteFile(root + "/beside", "data fork");
+    ASSERT_EQ(mkfifo((root + "/beside.rsrc").c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo((root + "/pipe.rsrc").c_str(), 0600), 0);
+
+    ResourceFork fork;
+    EXPECT_EQ(PlatformReadResourceFork(root + "/piped", &fork), mapReadErr);
+    EXPECT_EQ(PlatformReadResourceFork(root + "/beside", &fork), mapReadErr);
+    EXPECT_EQ(PlatformReadResourceFile(root + "/pipe.rsrc", &fork), mapReadErr);
+    EXPECT_EQ(PlatformReadResourceFile("/dev/zero", &fork), mapReadErr);
+    EXPECT_TRUE(fork.entries.empty());
+    int16_t file = 0;
+    EXPECT_NE(PlatformOpenResourceFile(root + "/pipe.rsrc", &file), noErr);
+    OSType type = 1, creator = 1;
+    EXPECT_EQ(PlatformReadFinderTypeAndCreator(root + "/piped", &type, &creator), mapReadErr);
+    EXPECT_EQ(type, 1u);
+}
+
+// The classic type and creator of a file come from the Finder info of its
+// AppleDouble companion; only the header, the entry list and the 8 bytes
+// are read, and a damaged companion is refused without a read outside it.
+TEST_F(ResourceForkFiles, TheFinderInfoOfTheCompanionGivesTypeAndCreator) {
+    WriteFile(root + "/Old Hero", "");
+    WriteBytes(root + "/._Old Hero",
+               BuildAppleDoubleWithFinderInfo(FourCC("HERO"), FourCC("RU3!"),
+                                              BuildResourceFork({{FourCC("data"), 128, "Hero Prefs", "p"}})));
+    OSType type = 0, creator = 0;
+    ASSERT_EQ(PlatformReadFinderTypeAndCreator(root + "/Old Hero", &type, &creator), noErr);
+    EXPECT_EQ(type, FourCC("HERO"));
+    EXPECT_EQ(creator, FourCC("RU3!"));
+    ResourceFork fork;  // the fork after the Finder info is still found
+    ASSERT_EQ(PlatformReadResourceFork(root + "/Old Hero", &fork), noErr);
+    EXPECT_EQ(fork.entries.at(0).name, "Hero Prefs");
+
+    WriteFile(root + "/plain", "");
+    EXPECT_EQ(PlatformReadFinderTypeAndCreator(root + "/plain", &type, &creator), fnfErr);
+    WriteFile(root + "/forkonly", "");
+    WriteBytes(root + "/._forkonly", BuildAppleDouble(BuildResourceFork({{FourCC("data"), 1, "a", "x"}})));
+    EXPECT_EQ(PlatformReadFinderTypeAndCreator(root + "/forkonly", &type, &creator), resFNotFound);
+
+    std::vector<uint8_t> good = BuildAppleDoubleWithFinderInfo(FourCC("HERO"), FourCC("RU3!"));
+    auto damaged = [&](std::vector<uint8_t> bytes) {
+        WriteBytes(root + "/._damaged", bytes);
+        OSType t = 1, c = 1;
+        OSErr result = PlatformReadFinderTypeAndCreator(root + "/damaged", &t, &c);
+        EXPECT_EQ(t, 1u);
+        return result;
+    };
+    WriteFile(root + "/damaged", "");
+    std::vector<uint8_t> bytes = good;
+    bytes[1] = 0xFF;  // not AppleDouble
+    EXPECT_EQ(damaged(bytes), mapReadErr);
+    bytes = good;
+    WriteBigEndian16(bytes.data() + 24, 9000);  // more entries than the file holds
+    EXPECT_EQ(damaged(bytes), mapReadErr);
+    bytes = good;
+    WriteBigEndian32(bytes.data() + 30, 0xFFFFFFF0u);  // the entry lies outside the file
+    EXPECT_EQ(damaged(bytes), mapReadErr);
+    bytes = good;
+    WriteBigEndian32(bytes.data() + 34, 4);  // too short for type and creator
+    EXPECT_EQ(damaged(bytes), resFNotFound);
+    EXPECT_EQ(damaged(std::vector<uint8_t>(good.begin(), good.begin() + 20)), mapReadErr);  // cut short
+}
