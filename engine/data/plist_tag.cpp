@@ -65,6 +65,7 @@ PlistTag::~PlistTag() {
 }
 
 void PlistTag::Init() {
+    TypeOrKeyChanged();  // a parent that still lists this tag finds it by walking
     type[0] = key[0] = value[0] = 0;
     parent = nullptr;
     DetachChildren();
