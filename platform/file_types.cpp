@@ -4,7 +4,7 @@
 
 #include "platform/files.h"
 #include "platform/result_codes.h"
-#include "platform/toolkit/resource_map.h"
+#include "platform/apple_double.h"
 
 namespace {
 struct ExtensionCodes {

@@ -74,7 +74,7 @@ void PToCStr(ConstStringPtr src, char* dst) {
 
 bool EmptyString(const void* text) { return !text || *static_cast<const unsigned char*>(text) == 0; }
 
-// Part 1.120: the same length and the same bytes, whatever the two flags say.
+// The same length and the same bytes, whatever the two flags say.
 // The case-insensitive match of file lookup is its own path
 // (PlatformNamesMatchIgnoringCase); no caller of this one folds case.
 bool JX_EqualString(ConstStringPtr a, ConstStringPtr b, bool /*caseSensitive*/, bool /*diacriticsSensitive*/) {

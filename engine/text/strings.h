@@ -36,7 +36,7 @@ void PToCStr(ConstStringPtr src, char* dst);
 // True for nil or for a first byte of 0: an empty string of either kind.
 bool EmptyString(const void* text);
 
-// Equality (Part 1.120): true when both strings have the same length and the
+// Equality: true when both strings have the same length and the
 // same bytes. The two flags are accepted for the callers that pass them and
 // change nothing: upper and lower case always differ, accents always count.
 // File lookup's case-insensitive fallback is PlatformNamesMatchIgnoringCase.

@@ -1,6 +1,7 @@
 #include "platform/toolkit/resource_map.h"
 
 
+#include "platform/apple_double.h"
 #include "platform/big_endian.h"
 #include "platform/file_forks.h"
 #include "platform/files.h"
@@ -17,12 +18,6 @@ constexpr uint16_t kNoName = 0xFFFF;
 // more than 16 MiB; anything far larger is not read at all.
 constexpr size_t kLargestFork = size_t(1) << 25;
 
-constexpr uint32_t kAppleDoubleMagic = 0x00051607;
-constexpr size_t kAppleDoubleHeaderSize = 26;
-constexpr size_t kAppleDoubleEntrySize = 12;
-constexpr uint32_t kResourceForkEntry = 2;
-constexpr uint32_t kFinderInfoEntry = 9;
-constexpr size_t kTypeAndCreatorSize = 8;
 
 // The range [offset, offset + length) lies within [0, limit).
 bool Within(uint64_t offset, uint64_t length, uint64_t limit) {
@@ -134,54 +129,6 @@ OSErr ExtractAppleDoubleFork(const std::vector<uint8_t>& file, std::vector<uint8
         return noErr;
     }
     return resFNotFound;
-}
-
-OSErr PlatformReadFinderTypeAndCreator(const std::string& path, OSType* type, OSType* creator) {
-    const std::string appleDouble = PlatformJoinPath(PlatformParentPath(path), "._" + PlatformLastName(path));
-    int16_t fork = 0;
-    OSErr result = PlatformOpenFork(appleDouble, false, &fork);
-    if (result != noErr) return result == paramErr ? OSErr(mapReadErr) : result;
-    int64_t fileSize = 0;
-    // Reads exactly `count` bytes at `offset`, or fails.
-    auto readAt = [fork](void* into, size_t count, uint64_t offset) {
-        int32_t actual = 0;
-        return PlatformReadFork(fork, int64_t(offset), into, int32_t(count), &actual) == noErr &&
-               actual == int32_t(count);
-    };
-    // The header and entry list, then the first 8 bytes of the Finder info;
-    // the rest of the companion (its resource fork above all) is not read.
-    std::vector<uint8_t> head(kAppleDoubleHeaderSize);
-    if (PlatformGetForkSize(fork, &fileSize) != noErr || !readAt(head.data(), head.size(), 0)) {
-        PlatformCloseFork(fork);
-        return mapReadErr;
-    }
-    result = mapReadErr;
-    if (ReadBigEndian32(head.data()) == kAppleDoubleMagic) {
-        const uint64_t listSize = uint64_t(ReadBigEndian16(head.data() + 24)) * kAppleDoubleEntrySize;
-        if (Within(kAppleDoubleHeaderSize, listSize, uint64_t(fileSize))) {
-            head.resize(kAppleDoubleHeaderSize + size_t(listSize));
-            if (readAt(head.data() + kAppleDoubleHeaderSize, size_t(listSize), kAppleDoubleHeaderSize)) {
-                result = resFNotFound;
-                for (size_t at = kAppleDoubleHeaderSize; at < head.size(); at += kAppleDoubleEntrySize) {
-                    if (ReadBigEndian32(head.data() + at) != kFinderInfoEntry) continue;
-                    const uint32_t offset = ReadBigEndian32(head.data() + at + 4);
-                    const uint32_t length = ReadBigEndian32(head.data() + at + 8);
-                    uint8_t codes[kTypeAndCreatorSize];
-                    if (!Within(offset, length, uint64_t(fileSize))) result = mapReadErr;
-                    else if (length < kTypeAndCreatorSize) result = resFNotFound;
-                    else if (!readAt(codes, sizeof codes, offset)) result = mapReadErr;
-                    else {
-                        *type = ReadBigEndian32(codes);
-                        *creator = ReadBigEndian32(codes + 4);
-                        result = noErr;
-                    }
-                    break;
-                }
-            }
-        }
-    }
-    PlatformCloseFork(fork);
-    return result;
 }
 
 OSErr PlatformReadResourceFork(const std::string& path, ResourceFork* fork) {

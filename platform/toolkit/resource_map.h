@@ -64,14 +64,6 @@ OSErr ParseResourceFork(std::vector<uint8_t> bytes, ResourceFork* fork);
 // the bytes are not an AppleDouble file or an entry lies outside them.
 OSErr ExtractAppleDoubleFork(const std::vector<uint8_t>& file, std::vector<uint8_t>* fork);
 
-// The file type and creator in the Finder-info entry (entry 9: its first
-// four bytes the type, the next four the creator) of the AppleDouble
-// companion "._name" of the file at `path`, reading only the companion's
-// header, entry list and those 8 bytes: 0; fnfErr when there is no
-// companion; resFNotFound when it has no Finder info (or one shorter than 8
-// bytes); mapReadErr when it is not an AppleDouble file, an entry lies
-// outside it, or it is not a regular file (never waited on).
-OSErr PlatformReadFinderTypeAndCreator(const std::string& path, OSType* type, OSType* creator);
 
 // The resource fork of the file at `path`, from its companion: 0;
 // resFNotFound when the file has none; mapReadErr when the companion is

@@ -241,7 +241,7 @@ TEST(PlistTree, AddToMergesIntoTheDestination) {
     EXPECT_EQ(KeyOf(merged->GetChild(0)), "X");
 }
 
-// Part 5.103 keeps a branch after the loader's tree is gone: a child that
+// A level keeps a branch after the loader's tree is gone: a child that
 // outlives its root is a root of its own. Its Delete() must not look for it
 // in the freed root's list (which ended the program), and CopyTo and AddTo
 // must not walk the freed root (the sanitizer build sees any such read).

@@ -158,7 +158,7 @@ TEST_F(FileRecords, FolderIteratorEdges) {
     EXPECT_EQ(none.Next(&item), -1);
 }
 
-// An old hero file (Part 17.105): no extension, type 'HERO' in the Finder
+// An old hero file: no extension, type 'HERO' in the Finder
 // info of its AppleDouble companion.
 TEST_F(FileRecords, GetInfoReadsTheCodesOfAnOldHeroFileFromItsCompanion) {
     MakeFolder(root + "/RU3 Heroes");

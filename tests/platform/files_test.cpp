@@ -215,7 +215,7 @@ TEST_F(PlatformFileSystem, UserFoldersComeFromTheSeam) {
     EXPECT_FALSE(PlatformGetUserFolders().executableFolder.empty());
 }
 
-// Part 17.105's old hero files are classic files of type 'HERO' without an
+// Old hero files are classic files of type 'HERO' without an
 // extension: the type and creator come from the Finder info of the
 // AppleDouble companion when there is one, else from the extension table.
 TEST_F(PlatformFileSystem, TypeAndCreatorComeFromTheCompanionsFinderInfoFirst) {

@@ -96,7 +96,7 @@ TEST(LengthPrefixed, Equality) {
     EXPECT_FALSE(EqualStr("ab", PStr("abc")));
 }
 
-// Part 1.120: the comparison is exact whatever the flags; a cleared case flag
+// The comparison is exact whatever the flags; a cleared case flag
 // does not fold letters.
 TEST(LengthPrefixed, EqualityIsExactWithTheCaseFlagCleared) {
     EXPECT_FALSE(EqualStr(PStr("Ante Room ll"), PStr("ANTE ROOM LL"), 0, 0));

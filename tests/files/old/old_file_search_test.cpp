@@ -171,7 +171,7 @@ TEST_F(OldFileSearch, FolderIteratorWalksEveryItem) {
     EXPECT_FALSE(nowhere.isOpen);
 }
 
-// The old layer sees the type of an old hero file (Part 17.105) from its
+// The old layer sees the type of an old hero file from its
 // companion's Finder info: searches by type find it, the walk reports it.
 TEST_F(OldFileSearch, OldHeroFilesAreFoundByTheirType) {
     WriteFile(root + "/f/Ayla", "");

@@ -1,4 +1,5 @@
 #include "platform/toolkit/resource_map.h"
+#include "platform/apple_double.h"
 
 #include <gtest/gtest.h>
 
