@@ -6,6 +6,7 @@
 #include <new>
 
 #include "platform/toolkit/pixel_access.h"
+#include "platform/toolkit/port_painting.h"
 #include "platform/result_codes.h"
 
 namespace {
@@ -82,6 +83,7 @@ OSErr MakeWorld(GWorldPtr* out, int16_t depth, const Rect* bounds, CTabHandle co
     world->backColor = kWhite;
     world->portRect = *bounds;
     world->clipRect = *bounds;
+    world->penSize = Point{1, 1};
     world->txMode = srcOr;
     *out = world;
     return noErr;
@@ -107,6 +109,7 @@ OSErr NewGWorldFromPtr(GWorldPtr* out, int16_t depth, const Rect* bounds, CTabHa
 void DisposeGWorld(GWorldPtr world) {
     if (!world) return;
     if (currentPort == world) currentPort = nullptr;
+    DisposeRgn(world->recordedRegion);
     std::free(world->ownedPixels);
     delete world;
 }
@@ -179,82 +182,11 @@ RGBColor PixelToColor(uint32_t pixel, const PixMap* map) {
     }
 }
 
-namespace {
-
-void FillRect(const Rect* rect, const RGBColor& color) {
-    if (!currentPort || !rect || !DrawableDepth(currentPort->pixMap.pixelSize)) return;
-    PixMap* map = &currentPort->pixMap;
-    const Rect& clip = currentPort->clipRect;
-    int32_t top = std::max({int32_t(rect->top), int32_t(clip.top), int32_t(map->bounds.top)});
-    int32_t left = std::max({int32_t(rect->left), int32_t(clip.left), int32_t(map->bounds.left)});
-    int32_t bottom = std::min({int32_t(rect->bottom), int32_t(clip.bottom), int32_t(map->bounds.bottom)});
-    int32_t right = std::min({int32_t(rect->right), int32_t(clip.right), int32_t(map->bounds.right)});
-    uint32_t pixel = ColorToPixel(color, map);
-    for (int32_t v = top; v < bottom; v++)
-        for (int32_t h = left; h < right; h++) WritePixel(map, h, v, pixel);
-}
-
-}  // namespace
-
 void EraseRect(const Rect* rect) {
-    if (currentPort) FillRect(rect, currentPort->backColor);
+    if (currentPort && rect) PaintPortRect(*currentPort, *rect, currentPort->backColor);
 }
 void PaintRect(const Rect* rect) {
-    if (currentPort) FillRect(rect, currentPort->foreColor);
-}
-
-struct Region {
-    enum Kind { kRect, kRoundRect, kXor } kind;
-    Rect rect;
-    int16_t ovalWidth, ovalHeight;
-    Region* a;
-    Region* b;
-};
-
-RgnHandle NewRectRgn(const Rect& rect) { return new Region{Region::kRect, rect, 0, 0, nullptr, nullptr}; }
-
-RgnHandle NewRoundRectRgn(const Rect& rect, int16_t ovalWidth, int16_t ovalHeight) {
-    return new Region{Region::kRoundRect, rect, ovalWidth, ovalHeight, nullptr, nullptr};
-}
-
-RgnHandle NewXorRgn(RgnHandle a, RgnHandle b) { return new Region{Region::kXor, Rect{}, 0, 0, a, b}; }
-
-void DisposeRgn(RgnHandle region) {
-    if (!region) return;
-    DisposeRgn(region->a);
-    DisposeRgn(region->b);
-    delete region;
-}
-
-namespace {
-
-bool InRect(Point p, const Rect& r) { return p.v >= r.top && p.v < r.bottom && p.h >= r.left && p.h < r.right; }
-
-// A pixel belongs to a rounded rectangle when it is inside the rectangle and,
-// in a corner, inside the ellipse whose quarter rounds that corner. Pixel
-// centres are tested, so the shape is symmetric.
-bool InRoundRect(Point p, const Rect& r, int32_t ovalWidth, int32_t ovalHeight) {
-    if (!InRect(p, r)) return false;
-    double rx = std::min<int32_t>(ovalWidth, r.right - r.left) / 2.0;
-    double ry = std::min<int32_t>(ovalHeight, r.bottom - r.top) / 2.0;
-    if (rx <= 0 || ry <= 0) return true;
-    double x = p.h + 0.5, y = p.v + 0.5;
-    double cx = x < r.left + rx ? r.left + rx : (x > r.right - rx ? r.right - rx : x);
-    double cy = y < r.top + ry ? r.top + ry : (y > r.bottom - ry ? r.bottom - ry : y);
-    double dx = (x - cx) / rx, dy = (y - cy) / ry;
-    return dx * dx + dy * dy <= 1.0;
-}
-
-}  // namespace
-
-bool PtInRgn(Point point, RgnHandle region) {
-    if (!region) return false;
-    switch (region->kind) {
-        case Region::kRect: return InRect(point, region->rect);
-        case Region::kRoundRect: return InRoundRect(point, region->rect, region->ovalWidth, region->ovalHeight);
-        case Region::kXor: return PtInRgn(point, region->a) != PtInRgn(point, region->b);
-    }
-    return false;
+    if (currentPort && rect) PaintPortRect(*currentPort, *rect, currentPort->foreColor);
 }
 
 void CopyBits(const PixMap* src, PixMap* dst, const Rect* srcRect, const Rect* dstRect, int16_t mode,

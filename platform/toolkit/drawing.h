@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/toolkit/pixmap.h"
+#include "platform/toolkit/regions.h"
 
 // The screen device. There is one; nothing in the engine looks inside it.
 struct GDevice {
@@ -21,7 +22,9 @@ struct GWorld {
     RGBColor backColor;     // EraseRect colour, white at creation
     Rect portRect;          // the pixel map's bounds
     Rect clipRect;          // drawing is clipped to it (the bounds at creation)
-    Point pen;              // text drawing position: the baseline's left end
+    Point pen;              // where lines start and text is drawn (the baseline's left end)
+    Point penSize;          // the pen's height (v) and width (h): 1 x 1 at creation
+    Region* recordedRegion;  // the region being recorded (OpenRgn), else nil
     int16_t txFont;         // text font family (0: the system font)
     int16_t txFace;         // text style bits
     int16_t txMode;         // text transfer mode (srcOr at creation)
@@ -76,16 +79,6 @@ RGBColor PixelToColor(uint32_t pixel, const PixMap* map);
 // or read, so a picture handle is always nil.
 struct Picture;
 using PicHandle = Picture**;
-
-// A mask region: a rectangle or a rounded rectangle, or the exclusive-or of
-// two regions. Only membership is asked of it.
-struct Region;
-using RgnHandle = Region*;
-RgnHandle NewRectRgn(const Rect& rect);
-RgnHandle NewRoundRectRgn(const Rect& rect, int16_t ovalWidth, int16_t ovalHeight);
-RgnHandle NewXorRgn(RgnHandle a, RgnHandle b);  // takes ownership of both
-void DisposeRgn(RgnHandle region);
-bool PtInRgn(Point point, RgnHandle region);
 
 // Transfer modes of CopyBits and of text.
 enum : int16_t {

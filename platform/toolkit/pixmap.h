@@ -37,3 +37,5 @@ using PixMapPtr = PixMap*;
 using PixMapHandle = PixMap**;
 
 inline uint32_t PixMapStride(const PixMap* map) { return map->rowBytes & kRowBytesMask; }
+// The first pixel of a pixel map; nil for a nil handle.
+inline void* GetPixBaseAddr(PixMapHandle map) { return map && *map ? (*map)->baseAddr : nullptr; }

@@ -2,23 +2,14 @@
 
 #include <algorithm>
 
-#include "platform/toolkit/drawing.h"
-#include "platform/toolkit/pixel_access.h"
+#include "platform/toolkit/port_painting.h"
 
 namespace {
-
-GWorld* CurrentPort() {
-    CGrafPtr port = nullptr;
-    GetGWorld(&port, nullptr);
-    return port;
-}
 
 FontStrike* CurrentStrike() {
     const GWorld* port = CurrentPort();
     return StrikeFor(port ? TextStyle{port->txFont, port->txFace, port->txSize} : TextStyle{});
 }
-
-int16_t ToShort(int32_t value) { return int16_t(std::clamp<int32_t>(value, -32768, 32767)); }
 
 int32_t WidthOf(FontStrike* strike, const uint8_t* text, int32_t count) {
     int32_t width = 0;
@@ -29,19 +20,15 @@ int32_t WidthOf(FontStrike* strike, const uint8_t* text, int32_t count) {
 // Lays the foreground colour over the port's pixels with a coverage each.
 class TextPainter {
 public:
-    explicit TextPainter(GWorld* port) : map_(&port->pixMap) {
-        const Rect& clip = port->clipRect;
-        const Rect& bounds = map_->bounds;
-        top_ = std::max(clip.top, bounds.top);
-        left_ = std::max(clip.left, bounds.left);
-        bottom_ = std::min(clip.bottom, bounds.bottom);
-        right_ = std::min(clip.right, bounds.right);
-        colour_ = port->foreColor;
-        pixel_ = ColorToPixel(colour_, map_);
-    }
+    explicit TextPainter(GWorld* port)
+        : map_(&port->pixMap),
+          limits_(DrawableLimits(*port)),
+          colour_(port->foreColor),
+          pixel_(ColorToPixel(colour_, map_)) {}
 
     void Paint(int32_t h, int32_t v, uint32_t coverage) {
-        if (coverage == 0 || h < left_ || h >= right_ || v < top_ || v >= bottom_) return;
+        if (coverage == 0 || h < limits_.left || h >= limits_.right || v < limits_.top || v >= limits_.bottom)
+            return;
         if (map_->pixelSize == 8) {
             if (coverage >= 128) WritePixel(map_, h, v, pixel_);
             return;
@@ -67,7 +54,7 @@ public:
 
 private:
     PixMap* map_;
-    int32_t top_, left_, bottom_, right_;
+    PixelLimits limits_;
     RGBColor colour_;
     uint32_t pixel_;
 };
@@ -97,7 +84,7 @@ int16_t StringWidth(ConstStringPtr text) { return text ? TextWidth(text, 1, text
 
 int16_t TextWidth(const void* text, int16_t firstByte, int16_t byteCount) {
     if (!text || firstByte < 0 || byteCount <= 0) return 0;
-    return ToShort(WidthOf(CurrentStrike(), static_cast<const uint8_t*>(text) + firstByte, byteCount));
+    return ClampToShort(WidthOf(CurrentStrike(), static_cast<const uint8_t*>(text) + firstByte, byteCount));
 }
 
 void DrawString(ConstStringPtr text) {
@@ -115,8 +102,8 @@ void DrawText(const void* text, int16_t firstByte, int16_t byteCount) {
     const int32_t penH = port->pen.h, baseline = port->pen.v;
     if (port->txMode == srcCopy) {
         const FontInfo info = StrikeFontInfo(strike);
-        const Rect box{ToShort(baseline - info.ascent), ToShort(penH), ToShort(baseline + info.descent),
-                       ToShort(penH + width)};
+        const Rect box{ClampToShort(baseline - info.ascent), ClampToShort(penH),
+                       ClampToShort(baseline + info.descent), ClampToShort(penH + width)};
         EraseRect(&box);
     }
     TextPainter painter(port);
@@ -128,21 +115,7 @@ void DrawText(const void* text, int16_t firstByte, int16_t byteCount) {
     }
     if (port->txFace & kStyleUnderline)
         for (int32_t x = penH; x < penH + width; x++) painter.Paint(x, baseline + 1, 255);
-    port->pen.h = ToShort(penH + width);
-}
-
-void MoveTo(int16_t h, int16_t v) {
-    if (GWorld* port = CurrentPort()) port->pen = Point{v, h};
-}
-
-void Move(int16_t dh, int16_t dv) {
-    if (GWorld* port = CurrentPort()) port->pen = Point{ToShort(port->pen.v + dv), ToShort(port->pen.h + dh)};
-}
-
-void GetPen(Point* pen) {
-    if (!pen) return;
-    const GWorld* port = CurrentPort();
-    *pen = port ? port->pen : Point{0, 0};
+    port->pen.h = ClampToShort(penH + width);
 }
 
 int16_t StyledLineBreak(const void* text, int32_t length, int32_t lineStart, int32_t width,

@@ -1,7 +1,7 @@
-// Text of the 2D drawing model: each port keeps a pen, a font family, face
-// bits, a transfer mode and a size (platform/toolkit/drawing.h); these calls measure
-// and draw Mac OS Roman text with them into the current port, through the
-// TrueType files of the font registry (platform/toolkit/font_registry.h).
+// Text of the 2D drawing model: each port keeps a pen (platform/toolkit/pen.h),
+// a font family, face bits, a transfer mode and a size (drawing.h); these
+// calls measure and draw Mac OS Roman text with them into the current port,
+// through the TrueType files of the font registry (font_registry.h).
 //
 // Text is drawn anti-aliased in the port's foreground colour with its
 // baseline on the pen's row, clipped to the port's clip rectangle and bounds;
@@ -15,6 +15,7 @@
 #include <cstdint>
 
 #include "platform/toolkit/font_strikes.h"
+#include "platform/toolkit/pen.h"
 #include "platform/types.h"
 
 void TextFont(int16_t font);
@@ -31,10 +32,6 @@ int16_t TextWidth(const void* text, int16_t firstByte, int16_t byteCount);
 // Draws at the pen, which then moves right by the text's width.
 void DrawString(ConstStringPtr text);
 void DrawText(const void* text, int16_t firstByte, int16_t byteCount);
-
-void MoveTo(int16_t h, int16_t v);
-void Move(int16_t dh, int16_t dv);
-void GetPen(Point* pen);
 
 // Results of StyledLineBreak.
 enum : int16_t {
