@@ -210,6 +210,16 @@ void PlatformGiveTimeToSystem() {
     if (SdlEventsRunning()) SDL_PumpEvents();
 }
 
+bool PlatformPeekEvent(uint32_t kindMask, PlatformEvent* event) {
+    Collect(SIZE_MAX);
+    for (const PlatformEvent& waiting : queue)
+        if (kindMask & PlatformKindBit(waiting.kind)) {
+            if (event) *event = waiting;
+            return true;
+        }
+    return false;
+}
+
 void PlatformGetKeys(uint8_t keyMap[16]) {
     std::memcpy(keyMap, keysHeld, sizeof keysHeld);
     const struct {

@@ -102,6 +102,11 @@ void PlatformFlushEvents(uint32_t kindMask);
 // Lets SDL collect what the system has pending, taking no event.
 void PlatformGiveTimeToSystem();
 
+// Collects what the system has pending and copies the first waiting event
+// whose kind is in the mask (1 << kind), taking none; false when no such
+// event waits.
+bool PlatformPeekEvent(uint32_t kindMask, PlatformEvent* event);
+
 // The state as of the events taken so far: keys held (key code k is bit
 // k & 7 of byte k >> 3; modifier keys by their modifier), the button, the
 // modifiers, the mouse in global coordinates and whether the application

@@ -63,8 +63,11 @@ void ConvertToRecord(const PlatformEvent& event, EventRecord* record) {
     record->modifiers = event.modifiers;
     switch (event.kind) {
         case PlatformEventKind::KeyDown:
+        case PlatformEventKind::KeyRepeat:
         case PlatformEventKind::KeyUp:
-            record->what = event.kind == PlatformEventKind::KeyDown ? kKeyDownEvent : kKeyUpEvent;
+            record->what = event.kind == PlatformEventKind::KeyDown ? kKeyDownEvent
+                           : event.kind == PlatformEventKind::KeyUp ? kKeyUpEvent
+                                                                    : kAutoKeyEvent;
             record->message = uint32_t(event.keyCode) << 8 | event.character;
             break;
         case PlatformEventKind::MouseDown:
@@ -178,6 +181,16 @@ uint8_t GetEvent(uint16_t mask, EventRecord* record) {
     if (lastWasRepeat || !PlatformEventPending()) ReleaseKeysShownUp();
     SystemIdle();
     return taken && record->what != kNullEvent;
+}
+
+uint8_t EventAvail(uint16_t mask, EventRecord* record) {
+    PlatformEvent event;
+    const bool waiting = PlatformPeekEvent(PlatformKindsOfMask(mask), &event);
+    if (record && waiting)
+        ConvertToRecord(event, record);
+    else if (record)
+        *record = EventRecord{};
+    return waiting;
 }
 
 void InitKeyCodesChars() {

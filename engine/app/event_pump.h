@@ -28,6 +28,11 @@ extern uint8_t keyToChar[256];
 // event was taken and the record's kind is not null.
 uint8_t GetEvent(uint16_t mask, EventRecord* record);
 
+// Whether an event of the mask's kinds (event-record kinds) is waiting,
+// without taking it: the record (when given) receives it, or a null event.
+// Even with an empty mask, what the system has pending is collected.
+uint8_t EventAvail(uint16_t mask, EventRecord* record);
+
 void InitKeyCodesChars();
 
 // Saving and restoring gEventREC (a stack of 128). Overflow and underflow

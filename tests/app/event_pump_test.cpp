@@ -163,6 +163,30 @@ TEST_F(EventPump, FlushingDropsKeysAndClicksButKeepsMovement) {
     EXPECT_EQ(GetMouseDelta(), (Point{2, 2}));
 }
 
+// EventAvail looks without taking: the event is still there for the pump,
+// and only kinds of the mask count (an empty mask never finds one).
+TEST_F(EventPump, EventAvailTellsOfAWaitingEventOfTheMaskAndLeavesIt) {
+    EventRecord record{};
+    EXPECT_FALSE(EventAvail(kEveryEventMask, &record));
+    EXPECT_EQ(record.what, kNullEvent);
+
+    PlatformInjectMouseMotion(1, 1);
+    PlatformInjectMacKey(kKeyA, true);
+    PlatformInjectMacKey(kKeyA, true);  // a repeat
+    EXPECT_FALSE(EventAvail(0, &record));
+    EXPECT_FALSE(EventAvail(kMouseDownMask, &record));
+    EXPECT_EQ(record.what, kNullEvent);
+    ASSERT_TRUE(EventAvail(kKeyDownMask | kMouseDownMask, &record));
+    EXPECT_EQ(record.what, kKeyDownEvent);
+    EXPECT_EQ(record.message >> 8, kKeyA);
+    ASSERT_TRUE(EventAvail(kAutoKeyMask, nullptr));
+
+    GetEvent(0xFFFF, nullptr);
+    EXPECT_EQ(theEVENT.what, kKeyDownEvent);
+    EXPECT_EQ(Polls(kKeyA, 2), "TT");  // held
+    EXPECT_FALSE(EventAvail(kEveryEventMask, nullptr));
+}
+
 void CountCall(Timer* timer) { ++*static_cast<int*>(timer->Data()); }
 
 TEST_F(EventPump, TimersFireFromThePump) {
