@@ -6,6 +6,7 @@
 // itself.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 
 #include "platform/toolkit/pixmap.h"
@@ -20,6 +21,7 @@ struct HSVColor {
 
 // A 5-5-5 pixel as 16-bit channels: c x 2114 + (c >> 4), so 31 gives 65535.
 void IndexToRGB_16(uint16_t pixel, RGBColor* rgb);
+inline void IndexToRGB_16(uint16_t pixel, RGBColor& rgb) { IndexToRGB_16(pixel, &rgb); }
 int32_t Minimum(int32_t a, int32_t b, int32_t c);
 int32_t Maximum(int32_t a, int32_t b, int32_t c);
 void RGBToHSV(const RGBColor* rgb, HSVColor* hsv);
@@ -34,8 +36,11 @@ void NewCTable(CTabHandle* table);
 void LoadCTable(CTabHandle* table, int16_t id);
 void CopyCTable(CTabHandle source, CTabHandle destination);
 
-// Lookup tables. Functions taking `void**` create, reset or dispose of the
-// caller's table; the others work on the table itself.
+// Lookup tables. Functions taking the address of the caller's table pointer
+// create, reset or dispose of the table; the others work on the table
+// itself. Tables are held as `void*`, or typed by their entries: uint16_t*
+// (16 bits) or uint8_t* (8 bits); each of these calls takes the address of
+// any of the three.
 void NewLookupTable(void** table);
 void ResetLookupTable(void** table);
 void DisposeLookupTable(void** table);
@@ -48,6 +53,46 @@ int16_t LoadLookupTable_PNG(void** table, const char* path);
 // shorter resource leaves the entries past its end mapping to themselves.
 // Missing is fatal: "LoadLookupTable16()" with the name as the detail.
 void LoadLookupTable16(void** table, ConstStringPtr name);
+
+template <class Entry>
+concept LookupEntry = std::same_as<Entry, uint8_t> || std::same_as<Entry, uint16_t>;
+
+// Runs a call on the untyped table pointer and hands the typed one back,
+// also when a fatal error unwinds the call (under test), so that the caller
+// never keeps a pointer to a table the call disposed of.
+template <LookupEntry Entry, class Call>
+auto WithUntypedTable(Entry** table, Call call) {
+    void* untyped = table ? *table : nullptr;
+    struct WriteBack {
+        Entry** table;
+        void*& untyped;
+        ~WriteBack() {
+            if (table) *table = static_cast<Entry*>(untyped);
+        }
+    } writeBack{table, untyped};
+    return call(table ? &untyped : nullptr);
+}
+
+template <LookupEntry Entry>
+void NewLookupTable(Entry** table) {
+    WithUntypedTable(table, [](void** t) { NewLookupTable(t); });
+}
+template <LookupEntry Entry>
+void ResetLookupTable(Entry** table) {
+    WithUntypedTable(table, [](void** t) { ResetLookupTable(t); });
+}
+template <LookupEntry Entry>
+void DisposeLookupTable(Entry** table) {
+    WithUntypedTable(table, [](void** t) { DisposeLookupTable(t); });
+}
+template <LookupEntry Entry>
+int16_t LoadLookupTable_PNG(Entry** table, const char* path) {
+    return WithUntypedTable(table, [path](void** t) { return LoadLookupTable_PNG(t, path); });
+}
+template <LookupEntry Entry>
+void LoadLookupTable16(Entry** table, ConstStringPtr name) {
+    WithUntypedTable(table, [name](void** t) { LoadLookupTable16(t, name); });
+}
 
 // Computed tables (see each for the depths it serves).
 void MakeHueTable(void* table, uint16_t hue, int32_t satScale, int32_t valueScale);

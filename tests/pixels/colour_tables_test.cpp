@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/application.h"
+#include "engine/core/memory.h"
 #include "engine/pixels/png_images.h"
 #include "platform/toolkit/color_conversions.h"
 #include "support/fatal_error.h"
@@ -30,6 +31,9 @@ TEST(ColourConversions, FiveBitChannelsAndHSV) {
     EXPECT_EQ(rgb.blue, 65535);
     IndexToRGB_16(0x4210, &rgb);
     EXPECT_EQ(rgb.green, 33825);
+    RGBColor byReference;
+    IndexToRGB_16(0x4210, byReference);
+    EXPECT_EQ(byReference.green, 33825);
 
     struct Case {
         RGBColor in;
@@ -68,6 +72,34 @@ TEST_F(ColourTablesTest, NewTablesAreIdentityAtEitherDepth) {
     APPL.buildDepth = 24;
     NewLookupTable(&table_);
     EXPECT_EQ(table_, nullptr);
+}
+
+// The game holds its tables by their entries' type; the calls take the
+// address of such a pointer as they take a void*'s.
+TEST_F(ColourTablesTest, TablesHeldByTheirEntryTypeTakeTheSameCalls) {
+    uint16_t* table = nullptr;
+    NewLookupTable(&table);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table[0x1234], 0x1234);
+    table[5] = 9;
+    ResetLookupTable(&table);
+    EXPECT_EQ(table[5], 5);
+    uint16_t* const kept = table;
+    EXPECT_EQ(LoadLookupTable_PNG(&table, "/nonexistent/table.png"), -1);
+    EXPECT_EQ(table, kept);
+    DisposeLookupTable(&table);
+    EXPECT_EQ(table, nullptr);
+
+    APPL.buildDepth = 8;
+    uint8_t* indexes = nullptr;
+    NewLookupTable(&indexes);
+    ASSERT_NE(indexes, nullptr);
+    EXPECT_EQ(indexes[200], 200);
+    // Out of memory the old table is gone and the typed pointer says so.
+    JX_FailAllocationAfter(0);
+    EXPECT_TRUE(EndsInFatalError([&] { NewLookupTable(&indexes); }));
+    JX_FailAllocationAfter(-1);
+    EXPECT_EQ(indexes, nullptr);
 }
 
 TEST_F(ColourTablesTest, IdentityPictureLoadsAsTheIdentityTable) {
