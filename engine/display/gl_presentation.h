@@ -45,7 +45,7 @@ uint8_t VBLSyncEnabled();
 
 // Prepares a frame in the window (nil: the game window) for a game area
 // (nil: mainRECT). Nothing for a window without GL.
-void OpenGLBeginDraw(WindowRef window, const Rect* gameRect);
+void OpenGLBeginDraw(WindowRef window = nullptr, const Rect* gameRect = nullptr);
 void OpenGLEndDraw();
 
 // The flush-to-screen hook: presents the build pixel map (or the game's

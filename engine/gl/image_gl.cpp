@@ -226,6 +226,26 @@ void ImageGL::SetTextureRect(Rect rect) {
     std::memcpy(texCoords, corners, sizeof texCoords);
 }
 
+void ImageGL::Update(const ImageBuffer* buffer, const Rect* rect) {
+    if (buffer && rect) Update(*buffer, *rect);
+}
+
+void ImageGL::Update(PixMapHandle pixMap, const Rect* rect, PixMapHandle mask, uint8_t whiteTransparent) {
+    if (rect) Update(pixMap, *rect, mask, whiteTransparent);
+}
+
+void ImageGL::New(const ImageBuffer* buffer, const Rect* rect) {
+    if (buffer && rect) New(*buffer, *rect);
+}
+
+int16_t ImageGL::Load(ImageBuffer* buffer, const char* path, uint8_t keepAlpha, float scale) {
+    return buffer ? Load(*buffer, path, keepAlpha, scale) : int16_t(-1);
+}
+
+void ImageGL::SetTextureRect(const Rect* rect) {
+    if (rect) SetTextureRect(*rect);
+}
+
 void ImageGL::Dispose() {
     if (texture) glDeleteTextures(1, &texture);
     texture = 0;
@@ -257,9 +277,26 @@ void ImageGL::EndDraw() {
     inBatch = 0;
 }
 
+void ImageGL::DrawAboutMiddle(RectF dest, BlendRule rule) {
+    DrawQuad(dest, dest.left + (dest.right - dest.left) / 2, dest.top + (dest.bottom - dest.top) / 2, rule);
+}
+
 void ImageGL::Draw(const RectF* dest) {
-    const RectF d = dest ? *dest : defaultRect;
-    DrawQuad(d, d.left + (d.right - d.left) / 2, d.top + (d.bottom - d.top) / 2, BlendRule::ByPremultiplied);
+    DrawAboutMiddle(dest ? *dest : defaultRect, BlendRule::ByPremultiplied);
+}
+
+void ImageGL::Draw(const Rect* dest) {
+    if (dest)
+        Draw(*dest);
+    else
+        Draw(static_cast<const RectF*>(nullptr));
+}
+
+void ImageGL::DrawBright(const Rect* dest) {
+    if (dest)
+        DrawBright(*dest);
+    else
+        DrawAboutMiddle(defaultRect, BlendRule::Bright);
 }
 
 void ImageGL::Draw(const Rect& dest) {

@@ -99,6 +99,14 @@ public:
 
     // Texture coordinates of a rectangle in texels.
     void SetTextureRect(Rect rect);
+
+    // The same calls with the buffer and the rectangle given by address: a
+    // nil buffer or rectangle does nothing (Load answers -1).
+    void Update(const ImageBuffer* buffer, const Rect* rect);
+    void Update(PixMapHandle pixMap, const Rect* rect, PixMapHandle mask, uint8_t whiteTransparent);
+    void New(const ImageBuffer* buffer, const Rect* rect);
+    int16_t Load(ImageBuffer* buffer, const char* path, uint8_t keepAlpha, float scale);
+    void SetTextureRect(const Rect* rect);
     // Linear filtering on or off, from the next BeginDraw.
     void Smoothing(uint8_t on) { filter = on ? GL_LINEAR : GL_NEAREST; }
     void SetBright(float level) { red = green = blue = level; }
@@ -118,6 +126,9 @@ public:
     void Draw(const Rect& dest);
     // Draws with brightness that can go toward white (factors above 1).
     void DrawBright(const Rect& dest);
+    // The same by address; nil draws into defaultRect, as Draw(const RectF*).
+    void Draw(const Rect* dest);
+    void DrawBright(const Rect* dest);
     // Draws blending as premultiplied whatever `premultiplied` says.
     void DrawLighting(const Rect& dest);
     // Blended triangles from the caller's arrays: vertices (x, y, z),
@@ -131,4 +142,6 @@ private:
     bool Tinted() const;
     bool Blending() const;
     void DrawQuad(RectF dest, float centreX, float centreY, BlendRule rule);
+    // Rotating about the destination's middle.
+    void DrawAboutMiddle(RectF dest, BlendRule rule);
 };

@@ -93,4 +93,23 @@ TEST_F(Presentation, UniformPictureStaysUniformAcrossTileJoins) {
     }
 }
 
+// Without arguments a frame is prepared in the game window for mainRECT:
+// a 1280 x 480 window letterboxes 640 x 480 into its middle 640 columns.
+TEST_F(Presentation, BeginDrawWithoutArgumentsMeansTheGameWindowAndItsPicture) {
+    OpenWindow(1280, 480);
+    glDrawVars = nullptr;
+    OpenGLBeginDraw();
+    ASSERT_NE(glDrawVars, nullptr);
+    EXPECT_EQ(glDrawVars->window, mainWIND);
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ(viewport[2], 1280);
+    GLdouble modelView[16] = {};
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
+    double left = modelView[12], right = modelView[0] * 640 + modelView[12];  // game x to -1..1
+    EXPECT_NEAR(left, -0.5, 1e-6);
+    EXPECT_NEAR(right, 0.5, 1e-6);
+    OpenGLEndDraw();
+}
+
 }  // namespace

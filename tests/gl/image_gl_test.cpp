@@ -265,6 +265,53 @@ TEST_F(ImageGLTest, WithoutTextureNothingIsDrawn) {
     EXPECT_FALSE(image.HasTexture());
 }
 
+// The buffer and the rectangles may be given by address: the same upload
+// and draw; a nil buffer or source rectangle changes nothing, and a nil
+// destination means defaultRect.
+TEST_F(ImageGLTest, CallsByAddressDoWhatTheValueFormsDo) {
+    ImageBuffer buffer(4, 4);
+    const Rect part{0, 0, 2, 3};
+    image.New(&buffer, &part);
+    EXPECT_EQ(image.Width(), 3);
+    EXPECT_EQ(image.Height(), 2);
+    image.New(nullptr, &part);
+    image.Update(&buffer, nullptr);
+    EXPECT_TRUE(image.HasTexture());
+    EXPECT_EQ(image.Width(), 3);
+    EXPECT_EQ(image.Load(&buffer, "/nonexistent.png", 1, 1.0f), -1);
+    EXPECT_EQ(image.Load(nullptr, "/nonexistent.png", 1, 1.0f), -1);
+
+    DepthPixMap map(32, 1, 1);
+    const Rect one{0, 0, 1, 1};
+    image.Update(map.handle(), &one, nullptr, 1);
+    EXPECT_EQ(image.Width(), 1);
+    image.Update(&buffer, &part);
+    EXPECT_EQ(image.Width(), 3);
+
+    MakeQuadrants();
+    const Rect whiteTexel{1, 1, 2, 2};
+    image.SetTextureRect(&whiteTexel);
+    image.SetTextureRect(nullptr);
+    image.Draw(&kDest);
+    EXPECT_EQ(PixelAt(8, 8), kWhite);
+    image.red = image.green = image.blue = 0.5f;
+    image.DrawBright(&kDest);
+    EXPECT_NEAR(PixelAt(8, 8).r, 128, 2);
+
+    MakeQuadrants();
+    image.SetBright(1.0f);
+    image.defaultRect = RectF{32, 32, 64, 64};
+    const Rect* none = nullptr;
+    image.Draw(none);
+    EXPECT_EQ(PixelAt(36, 36), kRed);
+    image.red = 2;  // green becomes yellow
+    image.DrawBright(none);
+    const RGBA8 yellow = PixelAt(60, 36);
+    EXPECT_NEAR(yellow.r, 255, 2);
+    EXPECT_NEAR(yellow.g, 255, 2);
+    EXPECT_NEAR(yellow.b, 0, 2);
+}
+
 TEST_F(ImageGLTest, LoadUploadsTheBufferContentOrReturnsItsError) {
     ImageBuffer buffer(8, 8);
     EXPECT_EQ(image.Load(buffer, "/nonexistent.png", 1, 1.0f), -1);
