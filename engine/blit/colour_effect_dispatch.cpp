@@ -57,6 +57,11 @@ bool WalkAlphaPlane(PixMapHandle alphaPmap, const SpriteBlitPlan& plan, ColourEf
     return true;
 }
 
+bool DrawsAtSixteenBits(const ColourEffectRequest& request) {
+    const PixMapHandle destination = request.sprite.dstPmap;
+    return destination && *destination && (*destination)->pixelSize == 16;
+}
+
 void DispatchColourEffect(const ColourEffectJumpTable& jump, SpriteScaling scaling,
                           const ColourEffectRequest& request) {
     ColourEffectCoreArgs args;
@@ -130,9 +135,6 @@ bool PrepareColourEffect(const ColourEffectRequest& request, SpriteScaling scali
         {srcPmap, dstPmap, maskPmap, srcRect, dstRect, clipRect, flipH, flipV, quarterTurns, maskRect}, mode, \
             colorIndex, lookupTable, levels, alphaPmap                                                          \
     }
-#define COLOUR_EFFECT_ARGUMENTS                                                                          \
-    srcPmap, dstPmap, maskPmap, srcRect, dstRect, clipRect, mode, colorIndex, lookupTable, levels, flipH, \
-        flipV, quarterTurns, maskRect, alphaPmap, alphaRect
 
 void CopySpriteRGB16(COLOUR_EFFECT_PARAMETERS) {
     DispatchColourEffect(CopySpriteRGB16Jump, SpriteScaling::kUnscaled, COLOUR_EFFECT_REQUEST);
@@ -144,13 +146,14 @@ void TestSpriteRGB16(COLOUR_EFFECT_PARAMETERS) {
     DispatchColourEffect(TestSpriteRGB16Jump, SpriteScaling::kUnscaled, COLOUR_EFFECT_REQUEST);
 }
 
-void CopySpriteRGB(COLOUR_EFFECT_PARAMETERS) {
-    if (dstPmap && *dstPmap && (*dstPmap)->pixelSize == 16) CopySpriteRGB16(COLOUR_EFFECT_ARGUMENTS);
+void CopySpriteRGB(const ColourEffectRequest& request) {
+    if (DrawsAtSixteenBits(request))
+        DispatchColourEffect(CopySpriteRGB16Jump, SpriteScaling::kUnscaled, request);
 }
-void ScaleSpriteRGB(COLOUR_EFFECT_PARAMETERS) {
-    if (dstPmap && *dstPmap && (*dstPmap)->pixelSize == 16) ScaleSpriteRGB16(COLOUR_EFFECT_ARGUMENTS);
+void ScaleSpriteRGB(const ColourEffectRequest& request) {
+    if (DrawsAtSixteenBits(request))
+        DispatchColourEffect(ScaleSpriteRGB16Jump, SpriteScaling::kScaled, request);
 }
 
 #undef COLOUR_EFFECT_PARAMETERS
 #undef COLOUR_EFFECT_REQUEST
-#undef COLOUR_EFFECT_ARGUMENTS

@@ -38,25 +38,36 @@ using ColourEffectBlitFunction = void(PixMapHandle srcPmap, PixMapHandle dstPmap
                                       int8_t quarterTurns, const Rect* maskRect, PixMapHandle alphaPmap,
                                       const Rect* alphaRect);
 
-// By the destination's depth: 16 bits draws, any other depth draws nothing.
-ColourEffectBlitFunction CopySpriteRGB;   // sizes must match (after quarter turns)
-ColourEffectBlitFunction ScaleSpriteRGB;  // any sizes
-
 ColourEffectBlitFunction CopySpriteRGB16, ScaleSpriteRGB16;
 
 // CopySpriteRGB16 through the generic core, which decides every option per
 // pixel: the reference for what the specialised cores draw.
 ColourEffectBlitFunction TestSpriteRGB16;
 
-// One colour-effect blit as the caller gives it.
+// One colour-effect blit with its arguments named. What is not named takes
+// the value that asks for nothing: no mask, clip or table, colour index -1,
+// neutral levels, mode 0, no flip or turn, no alpha plane.
 struct ColourEffectRequest {
     SpriteBlitRequest sprite;
-    int32_t mode;
-    int32_t colorIndex;
-    const void* lookupTable;
-    const RGBAColor16* levels;
-    PixMapHandle alphaPmap;
+    int32_t mode = 0;
+    int32_t colorIndex = -1;
+    const void* lookupTable = nullptr;
+    const RGBAColor16* levels = nullptr;
+    PixMapHandle alphaPmap = nullptr;
 };
+
+// The game's entry points, by the destination's depth: 16 bits draws, any
+// other depth draws nothing. Their arguments are named, since lists of them
+// in another order (source, mask, destination, source rectangle, mask
+// rectangle, ...) have the same types and would compile and draw nothing:
+//   CopySpriteRGB({.sprite = {.srcPmap = sheet, .dstPmap = buildPMAP, .srcRect = &frame,
+//                             .dstRect = &drawRect, .clipRect = &viewRECT, .flipH = flip},
+//                  .mode = 1, .lookupTable = table, .alphaPmap = alpha});
+// The positional functions above take the order given at the top of this
+// header: source, destination, mask, then the rectangles source, destination,
+// clip, and the mask rectangle after the flips and turns.
+void CopySpriteRGB(const ColourEffectRequest& request);   // sizes must match (after quarter turns)
+void ScaleSpriteRGB(const ColourEffectRequest& request);  // any sizes
 
 // The dispatchers' preparation: plans the blit, folds the options, derives
 // the effect parameters, walks the alpha plane and, when scaled, fills the

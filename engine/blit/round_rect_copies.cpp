@@ -42,9 +42,13 @@ void CopyTile(PixMapHandle src, PixMapHandle scratch, const Rect& tile, const Re
               int16_t level) {
     switch ((*scratch)->pixelSize) {
         case 16:
-            CopySpriteRGB(src, scratch, nullptr, &tile, &scratchRect, &mainRECT, 0, -1, nullptr,
-                          QuickRGBA16(uint16_t(level), uint16_t(level), uint16_t(level), kFullLevel), 0, 0, 0,
-                          nullptr, nullptr, nullptr);
+            CopySpriteRGB(
+                {.sprite = {.srcPmap = src,
+                            .dstPmap = scratch,
+                            .srcRect = &tile,
+                            .dstRect = &scratchRect,
+                            .clipRect = &mainRECT},
+                 .levels = QuickRGBA16(uint16_t(level), uint16_t(level), uint16_t(level), kFullLevel)});
             break;
         case 8:
             CopySprite(src, scratch, nullptr, &tile, &scratchRect, &mainRECT, 0, -1, nullptr, nullptr, 0, 0,

@@ -12,19 +12,20 @@
 #include "platform/toolkit/pixmap.h"
 
 // The geometric arguments of a sprite blit, as the caller gives them:
-// rectangles in each pixel map's own coordinates.
+// rectangles in each pixel map's own coordinates. Unnamed fields ask for
+// nothing (no mask, no clip, no flip or turn).
 struct SpriteBlitRequest {
-    PixMapHandle srcPmap;
-    PixMapHandle dstPmap;
-    PixMapHandle maskPmap;  // nil: no mask
-    const Rect* srcRect;
-    const Rect* dstRect;   // where the whole source rectangle lands
-    const Rect* clipRect;  // nil: the destination's bounds
-    uint8_t flipH;
-    uint8_t flipV;
-    int8_t quarterTurns;   // clockwise, 0-3
-    const Rect* maskRect;  // top-left = mask pixel under dstRect's top-left; nil: the mask lines up with the
-                           // destination
+    PixMapHandle srcPmap = nullptr;
+    PixMapHandle dstPmap = nullptr;
+    PixMapHandle maskPmap = nullptr;  // nil: no mask
+    const Rect* srcRect = nullptr;
+    const Rect* dstRect = nullptr;   // where the whole source rectangle lands
+    const Rect* clipRect = nullptr;  // nil: the destination's bounds
+    uint8_t flipH = 0;
+    uint8_t flipV = 0;
+    int8_t quarterTurns = 0;         // clockwise, 0-3
+    const Rect* maskRect = nullptr;  // top-left = mask pixel under dstRect's top-left; nil: the mask lines up
+                                     // with the destination
 };
 
 enum class SpriteScaling { kUnscaled, kScaled };

@@ -172,19 +172,19 @@ TEST(ColourEffectDispatch, OnlySixteenBitDestinationsAreDrawn) {
     TestPixMap<uint32_t> dst32(2, 2, 0);
     TestPixMap<uint16_t> dst16(2, 2, 0);
     Rect r{0, 0, 2, 2};
-    for (ColourEffectBlitFunction* blit : {CopySpriteRGB, ScaleSpriteRGB}) {
-        blit(src.handle(), dst8.handle(), nullptr, &r, &r, nullptr, 0, -1, nullptr, nullptr, 0, 0, 0, nullptr,
-             nullptr, nullptr);
-        blit(src.handle(), dst32.handle(), nullptr, &r, &r, nullptr, 0, -1, nullptr, nullptr, 0, 0, 0, nullptr,
-             nullptr, nullptr);
-        blit(src.handle(), nullptr, nullptr, &r, &r, nullptr, 0, -1, nullptr, nullptr, 0, 0, 0, nullptr, nullptr,
-             nullptr);
+    auto onto = [&](PixMapHandle dst) {
+        return ColourEffectRequest{
+            .sprite = {.srcPmap = src.handle(), .dstPmap = dst, .srcRect = &r, .dstRect = &r}};
+    };
+    for (auto* blit : {CopySpriteRGB, ScaleSpriteRGB}) {
+        blit(onto(dst8.handle()));
+        blit(onto(dst32.handle()));
+        blit(onto(nullptr));
     }
     for (uint8_t p : dst8.pixels) EXPECT_EQ(p, 0);
     for (uint32_t p : dst32.pixels) EXPECT_EQ(p, 0u);
     if (!scaleTABLE) InitScaleTable();
-    ScaleSpriteRGB(src.handle(), dst16.handle(), nullptr, &r, &r, nullptr, 0, -1, nullptr, nullptr, 0, 0, 0,
-                   nullptr, nullptr, nullptr);
+    ScaleSpriteRGB(onto(dst16.handle()));
     for (uint16_t p : dst16.pixels) EXPECT_EQ(p, 0x0001);
 }
 
