@@ -71,3 +71,7 @@ struct PlatformWindow;
 using WindowRef = PlatformWindow*;
 struct PlatformIcon;
 using IconRef = PlatformIcon*;
+// A folder given as a URL where the engine's calls take one; paths stand in
+// for URLs on this platform, so none is ever made and such calls pass nil.
+struct PlatformURL;
+using CFURLRef = const PlatformURL*;

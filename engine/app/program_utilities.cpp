@@ -61,3 +61,8 @@ void DisposePtr_Safe(void** block) {
         *block = nullptr;
     }
 }
+
+OSErr LoadIconFile(IconRef* icon, const char*, uint32_t, uint32_t, CFURLRef) {
+    if (icon) *icon = nullptr;
+    return -1;
+}

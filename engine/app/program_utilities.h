@@ -1,5 +1,5 @@
-// Small program utilities: today's date, the standard cursor and a safe
-// block release.
+// Small program utilities: today's date, the standard cursor, a safe block
+// release and the application's icon.
 #pragma once
 
 #include <cstdint>
@@ -39,3 +39,9 @@ void SetCursorVisible(uint8_t visible);
 // Frees a block of the engine's allocator and clears the pointer to it; a
 // nil pointer to the pointer is a fatal error.
 void DisposePtr_Safe(void** block);
+
+// Icon files are not read on this platform, as icon families of resource
+// files are not (RegisterIconCode): *icon becomes nil, so the controls that
+// would show it show none, and the answer is -1, as for a missing file.
+// Nothing is registered; the folder is not used.
+OSErr LoadIconFile(IconRef* icon, const char* file, uint32_t creator, uint32_t type, CFURLRef folder);

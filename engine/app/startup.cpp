@@ -14,6 +14,7 @@
 #include "engine/app/program_utilities.h"
 #include "platform/events.h"
 #include "platform/system.h"
+#include "platform/toolkit/font_registry.h"
 
 uint8_t didStartup;
 uint8_t shuttingDown;
@@ -21,6 +22,7 @@ GDHandle mainDEVICE;
 uint8_t cursorVIS = 1;
 uint8_t animON;
 uint8_t inputMouseON;
+int16_t genevaFONT, chicagoFONT, monacoFONT;
 uint8_t grayINDEX[16];
 uint16_t grayRGBINDEX[16];
 RGBColor whiteRGB, grayRGB, redRGB, greenRGB, blueRGB, blackRGB;
@@ -84,6 +86,9 @@ void Startup() {
     CheckMainDate();
     SeedRandom();
     if (APPL.bundleApp) ActivateBundleResources();
+    genevaFONT = GetFontNum("Geneva");
+    chicagoFONT = GetFontNum("Chicago");
+    monacoFONT = GetFontNum("Monaco");
     FillGrayTables();
     PlatformStartEvents();
     JXFlushEvents(kMouseAndKeyMask, 0, nullptr);

@@ -17,6 +17,9 @@ extern GDHandle mainDEVICE;
 extern uint8_t cursorVIS;
 extern uint8_t animON;
 extern uint8_t inputMouseON;
+// The font numbers of "Geneva", "Chicago" and "Monaco" (kInvalidFontFamily
+// for a font not registered: text in it is drawn in the system font).
+extern int16_t genevaFONT, chicagoFONT, monacoFONT;
 // Sixteen grays from white to black: colour-table indexes, and the same as
 // pixels of the build depth.
 extern uint8_t grayINDEX[16];
@@ -29,7 +32,7 @@ extern std::string appFolderURL, resourcesFoldURL, fontsFoldURL, soundsFoldURL, 
 
 // Brings up the engine's own state, once, after the game has filled APPL:
 // the colours, the date, the random seed, the application's folders, the
-// gray tables and the platform's events.
+// font numbers, the gray tables and the platform's events.
 void Startup();
 void InitGlobals();
 // Finds the application's folders and makes Resources the current folder.

@@ -18,6 +18,8 @@ struct RegisteredFont {
 #define SERIF DEJAVU_FOLDER "DejaVuSerif.ttf"
 #define SERIF_BOLD DEJAVU_FOLDER "DejaVuSerif-Bold.ttf"
 #define SERIF_ITALIC DEJAVU_FOLDER "DejaVuSerif-Italic.ttf"
+#define MONO DEJAVU_FOLDER "DejaVuSansMono.ttf"
+#define MONO_BOLD DEJAVU_FOLDER "DejaVuSansMono-Bold.ttf"
 
 // The first row is the system font, the fallback of every unknown number.
 constexpr RegisteredFont kRegisteredFonts[] = {
@@ -34,6 +36,8 @@ constexpr RegisteredFont kRegisteredFonts[] = {
     {"\245Hobo", 10, SANS_BOLD, nullptr},
     {"\245 Apple Chancery", 11, SERIF, SERIF_BOLD},
     {"Blackmoor LET", 12, SERIF_BOLD, nullptr},
+    {"Geneva", 13, SANS, SANS_BOLD},
+    {"Monaco", 14, MONO, MONO_BOLD},
 };
 
 #undef SANS
@@ -41,12 +45,19 @@ constexpr RegisteredFont kRegisteredFonts[] = {
 #undef SERIF
 #undef SERIF_BOLD
 #undef SERIF_ITALIC
+#undef MONO
+#undef MONO_BOLD
 #undef DEJAVU_FOLDER
 
 const RegisteredFont* FontNamed(const char* name, size_t length) {
     for (const RegisteredFont& font : kRegisteredFonts)
         if (std::strlen(font.name) == length && std::memcmp(font.name, name, length) == 0) return &font;
     return nullptr;
+}
+
+int16_t FamilyNamed(const char* name, size_t length) {
+    const RegisteredFont* font = FontNamed(name, length);
+    return font ? font->family : int16_t(kInvalidFontFamily);
 }
 
 }  // namespace
@@ -57,8 +68,13 @@ const char* RegisteredFontFile(const char* name) {
 }
 
 int16_t FMGetFontFamilyFromName(ConstStringPtr name) {
-    const RegisteredFont* font = name ? FontNamed(reinterpret_cast<const char*>(name + 1), name[0]) : nullptr;
-    return font ? font->family : int16_t(kInvalidFontFamily);
+    return name ? FamilyNamed(reinterpret_cast<const char*>(name + 1), name[0]) : int16_t(kInvalidFontFamily);
+}
+
+int16_t GetFontNum(ConstStringPtr name) { return FMGetFontFamilyFromName(name); }
+
+int16_t GetFontNum(const char* name) {
+    return name ? FamilyNamed(name, std::strlen(name)) : int16_t(kInvalidFontFamily);
 }
 
 const char* FontFamilyFile(int16_t family, bool bold) {

@@ -21,6 +21,11 @@ const char* RegisteredFontFile(const char* name);
 // kInvalidFontFamily.
 int16_t FMGetFontFamilyFromName(ConstStringPtr name);
 
+// The same, as the program asks for its font numbers: by a length-prefixed
+// name or by a C string.
+int16_t GetFontNum(ConstStringPtr name);
+int16_t GetFontNum(const char* name);
+
 // The file of a family, plain or bold (the plain file when the family has no
 // bold one); a number that names no family gives the system font's.
 const char* FontFamilyFile(int16_t family, bool bold);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/memory.h"
+#include "platform/toolkit/icons.h"
 #include "support/fatal_error.h"
 
 namespace {
@@ -37,6 +38,14 @@ TEST(ProgramUtilities, DisposePtrSafeClearsThePointerAndRefusesNil) {
     std::string text;
     EXPECT_TRUE(EndsInFatalError([] { DisposePtr_Safe(nullptr); }, &text));
     EXPECT_EQ(text, "Error:  Tried to pass nil to DisposePtr_Safe()!\n");
+}
+
+TEST(ProgramUtilities, IconFilesGiveNoIconAndRegisterNothing) {
+    IconRef icon = reinterpret_cast<IconRef>(&icon);
+    EXPECT_EQ(LoadIconFile(&icon, "ru3app.icns", FourCC("????"), FourCC("????"), nullptr), -1);
+    EXPECT_EQ(icon, nullptr);
+    IconRef registered = nullptr;
+    EXPECT_EQ(PlatformGetIconRef(FourCC("????"), FourCC("????"), &registered), noSuchIconErr);
 }
 
 TEST(ProgramUtilities, TheMonitorModeIsTheMainDevicesDepth) {

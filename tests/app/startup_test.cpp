@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/application.h"
+#include "platform/toolkit/font_registry.h"
 #include "support/fatal_error.h"
 
 // Huge allocations must come back as nil for the fatal road to be seen,
@@ -36,6 +37,10 @@ TEST(Startup, GrayTablesFollowTheBuildDepthAndASecondStartupChangesNothing) {
     }
     EXPECT_EQ(whiteRGB.red, 0xFFFF);
     EXPECT_EQ(grayRGB.green, 0x8000);
+    EXPECT_EQ(genevaFONT, GetFontNum("Geneva"));
+    EXPECT_EQ(monacoFONT, GetFontNum("Monaco"));
+    EXPECT_NE(genevaFONT, kInvalidFontFamily);
+    EXPECT_EQ(chicagoFONT, kInvalidFontFamily);  // drawn in the system font
     EXPECT_EQ(didStartup, 1);
     whiteRGB.red = 1;
     Startup();

@@ -40,6 +40,15 @@ TEST(FontRegistry, FamiliesByNameAndNumber) {
     EXPECT_STREQ(FontFamilyFile(2, true), "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf");
     EXPECT_STREQ(FontFamilyFile(10, true), FontFamilyFile(10, false));  // no bold file of its own
     EXPECT_STREQ(FontFamilyFile(999, false), FontFamilyFile(systemFont, false));
+
+    // The program's own font numbers, by either kind of name.
+    EXPECT_EQ(GetFontNum("Geneva"), GetFontNum(PString("Geneva")));
+    EXPECT_STREQ(FontFamilyFile(GetFontNum("Geneva"), false),
+                 "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    EXPECT_STREQ(FontFamilyFile(GetFontNum("Monaco"), true),
+                 "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf");
+    EXPECT_EQ(GetFontNum("Chicago"), kInvalidFontFamily);
+    EXPECT_EQ(GetFontNum(static_cast<const char*>(nullptr)), kInvalidFontFamily);
 }
 
 TEST(Text, SettingsBelongToEachPort) {
