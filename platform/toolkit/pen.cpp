@@ -16,13 +16,22 @@ Rect PenAt(const GWorld& port, int32_t h, int32_t v) {
 }
 
 // A frame: the shape less the same shape inset by the pen's size (the whole
-// shape when the pen is at least half as wide or as high as it).
-void PaintFrame(GWorld& port, const Rect& shape, RgnHandle (*newShape)(const Rect&)) {
-    Rect inside{ClampToShort(shape.top + port.penSize.v), ClampToShort(shape.left + port.penSize.h),
-                ClampToShort(shape.bottom - port.penSize.v), ClampToShort(shape.right - port.penSize.h)};
+// shape when the pen is at least half as wide or as high as it); while a
+// region is recorded, the shape's outline instead.
+void Frame(const Rect* shape, void (*record)(const Rect&), RgnHandle (*newShape)(const Rect&)) {
+    GWorld* port = CurrentPort();
+    if (!port || !shape) return;
+    if (RecordingRegion()) {
+        record(*shape);
+        return;
+    }
+    if (!PenDraws(*port)) return;
+    const Point pen = port->penSize;
+    const Rect inside{ClampToShort(shape->top + pen.v), ClampToShort(shape->left + pen.h),
+                      ClampToShort(shape->bottom - pen.v), ClampToShort(shape->right - pen.h)};
     RgnHandle band = inside.top < inside.bottom && inside.left < inside.right
-                         ? NewXorRgn(newShape(shape), newShape(inside))
-                         : newShape(shape);
+                         ? NewXorRgn(newShape(*shape), newShape(inside))
+                         : newShape(*shape);
     PaintRgn(band);
     DisposeRgn(band);
 }
@@ -80,20 +89,6 @@ void LineTo(int16_t h, int16_t v) {
     }
 }
 
-void FrameRect(const Rect* rect) {
-    GWorld* port = CurrentPort();
-    if (!port || !rect) return;
-    if (RecordingRegion())
-        RecordRectShape(*rect);
-    else if (PenDraws(*port))
-        PaintFrame(*port, *rect, NewRectRgn);
-}
+void FrameRect(const Rect* rect) { Frame(rect, RecordRectShape, NewRectRgn); }
 
-void FrameOval(const Rect* rect) {
-    GWorld* port = CurrentPort();
-    if (!port || !rect) return;
-    if (RecordingRegion())
-        RecordOvalShape(*rect);
-    else if (PenDraws(*port))
-        PaintFrame(*port, *rect, NewOvalRgn);
-}
+void FrameOval(const Rect* rect) { Frame(rect, RecordOvalShape, NewOvalRgn); }
