@@ -124,26 +124,34 @@ bool PrepareColourEffect(const ColourEffectRequest& request, SpriteScaling scali
     return true;
 }
 
-// The parameter list of ColourEffectBlitFunction, for the definitions below.
-#define COLOUR_EFFECT_PARAMETERS                                                                             \
-    PixMapHandle srcPmap, PixMapHandle dstPmap, PixMapHandle maskPmap, const Rect *srcRect,                  \
-        const Rect *dstRect, const Rect *clipRect, int32_t mode, int32_t colorIndex, const void *lookupTable, \
-        const RGBAColor16 *levels, uint8_t flipH, uint8_t flipV, int8_t quarterTurns, const Rect *maskRect,  \
-        PixMapHandle alphaPmap, const Rect *alphaRect
-#define COLOUR_EFFECT_REQUEST                                                                                   \
-    ColourEffectRequest {                                                                                       \
-        {srcPmap, dstPmap, maskPmap, srcRect, dstRect, clipRect, flipH, flipV, quarterTurns, maskRect}, mode, \
-            colorIndex, lookupTable, levels, alphaPmap                                                          \
-    }
+void CopySpriteRGB16(PixMapHandle srcPmap, PixMapHandle dstPmap, PixMapHandle maskPmap, const Rect* srcRect,
+                     const Rect* dstRect, const Rect* clipRect, int32_t mode, int32_t colorIndex, const void* lookupTable,
+                     const RGBAColor16* levels, uint8_t flipH, uint8_t flipV, int8_t quarterTurns, const Rect* maskRect,
+                     PixMapHandle alphaPmap, const Rect* alphaRect) {
+    DispatchColourEffect(CopySpriteRGB16Jump, SpriteScaling::kUnscaled,
+                         ColourEffectRequest{{srcPmap, dstPmap, maskPmap, srcRect, dstRect, clipRect, flipH, flipV,
+                                              quarterTurns, maskRect},
+                                             mode, colorIndex, lookupTable, levels, alphaPmap});
+}
 
-void CopySpriteRGB16(COLOUR_EFFECT_PARAMETERS) {
-    DispatchColourEffect(CopySpriteRGB16Jump, SpriteScaling::kUnscaled, COLOUR_EFFECT_REQUEST);
+void ScaleSpriteRGB16(PixMapHandle srcPmap, PixMapHandle dstPmap, PixMapHandle maskPmap, const Rect* srcRect,
+                      const Rect* dstRect, const Rect* clipRect, int32_t mode, int32_t colorIndex, const void* lookupTable,
+                      const RGBAColor16* levels, uint8_t flipH, uint8_t flipV, int8_t quarterTurns, const Rect* maskRect,
+                      PixMapHandle alphaPmap, const Rect* alphaRect) {
+    DispatchColourEffect(ScaleSpriteRGB16Jump, SpriteScaling::kScaled,
+                         ColourEffectRequest{{srcPmap, dstPmap, maskPmap, srcRect, dstRect, clipRect, flipH, flipV,
+                                              quarterTurns, maskRect},
+                                             mode, colorIndex, lookupTable, levels, alphaPmap});
 }
-void ScaleSpriteRGB16(COLOUR_EFFECT_PARAMETERS) {
-    DispatchColourEffect(ScaleSpriteRGB16Jump, SpriteScaling::kScaled, COLOUR_EFFECT_REQUEST);
-}
-void TestSpriteRGB16(COLOUR_EFFECT_PARAMETERS) {
-    DispatchColourEffect(TestSpriteRGB16Jump, SpriteScaling::kUnscaled, COLOUR_EFFECT_REQUEST);
+
+void TestSpriteRGB16(PixMapHandle srcPmap, PixMapHandle dstPmap, PixMapHandle maskPmap, const Rect* srcRect,
+                     const Rect* dstRect, const Rect* clipRect, int32_t mode, int32_t colorIndex, const void* lookupTable,
+                     const RGBAColor16* levels, uint8_t flipH, uint8_t flipV, int8_t quarterTurns, const Rect* maskRect,
+                     PixMapHandle alphaPmap, const Rect* alphaRect) {
+    DispatchColourEffect(TestSpriteRGB16Jump, SpriteScaling::kUnscaled,
+                         ColourEffectRequest{{srcPmap, dstPmap, maskPmap, srcRect, dstRect, clipRect, flipH, flipV,
+                                              quarterTurns, maskRect},
+                                             mode, colorIndex, lookupTable, levels, alphaPmap});
 }
 
 void CopySpriteRGB(const ColourEffectRequest& request) {
@@ -155,5 +163,3 @@ void ScaleSpriteRGB(const ColourEffectRequest& request) {
         DispatchColourEffect(ScaleSpriteRGB16Jump, SpriteScaling::kScaled, request);
 }
 
-#undef COLOUR_EFFECT_PARAMETERS
-#undef COLOUR_EFFECT_REQUEST
