@@ -39,18 +39,21 @@ constexpr CoreName MakeCoreName(std::string_view prefix, unsigned slot, bool stu
     return name;
 }
 
-// Every name of the three families agrees with the engine's naming rule.
-constexpr bool EveryNameFollowsTheNamingRule() {
+// Every name of a family agrees with the engine's naming rule. One check a
+// family keeps each within the compilers' default budget of constant
+// evaluation steps.
+constexpr bool EveryNameFollowsTheNamingRule(std::string_view prefix) {
     constexpr std::array<std::string_view, 7> kWords = {"bright", "mapping", "alpha", "lookup",
                                                         "color",  "trans",   "mask"};
-    for (std::string_view prefix : {"COPY16", "SCALE16", "TEST16"})
-        for (unsigned slot = 0; slot < 128; slot++)
-            for (bool stub : {false, true})
-                if (!FollowsCoreNamingRule(MakeCoreName(prefix, slot, stub).View(), prefix, kWords, slot, stub))
-                    return false;
+    for (unsigned slot = 0; slot < 128; slot++)
+        for (bool stub : {false, true})
+            if (!FollowsCoreNamingRule(MakeCoreName(prefix, slot, stub).View(), prefix, kWords, slot, stub))
+                return false;
     return true;
 }
-static_assert(EveryNameFollowsTheNamingRule());
+static_assert(EveryNameFollowsTheNamingRule("COPY16"));
+static_assert(EveryNameFollowsTheNamingRule("SCALE16"));
+static_assert(EveryNameFollowsTheNamingRule("TEST16"));
 
 static_assert(MakeCoreName("COPY16", 0, false).View() ==
               "COPY16___bright___mapping___alpha___lookup___color___trans___mask");
