@@ -2,9 +2,12 @@
 JOBS    ?= $(shell nproc)
 BUILD   ?= build
 ASAN    ?= build-asan
+FUZZ    ?= build-fuzz
+# Seconds each fuzz target runs in `make fuzz`.
+FUZZ_SECONDS ?= 15
 XVFB    := xvfb-run -a -s "-screen 0 1280x1024x24"
 
-.PHONY: all deps build test test-sanitize run bench clean
+.PHONY: all deps build test test-sanitize fuzz run bench clean
 
 all: build
 
@@ -25,6 +28,13 @@ test-sanitize: deps
 	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
 	  $(XVFB) ctest -j $(JOBS) --output-on-failure --timeout 600
 
+# Every fuzz target, built once with clang, run briefly on its seed corpus.
+fuzz: deps
+	cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+	  -DCMAKE_CXX_COMPILER=clang++ -DDTV_FUZZERS=ON -DDTV_TESTS=OFF
+	cmake --build $(FUZZ) -j $(JOBS) --target fuzzers
+	bash fuzz/run_all $(FUZZ) $(FUZZ_SECONDS)
+
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DDTV_BENCHMARKS=ON -DDTV_TESTS=OFF
 	cmake --build build-bench -j $(JOBS)
@@ -34,4 +44,4 @@ run:
 	@echo "The program itself is not built yet: see README.md."
 
 clean:
-	rm -rf $(BUILD) $(ASAN) build-bench
+	rm -rf $(BUILD) $(ASAN) $(FUZZ) build-bench
