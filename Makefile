@@ -33,7 +33,7 @@ fuzz: deps
 	cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
 	  -DCMAKE_CXX_COMPILER=clang++ -DDTV_FUZZERS=ON -DDTV_TESTS=OFF
 	cmake --build $(FUZZ) -j $(JOBS) --target fuzzers
-	bash fuzz/run_all $(FUZZ) $(FUZZ_SECONDS)
+	bash fuzz/run_all $(FUZZ) $(FUZZ_SECONDS) $(JOBS)
 
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DDTV_BENCHMARKS=ON -DDTV_TESTS=OFF

@@ -14,6 +14,7 @@
 #include "engine/pixels/colour_tables.h"
 #include "fuzz/memory_file.h"
 #include "fuzz/png_checksums.h"
+#include "fuzz/read_every_byte.h"
 #include "platform/toolkit/color_conversions.h"
 #include "platform/toolkit/resource_files.h"
 #include "tests/support/resource_fork_builder.h"
@@ -23,11 +24,7 @@ MemoryFile file("colour_tables");
 
 void CheckEntries(const void* table) {
     if (!table) std::abort();
-    const auto* entries = static_cast<const uint16_t*>(table);
-    uint32_t sum = 0;
-    for (uint32_t i = 0; i < 32768; i++) sum += entries[i];
-    volatile uint32_t keep = sum;
-    (void)keep;
+    ReadEveryByte(table, 32768 * sizeof(uint16_t));
 }
 
 void CheckResources(const uint8_t* data, size_t size) {

@@ -9,6 +9,7 @@
 #include "engine/pixels/png_images.h"
 #include "fuzz/memory_file.h"
 #include "fuzz/png_checksums.h"
+#include "fuzz/read_every_byte.h"
 #include "platform/toolkit/drawing.h"
 
 namespace {
@@ -25,13 +26,7 @@ bool CheckLoad(uint8_t gray) {
         return false;
     }
     if (width <= 0 || height <= 0 || count < -1 || count > 256) std::abort();
-    // Reading every byte lets the address sanitizer catch a buffer shorter
-    // than the size reported.
-    uint32_t sum = 0;
-    const size_t bytes = size_t(width) * size_t(height) * (gray ? 1 : 4);
-    for (size_t i = 0; i < bytes; i++) sum += pixels[i];
-    volatile uint32_t keep = sum;
-    (void)keep;
+    ReadEveryByte(pixels, size_t(width) * size_t(height) * (gray ? 1 : 4));
     JX_DisposePtr(pixels);
     return true;
 }

@@ -4,6 +4,7 @@
 // The input is tried both as a fork and as an AppleDouble companion.
 #include <cstdlib>
 
+#include "fuzz/read_every_byte.h"
 #include "platform/toolkit/resource_map.h"
 
 namespace {
@@ -14,14 +15,10 @@ void CheckFork(std::vector<uint8_t> bytes) {
         if (!fork.entries.empty()) std::abort();
         return;
     }
-    uint32_t sum = 0;
     for (const ResourceMapEntry& entry : fork.entries) {
         if (entry.dataOffset > size || entry.dataSize > size - entry.dataOffset) std::abort();
-        const uint8_t* data = fork.DataOf(entry);
-        for (uint32_t i = 0; i < entry.dataSize; i++) sum += data[i];
+        ReadEveryByte(fork.DataOf(entry), entry.dataSize);
     }
-    volatile uint32_t keep = sum;
-    (void)keep;
 }
 }  // namespace
 
