@@ -1,9 +1,11 @@
 #include "engine/blit/pixel_colors.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/core/errors.h"
 #include "engine/blit/darken_blend.h"
+#include "engine/pixels/graphics_hooks.h"
 #include "engine/pixels/pixel_storage.h"
 
 namespace {
@@ -92,6 +94,29 @@ int8_t RectHasColor16(PixMapHandle map, const Rect* rect, int32_t color) {
 }
 int8_t RectHasColor32(PixMapHandle map, const Rect* rect, int32_t color) {
     return HasColor<uint32_t>(map, rect, color);
+}
+
+int8_t RectHasColorAlpha16(PixMapHandle map, const Rect* rect, int32_t color, int32_t alpha) {
+    if (IsNil(map)) {
+        NilPixMapError<uint16_t>("RectHasColorAlpha");
+        return 0;
+    }
+    PixMapHandle alphaMap = GetPixMapAlpha(map);
+    std::optional<PixelStorage<uint8_t>> alphas;
+    if (alphaMap && *alphaMap) alphas.emplace(**alphaMap);
+    const PixelStorage<uint16_t> pixels(**map);
+    const Rect r = pixels.Clip(*rect);
+    int32_t matches = 0;
+    for (int32_t row = r.top; row < r.bottom; row++) {
+        for (int32_t column = r.left; column < r.right; column++) {
+            if (pixels.At(column, row) != uint32_t(color)) continue;
+            if (alphas && (!alphas->Holds(column, row) || alphas->At(column, row) != uint32_t(alpha))) continue;
+            matches++;
+        }
+    }
+    const int32_t area = (r.bottom - r.top) * (r.right - r.left);
+    if (matches == area) return 2;
+    return matches > 0 ? 1 : 0;
 }
 
 uint8_t RectContainsColors(PixMapHandle map, const Rect* rect, uint32_t low, uint32_t high,

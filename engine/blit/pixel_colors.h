@@ -19,6 +19,11 @@ int8_t RectHasColor8(PixMapHandle map, const Rect* rect, int32_t color);
 int8_t RectHasColor16(PixMapHandle map, const Rect* rect, int32_t color);
 int8_t RectHasColor32(PixMapHandle map, const Rect* rect, int32_t color);
 
+// The same for a 16-bit pixel map whose pixels must also have the alpha
+// byte at the same place of the map's alpha pixel map, when it has one. A
+// nil pixel map is a fatal error.
+int8_t RectHasColorAlpha16(PixMapHandle map, const Rect* rect, int32_t color, int32_t alpha);
+
 // 1 when some pixel of the rectangle lies in [low, high] (unsigned), else 0.
 // At 16 bits a flag table, when given, replaces the range: a pixel qualifies
 // when bit 15 of the table's entry for its value is set (65536 entries). When

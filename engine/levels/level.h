@@ -1,0 +1,216 @@
+// The level: a grid of sizeX x sizeY cells, each holding one 16-bit global
+// piece number in every layer, with the piece sets that own those numbers,
+// the view over it and the pixel maps it draws with.
+//
+// Global piece numbers: a set's piece in column c and row r of its picture
+// is basePiece + c + 256 x r; 0 is no piece, in every layer. Four tables of
+// 65,536 entries answer for every global number: which slot's set owns it
+// (psetTable, kNoPieceSet for none), its mask tile (maskTable), its property
+// (propTable) and the piece shown for it now (animTable). The game asks them
+// many times a step, so they are plain indexed reads.
+//
+// Every pixel map the level draws with is stored with its base address and
+// its row bytes (AND 0x7FFF) beside it; drawing and mask reads use only
+// those, and Realign re-reads the addresses after the registry locks.
+//
+// The file of a level, its tile cache and its sky add their own fields with
+// their code.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/array.h"
+#include "engine/core/atomic_lists.h"
+#include "engine/files/file_class.h"
+#include "platform/toolkit/pixmap.h"
+#include "platform/types.h"
+
+class PieceSet;
+
+// A name of at most 31 characters held as an array entry (an Array cannot
+// hold a bare Str31).
+struct Name31 {
+    Str31 text;
+    operator StringPtr() { return text; }
+    operator ConstStringPtr() const { return text; }
+};
+
+// The psetTable entry of a global piece that no loaded set owns.
+constexpr uint8_t kNoPieceSet = 255;
+// The slots of sets a level holds, and the assembly names it keeps.
+constexpr int16_t kPieceSetSlots = 11;
+constexpr int8_t kAssemblySlots = 10;
+
+// The key of every file in the built-in levels package (levels, piece sets,
+// sky maps). The application fills it at start-up; the engine only copies it.
+extern Str31 builtInCryptKEY;
+
+// The view position before the latest Level::SetXY of any level.
+extern int16_t levelOldX;
+extern int16_t levelOldY;
+
+class Level {
+public:
+    Level();
+    ~Level();
+    Level(const Level&) = delete;
+    Level& operator=(const Level&) = delete;
+
+    // Lifecycle (level.cpp). Init disposes the old contents first, gives the
+    // level its size and zeroed layers (32 x 32 pieces unless a size is
+    // set) and lists it; Dispose drops layers, sets and the view's tables
+    // and keeps the four tables, the names and the pixel-map pool.
+    void Init(int16_t columns, int16_t rows, int16_t layers, int16_t psets);
+    void Dispose();
+    void Realign();
+    void GetName(StringPtr out) const;
+    int32_t GetMemSize() const { return memSize; }
+
+    // The pool of pixel maps that piece sets borrow, and the pixel maps the
+    // level draws with (level_pixmaps.cpp).
+    PixMapHandle NewPixMap(int16_t width, int16_t height, uint8_t withAlpha);
+    void DisposePixMaps();
+    void InitPsets();
+    void SetInfoPmap(uint8_t n, PixMapHandle map);
+    void SetBackPmap(PixMapHandle map);
+    void SetDestPmap(PixMapHandle map);
+
+    // Cells and pieces (level_cells.cpp). x, y are level pixels.
+    uint16_t* operator()(int16_t column, int16_t row, int16_t layer);
+    uint16_t GetPiece(int8_t layer, int32_t cell) const;
+    void SetPiece(int8_t layer, int32_t cell, uint16_t pieceNumber);
+    int32_t NumPieces() const { return numCells; }
+    int16_t GetPieceNumber(int16_t x, int16_t y) const;
+    Rect GetPieceRect(int32_t cell) const;
+
+    // Mask queries (level_cells.cpp): the byte of the mask tile under a
+    // pixel, following the animation when asked.
+    uint8_t GetMaskPixel8(int16_t x, int16_t y, int16_t layer, uint8_t followAnim) const;
+    int16_t PieceMask(int8_t layer, int32_t cell, uint8_t followAnim) const;
+    // 1- and 4-bit masks are not supported: always 0.
+    uint8_t GetMaskPixel1(int16_t x, int16_t y, int16_t layer, uint8_t followAnim) const;
+    uint8_t GetMaskPixel4(int16_t x, int16_t y, int8_t layer, uint8_t followAnim) const;
+
+    // Piece sets (level_piece_sets.cpp, level_load_piece_sets.cpp).
+    uint8_t AddPieceSet(const char* name);
+    void AddAssemblyPieceSet(const char* name);
+    void ClearAssemblyPieceSets();
+    int16_t LoadPieceSets();
+    void DisposePieceSet(int8_t slot);
+    void DisposePieceSets();
+    void RemovePieceSet(ConstStringPtr name, uint8_t checkRanges);
+    void RebuildPieceSetTable();
+    uint8_t CheckPieceRanges(uint8_t alert);
+    void SyncMaskTable(int8_t slot);
+    void SyncPropTable(int8_t slot);
+    PieceSet* HasPieceSet(ConstStringPtr name) const;
+    uint8_t PieceSetsReady() const;
+    void GetPieceSetName(int8_t slot, StringPtr out) const;
+    PixMapHandle GetPieceSetPixMap(int8_t slot) const;
+    PieceSet** InitPieceSetTables(int8_t slot);
+    PieceSet* StripBasePiece(uint16_t* pieceNumber, int8_t slot) const;
+
+    // The view (level_view.cpp).
+    void SetDestRect(const Rect* r);
+    void GetDestRect(Rect* out) const { *out = destRect; }
+    void SetActionHV(int16_t h, int16_t v);
+    void SetXY(int16_t h, int16_t v);
+    void GetXY(int16_t* h, int16_t* v) const;
+    void GetOldXY(int16_t* h, int16_t* v) const;
+    void GetLevelCorners(int16_t* columns, int16_t* rows) const;
+    void SetLevelCorners(int16_t left, int16_t top, int16_t right, int16_t bottom);
+
+    // Packages, folders and keys (level_folders.cpp).
+    void SetupFolders(FileClass* levels, FileClass* custom);
+    void SetCryptKey(ConstStringPtr key);
+    void CheckBuiltIn(FileClass* unused);
+
+    FileClass* levelsFile{};  // the built-in levels package
+    FileClass psetFolder;     // its "Piece Sets" and "Sky Maps" folders
+    FileClass skyFolder;
+    FileClass* customFile{};  // the custom level set in use; nil for built-in levels
+    FileClass customPsetFolder;
+    FileClass customSkyFolder;
+    Array<PieceSet*> pset;  // slot s holds the set named psetName[s]
+    Rect levelRect{};       // the level in pixels, from (0, 0)
+    Rect viewRect{};        // the view in level pixels
+    Rect actionRect{};      // the view grown by the action margins, inside the level
+    Rect outerActionRect{};  // actionRect grown by 32 on every side
+    int32_t numCells{};      // sizeX x sizeY: the length of every layer
+    Array<Name31> psetName;    // the names of the level's sets by slot
+    Str31 cryptKey{};        // the key of the level's files; empty: plain text
+    AtomicItemListTemplate<PixMapHandle> levelPixMaps;  // the pool made by NewPixMap
+    uint16_t pieceWidth{};
+    uint16_t pieceHeight{};
+    int16_t sizeX{};  // columns of cells
+    int16_t sizeY{};  // rows of cells
+    Point resizeOrigin{};
+    Array<PixMapHandle> infoPmap;  // slot 0: the 8-bit mask-tile pixel map
+    PixMapHandle backPmap{};       // what lies behind the level
+    PixMapHandle tempPmap{};       // the tile cache
+    PixMapHandle destPmap{};       // what the level is drawn into
+    PixMapHandle scratchPmap{};    // one piece of work space
+    Array<uint16_t> animTable;     // the global piece shown now for each global piece
+    Array<int8_t> propTable;       // the property of each global piece
+    Array<int16_t> maskTable;      // the mask tile of each global piece
+    Array<Array<uint16_t>> piece;  // piece[layer][column + row x sizeX]
+    Array<uint8_t> psetTable;      // the slot owning each global piece
+    int16_t tempLayer{};           // the top layer of the tile cache
+    Str31 levelName{};
+    int16_t actionH{};  // the action margins
+    int16_t actionV{};
+    int32_t memSize{};
+    Array<Rect> tempRect;  // the tile cache's slots, tempCols x tempRows
+    int16_t tempCols{};
+    int16_t tempRows{};
+    Array<int16_t> tempSourceX;  // the cell each cache slot holds; -1 none
+    Array<int16_t> tempSourceY;
+    int16_t viewH{};  // the level pixel at the top-left of destRect
+    int16_t viewV{};
+    int16_t tempViewH{};  // the view position at the last cache update
+    int16_t tempViewV{};
+    Rect destRect{};  // where the view is drawn in destPmap
+    int16_t numPsets{};
+    int16_t numLayers{};
+    Array<uint8_t> visLayer;  // per cache slot
+    uint8_t ownsTempPmap{};
+    uint8_t ownsScratchPmap{};
+    uint8_t numInfoPmaps{};
+    Array<uint8_t*> infoBase;
+    uint8_t* backBase{};
+    uint8_t* tempBase{};
+    uint8_t* destBase{};
+    uint8_t* scratchBase{};
+    Array<int16_t> infoRow;
+    int16_t backRow{};
+    int16_t tempRow{};
+    int16_t destRow{};
+    int16_t scratchRow{};
+    uint8_t loadPictures{};        // piece-set pictures go into pool maps
+    uint8_t loadHiddenPictures{};  // pictures of hidden sets too
+    uint8_t builtIn{};             // the level comes from the built-in package
+    Array<Name31> assemblyPset;     // the assembly set names; empty = free
+    int8_t numAssemblyPsets{};
+
+private:
+    // The set in a slot; nil for an empty slot or one past the slots.
+    PieceSet* SetInSlot(int16_t slot) const;
+    // Slots below numPsets, never past the slots there are.
+    int16_t SlotsInUse() const;
+    // Names past the last slot are refused, each with an alert naming it.
+    void RefuseExtraPieceSets();
+    void AlertPieceSetLeftOut(ConstStringPtr name) const;
+    // LoadPieceSets' answer when a set's load went wrong: true when the user
+    // agrees to remove the set from the level.
+    bool AskToRemovePieceSet(ConstStringPtr name);
+    // psetTable gets the slot of every piece of every set in a slot; the
+    // entries of other pieces keep their values.
+    void MarkPieceSetOwners();
+    // The first pool pixel map not in use; fatal when there is none.
+    PixMapHandle FreePoolPixMap();
+    void SetCachedMap(PixMapHandle map, PixMapHandle* field, uint8_t** base, int16_t* row);
+};
+
+// A pixel map's base address, and its row bytes AND 0x7FFF; nil and 0 for nil.
+uint8_t* PixMapBase(PixMapHandle map);
+int16_t PixMapRowBytes(PixMapHandle map);

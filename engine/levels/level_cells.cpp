@@ -1,0 +1,75 @@
+// The cell and mask queries the game asks many times a step: plain table
+// reads with coordinates clamped into the level, never an allocation.
+#include "engine/levels/level.h"
+
+namespace {
+int16_t Clamp(int16_t value, int16_t low, int16_t high) {
+    if (value > high) value = high;
+    return value < low ? low : value;
+}
+}  // namespace
+
+uint16_t* Level::operator()(int16_t column, int16_t row, int16_t layer) {
+    column = Clamp(column, 0, int16_t(sizeX - 1));
+    row = Clamp(row, 0, int16_t(sizeY - 1));
+    return &piece[uint32_t(layer)][uint32_t(row * sizeX + column)];
+}
+
+// A layer the level does not have answers as a cell outside it.
+uint16_t Level::GetPiece(int8_t layer, int32_t cell) const {
+    if (cell < 0 || cell >= numCells || layer < 0 || layer >= numLayers) return 0xFFFF;
+    return piece[uint32_t(layer)][uint32_t(cell)];
+}
+
+void Level::SetPiece(int8_t layer, int32_t cell, uint16_t pieceNumber) {
+    if (cell < 0 || cell >= numCells || layer < 0 || layer >= numLayers) return;
+    piece[uint32_t(layer)][uint32_t(cell)] = pieceNumber;
+}
+
+int16_t Level::GetPieceNumber(int16_t x, int16_t y) const {
+    x = Clamp(x, 0, int16_t(levelRect.right - 1));
+    y = Clamp(y, 0, int16_t(levelRect.bottom - 1));
+    return int16_t((y / pieceHeight) * sizeX + x / pieceWidth);
+}
+
+Rect Level::GetPieceRect(int32_t cell) const {
+    const auto left = int16_t((cell % sizeX) * pieceWidth);
+    const auto top = int16_t((cell / sizeX) * pieceHeight);
+    return Rect{top, left, int16_t(top + pieceHeight), int16_t(left + pieceWidth)};
+}
+
+// Answers 0, as for an empty cell, where the answer would come from outside
+// the level or the mask-tile pixel map: a layer the level lacks, no mask
+// tiles, or a mask index past the last tile.
+uint8_t Level::GetMaskPixel8(int16_t x, int16_t y, int16_t layer, uint8_t followAnim) const {
+    if (layer < 0 || layer >= numLayers) return 0;
+    x = Clamp(x, 0, int16_t(levelRect.right - 1));
+    y = Clamp(y, 0, int16_t(levelRect.bottom - 1));
+    const int32_t cell = x / pieceWidth + int32_t(y / pieceHeight) * sizeX;
+    if (cell >= numCells) return 0;
+    uint16_t p = piece[uint32_t(layer)][uint32_t(cell)];
+    if (p == 0) return 0;
+    if (followAnim) p = animTable[p];
+    const auto mask = uint16_t(maskTable[p]);
+
+    if (infoPmap.Size() == 0 || !infoPmap[0] || !*infoPmap[0] || !infoBase[0]) return 0;
+    const PixMap& tiles = **infoPmap[0];
+    const int32_t tilesPerRow = (tiles.bounds.right - tiles.bounds.left) / pieceWidth;
+    if (tilesPerRow <= 0) return 0;
+    const int32_t tileColumn = mask % tilesPerRow;
+    const int32_t tileRow = mask / tilesPerRow;
+    const auto px = int16_t(x % pieceWidth + pieceWidth * tileColumn);
+    const auto py = int16_t(y % pieceHeight + tileRow * pieceHeight);
+    if (py < 0 || py >= tiles.bounds.bottom - tiles.bounds.top) return 0;
+    return infoBase[0][px + int32_t(py) * infoRow[0]];
+}
+
+int16_t Level::PieceMask(int8_t layer, int32_t cell, uint8_t followAnim) const {
+    uint16_t p = piece[uint32_t(layer)][uint32_t(cell)];
+    if (followAnim) p = animTable[p];
+    return maskTable[p];
+}
+
+uint8_t Level::GetMaskPixel1(int16_t, int16_t, int16_t, uint8_t) const { return 0; }
+
+uint8_t Level::GetMaskPixel4(int16_t, int16_t, int8_t, uint8_t) const { return 0; }
