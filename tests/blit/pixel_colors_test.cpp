@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/pixels/graphics_hooks.h"
+#include "engine/pixels/pixel_storage.h"
+#include "engine/pixels/pixmap_registry.h"
 #include "support/fatal_error.h"
 #include "test_pixmap.h"
 
@@ -62,6 +65,35 @@ TEST(RectHasColor, NilPixMapIsFatalWithTheMembersSize) {
     std::string text;
     EXPECT_TRUE(EndsInFatalError([&] { RectContainsColors32(&none, &r, 0, 1, nullptr, nullptr); }, &text));
     EXPECT_EQ(text, "Error:  Tried to pass a nil pixmap to RectContainsColorsName4\n");
+}
+
+TEST(RectHasColorAlpha16, CountsColourAndAlphaTogether) {
+    InitPixMaps();
+    PixMapHandle map = nullptr;
+    Rect bounds{0, 0, 4, 8};
+    ASSERT_EQ(CreatePixMap2(16, &map, &bounds, 1, 0, 0), 0);
+    PixelStorage<uint16_t> pixels(**map);
+    PixelStorage<uint8_t> alphas(**GetPixMapAlpha(map));
+    for (int v = 0; v < 4; v++)
+        for (int h = 0; h < 8; h++) {
+            pixels.At(h, v) = 0x1234;
+            alphas.At(h, v) = 20;
+        }
+    Rect left{0, 0, 4, 4};
+    EXPECT_EQ(RectHasColorAlpha16(map, &left, 0x1234, 20), 2);
+    alphas.At(1, 1) = 32;
+    EXPECT_EQ(RectHasColorAlpha16(map, &left, 0x1234, 20), 1) << "the colour alone is not enough";
+    EXPECT_EQ(RectHasColorAlpha16(map, &left, 0x1234, 7), 0);
+    Rect empty{2, 2, 2, 6};
+    EXPECT_EQ(RectHasColorAlpha16(map, &empty, 0x0001, 0), 2);
+    DestroyPixMap(&map);
+
+    ASSERT_EQ(CreatePixMap(16, &map, &bounds, 1, 0, 0), 0);  // no alpha map: the colour decides
+    EXPECT_EQ(RectHasColorAlpha16(map, &left, 0, 99), 2);
+    DestroyPixMap(&map);
+    std::string text;
+    EXPECT_TRUE(EndsInFatalError([&] { RectHasColorAlpha16(nullptr, &left, 0, 0); }, &text));
+    EXPECT_EQ(text, "Error:  Tried to pass a nil pixmap to RectHasColorAlpha2\n");
 }
 
 TEST(RectContainsColors, RangeAndNoTransparentFlag) {
