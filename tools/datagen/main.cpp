@@ -1,0 +1,67 @@
+// The sample data generator: writes the synthetic data set the program and
+// the tests read into a folder (the build writes it beside the program),
+// then reads every file back through the program's own loaders.
+//
+//     datagen <folder>           write the data set, then check it
+//     datagen --check <folder>   only check the data set there
+//
+// The data is written in table order, one kind of thing at a time; a kind
+// is a row of kSampleKinds.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "engine/levels/level.h"
+#include "engine/pixels/pixmap_registry.h"
+#include "engine/text/strings.h"
+#include "game/application_record.h"
+#include "game/core/cipher_keys.h"
+#include "levels_package.h"
+#include "piece_masks.h"
+#include "piece_sets.h"
+#include "platform/toolkit/window_screen.h"
+
+namespace {
+
+struct SampleKind {
+    const char* what;
+    void (*write)(const std::string& dataFolder, std::string* problems);
+    void (*check)(const std::string& dataFolder, std::string* problems);
+};
+
+// The levels package comes first: writing it empties it.
+constexpr SampleKind kSampleKinds[] = {
+    {"levels package", WriteLevelsPackage, CheckLevelsPackage},
+    {"piece sets", WritePieceSets, CheckPieceSets},
+    {"piece masks", WritePieceMasks, CheckPieceMasks},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const bool checkOnly = argc == 3 && std::strcmp(argv[1], "--check") == 0;
+    if (argc != 2 && !checkOnly) {
+        std::fprintf(stderr, "usage: datagen [--check] <folder>\n");
+        return 2;
+    }
+    const std::string dataFolder = argv[argc - 1];
+
+    SetupApplicationRecord();
+    PlatformSetDialogsHeadless(true);
+    InitPixMaps();
+    CToPStr(kBuiltInCryptKey, builtInCryptKEY);
+
+    std::string problems;
+    if (!checkOnly)
+        for (const SampleKind& kind : kSampleKinds) kind.write(dataFolder, &problems);
+    for (const SampleKind& kind : kSampleKinds) {
+        std::string found;
+        kind.check(dataFolder, &found);
+        if (!found.empty()) problems += std::string(kind.what) + ":\n" + found;
+    }
+    if (!problems.empty()) {
+        std::fprintf(stderr, "datagen: the sample data in %s is not right:\n%s", dataFolder.c_str(), problems.c_str());
+        return 1;
+    }
+    return 0;
+}

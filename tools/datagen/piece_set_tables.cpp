@@ -1,0 +1,66 @@
+#include "piece_set_tables.h"
+
+namespace {
+
+// Mask tiles of "Piece Masks (indexed).png" (see piece_masks.cpp).
+constexpr int16_t kNoMask = 0, kWallMask = 1, kPlatformMask = 2;
+
+// The castle's own tiles.
+SamplePieceSet BasicAssembly() {
+    using enum PieceArt;
+    return {"Basic Assembly", 0x2800, 8, 1, 0, 0,
+            {
+                {"stone", 0, 0, kStone, kWallMask, 1, 3},
+                {"floor", 1, 0, kFloor, kPlatformMask, 1, 3},
+                {"back wall", 2, 0, kBackWall, kNoMask, 1, 0},
+                {"window", 3, 0, kWindow, kNoMask, 2, 1},
+                {"shadow", 4, 0, kShadow, kNoMask, 3, 5},
+                {"glass", 5, 0, kGlass, kNoMask, 7, 6},
+                {"torch, low flame", 6, 0, kTorchLow, kNoMask, 2, 4, 7, 0, 4},
+                {"torch, high flame", 7, 0, kTorchHigh, kNoMask, 2, 4, 6, 0, 4},
+            }};
+}
+
+// The layer-8 markers the level flow reads, by group: a group's stamps are
+// consecutive global numbers, and with base 0 a number n sits in column
+// n AND 0xFF, row n / 256 of the stamps' picture.
+struct StampGroup {
+    const char* what;
+    uint16_t first;
+    int count;
+    uint32_t hue;
+};
+constexpr StampGroup kStampGroups[] = {
+    {"door link", 1792, 8, 0x8040C0},        {"side exit", 2048, 8, 0x20A040},
+    {"chopper exit", 2056, 2, 0x2080C0},     {"random door", 2058, 5, 0xC08020},
+    {"level music", 2314, 10, 0xA020A0},     {"offset stamp 4", 2576, 4, 0x606060},
+    {"offset stamp 8", 2832, 4, 0x707070},   {"offset stamp 16", 3088, 4, 0x808080},
+    {"offset stamp 32", 3344, 4, 0x909090},  {"chopper centring", 3086, 1, 0x20C0C0},
+    {"start on the chopper", 3602, 1, 0xC02020}, {"start on foot", 3603, 1, 0xE04040},
+};
+
+SamplePieceSet BasicStamps() {
+    SamplePieceSet set{"Basic Stamps", 0, 20, 15, 1, 0, {}};
+    for (const StampGroup& group : kStampGroups) {
+        for (int i = 0; i < group.count; i++) {
+            const int number = group.first + i;
+            set.pieces.push_back(SamplePiece{.what = group.what,
+                                             .column = int16_t(number & 0xFF),
+                                             .row = int16_t(number / 256),
+                                             .art = PieceArt::kMarker,
+                                             .mask = kNoMask,
+                                             .prop = 2,
+                                             .layer = 8,
+                                             .hue = group.hue,
+                                             .variant = i});
+        }
+    }
+    return set;
+}
+
+}  // namespace
+
+const std::vector<SamplePieceSet>& SamplePieceSets() {
+    static const std::vector<SamplePieceSet> sets = {BasicAssembly(), BasicStamps()};
+    return sets;
+}

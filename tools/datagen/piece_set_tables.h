@@ -1,0 +1,36 @@
+// The sample piece sets as tables: one row a set, one row a piece. Adding a
+// piece or a set is adding a row here.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "piece_art.h"
+
+struct SamplePiece {
+    const char* what;  // named in the self-check's messages
+    int16_t column;    // place in the set's picture
+    int16_t row;
+    PieceArt art;
+    int16_t mask;   // tile of "Piece Masks (indexed).png"
+    int16_t prop;   // 0-2 as the pixels say; 3 shadow, 7 alpha
+    uint8_t layer;  // the layer the piece belongs in
+    int16_t nextColumn = -1;  // the next animation frame's place; -1 for none
+    int16_t nextRow = -1;
+    uint8_t animDelay = 0;
+    uint32_t hue = 0;  // markers: the colour of their group
+    int variant = 0;   // markers: the place within their group
+};
+
+struct SamplePieceSet {
+    const char* name;
+    uint16_t basePiece;
+    int16_t piecesH;
+    int16_t piecesV;
+    uint8_t hidden;
+    uint8_t isPrivate;
+    std::vector<SamplePiece> pieces;
+};
+
+// Every set of the sample "Piece Sets" folder.
+const std::vector<SamplePieceSet>& SamplePieceSets();

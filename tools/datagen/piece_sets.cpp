@@ -1,0 +1,177 @@
+#include "piece_sets.h"
+
+#include <string>
+
+#include "engine/levels/level.h"
+#include "engine/levels/piece_set.h"
+#include "engine/math/quick_rect.h"
+#include "engine/pixels/graphics_hooks.h"
+#include "engine/pixels/pixmap_registry.h"
+#include "engine/pixels/png_images.h"
+#include "engine/text/string_classes.h"
+#include "engine/text/strings.h"
+#include "levels_package.h"
+#include "piece_set_tables.h"
+
+namespace {
+
+constexpr int16_t kPieceSize = 32;
+constexpr int16_t kPoolWidth = 640;
+constexpr int16_t kPoolHeight = 480;
+constexpr int16_t kAlphaPieceProp = 7;
+
+uint16_t GlobalOf(const SamplePieceSet& spec, int16_t column, int16_t row) {
+    return uint16_t(spec.basePiece + column + 256 * row);
+}
+
+uint32_t LocalOf(const SamplePieceSet& spec, const SamplePiece& piece) {
+    return uint32_t(piece.column + piece.row * spec.piecesH);
+}
+
+bool HasAlphaPieces(const SamplePieceSet& spec) {
+    for (const SamplePiece& piece : spec.pieces)
+        if (piece.prop == kAlphaPieceProp) return true;
+    return false;
+}
+
+Rect PieceRect(const SamplePiece& piece) {
+    return QuickRect2(int16_t(piece.column * kPieceSize), int16_t(piece.row * kPieceSize), kPieceSize, kPieceSize);
+}
+
+// The set's picture as its table paints it, white (see-through) where no
+// piece is, with its alpha map.
+PixMapHandle PaintPicture(const SamplePieceSet& spec) {
+    PixMapHandle picture = nullptr;
+    CreatePixMap2(16, &picture, QuickRect(0, 0, spec.piecesH * kPieceSize, spec.piecesV * kPieceSize), 1, 0, 1);
+    for (const SamplePiece& piece : spec.pieces)
+        PaintPiece(picture, GetPixMapAlpha(picture), PieceRect(piece), piece.art, piece.hue, piece.variant);
+    return picture;
+}
+
+std::string Named(const SamplePieceSet& spec, const SamplePiece& piece) {
+    return std::string(spec.name) + ": " + piece.what + " (" + std::to_string(GlobalOf(spec, piece.column, piece.row)) +
+           ") ";
+}
+
+template <class Value>
+void Expect(std::string* problems, const std::string& where, const char* field, Value found, Value wanted) {
+    if (found != wanted)
+        *problems += where + field + " is " + std::to_string(found) + ", not " + std::to_string(wanted) + "\n";
+}
+
+void WriteSet(const SamplePieceSet& spec, FileClass* package, std::string* problems) {
+    PieceSet set;
+    CopyString(PStr(spec.name), set.name);
+    set.pieceWidth = set.pieceHeight = kPieceSize;
+    set.basePiece = spec.basePiece;
+    set.piecesH = spec.piecesH;
+    set.piecesV = spec.piecesV;
+    set.hidden = spec.hidden;
+    set.isPrivate = spec.isPrivate;
+    set.SetPieceRects();
+    set.piece.ManualInit(uint32_t(set.numPieces));
+    for (const SamplePiece& piece : spec.pieces) {
+        if (piece.column >= spec.piecesH || piece.row >= spec.piecesV) {
+            *problems += Named(spec, piece) + "lies outside the set's grid\n";
+            continue;
+        }
+        const uint16_t next = piece.nextColumn < 0 ? 0 : GlobalOf(spec, piece.nextColumn, piece.nextRow);
+        set.piece[LocalOf(spec, piece)] = Piece{piece.mask, piece.prop, piece.layer, next, piece.animDelay, 0};
+    }
+    CopyString(builtInCryptKEY, set.cryptKey);
+    set.pixMap = PaintPicture(spec);
+    set.alphaMap = GetPixMapAlpha(set.pixMap);
+    set.hasAlpha = HasAlphaPieces(spec);
+    set.Save(package);
+    if (!set.SavePict(package)) *problems += std::string(spec.name) + ": the picture was not written\n";
+    if (set.hasAlpha && !set.SaveAlpha(package))
+        *problems += std::string(spec.name) + ": the alpha picture was not written\n";
+    DestroyPixMap(&set.pixMap);
+}
+
+// The loaded picture against the painted one; the alpha shares as saving
+// left them (0-32 to 0-255 and back).
+void CheckPictures(const SamplePieceSet& spec, const PieceSet& set, std::string* problems) {
+    PixMapHandle expected = PaintPicture(spec);
+    PixMapHandle expectedAlpha = GetPixMapAlpha(expected);
+    Convert5BitTo8Bit(expectedAlpha, nullptr);
+    Convert8BitTo5Bit(expectedAlpha, nullptr);
+    const PixMap& want = **expected;
+    const PixMap& wantAlpha = **expectedAlpha;
+    int32_t wrongPixels = 0, wrongShares = 0;
+    for (int32_t v = 0; v < want.bounds.bottom; v++) {
+        for (int32_t h = 0; h < want.bounds.right; h++) {
+            const auto* wantRow = static_cast<const uint16_t*>(want.baseAddr) + v * (PixMapStride(&want) / 2);
+            const auto* gotRow = reinterpret_cast<const uint16_t*>(set.pixBase + v * set.pixRow);
+            if (wantRow[h] != gotRow[h]) wrongPixels++;
+            if (set.hasAlpha &&
+                static_cast<const uint8_t*>(wantAlpha.baseAddr)[v * PixMapStride(&wantAlpha) + h] !=
+                    set.alphaBase[v * set.alphaRow + h])
+                wrongShares++;
+        }
+    }
+    Expect(problems, std::string(spec.name) + ": ", "the count of wrong pixels", wrongPixels, 0);
+    Expect(problems, std::string(spec.name) + ": ", "the count of wrong alpha shares", wrongShares, 0);
+    DestroyPixMap(&expected);
+}
+
+void CheckSet(const SamplePieceSet& spec, const Level& level, PieceSet& set, uint8_t slot, std::string* problems) {
+    const std::string where = std::string(spec.name) + ": ";
+    Expect(problems, where, "the base piece", int32_t(set.basePiece), int32_t(spec.basePiece));
+    Expect(problems, where, "the pieces across", set.piecesH, spec.piecesH);
+    Expect(problems, where, "the rows of pieces", set.piecesV, spec.piecesV);
+    Expect(problems, where, "the piece width", set.pieceWidth, kPieceSize);
+    Expect(problems, where, "the hidden flag", set.hidden, spec.hidden);
+    Expect(problems, where, "the private flag", set.isPrivate, spec.isPrivate);
+    Expect(problems, where, "the alpha flag", int(set.hasAlpha), int(HasAlphaPieces(spec)));
+    if (!set.pixMap) {
+        *problems += where + "the picture was not loaded\n";
+        return;
+    }
+    for (const SamplePiece& piece : spec.pieces) {
+        if (piece.column >= spec.piecesH || piece.row >= spec.piecesV) continue;  // reported when written
+        const Piece& record = set.piece[LocalOf(spec, piece)];
+        const uint16_t global = GlobalOf(spec, piece.column, piece.row);
+        const std::string named = Named(spec, piece);
+        Expect(problems, named, "mask", record.mask, piece.mask);
+        Expect(problems, named, "property", record.prop, piece.prop);
+        Expect(problems, named, "layer", record.layer, piece.layer);
+        Expect(problems, named, "animation delay", record.animDelay, piece.animDelay);
+        Expect(problems, named, "owner slot", level.psetTable[global], slot);
+        Expect(problems, named, "level mask", level.maskTable[global], piece.mask);
+        Expect(problems, named, "level property", int32_t(level.propTable[global]), int32_t(piece.prop));
+        if (piece.prop <= 2)
+            Expect(problems, named, "property the pixels give", set.CalcPieceProp(uint16_t(LocalOf(spec, piece))),
+                   piece.prop);
+    }
+    CheckPictures(spec, set, problems);
+}
+
+}  // namespace
+
+void WritePieceSets(const std::string& dataFolder, std::string* problems) {
+    FileClass package = LevelsPackage(dataFolder);
+    for (const SamplePieceSet& spec : SamplePieceSets()) WriteSet(spec, &package, problems);
+}
+
+void CheckPieceSets(const std::string& dataFolder, std::string* problems) {
+    FileClass package = LevelsPackage(dataFolder);
+    Level level;
+    level.SetupFolders(&package, nullptr);
+    level.loadHiddenPictures = 1;
+    for (size_t i = 0; i < SamplePieceSets().size(); i++) level.NewPixMap(kPoolWidth, kPoolHeight, 1);
+    level.Init(1, 1, 1, 0);
+    for (const SamplePieceSet& spec : SamplePieceSets()) level.AddPieceSet(spec.name);
+    level.CheckBuiltIn(nullptr);
+    level.InitPsets();
+    if (level.LoadPieceSets() != 0) *problems += "the piece sets did not load\n";
+    for (int16_t slot = 0; slot < level.numPsets; slot++) {
+        const SamplePieceSet& spec = SamplePieceSets()[size_t(slot)];
+        PieceSet* set = level.HasPieceSet(PStr(spec.name));
+        if (set)
+            CheckSet(spec, level, *set, uint8_t(slot), problems);
+        else
+            *problems += std::string(spec.name) + ": not loaded\n";
+    }
+    level.Dispose();
+}
