@@ -1,0 +1,76 @@
+// Piece-set files come from levels packages, the built-in one and the
+// players' custom sets: the loader must refuse what does not read or does
+// not fit, without reading or writing outside its buffers, and a set it
+// accepts must have a piece record for every piece. The input is read as a
+// set file of the built-in "Piece Sets" folder under the game's key and
+// under an empty key, with its picture going into a pool pixel map.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "engine/core/application.h"
+#include "engine/files/paths.h"
+#include "engine/levels/level.h"
+#include "engine/levels/piece_set.h"
+#include "engine/pixels/pixmap_registry.h"
+#include "engine/text/strings.h"
+#include "game/core/cipher_keys.h"
+#include "platform/toolkit/window_screen.h"
+
+namespace {
+
+const unsigned char kSetName[] = "\x08" "Fuzz Set";
+
+struct FuzzPackage {
+    std::string folder;
+    Level level;
+    PixMapHandle pool = nullptr;
+
+    FuzzPackage() {
+        char pattern[] = "/tmp/dtv-fuzz-piece-set-XXXXXX";
+        if (!mkdtemp(pattern)) std::abort();
+        folder = pattern;
+        PlatformSetDialogsHeadless(true);
+        InitPixMaps();
+        APPL.buildDepth = 16;
+        FileClass package = FileClassOfPath(folder);
+        level.SetupFolders(&package, nullptr);
+        pool = level.NewPixMap(640, 480, 1);
+    }
+};
+
+void CheckLoad(FuzzPackage& package, const char* key) {
+    CToPStr(key, builtInCryptKEY);
+    PieceSet set;
+    if (set.Load(kSetName, package.pool, &package.level, 1) == 0) {
+        if (set.NumPieces() <= 0 || set.piece.Size() < uint32_t(set.NumPieces())) std::abort();
+        uint32_t sum = 0;
+        for (int16_t i = 0; i < set.NumPieces(); i++) {
+            sum += set.GlobalPiece(uint16_t(i)) + uint16_t(set.piece[uint32_t(i)].mask);
+            const Rect r = set.PieceRect(i);
+            sum += uint32_t(r.right - r.left);
+        }
+        volatile uint32_t keep = sum;
+        (void)keep;
+    } else if (set.NumPieces() != 0) {
+        std::abort();
+    }
+    set.Dispose(&package.level);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static FuzzPackage package;
+    const std::string path = package.folder + "/Piece Sets/Fuzz Set.plist";
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) std::abort();
+    if (size > 0 && std::fwrite(data, 1, size, file) != size) std::abort();
+    std::fclose(file);
+    CheckLoad(package, kBuiltInCryptKey);
+    CheckLoad(package, "");
+    return 0;
+}
