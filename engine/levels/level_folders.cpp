@@ -1,7 +1,7 @@
 // The levels packages a level reads from, their "Piece Sets" and "Sky Maps"
 // folders, and the key of their files: the built-in package's key for its
 // own levels, the custom set's "Crypt Key" for the set's levels.
-#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/errors.h"
 #include "engine/files/file_finding.h"
 #include "engine/levels/level.h"
 #include "engine/text/strings.h"

@@ -3,7 +3,7 @@
 // cannot be used is removed from the level when the user agrees.
 #include <string>
 
-#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/errors.h"
 #include "engine/dialogs/confirm_dialogs.h"
 #include "engine/dialogs/dialog_params.h"
 #include "engine/levels/level.h"

@@ -2,7 +2,7 @@
 // sets out, and filling the owner, mask and property tables from them.
 #include <string>
 
-#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/errors.h"
 #include "engine/levels/level.h"
 #include "engine/levels/piece_set.h"
 #include "engine/text/string_classes.h"

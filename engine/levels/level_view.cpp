@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/application.h"
-#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/errors.h"
 #include "engine/levels/level.h"
 #include "engine/math/quick_rect.h"
 #include "engine/pixels/graphics_hooks.h"

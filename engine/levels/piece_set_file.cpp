@@ -12,7 +12,7 @@
 #include <string>
 
 #include "engine/data/plist_tag.h"
-#include "engine/dialogs/alert_dialogs.h"
+#include "engine/core/errors.h"
 #include "engine/files/file_class.h"
 #include "engine/files/file_finding.h"
 #include "engine/files/paths.h"

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/app/system_idle.h"
+#include "engine/math/system_idle.h"
 #include "engine/data/plist_tag.h"
 #include "engine/data/text_buffer.h"
-#include "engine/dialogs/alert_dialogs.h"
-#include "engine/display/main_colour_table.h"
+#include "engine/core/errors.h"
+#include "engine/pixels/main_colour_table.h"
 #include "engine/files/file_class.h"
 #include "engine/files/file_finding.h"
 #include "engine/levels/level.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/application.h"
+#include "engine/dialogs/alert_dialogs.h"
 #include "engine/files/paths.h"
 #include "engine/levels/level.h"
 #include "engine/levels/piece_set.h"
@@ -41,6 +42,7 @@ protected:
         InitPixMaps();
         savedDepth = APPL.buildDepth;
         APPL.buildDepth = 16;
+        InstallAlertPresenter();
         PlatformSetDialogsHeadless(true);
         PlatformClearDialogScript();
         dlogPARAMS.Reset();
