@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/levels/levels.h"
+#include "engine/pixels/pixmap_registry.h"
 #include "support/depth_pixmap.h"
 
 namespace {
@@ -156,7 +157,7 @@ TEST_F(LevelMasks, RealigningReReadsTheCachedBaseAddresses) {
     EXPECT_EQ(level.backRow, 0);
 }
 
-TEST(Levels, OnlyInitialisedLevelsAreRealigned) {
+TEST(Levels, OnlyListedLevelsFollowTheRegistrysLocks) {
     DepthPixMap back(16, 8, 8);
     Level level;
     level.SetBackPmap(back.handle());
@@ -165,7 +166,7 @@ TEST(Levels, OnlyInitialisedLevelsAreRealigned) {
     RealignLevels();
     EXPECT_NE(level.backBase, &other) << "not listed before Init";
     level.Init(1, 1, 1, 0);
-    RealignLevels();
+    LockPixMaps();
     EXPECT_EQ(level.backBase, &other);
     level.Dispose();
 }
