@@ -22,7 +22,9 @@
 
 namespace {
 
-const unsigned char kSetName[] = "\x08" "Fuzz Set";
+const unsigned char kSetName[] =
+    "\x08"
+    "Fuzz Set";
 
 struct FuzzPackage {
     std::string folder;

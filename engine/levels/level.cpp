@@ -13,7 +13,9 @@ uint8_t* PixMapBase(PixMapHandle map) {
     return map && *map ? static_cast<uint8_t*>((*map)->baseAddr) : nullptr;
 }
 
-int16_t PixMapRowBytes(PixMapHandle map) { return map && *map ? int16_t((*map)->rowBytes & kRowBytesMask) : 0; }
+int16_t PixMapRowBytes(PixMapHandle map) {
+    return map && *map ? int16_t((*map)->rowBytes & kRowBytesMask) : 0;
+}
 
 Level::Level()
     : pset(kPieceSetSlots, "this->pset"),

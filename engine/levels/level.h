@@ -131,13 +131,13 @@ public:
     FileClass* customFile{};  // the custom level set in use; nil for built-in levels
     FileClass customPsetFolder;
     FileClass customSkyFolder;
-    Array<PieceSet*> pset;  // slot s holds the set named psetName[s]
-    Rect levelRect{};       // the level in pixels, from (0, 0)
-    Rect viewRect{};        // the view in level pixels
-    Rect actionRect{};      // the view grown by the action margins, inside the level
+    Array<PieceSet*> pset;   // slot s holds the set named psetName[s]
+    Rect levelRect{};        // the level in pixels, from (0, 0)
+    Rect viewRect{};         // the view in level pixels
+    Rect actionRect{};       // the view grown by the action margins, inside the level
     Rect outerActionRect{};  // actionRect grown by 32 on every side
     int32_t numCells{};      // sizeX x sizeY: the length of every layer
-    Array<Name31> psetName;    // the names of the level's sets by slot
+    Array<Name31> psetName;  // the names of the level's sets by slot
     Str31 cryptKey{};        // the key of the level's files; empty: plain text
     AtomicItemListTemplate<PixMapHandle> levelPixMaps;  // the pool made by NewPixMap
     uint16_t pieceWidth{};
@@ -189,7 +189,7 @@ public:
     uint8_t loadPictures{};        // piece-set pictures go into pool maps
     uint8_t loadHiddenPictures{};  // pictures of hidden sets too
     uint8_t builtIn{};             // the level comes from the built-in package
-    Array<Name31> assemblyPset;     // the assembly set names; empty = free
+    Array<Name31> assemblyPset;    // the assembly set names; empty = free
     int8_t numAssemblyPsets{};
 
 private:

@@ -1,8 +1,8 @@
 #include "engine/levels/level_coordinates.h"
 
+#include "engine/app/play_sound.h"
 #include "engine/core/application.h"
 #include "engine/levels/level.h"
-#include "engine/app/play_sound.h"
 #include "platform/toolkit/pen.h"
 
 void MapLevelRect(Level* level, Rect* r) {

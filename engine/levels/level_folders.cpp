@@ -22,8 +22,10 @@ void Level::SetupFolders(FileClass* levels, FileClass* custom) {
     FindPackageFolder(&psetFolder, "Piece Sets", levels, "Couldn't locate the \"Piece Sets\" folder.");
     FindPackageFolder(&skyFolder, "Sky Maps", levels, "Couldn't locate the \"Sky Maps\" folder.");
     if (!custom) return;
-    FindPackageFolder(&customPsetFolder, "Piece Sets", custom, "Couldn't locate the custom \"Piece Sets\" folder.");
-    FindPackageFolder(&customSkyFolder, "Sky Maps", custom, "Couldn't locate the custom \"Sky Maps\" folder.");
+    FindPackageFolder(&customPsetFolder, "Piece Sets", custom,
+                      "Couldn't locate the custom \"Piece Sets\" folder.");
+    FindPackageFolder(&customSkyFolder, "Sky Maps", custom,
+                      "Couldn't locate the custom \"Sky Maps\" folder.");
 }
 
 void Level::SetCryptKey(ConstStringPtr key) { CopyString(key, cryptKey); }

@@ -35,7 +35,8 @@ bool Level::AskToRemovePieceSet(ConstStringPtr name) {
 int16_t Level::LoadPieceSets() {
     RefuseExtraPieceSets();
     Array<Name31> removeList(0, "removeList");
-    for (auto* link = levelPixMaps.First(); link; link = levelPixMaps.Next(link)) SetPixMapInUse(link->item, 0);
+    for (auto* link = levelPixMaps.First(); link; link = levelPixMaps.Next(link))
+        SetPixMapInUse(link->item, 0);
 
     int16_t result = 0;
     for (int16_t slot = 0; slot < numPsets; slot++) {

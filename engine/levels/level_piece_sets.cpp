@@ -94,8 +94,8 @@ void Level::RemovePieceSet(ConstStringPtr name, uint8_t checkRanges) {
         pset.Resize(kPieceSetSlots, 0);
         return;
     }
-    const std::string message = "Failed to remove the piece set \"" + std::string(Str(name)) + "\" from the level \"" +
-                                std::string(Str(levelName)) + ".\"";
+    const std::string message = "Failed to remove the piece set \"" + std::string(Str(name)) +
+                                "\" from the level \"" + std::string(Str(levelName)) + ".\"";
     ErrorDialog(message.c_str(), "", 0, 1);
 }
 
@@ -132,7 +132,8 @@ uint8_t Level::CheckPieceRanges(uint8_t alert) {
 void Level::SyncMaskTable(int8_t slot) {
     const PieceSet* set = SetInSlot(slot);
     if (!set) return;
-    for (int16_t i = 0; i < set->numPieces; i++) maskTable[set->GetPieceFromIndex(i)] = set->piece[uint32_t(i)].mask;
+    for (int16_t i = 0; i < set->numPieces; i++)
+        maskTable[set->GetPieceFromIndex(i)] = set->piece[uint32_t(i)].mask;
 }
 
 void Level::SyncPropTable(int8_t slot) {

@@ -72,7 +72,8 @@ void Level::SetDestRect(const Rect* r) {
     ownsTempPmap = 1;
     if (!ownsScratchPmap) {
         PixMapHandle scratch = nullptr;
-        CreatePixMap2(APPL.buildDepth, &scratch, QuickRect(0, 0, int16_t(pieceWidth), int16_t(pieceHeight)), 1, 1, 1);
+        CreatePixMap2(APPL.buildDepth, &scratch, QuickRect(0, 0, int16_t(pieceWidth), int16_t(pieceHeight)),
+                      1, 1, 1);
         SetCachedMap(scratch, &scratchPmap, &scratchBase, &scratchRow);
     }
     // A level without its cache or scratch pixel map cannot be drawn.
@@ -100,7 +101,8 @@ void Level::SetXY(int16_t h, int16_t v) {
     const int32_t levelWidth = int32_t(sizeX) * pieceWidth;
     const int32_t levelHeight = int32_t(sizeY) * pieceHeight;
     if (levelWidth < width || levelHeight < height) {
-        ErrorDialog("Level::SetLocHV():  The viewing area is larger than the actual level dimensions.", "", 0, 1);
+        ErrorDialog("Level::SetLocHV():  The viewing area is larger than the actual level dimensions.", "", 0,
+                    1);
         return;
     }
     viewH = ClampView(viewH, levelWidth, width);
@@ -113,9 +115,9 @@ void Level::SetXY(int16_t h, int16_t v) {
     actionRect.right = std::min(actionRect.right, levelRect.right);
     actionRect.top = std::max(actionRect.top, levelRect.top);
     actionRect.bottom = std::min(actionRect.bottom, levelRect.bottom);
-    outerActionRect = Rect{int16_t(actionRect.top - kOuterActionMargin), int16_t(actionRect.left - kOuterActionMargin),
-                           int16_t(actionRect.bottom + kOuterActionMargin),
-                           int16_t(actionRect.right + kOuterActionMargin)};
+    outerActionRect =
+        Rect{int16_t(actionRect.top - kOuterActionMargin), int16_t(actionRect.left - kOuterActionMargin),
+             int16_t(actionRect.bottom + kOuterActionMargin), int16_t(actionRect.right + kOuterActionMargin)};
 }
 
 void Level::GetXY(int16_t* h, int16_t* v) const {

@@ -33,8 +33,8 @@ void PieceSet::SetPieceRects() {
     for (int16_t column = 0; column < piecesH; column++) {
         for (int16_t row = 0; row < piecesV; row++) {
             rect[uint32_t(column + row * piecesH)] =
-                Rect{int16_t(row * pieceHeight), int16_t(column * pieceWidth), int16_t((row + 1) * pieceHeight),
-                     int16_t((column + 1) * pieceWidth)};
+                Rect{int16_t(row * pieceHeight), int16_t(column * pieceWidth),
+                     int16_t((row + 1) * pieceHeight), int16_t((column + 1) * pieceWidth)};
         }
     }
 }

@@ -79,11 +79,11 @@ public:
     int16_t piecesH{};     // pieces per row of the picture
     int16_t piecesV{};     // rows of pieces
     int16_t numPieces{};
-    uint8_t hidden{};  // the picture is loaded only when the level asks for hidden pictures
-    Array<Rect> rect;  // picture rectangle by local index
-    uint8_t isPrivate{};   // only built-in levels and assembly use may load it
-    uint8_t isAssembly{};  // the set is one of the level's assembly sets
-    Str31 cryptKey{};      // the key its file was read with
+    uint8_t hidden{};       // the picture is loaded only when the level asks for hidden pictures
+    Array<Rect> rect;       // picture rectangle by local index
+    uint8_t isPrivate{};    // only built-in levels and assembly use may load it
+    uint8_t isAssembly{};   // the set is one of the level's assembly sets
+    Str31 cryptKey{};       // the key its file was read with
     PixMapHandle pixMap{};  // the pool pixel map holding the picture
     uint8_t* pixBase{};
     int16_t pixRow{};

@@ -11,16 +11,16 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/data/plist_tag.h"
 #include "engine/core/errors.h"
+#include "engine/data/plist_tag.h"
 #include "engine/files/file_class.h"
 #include "engine/files/file_finding.h"
 #include "engine/files/paths.h"
 #include "engine/levels/level.h"
 #include "engine/levels/piece_set.h"
 #include "engine/pixels/graphics_hooks.h"
-#include "engine/pixels/png_images.h"
 #include "engine/pixels/pixmap_registry.h"
+#include "engine/pixels/png_images.h"
 #include "engine/pixels/port_stack.h"
 #include "engine/text/strings.h"
 #include "platform/result_codes.h"
@@ -45,7 +45,8 @@ bool GridFits(const PieceSet& set, PixMapHandle map) {
     if (set.pieceWidth <= 0 || set.pieceHeight <= 0 || set.piecesH <= 0 || set.piecesV <= 0) return false;
     const int32_t width = int32_t(set.piecesH) * set.pieceWidth;
     const int32_t height = int32_t(set.piecesV) * set.pieceHeight;
-    if (int32_t(set.piecesH) * set.piecesV > INT16_MAX || width > INT16_MAX || height > INT16_MAX) return false;
+    if (int32_t(set.piecesH) * set.piecesV > INT16_MAX || width > INT16_MAX || height > INT16_MAX)
+        return false;
     if (!map || !*map) return true;
     const Rect& bounds = (*map)->bounds;
     return width <= bounds.right - bounds.left && height <= bounds.bottom - bounds.top;
@@ -107,7 +108,8 @@ int16_t PieceSet::Load(ConstStringPtr setName, PixMapHandle map, Level* level, u
             piece.ManualInit(std::max<uint32_t>(kMinPieceRecords, uint32_t(numPieces)));
             piece.SetName("this->piece");
             LoadPieceTables(&root);
-            for (int16_t i = 0; i < numPieces; i++) piece[uint32_t(i)].animCount = piece[uint32_t(i)].animDelay;
+            for (int16_t i = 0; i < numPieces; i++)
+                piece[uint32_t(i)].animCount = piece[uint32_t(i)].animDelay;
         }
     }
     root.DeleteChildren();
@@ -125,7 +127,8 @@ void PieceSet::LoadPieceTables(PlistTag* root) {
     LoadTable(root, "Anim Table", &anims);
     LoadTable(root, "Anim Delay", &delays);
 
-    const uint32_t longest = std::max({masks.Size(), props.Size(), layers.Size(), anims.Size(), delays.Size()});
+    const uint32_t longest =
+        std::max({masks.Size(), props.Size(), layers.Size(), anims.Size(), delays.Size()});
     if (piece.Size() < longest) piece.Resize(longest, 0);
     for (uint32_t i = 0; i < masks.Size(); i++) piece[i].mask = masks[i];
     for (uint32_t i = 0; i < props.Size(); i++) piece[i].prop = props[i];
@@ -152,7 +155,8 @@ int16_t PieceSet::LoadPict(Level* level, PixMapHandle map) {
         alphaBase = PixMapBase(alphaMap);
         alphaRow = PixMapRowBytes(alphaMap);
         imagePARAMS.reportMissing = 0;
-        const Rect placed = PlacePNG_Point(PicturePath(level, " (alpha).png").c_str(), alphaMap, 0, 0, nullptr);
+        const Rect placed =
+            PlacePNG_Point(PicturePath(level, " (alpha).png").c_str(), alphaMap, 0, 0, nullptr);
         if (placed.right > placed.left && placed.bottom > placed.top) {
             Convert8BitTo5Bit(alphaMap, &placed);
             hasAlpha = 1;

@@ -5,17 +5,17 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/math/system_idle.h"
+#include "engine/core/errors.h"
 #include "engine/data/plist_tag.h"
 #include "engine/data/text_buffer.h"
-#include "engine/core/errors.h"
-#include "engine/pixels/main_colour_table.h"
 #include "engine/files/file_class.h"
 #include "engine/files/file_finding.h"
 #include "engine/levels/level.h"
 #include "engine/levels/piece_set.h"
 #include "engine/math/quick_rect.h"
+#include "engine/math/system_idle.h"
 #include "engine/pixels/graphics_hooks.h"
+#include "engine/pixels/main_colour_table.h"
 #include "engine/pixels/pixmap_registry.h"
 #include "engine/pixels/png_images.h"
 #include "engine/pixels/port_stack.h"
@@ -31,7 +31,9 @@ Rect GridRect(const PieceSet& set) {
     return QuickRect(0, 0, int16_t(set.piecesH * set.pieceWidth), int16_t(set.piecesV * set.pieceHeight));
 }
 
-std::string CName(ConstStringPtr name) { return std::string(reinterpret_cast<const char*>(name + 1), name[0]); }
+std::string CName(ConstStringPtr name) {
+    return std::string(reinterpret_cast<const char*>(name + 1), name[0]);
+}
 
 // The "Piece Sets" folder of a levels package, found or made; false when
 // neither works.
@@ -101,7 +103,8 @@ uint8_t PieceSet::SaveAlpha(FileClass* folder) {
     if (!hasAlpha || !alphaMap || !FindPieceSetsFolder(&setsFolder, folder)) return 0;
     const Rect grid = GridRect(*this);
     Convert5BitTo8Bit(alphaMap, nullptr);
-    const uint8_t written = ExportPixMapPNG((CName(name) + " (alpha)").c_str(), alphaMap, &grid, &setsFolder.ref, 1, 1);
+    const uint8_t written =
+        ExportPixMapPNG((CName(name) + " (alpha)").c_str(), alphaMap, &grid, &setsFolder.ref, 1, 1);
     Convert8BitTo5Bit(alphaMap, nullptr);
     return written;
 }
@@ -150,7 +153,8 @@ void PieceSet::ConvertShadowToAlpha(uint16_t i) {
     piece[i].prop = 7;
 }
 
-void PieceSet::ClearPieceDefines(uint16_t first, uint8_t columns, uint8_t rows, FileClass* file, TextBuffer* text) {
+void PieceSet::ClearPieceDefines(uint16_t first, uint8_t columns, uint8_t rows, FileClass* file,
+                                 TextBuffer* text) {
     for (int32_t row = 0; row < rows; row++)
         for (int32_t column = 0; column < columns; column++)
             ClearPieceDefine(GlobalPiece(uint16_t(first + column + row * piecesH)), file, text);

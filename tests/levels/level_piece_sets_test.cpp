@@ -19,7 +19,11 @@ class LevelPieceSets : public LevelTest {
 protected:
     void SetUp() override {
         LevelTest::SetUp();
-        WriteSet({.name = "Walls", .basePiece = 0x0100, .piecesH = 2, .piecesV = 2, .masks = {1, 2, 3, 4},
+        WriteSet({.name = "Walls",
+                  .basePiece = 0x0100,
+                  .piecesH = 2,
+                  .piecesV = 2,
+                  .masks = {1, 2, 3, 4},
                   .props = {1, 2, 0x0103, 1}},
                  builtInCryptKEY);
         WriteSet({.name = "Doors", .basePiece = 0x0800, .piecesH = 3, .piecesV = 1, .masks = {5, 6, 7}},
@@ -91,8 +95,8 @@ TEST_F(LevelPieceSets, LoadingFillsTheOwnerMaskAndPropertyTables) {
         uint8_t slot;
         int16_t mask;
         int8_t prop;
-    } cases[] = {{0x0100, 0, 1, 1}, {0x0101, 0, 2, 2}, {0x0200, 0, 3, 3}, {0x0201, 0, 4, 1},
-                 {0x0800, 1, 5, 0}, {0x0802, 1, 7, 0}};
+    } cases[] = {{0x0100, 0, 1, 1}, {0x0101, 0, 2, 2}, {0x0200, 0, 3, 3},
+                 {0x0201, 0, 4, 1}, {0x0800, 1, 5, 0}, {0x0802, 1, 7, 0}};
     for (const Case& c : cases) {
         EXPECT_EQ(level.psetTable[c.global], c.slot) << c.global;
         EXPECT_EQ(level.maskTable[c.global], c.mask) << c.global;
@@ -160,7 +164,8 @@ TEST_F(LevelPieceSets, RemovingASetEmptiesItsCellsAndMovesLaterSlotsDown) {
 
     std::string text;
     EXPECT_TRUE(EndsInFatalError([&] { level.RemovePieceSet(PStrOf("Walls"), 1); }, &text));
-    EXPECT_NE(text.find("Failed to remove the piece set \"Walls\" from the level \"Test Room.\""), std::string::npos)
+    EXPECT_NE(text.find("Failed to remove the piece set \"Walls\" from the level \"Test Room.\""),
+              std::string::npos)
         << text;
 }
 
@@ -189,9 +194,10 @@ TEST_F(LevelPieceSets, AnUnreadableSetAsksToRemoveIt) {
         level.SetPiece(2, 7, 0x0C01);
         PlatformScriptDialogKey(kReturn);
         const std::string text = DialogsOf([&] { EXPECT_EQ(level.LoadPieceSets(), 0); });
-        EXPECT_NE(text.find("The piece set \"Foreign\" could not be found.  Would you like to remove it from the "
-                            "level \"Test Room?\""),
-                  std::string::npos)
+        EXPECT_NE(
+            text.find("The piece set \"Foreign\" could not be found.  Would you like to remove it from the "
+                      "level \"Test Room?\""),
+            std::string::npos)
             << text;
         EXPECT_NE(text.find("Remove"), std::string::npos);
         EXPECT_NE(text.find("Some pieces were removed"), std::string::npos);

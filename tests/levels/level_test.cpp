@@ -64,9 +64,9 @@ TEST_F(LevelCells, PieceNumberUnderAPixelClampsIntoTheLevel) {
     struct Case {
         int16_t x, y, cell;
     } cases[] = {
-        {-5, -5, 0}, {0, 0, 0}, {31, 31, 0}, {32, 0, 1}, {0, 32, 10}, {319, 159, 49},
-        {5000, 40, 19},  // beyond the right edge: the last column of its row
-        {40, 5000, 41},  // below the bottom: the last row
+        {-5, -5, 0},    {0, 0, 0},      {31, 31, 0},    {32, 0, 1},
+        {0, 32, 10},    {319, 159, 49}, {5000, 40, 19},  // beyond the right edge: the last column of its row
+        {40, 5000, 41},                                  // below the bottom: the last row
     };
     for (const Case& c : cases) EXPECT_EQ(level.GetPieceNumber(c.x, c.y), c.cell) << c.x << ", " << c.y;
 }

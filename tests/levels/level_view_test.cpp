@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "engine/app/audio_prefs.h"
+#include "engine/app/play_sound.h"
 #include "engine/core/application.h"
 #include "engine/levels/level.h"
 #include "engine/levels/level_coordinates.h"
 #include "engine/pixels/pixmap_registry.h"
-#include "engine/app/audio_prefs.h"
-#include "engine/app/play_sound.h"
 #include "engine/text/string_classes.h"
 #include "support/fatal_error.h"
 
@@ -108,8 +108,9 @@ TEST_F(LevelView, AViewLargerThanTheLevelIsFatal) {
         level.SetDestRect(&tooLarge);
         std::string text;
         EXPECT_TRUE(EndsInFatalError([&] { level.SetXY(0, 0); }, &text));
-        EXPECT_NE(text.find("Level::SetLocHV():  The viewing area is larger than the actual level dimensions."),
-                  std::string::npos)
+        EXPECT_NE(
+            text.find("Level::SetLocHV():  The viewing area is larger than the actual level dimensions."),
+            std::string::npos)
             << text;
     }
 }

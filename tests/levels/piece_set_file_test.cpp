@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/data/plist_tag.h"
 #include "engine/core/memory.h"
+#include "engine/data/plist_tag.h"
 #include "engine/data/text_buffer.h"
 #include "engine/files/file_finding.h"
 #include "engine/levels/level.h"
@@ -41,7 +41,8 @@ protected:
         for (int v = 0; v < height; v++) {
             for (int h = 0; h < width; h++) {
                 Pixel16(map, h, v) = uint16_t(0x0421 * ((h + v) % 31));
-                static_cast<uint8_t*>((*alpha)->baseAddr)[v * ((*alpha)->rowBytes & 0x7FFF) + h] = uint8_t(h % 33);
+                static_cast<uint8_t*>((*alpha)->baseAddr)[v * ((*alpha)->rowBytes & 0x7FFF) + h] =
+                    uint8_t(h % 33);
             }
         }
         return map;
@@ -70,8 +71,8 @@ TEST_F(PieceSetFile, ASavedSetReadsBackWithItsTablesAndBasePiece) {
     written.SetPieceRects();
     written.piece.ManualInit(6);
     for (uint32_t i = 0; i < 6; i++)
-        written.piece[i] = Piece{int16_t(i + 1), int16_t(-int16_t(i)), uint8_t(i + 2), uint16_t(0x8001 + i),
-                                 uint8_t(3 * i), 0};
+        written.piece[i] = Piece{int16_t(i + 1),       int16_t(-int16_t(i)), uint8_t(i + 2),
+                                 uint16_t(0x8001 + i), uint8_t(3 * i),       0};
     CopyString(builtInCryptKEY, written.cryptKey);
     written.Save(&package);
 
@@ -160,7 +161,8 @@ TEST_F(PieceSetFile, AlphaPixelsRoundTripThroughTheirShares) {
     read.pieceHeight = 1;
     ASSERT_EQ(read.SaveAlpha(&saved), 1);
     int32_t width = 0, height = 0;
-    uint8_t* back = LoadPNG((root + "/Piece Sets/Fade (alpha).png").c_str(), &width, &height, 1, nullptr, nullptr);
+    uint8_t* back =
+        LoadPNG((root + "/Piece Sets/Fade (alpha).png").c_str(), &width, &height, 1, nullptr, nullptr);
     ASSERT_NE(back, nullptr);
     const uint8_t expected[4] = {255, 247, 0, 127};
     for (int h = 0; h < 4; h++) EXPECT_EQ(back[h], expected[h]) << h;
@@ -203,7 +205,8 @@ TEST_F(PieceSetFile, ASetOnlyInTheCustomFolderIsReadWithTheCustomKey) {
     FileClass custom = FileClassOfPath(customPath);
     WriteSet({.name = "Custom Walls", .masks = {8, 9}}, PStrOf("Custom K"), &custom);
     const uint8_t white[3] = {255, 255, 255};
-    ASSERT_TRUE(SavePNG((customPath + "/Piece Sets/Custom Walls (alpha).png").c_str(), white, 1, 1, 1, nullptr, 0));
+    ASSERT_TRUE(
+        SavePNG((customPath + "/Piece Sets/Custom Walls (alpha).png").c_str(), white, 1, 1, 1, nullptr, 0));
 
     Level& level = PictureLevel();
     level.SetupFolders(&package, &custom);
@@ -340,7 +343,8 @@ TEST_F(PieceSetFile, ClearingADefinitionRemovesItsLineAndTheBreakBeforeIt) {
     WriteFile(path, "x");
     FileClass file = FileClassOfPath(path);
     ASSERT_EQ(OpenFile(&file), 0);
-    const std::string text = "#define STONE 1233\r#define FLOOR 12345\r#define TORCH 1234\r#define DOOR 1235\r";
+    const std::string text =
+        "#define STONE 1233\r#define FLOOR 12345\r#define TORCH 1234\r#define DOOR 1235\r";
     TextBuffer buffer;
     buffer.LoadData(text.data(), int32_t(text.size()));
     ClearPieceDefine(1234, &file, &buffer);

@@ -47,7 +47,8 @@ TEST(PieceSet, ReferenceCountDeletesTheSetAtTheLastRelease) {
 TEST(PieceSet, PiecePropertyFromTransparentPixelsUnlessTheGameAnswers) {
     DepthPixMap picture(16, 96, 32);
     for (int v = 0; v < 32; v++)
-        for (int h = 0; h < 96; h++) picture.Set<uint16_t>(h, v, h < 32 || (h < 64 && v < 16) ? 0x7FFF : 0x1234);
+        for (int h = 0; h < 96; h++)
+            picture.Set<uint16_t>(h, v, h < 32 || (h < 64 && v < 16) ? 0x7FFF : 0x1234);
     PieceSet set;
     set.pieceWidth = set.pieceHeight = 32;
     set.piecesH = 3;

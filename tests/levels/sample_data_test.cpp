@@ -86,7 +86,8 @@ TEST_F(SampleRoom, LoadsTheSampleSetsWithPicturesAndAlphaShares) {
 TEST_F(SampleRoom, MaskPixelsComeFromThePieceMaskTiles) {
     ASSERT_EQ(level.LoadPieceSets(), 0);
     ASSERT_EQ(CreatePixMap(8, &masks, QuickRect(0, 0, 640, 480), 1, 0, 1), 0);
-    const Rect placed = PlacePNG_Point((kPackage + "/Piece Masks (indexed).png").c_str(), masks, 0, 0, nullptr);
+    const Rect placed =
+        PlacePNG_Point((kPackage + "/Piece Masks (indexed).png").c_str(), masks, 0, 0, nullptr);
     ASSERT_EQ(placed, (Rect{0, 0, 480, 640}));
     level.SetInfoPmap(0, masks);
 

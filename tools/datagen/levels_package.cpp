@@ -13,7 +13,9 @@ std::filesystem::path PackagePath(const std::string& dataFolder) {
 }
 }  // namespace
 
-FileClass LevelsPackage(const std::string& dataFolder) { return FileClassOfPath(PackagePath(dataFolder).string()); }
+FileClass LevelsPackage(const std::string& dataFolder) {
+    return FileClassOfPath(PackagePath(dataFolder).string());
+}
 
 void WriteLevelsPackage(const std::string& dataFolder, std::string* problems) {
     std::error_code failure;

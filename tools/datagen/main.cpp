@@ -60,7 +60,8 @@ int main(int argc, char** argv) {
         if (!found.empty()) problems += std::string(kind.what) + ":\n" + found;
     }
     if (!problems.empty()) {
-        std::fprintf(stderr, "datagen: the sample data in %s is not right:\n%s", dataFolder.c_str(), problems.c_str());
+        std::fprintf(stderr, "datagen: the sample data in %s is not right:\n%s", dataFolder.c_str(),
+                     problems.c_str());
         return 1;
     }
     return 0;

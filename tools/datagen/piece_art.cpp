@@ -17,7 +17,7 @@ public:
 
     void Pixel(int h, int v, uint32_t rgb) {
         auto* row = reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(picture->baseAddr) +
-                                                 size_t(top + v) * PixMapStride(picture));
+                                                size_t(top + v) * PixMapStride(picture));
         row[left + h] = Convert32To16(rgb);
     }
     void Fill(int h, int v, int width, int height, uint32_t rgb) {
@@ -26,7 +26,8 @@ public:
     }
     void Share(int h, int v, uint8_t share) {
         if (!alpha) return;
-        static_cast<uint8_t*>(alpha->baseAddr)[size_t(top + v) * PixMapStride(alpha) + size_t(left + h)] = share;
+        static_cast<uint8_t*>(alpha->baseAddr)[size_t(top + v) * PixMapStride(alpha) + size_t(left + h)] =
+            share;
     }
 
 private:
@@ -58,7 +59,8 @@ void Torch(PieceCanvas& c, int flameTop) {
     c.Fill(12, 15, 8, 2, 0x606060);
     for (int v = flameTop; v < 15; v++) {
         const int half = 1 + (v - flameTop) * 5 / (15 - flameTop);
-        for (int h = 16 - half; h < 16 + half; h++) c.Pixel(h, v, std::abs(h - 16) < half / 2 ? 0xE0C040 : 0xD06020);
+        for (int h = 16 - half; h < 16 + half; h++)
+            c.Pixel(h, v, std::abs(h - 16) < half / 2 ? 0xE0C040 : 0xD06020);
     }
 }
 
@@ -90,7 +92,8 @@ void PaintPiece(PixMapHandle picture, PixMapHandle alpha, const Rect& piece, Pie
             break;
         case PieceArt::kShadow:
             for (int v = 0; v < kSize; v++)
-                for (int h = 0; h < kSize; h++) c.Pixel(h, v, h < v ? (h + kSize - v < 8 ? 0x101010 : 0x303030) : kWhite);
+                for (int h = 0; h < kSize; h++)
+                    c.Pixel(h, v, h < v ? (h + kSize - v < 8 ? 0x101010 : 0x303030) : kWhite);
             break;
         case PieceArt::kGlass:
             c.Fill(0, 0, kSize, kSize, 0x3A8A9A);

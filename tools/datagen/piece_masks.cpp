@@ -33,18 +33,18 @@ struct MaskTile {
 
 // Tile 0 is empty; the pieces' "Mask Table" entries name these tiles.
 constexpr MaskTile kMaskTiles[] = {
-    {1, 255, MaskShape::kFull},         // wall
-    {2, 140, MaskShape::kTopBand},      // platform
-    {3, 142, MaskShape::kTopBand},      // wood
-    {4, 41, MaskShape::kMiddleBand},    // rope
-    {5, 5, MaskShape::kFull},           // door
-    {6, 7, MaskShape::kFull},           // exits
-    {7, 8, MaskShape::kFull},           //
-    {8, 9, MaskShape::kFull},           //
-    {9, 1, MaskShape::kRisingRight},    // stairs
-    {10, 2, MaskShape::kRisingLeft},    //
-    {11, 11, MaskShape::kFull},         // tree
-    {12, 6, MaskShape::kFull},          // water
+    {1, 255, MaskShape::kFull},       // wall
+    {2, 140, MaskShape::kTopBand},    // platform
+    {3, 142, MaskShape::kTopBand},    // wood
+    {4, 41, MaskShape::kMiddleBand},  // rope
+    {5, 5, MaskShape::kFull},         // door
+    {6, 7, MaskShape::kFull},         // exits
+    {7, 8, MaskShape::kFull},         //
+    {8, 9, MaskShape::kFull},         //
+    {9, 1, MaskShape::kRisingRight},  // stairs
+    {10, 2, MaskShape::kRisingLeft},  //
+    {11, 11, MaskShape::kFull},       // tree
+    {12, 6, MaskShape::kFull},        // water
 };
 
 bool InShape(MaskShape shape, int h, int v) {
@@ -70,7 +70,8 @@ std::vector<uint8_t> PaintMasks() {
         const int top = (tile.index / kTilesAcross) * kTileSize;
         for (int v = 0; v < kTileSize; v++)
             for (int h = 0; h < kTileSize; h++)
-                if (InShape(tile.shape, h, v)) pixels[size_t(top + v) * kWidth + size_t(left + h)] = tile.value;
+                if (InShape(tile.shape, h, v))
+                    pixels[size_t(top + v) * kWidth + size_t(left + h)] = tile.value;
     }
     return pixels;
 }

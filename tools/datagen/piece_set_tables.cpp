@@ -8,8 +8,14 @@ constexpr int16_t kNoMask = 0, kWallMask = 1, kPlatformMask = 2;
 // The castle's own tiles.
 SamplePieceSet BasicAssembly() {
     using enum PieceArt;
-    return {"Basic Assembly", 0x2800, 8, 1, 0, 0,
-            {
+    return {.name = "Basic Assembly",
+            .basePiece = 0x2800,
+            .piecesH = 8,
+            .piecesV = 1,
+            .hidden = 0,
+            .isPrivate = 0,
+            .pieces = {
+                // what, column, row, art, mask, property, layer[, next frame's column and row, delay]
                 {"stone", 0, 0, kStone, kWallMask, 1, 3},
                 {"floor", 1, 0, kFloor, kPlatformMask, 1, 3},
                 {"back wall", 2, 0, kBackWall, kNoMask, 1, 0},
@@ -31,16 +37,22 @@ struct StampGroup {
     uint32_t hue;
 };
 constexpr StampGroup kStampGroups[] = {
-    {"door link", 1792, 8, 0x8040C0},        {"side exit", 2048, 8, 0x20A040},
-    {"chopper exit", 2056, 2, 0x2080C0},     {"random door", 2058, 5, 0xC08020},
-    {"level music", 2314, 10, 0xA020A0},     {"offset stamp 4", 2576, 4, 0x606060},
-    {"offset stamp 8", 2832, 4, 0x707070},   {"offset stamp 16", 3088, 4, 0x808080},
-    {"offset stamp 32", 3344, 4, 0x909090},  {"chopper centring", 3086, 1, 0x20C0C0},
-    {"start on the chopper", 3602, 1, 0xC02020}, {"start on foot", 3603, 1, 0xE04040},
+    {"door link", 1792, 8, 0x8040C0},
+    {"side exit", 2048, 8, 0x20A040},
+    {"chopper exit", 2056, 2, 0x2080C0},
+    {"random door", 2058, 5, 0xC08020},
+    {"level music", 2314, 10, 0xA020A0},
+    {"offset stamp 4", 2576, 4, 0x606060},
+    {"offset stamp 8", 2832, 4, 0x707070},
+    {"offset stamp 16", 3088, 4, 0x808080},
+    {"offset stamp 32", 3344, 4, 0x909090},
+    {"chopper centring", 3086, 1, 0x20C0C0},
+    {"start on the chopper", 3602, 1, 0xC02020},
+    {"start on foot", 3603, 1, 0xE04040},
 };
 
 SamplePieceSet BasicStamps() {
-    SamplePieceSet set{"Basic Stamps", 0, 20, 15, 1, 0, {}};
+    SamplePieceSet set{.name = "Basic Stamps", .basePiece = 0, .piecesH = 20, .piecesV = 15, .hidden = 1};
     for (const StampGroup& group : kStampGroups) {
         for (int i = 0; i < group.count; i++) {
             const int number = group.first + i;

@@ -12,9 +12,9 @@ struct SamplePiece {
     int16_t column;    // place in the set's picture
     int16_t row;
     PieceArt art;
-    int16_t mask;   // tile of "Piece Masks (indexed).png"
-    int16_t prop;   // 0-2 as the pixels say; 3 shadow, 7 alpha
-    uint8_t layer;  // the layer the piece belongs in
+    int16_t mask;             // tile of "Piece Masks (indexed).png"
+    int16_t prop;             // 0-2 as the pixels say; 3 shadow, 7 alpha
+    uint8_t layer;            // the layer the piece belongs in
     int16_t nextColumn = -1;  // the next animation frame's place; -1 for none
     int16_t nextRow = -1;
     uint8_t animDelay = 0;

@@ -35,28 +35,31 @@ bool HasAlphaPieces(const SamplePieceSet& spec) {
 }
 
 Rect PieceRect(const SamplePiece& piece) {
-    return QuickRect2(int16_t(piece.column * kPieceSize), int16_t(piece.row * kPieceSize), kPieceSize, kPieceSize);
+    return QuickRect2(int16_t(piece.column * kPieceSize), int16_t(piece.row * kPieceSize), kPieceSize,
+                      kPieceSize);
 }
 
 // The set's picture as its table paints it, white (see-through) where no
 // piece is, with its alpha map.
 PixMapHandle PaintPicture(const SamplePieceSet& spec) {
     PixMapHandle picture = nullptr;
-    CreatePixMap2(16, &picture, QuickRect(0, 0, spec.piecesH * kPieceSize, spec.piecesV * kPieceSize), 1, 0, 1);
+    CreatePixMap2(16, &picture, QuickRect(0, 0, spec.piecesH * kPieceSize, spec.piecesV * kPieceSize), 1, 0,
+                  1);
     for (const SamplePiece& piece : spec.pieces)
         PaintPiece(picture, GetPixMapAlpha(picture), PieceRect(piece), piece.art, piece.hue, piece.variant);
     return picture;
 }
 
 std::string Named(const SamplePieceSet& spec, const SamplePiece& piece) {
-    return std::string(spec.name) + ": " + piece.what + " (" + std::to_string(GlobalOf(spec, piece.column, piece.row)) +
-           ") ";
+    return std::string(spec.name) + ": " + piece.what + " (" +
+           std::to_string(GlobalOf(spec, piece.column, piece.row)) + ") ";
 }
 
 template <class Value>
 void Expect(std::string* problems, const std::string& where, const char* field, Value found, Value wanted) {
     if (found != wanted)
-        *problems += where + field + " is " + std::to_string(found) + ", not " + std::to_string(wanted) + "\n";
+        *problems +=
+            where + field + " is " + std::to_string(found) + ", not " + std::to_string(wanted) + "\n";
 }
 
 void WriteSet(const SamplePieceSet& spec, FileClass* package, std::string* problems) {
@@ -76,7 +79,8 @@ void WriteSet(const SamplePieceSet& spec, FileClass* package, std::string* probl
             continue;
         }
         const uint16_t next = piece.nextColumn < 0 ? 0 : GlobalOf(spec, piece.nextColumn, piece.nextRow);
-        set.piece[LocalOf(spec, piece)] = Piece{piece.mask, piece.prop, piece.layer, next, piece.animDelay, 0};
+        set.piece[LocalOf(spec, piece)] =
+            Piece{piece.mask, piece.prop, piece.layer, next, piece.animDelay, 0};
     }
     CopyString(builtInCryptKEY, set.cryptKey);
     set.pixMap = PaintPicture(spec);
@@ -115,7 +119,8 @@ void CheckPictures(const SamplePieceSet& spec, const PieceSet& set, std::string*
     DestroyPixMap(&expected);
 }
 
-void CheckSet(const SamplePieceSet& spec, const Level& level, PieceSet& set, uint8_t slot, std::string* problems) {
+void CheckSet(const SamplePieceSet& spec, const Level& level, PieceSet& set, uint8_t slot,
+              std::string* problems) {
     const std::string where = std::string(spec.name) + ": ";
     Expect(problems, where, "the base piece", int32_t(set.basePiece), int32_t(spec.basePiece));
     Expect(problems, where, "the pieces across", set.piecesH, spec.piecesH);
@@ -141,8 +146,8 @@ void CheckSet(const SamplePieceSet& spec, const Level& level, PieceSet& set, uin
         Expect(problems, named, "level mask", level.maskTable[global], piece.mask);
         Expect(problems, named, "level property", int32_t(level.propTable[global]), int32_t(piece.prop));
         if (piece.prop <= 2)
-            Expect(problems, named, "property the pixels give", set.CalcPieceProp(uint16_t(LocalOf(spec, piece))),
-                   piece.prop);
+            Expect(problems, named, "property the pixels give",
+                   set.CalcPieceProp(uint16_t(LocalOf(spec, piece))), piece.prop);
     }
     CheckPictures(spec, set, problems);
 }
