@@ -179,4 +179,9 @@ void CheckPieceSets(const std::string& dataFolder, std::string* problems) {
             *problems += std::string(spec.name) + ": not loaded\n";
     }
     level.Dispose();
+    // The level lends its pool but never frees it; the check is done with it.
+    while (PixMapHandle pool = level.levelPixMaps.FirstItem()) {
+        level.levelPixMaps.RemoveItem(pool);
+        DestroyPixMap(&pool);
+    }
 }
