@@ -17,6 +17,15 @@
 
 namespace {
 
+// A set in memory of 32 x 32 pieces with zeroed records.
+void MakeGrid(PieceSet* set, int16_t across, int16_t down) {
+    set->pieceWidth = set->pieceHeight = 32;
+    set->piecesH = across;
+    set->piecesV = down;
+    set->SetPieceRects();
+    set->piece.ManualInit(uint32_t(set->numPieces));
+}
+
 class PieceSetFile : public LevelTest {
 protected:
     // A level whose pictures load, without any set named.
@@ -113,10 +122,7 @@ TEST_F(PieceSetFile, ASavedSetReadsBackWithItsTablesAndBasePiece) {
 TEST_F(PieceSetFile, PicturesLandInThePoolMapWithAlphaInShares) {
     PieceSet written;
     CopyString(PStrOf("Glass"), written.name);
-    written.pieceWidth = written.pieceHeight = 32;
-    written.piecesH = 3;
-    written.piecesV = 2;
-    written.SetPieceRects();
+    MakeGrid(&written, 3, 2);
     written.pixMap = MakePicture(96, 64);
     written.alphaMap = GetPixMapAlpha(written.pixMap);
     written.hasAlpha = 1;
@@ -305,11 +311,7 @@ TEST_F(PieceSetFile, AMissingSetFileIsFatal) {
 TEST_F(PieceSetFile, ResizingKeepsEachRecordWithItsPicturePosition) {
     Level& level = MakeLevel({});
     PieceSet set;
-    set.pieceWidth = set.pieceHeight = 32;
-    set.piecesH = 4;
-    set.piecesV = 2;
-    set.SetPieceRects();
-    set.piece.ManualInit(8);
+    MakeGrid(&set, 4, 2);
     for (uint32_t i = 0; i < 8; i++) set.piece[i].mask = int16_t(100 + i);
     set.Resize(6, 2, &level);
     EXPECT_EQ(set.NumPieces(), 12);
@@ -321,11 +323,7 @@ TEST_F(PieceSetFile, ResizingKeepsEachRecordWithItsPicturePosition) {
 
 TEST_F(PieceSetFile, ShadowPiecesBecomeAlphaPieces) {
     PieceSet set;
-    set.pieceWidth = set.pieceHeight = 32;
-    set.piecesH = 2;
-    set.piecesV = 1;
-    set.SetPieceRects();
-    set.piece.ManualInit(2);
+    MakeGrid(&set, 2, 1);
     set.piece[0].prop = 3;
     set.piece[1].prop = 1;
     set.pixMap = MakePicture(64, 32);
