@@ -1,0 +1,89 @@
+#include "engine/sprites/sprite_class.h"
+
+SpriteClass* firstSPRITE = nullptr;
+SpriteClass* lastSPRITE = nullptr;
+SpriteClass* curSPRITE = nullptr;
+int16_t numSPRITES = 0;
+
+SpriteClass::SpriteClass() {
+    SetType(-1);
+    curSPRITE = this;
+    if (numSPRITES != 0) {
+        lastSPRITE->nextSprite = this;
+        prevSprite = lastSPRITE;
+    } else {
+        firstSPRITE = this;
+        prevSprite = nullptr;
+    }
+    lastSPRITE = this;
+    nextSprite = nullptr;
+    numSPRITES++;
+    parts.ManualInit(kPartCount);
+    parts.SetName("part");
+    Reset();
+}
+
+SpriteClass::~SpriteClass() {
+    // Sprites of the game live until the process ends; a sprite that goes
+    // earlier (one of a test) must not leave the chain pointing at it.
+    (prevSprite ? prevSprite->nextSprite : firstSPRITE) = nextSprite;
+    (nextSprite ? nextSprite->prevSprite : lastSPRITE) = prevSprite;
+    if (curSPRITE == this) curSPRITE = nullptr;
+    numSPRITES--;
+}
+
+SpriteClass& SpriteClass::operator=(const SpriteClass& other) {
+    if (&other == this) return *this;
+    static_cast<SpriteData&>(*this) = other;
+    for (uint32_t n = 0; n < kPartCount; n++) parts[n] = other.parts[n];
+    return *this;
+}
+
+void SpriteClass::Reset() {
+    base.Reset();
+    const Rect empty{};
+    base.rect = empty;
+    drawClip = clipRect = spareRect = oldRect = realRect = empty;
+
+    facing = dirV = timer = health = 0;
+    byteA = byteB = byteC = byteD = byteE = byteF = byteG = byteH = 0;
+    level = 24;
+    byteI = 0;
+    animDir = 1;
+    byteJ = byteK = byteL = byteM = byteN = byteO = byteP = byteQ = byteR = byteS = byteT = byteU = byteV = 0;
+    inBounds = 0;
+
+    shortA = shortB = shortC = shortD = shortE = shortF = shortG = shortH = shortI = 0;
+    longA = posH = posV = longB = longC = longD = 0;
+    scale = 0x10000;
+    longE = longF = longG = longH = longI = 0;
+    speedH = speedV = 0;
+    longJ = longK = longL = longM = longN = 0;
+
+    lookup = lookup2 = nullptr;
+    generator = -1;
+    lift = nullptr;
+    color.Reset();
+    color16 = 0;
+    anchorH = anchorV = 0;
+    for (uint32_t n = 0; n < kPartCount; n++) parts[n].Reset();
+}
+
+void SpriteClass::DisableParts() {
+    for (uint32_t n = 0; n < kPartCount; n++) parts[n].on = 0;
+}
+
+void SpriteClass::SetClip(const Rect* r) {
+    if (r) clipRect = *r;
+}
+
+uint8_t SpriteClass::CalcFlipH() {
+    base.flipH = facing == -1 ? 1 : 0;
+    return uint8_t(base.flipH);
+}
+
+void SetSpriteOldRects() {
+    for (curSPRITE = firstSPRITE; curSPRITE; curSPRITE = curSPRITE->nextSprite) {
+        if (curSPRITE->base.on) curSPRITE->oldRect = curSPRITE->base.rect;
+    }
+}
