@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/core/application.h"
+#include "engine/core/errors.h"
 #include "engine/core/memory.h"
 #include "engine/data/plist_tag.h"
-#include "engine/dialogs/alert_dialogs.h"
 #include "engine/files/file_class.h"
 #include "engine/files/paths.h"
 #include "engine/pixels/graphics_hooks.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/application.h"
-#include "engine/dialogs/alert_dialogs.h"
-#include "engine/display/game_window.h"
+#include "engine/core/errors.h"
+#include "engine/pixels/main_window.h"
 #include "platform/toolkit/rects.h"
 
 namespace {

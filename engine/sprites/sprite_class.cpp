@@ -1,5 +1,8 @@
 #include "engine/sprites/sprite_class.h"
 
+#include "engine/sprites/level_view.h"
+#include "platform/toolkit/rects.h"
+
 SpriteClass* firstSPRITE = nullptr;
 SpriteClass* lastSPRITE = nullptr;
 SpriteClass* curSPRITE = nullptr;
@@ -68,6 +71,32 @@ void SpriteClass::Reset() {
     anchorH = anchorV = 0;
     for (uint32_t n = 0; n < kPartCount; n++) parts[n].Reset();
 }
+
+void SpriteClass::Activate() {
+    base.on = 1;
+    oldRect = base.rect;
+    SetDrawRect();
+}
+
+void SpriteClass::SetDrawRect() {
+    if (!base.on) return;
+    const ViewPlacement view = CurrentViewPlacement();
+    base.drawRect = base.rect;
+    OffsetRect(&base.drawRect, view.ToScreenH(), view.ToScreenV());
+    drawClip = clipRect;
+    OffsetRect(&drawClip, view.ToScreenH(), view.ToScreenV());
+    SectRect(&drawClip, &view.destRect, &drawClip);
+    // Parts are moved by the scroll position alone; the game's view starts
+    // at the screen's origin, so they land where the sprite does.
+    for (uint32_t n = 0; n < kPartCount; n++) {
+        SpritePart& part = parts[n];
+        if (!part.on) continue;
+        part.drawRect = part.rect;
+        OffsetRect(&part.drawRect, int16_t(-view.scrollH), int16_t(-view.scrollV));
+    }
+}
+
+void SpriteClass::CheckInBounds() { inBounds = InLevelBounds(base.rect) ? 1 : 0; }
 
 void SpriteClass::DisableParts() {
     for (uint32_t n = 0; n < kPartCount; n++) parts[n].on = 0;

@@ -95,6 +95,15 @@ public:
     // chain links and the current frame array are kept.
     void Reset();
 
+    // On, with oldRect = rect and the draw rectangles computed.
+    void Activate();
+    // For a sprite that is on: drawRect and drawClip (cut to the view) from
+    // rect and clipRect in screen coordinates, and the drawRect of each part
+    // that is on.
+    void SetDrawRect();
+    // inBounds = the sprite's rectangle overlaps the level's bounds.
+    void CheckInBounds();
+
     void SetType(int16_t newType) { type = newType; }
     void DisableParts();
     // Copies the rectangle into clipRect; nothing for none.

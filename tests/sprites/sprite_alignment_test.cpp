@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/display/game_window.h"
+#include "engine/pixels/main_window.h"
 #include "layout_fixture.h"
 #include "support/fatal_error.h"
 

@@ -1,0 +1,59 @@
+// A rotating textured object: a quad in level coordinates with its angle, in
+// place of a frame-based sprite. The swinging ropes, the tumbling chopper
+// pack, the swinging blade, the catapult's arm and bowl and the chandelier
+// (also the throne) are free sprites.
+#pragma once
+
+#include <cstdint>
+
+#include "game/view/free_rect.h"
+#include "platform/types.h"
+
+class FreeSprite {
+public:
+    FreeSprite() { Reset(); }
+
+    // Clears the state, the general-purpose values and flags, the angles and
+    // the pending move; the clip rectangles, the quads and short1..short4
+    // are kept.
+    void Reset();
+
+    // clip = *r when given; the renderer then clips to drawClip.
+    void SetClip(const Rect* r);
+    // clip = the level's bounds.
+    void ResetClip();
+    // drawRect and drawClip: rect and clip moved from level to view
+    // coordinates, drawClip cut to the view. Nothing while not active.
+    void SetDrawRect();
+    Rect GetBounds() const { return rect.GetBounds(); }
+
+    void StartAngle(float a) { angle = prevAngle = a; }
+    void ChangeAngle(float a) {
+        prevAngle = angle;
+        angle = a;
+    }
+    float Angle() const { return angle; }
+    float PrevAngle() const { return prevAngle; }
+
+    int16_t state{};  // the chandelier's, the throne's, a rope's or the chopper's state
+    int16_t value1{}, value2{};
+    int32_t long1{}, long2{}, long3{}, long4{};
+    uint8_t flag1{}, flag2{}, flag3{}, flag4{}, flag5{}, flag6{}, flag7{}, flag8{};
+    uint8_t active{};   // placed and in use
+    uint8_t visible{};  // shown
+    uint8_t flag9{}, flag10{}, flag11{}, flag12{};
+    int16_t short1{}, short2{}, short3{}, short4{};
+    Rect clip{};          // in level coordinates
+    Rect* clipPtr{};      // what the renderer clips to: drawClip once a clip is set
+    Rect drawClip{};      // clip in view coordinates, cut to the view
+    float angleSpeed{};   // degrees per step
+    FreeRect rect{};      // the current quad, level coordinates
+    FreeRect prevRect{};  // the previous quad
+    FreeRect drawRect{};  // rect in view coordinates
+    Point moveDelta{};    // movement since the last drawing
+    float angle{};        // degrees
+    float prevAngle{};
+};
+
+// Moves the quad by (dh, dv) and adds the move to moveDelta.
+void OffsetFreeSprite(FreeSprite* sprite, int16_t dh, int16_t dv);

@@ -1,0 +1,16 @@
+#include "game/core/game_state.h"
+
+Str31 levelNAME;
+Time gameTIME;
+uint8_t gamePLAY;
+uint8_t gamePAUSE;
+uint8_t gameOVER;
+uint8_t gameQUIT;
+uint8_t gameSAVE;
+uint8_t inputsLOCK;
+uint8_t storyMODE;
+uint8_t bknightDEFEAT;
+uint8_t inMAZE, inLABY;
+uint8_t halloweenMODE, christmasMODE;
+uint8_t clockON;
+int16_t timeSPEED;

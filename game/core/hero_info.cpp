@@ -1,0 +1,15 @@
+#include "game/core/hero_info.h"
+
+#include "game/herofile/hero_file.h"
+
+void HeroInfo::Reset() {
+    const HeroInfo stock = *this;
+    *this = HeroInfo{};
+    rocks = stock.rocks;
+    elixirs = stock.elixirs;
+    warps = stock.warps;
+    keys = stock.keys;
+    bombs = stock.bombs;
+    gas = stock.gas;
+    heroFILE.CalculateScore(0);
+}

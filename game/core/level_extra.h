@@ -1,0 +1,48 @@
+// The per-level record of the current level: side and door exits, switch
+// combinations, wall bits and general-purpose flags, shorts, longs and points
+// that the level flow and the level's objects fill and read.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/array.h"
+#include "platform/types.h"
+
+class LevelExtra {
+public:
+    LevelExtra() { Reset(); }
+
+    // Every field to its start value: the six named arrays made anew at their
+    // sizes (8, 8, 3, 3, 9, 8), all zero; wallBits is kept.
+    void Reset();
+
+    Array<int16_t> sideExits;  // "sideExit"
+    Array<int16_t> doorExits;  // "doorExit"
+    Str255 levelText{};
+    uint8_t levelFlag1{}, levelFlag2{};
+    uint8_t exitDelay{};  // steps the level change waits before the hero leaves
+    uint8_t levelFlag4{}, levelFlag5{}, levelFlag6{}, levelFlag7{}, levelFlag8{}, levelFlag9{}, levelFlag10{},
+        levelFlag11{}, levelFlag12{};
+    int16_t levelShort1{}, levelShort2{}, levelShort3{}, levelShort4{}, levelShort5{}, levelShort6{};
+    int32_t levelLong1{}, levelLong2{}, levelLong3{}, levelLong4{};
+    uint8_t levelFlag13{}, levelFlag14{}, levelFlag15{};
+    uint8_t airborne{};  // the level "Airborne": side exits do not count, no shield
+    uint8_t levelFlag17{}, levelFlag18{}, levelFlag19{}, levelFlag20{};
+    Array<int8_t> comboMatch;    // "comboMatch"
+    Array<int8_t> comboSwitch;   // "comboSwitch"
+    Array<uint8_t> switchReady;  // "switchReady"
+    Array<uint8_t> startSwitch;  // "startSwitch"
+    uint8_t levelFlag21{};
+    uint8_t heroCarried{};  // a gargoyle or a banshee carries the hero off
+    uint8_t liftHandle{};   // the lift handle has been pulled
+    uint8_t levelFlag24{}, levelFlag25{}, levelFlag26{};
+    Point levelPoint1{}, levelPoint2{};
+    int8_t fireCount{};  // the fireplace's fire counter
+    uint8_t fireDelay{};  // the fire's cooling delay
+    Rect fireRect{};      // the fireplace, level coordinates
+    int16_t fireCell{};   // the fireplace's cell
+    Array<uint8_t> wallBits;  // sized and filled by the wall builders
+    int16_t levelShort8{}, levelShort9{};
+    Point levelPoint5{}, levelPoint6{};
+    uint8_t levelFlag29{}, levelFlag30{};
+};

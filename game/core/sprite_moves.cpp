@@ -1,0 +1,39 @@
+#include "game/core/sprite_moves.h"
+
+#include "engine/sprites/level_view.h"
+#include "platform/toolkit/rects.h"
+
+namespace {
+int16_t CentreH(const Rect& r) { return int16_t(r.left + (r.right - r.left) / 2); }
+int16_t CentreV(const Rect& r) { return int16_t(r.top + (r.bottom - r.top) / 2); }
+}  // namespace
+
+void OffsetSprite(SpriteClass& sprite, int16_t dh, int16_t dv) {
+    OffsetRect(&sprite.base.rect, dh, dv);
+    for (uint32_t n = 0; n < SpriteClass::kPartCount; n++) {
+        if (sprite.parts[n].on) OffsetRect(&sprite.parts[n].rect, dh, dv);
+    }
+}
+
+void OffsetSprite_VT(SpriteBaseVT& sprite, int16_t dh, int16_t dv) {
+    OffsetSprite(sprite, dh, dv);
+    sprite.moveDelta.h = int16_t(sprite.moveDelta.h + dh);
+    sprite.moveDelta.v = int16_t(sprite.moveDelta.v + dv);
+}
+
+void CalculateMoveDeltaH(SpriteBaseVT& sprite) {
+    sprite.moveDelta.h = int16_t(sprite.moveDelta.h + CentreH(sprite.base.rect) - CentreH(sprite.oldRect));
+}
+
+void CalculateMoveDeltaV(SpriteBaseVT& sprite) {
+    sprite.moveDelta.v = int16_t(sprite.moveDelta.v + CentreV(sprite.base.rect) - CentreV(sprite.oldRect));
+}
+
+void CalculateMoveDelta(SpriteBaseVT& sprite) {
+    CalculateMoveDeltaH(sprite);
+    CalculateMoveDeltaV(sprite);
+}
+
+bool InBounds(const SpriteClass* sprite) { return sprite && InLevelBounds(sprite->base.rect); }
+
+bool InBounds(const Rect* r) { return r && InLevelBounds(*r); }

@@ -1,0 +1,24 @@
+// Moving sprites and testing them against the level: the moves that parts
+// follow and that the half-step drawing of "Enhanced FPS" counts, and the
+// overlap test with the level's area.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/sprites/sprite_class.h"
+#include "game/core/sprite_classes.h"
+#include "platform/types.h"
+
+// Moves the sprite's rectangle, and the rectangle of each part that is on.
+void OffsetSprite(SpriteClass& sprite, int16_t dh, int16_t dv);
+// OffsetSprite, and the move added to moveDelta.
+void OffsetSprite_VT(SpriteBaseVT& sprite, int16_t dh, int16_t dv);
+// Adds to moveDelta how far the centre of the sprite's rectangle lies from
+// the centre of oldRect (centres truncate toward zero).
+void CalculateMoveDeltaH(SpriteBaseVT& sprite);
+void CalculateMoveDeltaV(SpriteBaseVT& sprite);
+void CalculateMoveDelta(SpriteBaseVT& sprite);
+
+// The sprite's rectangle, or the rectangle, overlaps the level's bounds.
+bool InBounds(const SpriteClass* sprite);
+bool InBounds(const Rect* r);

@@ -1,0 +1,170 @@
+#include "tools/datagen/hero_sheets.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "engine/data/plist_tag.h"
+#include "engine/core/memory.h"
+#include "engine/pixels/png_images.h"
+#include "engine/sprites/layout.h"
+#include "engine/text/strings.h"
+#include "game/core/frame_registry.h"
+#include "game/core/picture_rects.h"
+#include "platform/files.h"
+#include "tools/datagen/hero_poses.h"
+
+namespace {
+
+// A sheet and the layout of its actions. The poses sit in one row of cells.
+struct HeroSheet {
+    const char* name;  // the picture under "Hero/" and the layout's name
+    int16_t width, height;
+    int16_t firstAction, lastAction;
+    int16_t cellsTop;
+    bool fixedPictures;  // the face, heads and stars the game cuts out by rectangle
+};
+
+const HeroSheet kHeroSheets[] = {
+    {"Hero Animations", 640, 480, 156, 215, 112, true},
+    {"Hero Animations 2", 320, 240, 216, 233, 8, false},
+    {"Hero Animations Main", 320, 240, 234, 235, 8, false},
+};
+const char* const kOverlayOf = "Hero Animations 2";
+
+constexpr int16_t kCellGap = 4;
+
+Point CellOrigin(const HeroSheet& sheet, HeroPose pose) {
+    return Point{sheet.cellsTop, int16_t(kCellGap + int(pose) * (kPoseWidth + kCellGap))};
+}
+
+Rect Offset(Rect r, Point origin) {
+    return Rect{int16_t(r.top + origin.v), int16_t(r.left + origin.h), int16_t(r.bottom + origin.v),
+                int16_t(r.right + origin.h)};
+}
+
+void SetRectKey(PlistTag* parent, const char* key, const Rect& r) {
+    PlistTag* dict = parent->NewDictionary(key);
+    dict->SetShort("Left", r.left);
+    dict->SetShort("Top", r.top);
+    dict->SetShort("Right", r.right);
+    dict->SetShort("Bottom", r.bottom);
+}
+
+// The frame's name: the array's name with its indices, row then column for
+// a two-dimensional array.
+std::string FrameKey(const FrameArrayEntry& entry, int step) {
+    if (entry.rows == 1) return std::string(entry.name) + "[" + std::to_string(step) + "]";
+    const int columns = entry.count / entry.rows;
+    return std::string(entry.name) + "[" + std::to_string(step / columns) + "][" + std::to_string(step % columns) +
+           "]";
+}
+
+void AddFrameEntry(PlistTag* frames, const HeroSheet& sheet, const FrameArrayEntry& entry, int step) {
+    PlistTag* frame = frames->NewDictionary(FrameKey(entry, step).c_str());
+    if (step == 0) {
+        frame->SetBoolean("First In Array", 1);
+        frame->SetChar("Array Size 0", int8_t(entry.rows == 1 ? entry.count : entry.rows));
+        if (entry.rows != 1) frame->SetChar("Array Size 1", int8_t(entry.count / entry.rows));
+    }
+    const Point origin = CellOrigin(sheet, PoseOf(entry.name, step));
+    SetRectKey(frame, "Bounds", Rect{origin.v, origin.h, int16_t(origin.v + kPoseHeight), int16_t(origin.h + kPoseWidth)});
+    PlistTag* align = frame->NewDictionary("Align Points");
+    for (int n = 0; n < 8; n++) {
+        const Point p = kPoseAlignPoints[n];
+        align->SetPoint(std::to_string(n).c_str(), Point{int16_t(p.v + origin.v), int16_t(p.h + origin.h)});
+    }
+    SetRectKey(frame->NewDictionary("Hot Rects"), "0", Offset(kPoseBodyBox, origin));
+}
+
+bool SaveLayout(const HeroSheet& sheet, const std::string& path) {
+    PlistTag root;
+    PlistTag* frames = root.NewDictionary("Frames");
+    for (int16_t action = sheet.firstAction; action <= sheet.lastAction; action++) {
+        const FrameArrayEntry& entry = kFrameArrays[action];
+        for (int step = 0; step < entry.count; step++) AddFrameEntry(frames, sheet, entry, step);
+    }
+    FILE* stream = std::fopen(path.c_str(), "wb");
+    const bool saved = stream && root.SaveFile(stream) == 0;
+    if (stream) std::fclose(stream);
+    root.DeleteChildren();
+    return saved;
+}
+
+// The hero's face, heads and dizzy stars where the game cuts them out.
+void DrawFixedPictures(Canvas& canvas) {
+    DrawHead(canvas, facePICT);
+    for (const Rect& r : headPICT) DrawHead(canvas, r);
+    for (const Rect& r : headturnPICT) DrawHead(canvas, r);
+    for (const Rect& r : headlookPICT) DrawHead(canvas, r);
+    DrawHead(canvas, headrollPICT);
+    DrawHead(canvas, headupPICT);
+    for (const Rect& r : starsPICT) DrawStar(canvas, r);
+}
+
+bool SaveSheet(const HeroSheet& sheet, const std::string& path, bool outline) {
+    Canvas canvas(sheet.width, sheet.height);
+    for (int pose = 0; pose < kHeroPoseCount; pose++) {
+        const Point origin = CellOrigin(sheet, HeroPose(pose));
+        DrawPose(canvas, HeroPose(pose), origin.h, origin.v, outline);
+    }
+    if (sheet.fixedPictures && !outline) DrawFixedPictures(canvas);
+    return SavePNG(path.c_str(), canvas.pixels.data(), canvas.width, canvas.height, 0, nullptr, 0) != 0;
+}
+
+bool Fail(const std::string& message) {
+    std::fprintf(stderr, "datagen: %s\n", message.c_str());
+    return false;
+}
+
+bool CheckSheet(const std::string& path, const HeroSheet& sheet) {
+    int32_t width = 0, height = 0;
+    if (GetPNGDimensions(path.c_str(), &width, &height) != 0 || width != sheet.width || height != sheet.height)
+        return Fail("the sheet " + path + " does not read back at its size");
+    return true;
+}
+
+// Every frame of the sheet's actions took its cell and its feet.
+bool CheckLayout(const HeroSheet& sheet, const std::string& layoutsFolder) {
+    Layout layout;
+    CToPStr(sheet.name, layout.name);
+    const FSRef folder{layoutsFolder};
+    if (!LoadLayout_PLIST(&layout, nullptr, 0, &folder)) return Fail(std::string("the layout ") + sheet.name + " does not load");
+    for (int16_t action = sheet.firstAction; action <= sheet.lastAction; action++) {
+        const FrameArrayEntry& entry = kFrameArrays[action];
+        for (int step = 0; step < entry.count; step++) {
+            const Frame& frame = frameLIST[action][step];
+            const Point origin = CellOrigin(sheet, PoseOf(entry.name, step));
+            const Point feet{int16_t(kPoseAlignPoints[0].v + origin.v), int16_t(kPoseAlignPoints[0].h + origin.h)};
+            if (frame.Width() != kPoseWidth || frame.Height() != kPoseHeight || !(frame.AlignPoint(0) == feet))
+                return Fail(std::string("frame ") + std::to_string(step) + " of " + entry.name + " did not load");
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool WriteHeroSheets(const std::string& dataFolder) {
+    const std::string heroFolder = dataFolder + "/RU3 Graphics.ru3data/Hero";
+    const std::string layoutsFolder = dataFolder + "/Resources/Layouts";
+    std::error_code error;
+    std::filesystem::create_directories(heroFolder, error);
+    std::filesystem::create_directories(layoutsFolder, error);
+
+    InitLayouts(frameLIST, &curFrame);
+    SetupFrames();
+    for (const HeroSheet& sheet : kHeroSheets) {
+        const std::string sheetPath = heroFolder + "/" + sheet.name + ".png";
+        const std::string layoutPath = layoutsFolder + "/" + sheet.name + ".plist";
+        if (!SaveSheet(sheet, sheetPath, false) || !SaveLayout(sheet, layoutPath))
+            return Fail(std::string("could not write ") + sheet.name);
+        if (std::string(sheet.name) == kOverlayOf) {
+            const std::string overlayPath = heroFolder + "/" + sheet.name + " (overlay).png";
+            if (!SaveSheet(sheet, overlayPath, true) || !CheckSheet(overlayPath, sheet))
+                return Fail(std::string("could not write the overlay of ") + sheet.name);
+        }
+        if (!CheckSheet(sheetPath, sheet) || !CheckLayout(sheet, layoutsFolder)) return false;
+    }
+    return true;
+}
