@@ -68,6 +68,7 @@ FreeSprite CHAND;
 Array<FreeSprite> ROPE(2);
 Array<Generator> GENER(16);
 LevelExtra levelEXTRA;
+Level mainLEVEL;
 InputData heroINPUT;
 InputData halvekINPUT;
 InputData keyboardINPUT;

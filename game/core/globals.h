@@ -15,6 +15,7 @@
 #include "engine/files/file_class.h"
 #include "engine/gl/image_gl.h"
 #include "engine/input/input_data.h"
+#include "engine/levels/level.h"
 #include "engine/text/string_classes.h"
 #include "game/core/free_sprite.h"
 #include "game/core/game_screen.h"
@@ -68,6 +69,7 @@ extern FreeSprite CATAPULT;    // the catapult's arm
 extern FreeSprite cataBOWL;    // and its bowl
 extern FreeSprite CHAND;       // the chandelier, also the throne
 extern LevelExtra levelEXTRA;
+extern Level mainLEVEL;        // the level being played
 extern InputData heroINPUT;      // the merged input the hero reads
 extern InputData halvekINPUT;    // the scripted input of the ending's old prince
 extern InputData keyboardINPUT;

@@ -129,6 +129,7 @@ TEST_F(LayoutTest, AnEntryThatDoesNotNameTheNextFrameWaitsAndTheFramesKeepTheirG
 
 TEST_F(LayoutTest, AnArrayLongerThanItsRegisteredSizeStopsThereAndLeavesTheNextArrayAlone) {
     gridFRAME[0][0].rect = Box(50, 50, 60, 60);
+    CToPStr("untouched", gridFRAME[0][0].name);
     LayoutFile file;
     file.FirstEntry("threeFRAME[0]", Box(0, 0, 1, 1), 5);
     for (const char* name : {"threeFRAME[1]", "threeFRAME[2]", "threeFRAME[3]", "threeFRAME[4]"})
@@ -139,7 +140,7 @@ TEST_F(LayoutTest, AnArrayLongerThanItsRegisteredSizeStopsThereAndLeavesTheNextA
     EXPECT_EQ(threeFRAME[2].rect, Box(0, 0, 2, 2));
     EXPECT_EQ(threeFRAME[0].arraySize, 3);
     EXPECT_EQ(gridFRAME[0][0].rect, Box(50, 50, 60, 60));
-    EXPECT_EQ(FrameName(gridFRAME[0][0]).substr(0, 9), "gridFRAME");
+    EXPECT_EQ(FrameName(gridFRAME[0][0]), "untouched");
 }
 
 TEST_F(LayoutTest, UnregisteredOrSurplusArraysAreReportedAndTouchNoRegisteredFrame) {

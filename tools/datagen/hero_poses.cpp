@@ -1,4 +1,4 @@
-#include "tools/datagen/hero_poses.h"
+#include "hero_poses.h"
 
 #include <cstring>
 #include <string>

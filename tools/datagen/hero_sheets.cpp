@@ -1,18 +1,17 @@
-#include "tools/datagen/hero_sheets.h"
+#include "hero_sheets.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "engine/data/plist_tag.h"
-#include "engine/core/memory.h"
 #include "engine/pixels/png_images.h"
 #include "engine/sprites/layout.h"
 #include "engine/text/strings.h"
 #include "game/core/frame_registry.h"
 #include "game/core/picture_rects.h"
 #include "platform/files.h"
-#include "tools/datagen/hero_poses.h"
+#include "hero_poses.h"
 
 namespace {
 
@@ -112,24 +111,28 @@ bool SaveSheet(const HeroSheet& sheet, const std::string& path, bool outline) {
     return SavePNG(path.c_str(), canvas.pixels.data(), canvas.width, canvas.height, 0, nullptr, 0) != 0;
 }
 
-bool Fail(const std::string& message) {
-    std::fprintf(stderr, "datagen: %s\n", message.c_str());
-    return false;
+std::string HeroFolder(const std::string& dataFolder) { return dataFolder + "/RU3 Graphics.ru3data/Hero"; }
+std::string LayoutsFolder(const std::string& dataFolder) { return dataFolder + "/Resources/Layouts"; }
+std::string SheetPath(const std::string& dataFolder, const HeroSheet& sheet, const char* suffix = "") {
+    return HeroFolder(dataFolder) + "/" + sheet.name + suffix + ".png";
 }
+bool HasOverlay(const HeroSheet& sheet) { return std::string(sheet.name) == kOverlayOf; }
 
-bool CheckSheet(const std::string& path, const HeroSheet& sheet) {
+void CheckPicture(const std::string& path, const HeroSheet& sheet, std::string* problems) {
     int32_t width = 0, height = 0;
     if (GetPNGDimensions(path.c_str(), &width, &height) != 0 || width != sheet.width || height != sheet.height)
-        return Fail("the sheet " + path + " does not read back at its size");
-    return true;
+        *problems += "the sheet \"" + path + "\" does not read back at its size\n";
 }
 
-// Every frame of the sheet's actions took its cell and its feet.
-bool CheckLayout(const HeroSheet& sheet, const std::string& layoutsFolder) {
+// Every frame of the sheet's actions took its pose's cell and its feet.
+void CheckLayout(const std::string& dataFolder, const HeroSheet& sheet, std::string* problems) {
     Layout layout;
     CToPStr(sheet.name, layout.name);
-    const FSRef folder{layoutsFolder};
-    if (!LoadLayout_PLIST(&layout, nullptr, 0, &folder)) return Fail(std::string("the layout ") + sheet.name + " does not load");
+    const FSRef folder{LayoutsFolder(dataFolder)};
+    if (!LoadLayout_PLIST(&layout, nullptr, 0, &folder)) {
+        *problems += std::string("the layout \"") + sheet.name + "\" does not load\n";
+        return;
+    }
     for (int16_t action = sheet.firstAction; action <= sheet.lastAction; action++) {
         const FrameArrayEntry& entry = kFrameArrays[action];
         for (int step = 0; step < entry.count; step++) {
@@ -137,34 +140,32 @@ bool CheckLayout(const HeroSheet& sheet, const std::string& layoutsFolder) {
             const Point origin = CellOrigin(sheet, PoseOf(entry.name, step));
             const Point feet{int16_t(kPoseAlignPoints[0].v + origin.v), int16_t(kPoseAlignPoints[0].h + origin.h)};
             if (frame.Width() != kPoseWidth || frame.Height() != kPoseHeight || !(frame.AlignPoint(0) == feet))
-                return Fail(std::string("frame ") + std::to_string(step) + " of " + entry.name + " did not load");
+                *problems += "frame " + std::to_string(step) + " of " + entry.name + " did not load\n";
         }
     }
-    return true;
 }
 
 }  // namespace
 
-bool WriteHeroSheets(const std::string& dataFolder) {
-    const std::string heroFolder = dataFolder + "/RU3 Graphics.ru3data/Hero";
-    const std::string layoutsFolder = dataFolder + "/Resources/Layouts";
-    std::error_code error;
-    std::filesystem::create_directories(heroFolder, error);
-    std::filesystem::create_directories(layoutsFolder, error);
+void WriteHeroSheets(const std::string& dataFolder, std::string* problems) {
+    std::error_code failure;
+    std::filesystem::create_directories(HeroFolder(dataFolder), failure);
+    std::filesystem::create_directories(LayoutsFolder(dataFolder), failure);
+    SetupFrames();
+    for (const HeroSheet& sheet : kHeroSheets) {
+        const std::string layoutPath = LayoutsFolder(dataFolder) + "/" + sheet.name + ".plist";
+        if (!SaveSheet(sheet, SheetPath(dataFolder, sheet), false) || !SaveLayout(sheet, layoutPath) ||
+            (HasOverlay(sheet) && !SaveSheet(sheet, SheetPath(dataFolder, sheet, " (overlay)"), true)))
+            *problems += std::string("could not write the sheet or layout \"") + sheet.name + "\"\n";
+    }
+}
 
+void CheckHeroSheets(const std::string& dataFolder, std::string* problems) {
     InitLayouts(frameLIST, &curFrame);
     SetupFrames();
     for (const HeroSheet& sheet : kHeroSheets) {
-        const std::string sheetPath = heroFolder + "/" + sheet.name + ".png";
-        const std::string layoutPath = layoutsFolder + "/" + sheet.name + ".plist";
-        if (!SaveSheet(sheet, sheetPath, false) || !SaveLayout(sheet, layoutPath))
-            return Fail(std::string("could not write ") + sheet.name);
-        if (std::string(sheet.name) == kOverlayOf) {
-            const std::string overlayPath = heroFolder + "/" + sheet.name + " (overlay).png";
-            if (!SaveSheet(sheet, overlayPath, true) || !CheckSheet(overlayPath, sheet))
-                return Fail(std::string("could not write the overlay of ") + sheet.name);
-        }
-        if (!CheckSheet(sheetPath, sheet) || !CheckLayout(sheet, layoutsFolder)) return false;
+        CheckPicture(SheetPath(dataFolder, sheet), sheet, problems);
+        if (HasOverlay(sheet)) CheckPicture(SheetPath(dataFolder, sheet, " (overlay)"), sheet, problems);
+        CheckLayout(dataFolder, sheet, problems);
     }
-    return true;
 }

@@ -9,7 +9,9 @@
 
 #include <string>
 
-// Writes them under the data set's folder (the folder of the executable) and
-// reads them back through the program's loaders: false, with a message on
-// standard error, when anything fails.
-bool WriteHeroSheets(const std::string& dataFolder);
+// Writes them under the data set's folder; what could not be written is
+// added to `problems`, a line each.
+void WriteHeroSheets(const std::string& dataFolder, std::string* problems);
+// Reads them back through the program's loaders: every sheet at its size,
+// every frame of the hero's actions from 156 to 235 in its pose's cell.
+void CheckHeroSheets(const std::string& dataFolder, std::string* problems);

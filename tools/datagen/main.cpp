@@ -16,6 +16,7 @@
 #include "engine/text/strings.h"
 #include "game/application_record.h"
 #include "game/core/cipher_keys.h"
+#include "hero_sheets.h"
 #include "levels_package.h"
 #include "piece_masks.h"
 #include "piece_sets.h"
@@ -34,6 +35,7 @@ constexpr SampleKind kSampleKinds[] = {
     {"levels package", WriteLevelsPackage, CheckLevelsPackage},
     {"piece sets", WritePieceSets, CheckPieceSets},
     {"piece masks", WritePieceMasks, CheckPieceMasks},
+    {"hero sheets", WriteHeroSheets, CheckHeroSheets},
 };
 
 }  // namespace

@@ -1,0 +1,33 @@
+// A level of 100 x 30 pieces (3200 x 960 pixels) put in play through the
+// application record, with its view 640 x 440 and scrolled to (100, 50).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "engine/core/application.h"
+#include "engine/levels/level.h"
+#include "engine/pixels/pixmap_registry.h"
+
+class LevelInPlay : public testing::Test {
+protected:
+    void SetUp() override {
+        InitPixMaps();
+        savedDepth = APPL.buildDepth;
+        savedLevel = APPL.level;
+        APPL.buildDepth = 16;
+        level.Init(100, 30, 9, 0);
+        const Rect view{0, 0, 440, 640};
+        level.SetDestRect(&view);
+        level.SetXY(100, 50);
+        APPL.level = &level;
+    }
+    void TearDown() override {
+        APPL.level = savedLevel;
+        level.Dispose();
+        APPL.buildDepth = savedDepth;
+    }
+
+    Level level;
+    Level* savedLevel = nullptr;
+    int8_t savedDepth = 0;
+};
