@@ -80,24 +80,27 @@ void FillLimb(Canvas& canvas, At from, At to, int radius, Rgb colour) {
     }
 }
 
-// The figure at the cell's origin; `grow` widens every part (1 draws the
-// outline beneath the colours), `paint` picks the colour of each part.
+// One side of the figure: a leg from the hips and an arm from the neck.
+template <class Paint, class Place>
+void DrawSide(Canvas& canvas, const Skeleton& s, At knee, At foot, At elbow, At hand, int grow, Paint paint,
+              Place at) {
+    FillLimb(canvas, at(s.hips), at(knee), 2 + grow, paint(kPants));
+    FillLimb(canvas, at(knee), at(foot), 2 + grow, paint(kPants));
+    FillDisc(canvas, at(foot), 2 + grow, paint(kBoots));
+    FillLimb(canvas, at(s.neck), at(elbow), 1 + grow, paint(kShirt));
+    FillLimb(canvas, at(elbow), at(hand), 1 + grow, paint(kShirt));
+    FillDisc(canvas, at(hand), 1 + grow, paint(kSkin));
+}
+
+// The figure at the cell's origin, back to front; `grow` widens every part
+// (1 draws the outline beneath the colours), `paint` picks the colour of
+// each part.
 template <class Paint>
 void DrawFigure(Canvas& canvas, const Skeleton& s, At origin, int grow, Paint paint) {
     auto at = [&](At p) { return At{origin.x + p.x, origin.y + p.y}; };
-    FillLimb(canvas, at(s.hips), at(s.backKnee), 2 + grow, paint(kPants));
-    FillLimb(canvas, at(s.backKnee), at(s.backFoot), 2 + grow, paint(kPants));
-    FillDisc(canvas, at(s.backFoot), 2 + grow, paint(kBoots));
-    FillLimb(canvas, at(s.neck), at(s.backElbow), 1 + grow, paint(kShirt));
-    FillLimb(canvas, at(s.backElbow), at(s.backHand), 1 + grow, paint(kShirt));
-    FillDisc(canvas, at(s.backHand), 1 + grow, paint(kSkin));
+    DrawSide(canvas, s, s.backKnee, s.backFoot, s.backElbow, s.backHand, grow, paint, at);
     FillLimb(canvas, at(s.neck), at(s.hips), 4 + grow, paint(kShirt));
-    FillLimb(canvas, at(s.hips), at(s.frontKnee), 2 + grow, paint(kPants));
-    FillLimb(canvas, at(s.frontKnee), at(s.frontFoot), 2 + grow, paint(kPants));
-    FillDisc(canvas, at(s.frontFoot), 2 + grow, paint(kBoots));
-    FillLimb(canvas, at(s.neck), at(s.frontElbow), 1 + grow, paint(kShirt));
-    FillLimb(canvas, at(s.frontElbow), at(s.frontHand), 1 + grow, paint(kShirt));
-    FillDisc(canvas, at(s.frontHand), 1 + grow, paint(kSkin));
+    DrawSide(canvas, s, s.frontKnee, s.frontFoot, s.frontElbow, s.frontHand, grow, paint, at);
     FillDisc(canvas, at(s.head), 5 + grow, paint(kSkin));
     if (grow == 0) {
         // Hair over the top of the head.
