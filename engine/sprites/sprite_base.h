@@ -10,12 +10,10 @@
 #include "platform/toolkit/pixmap.h"
 #include "platform/types.h"
 
-// The current frame array of a sprite: its size, its first frame and a name
-// that nothing fills.
+// The current frame array of a sprite: its size and its first frame.
 struct FrameArray {
     int32_t count;
     Frame* first;
-    Str31 name;
 
     // The count is sign-extended from 16 bits.
     void Set(Frame* frame, int16_t frameCount) {
