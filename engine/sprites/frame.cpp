@@ -2,7 +2,8 @@
 
 #include "engine/text/strings.h"
 
-Frame::Frame() : hotRects(1, "hotRect"), hotPoints(1, "hotPoint"), alignPoints(kAlignPointCount, "alignPoint") {}
+Frame::Frame()
+    : hotRects(1, "hotRect"), hotPoints(1, "hotPoint"), alignPoints(kAlignPointCount, "alignPoint") {}
 
 void Frame::setFrame(int16_t left, int16_t top, int16_t right, int16_t bottom) {
     rect = Rect{top, left, bottom, right};

@@ -84,8 +84,8 @@ bool BindFirstArray(ConstStringPtr entryName, Frame** cursor) {
     char baseText[32];
     PToCStr(base, baseText);
     const std::string message =
-        std::string("LoadLayout() failed.  The starting frame could not be located in frameLIST: ") + baseText +
-        ".";
+        std::string("LoadLayout() failed.  The starting frame could not be located in frameLIST: ") +
+        baseText + ".";
     AlertDialog(message.c_str(), "", "OK");
     return false;
 }

@@ -48,18 +48,18 @@ public:
 
     PixMapHandle sheet{};
     PixMapHandle mask{};
-    Rect rect{};      // in level coordinates
-    Rect drawRect{};  // rect in screen coordinates
-    int8_t step{};    // the current frame's index in the current array
-    int16_t action{};      // the current array's index in the frame registry
-    int16_t nextAction{};  // game use: the action that follows the current one
-    int16_t prevAction{};  // the action before the last change
+    Rect rect{};            // in level coordinates
+    Rect drawRect{};        // rect in screen coordinates
+    int8_t step{};          // the current frame's index in the current array
+    int16_t action{};       // the current array's index in the frame registry
+    int16_t nextAction{};   // game use: the action that follows the current one
+    int16_t prevAction{};   // the action before the last change
     int16_t actionCount{};  // game use; every action change clears it
-    int16_t flipH{};  // nonzero: mirrored left-right
-    int16_t flipV{};  // nonzero: mirrored top-bottom
-    int16_t turns{};  // quarter turns 0 to 3; 1 and 3 exchange width and height
-    uint8_t on{};     // active and drawn
-    Frame* frames{};  // the first frame of the current array
+    int16_t flipH{};        // nonzero: mirrored left-right
+    int16_t flipV{};        // nonzero: mirrored top-bottom
+    int16_t turns{};        // quarter turns 0 to 3; 1 and 3 exchange width and height
+    uint8_t on{};           // active and drawn
+    Frame* frames{};        // the first frame of the current array
     FrameArray frameArray{};
 };
 

@@ -67,10 +67,10 @@ struct SpriteData {
     int32_t longJ{}, longK{}, longL{}, longM{}, longN{};
     uint16_t* lookup{};  // colour tables the sprite is drawn through; none: plain
     uint16_t* lookup2{};
-    int8_t generator{};     // the generator that spawned the sprite, -1 for none
-    SpriteClass* lift{};    // game use: the lift the sprite stands on
-    RGBAColor16 color;      // colour levels for drawing
-    uint16_t color16{};     // game use: a 5-5-5 colour
+    int8_t generator{};            // the generator that spawned the sprite, -1 for none
+    SpriteClass* lift{};           // game use: the lift the sprite stands on
+    RGBAColor16 color;             // colour levels for drawing
+    uint16_t color16{};            // game use: a 5-5-5 colour
     int16_t anchorH{}, anchorV{};  // game use: a reference point
     int16_t type{};                // the sprite type, -1 after construction
 };

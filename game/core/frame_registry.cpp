@@ -10,8 +10,10 @@ FRAME_ARRAYS(DEFINE_FRAME_ARRAY, DEFINE_FRAME_ARRAY_2D)
 #undef DEFINE_FRAME_ARRAY_2D
 
 #define FRAME_ARRAY_ENTRY(name, count) {#name "FRAME", count, 1, name##FRAME},
-#define FRAME_ARRAY_ENTRY_2D(name, rows, columns) {#name "FRAME", (rows) * (columns), rows, &name##FRAME[0][0]},
-const FrameArrayEntry kFrameArrays[kFrameArrayCount] = {FRAME_ARRAYS(FRAME_ARRAY_ENTRY, FRAME_ARRAY_ENTRY_2D)};
+#define FRAME_ARRAY_ENTRY_2D(name, rows, columns) \
+    {#name "FRAME", (rows) * (columns), rows, &name##FRAME[0][0]},
+const FrameArrayEntry kFrameArrays[kFrameArrayCount] = {
+    FRAME_ARRAYS(FRAME_ARRAY_ENTRY, FRAME_ARRAY_ENTRY_2D)};
 #undef FRAME_ARRAY_ENTRY
 #undef FRAME_ARRAY_ENTRY_2D
 

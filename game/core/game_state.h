@@ -7,17 +7,17 @@
 #include "game/core/game_time.h"
 #include "platform/types.h"
 
-extern Str31 levelNAME;         // the current level's name
-extern Time gameTIME;           // the game clock
-extern uint8_t gamePLAY;        // the game screen is running a game
-extern uint8_t gamePAUSE;       // the game is paused
-extern uint8_t gameOVER;        // the game is ending: the game screen's loops stop
-extern uint8_t gameQUIT;        // the player chose to quit the game
-extern uint8_t gameSAVE;        // progress waits to be saved at the next safe room
-extern uint8_t inputsLOCK;      // inputs are locked for a scripted scene
-extern uint8_t storyMODE;       // a story scene is playing
-extern uint8_t bknightDEFEAT;   // the black knight has been beaten
-extern uint8_t inMAZE, inLABY;  // the hero is in the hedge maze, in a labyrinth
+extern Str31 levelNAME;                       // the current level's name
+extern Time gameTIME;                         // the game clock
+extern uint8_t gamePLAY;                      // the game screen is running a game
+extern uint8_t gamePAUSE;                     // the game is paused
+extern uint8_t gameOVER;                      // the game is ending: the game screen's loops stop
+extern uint8_t gameQUIT;                      // the player chose to quit the game
+extern uint8_t gameSAVE;                      // progress waits to be saved at the next safe room
+extern uint8_t inputsLOCK;                    // inputs are locked for a scripted scene
+extern uint8_t storyMODE;                     // a story scene is playing
+extern uint8_t bknightDEFEAT;                 // the black knight has been beaten
+extern uint8_t inMAZE, inLABY;                // the hero is in the hedge maze, in a labyrinth
 extern uint8_t halloweenMODE, christmasMODE;  // seasonal decorations are on
-extern uint8_t clockON;         // the level has a tower clock
-extern int16_t timeSPEED;       // the speed of the game clock
+extern uint8_t clockON;                       // the level has a tower clock
+extern int16_t timeSPEED;                     // the speed of the game clock

@@ -88,9 +88,9 @@ ReplaySkip replaySKIP;
 
 int8_t pestNum, itemNum, weapNum, mugNum;
 int16_t sparkNum;
-int8_t henchNum, crowNum, specNum, cloudNum, extraNum, trapNum, guardNum, enemyNum, bouldNum, broomNum, mutantNum,
-    eyeNum, liftNum, stalacNum, explNum, laserNum, rockNum, fireNum, bombNum, flyNum, bossNum, bossPowNum, starNum,
-    torchNum, ropeNum, generNum;
+int8_t henchNum, crowNum, specNum, cloudNum, extraNum, trapNum, guardNum, enemyNum, bouldNum, broomNum,
+    mutantNum, eyeNum, liftNum, stalacNum, explNum, laserNum, rockNum, fireNum, bombNum, flyNum, bossNum,
+    bossPowNum, starNum, torchNum, ropeNum, generNum;
 
 namespace {
 template <class Sprite>

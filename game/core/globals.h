@@ -40,38 +40,38 @@ struct SkyInfo {
     RGBAColor16 color;
 };
 
-extern MainScreen mainSCREEN;  // "MainScreen"
-extern GameScreen gameSCREEN;  // "GameScreen"
-extern EndScreen endSCREEN;    // "EndScreen"
-extern Timer mainTIMER;        // built idle
-extern Hero HERO;              // the player's hero
-extern Hero heroSTART;         // the hero as he was when the level started
-extern Hero HALVEK;            // the old prince of the ending
-extern SpriteVT BKNIGHT;       // the black knight
-extern SpriteVT SPELL;         // the wizard's spell
-extern SpriteVT ORB;           // the orb being carried or placed
-extern SpriteVT statPOW;       // the power icon flying to the status bar
-extern SpriteVT statARMOR[4];  // armour pieces flying to the status bar
-extern SpriteVT DOOR;          // the door, gate or secret door moving
-extern SpriteVT BOLT;          // a lock's bolt
-extern SpriteVT SWITCH;        // the switch, chain or lever being pulled
-extern SpriteVT BARRIER;       // the moving barrier
-extern SpriteVT WINCH;         // the rope winch
-extern SpriteVT WATER;         // the water surface
-extern SpriteVT TREE;          // the giant tree
-extern SpriteVT SUNMOON[2];    // the sun and the moon
-extern SpriteVT trainMARK;     // the training level's marker
-extern SpriteVT exitMARK;      // the exit marker
+extern MainScreen mainSCREEN;                      // "MainScreen"
+extern GameScreen gameSCREEN;                      // "GameScreen"
+extern EndScreen endSCREEN;                        // "EndScreen"
+extern Timer mainTIMER;                            // built idle
+extern Hero HERO;                                  // the player's hero
+extern Hero heroSTART;                             // the hero as he was when the level started
+extern Hero HALVEK;                                // the old prince of the ending
+extern SpriteVT BKNIGHT;                           // the black knight
+extern SpriteVT SPELL;                             // the wizard's spell
+extern SpriteVT ORB;                               // the orb being carried or placed
+extern SpriteVT statPOW;                           // the power icon flying to the status bar
+extern SpriteVT statARMOR[4];                      // armour pieces flying to the status bar
+extern SpriteVT DOOR;                              // the door, gate or secret door moving
+extern SpriteVT BOLT;                              // a lock's bolt
+extern SpriteVT SWITCH;                            // the switch, chain or lever being pulled
+extern SpriteVT BARRIER;                           // the moving barrier
+extern SpriteVT WINCH;                             // the rope winch
+extern SpriteVT WATER;                             // the water surface
+extern SpriteVT TREE;                              // the giant tree
+extern SpriteVT SUNMOON[2];                        // the sun and the moon
+extern SpriteVT trainMARK;                         // the training level's marker
+extern SpriteVT exitMARK;                          // the exit marker
 extern LinkedItemListTemplate<Stopper*> stopLIST;  // rope stoppers
-extern FreeSprite freeCHOP;    // the chopper pack tumbling when it breaks
+extern FreeSprite freeCHOP;                        // the chopper pack tumbling when it breaks
 extern FreeSprite swingBLADE;
-extern FreeSprite CATAPULT;    // the catapult's arm
-extern FreeSprite cataBOWL;    // and its bowl
-extern FreeSprite CHAND;       // the chandelier, also the throne
+extern FreeSprite CATAPULT;  // the catapult's arm
+extern FreeSprite cataBOWL;  // and its bowl
+extern FreeSprite CHAND;     // the chandelier, also the throne
 extern LevelExtra levelEXTRA;
 extern Level mainLEVEL;        // the level being played
-extern InputData heroINPUT;      // the merged input the hero reads
-extern InputData halvekINPUT;    // the scripted input of the ending's old prince
+extern InputData heroINPUT;    // the merged input the hero reads
+extern InputData halvekINPUT;  // the scripted input of the ending's old prince
 extern InputData keyboardINPUT;
 extern InputData joystickINPUT;
 extern FileClass heroFOLD, levelsFOLD, audioFILE, replayFOLD, graphicsFILE, ru3LevelsFILE, levelsFILE;

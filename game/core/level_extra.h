@@ -37,10 +37,10 @@ public:
     uint8_t liftHandle{};   // the lift handle has been pulled
     uint8_t levelFlag24{}, levelFlag25{}, levelFlag26{};
     Point levelPoint1{}, levelPoint2{};
-    int8_t fireCount{};  // the fireplace's fire counter
-    uint8_t fireDelay{};  // the fire's cooling delay
-    Rect fireRect{};      // the fireplace, level coordinates
-    int16_t fireCell{};   // the fireplace's cell
+    int8_t fireCount{};       // the fireplace's fire counter
+    uint8_t fireDelay{};      // the fire's cooling delay
+    Rect fireRect{};          // the fireplace, level coordinates
+    int16_t fireCell{};       // the fireplace's cell
     Array<uint8_t> wallBits;  // sized and filled by the wall builders
     int16_t levelShort8{}, levelShort9{};
     Point levelPoint5{}, levelPoint6{};

@@ -59,15 +59,19 @@ void SetupChopperPictures() {
     for (int16_t column = 0; column < 2; column++) {
         for (int16_t step = 0; step < 4; step++) {
             const int16_t left = int16_t(264 + 28 * column), right = int16_t(292 + 28 * column);
-            SetRect(&propfastPICT[4 * column + step], left, int16_t(64 + 8 * step), right, int16_t(72 + 8 * step));
-            SetRect(&propslowPICT[4 * column + step], left, int16_t(96 + 8 * step), right, int16_t(104 + 8 * step));
+            SetRect(&propfastPICT[4 * column + step], left, int16_t(64 + 8 * step), right,
+                    int16_t(72 + 8 * step));
+            SetRect(&propslowPICT[4 * column + step], left, int16_t(96 + 8 * step), right,
+                    int16_t(104 + 8 * step));
         }
     }
 }
 
 void SetupOtherStuffPictures() {
-    for (int16_t k = 0; k < 9; k++) SetRect(&itemPICT[k], int16_t(496 + 16 * k), 464, int16_t(512 + 16 * k), 480);
-    for (int16_t k = 0; k < 4; k++) SetRect(&skillPICT[k], int16_t(304 + 48 * k), 464, int16_t(352 + 48 * k), 480);
+    for (int16_t k = 0; k < 9; k++)
+        SetRect(&itemPICT[k], int16_t(496 + 16 * k), 464, int16_t(512 + 16 * k), 480);
+    for (int16_t k = 0; k < 4; k++)
+        SetRect(&skillPICT[k], int16_t(304 + 48 * k), 464, int16_t(352 + 48 * k), 480);
     SetRect(&scorePICT, 320, 424, 344, 448);
     SetRect(&sunmoonPICT, 304, 432, 320, 448);
     SetRect(&ampmPICT[0], 332, 448, 344, 456);
@@ -113,7 +117,8 @@ void SetupStatusRegions() {
     SetRect(&bar.bombsRect, 360, 4, 396, 20);
     SetRect(&bar.gasRect, 320, 4, 356, 20);
     SetRect(&bar.timeRect, 340, 20, 400, 36);
-    for (int16_t k = 0; k < 4; k++) SetRect(&bar.slotRect[k], int16_t(540 + 24 * k), 4, int16_t(564 + 24 * k), 36);
+    for (int16_t k = 0; k < 4; k++)
+        SetRect(&bar.slotRect[k], int16_t(540 + 24 * k), 4, int16_t(564 + 24 * k), 36);
     SetRect(&bar.slotRect[StatusBar::kWeaponSlot], 518, 4, 538, 36);
     // The last armour slot is 25 pixels wide.
     SetRect(&bar.armorRect[0], 408, 4, 432, 40);

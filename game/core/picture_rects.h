@@ -7,23 +7,23 @@
 #include "platform/types.h"
 
 // The hero's sheet.
-extern Rect facePICT;           // the hero's face, 26 x 26
-extern Rect headPICT[5];        // heads drawn over the body, by head index
-extern Rect headturnPICT[6];    // turning heads: column + 2 x row
+extern Rect facePICT;         // the hero's face, 26 x 26
+extern Rect headPICT[5];      // heads drawn over the body, by head index
+extern Rect headturnPICT[6];  // turning heads: column + 2 x row
 extern Rect headlookPICT[3];
 extern Rect headrollPICT;
 extern Rect headupPICT;
-extern Rect starsPICT[3];       // the stars over a dizzy hero
-extern Rect eggPICT;            // a thrown rock in the Halloween season
+extern Rect starsPICT[3];  // the stars over a dizzy hero
+extern Rect eggPICT;       // a thrown rock in the Halloween season
 // The chopper's sheet: the propeller, index 4 x column + step.
 extern Rect propfastPICT[8];
 extern Rect propslowPICT[8];
 // The "Other Stuff" sheet.
-extern Rect itemPICT[9];        // an item of kind k is picture k - 1
-extern Rect skillPICT[4];       // by skill
+extern Rect itemPICT[9];   // an item of kind k is picture k - 1
+extern Rect skillPICT[4];  // by skill
 extern Rect scorePICT;
 extern Rect sunmoonPICT;
-extern Rect ampmPICT[2];        // 0 before noon, 1 from noon on
+extern Rect ampmPICT[2];  // 0 before noon, 1 from noon on
 extern Rect lifePICT;
 extern Rect pausedPICT;
 extern Rect doormaskUpPICT;

@@ -17,46 +17,46 @@
 #include "game/enemies/henchman.h"
 #include "game/objects/spark.h"
 
-extern Array<SpriteVT> PEST;      // small pests
-extern Array<ItemVT> ITEM;        // pickup items, notes and treasure
-extern Array<Weapon> WEAP;        // weapons, held or lying
-extern Array<SpriteVT> MUG;       // the black knight's mugs
-extern Array<Spark> SPARK;        // spark particles
-extern Array<Henchman> HENCH;     // henchmen
-extern Array<SpriteVT> CROW;      // crows
-extern Array<SpriteVT> SPEC;      // special effects
-extern Array<SpriteVT> CLOUD;     // storm clouds
-extern Array<SpriteVT> EXTRA;     // short-lived extras
-extern Array<SpriteVT> TRAP;      // traps and mechanisms
-extern Array<SpriteVT> GUARD;     // guards
-extern Array<SpriteVT> ARROW;     // guards' arrows, one a guard
-extern Array<SpriteVT> GDOOR;     // guard doors, one a guard
-extern Array<SpriteVT> ENEMY;     // hopping buckets
-extern Array<SpriteVT> BOULD;     // boulders and rolling logs
-extern Array<SpriteVT> BROOM;     // walking brooms
-extern Array<SpriteVT> MUTANT;    // mutants
-extern Array<SpriteVT> EYE;       // wall eyes
-extern Array<SpriteVT> LIFT;      // lifts and moving platforms
-extern Array<SpriteVT> STALAC;    // falling stalactites
-extern Array<SpriteVT> EXPL;      // explosions
-extern Array<SpriteVT> LASER;     // lasers
-extern Array<SpriteVT> ROCK;      // the hero's projectiles
-extern Array<SpriteVT> FIRE;      // fires
-extern Array<SpriteVT> BOMB;      // bombs
-extern Array<SpriteVT> FLY;       // moths
-extern Array<Boss> BOSS;          // bosses
-extern Array<SpriteVT> BOSSPOW;   // boss projectiles and effects
-extern Array<SpriteVT> STAR;      // stars of the night sky
-extern Array<SpriteVT> TORCH;     // torches
-extern Array<FreeSprite> ROPE;    // swinging ropes
-extern Array<Generator> GENER;    // enemy generators
+extern Array<SpriteVT> PEST;     // small pests
+extern Array<ItemVT> ITEM;       // pickup items, notes and treasure
+extern Array<Weapon> WEAP;       // weapons, held or lying
+extern Array<SpriteVT> MUG;      // the black knight's mugs
+extern Array<Spark> SPARK;       // spark particles
+extern Array<Henchman> HENCH;    // henchmen
+extern Array<SpriteVT> CROW;     // crows
+extern Array<SpriteVT> SPEC;     // special effects
+extern Array<SpriteVT> CLOUD;    // storm clouds
+extern Array<SpriteVT> EXTRA;    // short-lived extras
+extern Array<SpriteVT> TRAP;     // traps and mechanisms
+extern Array<SpriteVT> GUARD;    // guards
+extern Array<SpriteVT> ARROW;    // guards' arrows, one a guard
+extern Array<SpriteVT> GDOOR;    // guard doors, one a guard
+extern Array<SpriteVT> ENEMY;    // hopping buckets
+extern Array<SpriteVT> BOULD;    // boulders and rolling logs
+extern Array<SpriteVT> BROOM;    // walking brooms
+extern Array<SpriteVT> MUTANT;   // mutants
+extern Array<SpriteVT> EYE;      // wall eyes
+extern Array<SpriteVT> LIFT;     // lifts and moving platforms
+extern Array<SpriteVT> STALAC;   // falling stalactites
+extern Array<SpriteVT> EXPL;     // explosions
+extern Array<SpriteVT> LASER;    // lasers
+extern Array<SpriteVT> ROCK;     // the hero's projectiles
+extern Array<SpriteVT> FIRE;     // fires
+extern Array<SpriteVT> BOMB;     // bombs
+extern Array<SpriteVT> FLY;      // moths
+extern Array<Boss> BOSS;         // bosses
+extern Array<SpriteVT> BOSSPOW;  // boss projectiles and effects
+extern Array<SpriteVT> STAR;     // stars of the night sky
+extern Array<SpriteVT> TORCH;    // torches
+extern Array<FreeSprite> ROPE;   // swinging ropes
+extern Array<Generator> GENER;   // enemy generators
 
 // The cursors; ARROW and GDOOR share guardNum.
 extern int8_t pestNum, itemNum, weapNum, mugNum;
 extern int16_t sparkNum;
 extern int8_t henchNum, crowNum, specNum, cloudNum, extraNum, trapNum, guardNum, enemyNum, bouldNum, broomNum,
-    mutantNum, eyeNum, liftNum, stalacNum, explNum, laserNum, rockNum, fireNum, bombNum, flyNum, bossNum, bossPowNum,
-    starNum, torchNum, ropeNum, generNum;
+    mutantNum, eyeNum, liftNum, stalacNum, explNum, laserNum, rockNum, fireNum, bombNum, flyNum, bossNum,
+    bossPowNum, starNum, torchNum, ropeNum, generNum;
 
 // Scans the pool with its cursor from the last slot down and stops on the
 // first object that is off: true, with the cursor on it. With every object

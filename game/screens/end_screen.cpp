@@ -2,6 +2,4 @@
 
 #include "engine/text/string_classes.h"
 
-EndScreen::EndScreen() {
-    SetName(PStr("EndScreen"));
-}
+EndScreen::EndScreen() { SetName(PStr("EndScreen")); }

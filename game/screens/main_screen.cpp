@@ -2,6 +2,4 @@
 
 #include "engine/text/string_classes.h"
 
-MainScreen::MainScreen() {
-    SetName(PStr("MainScreen"));
-}
+MainScreen::MainScreen() { SetName(PStr("MainScreen")); }

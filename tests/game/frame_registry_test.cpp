@@ -30,12 +30,13 @@ TEST(FrameRegistry, TheListHoldsThe360ArraysWith1319FramesInActionOrder) {
         const char* name;
         int16_t count;
     };
-    const Spot spots[] = {{0, "noactionFRAME", 1},    {3, "bkfingersFRAME", 6},   {30, "bkthroneTopFRAME", 1},
-                          {32, "b_henchgrabFRAME", 4}, {80, "broomFRAME", 12},     {91, "eyelookFRAME", 9},
-                          {154, "guardarm_sFRAME", 5}, {156, "standFRAME", 1},     {184, "armaimFRAME", 16},
-                          {213, "rolloffFRAME", 2},    {227, "rolloff_FRAME", 2},  {234, "stanceFRAME", 10},
-                          {253, "puffFRAME", 8},       {301, "lightCloudFRAME", 3}, {322, "maceFRAME", 17},
-                          {359, "wizmagicFRAME", 4}};
+    const Spot spots[] = {
+        {0, "noactionFRAME", 1},     {3, "bkfingersFRAME", 6},    {30, "bkthroneTopFRAME", 1},
+        {32, "b_henchgrabFRAME", 4}, {80, "broomFRAME", 12},      {91, "eyelookFRAME", 9},
+        {154, "guardarm_sFRAME", 5}, {156, "standFRAME", 1},      {184, "armaimFRAME", 16},
+        {213, "rolloffFRAME", 2},    {227, "rolloff_FRAME", 2},   {234, "stanceFRAME", 10},
+        {253, "puffFRAME", 8},       {301, "lightCloudFRAME", 3}, {322, "maceFRAME", 17},
+        {359, "wizmagicFRAME", 4}};
     for (const Spot& spot : spots) {
         EXPECT_STREQ(kFrameArrays[spot.action].name, spot.name);
         EXPECT_EQ(kFrameArrays[spot.action].count, spot.count) << spot.name;

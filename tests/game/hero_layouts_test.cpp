@@ -45,7 +45,8 @@ TEST_F(HeroLayouts, AligningFromFrameToFrameNeverMovesTheHero) {
     SpriteClass hero;
     hero.base.SetFrame(frameLIST[157]);  // run
     hero.base.action = 157;
-    hero.base.rect = Rect{400, 300, int16_t(400 + frameLIST[157]->Height()), int16_t(300 + frameLIST[157]->Width())};
+    hero.base.rect =
+        Rect{400, 300, int16_t(400 + frameLIST[157]->Height()), int16_t(300 + frameLIST[157]->Width())};
     const Rect start = hero.base.rect;
     for (int step = 1; step < 8; step++) {
         AlignNextStep(&hero, 0, -1);

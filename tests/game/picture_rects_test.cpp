@@ -8,7 +8,9 @@
 
 namespace {
 
-constexpr Rect Box(int16_t left, int16_t top, int16_t right, int16_t bottom) { return Rect{top, left, bottom, right}; }
+constexpr Rect Box(int16_t left, int16_t top, int16_t right, int16_t bottom) {
+    return Rect{top, left, bottom, right};
+}
 
 TEST(PictureRects, SetupFramesPlacesTheFixedPictures) {
     SetupFrames();

@@ -42,7 +42,9 @@ TEST(Frame, TheArraySizeKeepsTheLow8BitsAndTheNameIsCopied) {
     Frame frame;
     frame.SetArraySize(300);
     EXPECT_EQ(frame.ArraySize(), 44);
-    const unsigned char name[] = "\x0A" "standFRAME";
+    const unsigned char name[] =
+        "\x0A"
+        "standFRAME";
     frame.SetArrayName(name);
     Str31 out;
     frame.GetArrayName(out);

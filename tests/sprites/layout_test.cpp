@@ -36,7 +36,9 @@ protected:
     }
 };
 
-constexpr Rect Box(int16_t left, int16_t top, int16_t right, int16_t bottom) { return Rect{top, left, bottom, right}; }
+constexpr Rect Box(int16_t left, int16_t top, int16_t right, int16_t bottom) {
+    return Rect{top, left, bottom, right};
+}
 
 TEST_F(LayoutTest, FileArraysFillTheNamedArrayAndTheOnesRegisteredAfterItInOrder) {
     LayoutFile file;
@@ -48,7 +50,8 @@ TEST_F(LayoutTest, FileArraysFillTheNamedArrayAndTheOnesRegisteredAfterItInOrder
     file.FirstEntry("gridFRAME[0][0]", Box(0, 100, 5, 105), 2, 3);
     const char* gridNames[] = {"gridFRAME[0][1]", "gridFRAME[0][2]", "gridFRAME[1][0]", "gridFRAME[1][1]",
                                "gridFRAME[1][2]"};
-    for (int16_t n = 0; n < 5; n++) file.Entry(gridNames[n], Box(int16_t(5 * (n + 1)), 100, int16_t(5 * (n + 2)), 105));
+    for (int16_t n = 0; n < 5; n++)
+        file.Entry(gridNames[n], Box(int16_t(5 * (n + 1)), 100, int16_t(5 * (n + 2)), 105));
     file.Save(LayoutsFolder() + "/Sheet");
 
     EXPECT_EQ(Load("Sheet"), "");
@@ -68,7 +71,8 @@ TEST_F(LayoutTest, FileArraysFillTheNamedArrayAndTheOnesRegisteredAfterItInOrder
     // The first dimension replaces the registered size; the name stays.
     EXPECT_EQ(gridFRAME[0][0].arraySize, 2);
     EXPECT_EQ(gridFRAME[0][0].arraySize2, 3);
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(gridFRAME[0][0].arrayName + 1)).substr(0, 9), "gridFRAME");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(gridFRAME[0][0].arrayName + 1)).substr(0, 9),
+              "gridFRAME");
     EXPECT_EQ(curMaster, 3);
 }
 

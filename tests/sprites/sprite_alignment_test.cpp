@@ -10,7 +10,9 @@
 
 namespace {
 
-constexpr Rect Box(int16_t left, int16_t top, int16_t right, int16_t bottom) { return Rect{top, left, bottom, right}; }
+constexpr Rect Box(int16_t left, int16_t top, int16_t right, int16_t bottom) {
+    return Rect{top, left, bottom, right};
+}
 constexpr Point At(int16_t h, int16_t v) { return Point{v, h}; }
 
 // A one-frame array with its source rectangle and align point 0.
@@ -56,8 +58,8 @@ TEST(SpriteAlignment, SizingKeepsTheCentreOrAnEdgeByMode) {
         int16_t turns;
         Rect expected;
     };
-    const Case cases[] = {{0, 0, 0, Box(17, 13, 23, 17)},  {-1, -1, 0, Box(24, 16, 30, 20)},
-                          {1, 1, 0, Box(10, 10, 16, 14)},  {1, 1, 1, Box(10, 10, 14, 16)},
+    const Case cases[] = {{0, 0, 0, Box(17, 13, 23, 17)}, {-1, -1, 0, Box(24, 16, 30, 20)},
+                          {1, 1, 0, Box(10, 10, 16, 14)}, {1, 1, 1, Box(10, 10, 14, 16)},
                           {1, 1, 3, Box(10, 10, 14, 16)}, {0, 0, 2, Box(17, 13, 23, 17)}};
     for (const Case& c : cases) {
         SpriteBase sprite;
@@ -176,7 +178,8 @@ TEST(SpriteAlignment, AnAnimationDirectionOfZeroIsFatal) {
     sprite.animDir = 0;
     std::string text;
     EXPECT_TRUE(EndsInFatalError([&] { AlignNextStep(&sprite, 2, 1); }, &text));
-    EXPECT_NE(text.find("The sprite has an animation direction value of 0.\nAlignNextStep()"), std::string::npos)
+    EXPECT_NE(text.find("The sprite has an animation direction value of 0.\nAlignNextStep()"),
+              std::string::npos)
         << text;
 }
 

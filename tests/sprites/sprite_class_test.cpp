@@ -96,7 +96,8 @@ TEST(SpriteChain, ResetGivesTheStartValuesAndKeepsTypeLinksAndFrameArray) {
     EXPECT_EQ(sprite.base.frameArray.count, 3);
     EXPECT_EQ(sprite.base.frames, nullptr);
     EXPECT_EQ(sprite.base.on, 0);
-    for (const Rect& r : {sprite.base.rect, sprite.realRect, sprite.clipRect, sprite.drawClip, sprite.oldRect})
+    for (const Rect& r :
+         {sprite.base.rect, sprite.realRect, sprite.clipRect, sprite.drawClip, sprite.oldRect})
         EXPECT_EQ(r, Rect{});
     EXPECT_EQ(sprite.level, 24);
     EXPECT_EQ(sprite.animDir, 1);
@@ -121,11 +122,12 @@ TEST(SpriteBase, GetFrameAnswersOnlyForStepsInsideTheArray) {
         int16_t step;
         bool found;
     };
-    const Case cases[] = {{4, 0, true}, {4, 3, true}, {4, 4, false}, {4, -1, false},
+    const Case cases[] = {{4, 0, true}, {4, 3, true},  {4, 4, false}, {4, -1, false},
                           {1, 0, true}, {1, 1, false}, {0, 0, true},  {0, 1, false}};
     for (const Case& c : cases) {
         frames[0].arraySize = c.arraySize;
-        EXPECT_EQ(sprite.GetFrame(c.step), c.found ? &frames[c.step] : nullptr) << int(c.arraySize) << " " << c.step;
+        EXPECT_EQ(sprite.GetFrame(c.step), c.found ? &frames[c.step] : nullptr)
+            << int(c.arraySize) << " " << c.step;
     }
 }
 

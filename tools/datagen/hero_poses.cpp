@@ -3,7 +3,8 @@
 #include <cstring>
 #include <string>
 
-const Point kPoseAlignPoints[8] = {{43, 12}, {7, 12}, {20, 12}, {24, 19}, {24, 5}, {14, 17}, {14, 7}, {27, 12}};
+const Point kPoseAlignPoints[8] = {{43, 12}, {7, 12},  {20, 12}, {24, 19},
+                                   {24, 5},  {14, 17}, {14, 7},  {27, 12}};
 const Rect kPoseBodyBox = {1, 6, 44, 18};
 
 namespace {
@@ -35,6 +36,8 @@ struct Skeleton {
     At frontKnee, frontFoot, backKnee, backFoot;
 };
 
+// One pose a line.
+// clang-format off
 const Skeleton kSkeletons[kHeroPoseCount] = {
     // stand
     {{12, 7}, {12, 13}, {12, 26}, {15, 20}, {16, 26}, {9, 20}, {8, 26}, {14, 34}, {14, 41}, {10, 34}, {10, 41}},
@@ -53,6 +56,7 @@ const Skeleton kSkeletons[kHeroPoseCount] = {
     // lie
     {{4, 37}, {8, 38}, {16, 38}, {10, 35}, {13, 34}, {10, 41}, {13, 42}, {19, 37}, {22, 38}, {19, 40}, {22, 41}},
 };
+// clang-format on
 
 void Plot(Canvas& canvas, int x, int y, Rgb colour) {
     if (x < 0 || y < 0 || x >= canvas.width || y >= canvas.height) return;
@@ -66,7 +70,8 @@ void Plot(Canvas& canvas, int x, int y, Rgb colour) {
 void FillDisc(Canvas& canvas, At centre, int radius, Rgb colour) {
     for (int dy = -radius; dy <= radius; dy++) {
         for (int dx = -radius; dx <= radius; dx++) {
-            if (dx * dx + dy * dy <= radius * radius + radius) Plot(canvas, centre.x + dx, centre.y + dy, colour);
+            if (dx * dx + dy * dy <= radius * radius + radius)
+                Plot(canvas, centre.x + dx, centre.y + dy, colour);
         }
     }
 }
@@ -106,7 +111,8 @@ void DrawFigure(Canvas& canvas, const Skeleton& s, At origin, int grow, Paint pa
         // Hair over the top of the head.
         for (int dy = -5; dy < 0; dy++) {
             for (int dx = -5; dx <= 5; dx++) {
-                if (dx * dx + dy * dy <= 30) Plot(canvas, origin.x + s.head.x + dx, origin.y + s.head.y + dy, paint(kHair));
+                if (dx * dx + dy * dy <= 30)
+                    Plot(canvas, origin.x + s.head.x + dx, origin.y + s.head.y + dy, paint(kHair));
             }
         }
     }
@@ -155,7 +161,8 @@ void DrawHead(Canvas& canvas, const Rect& r) {
     FillDisc(canvas, centre, radius - 1, kSkin);
     for (int dy = -radius + 1; dy < 0; dy++) {
         for (int dx = -radius + 1; dx < radius; dx++) {
-            if (dx * dx + dy * dy < (radius - 1) * (radius - 1)) Plot(canvas, centre.x + dx, centre.y + dy, kHair);
+            if (dx * dx + dy * dy < (radius - 1) * (radius - 1))
+                Plot(canvas, centre.x + dx, centre.y + dy, kHair);
         }
     }
     // Two eyes, one row below the hair.

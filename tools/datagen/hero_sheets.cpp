@@ -10,8 +10,8 @@
 #include "engine/text/strings.h"
 #include "game/core/frame_registry.h"
 #include "game/core/picture_rects.h"
-#include "platform/files.h"
 #include "hero_poses.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -55,8 +55,8 @@ void SetRectKey(PlistTag* parent, const char* key, const Rect& r) {
 std::string FrameKey(const FrameArrayEntry& entry, int step) {
     if (entry.rows == 1) return std::string(entry.name) + "[" + std::to_string(step) + "]";
     const int columns = entry.count / entry.rows;
-    return std::string(entry.name) + "[" + std::to_string(step / columns) + "][" + std::to_string(step % columns) +
-           "]";
+    return std::string(entry.name) + "[" + std::to_string(step / columns) + "][" +
+           std::to_string(step % columns) + "]";
 }
 
 void AddFrameEntry(PlistTag* frames, const HeroSheet& sheet, const FrameArrayEntry& entry, int step) {
@@ -67,7 +67,8 @@ void AddFrameEntry(PlistTag* frames, const HeroSheet& sheet, const FrameArrayEnt
         if (entry.rows != 1) frame->SetChar("Array Size 1", int8_t(entry.count / entry.rows));
     }
     const Point origin = CellOrigin(sheet, PoseOf(entry.name, step));
-    SetRectKey(frame, "Bounds", Rect{origin.v, origin.h, int16_t(origin.v + kPoseHeight), int16_t(origin.h + kPoseWidth)});
+    SetRectKey(frame, "Bounds",
+               Rect{origin.v, origin.h, int16_t(origin.v + kPoseHeight), int16_t(origin.h + kPoseWidth)});
     PlistTag* align = frame->NewDictionary("Align Points");
     for (int n = 0; n < 8; n++) {
         const Point p = kPoseAlignPoints[n];
@@ -120,7 +121,8 @@ bool HasOverlay(const HeroSheet& sheet) { return std::string(sheet.name) == kOve
 
 void CheckPicture(const std::string& path, const HeroSheet& sheet, std::string* problems) {
     int32_t width = 0, height = 0;
-    if (GetPNGDimensions(path.c_str(), &width, &height) != 0 || width != sheet.width || height != sheet.height)
+    if (GetPNGDimensions(path.c_str(), &width, &height) != 0 || width != sheet.width ||
+        height != sheet.height)
         *problems += "the sheet \"" + path + "\" does not read back at its size\n";
 }
 
@@ -138,8 +140,10 @@ void CheckLayout(const std::string& dataFolder, const HeroSheet& sheet, std::str
         for (int step = 0; step < entry.count; step++) {
             const Frame& frame = frameLIST[action][step];
             const Point origin = CellOrigin(sheet, PoseOf(entry.name, step));
-            const Point feet{int16_t(kPoseAlignPoints[0].v + origin.v), int16_t(kPoseAlignPoints[0].h + origin.h)};
-            if (frame.Width() != kPoseWidth || frame.Height() != kPoseHeight || !(frame.AlignPoint(0) == feet))
+            const Point feet{int16_t(kPoseAlignPoints[0].v + origin.v),
+                             int16_t(kPoseAlignPoints[0].h + origin.h)};
+            if (frame.Width() != kPoseWidth || frame.Height() != kPoseHeight ||
+                !(frame.AlignPoint(0) == feet))
                 *problems += "frame " + std::to_string(step) + " of " + entry.name + " did not load\n";
         }
     }
