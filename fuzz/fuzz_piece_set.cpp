@@ -42,6 +42,9 @@ struct FuzzPackage {
         level.SetupFolders(&package, nullptr);
         pool = level.NewPixMap(640, 480, 1);
     }
+    // The pool map goes back to the registry at exit, so the leak check
+    // at the end of a run sees nothing left behind.
+    ~FuzzPackage() { level.DisposePixMaps(); }
 };
 
 void CheckLoad(FuzzPackage& package, const char* key) {
