@@ -8,6 +8,10 @@
 // moves one line. Minifying, the alpha cores read the scale table as plain
 // counts of source columns and step both positions by count x step. At the
 // start of each row the alpha position is stored in alphStart.
+//
+// Rules that read no lookup table are drawn row by row where the walk allows
+// (sprite_walks.h); those that level or blend draw eight pixels at a time in
+// their wide form (PixelRule::DrawWide) wherever its conditions hold.
 #pragma once
 
 #include <cstddef>
@@ -21,7 +25,7 @@
 
 namespace colour_effect {
 
-template <bool kAlpha>
+template <bool kWithAlpha>
 class ColourEffectCursor {
 public:
     explicit ColourEffectCursor(const ColourEffectCoreArgs& a)
@@ -31,6 +35,8 @@ public:
           alphaColStep_(a.alphaColStep),
           alphaRowStep_(a.alphaRowStep),
           alphaRowBytes_(a.alphaRowBytes) {}
+
+    static constexpr bool kAlpha = kWithAlpha;
 
     uint16_t Read() const { return pixels_.Read(); }
     uint8_t Alpha() const { return alpha_[alphaAt_]; }
@@ -59,6 +65,16 @@ public:
         if constexpr (kAlpha) alphaAt_ += WalkLineStep(rowDirection, alphaRowBytes_);
     }
 
+    // For the row-by-row walk (sprite_walks.h).
+    const uint16_t* Address() const { return pixels_.Address(); }
+    int32_t ColStep() const { return colStep_; }
+    const uint8_t* AlphaAddress() const { return kAlpha ? alpha_ + alphaAt_ : nullptr; }
+    int32_t AlphaColStep() const { return alphaColStep_; }
+    void Advance(int32_t columns) {
+        pixels_.Advance(columns);
+        if constexpr (kAlpha) alphaAt_ += ptrdiff_t(columns) * alphaColStep_;
+    }
+
 private:
     SourceCursor<uint16_t> pixels_;
     const uint8_t* alpha_;
@@ -66,12 +82,31 @@ private:
     int32_t colStep_, alphaColStep_, alphaRowStep_, alphaRowBytes_;
 };
 
+// The pixel operation of a rule: row by row (sprite_walks.h) when the rule
+// reads no lookup table.
+template <class Rule>
+struct RuleOp {
+    Rule rule;  // a copy: a row loop keeps its parameters in registers
+
+    static constexpr bool kRowWise = !Rule::kReadsLookup;
+    static constexpr bool kReadsSource = Rule::kReadsSource;
+
+    template <class Source>
+    [[gnu::always_inline]] void operator()(const Source& s, uint16_t* d, const uint16_t* m) const {
+        rule.Draw(s, d, m);
+    }
+
+    // The leading whole groups of a row, eight pixels at a time.
+    template <int kStep, bool kMask, bool kAlpha>
+    int32_t DrawWide(const uint16_t* s, const uint8_t* a, uint16_t* d, const uint16_t* m, int32_t n) const {
+        return rule.template DrawWide<kStep, kMask, kAlpha>(s, a, d, m, n);
+    }
+};
+
 // Runs a rule over the visible rectangle along the unscaled or scaled walk.
 template <bool kScaled, bool kMask, bool kAlpha, class Rule>
 void Walk(const ColourEffectCoreArgs& a, const Rule& rule) {
-    auto op = [&rule](const ColourEffectCursor<kAlpha>& s, uint16_t* d, const uint16_t* m) {
-        rule.Draw(s, d, m);
-    };
+    const RuleOp<Rule> op{rule};
     const DestinationWalk<uint16_t> destination = UnscaledWalk::Destination<uint16_t>(a);
     if constexpr (kScaled) {
         const ScaledSampling sampling{scaleTABLE, a.srcSpanV,     a.dstSpanV,

@@ -25,6 +25,10 @@
 #include "engine/blit/sprite_core_contract.h"
 #include "engine/blit/sprite_walks.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // Options fixed by a core's slot and the mode loop it runs.
 template <class Pixel, unsigned kSlot, int kMode, bool kInvertMask>
 struct SlotOptions {
@@ -112,6 +116,80 @@ inline void FillVisible(const SpriteCoreArgs<Pixel>& a, Pixel color) {
         std::fill_n(row, a.visibleWidth, color);
 }
 
+// The pixel operation of a specialised core. Without lookup and blend
+// tables its rule reads nothing but the source, mask and destination
+// pixels, so the walks may run it row by row (sprite_walks.h).
+template <class Pixel, class Options>
+struct SlotPixelOp {
+    Options options;
+
+    static constexpr bool kRowWise = !Options::HasLookup() && !Options::HasBlend();
+    static constexpr bool kReadsSource = Options::Mode() != 0 || !Options::HasColor() || Options::HasLookup();
+
+    template <class Source>
+    [[gnu::always_inline]] void operator()(const Source& s, Pixel* d, const Pixel* m) const {
+        DrawSpritePixel(options, s, d, m);
+    }
+
+#if defined(__SSE2__)
+    // The same rule sixteen bytes of pixels at a time (SSE2), forwards or
+    // backwards along the source: the mask and mode tests as lane masks, the
+    // value (colour or source) stored where they pass and the destination's
+    // own pixel elsewhere. Draws the leading whole groups of the row (source
+    // pixel i at s[i x kStep]) and returns how many pixels it drew.
+    template <int kStep, bool kMask, bool kAlpha>
+    int32_t DrawWide(const Pixel* s, const uint8_t*, Pixel* d, const Pixel* m, int32_t n) const {
+        constexpr int32_t kLanes = 16 / int32_t(sizeof(Pixel));
+        constexpr int kMode = Options::Mode();
+        const __m128i transparent = Splat(kTransparentPixel<Pixel>);
+        const __m128i color = Splat(options.color);
+        const int32_t groups = n & ~(kLanes - 1);
+        for (int32_t i = 0; i < groups; i += kLanes) {
+            const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+            __m128i sv = _mm_setzero_si128();
+            if constexpr (kReadsSource) {
+                if constexpr (kStep == 1) {
+                    sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+                } else {
+                    sv = Reversed(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s - i - (kLanes - 1))));
+                }
+            }
+            __m128i draw = _mm_set1_epi32(-1);
+            if constexpr (Options::HasMask()) {
+                const __m128i mt = Equal(_mm_loadu_si128(reinterpret_cast<const __m128i*>(m + i)), transparent);
+                draw = Options::InvertMask() ? _mm_andnot_si128(mt, draw) : mt;
+            }
+            if constexpr (kMode != 0) draw = _mm_andnot_si128(Equal(sv, transparent), draw);
+            if constexpr (kMode == 2) draw = _mm_andnot_si128(Equal(dv, transparent), draw);
+            const __m128i value = Options::HasColor() ? color : sv;
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i),
+                             _mm_or_si128(_mm_and_si128(draw, value), _mm_andnot_si128(draw, dv)));
+        }
+        return groups;
+    }
+
+private:
+    static __m128i Splat(Pixel p) {
+        if constexpr (sizeof(Pixel) == 1) return _mm_set1_epi8(char(p));
+        else if constexpr (sizeof(Pixel) == 2) return _mm_set1_epi16(int16_t(p));
+        else return _mm_set1_epi32(int32_t(p));
+    }
+    static __m128i Equal(__m128i a, __m128i b) {
+        if constexpr (sizeof(Pixel) == 1) return _mm_cmpeq_epi8(a, b);
+        else if constexpr (sizeof(Pixel) == 2) return _mm_cmpeq_epi16(a, b);
+        else return _mm_cmpeq_epi32(a, b);
+    }
+    // The lanes in the opposite order.
+    static __m128i Reversed(__m128i v) {
+        if constexpr (sizeof(Pixel) == 4) return _mm_shuffle_epi32(v, 0x1B);
+        if constexpr (sizeof(Pixel) == 1) v = _mm_or_si128(_mm_slli_epi16(v, 8), _mm_srli_epi16(v, 8));
+        v = _mm_shufflelo_epi16(v, 0x1B);
+        v = _mm_shufflehi_epi16(v, 0x1B);
+        return _mm_shuffle_epi32(v, 0x4E);
+    }
+#endif
+};
+
 template <class Pixel, unsigned kSlot, class Walk, int kMode, bool kInvertMask>
 inline void RunSlotMode(const SpriteCoreArgs<Pixel>& a) {
     using Options = SlotOptions<Pixel, kSlot, kMode, kInvertMask>;
@@ -119,10 +197,7 @@ inline void RunSlotMode(const SpriteCoreArgs<Pixel>& a) {
     if constexpr (Options::HasColor() && !Options::HasBlend() && !Options::HasMask() && kMode == 0) {
         FillVisible(a, options.color);
     } else {
-        Walk::template Run<Options::HasMask()>(
-            a, [&options](const SourceCursor<Pixel>& s, Pixel* d, const Pixel* m) {
-                DrawSpritePixel(options, s, d, m);
-            });
+        Walk::template Run<Options::HasMask()>(a, SlotPixelOp<Pixel, Options>{options});
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/blit/tile_kernels.h"
 
+#include <cstdint>
 #include <cstring>
 #include <type_traits>
 
@@ -95,6 +96,14 @@ void CopyTile<Pixel, Unit>::Clip(const Rect* srcRect, const Rect* dstRect, const
 namespace {
 
 template <class Pixel>
+void KeyedRow(Pixel* __restrict d, const Pixel* __restrict s, int32_t width) {
+    for (int32_t i = 0; i < width; i++) {
+        const Pixel v = s[i];
+        d[i] = v != T<Pixel> ? v : d[i];
+    }
+}
+
+template <class Pixel>
 void DrawTransparentCopy(const Rect* srcRect, const Rect* dstRect, const uint8_t* srcBase, uint8_t* dstBase,
                          int16_t srcRowBytes, int16_t dstRowBytes, const Rect* clip) {
     TilePlan plan(*dstRect, clip);
@@ -102,7 +111,16 @@ void DrawTransparentCopy(const Rect* srcRect, const Rect* dstRect, const uint8_t
     auto rule = [](Pixel& d, Pixel s) {
         if (s != T<Pixel>) d = s;
     };
-    WalkRows(plan, EachPixel(plan, rule), plan.PixelLayer<Pixel>(dstBase, dstRowBytes, *dstRect),
+    // A row whose source does not share memory with it is drawn by storing
+    // every pixel back, the destination's own where the source is
+    // see-through: the same picture, in a loop the compiler vectorises.
+    auto row = [width = plan.Width(), eachPixel = EachPixel(plan, rule)](Pixel* d, const Pixel* s) {
+        const uintptr_t to = reinterpret_cast<uintptr_t>(d), from = reinterpret_cast<uintptr_t>(s);
+        const uintptr_t bytes = uintptr_t(width) * sizeof(Pixel);
+        if (to < from + bytes && from < to + bytes) return eachPixel(d, s);
+        KeyedRow(d, s, width);
+    };
+    WalkRows(plan, row, plan.PixelLayer<Pixel>(dstBase, dstRowBytes, *dstRect),
              plan.PixelLayer<const Pixel>(srcBase, srcRowBytes, *srcRect));
 }
 
