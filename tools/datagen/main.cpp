@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "colour_math_tables.h"
 #include "engine/levels/level.h"
 #include "engine/pixels/pixmap_registry.h"
 #include "engine/text/strings.h"
@@ -36,6 +37,7 @@ constexpr SampleKind kSampleKinds[] = {
     {"piece sets", WritePieceSets, CheckPieceSets},
     {"piece masks", WritePieceMasks, CheckPieceMasks},
     {"hero sheets", WriteHeroSheets, CheckHeroSheets},
+    {"colour and math tables", WriteColourMathTables, CheckColourMathTables},
 };
 
 }  // namespace
