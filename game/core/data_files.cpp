@@ -1,0 +1,46 @@
+#include "game/core/data_files.h"
+
+#include "engine/core/errors.h"
+#include "engine/files/file_finding.h"
+#include "engine/files/old/open_files_old.h"
+#include "engine/levels/level.h"
+#include "game/core/cipher_keys.h"
+#include "game/core/globals.h"
+#include "platform/result_codes.h"
+
+Str31 optionsCryptKEY;
+
+namespace {
+
+// Beside the application first; the Resources folder only when that fails.
+// The result of the last search.
+OSErr FindPackage(FileClass* package, const char* name) {
+    const OSErr beside = FindFile(package, name, &homeFOLD);
+    return beside == noErr ? beside : FindFile(package, name, &resourcesFOLD);
+}
+
+// The length, then each character in turn.
+void BuildKey(const char (&characters)[10], StringPtr key) {
+    key[0] = 9;
+    for (int i = 0; i < 9; i++) key[i + 1] = uint8_t(characters[i]);
+}
+
+}  // namespace
+
+void OpenDataFiles() {
+    OSErr result = FindPackage(&ru3LevelsFILE, "RU3 Levels.ru3levels");
+    if (result != noErr) ErrorDialog("The file \"RU3 Levels\" could not be found.", result, 0, 1);
+    if (FindPackage(&audioFILE, "RU3 Audio.ru3data") != noErr)
+        ErrorDialog("Couldn't find the \"RU3 Audio\" file.", "", 0, 1);
+    result = FindPackage(&graphicsFILE, "RU3 Graphics.ru3data");
+    if (result != noErr) ErrorDialog("The file \"RU3 Graphics\" could not be found.", result, 0, 1);
+
+    if (FindFile(&levelsFOLD, "RU3 Custom Levels", &homeFOLD) != noErr) {
+        result = FindNewFolder(&levelsFOLD, "RU3 Custom Levels", &supportFOLD);
+        if (result != noErr) ErrorDialog("Couldn't find the \"RU3 Custom Levels\" folder.", result, 0, 1);
+    }
+
+    SwitchResourceFile(&homeFILE_OLD);
+    BuildKey(kBuiltInCryptKey, builtInCryptKEY);
+    BuildKey(kOptionsCryptKey, optionsCryptKEY);
+}

@@ -1,0 +1,17 @@
+// The game's data on disk: the three data packages (levels, audio,
+// graphics) and the folder of custom level sets, found once at start-up,
+// and the two cipher keys.
+#pragma once
+
+#include "platform/types.h"
+
+// The key of the hero files' data items, the replays' information and hero
+// blocks and the custom level sets' options (the built-in levels' key,
+// builtInCryptKEY, belongs to the level model).
+extern Str31 optionsCryptKEY;
+
+// Finds each package beside the application, else in its Resources folder
+// (a missing one is fatal, with its own message), finds or makes "RU3 Custom
+// Levels" beside the application or in the support folder, makes the
+// application's resources current and builds both keys.
+void OpenDataFiles();
