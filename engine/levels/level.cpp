@@ -1,5 +1,6 @@
 #include "engine/levels/level.h"
 
+#include "engine/data/plist_tag.h"
 #include "engine/levels/levels.h"
 #include "engine/levels/piece_set.h"
 #include "engine/pixels/graphics_hooks.h"
@@ -20,6 +21,8 @@ int16_t PixMapRowBytes(PixMapHandle map) {
 Level::Level()
     : pset(kPieceSetSlots, "this->pset"),
       psetName(0, "psetName"),
+      sideExit(0, "this->sideExit"),
+      doorExit(0, "this->doorExit"),
       infoPmap(0, "infoPmap"),
       animTable(kGlobalPieces, "this->animTable"),
       propTable(kGlobalPieces, "this->propTable"),
@@ -42,7 +45,10 @@ Level::Level()
 
 // The sets still held stay loaded; only the list of levels must never keep
 // a level that is gone.
-Level::~Level() { RemoveLevel(this); }
+Level::~Level() {
+    RemoveLevel(this);
+    if (pieceParams) pieceParams->Delete();
+}
 
 void Level::Init(int16_t columns, int16_t rows, int16_t layers, int16_t psets) {
     Dispose();

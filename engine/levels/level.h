@@ -22,10 +22,12 @@
 #include "engine/core/array.h"
 #include "engine/core/atomic_lists.h"
 #include "engine/files/file_class.h"
+#include "engine/levels/sky_map.h"
 #include "platform/toolkit/pixmap.h"
 #include "platform/types.h"
 
 class PieceSet;
+class PlistTag;
 
 // A name of at most 31 characters held as an array entry (an Array cannot
 // hold a bare Str31).
@@ -120,11 +122,21 @@ public:
     void GetLevelCorners(int16_t* columns, int16_t* rows) const;
     void SetLevelCorners(int16_t left, int16_t top, int16_t right, int16_t bottom);
 
+    // The level file (level_file.cpp). Load reads the file (nil: levelFile)
+    // under cryptKey: 0, or the failure of its sky map or piece sets, after
+    // which the level is disposed. Revert reads levelFile again into the
+    // level as it is: its cells, names, exits and "Piece Params". Save
+    // writes "<levelName>.plist" into the folder.
+    int16_t Load(FileClass* file, uint8_t loadPieceSets, uint8_t initialise);
+    int16_t Revert() { return Load(&levelFile, 0, 0); }
+    void Save(FileClass* folder);
+
     // Packages, folders and keys (level_folders.cpp).
     void SetupFolders(FileClass* levels, FileClass* custom);
     void SetCryptKey(ConstStringPtr key);
     void CheckBuiltIn(FileClass* unused);
 
+    FileClass levelFile;      // the level's own file
     FileClass* levelsFile{};  // the built-in levels package
     FileClass psetFolder;     // its "Piece Sets" and "Sky Maps" folders
     FileClass skyFolder;
@@ -139,6 +151,9 @@ public:
     int32_t numCells{};      // sizeX x sizeY: the length of every layer
     Array<Name31> psetName;  // the names of the level's sets by slot
     Str31 cryptKey{};        // the key of the level's files; empty: plain text
+    Array<Name31> sideExit;  // the targets of the side and door exits
+    Array<Name31> doorExit;
+    PlistTag* pieceParams{};  // the file's "Piece Params", for the game's objects
     AtomicItemListTemplate<PixMapHandle> levelPixMaps;  // the pool made by NewPixMap
     uint16_t pieceWidth{};
     uint16_t pieceHeight{};
@@ -191,6 +206,8 @@ public:
     uint8_t builtIn{};             // the level comes from the built-in package
     Array<Name31> assemblyPset;    // the assembly set names; empty = free
     int8_t numAssemblyPsets{};
+    uint8_t compressed{};  // the file's "Compressed", written back as read
+    SkyMap skyMap;
 
 private:
     // The set in a slot; nil for an empty slot or one past the slots.
