@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "castle_rooms.h"
 #include "colour_math_tables.h"
 #include "engine/levels/level.h"
 #include "engine/pixels/pixmap_registry.h"
@@ -38,6 +39,8 @@ constexpr SampleKind kSampleKinds[] = {
     {"piece masks", WritePieceMasks, CheckPieceMasks},
     {"hero sheets", WriteHeroSheets, CheckHeroSheets},
     {"colour and math tables", WriteColourMathTables, CheckColourMathTables},
+    {"castle sky", WriteCastleSky, CheckCastleSky},
+    {"castle rooms", WriteCastleRooms, CheckCastleRooms},
 };
 
 }  // namespace

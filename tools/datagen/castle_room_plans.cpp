@@ -1,0 +1,142 @@
+#include "castle_room_plans.h"
+
+namespace {
+
+// "Basic Assembly" starts at 0x2800; the start stamp is in "Basic Stamps".
+constexpr uint16_t kAssembly = 0x2800;
+constexpr uint16_t kStartOnFoot = 3603;
+
+RoomPlan AnteRoomII() {
+    return {.name = "Ante Room ll",
+            .columns = 40,
+            .rows = 14,
+            .back = {
+                "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+                "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+                "bbbbbbbbwwwwbbbbbbbbwwwwbbbbbbwwwwbbbbbb",
+                "bbbbbbbbwwwwbbbbbbbbwwwwbbbbbbwwwwbbbbbb",
+                "bbbbbbbbwwwwbbbbbbbbwwwwbbbbbbwwwwbbbbbb",
+                "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+                "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+                "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+                "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+                "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+                "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+                "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+                "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+                "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+            },
+            .front = {
+                "ssssssssssssssssssssssssssssssssssssssss",
+                "s......................................s",
+                "s......................................s",
+                "s....................g.................s",
+                "s......................................s",
+                "s........................ffffff........s",
+                "s......................................s",
+                "s...........ffffff.....................s",
+                "s....t.............T..............t....s",
+                "s......................................s",
+                "........................................",
+                "........................................",
+                "......@...hh............................",
+                "ffffffffffffffffffffffffffffffffffffffff",
+            },
+            .sideExits = {"Ante Room", "Great Hall"},
+            .doorExits = 4,
+            .skyMap = "Castle Sky"};
+}
+
+RoomPlan AnteRoom() {
+    return {.name = "Ante Room",
+            .columns = 20,
+            .rows = 14,
+            .back = {
+                "bbbbbbbbbbbbbbbbbbbb",
+                "bbbbbbbbbbbbbbbbbbbb",
+                "bbbbbbbbbbbbbbbbbbbb",
+                "bbbbbbbbbbbbbbbbbbbb",
+                "bbbbbbbbbbbbbbbbbbbb",
+                "bbbbbbbbbbbbbbbbbbbb",
+                "bbbbbbbbbbbbbbbbbbbb",
+                "bbbbbbbbbbbbbbbbbbbb",
+                "bbbbbbbbbbbbbbbbbbbb",
+                "bbbbbbbbbbbbbbbbbbbb",
+                "bbbbbbbbbbbbbbbbbbbb",
+                "bbbbbbbbbbbbbbbbbbbb",
+                "bbbbbbbbbbbbbbbbbbbb",
+                "bbbbbbbbbbbbbbbbbbbb",
+            },
+            .front = {
+                "ssssssssssssssssssss",
+                "s..................s",
+                "s..................s",
+                "s..................s",
+                "s..................s",
+                "s..................s",
+                "s..................s",
+                "s.......ffff.......s",
+                "s..t...........t...s",
+                "s..................s",
+                "s...................",
+                "s...................",
+                "s...................",
+                "ffffffffffffffffffff",
+            },
+            .sideExits = {"Ante Room ll"},
+            .doorExits = 0,
+            .skyMap = ""};
+}
+
+// Two screens high: a shaft of platforms for vertical scrolling.
+RoomPlan GreatHall() {
+    RoomPlan hall{.name = "Great Hall", .columns = 30, .rows = 28, .back = {}, .front = {},
+                  .sideExits = {"Ante Room ll"}, .doorExits = 0, .skyMap = "Castle Sky"};
+    hall.back = {
+        "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb", "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb", "bbbbwwwwbbbbbbbbbbbbbbwwwwbbbb",
+        "bbbbwwwwbbbbbbbbbbbbbbwwwwbbbb", "bbbbwwwwbbbbbbbbbbbbbbwwwwbbbb", "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+        "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb", "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb", "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+        "bbbbbbbbbbbbbwwwwbbbbbbbbbbbbb", "bbbbbbbbbbbbbwwwwbbbbbbbbbbbbb", "bbbbbbbbbbbbbwwwwbbbbbbbbbbbbb",
+        "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb", "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb", "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+        "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb", "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb", "bbbbwwwwbbbbbbbbbbbbbbwwwwbbbb",
+        "bbbbwwwwbbbbbbbbbbbbbbwwwwbbbb", "bbbbwwwwbbbbbbbbbbbbbbwwwwbbbb", "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+        "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb", "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb", "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+        "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb", "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb", "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+        "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+    };
+    hall.front = {
+        "ssssssssssssssssssssssssssssss", "s............................s", "s............................s",
+        "s............................s", "s............................s", "s....ffffff.........ffffff...s",
+        "s............................s", "s..t......................t..s", "s.........ffffffffff.........s",
+        "s............................s", "s............................s", "s............................s",
+        "s...ffff..............ffff...s", "s............................s", "s............................s",
+        "s.........ffffffffff.........s", "s............................s", "s............................s",
+        "s............................s", "s...ffff..............ffff...s", "s............................s",
+        "s..t......................t..s", "s.........ffffffffff.........s", "s............................s",
+        "s............................s", ".............................s", "..........hh.................s",
+        "ffffffffffffffffffffffffffffff",
+    };
+    return hall;
+}
+
+}  // namespace
+
+const std::vector<PieceLegend>& RoomLegend() {
+    static const std::vector<PieceLegend> legend = {
+        {'b', kAssembly + 2, 0},  // back wall
+        {'w', kAssembly + 3, 1},  // window onto the sky
+        {'s', kAssembly + 0, 3},  // stone
+        {'f', kAssembly + 1, 3},  // floor and platforms
+        {'t', kAssembly + 6, 4},  // torch, low flame
+        {'T', kAssembly + 7, 4},  // torch, high flame
+        {'h', kAssembly + 4, 5},  // shadow
+        {'g', kAssembly + 5, 6},  // glass (alpha)
+        {'@', kStartOnFoot, 8},
+    };
+    return legend;
+}
+
+const std::vector<RoomPlan>& CastleRoomPlans() {
+    static const std::vector<RoomPlan> plans = {AnteRoomII(), AnteRoom(), GreatHall()};
+    return plans;
+}

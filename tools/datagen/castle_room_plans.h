@@ -1,0 +1,31 @@
+// The plans of the sample castle's rooms: per room two grids of characters,
+// the back (layers 0 and 1) and the front (layers 3 to 8), each character a
+// piece placed into the layer its legend gives. Changing a room is editing
+// its rows.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+struct RoomPlan {
+    const char* name;
+    int16_t columns;
+    int16_t rows;
+    std::vector<const char*> back;
+    std::vector<const char*> front;
+    std::vector<const char*> sideExits;
+    int doorExits;  // empty entries the level flow fills
+    const char* skyMap;
+};
+
+// What a plan's character stands for: '.' is no piece.
+struct PieceLegend {
+    char symbol;
+    uint16_t piece;
+    int16_t layer;
+};
+
+constexpr int16_t kRoomLayers = 9;
+
+const std::vector<PieceLegend>& RoomLegend();
+const std::vector<RoomPlan>& CastleRoomPlans();

@@ -1,0 +1,132 @@
+#include <cstring>
+#include <string>
+
+#include "castle_room_plans.h"
+#include "castle_rooms.h"
+#include "engine/files/file_finding.h"
+#include "engine/levels/level.h"
+#include "engine/levels/piece_set.h"
+#include "engine/math/quick_rect.h"
+#include "engine/pixels/graphics_hooks.h"
+#include "engine/pixels/pixmap_registry.h"
+#include "engine/text/string_classes.h"
+#include "engine/text/strings.h"
+#include "levels_package.h"
+
+namespace {
+
+const PieceLegend* LegendOf(char symbol) {
+    for (const PieceLegend& entry : RoomLegend())
+        if (entry.symbol == symbol) return &entry;
+    return nullptr;
+}
+
+// Places one grid of the plan into the level; a row of the wrong length or
+// an unknown character is a problem of the plan.
+void PlaceGrid(const RoomPlan& plan, const std::vector<const char*>& grid, Level* level, std::string* problems) {
+    if (grid.size() != size_t(plan.rows)) *problems += std::string(plan.name) + ": a grid has the wrong row count\n";
+    for (int16_t row = 0; row < plan.rows && size_t(row) < grid.size(); row++) {
+        if (std::strlen(grid[size_t(row)]) != size_t(plan.columns)) {
+            *problems += std::string(plan.name) + ": row " + std::to_string(row) + " has the wrong length\n";
+            continue;
+        }
+        for (int16_t column = 0; column < plan.columns; column++) {
+            const char symbol = grid[size_t(row)][column];
+            if (symbol == '.') continue;
+            const PieceLegend* entry = LegendOf(symbol);
+            if (!entry) {
+                *problems += std::string(plan.name) + ": unknown piece '" + symbol + "'\n";
+                continue;
+            }
+            *(*level)(column, row, entry->layer) = entry->piece;
+        }
+    }
+}
+
+void FillExits(Array<Name31>* exits, const std::vector<const char*>& names, int count) {
+    exits->ManualInit(uint32_t(count));
+    for (size_t i = 0; i < names.size() && i < size_t(count); i++) CopyString(PStr(names[i]), (*exits)[uint32_t(i)]);
+}
+
+void WriteRoom(const RoomPlan& plan, FileClass* package, std::string* problems) {
+    Level level;
+    CopyString(PStr(plan.name), level.levelName);
+    level.Init(plan.columns, plan.rows, kRoomLayers, 0);
+    level.AddPieceSet("Basic Stamps");
+    level.AddPieceSet("Basic Assembly");
+    PlaceGrid(plan, plan.back, &level, problems);
+    PlaceGrid(plan, plan.front, &level, problems);
+    FillExits(&level.sideExit, plan.sideExits, int(plan.sideExits.size()));
+    FillExits(&level.doorExit, {}, plan.doorExits);
+    CopyString(PStr(plan.skyMap), level.skyMap.skyName);
+    level.compressed = 1;
+    CopyString(builtInCryptKEY, level.cryptKey);
+    level.Save(package);
+    level.Dispose();
+}
+
+template <class Value>
+void Expect(std::string* problems, const RoomPlan& plan, const char* field, Value found, Value wanted) {
+    if (found != wanted)
+        *problems += std::string(plan.name) + ": " + field + " is " + std::to_string(found) + ", not " +
+                     std::to_string(wanted) + "\n";
+}
+
+// The room as the game loads it: its sets, its sky (into pixel maps the
+// application would make) and every cell the plan gives.
+void CheckRoom(const RoomPlan& plan, FileClass* package, std::string* problems) {
+    Level level;
+    level.SetupFolders(package, nullptr);
+    level.AddAssemblyPieceSet("Basic Assembly");
+    for (int i = 0; i < 3; i++) level.NewPixMap(640, 480, 1);
+    PixMapHandle sky[kSkyPictures]{};
+    for (int i = 0; i < kSkyPictures; i++) {
+        CreatePixMap2(16, &sky[i], QuickRect(0, 0, 640, 480), 1, 0, 1);
+        level.skyMap.pictMap[i] = sky[i];
+    }
+    FileClass file;
+    if (FindFile(&file, (std::string(plan.name) + ".plist").c_str(), package) != 0) {
+        *problems += std::string(plan.name) + ": no level file\n";
+    } else if (level.Load(&file, 1, 1) != 0) {
+        *problems += std::string(plan.name) + ": the level does not load\n";
+    } else {
+        Expect(problems, plan, "the column count", level.sizeX, plan.columns);
+        Expect(problems, plan, "the row count", level.sizeY, plan.rows);
+        Expect(problems, plan, "the piece-set count", level.numPsets, int16_t(2));
+        Expect(problems, plan, "the side-exit count", level.sideExit.Size(), uint32_t(plan.sideExits.size()));
+        Expect(problems, plan, "the door-exit count", level.doorExit.Size(), uint32_t(plan.doorExits));
+        if (!EqualStr(plan.skyMap, level.skyMap.skyName))
+            *problems += std::string(plan.name) + ": the sky map did not load\n";
+        Level planned;
+        planned.Init(plan.columns, plan.rows, kRoomLayers, 0);
+        std::string ignored;
+        PlaceGrid(plan, plan.back, &planned, &ignored);
+        PlaceGrid(plan, plan.front, &planned, &ignored);
+        int32_t wrongCells = 0;
+        for (int16_t layer = 0; layer < kRoomLayers; layer++)
+            for (int32_t cell = 0; cell < level.numCells; cell++)
+                if (level.GetPiece(int8_t(layer), cell) != planned.GetPiece(int8_t(layer), cell)) wrongCells++;
+        Expect(problems, plan, "the count of wrong cells", wrongCells, 0);
+        for (int16_t slot = 0; slot < level.numPsets; slot++)
+            if (!level.pset[uint32_t(slot)]) *problems += std::string(plan.name) + ": a piece set did not load\n";
+        planned.Dispose();
+    }
+    level.Dispose();
+    for (PixMapHandle& map : sky) DestroyPixMap(&map);
+    for (auto* link = level.levelPixMaps.First(); link; link = level.levelPixMaps.Next(link)) {
+        PixMapHandle map = link->item;
+        DestroyPixMap(&map);
+    }
+}
+
+}  // namespace
+
+void WriteCastleRooms(const std::string& dataFolder, std::string* problems) {
+    FileClass package = LevelsPackage(dataFolder);
+    for (const RoomPlan& plan : CastleRoomPlans()) WriteRoom(plan, &package, problems);
+}
+
+void CheckCastleRooms(const std::string& dataFolder, std::string* problems) {
+    FileClass package = LevelsPackage(dataFolder);
+    for (const RoomPlan& plan : CastleRoomPlans()) CheckRoom(plan, &package, problems);
+}
