@@ -4,14 +4,12 @@
 // accepts must have a piece record for every piece. The input is read as a
 // set file of the built-in "Piece Sets" folder under the game's key and
 // under an empty key, with its picture going into a pool pixel map.
-#include <unistd.h>
-
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "engine/core/application.h"
+#include "fuzz_files.h"
 #include "engine/files/paths.h"
 #include "engine/levels/level.h"
 #include "engine/levels/piece_set.h"
@@ -32,9 +30,7 @@ struct FuzzPackage {
     PixMapHandle pool = nullptr;
 
     FuzzPackage() {
-        char pattern[] = "/tmp/dtv-fuzz-piece-set-XXXXXX";
-        if (!mkdtemp(pattern)) std::abort();
-        folder = pattern;
+        folder = MakeFuzzFolder("piece-set");
         PlatformSetDialogsHeadless(true);
         InitPixMaps();
         APPL.buildDepth = 16;
@@ -70,11 +66,7 @@ void CheckLoad(FuzzPackage& package, const char* key) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static FuzzPackage package;
-    const std::string path = package.folder + "/Piece Sets/Fuzz Set.plist";
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) std::abort();
-    if (size > 0 && std::fwrite(data, 1, size, file) != size) std::abort();
-    std::fclose(file);
+    WriteFuzzInput(package.folder + "/Piece Sets/Fuzz Set.plist", data, size);
     CheckLoad(package, kBuiltInCryptKey);
     CheckLoad(package, "");
     return 0;
