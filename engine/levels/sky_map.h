@@ -68,7 +68,3 @@ struct SkyMap {
     int32_t driftSumV{};
     Str31 cryptKey{};
 };
-
-// Readies the level's sky (its size from the day picture) and installs the
-// two back procedures; the drift restarts unless kept.
-void SetupSkyMap(Level* level, BackProc clipped, BackProc unclipped);
