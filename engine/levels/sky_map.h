@@ -16,14 +16,6 @@
 #include "platform/toolkit/pixmap.h"
 #include "platform/types.h"
 
-class Level;
-
-// Draws one cell of sky into the level's destination, with the cached tile
-// over it. tileRect is the cell's tile in the tile cache, cellRect the cell
-// in the destination; property is 0 when the cached layers hold nothing
-// there, or the see-through property deciding the tile (2, 3, 4, 7, 8, 9).
-using BackProc = void (*)(Level* level, const Rect* tileRect, const Rect* cellRect, int8_t property);
-
 constexpr int kSkyPictures = 4;  // day, sunset, night, sunrise
 
 struct SkyMap {
