@@ -13,6 +13,7 @@
 #include "engine/files/paths.h"
 #include "engine/levels/level.h"
 #include "engine/levels/piece_set.h"
+#include "engine/pixels/graphics_hooks.h"
 #include "engine/pixels/pixmap_registry.h"
 #include "engine/text/strings.h"
 #include "game/core/cipher_keys.h"
@@ -40,7 +41,7 @@ struct FuzzPackage {
     }
     // The pool map goes back to the registry at exit, so the leak check
     // at the end of a run sees nothing left behind.
-    ~FuzzPackage() { level.DisposePixMaps(); }
+    ~FuzzPackage() { DestroyPixMap(&pool); }
 };
 
 void CheckLoad(FuzzPackage& package, const char* key) {

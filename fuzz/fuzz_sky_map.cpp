@@ -13,6 +13,7 @@
 #include "engine/files/paths.h"
 #include "engine/levels/sky_map.h"
 #include "engine/math/quick_rect.h"
+#include "engine/pixels/graphics_hooks.h"
 #include "engine/pixels/pixmap_registry.h"
 #include "engine/text/strings.h"
 #include "game/core/cipher_keys.h"
@@ -32,6 +33,11 @@ struct FuzzFolder {
         APPL.buildDepth = 16;
         folder = FileClassOfPath(path);
         for (PixMapHandle& map : pictures) CreatePixMap2(16, &map, QuickRect(0, 0, 64, 48), 1, 0, 1);
+    }
+    // The pictures go back to the registry at exit, so the leak check at the
+    // end of a run sees nothing left behind.
+    ~FuzzFolder() {
+        for (PixMapHandle& map : pictures) DestroyPixMap(&map);
     }
 };
 
