@@ -6,6 +6,7 @@
 
 namespace {
 SoundRequest lastRequest{};
+SoundPlayer soundPlayer = nullptr;
 
 // The pitch factors of notes 60 to 71: 2^(k/12).
 constexpr float kSemitonePitch[12] = {1.0f,      1.059463f, 1.122462f, 1.189207f, 1.259921f, 1.334840f,
@@ -15,10 +16,13 @@ constexpr float kSemitonePitch[12] = {1.0f,      1.059463f, 1.122462f, 1.189207f
 int PlaySound(ALSound* sound, uint32_t source, Rect* r, float volume, float pitch, uint8_t loop) {
     if (!sound || source == 0 || !r || !audioPREFS.soundOn) return 0;
     lastRequest = SoundRequest{sound, source, *r, volume, pitch, loop};
+    if (soundPlayer) soundPlayer(lastRequest);
     return 0;
 }
 
 const SoundRequest& LastSoundRequest() { return lastRequest; }
+
+void SetSoundPlayer(SoundPlayer player) { soundPlayer = player; }
 
 float GetNotePitch(uint8_t note) {
     const int32_t fromMiddle = int32_t(note) - 60;

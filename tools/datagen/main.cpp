@@ -23,6 +23,7 @@
 #include "piece_masks.h"
 #include "piece_sets.h"
 #include "platform/toolkit/window_screen.h"
+#include "sounds.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ constexpr SampleKind kSampleKinds[] = {
     {"colour and math tables", WriteColourMathTables, CheckColourMathTables},
     {"castle sky", WriteCastleSky, CheckCastleSky},
     {"castle rooms", WriteCastleRooms, CheckCastleRooms},
+    {"sounds", WriteSounds, CheckSounds},
 };
 
 }  // namespace

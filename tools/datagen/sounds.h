@@ -1,0 +1,8 @@
+// The audio package's sounds: a short synthesised tone for each sound the
+// game loads at start-up.
+#pragma once
+
+#include <string>
+
+void WriteSounds(const std::string& dataFolder, std::string* problems);
+void CheckSounds(const std::string& dataFolder, std::string* problems);
