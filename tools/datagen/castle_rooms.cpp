@@ -11,6 +11,7 @@
 #include "engine/pixels/pixmap_registry.h"
 #include "engine/text/string_classes.h"
 #include "engine/text/strings.h"
+#include "expect.h"
 #include "levels_package.h"
 
 namespace {
@@ -65,16 +66,10 @@ void WriteRoom(const RoomPlan& plan, FileClass* package, std::string* problems) 
     level.Dispose();
 }
 
-template <class Value>
-void Expect(std::string* problems, const RoomPlan& plan, const char* field, Value found, Value wanted) {
-    if (found != wanted)
-        *problems += std::string(plan.name) + ": " + field + " is " + std::to_string(found) + ", not " +
-                     std::to_string(wanted) + "\n";
-}
-
 // The room as the game loads it: its sets, its sky (into pixel maps the
 // application would make) and every cell the plan gives.
 void CheckRoom(const RoomPlan& plan, FileClass* package, std::string* problems) {
+    const std::string where = std::string(plan.name) + ": ";
     Level level;
     level.SetupFolders(package, nullptr);
     level.AddAssemblyPieceSet("Basic Assembly");
@@ -90,11 +85,11 @@ void CheckRoom(const RoomPlan& plan, FileClass* package, std::string* problems) 
     } else if (level.Load(&file, 1, 1) != 0) {
         *problems += std::string(plan.name) + ": the level does not load\n";
     } else {
-        Expect(problems, plan, "the column count", level.sizeX, plan.columns);
-        Expect(problems, plan, "the row count", level.sizeY, plan.rows);
-        Expect(problems, plan, "the piece-set count", level.numPsets, int16_t(2));
-        Expect(problems, plan, "the side-exit count", level.sideExit.Size(), uint32_t(plan.sideExits.size()));
-        Expect(problems, plan, "the door-exit count", level.doorExit.Size(), uint32_t(plan.doorExits));
+        Expect(problems, where, "the column count", level.sizeX, plan.columns);
+        Expect(problems, where, "the row count", level.sizeY, plan.rows);
+        Expect(problems, where, "the piece-set count", level.numPsets, int16_t(2));
+        Expect(problems, where, "the side-exit count", level.sideExit.Size(), uint32_t(plan.sideExits.size()));
+        Expect(problems, where, "the door-exit count", level.doorExit.Size(), uint32_t(plan.doorExits));
         if (!EqualStr(plan.skyMap, level.skyMap.skyName))
             *problems += std::string(plan.name) + ": the sky map did not load\n";
         Level planned;
@@ -106,7 +101,7 @@ void CheckRoom(const RoomPlan& plan, FileClass* package, std::string* problems) 
         for (int16_t layer = 0; layer < kRoomLayers; layer++)
             for (int32_t cell = 0; cell < level.numCells; cell++)
                 if (level.GetPiece(int8_t(layer), cell) != planned.GetPiece(int8_t(layer), cell)) wrongCells++;
-        Expect(problems, plan, "the count of wrong cells", wrongCells, 0);
+        Expect(problems, where, "the count of wrong cells", wrongCells, 0);
         for (int16_t slot = 0; slot < level.numPsets; slot++)
             if (!level.pset[uint32_t(slot)]) *problems += std::string(plan.name) + ": a piece set did not load\n";
         planned.Dispose();

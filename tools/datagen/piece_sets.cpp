@@ -10,6 +10,7 @@
 #include "engine/pixels/png_images.h"
 #include "engine/text/string_classes.h"
 #include "engine/text/strings.h"
+#include "expect.h"
 #include "levels_package.h"
 #include "piece_set_tables.h"
 
@@ -53,13 +54,6 @@ PixMapHandle PaintPicture(const SamplePieceSet& spec) {
 std::string Named(const SamplePieceSet& spec, const SamplePiece& piece) {
     return std::string(spec.name) + ": " + piece.what + " (" +
            std::to_string(GlobalOf(spec, piece.column, piece.row)) + ") ";
-}
-
-template <class Value>
-void Expect(std::string* problems, const std::string& where, const char* field, Value found, Value wanted) {
-    if (found != wanted)
-        *problems +=
-            where + field + " is " + std::to_string(found) + ", not " + std::to_string(wanted) + "\n";
 }
 
 void WriteSet(const SamplePieceSet& spec, FileClass* package, std::string* problems) {
