@@ -49,7 +49,8 @@ constexpr SampleKind kSampleKinds[] = {
 
 int main(int argc, char** argv) {
     const bool checkOnly = argc == 3 && std::strcmp(argv[1], "--check") == 0;
-    if (argc != 2 && !checkOnly) {
+    // A folder name starting with '-' is a mistyped option, not a place to write into.
+    if ((argc != 2 && !checkOnly) || argv[argc - 1][0] == '-') {
         std::fprintf(stderr, "usage: datagen [--check] <folder>\n");
         return 2;
     }
