@@ -137,6 +137,25 @@ void QuietALSource(uint32_t source) {
     if (slot >= 0) Detach(pool[slot]);
 }
 
+void StopALSource(uint32_t source) {
+    if (ALSourceSlot(source) >= 0) alSourceStop(source);
+}
+
+void PauseALSource(uint32_t source) {
+    if (ALSourceSlot(source) >= 0) alSourcePause(source);
+}
+
+void ResumeALSource(uint32_t source) {
+    if (ALSourceSlot(source) < 0) return;
+    ALint state = AL_STOPPED;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    if (state == AL_PAUSED) alSourcePlay(source);
+}
+
+void SetALSourceGain(uint32_t source, float gain) {
+    if (ALSourceSlot(source) >= 0) alSourcef(source, AL_GAIN, gain);
+}
+
 void QuietAllALSources() {
     for (PoolSlot& slot : pool)
         if (slot.source) Detach(slot);

@@ -37,6 +37,15 @@ uint32_t FreeALSource();
 uint32_t NextALSource(uint8_t preferIdle);
 // Stops the source and detaches its buffer, when it is in the pool.
 void QuietALSource(uint32_t source);
+// The calls below act on sources of the pool only; any other name is ignored.
+// Stops the source and leaves its buffer attached.
+void StopALSource(uint32_t source);
+// Pauses a playing source; resumes one only when it is paused, so a stopped
+// source stays stopped.
+void PauseALSource(uint32_t source);
+void ResumeALSource(uint32_t source);
+// Sets the source's gain as it is, unscaled by the preferences' volume.
+void SetALSourceGain(uint32_t source, float gain);
 void QuietAllALSources();
 // Stops every source of the pool that plays the buffer and detaches it.
 void DetachALBuffer(uint32_t buffer);

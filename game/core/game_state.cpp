@@ -1,5 +1,7 @@
 #include "game/core/game_state.h"
 
+#include "game/core/sound_loading.h"
+
 Str31 levelNAME;
 Time gameTIME;
 uint8_t gamePLAY;
@@ -14,3 +16,5 @@ uint8_t inMAZE, inLABY;
 uint8_t halloweenMODE, christmasMODE;
 uint8_t clockON;
 int16_t timeSPEED;
+EchoMode soundEchoMODE = kEchoNone;
+uint8_t soundECHO;

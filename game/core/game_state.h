@@ -7,6 +7,8 @@
 #include "game/core/game_time.h"
 #include "platform/types.h"
 
+enum EchoMode : int32_t;
+
 extern Str31 levelNAME;                       // the current level's name
 extern Time gameTIME;                         // the game clock
 extern uint8_t gamePLAY;                      // the game screen is running a game
@@ -21,3 +23,5 @@ extern uint8_t inMAZE, inLABY;                // the hero is in the hedge maze, 
 extern uint8_t halloweenMODE, christmasMODE;  // seasonal decorations are on
 extern uint8_t clockON;                       // the level has a tower clock
 extern int16_t timeSPEED;                     // the speed of the game clock
+extern EchoMode soundEchoMODE;                // the room's echo: 1 none, 2 long, 4 short
+extern uint8_t soundECHO;                     // the room's echo is heard (off while paused)

@@ -43,6 +43,13 @@ int16_t LoadSoundRU3(ALSound* sound, const char* name, uint8_t ambient, int32_t 
     return 0;
 }
 
+int16_t LoadMusicRU3(Music* music, const char* name) {
+    const std::string path = PathOfFSRef(&audioFILE.ref) + "/Music/" + name + ".ogg";
+    const int16_t result = LoadMusicFile(music, path.c_str());
+    music->name = name;
+    return result;
+}
+
 namespace {
 // One delayed copy added to acc: power x the sample, in single precision,
 // truncated toward zero.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/sound/al_sound.h"
+#include "engine/sound/music.h"
 
 // The echo of a room and of a rebuild: one bit set.
 enum EchoMode : int32_t { kEchoNone = 1, kEchoLong = 2, kEchoShort = 4 };
@@ -41,6 +42,11 @@ SoundMap& GetSoundMap();
 // for a missing file or one that is not Ogg Vorbis; the sound keeps its
 // buffer and the entry's echo fields stay as they were).
 int16_t LoadSoundRU3(ALSound* sound, const char* name, uint8_t ambient, int32_t allowed);
+
+// Opens "Music/<name>.ogg" of the audio package as the music's stream: 0, or
+// -1 when it cannot be opened. Either way the music is named by the plain
+// name, which the level compares with the music it asks for.
+int16_t LoadMusicRU3(Music* music, const char* name);
 
 // The parameters EchoCallBack reads; the caller sets them right before each
 // rebuild.

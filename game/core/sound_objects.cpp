@@ -1,5 +1,7 @@
 #include "game/core/sound_objects.h"
 
+Music mainMUSIC, altMUSIC;
+
 uint32_t loopCHAN[2];
 uint32_t heroCHAN;
 uint32_t heroLoopCHAN;

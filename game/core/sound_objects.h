@@ -8,6 +8,11 @@
 #include <cstdint>
 
 #include "engine/sound/al_sound.h"
+#include "engine/sound/music.h"
+
+// The level's music, and a second stream for scenes that change it for a
+// while; built before the sounds.
+extern Music mainMUSIC, altMUSIC;
 
 // Two channels for level and screen loops, the hero's one-shot sounds and
 // the hero's loops (OpenAL source names; 0 = none).

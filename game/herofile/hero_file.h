@@ -14,6 +14,7 @@ public:
     void CalculateScore(uint8_t flag);
 
     HeroInfo heroInfo{};
+    uint8_t videoFlipH = 0;  // "Video FlipH": the view is shown mirrored left to right
 };
 
 extern HeroFile heroFILE;
