@@ -27,7 +27,9 @@ int16_t LoadMusicFile(Music* music, const char* path) {
     return 0;
 }
 
-void SetMusicVolume(Music* music, int16_t volume) { music->volume = volume < 0 ? 0 : volume > 255 ? 255 : volume; }
+void SetMusicVolume(Music* music, int16_t volume) {
+    music->volume = volume < 0 ? 0 : volume > 255 ? 255 : volume;
+}
 
 void PauseMusic(Music* music) { music->paused = 1; }
 

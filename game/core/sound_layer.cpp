@@ -53,7 +53,8 @@ void PlaySound_RU3(ALSound* sound, uint32_t channel, Rect* rect, int16_t volume,
     PlaySound2D(sound->Buffer(0), channel, &point, float(volume) / 256.0f, GetNotePitch(note), loop);
 }
 
-void PlaySound_Stereo_RU3(ALSound* sound, uint32_t channel, Rect* rect, int16_t volume, uint8_t note, uint8_t loop) {
+void PlaySound_Stereo_RU3(ALSound* sound, uint32_t channel, Rect* rect, int16_t volume, uint8_t note,
+                          uint8_t loop) {
     PlaySound_RU3(sound, channel, rect, volume, note, loop);
 }
 

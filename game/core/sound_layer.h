@@ -14,7 +14,8 @@
 // while a game is shown mirrored), or from the centre of mainRECT when rect
 // is null. Nothing for a null sound or channel 0.
 void PlaySound_RU3(ALSound* sound, uint32_t channel, Rect* rect, int16_t volume, uint8_t note, uint8_t loop);
-void PlaySound_Stereo_RU3(ALSound* sound, uint32_t channel, Rect* rect, int16_t volume, uint8_t note, uint8_t loop);
+void PlaySound_Stereo_RU3(ALSound* sound, uint32_t channel, Rect* rect, int16_t volume, uint8_t note,
+                          uint8_t loop);
 // Plays the sound, not looping, from a rectangle in level coordinates.
 void PlayLevelSound_RU3(ALSound* sound, uint32_t channel, Rect* rect, int16_t volume, uint8_t note);
 // Plays the sound from a random place across the screen and half a screen

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "../support/temporary_home.h"
 #include "engine/sound/al_sources.h"
 #include "game/core/globals.h"
 #include "game/core/sound_objects.h"
@@ -122,6 +123,20 @@ TEST_F(SampleSounds, MissingFileKeepsTheBufferAndReloadResetsTheEcho) {
     EXPECT_EQ(GetSoundMap()[&engineSND].echoMode, kEchoNone);
     EXPECT_NE(engineSND.Buffer(0), 0u);
     engineSND.Dispose(-1);
+}
+
+using MusicFolder = TemporaryHome;
+
+TEST_F(MusicFolder, MusicIsNamedByItsPlainNameWhetherOrNotItOpens) {
+    MakeFolder(root + "/Music");
+    WriteFile(root + "/Music/Castle.ogg", ReadFile(DTV_SAMPLE_DATA_DIR "/RU3 Audio.ru3data/Sounds/Floors/Crawl.ogg"));
+    audioFILE.ref.path = root;
+    EXPECT_EQ(LoadMusicRU3(&altMUSIC, "Castle"), 0);
+    EXPECT_TRUE(altMUSIC.IsOpen());
+    EXPECT_EQ(altMUSIC.name, "Castle");
+    EXPECT_EQ(LoadMusicRU3(&altMUSIC, "Dungeon"), -1);
+    EXPECT_FALSE(altMUSIC.IsOpen());
+    EXPECT_EQ(altMUSIC.name, "Dungeon");
 }
 
 }  // namespace
