@@ -26,6 +26,7 @@
 #include "platform/toolkit/pixmap.h"
 #include "platform/types.h"
 
+class Level;
 class PieceSet;
 class PlistTag;
 
@@ -46,6 +47,13 @@ constexpr int8_t kAssemblySlots = 10;
 // The key of every file in the built-in levels package (levels, piece sets,
 // sky maps). The application fills it at start-up; the engine only copies it.
 extern Str31 builtInCryptKEY;
+
+// A back procedure draws one cell of the cached layer with what lies behind
+// the level: the sky where the tile is see-through, the tile over it. The
+// tile lies at tileRect in tempPmap, the cell at cellRect in destPmap;
+// property is 0 when the cached layers hold nothing there (tileRect is then
+// cellRect too), else the property that decides how the tile shows.
+using backProc = void (*)(Level* level, const Rect* tileRect, const Rect* cellRect, int8_t property);
 
 // The view position before the latest Level::SetXY of any level.
 extern int16_t levelOldX;
@@ -122,6 +130,27 @@ public:
     void GetLevelCorners(int16_t* columns, int16_t* rows) const;
     void SetLevelCorners(int16_t left, int16_t top, int16_t right, int16_t bottom);
 
+    // Layer drawing (level_layer_drawing.cpp). Draw draws one layer into
+    // destPmap at destRect; layers below tempLayer draw nothing, tempLayer
+    // draws the cached tiles, and an opaque piece higher up hides what lies
+    // under it. The two walks differ only in the width of their copies.
+    void Draw(int16_t layer);
+    void DrawLayer_Chars(int16_t layer);
+    void DrawLayer_Doubles(int16_t layer);
+
+    // The tile cache (tile_cache.cpp, piece_updates.cpp). PrepareTempPmap
+    // composes the tiles the view has newly reached (all of them when
+    // forced). SetTempPiece stores a piece and re-composes its cell's tile
+    // when that is cached; UpdatePiece refreshes a cell after a change and
+    // answers its rectangle in destPmap.
+    void PrepareTempPmap(uint8_t force);
+    bool GetTempRect(int16_t column, int16_t row, Rect* out) const;
+    int16_t GetTempPixel(int16_t h, int16_t v) const;
+    Rect SetTempPiece(int16_t column, int16_t row, int16_t layer, uint16_t pieceNumber);
+    Rect UpdatePiece(int16_t column, int16_t row, uint8_t redraw);
+    void SetBackProc_Clip(backProc proc) { backProcClip = proc; }
+    void SetBackProc_NoClip(backProc proc) { backProcNoClip = proc; }
+
     // The level file (level_file.cpp). Load reads the file (nil: levelFile)
     // under cryptKey: 0, or the failure of its sky map or piece sets, after
     // which the level is disposed. Revert reads levelFile again into the
@@ -149,6 +178,11 @@ public:
     Rect actionRect{};       // the view grown by the action margins, inside the level
     Rect outerActionRect{};  // actionRect grown by 32 on every side
     int32_t numCells{};      // sizeX x sizeY: the length of every layer
+    // The effect tables of translucent pieces: transTable for properties 3
+    // and 4 (the game's shadows), transTable2 for 5 and 6. A piece whose
+    // table is nil is not drawn.
+    const uint8_t* transTable{};
+    const uint8_t* transTable2{};
     Array<Name31> psetName;  // the names of the level's sets by slot
     Str31 cryptKey{};        // the key of the level's files; empty: plain text
     Array<Name31> sideExit;  // the targets of the side and door exits
@@ -175,6 +209,8 @@ public:
     int16_t actionH{};  // the action margins
     int16_t actionV{};
     int32_t memSize{};
+    backProc backProcClip{};  // draw behind see-through cached tiles; nil: the back pixel map shows
+    backProc backProcNoClip{};
     Array<Rect> tempRect;  // the tile cache's slots, tempCols x tempRows
     int16_t tempCols{};
     int16_t tempRows{};
@@ -208,6 +244,9 @@ public:
     int8_t numAssemblyPsets{};
     uint8_t compressed{};  // the file's "Compressed", written back as read
     SkyMap skyMap;
+    // Cached tiles start see-through and compose layer 0 by its property, so
+    // that the sky shows through layer 0's see-through pixels.
+    uint8_t clearTempTiles{};
 
 private:
     // The set in a slot; nil for an empty slot or one past the slots.
