@@ -2,6 +2,8 @@
 // piece sets as the game's generated rooms do.
 #include <gtest/gtest.h>
 
+#include "sample_package_fixture.h"
+
 #include <string>
 
 #include "engine/core/application.h"
@@ -18,20 +20,13 @@
 
 namespace {
 
-const std::string kPackage = std::string(DTV_SAMPLE_DATA_DIR) + "/RU3 Levels.ru3levels";
 constexpr uint16_t kStone = 0x2800, kFloor = 0x2801, kGlass = 0x2805, kTorchLow = 0x2806, kTorchHigh = 0x2807;
 constexpr uint16_t kStartOnFoot = 3603;
 
-class SampleRoom : public testing::Test {
+class SampleRoom : public SamplePackageTest {
 protected:
     void SetUp() override {
-        InitPixMaps();
-        savedDepth = APPL.buildDepth;
-        APPL.buildDepth = 16;
-        PlatformSetDialogsHeadless(true);
-        CToPStr(kBuiltInCryptKey, builtInCryptKEY);
-        package = FileClassOfPath(kPackage);
-
+        SamplePackageTest::SetUp();
         level.SetupFolders(&package, nullptr);
         level.AddAssemblyPieceSet("Basic Assembly");
         for (int i = 0; i < 10; i++) level.NewPixMap(640, 480, 1);
@@ -44,15 +39,11 @@ protected:
     void TearDown() override {
         level.Dispose();
         DestroyPixMap(&masks);
-        ClearString(builtInCryptKEY);
-        PlatformSetDialogsHeadless(false);
-        APPL.buildDepth = savedDepth;
+        SamplePackageTest::TearDown();
     }
 
-    FileClass package;
     Level level;
     PixMapHandle masks = nullptr;
-    int8_t savedDepth = 0;
 };
 
 TEST_F(SampleRoom, LoadsTheSampleSetsWithPicturesAndAlphaShares) {
@@ -87,7 +78,7 @@ TEST_F(SampleRoom, MaskPixelsComeFromThePieceMaskTiles) {
     ASSERT_EQ(level.LoadPieceSets(), 0);
     ASSERT_EQ(CreatePixMap(8, &masks, QuickRect(0, 0, 640, 480), 1, 0, 1), 0);
     const Rect placed =
-        PlacePNG_Point((kPackage + "/Piece Masks (indexed).png").c_str(), masks, 0, 0, nullptr);
+        PlacePNG_Point((PackagePath() + "/Piece Masks (indexed).png").c_str(), masks, 0, 0, nullptr);
     ASSERT_EQ(placed, (Rect{0, 0, 480, 640}));
     level.SetInfoPmap(0, masks);
 

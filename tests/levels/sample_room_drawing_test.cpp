@@ -5,6 +5,8 @@
 // the test's working folder shows one for the eye.
 #include <gtest/gtest.h>
 
+#include "sample_package_fixture.h"
+
 #include <memory>
 #include <random>
 #include <string>
@@ -27,7 +29,6 @@
 
 namespace {
 
-const std::string kPackage = std::string(DTV_SAMPLE_DATA_DIR) + "/RU3 Levels.ru3levels";
 constexpr int16_t kViewW = 640, kViewH = 440;
 
 // A room loaded with its sets and sky, drawn into its own picture.
@@ -99,15 +100,10 @@ void SaveFrame(const char* path, const std::vector<uint16_t>& pixels) {
     ASSERT_EQ(SavePNG(path, rgba.data(), kViewW, kViewH, 0, nullptr, 0), 1);
 }
 
-class SampleRoomDrawing : public testing::Test {
+class SampleRoomDrawing : public SamplePackageTest {
 protected:
     void SetUp() override {
-        InitPixMaps();
-        savedDepth = APPL.buildDepth;
-        APPL.buildDepth = 16;
-        PlatformSetDialogsHeadless(true);
-        CToPStr(kBuiltInCryptKey, builtInCryptKEY);
-        package = FileClassOfPath(kPackage);
+        SamplePackageTest::SetUp();
         // Darker shadow pixels darken more: from 10/32 to 25/32 by blue.
         shadows.resize(32768);
         for (uint32_t s = 0; s < shadows.size(); s++) shadows[s] = uint16_t(0x8000 | (10 + (s & 0x1F) / 2));
@@ -115,14 +111,10 @@ protected:
     void TearDown() override {
         hasCACHE = 1;
         APPL.level = nullptr;
-        ClearString(builtInCryptKEY);
-        PlatformSetDialogsHeadless(false);
-        APPL.buildDepth = savedDepth;
+        SamplePackageTest::TearDown();
     }
 
-    FileClass package;
     std::vector<uint16_t> shadows;
-    int8_t savedDepth = 0;
 };
 
 struct View {
