@@ -38,16 +38,33 @@ void RemakeTextureNames() {
     if (glDrawVars && glDrawVars->textureNames) glGenTextures(kWindowTextures, glDrawVars->textureNames);
 }
 
+// The game's picture scaled uniformly to fit the window, in the middle.
+struct Letterbox {
+    float scale, marginX, marginY;
+};
+
+Letterbox LetterboxOf(int32_t gameWidth, int32_t gameHeight, ContentSize window) {
+    const float sx = float(window.width) / float(gameWidth), sy = float(window.height) / float(gameHeight);
+    const float scale = sx > sy ? sy : sx;
+    return {scale, (float(window.width) - float(gameWidth) * scale) / 2,
+            (float(window.height) - float(gameHeight) * scale) / 2};
+}
+
+Rect PictureRectOf(int32_t gameWidth, int32_t gameHeight, ContentSize window) {
+    const Letterbox box = LetterboxOf(gameWidth, gameHeight, window);
+    return Rect{int16_t(std::lround(box.marginY)), int16_t(std::lround(box.marginX)),
+                int16_t(std::lround(box.marginY + float(gameHeight) * box.scale)),
+                int16_t(std::lround(box.marginX + float(gameWidth) * box.scale))};
+}
+
 // Game coordinates (origin top left, y down) onto the middle of the
 // window, scaled uniformly to fit.
 void LoadLetterboxTransform(int32_t gameWidth, int32_t gameHeight, ContentSize window) {
-    const float sx = float(window.width) / float(gameWidth), sy = float(window.height) / float(gameHeight);
-    const float scale = sx > sy ? sy : sx;
-    const float marginX = (float(window.width) - float(gameWidth) * scale) / 2;
-    const float marginY = (float(window.height) - float(gameHeight) * scale) / 2;
+    const Letterbox box = LetterboxOf(gameWidth, gameHeight, window);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    glScalef(2 / (float(gameWidth) + 2 * marginX / scale), -2 / (float(gameHeight) + 2 * marginY / scale), 1);
+    glScalef(2 / (float(gameWidth) + 2 * box.marginX / box.scale),
+             -2 / (float(gameHeight) + 2 * box.marginY / box.scale), 1);
     glTranslatef(float(-gameWidth / 2), float(-gameHeight / 2), 0);
 }
 
@@ -208,6 +225,7 @@ void OpenGLBeginDraw(WindowRef window, const Rect* gameRect) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     LoadLetterboxTransform(gameWidth, gameHeight, content);
+    vars->pictureRect = PictureRectOf(gameWidth, gameHeight, content);
     glRasterPos2i(0, gameHeight);
     glPixelZoom(1, 1);
     ClipRectGL(&mainRECT);

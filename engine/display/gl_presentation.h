@@ -23,6 +23,9 @@ constexpr int kWindowTextures = 64;
 struct GLDrawVars {
     WindowRef window;
     GLuint* textureNames;
+    // Where the game's picture shows in the window, in window pixels (top
+    // left origin), as the last OpenGLBeginDraw placed it.
+    Rect pictureRect;
 };
 
 // The record of the window last prepared; OpenGLEndDraw swaps its buffers.

@@ -3,3 +3,5 @@
 #include "engine/text/string_classes.h"
 
 EndScreen::EndScreen() { SetName(PStr("EndScreen")); }
+
+void DrawCredits() {}

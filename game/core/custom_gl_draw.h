@@ -1,0 +1,41 @@
+// Presenting the game through GL: the hook the window calls each time a
+// frame is flushed to the screen. It uploads the build pixel map, draws it
+// in the player's scaling mode ("Sharp Graphics", "Blended Graphics",
+// "Smooth Graphics"), draws the interface and the fade over it, and, with a
+// video effect chosen in the hero's file, routes the whole frame through a
+// render target and the effect's fragment shader on its way to the window.
+#pragma once
+
+#include <GL/glew.h>
+
+#include "engine/gl/gl_frame_buffer.h"
+#include "engine/gl/gl_shaders.h"
+#include "engine/gl/image_gl.h"
+#include "platform/types.h"
+
+// The texture that receives buildPMAP each frame.
+extern ImageGL buildIMAGE;
+// The frame render target and the effect render target, 1024 x 768 each,
+// with their textures.
+extern GLFrameBuffer frameBuffer, fxBuffer;
+extern ImageGL frameImage, fxImage;
+// The three video effects' programs and their uniforms' locations: each
+// one's "texture" sampler, the black-and-white one's "width" and "height"
+// (-1 when absent).
+extern GLShader grayscaleShader, sepiaShader, bwShader;
+extern GLint grayscaleTexture, sepiaTexture, bwTexture, bwWidth, bwHeight;
+// (0, 0, 768, 1024): the size of both render targets.
+extern Rect highDefRECT;
+// The region of the render target used this frame.
+extern Rect fxRect;
+
+// Once, after the game window exists: the two render targets (fatal
+// "Couldn't allocate render buffer" when either cannot be made) and the
+// three shaders. A shader that does not compile or link leaves its effect
+// showing the normal picture.
+void InitShaders();
+// Draws one frame into the window: the hook of the window's presentation.
+void CustomGLDraw();
+// Start and finish the effect passes of one frame (called by CustomGLDraw).
+void EnableFXShaders();
+void DisableFXShaders();

@@ -1,0 +1,3 @@
+#include "game/screens/title_screen.h"
+
+void DrawTitleStory() {}
