@@ -1,0 +1,72 @@
+#include "game/core/video_fades.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/app/startup.h"
+#include "engine/core/application.h"
+#include "engine/display/gamma_fade.h"
+#include "engine/pixels/graphics_hooks.h"
+#include "platform/clock.h"
+#include "platform/display_gamma.h"
+
+namespace {
+// The display's virtual gamma, all three channels one after the other.
+std::vector<float> DisplayTransfer() {
+    std::vector<float> table(3 * 256);
+    PlatformGetDisplayTransfer(256, table.data(), table.data() + 256, table.data() + 512);
+    return table;
+}
+
+class VideoFades : public testing::Test {
+protected:
+    void SetUp() override {
+        PlatformUseVirtualClock(true);
+        mainDEVICE = GetMainDevice();
+        APPL.gameWindow = 1;
+        // Full screen: the display itself takes the gamma the fades set.
+        JXEL.IsFullScreen = [] { return uint8_t(1); };
+        InitFading();
+        ASSERT_TRUE(gammaFadingINITED);
+    }
+    void TearDown() override {
+        DisposeFading();
+        JXEL.IsFullScreen = nullptr;
+        APPL.gameWindow = 0;
+        PlatformResetDisplayTransfer();
+        PlatformUseVirtualClock(false);
+    }
+};
+}  // namespace
+
+// A deeper display fades by gamma: out to black in 50 ticks, and back in to
+// the gamma found at start-up.
+TEST_F(VideoFades, FadeOutToBlackAndBackInByGamma) {
+    const std::vector<float> original = DisplayTransfer();
+    const uint32_t start = PlatformTickCount();
+    VideoFadeOut();
+    EXPECT_GE(PlatformTickCount() - start, 49u);
+    for (float entry : DisplayTransfer()) ASSERT_EQ(entry, 0.0f);
+    VideoFadeIn();
+    EXPECT_EQ(DisplayTransfer(), original);
+    SetGammaColor(&blackRGB, mainDEVICE);
+    RestoreGamma();
+    EXPECT_EQ(DisplayTransfer(), original);
+}
+
+// The gray copy of the colour table: every entry gray at half the value of
+// its brightest channel.
+TEST_F(VideoFades, GrayTableHalvesEachColoursValue) {
+    VideoFadeOut();
+    ASSERT_NE(grayClut, nullptr);
+    const ColorTable& saved = **GetOrigCTable();
+    for (int i = 0; i < 256; i++) {
+        const RGBColor& colour = saved.ctTable[i].rgb;
+        const RGBColor& gray = (*grayClut)->ctTable[i].rgb;
+        const int half = std::max({colour.red, colour.green, colour.blue}) / 2;
+        EXPECT_NEAR(gray.red, half, 2) << "entry " << i;
+        EXPECT_EQ(gray.green, gray.red);
+        EXPECT_EQ(gray.blue, gray.red);
+    }
+}
