@@ -8,10 +8,9 @@
 #include "engine/app/startup.h"
 #include "platform/clock.h"
 #include "platform/display_gamma.h"
+#include "support/gamma_fading_fixture.h"
 
 namespace {
-uint8_t fullScreen;
-
 GammaTable Flat(float value) {
     GammaTable table;
     std::fill_n(table.red, 3 * 256, value);
@@ -32,25 +31,8 @@ float DisplayEntry(int channel, int i) {
     return tables[channel][i];
 }
 
-class GammaFading : public testing::Test {
+class GammaFading : public GammaFadingTest {
 protected:
-    void SetUp() override {
-        PlatformUseVirtualClock(true);
-        mainDEVICE = GetMainDevice();
-        APPL.gameWindow = 1;
-        fullScreen = 0;
-        JXEL.IsFullScreen = [] { return fullScreen; };
-        InitFading();
-        ASSERT_TRUE(gammaFadingINITED);
-    }
-    void TearDown() override {
-        DisposeFading();
-        JXEL.IsFullScreen = nullptr;
-        APPL.gameWindow = 0;
-        PlatformResetDisplayTransfer();
-        PlatformUseVirtualClock(false);
-    }
-
     // Runs a fade and answers the ticks it took.
     template <class Fade>
     static uint32_t TicksOf(Fade fade) {

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/app/startup.h"
-#include "engine/core/application.h"
 #include "engine/display/gamma_fade.h"
-#include "engine/pixels/graphics_hooks.h"
 #include "platform/clock.h"
 #include "platform/display_gamma.h"
+#include "support/gamma_fading_fixture.h"
 
 namespace {
 // The display's virtual gamma, all three channels one after the other.
@@ -19,23 +19,12 @@ std::vector<float> DisplayTransfer() {
     return table;
 }
 
-class VideoFades : public testing::Test {
+class VideoFades : public GammaFadingTest {
 protected:
     void SetUp() override {
-        PlatformUseVirtualClock(true);
-        mainDEVICE = GetMainDevice();
-        APPL.gameWindow = 1;
+        GammaFadingTest::SetUp();
         // Full screen: the display itself takes the gamma the fades set.
-        JXEL.IsFullScreen = [] { return uint8_t(1); };
-        InitFading();
-        ASSERT_TRUE(gammaFadingINITED);
-    }
-    void TearDown() override {
-        DisposeFading();
-        JXEL.IsFullScreen = nullptr;
-        APPL.gameWindow = 0;
-        PlatformResetDisplayTransfer();
-        PlatformUseVirtualClock(false);
+        fullScreen = 1;
     }
 };
 }  // namespace
