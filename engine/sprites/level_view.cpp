@@ -21,8 +21,8 @@ ViewPlacement CurrentViewPlacement() {
 
 Rect LevelBounds() { return APPL.level ? APPL.level->levelRect : Rect{}; }
 
-bool InLevelBounds(const Rect& r) {
-    const Rect bounds = LevelBounds();
-    return SpansOverlap(r.left, r.right, bounds.left, bounds.right) &&
-           SpansOverlap(r.top, r.bottom, bounds.top, bounds.bottom);
+bool RectsOverlap(const Rect& a, const Rect& b) {
+    return SpansOverlap(a.left, a.right, b.left, b.right) && SpansOverlap(a.top, a.bottom, b.top, b.bottom);
 }
+
+bool InLevelBounds(const Rect& r) { return RectsOverlap(r, LevelBounds()); }

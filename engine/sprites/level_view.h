@@ -20,6 +20,8 @@ ViewPlacement CurrentViewPlacement();
 // The whole level in pixels.
 Rect LevelBounds();
 
-// The rectangle overlaps the level's bounds: on each axis the start of one
-// lies in the other's half-open span, so edges that only touch do not.
+// The rectangles overlap: on each axis the start of one lies in the other's
+// half-open span, so edges that only touch do not.
+bool RectsOverlap(const Rect& a, const Rect& b);
+// The rectangle overlaps the level's bounds, as RectsOverlap.
 bool InLevelBounds(const Rect& r);

@@ -3,11 +3,6 @@
 #include "engine/sprites/level_view.h"
 #include "platform/toolkit/rects.h"
 
-namespace {
-int16_t CentreH(const Rect& r) { return int16_t(r.left + (r.right - r.left) / 2); }
-int16_t CentreV(const Rect& r) { return int16_t(r.top + (r.bottom - r.top) / 2); }
-}  // namespace
-
 void OffsetSprite(SpriteClass& sprite, int16_t dh, int16_t dv) {
     OffsetRect(&sprite.base.rect, dh, dv);
     for (uint32_t n = 0; n < SpriteClass::kPartCount; n++) {
@@ -22,11 +17,11 @@ void OffsetSprite_VT(SpriteBaseVT& sprite, int16_t dh, int16_t dv) {
 }
 
 void CalculateMoveDeltaH(SpriteBaseVT& sprite) {
-    sprite.moveDelta.h = int16_t(sprite.moveDelta.h + CentreH(sprite.base.rect) - CentreH(sprite.oldRect));
+    sprite.moveDelta.h = int16_t(sprite.moveDelta.h + RectCentre(sprite.base.rect).h - RectCentre(sprite.oldRect).h);
 }
 
 void CalculateMoveDeltaV(SpriteBaseVT& sprite) {
-    sprite.moveDelta.v = int16_t(sprite.moveDelta.v + CentreV(sprite.base.rect) - CentreV(sprite.oldRect));
+    sprite.moveDelta.v = int16_t(sprite.moveDelta.v + RectCentre(sprite.base.rect).v - RectCentre(sprite.oldRect).v);
 }
 
 void CalculateMoveDelta(SpriteBaseVT& sprite) {

@@ -9,6 +9,11 @@
 #include "game/core/sprite_classes.h"
 #include "platform/types.h"
 
+// The centre of the rectangle, each coordinate truncated toward zero.
+inline Point RectCentre(const Rect& r) {
+    return Point{int16_t(r.top + (r.bottom - r.top) / 2), int16_t(r.left + (r.right - r.left) / 2)};
+}
+
 // Moves the sprite's rectangle, and the rectangle of each part that is on.
 void OffsetSprite(SpriteClass& sprite, int16_t dh, int16_t dv);
 // OffsetSprite, and the move added to moveDelta.

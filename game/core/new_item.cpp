@@ -1,0 +1,15 @@
+#include "game/core/new_item.h"
+
+#include "game/core/pools.h"
+#include "game/objects/sprite_floor.h"
+
+bool NewItem(int8_t kind, int16_t h, int16_t v, uint8_t toFloor) {
+    if (!FindFreeSlot(ITEM, itemNum)) return false;
+    ItemVT& item = ITEM[uint32_t(itemNum)];
+    item.SpriteVT::Reset();
+    item.base.rect = Rect{int16_t(v - 8), int16_t(h - 8), int16_t(v + 8), int16_t(h + 8)};
+    item.byteJ = kind;
+    if (toFloor) AdjustSpriteToFloor(&item, 0, 0);
+    item.SpriteBaseVT::Activate();
+    return true;
+}

@@ -1,0 +1,5 @@
+#include "game/enemies/enemy_off.h"
+
+#include "engine/sprites/sprite_class.h"
+
+void EnemyOff(SpriteClass* sprite) { sprite->base.SetOn(0); }

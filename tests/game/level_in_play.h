@@ -1,0 +1,73 @@
+// The game's level, mainLEVEL, put in play through the application record
+// with its view 640 x 440 scrolled to the top left, and a mask-tile pixel map
+// of its own. A synthetic level gets its mask values painted cell by cell;
+// a loaded level reads the sample data's mask tiles.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/application.h"
+#include "engine/levels/level.h"
+#include "engine/math/quick_rect.h"
+#include "engine/pixels/graphics_hooks.h"
+#include "engine/pixels/pixmap_registry.h"
+#include "game/core/globals.h"
+
+class MainLevelInPlay : public testing::Test {
+protected:
+    void SetUp() override {
+        InitPixMaps();
+        savedDepth = APPL.buildDepth;
+        savedLevel = APPL.level;
+        APPL.buildDepth = 16;
+        ASSERT_EQ(CreatePixMap(8, &masks, QuickRect(0, 0, 640, 480), 1, 0, 1), 0);
+    }
+    void TearDown() override {
+        APPL.level = savedLevel;
+        mainLEVEL.Dispose();
+        DestroyPixMap(&masks);
+        APPL.buildDepth = savedDepth;
+    }
+
+    // After the level has its cells: its masks, view and action margins as
+    // the game sets them.
+    void PutInPlay() {
+        mainLEVEL.InitPsets();
+        mainLEVEL.SetInfoPmap(0, masks);
+        const Rect view{0, 0, 440, 640};
+        mainLEVEL.SetDestRect(&view);
+        mainLEVEL.SetActionHV(64, 64);
+        mainLEVEL.SetXY(0, 0);
+        APPL.level = &mainLEVEL;
+    }
+
+    // An empty level of 32 x 32 cells, in play.
+    void MakeLevel(int16_t columns, int16_t rows) {
+        mainLEVEL.Init(columns, rows, 9, 0);
+        PutInPlay();
+    }
+
+    // Gives the cell of the layer a piece whose mask holds `value` in the
+    // rows [top, bottom) and columns [left, right) of the cell, and returns
+    // the piece. Each call paints a mask tile of its own.
+    uint16_t Paint(int16_t column, int16_t row, int8_t layer, uint8_t value, int16_t top = 0, int16_t bottom = 32,
+                   int16_t left = 0, int16_t right = 32) {
+        const int16_t tile = ++tilesPainted;
+        uint8_t* base = PixMapBase(masks);
+        const int16_t rowBytes = PixMapRowBytes(masks);
+        for (int16_t v = top; v < bottom; v++)
+            for (int16_t h = left; h < right; h++)
+                base[(tile / 20 * 32 + v) * rowBytes + tile % 20 * 32 + h] = value;
+        const auto piece = uint16_t(0x1000 + tile);
+        mainLEVEL.maskTable[piece] = tile;
+        mainLEVEL.SetPiece(layer, int32_t(row) * mainLEVEL.sizeX + column, piece);
+        return piece;
+    }
+
+    PixMapHandle masks = nullptr;
+    int16_t tilesPainted = 0;
+    Level* savedLevel = nullptr;
+    int8_t savedDepth = 0;
+};
