@@ -6,29 +6,22 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-
-#include "engine/core/application.h"
 #include "engine/levels/level.h"
 #include "engine/math/quick_rect.h"
 #include "engine/pixels/graphics_hooks.h"
-#include "engine/pixels/pixmap_registry.h"
 #include "game/core/globals.h"
+#include "sprites/level_fixture.h"
 
-class MainLevelInPlay : public testing::Test {
+class MainLevelInPlay : public LevelDrawing {
 protected:
     void SetUp() override {
-        InitPixMaps();
-        savedDepth = APPL.buildDepth;
-        savedLevel = APPL.level;
-        APPL.buildDepth = 16;
+        LevelDrawing::SetUp();
         ASSERT_EQ(CreatePixMap(8, &masks, QuickRect(0, 0, 640, 480), 1, 0, 1), 0);
     }
     void TearDown() override {
-        APPL.level = savedLevel;
+        LevelDrawing::TearDown();
         mainLEVEL.Dispose();
         DestroyPixMap(&masks);
-        APPL.buildDepth = savedDepth;
     }
 
     // After the level has its cells: its masks, view and action margins as
@@ -68,6 +61,4 @@ protected:
 
     PixMapHandle masks = nullptr;
     int16_t tilesPainted = 0;
-    Level* savedLevel = nullptr;
-    int8_t savedDepth = 0;
 };
