@@ -17,7 +17,7 @@
 #include "fuzz/read_every_byte.h"
 #include "platform/toolkit/color_conversions.h"
 #include "platform/toolkit/resource_files.h"
-#include "tests/support/resource_fork_builder.h"
+#include "platform/toolkit/resource_fork_writer.h"
 
 namespace {
 MemoryFile file("colour_tables");

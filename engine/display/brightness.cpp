@@ -64,9 +64,13 @@ uint16_t LevelledChannel(uint16_t c, int level) {
     return uint16_t(std::min(int32_t(c) + (level - 24) * (65536 - int32_t(c)) / 24, 65535));
 }
 
-// Colour tables by id are the system's: 8 is the standard 8-bit table; no
-// other id names one here.
-CTabHandle LoadColourTable(int16_t id) { return GetCTable(id); }
+// The application's 'clut' resource of that id, else the system's table of
+// that depth (8 is the standard 8-bit table).
+CTabHandle LoadColourTable(int16_t id) {
+    CTabHandle table = nullptr;
+    LoadCTable(&table, id);
+    return table;
+}
 }  // namespace
 
 void PrepAnimation() {

@@ -81,7 +81,7 @@ ImageGL pixelIMAGE;
 ShadowImage alertIMAGE;
 ShadowImage scrollIMAGE;
 ImageGL dividerIMAGE;
-FlatButton windowBUTTON;
+ButtonGL windowBUTTON;
 
 HeroFile heroFILE;
 ReplaySkip replaySKIP;

@@ -14,6 +14,7 @@
 #include "engine/core/linked_list.h"
 #include "engine/files/file_class.h"
 #include "engine/gl/image_gl.h"
+#include "engine/gui/button_gl.h"
 #include "engine/input/input_data.h"
 #include "engine/levels/level.h"
 #include "engine/text/string_classes.h"
@@ -24,7 +25,6 @@
 #include "game/core/replay_skip.h"
 #include "game/core/sprite_classes.h"
 #include "game/screens/end_screen.h"
-#include "game/screens/flat_button.h"
 #include "game/screens/main_screen.h"
 
 struct Stopper;
@@ -79,4 +79,4 @@ extern SkyInfo skyINFO[4];
 extern Array<PStrClass> storyTEXT;  // lines of story text
 extern ImageGL joyButtonIMAGE, pixelIMAGE, dividerIMAGE;
 extern ShadowImage alertIMAGE, scrollIMAGE;
-extern FlatButton windowBUTTON;  // the game screen's window button
+extern ButtonGL windowBUTTON;  // the game screen's window button

@@ -6,7 +6,7 @@
 
 #include "platform/file_forks.h"
 #include "platform/result_codes.h"
-#include "support/resource_fork_builder.h"
+#include "platform/toolkit/resource_fork_writer.h"
 #include "support/temporary_home.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/toolkit/resource_files.h"
 #include "platform/result_codes.h"
 #include "support/fatal_error.h"
-#include "support/resource_fork_builder.h"
+#include "platform/toolkit/resource_fork_writer.h"
 #include "support/temporary_home.h"
 
 namespace {

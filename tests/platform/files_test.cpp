@@ -10,7 +10,7 @@
 #include "platform/file_types.h"
 #include "platform/result_codes.h"
 #include "platform/trash.h"
-#include "support/resource_fork_builder.h"
+#include "platform/toolkit/resource_fork_writer.h"
 #include "support/temporary_home.h"
 
 TEST(PlatformFiles, ErrnoValuesMapToResultCodes) {

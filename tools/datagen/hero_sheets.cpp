@@ -1,6 +1,5 @@
 #include "hero_sheets.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -11,6 +10,7 @@
 #include "game/core/frame_registry.h"
 #include "game/core/picture_rects.h"
 #include "hero_poses.h"
+#include "layout_files.h"
 #include "platform/files.h"
 
 namespace {
@@ -42,33 +42,11 @@ Rect Offset(Rect r, Point origin) {
                 int16_t(r.right + origin.h)};
 }
 
-void SetRectKey(PlistTag* parent, const char* key, const Rect& r) {
-    PlistTag* dict = parent->NewDictionary(key);
-    dict->SetShort("Left", r.left);
-    dict->SetShort("Top", r.top);
-    dict->SetShort("Right", r.right);
-    dict->SetShort("Bottom", r.bottom);
-}
-
-// The frame's name: the array's name with its indices, row then column for
-// a two-dimensional array.
-std::string FrameKey(const FrameArrayEntry& entry, int step) {
-    if (entry.rows == 1) return std::string(entry.name) + "[" + std::to_string(step) + "]";
-    const int columns = entry.count / entry.rows;
-    return std::string(entry.name) + "[" + std::to_string(step / columns) + "][" +
-           std::to_string(step % columns) + "]";
-}
-
-void AddFrameEntry(PlistTag* frames, const HeroSheet& sheet, const FrameArrayEntry& entry, int step) {
-    PlistTag* frame = frames->NewDictionary(FrameKey(entry, step).c_str());
-    if (step == 0) {
-        frame->SetBoolean("First In Array", 1);
-        frame->SetChar("Array Size 0", int8_t(entry.rows == 1 ? entry.count : entry.rows));
-        if (entry.rows != 1) frame->SetChar("Array Size 1", int8_t(entry.count / entry.rows));
-    }
+void AddPoseFrame(PlistTag* frames, const HeroSheet& sheet, const FrameArrayEntry& entry, int step) {
     const Point origin = CellOrigin(sheet, PoseOf(entry.name, step));
-    SetRectKey(frame, "Bounds",
-               Rect{origin.v, origin.h, int16_t(origin.v + kPoseHeight), int16_t(origin.h + kPoseWidth)});
+    PlistTag* frame = AddFrameEntry(
+        frames, entry, step,
+        Rect{origin.v, origin.h, int16_t(origin.v + kPoseHeight), int16_t(origin.h + kPoseWidth)});
     PlistTag* align = frame->NewDictionary("Align Points");
     for (int n = 0; n < 8; n++) {
         const Point p = kPoseAlignPoints[n];
@@ -82,13 +60,9 @@ bool SaveLayout(const HeroSheet& sheet, const std::string& path) {
     PlistTag* frames = root.NewDictionary("Frames");
     for (int16_t action = sheet.firstAction; action <= sheet.lastAction; action++) {
         const FrameArrayEntry& entry = kFrameArrays[action];
-        for (int step = 0; step < entry.count; step++) AddFrameEntry(frames, sheet, entry, step);
+        for (int step = 0; step < entry.count; step++) AddPoseFrame(frames, sheet, entry, step);
     }
-    FILE* stream = std::fopen(path.c_str(), "wb");
-    const bool saved = stream && root.SaveFile(stream) == 0;
-    if (stream) std::fclose(stream);
-    root.DeleteChildren();
-    return saved;
+    return SaveLayoutFile(root, path);
 }
 
 // The hero's face, heads and dizzy stars where the game cuts them out.

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "application_resources.h"
 #include "castle_rooms.h"
 #include "colour_math_tables.h"
 #include "engine/levels/level.h"
@@ -18,7 +19,9 @@
 #include "engine/text/strings.h"
 #include "game/application_record.h"
 #include "game/core/cipher_keys.h"
+#include "game_sheets.h"
 #include "hero_sheets.h"
+#include "interface_pictures.h"
 #include "levels_package.h"
 #include "piece_masks.h"
 #include "piece_sets.h"
@@ -39,6 +42,9 @@ constexpr SampleKind kSampleKinds[] = {
     {"piece sets", WritePieceSets, CheckPieceSets},
     {"piece masks", WritePieceMasks, CheckPieceMasks},
     {"hero sheets", WriteHeroSheets, CheckHeroSheets},
+    {"game sheets", WriteGameSheets, CheckGameSheets},
+    {"interface pictures", WriteInterfacePictures, CheckInterfacePictures},
+    {"application resources", WriteApplicationResources, CheckApplicationResources},
     {"colour and math tables", WriteColourMathTables, CheckColourMathTables},
     {"castle sky", WriteCastleSky, CheckCastleSky},
     {"castle rooms", WriteCastleRooms, CheckCastleRooms},

@@ -2,15 +2,16 @@
 
 #include <vorbis/vorbisenc.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <algorithm>
 #include <set>
 #include <vector>
 
 #include "engine/sound/al_sound.h"
+#include "game/core/interface_resources.h"
 #include "game/core/sound_table.h"
 
 namespace {
@@ -83,27 +84,36 @@ bool WriteTone(const std::filesystem::path& path, float frequency, int32_t seria
     vorbis_info_clear(&info);
     return std::fclose(out) == 0;
 }
+// The sound table's files, then the controls', each once.
+std::vector<const char*> SoundFiles() {
+    std::vector<const char*> files;
+    std::set<std::string> seen;
+    for (const SoundTableRow& row : kSoundTable)
+        if (seen.insert(row.file).second) files.push_back(row.file);
+    for (const ControlSoundRow& row : kControlSounds)
+        if (seen.insert(row.file).second) files.push_back(row.file);
+    return files;
+}
 }  // namespace
 
 void WriteSounds(const std::string& dataFolder, std::string* problems) {
-    std::set<std::string> written;
-    for (int32_t i = 0; i < kSoundTableSize; i++) {
-        const char* name = kSoundTable[i].file;
-        if (!written.insert(name).second) continue;
-        const std::filesystem::path path = SoundPath(dataFolder, name);
+    const std::vector<const char*> files = SoundFiles();
+    for (size_t i = 0; i < files.size(); i++) {
+        const std::filesystem::path path = SoundPath(dataFolder, files[i]);
         std::error_code failure;
         std::filesystem::create_directories(path.parent_path(), failure);
         // Each sound its own pitch, so a wrong sound is heard as such.
-        if (!WriteTone(path, 220.0f + 5.0f * float(i), i + 1)) *problems += "cannot write " + path.string() + "\n";
+        if (!WriteTone(path, 220.0f + 5.0f * float(i), int32_t(i) + 1))
+            *problems += "cannot write " + path.string() + "\n";
     }
 }
 
 void CheckSounds(const std::string& dataFolder, std::string* problems) {
-    for (const SoundTableRow& row : kSoundTable) {
+    for (const char* file : SoundFiles()) {
         JXSndCommand sound;
-        const std::string path = SoundPath(dataFolder, row.file).string();
-        if (LoadSoundFile(&sound, path.c_str()) != 0 || sound.channels != 1 || sound.rate != uint32_t(kRate) ||
-            sound.FrameCount() != uint32_t(kToneFrames))
+        const std::string path = SoundPath(dataFolder, file).string();
+        if (LoadSoundFile(&sound, path.c_str()) != 0 || sound.channels != 1 ||
+            sound.rate != uint32_t(kRate) || sound.FrameCount() != uint32_t(kToneFrames))
             *problems += "the sound " + path + " does not read back as written\n";
     }
 }

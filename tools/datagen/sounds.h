@@ -1,5 +1,5 @@
 // The audio package's sounds: a short synthesised tone for each sound the
-// game loads at start-up.
+// game loads at start-up, the interface controls' among them.
 #pragma once
 
 #include <string>

@@ -7,7 +7,7 @@
 #include "old_layer_fixture.h"
 #include "platform/result_codes.h"
 #include "support/fatal_error.h"
-#include "support/resource_fork_builder.h"
+#include "platform/toolkit/resource_fork_writer.h"
 
 class OldFileSearch : public OldFileLayer {
 protected:

@@ -11,7 +11,7 @@
 #include "platform/result_codes.h"
 #include "platform/trash.h"
 #include "support/fatal_error.h"
-#include "support/resource_fork_builder.h"
+#include "platform/toolkit/resource_fork_writer.h"
 
 class ResourceFileShortcuts : public OldFileLayer {
 protected:

@@ -10,7 +10,7 @@
 #include "platform/result_codes.h"
 #include "support/fatal_error.h"
 #include "support/pstring_text.h"
-#include "support/resource_fork_builder.h"
+#include "platform/toolkit/resource_fork_writer.h"
 #include "support/temporary_home.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include "platform/big_endian.h"
 #include "platform/toolkit/resource_files.h"
 #include "platform/result_codes.h"
-#include "support/resource_fork_builder.h"
+#include "platform/toolkit/resource_fork_writer.h"
 #include "support/temporary_home.h"
 
 namespace {
-const std::vector<TestResource> kSample = {
+const std::vector<ResourceToWrite> kSample = {
     {FourCC("data"), 128, "Hero Prefs", "prefs text"},
     {FourCC("tabl"), 200, std::nullopt, std::string("\x00\x01\x00\x02", 4)},
     {FourCC("data"), 129, "Hero Data", "data text"},
@@ -106,7 +106,7 @@ TEST(ResourceMap, ReferenceListsThatRepeatTheSameBytesAreRefused) {
     // One hundred types whose lists all point at the same hundred
     // references: each list fits the map, but together they would make ten
     // thousand entries of a map that holds a hundred.
-    std::vector<TestResource> resources;
+    std::vector<ResourceToWrite> resources;
     for (int t = 0; t < 100; t++) resources.push_back({FourCC("aaaa") + uint32_t(t), 128, std::nullopt, "x"});
     std::vector<uint8_t> bytes = BuildResourceFork(resources);
     const uint32_t typeList = ReadBigEndian32(bytes.data() + 4) + 28;

@@ -1,27 +1,13 @@
-// Builds the bytes of a resource fork in the classic resource-map format,
-// for tests of the readers: resources are grouped by type in the order their
-// types first appear, each type's resources kept in the order given.
-#pragma once
+#include "platform/toolkit/resource_fork_writer.h"
 
 #include <algorithm>
 #include <fstream>
-#include <optional>
-#include <string>
-#include <vector>
 
 #include "platform/big_endian.h"
-#include "platform/types.h"
 
-struct TestResource {
-    OSType type;
-    int16_t id;
-    std::optional<std::string> name;
-    std::string data;
-};
-
-inline std::vector<uint8_t> BuildResourceFork(const std::vector<TestResource>& resources) {
+std::vector<uint8_t> BuildResourceFork(const std::vector<ResourceToWrite>& resources) {
     std::vector<OSType> types;
-    for (const TestResource& r : resources)
+    for (const ResourceToWrite& r : resources)
         if (std::find(types.begin(), types.end(), r.type) == types.end()) types.push_back(r.type);
 
     std::vector<uint8_t> data, names, references;
@@ -31,7 +17,7 @@ inline std::vector<uint8_t> BuildResourceFork(const std::vector<TestResource>& r
     for (size_t t = 0; t < types.size(); t++) {
         uint16_t count = 0;
         size_t firstReference = references.size();
-        for (const TestResource& r : resources) {
+        for (const ResourceToWrite& r : resources) {
             if (r.type != types[t]) continue;
             uint8_t reference[12] = {};
             WriteBigEndian16(reference, uint16_t(r.id));
@@ -76,8 +62,7 @@ inline std::vector<uint8_t> BuildResourceFork(const std::vector<TestResource>& r
     return fork;
 }
 
-// An AppleDouble companion holding the fork as its only entry.
-inline std::vector<uint8_t> BuildAppleDouble(const std::vector<uint8_t>& fork) {
+std::vector<uint8_t> BuildAppleDouble(const std::vector<uint8_t>& fork) {
     const size_t headerSize = 26 + 12;
     std::vector<uint8_t> file(headerSize + fork.size());
     WriteBigEndian32(file.data(), 0x00051607);
@@ -90,11 +75,8 @@ inline std::vector<uint8_t> BuildAppleDouble(const std::vector<uint8_t>& fork) {
     return file;
 }
 
-// An AppleDouble companion as a classic file copied off its old home
-// carries it: a Finder-info entry (type, creator, then 24 bytes of flags
-// and places left 0) followed by the resource fork's entry when given.
-inline std::vector<uint8_t> BuildAppleDoubleWithFinderInfo(OSType type, OSType creator,
-                                                           const std::vector<uint8_t>& fork = {}) {
+std::vector<uint8_t> BuildAppleDoubleWithFinderInfo(OSType type, OSType creator,
+                                                    const std::vector<uint8_t>& fork) {
     const uint16_t entries = fork.empty() ? 1 : 2;
     const size_t headerSize = 26 + 12 * size_t(entries), finderInfoSize = 32;
     std::vector<uint8_t> file(headerSize + finderInfoSize + fork.size());
@@ -115,7 +97,8 @@ inline std::vector<uint8_t> BuildAppleDoubleWithFinderInfo(OSType type, OSType c
     return file;
 }
 
-inline void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream file(path, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    return bool(file.flush());
 }

@@ -1,0 +1,3 @@
+#include "engine/gui/cursor_gl.h"
+
+CursorGL mainCURS;

@@ -1,0 +1,3 @@
+#include "engine/gui/gui_vars.h"
+
+GUIVars mainGUI;

@@ -1,0 +1,120 @@
+#include "game/core/resources.h"
+
+#include "engine/core/errors.h"
+#include "engine/dialogs/alert_dialogs.h"
+#include "engine/display/brightness.h"
+#include "engine/files/old/open_files_old.h"
+#include "engine/pixels/colour_tables.h"
+#include "engine/pixels/main_colour_table.h"
+#include "engine/pixels/main_window.h"
+#include "engine/sound/al_sources.h"
+#include "engine/sprites/layout.h"
+#include "game/core/colour_math_tables.h"
+#include "game/core/game_fonts.h"
+#include "game/core/interface_resources.h"
+#include "game/core/lookup_tables.h"
+#include "game/core/sound_objects.h"
+#include "game/core/sound_table.h"
+#include "game/core/work_pixmaps.h"
+#include "game/levels/shadow_table.h"
+
+namespace {
+
+constexpr int16_t kMainColourTable = 128;
+// The colour table the engine builds its brightness tables from.
+constexpr int16_t kBrightnessColourTable = 133;
+constexpr int kSourcePoolSize = 32;
+
+// A fixed channel: a source of its own, kept out of the rotation. The pool
+// is reserved by slot, so the source's slot is looked up.
+uint32_t FixedChannel() {
+    const uint32_t source = InitALSource();
+    const int32_t slot = ALSourceSlot(source);
+    if (slot >= 0) ReserveALSource(uint32_t(slot), 1);
+    return source;
+}
+
+void MakeSoundChannels() {
+    loopCHAN[0] = FixedChannel();
+    loopCHAN[1] = FixedChannel();
+    heroCHAN = FixedChannel();
+    heroLoopCHAN = FixedChannel();
+    for (int i = 0; i < kSourcePoolSize; i++) InitALSource();
+    if (NumALSources() == 0) OpenALRequiredAlert();
+}
+
+// The shadow colours, the table made from them, and the masks' colours.
+void LoadShadowColours() {
+    LoadCLUTVT3(&shadowsCLUT, "Shadows CLUT");
+    BuildShadowTable(&shadTABLE, backPMAP, shadowsCLUT);
+    (*masksPMAP)->pmTable = shadowsCLUT;
+    if (!(*masksPMAP)->pmTable) AlertDialog("Failed to load the level's mask color table.", "", "OK");
+}
+
+}  // namespace
+
+void LoadResources() {
+    clutID = kMainColourTable;
+    LoadCTable(&mainCLUT, kMainColourTable);
+    clutID = kBrightnessColourTable;
+
+    MakeSoundChannels();
+    SetupSound2DRect(&mainRECT);
+    SwitchResourceFile(&homeFILE_OLD);
+
+    LoadMathTable(&cos360, "COS Table 360");
+    LoadMathTable(&sin360, "SIN Table 360");
+    BuildLookupTables();
+    LoadLookupTables();
+    BuildMoreHueTables();
+    CreateWorkPixMaps();
+    LoadShadowColours();
+    LoadSounds();
+
+    LoadInterfaceResources();
+    LoadCursorGL();
+    LoadScreenPictures();
+    LoadGameFonts();
+    SetControlTitleText();
+    GetGameFontNumbers();
+    LoadLayouts();
+}
+
+void LoadLayouts() {
+    struct SheetLayout {
+        const char* name;
+        PixMapHandle sheet;
+    };
+    const SheetLayout layouts[] = {
+        {"Brewery Henchman", nullptr},
+        {"Chopper Pack", nullptr},
+        {"Dragon", nullptr},
+        {"Drawbridge", nullptr},
+        {"Enemies", enemyPMAP},
+        {"Hero Animations", heroPMAP},
+        {"Hero Animations 2", heroPMAP2},
+        {"Hero Animations Main", nullptr},
+        {"Hero Shield", nullptr},
+        {"Other Stuff", otherPMAP},
+        {"Rock Henchman", nullptr},
+        {"Shovel Henchman", nullptr},
+        {"Skull Jaw", nullptr},
+        {"Sky Stuff", skyStuffPMAP},
+        {"Special Stuff", specPMAP},
+        {"Torches", nullptr},
+        {"Giant Tree", forePMAP},
+        {"Tentacle", nullptr},
+        {"Wizard", nullptr},
+        {"Witch", nullptr},
+        {"Status Bar", nullptr},
+        {"Buttons", nullptr},
+        {"Hero Config", nullptr},
+        {"Black Knight", bknightPMAP},
+        {"Black Knight's Throne", nullptr},
+        {"Halvek", halvekPMAP},
+        {"End Ship", otherPMAP},
+        {"Space", forePMAP},
+        {"Fireplace", nullptr},
+    };
+    for (const SheetLayout& layout : layouts) LoadLayout(layout.name, layout.sheet);
+}

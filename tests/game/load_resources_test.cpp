@@ -1,0 +1,218 @@
+// Start-up's data on the sample data set: the packages found, then every
+// table, pixel map, sound, GL picture, font and layout loaded; and each
+// item whose absence ends the program, removed in turn, with its message.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "engine/display/brightness.h"
+#include "engine/files/file_finding.h"
+#include "engine/files/old/open_files_old.h"
+#include "engine/files/paths.h"
+#include "engine/gl/image_buffer.h"
+#include "engine/gui/cursor_gl.h"
+#include "engine/gui/gui_vars.h"
+#include "engine/pixels/main_colour_table.h"
+#include "engine/pixels/main_window.h"
+#include "engine/pixels/pixmap_registry.h"
+#include "engine/sound/al_sources.h"
+#include "engine/sprites/layout.h"
+#include "game/application_record.h"
+#include "game/core/colour_math_tables.h"
+#include "game/core/data_files.h"
+#include "game/core/frame_registry.h"
+#include "game/core/game_fonts.h"
+#include "game/core/globals.h"
+#include "game/core/lookup_tables.h"
+#include "game/core/resources.h"
+#include "game/core/sound_objects.h"
+#include "game/core/sound_table.h"
+#include "game/core/work_pixmaps.h"
+#include "game/levels/shadow_table.h"
+#include "platform/gl_context.h"
+#include "platform/toolkit/font_registry.h"
+#include "support/fatal_error.h"
+#include "support/temporary_home.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A copy of the sample data beside a stand-in application, so that items
+// can be taken away.
+class SampleDataCopy : public TemporaryHome {
+protected:
+    void SetUp() override {
+        TemporaryHome::SetUp();
+        for (const char* item :
+             {"RU3 Levels.ru3levels", "RU3 Audio.ru3data", "RU3 Graphics.ru3data", "Resources"})
+            fs::copy(fs::path(DTV_SAMPLE_DATA_DIR) / item, fs::path(app) / item, fs::copy_options::recursive);
+        fs::create_directories(dataHome + "/Duravu to Vantrel");
+        homeFOLD = FileClassOfPath(app);
+        resourcesFOLD = FileClassOfPath(app + "/Resources");
+        supportFOLD = FileClassOfPath(dataHome + "/Duravu to Vantrel");
+        SetupApplicationRecord();
+        InitPixMaps();
+        InitLayouts(frameLIST, &curFrame);
+        SetupFrames();
+        homeFileSetup_OLD = 0;  // the application's resource file of this copy
+        SetUpHomeFile_OLD();
+    }
+};
+
+class LoadedResources : public SampleDataCopy {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
+        SampleDataCopy::SetUp();
+        for (int attempt = 0; attempt < 50 && !GLContextOpen(); attempt++)
+            if (!OpenGLContext(64, 64)) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ASSERT_TRUE(GLContextOpen());
+        InitAudio();
+        ASSERT_TRUE(AudioIsOpen());
+        OpenDataFiles();
+        LoadResources();
+    }
+    void TearDown() override {
+        for (const SoundTableRow& row : kSoundTable) row.target->Dispose(-1);
+        for (ALSound* sound :
+             {&mainGUI.buttonSound, &mainGUI.checkboxSound, &mainGUI.toggleSound, &mainGUI.checkboxSound2})
+            sound->Dispose(-1);
+        CloseAudio();
+        SampleDataCopy::TearDown();
+    }
+};
+
+TEST_F(LoadedResources, EveryTableAndPixelMapIsMade) {
+    ASSERT_NE(mainCLUT, nullptr);
+    EXPECT_EQ((*mainCLUT)->ctSize, 255);
+    EXPECT_EQ(clutID, 133);
+    EXPECT_EQ(sin360[270], -256);
+    EXPECT_EQ(cos360[0], 256);
+    for (uint16_t* table :
+         {noheroTABLE,   swampTABLE,    henchTABLE[0],   henchTABLE[3],   splatTABLE, glowTABLE,
+          eggTable,      fireTABLE,     shieldTABLE,     purpleTABLE,     laserTABLE, stoneTABLE,
+          teleportTABLE, dirtTABLE,     medusaTABLE,     bkguardTABLE,    orbTABLE,   bombMutantTABLE,
+          slimeTABLE[0], slimeTABLE[1], bossEyeTABLE[0], bossEyeTABLE[1], waterTABLE})
+        EXPECT_NE(table, nullptr);
+    for (PixMapHandle map :
+         {backPMAP,   scenePMAP,    heroPMAP,      heroPMAP2,   overlayPMAP,    forePMAP,
+          guiPMAP,    savePMAP,     fxStuffPMAP,   fxBuildPMAP, build32PMAP,    enemyPMAP,
+          otherPMAP,  specPMAP,     masksPMAP,     blackBMAP,   bossPMAP[0],    bossPMAP[1],
+          scrollPMAP, bknightPMAP,  backStripPMAP, skyTempPMAP, alphaPMAP,      alpha2PMAP,
+          shieldPMAP, skyStuffPMAP, torchPMAP,     chopperPMAP, chopOverlayPMAP})
+        EXPECT_NE(map, nullptr);
+
+    // The shadows: the masks' colours, and the first shadow's pixel marked.
+    ASSERT_NE(shadowsCLUT, nullptr);
+    EXPECT_EQ((*masksPMAP)->pmTable, shadowsCLUT);
+    const RGBColor& first = (*shadowsCLUT)->ctTable[0].rgb;
+    const uint16_t pixel = uint16_t((first.red >> 11) << 10 | (first.green >> 11) << 5 | first.blue >> 11);
+    EXPECT_EQ(shadTABLE[pixel], 0x8001);
+}
+
+TEST_F(LoadedResources, FixedChannelsAreReservedAndEverySoundIsLoaded) {
+    const uint32_t fixed[] = {loopCHAN[0], loopCHAN[1], heroCHAN, heroLoopCHAN};
+    for (uint32_t channel : fixed) EXPECT_NE(channel, 0u);
+    EXPECT_EQ(NumALSources(), 32u);
+    for (int i = 0; i < 64; i++) {
+        const uint32_t handedOut = NextALSource(0);
+        for (uint32_t channel : fixed) ASSERT_NE(handedOut, channel) << "a fixed channel in the rotation";
+    }
+    for (const SoundTableRow& row : kSoundTable) EXPECT_NE(row.target->Buffer(0), 0u) << row.file;
+    EXPECT_NE(mainGUI.buttonSound.Buffer(0), 0u);
+    EXPECT_NE(mainGUI.checkboxSound2.Buffer(0), 0u);
+}
+
+TEST_F(LoadedResources, InterfacePicturesCursorWindowButtonAndFonts) {
+    EXPECT_EQ(mainGUI.imageBuffer, &imageBUFF);
+    EXPECT_EQ(imageBUFF.Width(), 1024);
+    for (const ImageGL* image : {&mainGUI.button[0],   &mainGUI.button[1],   &mainGUI.button[2],
+                                 &mainGUI.checkboxOff, &mainGUI.checkboxOn,  &mainGUI.radioOff,
+                                 &mainGUI.radioOn,     &mainGUI.slider[2],   &mainGUI.sliderVertical[0],
+                                 &mainGUI.thumb,       &mainGUI.scrollArrow, &mainGUI.cursor,
+                                 &alertIMAGE.image,    &alertIMAGE.shadow,   &scrollIMAGE.image,
+                                 &scrollIMAGE.shadow,  &dividerIMAGE,        &joyButtonIMAGE,
+                                 &pixelIMAGE,          &windowBUTTON.title})
+        EXPECT_NE(image->texture, 0u);
+    EXPECT_EQ(mainGUI.button[1].hasAlpha, 1);
+    EXPECT_EQ(pixelIMAGE.hasAlpha, 0);
+    EXPECT_FLOAT_EQ(dividerIMAGE.alpha, 0.5f);
+    EXPECT_FLOAT_EQ(windowBUTTON.title.alpha, 0.0f);
+    EXPECT_EQ(windowBUTTON.rect, (Rect{-3, int16_t(mainRECT.right - 31), 32, int16_t(mainRECT.right + 4)}));
+    EXPECT_FLOAT_EQ(mainCURS.hotSpotV, 4.0f);
+    EXPECT_FLOAT_EQ(mainCURS.scale, 0.4f);
+
+    for (FT_Face face : {vtFONT, noteFONT, gillsansFONT, blackchanceryFONT[0], blackchanceryFONT[1]})
+        EXPECT_NE(face, nullptr);
+    EXPECT_EQ(mainGUI.buttonFace, vtFONT);
+    EXPECT_EQ(mainGUI.checkboxFace, gillsansFONT);
+    EXPECT_FLOAT_EQ(mainGUI.checkboxTextSize, 19.2f);
+    EXPECT_FLOAT_EQ(mainGUI.textPictureScale, 0.625f);
+    EXPECT_EQ(zorozuFONT, GetFontNum("VT Dialog Font"));
+    EXPECT_EQ(berlinFONT, GetFontNum("\245Berlin"));
+    EXPECT_NE(blackmoorFONT, kInvalidFontFamily);
+}
+
+// Each sheet with a layout has its frames filled and bound to its pixel map.
+TEST_F(LoadedResources, LayoutsFillTheirFramesOnTheirSheets) {
+    struct Case {
+        int16_t action;
+        PixMapHandle sheet;
+    };
+    const Case cases[] = {
+        {78, enemyPMAP}, {156, heroPMAP}, {216, heroPMAP2}, {304, skyStuffPMAP}, {48, nullptr}};
+    for (const Case& c : cases) {
+        const Frame& frame = frameLIST[c.action][0];
+        EXPECT_GT(frame.Width(), 0) << c.action;
+        EXPECT_EQ(frame.sheet, c.sheet) << c.action;
+    }
+}
+
+// Every item start-up cannot do without, taken away in turn.
+TEST_F(SampleDataCopy, EachMissingItemEndsTheProgramWithItsMessage) {
+    struct Case {
+        const char* item;  // beside the application
+        const char* message;
+    };
+    const Case cases[] = {
+        {"RU3 Levels.ru3levels", "The file \"RU3 Levels\" could not be found.\n-1\n"},
+        {"RU3 Audio.ru3data", "Couldn't find the \"RU3 Audio\" file.\n"},
+        {"RU3 Graphics.ru3data", "The file \"RU3 Graphics\" could not be found.\n-1\n"},
+        {"Resources/COS Table 360", "Math table is missing:\nCOS Table 360\n"},
+        {"Resources/SIN Table 360", "Math table is missing:\nSIN Table 360\n"},
+        {"RU3 Graphics.ru3data/Color Tables/Fire Table.png", "Color table is missing:\nFire Table\n"},
+        {"RU3 Graphics.ru3data/Color Tables/Shield Table.png", "Color table is missing:\nShield Table\n"},
+        {"RU3 Graphics.ru3data/Color Tables/Armor Table.png", "Color table is missing:\nArmor Table\n"},
+        {"RU3 Graphics.ru3data/Color Tables/Laser Table.png", "Color table is missing:\nLaser Table\n"},
+        {"RU3 Graphics.ru3data/Color Tables/Stone Table.png", "Color table is missing:\nStone Table\n"},
+        {"RU3 Graphics.ru3data/Color Tables/Teleport Table.png", "Color table is missing:\nTeleport Table\n"},
+        {"RU3 Graphics.ru3data/Color Tables/Dirt Table.png", "Color table is missing:\nDirt Table\n"},
+        {"RU3 Graphics.ru3data/Color Tables/Snakes Table.png", "Color table is missing:\nSnakes Table\n"},
+        {"RU3 Graphics.ru3data/Color Tables/BK Guards Table.png",
+         "Color table is missing:\nBK Guards Table\n"},
+        {"RU3 Graphics.ru3data/Color Tables/Orb Table.png", "Color table is missing:\nOrb Table\n"},
+        {"RU3 Graphics.ru3data/Color Tables/Bomb Mutant Table.png",
+         "Color table is missing:\nBomb Mutant Table\n"},
+        {"RU3 Graphics.ru3data/Color Tables/Shadows CLUT.plist", "Couldn't find the CLUT:\nShadows CLUT\n"},
+    };
+    for (const Case& c : cases) {
+        const fs::path item = fs::path(app) / c.item, away = item.string() + " (away)";
+        fs::rename(item, away);
+        std::string text;
+        EXPECT_TRUE(EndsInFatalError(
+            [] {
+                OpenDataFiles();
+                LoadResources();
+            },
+            &text))
+            << c.item;
+        EXPECT_NE(text.find(std::string("Error:  ") + c.message), std::string::npos) << c.item << ":\n"
+                                                                                     << text;
+        fs::rename(away, item);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,230 @@
+#include "game_sheets.h"
+
+#include <filesystem>
+#include <vector>
+
+#include "engine/pixels/pixmap_registry.h"
+#include "engine/pixels/png_images.h"
+#include "engine/sprites/layout.h"
+#include "game/core/frame_registry.h"
+#include "game/core/picture_rects.h"
+#include "layout_files.h"
+#include "plain_art.h"
+
+namespace {
+
+constexpr Colour kBorder{0x20, 0x18, 0x10, 0xFF};
+constexpr Colour kPumpkin{0xE0, 0x70, 0x10, 0xFF};
+
+// Frames as cells: the guards' walk, the chopper pack's actions, the sun,
+// moon, clouds, flash, fire and glow.
+const GridLayout kEnemiesLayout{"Enemies", 78, 78, {8, 8}, 32, 48, 8};
+const GridLayout kChopperLayout{"Chopper Pack", 41, 48, {8, 8}, 32, 40, 8};
+const GridLayout kSkyStuffLayout{"Sky Stuff", 298, 304, {64, 0}, 64, 64, 8};
+
+void PaintGrid(Canvas& canvas, const GridLayout& layout) {
+    int frames = 0;
+    for (int16_t action = layout.firstAction; action <= layout.lastAction; action++)
+        frames += kFrameArrays[action].count;
+    for (int n = 0; n < frames; n++) {
+        const Rect cell = GridCell(layout, n);
+        FramedBox(canvas,
+                  Rect{int16_t(cell.top + 2), int16_t(cell.left + 4), cell.bottom, int16_t(cell.right - 4)},
+                  ArtColour(n), kBorder);
+    }
+}
+
+void PaintBoxes(Canvas& canvas, const Rect* boxes, int count, int firstColour) {
+    for (int i = 0; i < count; i++) FramedBox(canvas, boxes[i], ArtColour(firstColour + i), kBorder);
+}
+
+void PaintShield(Canvas& canvas) {
+    FramedBox(canvas, Rect{4, 8, 52, 184}, {0x60, 0x90, 0xD0, 0xFF}, kBorder);
+}
+void PaintEnemies(Canvas& canvas) { PaintGrid(canvas, kEnemiesLayout); }
+void PaintSpecial(Canvas& canvas) {
+    for (int i = 0; i < 8; i++)
+        FramedBox(canvas, Rect{8, int16_t(8 + 40 * i), 40, int16_t(40 + 40 * i)}, ArtColour(i), kBorder);
+}
+void PaintOther(Canvas& canvas) {
+    PaintBoxes(canvas, itemPICT, 9, 0);
+    PaintBoxes(canvas, skillPICT, 4, 1);
+    PaintBoxes(canvas, &scorePICT, 1, 3);
+    PaintBoxes(canvas, &sunmoonPICT, 1, 4);
+    PaintBoxes(canvas, ampmPICT, 2, 5);
+    PaintBoxes(canvas, &lifePICT, 1, 6);
+    PaintBoxes(canvas, &pausedPICT, 1, 7);
+    PaintBoxes(canvas, &doormaskUpPICT, 1, 0);
+    PaintBoxes(canvas, &doormaskPICT, 1, 1);
+    PaintBoxes(canvas, hullMaskPICT, 2, 2);
+}
+void PaintChopper(Canvas& canvas) {
+    PaintGrid(canvas, kChopperLayout);
+    PaintBoxes(canvas, propfastPICT, 8, 7);
+    PaintBoxes(canvas, propslowPICT, 8, 7);
+}
+void PaintSkyStuff(Canvas& canvas) {
+    PaintGrid(canvas, kSkyStuffLayout);
+    PaintBoxes(canvas, starPICT, 3, 3);
+}
+// A pumpkin with a dark face.
+void PaintPumpkin(Canvas& canvas) {
+    FramedBox(canvas, Rect{0, 0, canvas.height, canvas.width}, kPumpkin, kBorder);
+    const int16_t eye = int16_t(canvas.height / 4);
+    FillBox(canvas, Rect{eye, eye, int16_t(2 * eye), int16_t(2 * eye)}, kBorder);
+    FillBox(canvas, Rect{eye, int16_t(canvas.width - 2 * eye), int16_t(2 * eye), int16_t(canvas.width - eye)},
+            kBorder);
+    FillBox(canvas,
+            Rect{int16_t(canvas.height - eye - 2), eye, int16_t(canvas.height - eye),
+                 int16_t(canvas.width - eye)},
+            kBorder);
+}
+// The regions of the bar, framed on see-through white; the back is plain.
+void PaintStatusBar(Canvas& canvas) {
+    for (int i = 0; i < 16; i++)
+        FramedBox(canvas, Rect{4, int16_t(4 + 40 * i), 36, int16_t(36 + 40 * i)}, {0xB0, 0x90, 0x50, 0xFF},
+                  kBorder);
+}
+void PaintStatusBarBack(Canvas& canvas) { FillBox(canvas, Rect{0, 0, 40, 640}, {0x40, 0x30, 0x28, 0xFF}); }
+
+// A sky from its top colour down to its horizon colour.
+template <int R0, int G0, int B0, int R1, int G1, int B1>
+void PaintSky(Canvas& canvas) {
+    for (int16_t v = 0; v < canvas.height; v++) {
+        const int share = v * 255 / (canvas.height - 1);
+        const Colour row{uint8_t(R0 + (R1 - R0) * share / 255), uint8_t(G0 + (G1 - G0) * share / 255),
+                         uint8_t(B0 + (B1 - B0) * share / 255), 0xFF};
+        FillBox(canvas, Rect{v, 0, int16_t(v + 1), canvas.width}, row);
+    }
+}
+
+enum class Companion { kNone, kAlpha, kOverlay };
+
+struct Sheet {
+    const char* name;  // under the graphics package, without ".png"
+    int16_t width, height;
+    Companion companion;
+    void (*paint)(Canvas&);
+    const GridLayout* layout;
+    const Rect* fixed;  // the pictures the game cuts out by rectangle
+    int fixedCount;
+};
+
+const Sheet kSheets[] = {
+    {"Hero/Hero Shield", 192, 56, Companion::kAlpha, PaintShield, nullptr, nullptr, 0},
+    {"Enemies/Enemies", 640, 480, Companion::kAlpha, PaintEnemies, &kEnemiesLayout, nullptr, 0},
+    {"Objects/Special Stuff", 640, 480, Companion::kAlpha, PaintSpecial, nullptr, nullptr, 0},
+    {"Objects/Other Stuff", 640, 480, Companion::kAlpha, PaintOther, nullptr, itemPICT, 9},
+    {"Hero/Chopper Pack", 320, 240, Companion::kOverlay, PaintChopper, &kChopperLayout, propfastPICT, 8},
+    {"Sky/Sky Stuff", 640, 480, Companion::kAlpha, PaintSkyStuff, &kSkyStuffLayout, starPICT, 3},
+    {"Holiday/Halloween", 96, 96, Companion::kNone, PaintPumpkin, nullptr, nullptr, 0},
+    {"Holiday/Halloween 2", 200, 48, Companion::kNone, PaintPumpkin, nullptr, nullptr, 0},
+    {"Sky/Day Sky", 640, 480, Companion::kNone, PaintSky<0x30, 0x60, 0xD0, 0xA0, 0xC8, 0xE0>, nullptr,
+     nullptr, 0},
+    {"Sky/Sunset Sky", 640, 480, Companion::kNone, PaintSky<0x60, 0x30, 0x80, 0xE0, 0x90, 0x40>, nullptr,
+     nullptr, 0},
+    {"Sky/Night Sky", 640, 480, Companion::kNone, PaintSky<0x08, 0x08, 0x30, 0x20, 0x28, 0x60>, nullptr,
+     nullptr, 0},
+    {"Sky/Sunrise Sky", 640, 480, Companion::kNone, PaintSky<0x50, 0x60, 0xB0, 0xE0, 0xC0, 0x80>, nullptr,
+     nullptr, 0},
+    {"Interface/Status Bar", 640, 40, Companion::kNone, PaintStatusBar, nullptr, nullptr, 0},
+    {"Interface/Status Bar Back", 640, 40, Companion::kNone, PaintStatusBarBack, nullptr, nullptr, 0},
+};
+
+// The horizon's alpha: opaque at the top, fading out toward the bottom.
+constexpr const char* kHorizon = "Sky/Horizon (alpha)";
+constexpr int16_t kHorizonWidth = 640, kHorizonHeight = 384;
+
+std::string Graphics(const std::string& dataFolder) { return dataFolder + "/RU3 Graphics.ru3data"; }
+std::string PicturePath(const std::string& dataFolder, const std::string& name) {
+    return Graphics(dataFolder) + "/" + name + ".png";
+}
+std::string LayoutsFolder(const std::string& dataFolder) { return dataFolder + "/Resources/Layouts"; }
+std::string CompanionName(const Sheet& sheet) {
+    return std::string(sheet.name) + (sheet.companion == Companion::kAlpha ? " (alpha)" : " (overlay)");
+}
+
+// The overlay of a sheet: the borders of its art only.
+Canvas OverlayOf(const Canvas& art) {
+    Canvas overlay = art;
+    for (size_t i = 0; i < overlay.pixels.size(); i += 4) {
+        uint8_t* pixel = &overlay.pixels[i];
+        const bool border = pixel[0] == kBorder.red && pixel[1] == kBorder.green && pixel[2] == kBorder.blue;
+        if (!border) pixel[0] = pixel[1] = pixel[2] = 0xFF;
+    }
+    return overlay;
+}
+
+bool WriteSheet(const std::string& dataFolder, const Sheet& sheet) {
+    std::error_code failure;
+    std::filesystem::create_directories(
+        std::filesystem::path(PicturePath(dataFolder, sheet.name)).parent_path(), failure);
+    Canvas canvas(sheet.width, sheet.height);
+    sheet.paint(canvas);
+    bool written = SaveCanvas(canvas, PicturePath(dataFolder, sheet.name));
+    if (sheet.companion == Companion::kAlpha)
+        written &= SaveAlphaOf(canvas, PicturePath(dataFolder, CompanionName(sheet)));
+    if (sheet.companion == Companion::kOverlay)
+        written &= SaveCanvas(OverlayOf(canvas), PicturePath(dataFolder, CompanionName(sheet)));
+    if (sheet.layout) written &= SaveGridLayout(*sheet.layout, LayoutsFolder(dataFolder));
+    return written;
+}
+
+bool WriteHorizon(const std::string& dataFolder) {
+    std::vector<uint8_t> gray(size_t(kHorizonWidth) * kHorizonHeight);
+    for (int v = 0; v < kHorizonHeight; v++)
+        std::fill_n(gray.begin() + v * kHorizonWidth, kHorizonWidth,
+                    uint8_t(255 - v * 255 / (kHorizonHeight - 1)));
+    return SavePNG(PicturePath(dataFolder, kHorizon).c_str(), gray.data(), kHorizonWidth, kHorizonHeight, 1,
+                   nullptr, 0) != 0;
+}
+
+void CheckSize(const std::string& path, int16_t width, int16_t height, std::string* problems) {
+    int32_t w = 0, h = 0;
+    if (GetPNGDimensions(path.c_str(), &w, &h) != 0 || w != width || h != height)
+        *problems += "\"" + path + "\" does not read back at " + std::to_string(width) + " x " +
+                     std::to_string(height) + "\n";
+}
+
+// Placed into a 16-bit pixel map as the game places it, each fixed picture
+// is art, not see-through white, at its centre.
+void CheckFixedPictures(const std::string& dataFolder, const Sheet& sheet, std::string* problems) {
+    PixMapHandle map = nullptr;
+    const Rect bounds{0, 0, sheet.height, sheet.width};
+    if (CreatePixMap_Graphics(16, &map, &bounds, 1, 0, 0) != 0) return;
+    PlacePNG_Point(PicturePath(dataFolder, sheet.name).c_str(), map, 0, 0, nullptr);
+    for (int i = 0; i < sheet.fixedCount; i++) {
+        const Rect& r = sheet.fixed[i];
+        const auto* row = reinterpret_cast<const uint16_t*>(static_cast<const uint8_t*>((*map)->baseAddr) +
+                                                            (r.top + r.bottom) / 2 * PixMapStride(*map));
+        if (row[(r.left + r.right) / 2] == 0x7FFF)
+            *problems +=
+                std::string("fixed picture ") + std::to_string(i) + " of \"" + sheet.name + "\" is empty\n";
+    }
+    DestroyPixMap_Graphics(&map);
+}
+
+}  // namespace
+
+void WriteGameSheets(const std::string& dataFolder, std::string* problems) {
+    std::error_code failure;
+    std::filesystem::create_directories(LayoutsFolder(dataFolder), failure);
+    SetupFrames();
+    for (const Sheet& sheet : kSheets)
+        if (!WriteSheet(dataFolder, sheet))
+            *problems += std::string("could not write \"") + sheet.name + "\"\n";
+    if (!WriteHorizon(dataFolder)) *problems += std::string("could not write \"") + kHorizon + "\"\n";
+}
+
+void CheckGameSheets(const std::string& dataFolder, std::string* problems) {
+    InitLayouts(frameLIST, &curFrame);
+    SetupFrames();
+    for (const Sheet& sheet : kSheets) {
+        CheckSize(PicturePath(dataFolder, sheet.name), sheet.width, sheet.height, problems);
+        if (sheet.companion != Companion::kNone)
+            CheckSize(PicturePath(dataFolder, CompanionName(sheet)), sheet.width, sheet.height, problems);
+        CheckFixedPictures(dataFolder, sheet, problems);
+        if (sheet.layout) CheckGridLayout(*sheet.layout, LayoutsFolder(dataFolder), problems);
+    }
+    CheckSize(PicturePath(dataFolder, kHorizon), kHorizonWidth, kHorizonHeight, problems);
+}

@@ -1,0 +1,17 @@
+// The sheets the game screen opens with and the pictures start-up and the
+// status bar read, in "RU3 Graphics.ru3data": "Hero/Hero Shield",
+// "Enemies/Enemies", "Objects/Special Stuff" and "Objects/Other Stuff" with
+// their "(alpha)" companions, "Hero/Chopper Pack" with its "(overlay)",
+// "Holiday/Halloween" and "Halloween 2" (written whatever the date),
+// "Sky/Sky Stuff" with its alpha, the four default skies and "Sky/Horizon
+// (alpha)", and "Interface/Status Bar" over "Interface/Status Bar Back".
+// The fixed pictures sit at their rectangles; the sheets with frames get
+// layouts "Enemies", "Chopper Pack" and "Sky Stuff" in "Resources/Layouts".
+#pragma once
+
+#include <string>
+
+void WriteGameSheets(const std::string& dataFolder, std::string* problems);
+// Every picture at its size, the fixed pictures opaque where the game cuts
+// them, every layout's frames in their cells.
+void CheckGameSheets(const std::string& dataFolder, std::string* problems);

@@ -1,0 +1,80 @@
+#include "interface_pictures.h"
+
+#include <filesystem>
+
+#include "engine/gl/image_buffer.h"
+#include "plain_art.h"
+
+namespace {
+
+constexpr Colour kFace{0x90, 0x70, 0x40, 0xFF};
+constexpr Colour kEdge{0x30, 0x20, 0x10, 0xFF};
+constexpr Colour kMark{0xE0, 0xD0, 0x90, 0xFF};
+constexpr Colour kShadow{0, 0, 0, 0x80};
+constexpr Colour kWhite{0xFF, 0xFF, 0xFF, 0xFF};
+
+enum class Shape { kPanel, kMarked, kShadow, kSolid };
+
+struct InterfacePicture {
+    const char* name;
+    int16_t width, height;
+    Shape shape;
+};
+
+constexpr InterfacePicture kPictures[] = {
+    {"Interface/Controls/Button", 64, 32, Shape::kPanel},
+    {"Interface/Controls/Checkbox-Off", 24, 24, Shape::kPanel},
+    {"Interface/Controls/Checkbox-On", 24, 24, Shape::kMarked},
+    {"Interface/Controls/Radio-Off", 24, 24, Shape::kPanel},
+    {"Interface/Controls/Radio-On", 24, 24, Shape::kMarked},
+    {"Interface/Controls/Slider", 64, 12, Shape::kPanel},
+    {"Interface/Controls/Slider-Vertical", 12, 64, Shape::kPanel},
+    {"Interface/Controls/Thumb", 16, 16, Shape::kMarked},
+    {"Interface/Controls/ScrollArrow", 16, 16, Shape::kMarked},
+    {"Interface/Alert", 400, 200, Shape::kPanel},
+    {"Interface/Alert_Shadow", 400, 200, Shape::kShadow},
+    {"Interface/Scroll", 400, 300, Shape::kPanel},
+    {"Interface/Scroll_Shadow", 400, 300, Shape::kShadow},
+    {"Interface/Divider", 300, 4, Shape::kSolid},
+    {"Interface/JoystickButton", 32, 32, Shape::kMarked},
+    {"Interface/WindowButton", 32, 32, Shape::kMarked},
+    {"Cursor", 32, 32, Shape::kMarked},
+    {"pixel", 1, 1, Shape::kSolid},
+};
+
+std::string PicturePath(const std::string& dataFolder, const char* name) {
+    return dataFolder + "/RU3 Graphics.ru3data/" + name + ".png";
+}
+
+Canvas Paint(const InterfacePicture& picture) {
+    const Rect whole{0, 0, picture.height, picture.width};
+    if (picture.shape == Shape::kSolid) return FilledCanvas(picture.width, picture.height, kWhite);
+    if (picture.shape == Shape::kShadow) return FilledCanvas(picture.width, picture.height, kShadow);
+    Canvas canvas = FilledCanvas(picture.width, picture.height, kClear);
+    FramedBox(canvas, whole, kFace, kEdge);
+    if (picture.shape == Shape::kMarked)
+        FillBox(canvas,
+                Rect{int16_t(picture.height / 4), int16_t(picture.width / 4), int16_t(picture.height * 3 / 4),
+                     int16_t(picture.width * 3 / 4)},
+                kMark);
+    return canvas;
+}
+
+}  // namespace
+
+void WriteInterfacePictures(const std::string& dataFolder, std::string* problems) {
+    std::error_code failure;
+    std::filesystem::create_directories(dataFolder + "/RU3 Graphics.ru3data/Interface/Controls", failure);
+    for (const InterfacePicture& picture : kPictures)
+        if (!SaveCanvas(Paint(picture), PicturePath(dataFolder, picture.name)))
+            *problems += std::string("could not write \"") + picture.name + "\"\n";
+}
+
+void CheckInterfacePictures(const std::string& dataFolder, std::string* problems) {
+    for (const InterfacePicture& picture : kPictures) {
+        ImageBuffer buffer;
+        if (buffer.LoadImage(PicturePath(dataFolder, picture.name).c_str(), 1.0f, 1) != 0 ||
+            buffer.contentWidth != picture.width || buffer.contentHeight != picture.height)
+            *problems += std::string("\"") + picture.name + "\" does not read back at its size\n";
+    }
+}

@@ -1,0 +1,39 @@
+// Writing layout files for the sample sheets: the frame entries' names and
+// rectangles as the layout loader reads them, and a layout of plain cells
+// for the sheets whose frames are simple boxes in a grid.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "game/core/frame_registry.h"
+#include "platform/types.h"
+
+class PlistTag;
+
+// A dictionary of "Left", "Top", "Right" and "Bottom" under the key.
+void SetRectKey(PlistTag* parent, const char* key, const Rect& r);
+// The frame's name: the array's name with its indices, row then column for
+// a two-dimensional array.
+std::string FrameKey(const FrameArrayEntry& entry, int step);
+// The entry of a frame, with the array's size on its first frame, its
+// bounds, and its align points "0".."7" when given (else none).
+PlistTag* AddFrameEntry(PlistTag* frames, const FrameArrayEntry& entry, int step, const Rect& bounds);
+// Writes the root as a property list file; false when it cannot.
+bool SaveLayoutFile(PlistTag& root, const std::string& path);
+
+// A sheet's frames as cells of one size, row after row from `origin`, for
+// the actions firstAction to lastAction, each cell's feet (align point 0)
+// at its bottom centre and its body (hot rectangle 0) the whole cell.
+struct GridLayout {
+    const char* name;  // the layout's file name
+    int16_t firstAction, lastAction;
+    Point origin;
+    int16_t cellWidth, cellHeight;
+    int16_t columns;
+};
+// The cell of the n-th frame of the layout.
+Rect GridCell(const GridLayout& layout, int n);
+bool SaveGridLayout(const GridLayout& layout, const std::string& folder);
+// Reads it back through the layout loader; every frame must sit in its cell.
+void CheckGridLayout(const GridLayout& layout, const std::string& folder, std::string* problems);

@@ -1,0 +1,54 @@
+#include "plain_art.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/pixels/png_images.h"
+
+Canvas FilledCanvas(int16_t width, int16_t height, Colour colour) {
+    Canvas canvas(width, height);
+    FillBox(canvas, Rect{0, 0, height, width}, colour);
+    return canvas;
+}
+
+void FillBox(Canvas& canvas, const Rect& box, Colour colour) {
+    for (int v = std::max<int>(box.top, 0); v < std::min<int>(box.bottom, canvas.height); v++)
+        for (int h = std::max<int>(box.left, 0); h < std::min<int>(box.right, canvas.width); h++) {
+            uint8_t* pixel = &canvas.pixels[(size_t(v) * size_t(canvas.width) + size_t(h)) * 4];
+            pixel[0] = colour.red;
+            pixel[1] = colour.green;
+            pixel[2] = colour.blue;
+            pixel[3] = colour.alpha;
+        }
+}
+
+void FramedBox(Canvas& canvas, const Rect& box, Colour colour, Colour border) {
+    FillBox(canvas, box, border);
+    FillBox(
+        canvas,
+        Rect{int16_t(box.top + 1), int16_t(box.left + 1), int16_t(box.bottom - 1), int16_t(box.right - 1)},
+        colour);
+}
+
+Colour ArtColour(int n) {
+    static constexpr Colour kColours[] = {
+        {0xC0, 0x30, 0x30, 0xFF}, {0x30, 0xA0, 0x40, 0xFF}, {0x30, 0x50, 0xC0, 0xFF},
+        {0xD0, 0xB0, 0x30, 0xFF}, {0x90, 0x40, 0xB0, 0xFF}, {0x30, 0xA0, 0xA0, 0xFF},
+        {0xD0, 0x80, 0x30, 0xFF}, {0x70, 0x70, 0x70, 0xFF},
+    };
+    return kColours[n % int(std::size(kColours))];
+}
+
+bool SaveCanvas(const Canvas& canvas, const std::string& path) {
+    return SavePNG(path.c_str(), canvas.pixels.data(), canvas.width, canvas.height, 0, nullptr, 0) != 0;
+}
+
+bool SaveAlphaOf(const Canvas& canvas, const std::string& path) {
+    std::vector<uint8_t> gray(size_t(canvas.width) * size_t(canvas.height));
+    for (size_t i = 0; i < gray.size(); i++) {
+        const uint8_t* pixel = &canvas.pixels[i * 4];
+        const bool seeThrough = pixel[0] == 0xFF && pixel[1] == 0xFF && pixel[2] == 0xFF;
+        gray[i] = seeThrough ? 0 : 0xFF;
+    }
+    return SavePNG(path.c_str(), gray.data(), canvas.width, canvas.height, 1, nullptr, 0) != 0;
+}
