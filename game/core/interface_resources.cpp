@@ -19,8 +19,7 @@ namespace {
 
 constexpr int16_t kImageBufferSize = 1024;
 constexpr int16_t kWindowButtonSize = 35;
-// The window button is centred on this point's distance from mainRECT's
-// top right corner.
+// The window button is centred this far from mainRECT's top and right edges.
 constexpr int16_t kWindowButtonInset = 14;
 
 void LoadShadowImage(ShadowImage* image, const char* name, const char* shadow) {
