@@ -13,6 +13,7 @@
 #include "game/core/game_fonts.h"
 #include "game/core/interface_resources.h"
 #include "game/core/lookup_tables.h"
+#include "game/core/sound_channels.h"
 #include "game/core/sound_objects.h"
 #include "game/core/sound_table.h"
 #include "game/core/work_pixmaps.h"
@@ -23,26 +24,6 @@ namespace {
 constexpr int16_t kMainColourTable = 128;
 // The colour table the engine builds its brightness tables from.
 constexpr int16_t kBrightnessColourTable = 133;
-constexpr int kSourcePoolSize = 32;
-
-// A fixed channel: a source of its own, kept out of the rotation. The pool
-// is reserved by slot, so the source's slot is looked up.
-uint32_t FixedChannel() {
-    const uint32_t source = InitALSource();
-    const int32_t slot = ALSourceSlot(source);
-    if (slot >= 0) ReserveALSource(uint32_t(slot), 1);
-    return source;
-}
-
-void MakeSoundChannels() {
-    loopCHAN[0] = FixedChannel();
-    loopCHAN[1] = FixedChannel();
-    heroCHAN = FixedChannel();
-    heroLoopCHAN = FixedChannel();
-    for (int i = 0; i < kSourcePoolSize; i++) InitALSource();
-    if (NumALSources() == 0) OpenALRequiredAlert();
-}
-
 // The shadow colours, the table made from them, and the masks' colours.
 void LoadShadowColours() {
     LoadCLUTVT3(&shadowsCLUT, "Shadows CLUT");
@@ -58,7 +39,7 @@ void LoadResources() {
     LoadCTable(&mainCLUT, kMainColourTable);
     clutID = kBrightnessColourTable;
 
-    MakeSoundChannels();
+    InitSoundChannels();
     SetupSound2DRect(&mainRECT);
     SwitchResourceFile(&homeFILE_OLD);
 
