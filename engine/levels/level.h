@@ -29,6 +29,7 @@
 class Level;
 class PieceSet;
 class PlistTag;
+struct ColourEffectRequest;
 
 // A name of at most 31 characters held as an array entry (an Array cannot
 // hold a bare Str31).
@@ -150,6 +151,25 @@ public:
     Rect UpdatePiece(int16_t column, int16_t row, uint8_t redraw);
     void SetBackProc_Clip(backProc proc) { backProcClip = proc; }
     void SetBackProc_NoClip(backProc proc) { backProcNoClip = proc; }
+
+    // Sprites drawn through the tile cache (level_temp_sprites.cpp), one
+    // level cell at a time, with the cell's cached tile as their mask: the
+    // sprite's maskPmap (and maskRect) are not used. A plain mode shows the
+    // sprite only where the cached layers are transparent, so it stands
+    // behind them; mode + 16 shows it only on their opaque pixels. With a
+    // layerMask (bit k: layer k, 0-31), the pieces of those layers first cut
+    // holes into the mask through their mask tiles in infoPmap[0] and the
+    // holeTable (CopyRectTable); useAnim looks the mask tiles up through
+    // animTable. Cells outside the level or the cache draw nothing.
+    void CopyTempSprite(PixMapHandle srcPmap, PixMapHandle dstPmap, PixMapHandle maskPmap, const Rect* srcRect,
+                        const Rect* dstRect, const Rect* clipRect, int32_t mode, int32_t colorIndex,
+                        const void* lookupTable, const void* blendTable, uint8_t flipH, uint8_t flipV,
+                        int8_t quarterTurns, uint32_t layerMask, const void* holeTable, uint8_t useAnim);
+    // The same through the colour-effect blitter. It takes useAnim but
+    // always uses the stored pieces' mask tiles, as the game's shadows
+    // expect.
+    void CopyTempSpriteRGB(const ColourEffectRequest& request, uint32_t layerMask, const void* holeTable,
+                           uint8_t useAnim);
 
     // The level file (level_file.cpp). Load reads the file (nil: levelFile)
     // under cryptKey: 0, or the failure of its sky map or piece sets, after
