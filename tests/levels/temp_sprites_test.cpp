@@ -129,7 +129,8 @@ TEST_F(TempSprites, CellByCellEqualsOneBlitThroughTheAssembledTiles) {
     Paint16(level->tempPmap, [](int h, int v) { return (h * 3 + v * 5) % 7 < 3 ? kT : uint16_t(0x0011 + v); });
     AssembleMask();
     const Rect from = QuickRect(3, 5, 24, 18);  // 21 x 13
-    const RGBAColor16* shadow = QuickRGBA16(32, 32, 32, 16);
+    QuickRGBA16 halfShadow(32, 32, 32, 16);
+    const RGBAColor16* shadow = halfShadow;
     for (const Point at : {Point{20, 30}, Point{60, 90}})
         for (int32_t mode : {1, 17})
             for (int turns = 0; turns < 4; turns++)
