@@ -26,18 +26,6 @@ Rect RectAt(int32_t left, int32_t top, int32_t width, int32_t height) {
 
 int16_t Limit(int32_t value, int32_t high) { return int16_t(value < 0 ? 0 : value > high ? high : value); }
 
-// The cell's tile in the cache: false for a cell outside the level or the
-// cache window.
-bool CachedTile(const Level& level, int16_t column, int16_t row, Rect* out) {
-    if (column < 0 || row < 0 || column >= level.sizeX || row >= level.sizeY) return false;
-    const int32_t firstColumn = level.viewH / level.pieceWidth, firstRow = level.viewV / level.pieceHeight;
-    if (column < firstColumn || column >= firstColumn + level.tempCols || row < firstRow ||
-        row >= firstRow + level.tempRows)
-        return false;
-    *out = level.tempRect[uint32_t(level.tempCols * (row % level.tempRows) + column % level.tempCols)];
-    return true;
-}
-
 // Cuts the holes of the chosen layers' pieces of one cell into the scratch
 // mask, over the visible part `part` (cell-local).
 void CutLayerHoles(Level& level, int32_t cell, const Rect& part, uint32_t layerMask, const void* holeTable,
@@ -91,7 +79,7 @@ void DrawThroughCachedTiles(Level& level, const Rect& dstRect, const Rect* clipR
     for (int16_t row = firstRow; row <= lastRow; row++) {
         for (int16_t column = firstColumn; column <= lastColumn; column++) {
             Rect tile;
-            if (!CachedTile(level, column, row, &tile)) continue;
+            if (!level.GetTempRect(column, row, &tile)) continue;
             const Rect cellRect =
                 RectAt(column * pw - level.viewH + destRect.left, row * ph - level.viewV + destRect.top, pw, ph);
             Rect visible;

@@ -4,6 +4,8 @@
 
 #include "engine/data/plist_tag.h"
 #include "engine/files/file_finding.h"
+#include "engine/levels/level.h"
+#include "engine/levels/setup_sky_map.h"
 #include "engine/levels/sky_map.h"
 #include "engine/math/quick_rect.h"
 #include "engine/pixels/graphics_hooks.h"
@@ -88,6 +90,32 @@ TEST_F(SkyMapFile, MissingOrUnreadableFilesLeaveTheRecordAlone) {
     EXPECT_EQ(sky.scrollH, 0.0);
     EXPECT_EQ(sky.transitions, 0);
     EXPECT_EQ(sky.pictRect.right, 0);
+}
+
+void ClippedSky(Level*, const Rect*, const Rect*, int8_t) {}
+void WholeSky(Level*, const Rect*, const Rect*, int8_t) {}
+
+TEST(SetupSkyMap, TakesTheDayPicturesSizeInstallsTheProceduresAndResetsTheDrift) {
+    Level level;
+    SkyMap& sky = level.skyMap;
+    sky.skyWidth = 640;
+    sky.skyHeight = 480;
+    sky.driftPosH = 5;
+    sky.driftPosV = 7;
+    sky.keepDriftV = 1;
+    SetupSkyMap(&level, ClippedSky, WholeSky);
+    EXPECT_EQ(sky.skyWidth, 640) << "without a day picture the size stays";
+    EXPECT_EQ(sky.skyHeight, 480);
+    EXPECT_EQ(level.backProcClip, &ClippedSky);
+    EXPECT_EQ(level.backProcNoClip, &WholeSky);
+    EXPECT_EQ(sky.driftPosH, 0);
+    EXPECT_EQ(sky.driftPosV, 7);
+
+    sky.pictRect = Rect{0, 0, 200, 320};
+    SetupSkyMap(&level, nullptr, nullptr);
+    EXPECT_EQ(sky.skyWidth, 320);
+    EXPECT_EQ(sky.skyHeight, 200);
+    EXPECT_EQ(level.backProcClip, nullptr);
 }
 
 }  // namespace

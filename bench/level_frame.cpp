@@ -1,0 +1,182 @@
+// A whole game frame of the sample room "Ante Room ll" composed in software:
+// layers 0 to 7 into the 640 x 440 view of a 640 x 480 build map, the cache
+// up to layer 4 over the day sky of "Castle Sky" (through the game's back
+// procedures), 100 sprites behind the cached layers and 50 shadows on the
+// room's surfaces with holes cut by mask layers, all through
+// Level::CopyTempSpriteRGB. Three motions: a still view, a view scrolling
+// one pixel a frame, and a view jumping between two far places (every tile
+// re-composed).
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/blit/colour_effect_dispatch.h"
+#include "engine/core/application.h"
+#include "engine/files/file_finding.h"
+#include "engine/files/paths.h"
+#include "engine/levels/level.h"
+#include "engine/levels/setup_sky_map.h"
+#include "engine/math/quick_rect.h"
+#include "engine/pixels/graphics_hooks.h"
+#include "engine/pixels/pixmap_registry.h"
+#include "engine/pixels/png_images.h"
+#include "engine/text/string_classes.h"
+#include "game/core/cipher_keys.h"
+#include "game/levels/back_procedures.h"
+
+namespace {
+
+constexpr int16_t kViewW = 640, kViewH = 440, kSprite = 32;
+constexpr int kSprites = 100, kShadows = 50;
+constexpr uint32_t kMaskLayers = 1u << 5 | 1u << 6;  // the layers whose mask tiles keep shadows off
+const std::string kPackage = std::string(DTV_SAMPLE_DATA_DIR) + "/RU3 Levels.ru3levels";
+
+struct Placed {
+    int16_t h, v;  // level pixels
+};
+
+// The room loaded with its sets, sky and mask tiles, a sprite sheet with
+// a round sprite and its alpha, and the places of the sprites and shadows.
+class Room {
+public:
+    Room() {
+        InitPixMaps();
+        APPL.buildDepth = 16;
+        CToPStr(kBuiltInCryptKey, builtInCryptKEY);
+        package = FileClassOfPath(kPackage);
+        level.SetupFolders(&package, nullptr);
+        level.AddAssemblyPieceSet("Basic Assembly");
+        for (int i = 0; i < 3; i++) level.NewPixMap(640, 480, 1);
+        for (PixMapHandle& map : sky) CreatePixMap2(16, &map, QuickRect(0, 0, 640, 480), 1, 0, 1);
+        for (int i = 0; i < kSkyPictures; i++) level.skyMap.pictMap[i] = sky[i];
+        CreatePixMap(16, &build, QuickRect(0, 0, 640, 480), 1, 1, 1);
+        CreatePixMap(8, &masks, QuickRect(0, 0, 640, 480), 1, 0, 1);
+        imagePARAMS.reportMissing = 0;
+        PlacePNG_Point((kPackage + "/Piece Masks (indexed).png").c_str(), masks, 0, 0, nullptr);
+
+        FileClass file;
+        level.SetCryptKey(builtInCryptKEY);
+        loaded = FindFile(&file, "Ante Room ll.plist", &package) == 0 && level.Load(&file, 1, 1) == 0;
+        if (!loaded) return;
+        SetupSkyMap(&level, BackProc_Clip, BackProc_NoClip);
+        level.tempLayer = 4;
+        level.clearTempTiles = 1;
+        shadows.resize(32768);
+        for (uint32_t s = 0; s < shadows.size(); s++) shadows[s] = uint16_t(0x8000 | 16);
+        level.transTable = reinterpret_cast<const uint8_t*>(shadows.data());
+        const Rect view = {0, 0, kViewH, kViewW};
+        level.SetDestRect(&view);
+        level.SetDestPmap(build);
+        level.SetInfoPmap(0, masks);
+        level.SetBackPmap(sky[0]);
+        level.PrepareTempPmap(1);
+
+        MakeSprite();
+        for (uint16_t& entry : holes) entry = 0x7FFF;
+        for (int value = 128; value < 256; value++) holes[value] = 0;
+        uint32_t seed = 12345;
+        auto next = [&seed](int32_t range) {
+            seed = seed * 1103515245u + 12345u;
+            return int16_t((seed >> 8) % uint32_t(range));
+        };
+        const int32_t width = level.levelRect.right - kSprite, height = level.levelRect.bottom - kSprite;
+        for (Placed& p : sprites) p = {next(width), next(height)};
+        for (Placed& p : shadowPlaces) p = {next(width), next(height)};
+    }
+    ~Room() {
+        level.Dispose();
+        for (PixMapHandle& map : sky) DestroyPixMap(&map);
+        for (PixMapHandle* map : {&build, &masks, &sheet}) DestroyPixMap(map);
+    }
+
+    // One frame at the view: the layers, with the sprites and shadows drawn
+    // after the cached layer as the game's renderer does.
+    void Frame(int16_t h, int16_t v) {
+        level.SetXY(h, v);
+        const Rect from = QuickRect(0, 0, kSprite, kSprite);
+        const Rect view = level.destRect;
+        for (int16_t layer = 0; layer <= 7; layer++) {
+            level.Draw(layer);
+            if (layer != level.tempLayer) continue;
+            for (const Placed& p : sprites) Draw(p, from, view, 1, -1, nullptr, 0);
+            for (const Placed& p : shadowPlaces) Draw(p, from, view, 17, 0, shadowLevels, kMaskLayers);
+        }
+    }
+
+    bool loaded = false;
+
+private:
+    void Draw(const Placed& p, const Rect& from, const Rect& view, int32_t mode, int32_t colorIndex,
+              const RGBAColor16* levels, uint32_t layerMask) {
+        const Rect onto = QuickRect2(int16_t(p.h - level.viewH), int16_t(p.v - level.viewV), kSprite, kSprite);
+        level.CopyTempSpriteRGB({.sprite = {.srcPmap = sheet, .dstPmap = build, .srcRect = &from, .dstRect = &onto,
+                                            .clipRect = &view},
+                                 .mode = mode,
+                                 .colorIndex = colorIndex,
+                                 .levels = levels,
+                                 .alphaPmap = GetPixMapAlpha(sheet)},
+                                layerMask, holes, 0);
+    }
+
+    // A disc with a soft alpha edge on a transparent square.
+    void MakeSprite() {
+        CreatePixMap2(16, &sheet, QuickRect(0, 0, kSprite, kSprite), 1, 0, 1);
+        PixMapHandle alpha = GetPixMapAlpha(sheet);
+        for (int v = 0; v < kSprite; v++)
+            for (int h = 0; h < kSprite; h++) {
+                const int dh = h - kSprite / 2, dv = v - kSprite / 2, d2 = dh * dh + dv * dv;
+                auto* row = reinterpret_cast<uint16_t*>(static_cast<uint8_t*>((*sheet)->baseAddr) +
+                                                        v * PixMapStride(*sheet));
+                row[h] = d2 < 15 * 15 ? uint16_t(0x2D6B + v) : 0x7FFF;
+                static_cast<uint8_t*>((*alpha)->baseAddr)[v * PixMapStride(*alpha) + h] = d2 < 12 * 12 ? 32 : 16;
+            }
+    }
+
+    FileClass package;
+    Level level;
+    PixMapHandle sky[kSkyPictures]{};
+    PixMapHandle build = nullptr, masks = nullptr, sheet = nullptr;
+    std::vector<uint16_t> shadows;
+    uint16_t holes[256]{};
+    QuickRGBA16 shadowLevels{32, 32, 32, 16};
+    Placed sprites[kSprites]{};
+    Placed shadowPlaces[kShadows]{};
+};
+
+Room& TheRoom() {
+    static Room room;
+    return room;
+}
+
+void StillView(benchmark::State& state) {
+    Room& room = TheRoom();
+    if (!room.loaded) return state.SkipWithError("the sample room did not load");
+    for (auto _ : state) room.Frame(300, 0);
+}
+
+void OnePixelScroll(benchmark::State& state) {
+    Room& room = TheRoom();
+    if (!room.loaded) return state.SkipWithError("the sample room did not load");
+    int16_t h = 0;
+    for (auto _ : state) {
+        room.Frame(h, 4);
+        h = int16_t(h == 640 ? 0 : h + 1);
+    }
+}
+
+void Jump(benchmark::State& state) {
+    Room& room = TheRoom();
+    if (!room.loaded) return state.SkipWithError("the sample room did not load");
+    bool far = false;
+    for (auto _ : state) {
+        room.Frame(far ? 640 : 0, far ? 8 : 0);
+        far = !far;
+    }
+}
+
+}  // namespace
+
+BENCHMARK(StillView)->Unit(benchmark::kMicrosecond);
+BENCHMARK(OnePixelScroll)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Jump)->Unit(benchmark::kMicrosecond);
