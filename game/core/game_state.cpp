@@ -13,6 +13,8 @@ uint8_t inputsLOCK;
 uint8_t storyMODE;
 uint8_t bknightDEFEAT;
 uint8_t inMAZE, inLABY;
+uint8_t mazeSliceCHANGE;
+uint8_t replayFF;
 uint8_t halloweenMODE, christmasMODE;
 uint8_t clockON;
 int16_t timeSPEED;

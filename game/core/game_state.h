@@ -20,6 +20,8 @@ extern uint8_t inputsLOCK;                    // inputs are locked for a scripte
 extern uint8_t storyMODE;                     // a story scene is playing
 extern uint8_t bknightDEFEAT;                 // the black knight has been beaten
 extern uint8_t inMAZE, inLABY;                // the hero is in the hedge maze, in a labyrinth
+extern uint8_t mazeSliceCHANGE;               // the hedge maze's visible slice changed
+extern uint8_t replayFF;                      // the replay is being fast-forwarded
 extern uint8_t halloweenMODE, christmasMODE;  // seasonal decorations are on
 extern uint8_t clockON;                       // the level has a tower clock
 extern int16_t timeSPEED;                     // the speed of the game clock

@@ -13,3 +13,5 @@ int16_t GameSecs(float seconds) {
     const float steps = seconds * 60.0f / 4.0f;
     return int16_t(int32_t(steps));
 }
+
+float DelaySecs(int32_t steps) { return float(steps / 15); }

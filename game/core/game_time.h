@@ -24,3 +24,6 @@ bool operator>=(const Time& a, const Time& b);
 // The game steps in the given time: seconds x 60 / 4 in single precision,
 // truncated toward zero and cut to 16 bits (GameSecs(0.5) is 7).
 int16_t GameSecs(float seconds);
+// Whole seconds in a number of game steps: steps / 15 truncated toward zero
+// (DelaySecs(29) is 1.0).
+float DelaySecs(int32_t steps);

@@ -3,6 +3,7 @@
 // holds them in it) whatever the order in which files are initialised.
 #include "game/core/globals.h"
 
+#include "game/core/camera.h"
 #include "game/core/pools.h"
 #include "game/herofile/hero_file.h"
 
@@ -82,6 +83,8 @@ ShadowImage alertIMAGE;
 ShadowImage scrollIMAGE;
 ImageGL dividerIMAGE;
 ButtonGL windowBUTTON;
+Camera CAM;
+SpriteVT cameraPIN;
 
 HeroFile heroFILE;
 ReplaySkip replaySKIP;

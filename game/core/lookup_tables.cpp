@@ -11,6 +11,7 @@ uint16_t* henchTABLE[4];
 uint16_t* splatTABLE;
 uint16_t* glowTABLE;
 uint16_t* eggTable;
+uint16_t* poisonTABLE;
 uint16_t *fireTABLE, *shieldTABLE, *purpleTABLE, *laserTABLE, *stoneTABLE, *teleportTABLE, *dirtTABLE, *medusaTABLE,
     *bkguardTABLE, *orbTABLE, *bombMutantTABLE;
 uint16_t* slimeTABLE[2];

@@ -16,6 +16,8 @@ extern uint16_t *fireTABLE, *shieldTABLE, *purpleTABLE, *laserTABLE, *stoneTABLE
 extern uint16_t* slimeTABLE[2];
 extern uint16_t* bossEyeTABLE[2];
 extern uint16_t* waterTABLE;
+// The poisoned hero's colours, made when the game screen opens.
+extern uint16_t* poisonTABLE;
 
 // One 16-bit entry per 8-bit mask value: transparent, except the floors,
 // walls and stairs (1, 2, 32, 140, 141, 142, 255), which are 0.

@@ -1,11 +1,13 @@
 // The status bar along the bottom of the game view: its own rectangle and the
 // regions where each count and icon is drawn. The regions are set in the
 // coordinates of the 640 x 40 strip and moved into the view once at start-up.
-// Its drawing, counters and pixel map come with the status bar screen.
+// The bar is drawn from its picture, "Interface/Status Bar"; the counts and
+// icons over it come with the status bar's own drawing.
 #pragma once
 
 #include <cstdint>
 
+#include "platform/toolkit/pixmap.h"
 #include "platform/types.h"
 
 struct StatusBar {
@@ -29,8 +31,23 @@ struct StatusBar {
     Rect spareRects[3];
     Rect slotRect[5];  // the powers 0 to 3, then the weapon
     Rect armorRect[4];
+    // Flash counters, each set to 32 when its flash starts.
+    int16_t livesFlash, scoreFlash, autoSaveFlash, explosionFlash;
+    uint8_t refillLives;  // lives are being refilled, one at a time
+    int16_t livesDelay;   // steps until the next life of a refill
+    // Steps until the hero's stats are refilled; the safe-room save waits
+    // while it is above 0.
+    int16_t statsDelay;
 };
 extern StatusBar statusBAR;
+// The bar's picture, 640 x 40.
+extern PixMapHandle statusPMAP;
 
-// The bar at (0, 440)-(640, 480) of the view, every region moved down into it.
+// The bar at (0, 440)-(640, 480) of the view, every region moved down into
+// it, and its pixel map.
 void SetupStatusBar();
+// Paints the bar's picture into its place in the build pixel map.
+void DrawStatusBar();
+// Redraw the lives (flashing with 1) and the score; drawn with the counts.
+void DisplayLives(uint8_t flash);
+void DisplayScore();

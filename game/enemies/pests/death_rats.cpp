@@ -1,0 +1,3 @@
+#include "game/enemies/pests/death_rats.h"
+
+void MoveDeathRats() {}

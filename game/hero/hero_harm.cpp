@@ -1,0 +1,3 @@
+#include "game/hero/hero_harm.h"
+
+void HeroKill(int8_t) {}

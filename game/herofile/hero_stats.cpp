@@ -1,0 +1,47 @@
+#include "game/herofile/hero_stats.h"
+
+#include "game/core/game_over.h"
+#include "game/core/game_state.h"
+#include "game/core/globals.h"
+#include "game/core/sound_channels.h"
+#include "game/core/sound_layer.h"
+#include "game/core/sound_objects.h"
+#include "game/herofile/hero_file.h"
+#include "game/screens/status_bar.h"
+
+namespace {
+constexpr int16_t kFullHealth = 100;
+}
+
+void HeroHealth(int8_t delta) {
+    if (bknightDEFEAT) return;
+    int16_t health = int16_t(HERO.health + delta);
+    if (health < 0) health = 0;
+    if (health > kFullHealth) health = kFullHealth;
+    HERO.health = int8_t(health);
+}
+
+void HeroLoseLife() {
+    uint8_t& lives = heroFILE.heroInfo.lives;
+    if (lives > 0) lives--;
+    DisplayLives(0);
+    if (lives == 0) GameOver();
+}
+
+void CheckLives() {
+    uint8_t& lives = heroFILE.heroInfo.lives;
+    if (lives >= heroFILE.FullLives()) return;
+    lives = heroFILE.FullLives();
+    PlaySound_RU3(&lifeSND, NextChanRU3(), nullptr, 255, 60, 0);
+    DisplayLives(1);
+    gameSAVE = 1;
+}
+
+void CheckScore(uint8_t sound) {
+    const uint8_t before = heroFILE.heroInfo.score;
+    heroFILE.CalculateScore(0);
+    if (heroFILE.heroInfo.score <= before) return;
+    if (sound) PlaySound_RU3(&bonusSND, NextChanRU3(), nullptr, 255, 60, 0);
+    DisplayScore();
+    gameSAVE = 1;
+}

@@ -1,0 +1,3 @@
+#include "game/objects/offset_stamps.h"
+
+void CheckOffsetStamp(int32_t, int16_t, Rect*) {}

@@ -1,0 +1,3 @@
+#include "game/objects/shield.h"
+
+bool HeroUsingShield() { return false; }

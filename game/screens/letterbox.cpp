@@ -1,0 +1,3 @@
+#include "game/screens/letterbox.h"
+
+void DrawLetterbox() {}

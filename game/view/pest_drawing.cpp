@@ -1,0 +1,3 @@
+#include "game/view/pest_drawing.h"
+
+void DrawDeathRats(int8_t) {}

@@ -1,0 +1,80 @@
+// A game in play without a window: the virtual clock, the build, saved
+// and "Other Stuff" pixel maps, presentations counted, audio on OpenAL's null device with a few channels, the flags of
+// the game state cleared, and sounds told apart by what was played last.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "engine/app/event_pump.h"
+#include "engine/app/key_state.h"
+#include "engine/app/play_sound.h"
+#include "engine/gl/gl_fader.h"
+#include "engine/pixels/graphics_hooks.h"
+#include "engine/pixels/main_window.h"
+#include "engine/pixels/pixmap_registry.h"
+#include "engine/sound/al_sources.h"
+#include "engine/sound/music.h"
+#include "game/core/game_state.h"
+#include "game/core/globals.h"
+#include "game/core/replay_skip.h"
+#include "game/core/sound_channels.h"
+#include "game/core/sound_layer.h"
+#include "game/core/sound_objects.h"
+#include "game/core/work_pixmaps.h"
+#include "platform/clock.h"
+#include "platform/events.h"
+
+class GameFlow : public testing::Test {
+protected:
+    void SetUp() override {
+        PlatformUseVirtualClock(true);
+        PlatformResetEvents();
+        FlushKeyState(kAllKeys);
+        InitPixMaps();
+        const Rect picture{0, 0, 480, 640};
+        CreatePixMap_Graphics(16, &buildPMAP, &picture, 1, 0, 1);
+        CreatePixMap_Graphics(16, &savePMAP, &picture, 1, 0, 1);
+        CreatePixMap2(16, &otherPMAP, &picture, 1, 0, 1);
+        JXEL.FlushToScreen = CountPresentation;
+        presentations = 0;
+        glFADER.Reset();
+        InitAudio();
+        ASSERT_TRUE(AudioIsOpen());
+        while (NumALSources() < 4) ASSERT_NE(InitALSource(), 0u);
+        gamePAUSE = gameOVER = gameQUIT = gameSAVE = storyMODE = bknightDEFEAT = 0;
+        replayFF = 0;
+        replaySKIP = ReplaySkip{};
+        for (Music* music : {&mainMUSIC, &altMUSIC}) {
+            music->volume = 255;
+            music->paused = 0;
+        }
+        HERO.Reset();
+    }
+    void TearDown() override {
+        JXEL.FlushToScreen = nullptr;
+        for (PixMapHandle* map : {&otherPMAP, &savePMAP, &buildPMAP}) DestroyPixMap(map);
+        PlatformResetEvents();
+        FlushKeyState(kAllKeys);
+        PlatformUseVirtualClock(false);
+    }
+
+    // Whether the call played the sound (it was the last one played).
+    template <class Call>
+    static bool Plays(ALSound* sound, Call call) {
+        PlaySound_RU3(&trashSND, NextChanRU3(), nullptr, 255, 60, 0);
+        call();
+        return LastSoundRequest().sound == sound;
+    }
+    static uint32_t TicksOf(void (*call)()) {
+        const uint32_t start = PlatformTickCount();
+        call();
+        return PlatformTickCount() - start;
+    }
+
+    static inline int presentations = 0;
+
+private:
+    static void CountPresentation(WindowRef) { presentations++; }
+};
