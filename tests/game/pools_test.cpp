@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "game/core/camera.h"
 #include "game/core/game_time.h"
 #include "game/core/globals.h"
 #include "game/core/level_extra.h"
@@ -36,7 +37,8 @@ TEST(Pools, TheChainHoldsTheHeroesFirstAndEverySpriteOnceInCreationOrder) {
     EXPECT_EQ(HALVEK.nextSprite, &PEST[0]);
     EXPECT_EQ(WEAP[9].nextSprite, &BKNIGHT);
     EXPECT_EQ(exitMARK.nextSprite, &HENCH[0]);
-    EXPECT_EQ(TORCH[7].nextSprite, nullptr);
+    EXPECT_EQ(TORCH[7].nextSprite, &cameraPIN);
+    EXPECT_EQ(cameraPIN.nextSprite, nullptr);
 
     // The start-of-level snapshot and the hero restored from it keep their
     // places in the chain.
@@ -53,7 +55,7 @@ TEST(Pools, TheChainHoldsTheHeroesFirstAndEverySpriteOnceInCreationOrder) {
     for (SpriteClass* s = firstSPRITE; s && walked <= numSPRITES; s = s->nextSprite, walked++) seen.insert(s);
     EXPECT_EQ(walked, numSPRITES);
     EXPECT_EQ(seen.size(), size_t(numSPRITES));
-    EXPECT_EQ(lastSPRITE, &TORCH[7]);
+    EXPECT_EQ(lastSPRITE, &cameraPIN);
 }
 
 TEST(Pools, AssignSpriteTypesTypesFivePoolsAndLeavesTheRest) {
