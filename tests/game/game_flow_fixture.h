@@ -6,10 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <utility>
 
+#include "engine/app/audio_prefs.h"
 #include "engine/app/event_pump.h"
 #include "engine/app/key_state.h"
-#include "engine/app/play_sound.h"
 #include "engine/gl/gl_fader.h"
 #include "engine/pixels/graphics_hooks.h"
 #include "engine/pixels/main_window.h"
@@ -20,7 +21,7 @@
 #include "game/core/globals.h"
 #include "game/core/replay_skip.h"
 #include "game/core/sound_channels.h"
-#include "game/core/sound_layer.h"
+#include "game/core/sound_loading.h"
 #include "game/core/sound_objects.h"
 #include "game/core/work_pixmaps.h"
 #include "platform/clock.h"
@@ -42,7 +43,11 @@ protected:
         glFADER.Reset();
         InitAudio();
         ASSERT_TRUE(AudioIsOpen());
-        while (NumALSources() < 4) ASSERT_NE(InitALSource(), 0u);
+        audioPREFS.soundOn = 1;
+        SetupSound2DRect(&mainRECT);
+        InitSoundChannels();
+        audioFILE.ref.path = DTV_SAMPLE_DATA_DIR "/RU3 Audio.ru3data";
+        for (const auto& [sound, name] : kHeardSounds) ASSERT_EQ(LoadSoundRU3(sound, name, 0, -1), 0) << name;
         gamePAUSE = gameOVER = gameQUIT = gameSAVE = storyMODE = bknightDEFEAT = 0;
         replayFF = 0;
         replaySKIP = ReplaySkip{};
@@ -53,6 +58,8 @@ protected:
         HERO.Reset();
     }
     void TearDown() override {
+        for (const auto& entry : kHeardSounds) entry.first->Dispose(-1);
+        CloseAudio();
         JXEL.FlushToScreen = nullptr;
         for (PixMapHandle* map : {&otherPMAP, &savePMAP, &buildPMAP}) DestroyPixMap(map);
         PlatformResetEvents();
@@ -60,12 +67,14 @@ protected:
         PlatformUseVirtualClock(false);
     }
 
-    // Whether the call played the sound (it was the last one played).
+    // Whether the call played the sound on one of the channels.
     template <class Call>
     static bool Plays(ALSound* sound, Call call) {
-        PlaySound_RU3(&trashSND, NextChanRU3(), nullptr, 255, 60, 0);
+        QuietAllALSources();
         call();
-        return LastSoundRequest().sound == sound;
+        for (int n = 0; n < 32; n++)
+            if (ALSourceBuffer(NextALSource(0)) == sound->Buffer(0)) return true;
+        return false;
     }
     static uint32_t TicksOf(void (*call)()) {
         const uint32_t start = PlatformTickCount();
@@ -76,5 +85,8 @@ protected:
     static inline int presentations = 0;
 
 private:
+    static inline const std::pair<ALSound*, const char*> kHeardSounds[] = {
+        {&pauseSND, "Interface/Pause"}, {&healthSND, "Hero Extras/Low Health"},
+        {&toneSND, "Interface/Xylophone"}, {&gameoverSND, "Game Over"}};
     static void CountPresentation(WindowRef) { presentations++; }
 };

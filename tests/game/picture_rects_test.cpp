@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/application.h"
+#include "engine/pixels/graphics_hooks.h"
+#include "engine/pixels/pixmap_registry.h"
 #include "game/core/frame_registry.h"
 #include "game/core/game_records.h"
 #include "game/screens/status_bar.h"
@@ -41,8 +44,13 @@ TEST(PictureRects, SetupFramesPlacesTheFixedPictures) {
 }
 
 TEST(PictureRects, TheStatusBarsRegionsMoveIntoTheViewOnce) {
+    InitPixMaps();
+    const int8_t savedDepth = APPL.buildDepth;
+    APPL.buildDepth = 16;
     SetupFrames();
     SetupStatusBar();
+    DestroyPixMap(&statusPMAP);
+    APPL.buildDepth = savedDepth;
     EXPECT_EQ(statusBAR.barRect, Box(0, 440, 640, 480));
     EXPECT_EQ(statusBAR.levelNameRect, Box(0, 440, 120, 480));
     EXPECT_EQ(statusBAR.slotRect[3], Box(612, 444, 636, 476));
