@@ -28,7 +28,7 @@ TEST(StatusBarPicture, IsPaintedAlongTheBottomOfThePicture) {
     const uint32_t blank = ReadPixel(*buildPMAP, 320, 440);
     DrawStatusBar();
     EXPECT_EQ(ReadPixel(*buildPMAP, 320, 439), blank) << "the view above is untouched";
-    EXPECT_NE(ReadPixel(*buildPMAP, 320, 440), blank);
+    EXPECT_EQ(ReadPixel(*buildPMAP, 320, 440), ReadPixel(*statusPMAP, 320, 0));
     EXPECT_EQ(ReadPixel(*buildPMAP, 5, 470), ReadPixel(*statusPMAP, 5, 30));
     DrawStatusBar();  // the picture is read once and kept
     EXPECT_EQ(ReadPixel(*buildPMAP, 639, 479), ReadPixel(*statusPMAP, 639, 39));
