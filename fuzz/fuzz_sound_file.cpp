@@ -1,10 +1,12 @@
-// A sound file of the audio package is decoded whole into 16-bit samples:
-// whatever the bytes, the decoder answers 0 with whole sample frames of one
-// or two channels at a rate above zero, or -1 with nothing kept. Mutations
-// keep the pages' checksums right so the decoder looks inside them.
+// A sound file of the audio package is decoded whole into a sound block and
+// converted to the output form: whatever the bytes, the loader answers 0
+// with a block of 16-bit samples of one or two channels at a rate above
+// zero (or none when memory ran out), or an error with the command left
+// empty. Mutations keep the pages' checksums right so the decoder looks
+// inside them.
 #include <cstdlib>
 
-#include "engine/sound/al_sound.h"
+#include "engine/sound/sound_command.h"
 #include "fuzz/memory_file.h"
 #include "fuzz/ogg_checksums.h"
 #include "fuzz/read_every_byte.h"
@@ -17,10 +19,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     file.Fill(data, size);
     JXSndCommand sound;
     if (LoadSoundFile(&sound, file.Path()) == 0) {
-        if (sound.channels < 1 || sound.channels > 2 || sound.rate == 0) std::abort();
-        if (sound.samples.size() % size_t(sound.channels) != 0) std::abort();
-        if (!sound.samples.empty()) ReadEveryByte(sound.samples.data(), sound.samples.size() * sizeof(int16_t));
-    } else if (!sound.samples.empty() || !sound.path.empty()) {
+        if (const auto* header = reinterpret_cast<const JXSoundHeader*>(sound.param2)) {
+            const uint32_t channels = GetSoundHeaderNumChannels(header);
+            if (GetSoundHeaderSampleSize(header) != 16 || channels < 1 || channels > 2 ||
+                GetSoundHeaderSampleRate(header) >> 16 == 0)
+                std::abort();
+            ReadEveryByte(GetSoundHeaderSamples(header), GetSoundHeaderSampleLengthInBytes(header));
+        }
+    } else if (sound.param2 || !sound.fileName.empty()) {
         std::abort();
     }
     return 0;

@@ -9,6 +9,24 @@ constexpr uint32_t k44100Hz = 0xAC440000u;
 
 // The saved settings as they were at the last Backup.
 AudioPrefs backupPREFS;
+
+// The fourteen settings the preferences file keeps.
+void CopySavedSettings(const AudioPrefs& from, AudioPrefs& to) {
+    to.soundOn = from.soundOn;
+    to.musicOn = from.musicOn;
+    to.soundVol = from.soundVol;
+    to.musicVol = from.musicVol;
+    to.sampSize = from.sampSize;
+    to.sampRate = from.sampRate;
+    to.stereo = from.stereo;
+    to.preset = from.preset;
+    to.numChans = from.numChans;
+    to.interpFilter = from.interpFilter;
+    to.smoothFilter = from.smoothFilter;
+    to.soundEchos = from.soundEchos;
+    to.musicEchos = from.musicEchos;
+    to.fakeStereo = from.fakeStereo;
+}
 }  // namespace
 
 AudioPrefs::AudioPrefs() {
@@ -72,28 +90,41 @@ void AudioPrefs::Load(PlistTag* prefs) {
 }
 
 void AudioPrefs::Save(PlistTag* prefs) {
-    if (!prefs) return;
-    PlistTag* dict = prefs->NewDictionary("Audio Prefs");
-    if (!dict) return;
-    dict->SetBoolean("Sound On", soundOn);
-    dict->SetBoolean("Music On", musicOn);
-    dict->SetShort("Sound Volume", soundVol);
-    dict->SetShort("Music Volume", musicVol);
-    dict->SetChar("Sample Size", sampSize);
-    dict->SetLong("Sample Rate", int32_t(sampRate));
-    dict->SetBoolean("Stereo", stereo);
-    dict->SetChar("Num Channels", numChans);
-    dict->SetBoolean("Interpolation", interpFilter);
-    dict->SetBoolean("Smoothing", smoothFilter);
-    dict->SetBoolean("Sound Echos", soundEchos);
-    dict->SetBoolean("Music Echos", musicEchos);
-    dict->SetBoolean("Fake Stereo", fakeStereo);
-    dict->SetChar("Preset", preset);
+    if (PlistTag* dict = prefs ? prefs->NewDictionary("Audio Prefs") : nullptr) {
+        dict->SetBoolean("Sound On", soundOn);
+        dict->SetBoolean("Music On", musicOn);
+        dict->SetShort("Sound Volume", soundVol);
+        dict->SetShort("Music Volume", musicVol);
+        dict->SetChar("Sample Size", sampSize);
+        dict->SetLong("Sample Rate", int32_t(sampRate));
+        dict->SetBoolean("Stereo", stereo);
+        dict->SetChar("Num Channels", numChans);
+        dict->SetBoolean("Interpolation", interpFilter);
+        dict->SetBoolean("Smoothing", smoothFilter);
+        dict->SetBoolean("Sound Echos", soundEchos);
+        dict->SetBoolean("Music Echos", musicEchos);
+        dict->SetBoolean("Fake Stereo", fakeStereo);
+        dict->SetChar("Preset", preset);
+    }
     Backup();
 }
 
-void AudioPrefs::Backup() { backupPREFS = *this; }
+void AudioPrefs::New(PlistTag* prefs) {
+    Defaults();
+    Save(prefs);
+    CheckSupport();
+}
+
+void AudioPrefs::Backup() { CopySavedSettings(*this, backupPREFS); }
+
+void AudioPrefs::Revert() {
+    CopySavedSettings(backupPREFS, *this);
+    CheckSupport();
+    Init();
+}
 
 void LoadAudioPrefs(PlistTag* prefs) { audioPREFS.Load(prefs); }
 
 void SaveAudioPrefs(PlistTag* prefs) { audioPREFS.Save(prefs); }
+
+void NewAudioPrefs(PlistTag* prefs) { audioPREFS.New(prefs); }

@@ -24,7 +24,13 @@ struct AudioPrefs {
     void Load(PlistTag* prefs);
     // Adds or updates "Audio Prefs" with the fourteen keys, then Backup.
     void Save(PlistTag* prefs);
+    // Defaults, Save and CheckSupport.
+    void New(PlistTag* prefs);
+    // Keeps a copy of the fourteen saved settings.
     void Backup();
+    // The fourteen saved settings back from the copy, then CheckSupport and
+    // Init.
+    void Revert();
 
     uint8_t soundOn;
     uint8_t musicOn;
@@ -48,6 +54,7 @@ struct AudioPrefs {
 
 extern AudioPrefs audioPREFS;
 
-// Load and Save of audioPREFS.
+// Load, Save and New of audioPREFS.
 void LoadAudioPrefs(PlistTag* prefs);
 void SaveAudioPrefs(PlistTag* prefs);
+void NewAudioPrefs(PlistTag* prefs);

@@ -1,11 +1,10 @@
-// Playing an effect sound at a place on the screen, and the pitch factor of
-// a note number.
+// Playing a loaded sound at the centre of a screen rectangle, and the pitch
+// factor of a note number.
 //
-// PlaySound checks its request (a sound, a source and sound switched on in
-// the audio preferences), keeps the last request it accepted and hands it to
-// the sound player that the audio output registers once it is open; until
-// then nothing is heard. The hook lets the levels play sounds without
-// depending on the audio output, which stands above them.
+// The level model plays its level sounds here, below the sound output that
+// owns the sources: PlaySound hands the rectangle's centre to the player
+// the sound output registers when it starts (InitAudio). Until then nothing
+// is heard.
 #pragma once
 
 #include <cstdint>
@@ -15,25 +14,17 @@
 // A loaded sound; only passed through here.
 struct ALSound;
 
-// What PlaySound was last asked to play.
-struct SoundRequest {
-    ALSound* sound;
-    uint32_t source;
-    Rect rect;     // where on the screen, in screen pixels
-    float volume;  // 1.0 = full
-    float pitch;   // 1.0 = the sound's own pitch
-    uint8_t loop;
-};
+// Plays the sound's first buffer on the source at a point of the screen
+// (null: the centre of the positional rectangle).
+using SoundPointPlayer = void (*)(ALSound* sound, uint32_t source, Point* point, float volume, float pitch,
+                                  uint8_t loop);
+void SetSoundPlayer(SoundPointPlayer player);
 
-// Plays the sound on the source at the centre of r; nothing for a nil
-// sound, source 0, a nil rectangle or sound switched off. Answers 0.
-int PlaySound(ALSound* sound, uint32_t source, Rect* r, float volume, float pitch, uint8_t loop);
-const SoundRequest& LastSoundRequest();
+// Plays the sound at the centre of the rectangle: h = left + (right - left) / 2,
+// v = top + (bottom - top) / 2. Nothing for a null sound. Answers 0.
+int PlaySound(ALSound* sound, uint32_t source, Rect* rect, float volume, float pitch, uint8_t loop);
 
-// The player PlaySound forwards an accepted request to (null: none).
-using SoundPlayer = void (*)(const SoundRequest& request);
-void SetSoundPlayer(SoundPlayer player);
-
-// 1.0 for note 60 (the sound's own pitch); each semitone up multiplies by
-// the twelfth root of 2, each octave doubles, each octave down halves.
+// The pitch factor of a note: note 60 plays at 1.0; notes 60 to 71 take
+// equal-tempered semitone ratios rounded to five decimals, and each octave
+// above doubles and each below halves.
 float GetNotePitch(uint8_t note);

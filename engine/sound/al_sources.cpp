@@ -1,208 +1,224 @@
 #include "engine/sound/al_sources.h"
 
 #include <AL/al.h>
-#include <AL/alc.h>
 
 #include "engine/app/audio_prefs.h"
-#include "engine/app/play_sound.h"
+#include "engine/math/ticks.h"
+#include "engine/pixels/graphics_hooks.h"
 #include "engine/sound/al_sound.h"
-#include "platform/clock.h"
+#include "engine/sound/audio_settings_dialog.h"
+#include "engine/sound/music.h"
+#include "platform/audio_device.h"
+
+uint32_t mainALSOURCE[kALSourcePoolSize];
+uint8_t alSourceRESERVED[kALSourcePoolSize];
+uint32_t playedBuffer[kALSourcePoolSize];
+int32_t curALSOURCE;
 
 namespace {
-constexpr uint32_t kPoolSize = 32;
 constexpr int32_t kCreateTries = 10;
 
-struct PoolSlot {
-    uint32_t source = 0;
-    uint32_t buffer = 0;  // the buffer last attached
-    uint8_t reserved = 0;
-};
+Rect sound2DRect;
 
-ALCdevice* device = nullptr;
-ALCcontext* context = nullptr;
-PoolSlot pool[kPoolSize];
-uint32_t lastHandedOut = kPoolSize - 1;
-Rect positionalRect{0, 0, 480, 640};
+// The slot holding the source, or -1 for 0 and for sources not in the pool.
+int32_t SlotOf(uint32_t source) {
+    if (source == 0) return -1;
+    for (int32_t slot = 0; slot < kALSourcePoolSize; slot++)
+        if (mainALSOURCE[slot] == source) return slot;
+    return -1;
+}
 
-bool IsPlaying(uint32_t source) {
-    ALint state = AL_STOPPED;
+void Quiet(uint32_t source) {
+    alSourceStop(source);
+    alSourcei(source, AL_BUFFER, 0);
+}
+
+ALint SourceState(uint32_t source) {
+    ALint state = AL_INITIAL;
     alGetSourcei(source, AL_SOURCE_STATE, &state);
-    return state == AL_PLAYING;
+    return state;
 }
 
-void Detach(PoolSlot& slot) {
-    alSourceStop(slot.source);
-    alSourcei(slot.source, AL_BUFFER, 0);
-    slot.buffer = 0;
-}
-
-// The first slot after the one handed out last that holds an unreserved
-// source, playing or (with idleOnly) not.
-uint32_t SearchPool(bool idleOnly) {
-    for (uint32_t step = 1; step <= kPoolSize; step++) {
-        const uint32_t i = (lastHandedOut + step) % kPoolSize;
-        if (pool[i].source == 0 || pool[i].reserved) continue;
-        if (idleOnly && IsPlaying(pool[i].source)) continue;
-        lastHandedOut = i;
-        return pool[i].source;
+// The first unreserved source after the one handed out last, playing or
+// (with idleOnly) not; it becomes the one handed out last.
+uint32_t Rotate(bool idleOnly) {
+    for (int32_t k = 1; k <= kALSourcePoolSize; k++) {
+        const int32_t slot = (curALSOURCE + k) % kALSourcePoolSize;
+        if (mainALSOURCE[slot] == 0 || alSourceRESERVED[slot]) continue;
+        if (idleOnly && ALSourcePlaying(mainALSOURCE[slot])) continue;
+        curALSOURCE = slot;
+        return mainALSOURCE[slot];
     }
     return 0;
-}
-
-void PlayRequest(const SoundRequest& request) {
-    const Point centre{int16_t(request.rect.top + (request.rect.bottom - request.rect.top) / 2),
-                       int16_t(request.rect.left + (request.rect.right - request.rect.left) / 2)};
-    PlaySound2D(request.sound->Buffer(0), request.source, &centre, request.volume, request.pitch, request.loop);
 }
 }  // namespace
 
 void InitAudio() {
-    if (device) return;
-    device = alcOpenDevice(nullptr);
-    if (!device) return;
-    context = alcCreateContext(device, nullptr);
-    if (!context || !alcMakeContextCurrent(context)) {
-        if (context) alcDestroyContext(context);
-        alcCloseDevice(device);
-        context = nullptr;
-        device = nullptr;
-        return;
-    }
-    SetSoundPlayer(PlayRequest);
+    SetSoundPlayer(PlaySound);
+    JXEL.AudioPrefsDialog = [](WindowRef parent) { return AudioPrefsDialog(nullptr, parent); };
+    PlatformOpenAudioDevice();
 }
 
-bool AudioIsOpen() { return context != nullptr; }
+bool AudioIsOpen() { return PlatformAudioDeviceOpen(); }
 
 void CloseAudio() {
-    if (!device) return;
-    SetSoundPlayer(nullptr);
-    for (PoolSlot& slot : pool) {
-        if (slot.source) alDeleteSources(1, &slot.source);
-        slot = PoolSlot{};
+    DisposeMusicChannels();
+    DisposeALSources();
+    for (int32_t slot = 0; slot < kALSourcePoolSize; slot++) {
+        alSourceRESERVED[slot] = 0;
+        playedBuffer[slot] = 0;
     }
-    lastHandedOut = kPoolSize - 1;
-    alcMakeContextCurrent(nullptr);
-    alcDestroyContext(context);
-    alcCloseDevice(device);
-    context = nullptr;
-    device = nullptr;
+    curALSOURCE = 0;
+    PlatformCloseAudioDevice();
 }
 
 uint32_t InitALSource() {
-    if (!AudioIsOpen()) return 0;
-    for (PoolSlot& slot : pool) {
-        if (slot.source) continue;
+    if (!PlatformAudioDeviceOpen()) return 0;
+    for (uint32_t& name : mainALSOURCE) {
+        if (name != 0) continue;
         for (int32_t attempt = 0; attempt < kCreateTries; attempt++) {
             alGetError();
-            ALuint name = 0;
-            alGenSources(1, &name);
-            if (alGetError() == AL_NO_ERROR && name != 0) {
-                slot = PoolSlot{name, 0, 0};
+            ALuint created = 0;
+            alGenSources(1, &created);
+            if (alGetError() == AL_NO_ERROR) {
+                name = created;
                 return name;
             }
-            PlatformSleepUntil(PlatformTickDeadline(1));
+            Delay(1);
         }
-        return 0;
+        name = 0;
     }
     return 0;
 }
 
-uint32_t NumALSources() {
-    uint32_t count = 0;
-    for (const PoolSlot& slot : pool) count += slot.source != 0;
+int32_t NumALSources() {
+    int32_t count = 0;
+    for (const uint32_t name : mainALSOURCE) count += name != 0;
     return count;
 }
 
-void ReserveALSource(uint32_t slot, uint8_t reserved) {
-    if (slot < kPoolSize) pool[slot].reserved = reserved;
+void ReserveALSource(uint32_t source, uint8_t flag) {
+    const int32_t slot = SlotOf(source);
+    if (slot >= 0) alSourceRESERVED[slot] = flag;
 }
 
-int32_t ALSourceSlot(uint32_t source) {
-    if (source == 0) return -1;
-    for (uint32_t i = 0; i < kPoolSize; i++)
-        if (pool[i].source == source) return int32_t(i);
-    return -1;
+uint8_t ALSourceReserved(uint32_t source) {
+    const int32_t slot = SlotOf(source);
+    return slot >= 0 ? alSourceRESERVED[slot] : 0;
 }
 
-uint32_t FreeALSource() { return SearchPool(true); }
+bool ALSourcePlaying(uint32_t source) { return source != 0 && SourceState(source) == AL_PLAYING; }
 
-uint32_t NextALSource(uint8_t preferIdle) {
-    if (preferIdle)
-        if (const uint32_t idle = FreeALSource()) return idle;
-    return SearchPool(false);
+uint32_t FreeALSource() { return Rotate(true); }
+
+uint32_t NextALSource(uint8_t wantFree) {
+    if (wantFree)
+        if (const uint32_t source = FreeALSource()) return source;
+    return Rotate(false);
 }
 
 void QuietALSource(uint32_t source) {
-    const int32_t slot = ALSourceSlot(source);
-    if (slot >= 0) Detach(pool[slot]);
-}
-
-void StopALSource(uint32_t source) {
-    if (ALSourceSlot(source) >= 0) alSourceStop(source);
-}
-
-void PauseALSource(uint32_t source) {
-    if (ALSourceSlot(source) >= 0) alSourcePause(source);
-}
-
-void ResumeALSource(uint32_t source) {
-    if (ALSourceSlot(source) < 0) return;
-    ALint state = AL_STOPPED;
-    alGetSourcei(source, AL_SOURCE_STATE, &state);
-    if (state == AL_PAUSED) alSourcePlay(source);
-}
-
-void SetALSourceGain(uint32_t source, float gain) {
-    if (ALSourceSlot(source) >= 0) alSourcef(source, AL_GAIN, gain);
+    if (SlotOf(source) >= 0) Quiet(source);
 }
 
 void QuietAllALSources() {
-    for (PoolSlot& slot : pool)
-        if (slot.source) Detach(slot);
+    for (const uint32_t name : mainALSOURCE)
+        if (name) Quiet(name);
 }
 
-void DetachALBuffer(uint32_t buffer) {
+void DisposeALSource(uint32_t source) {
+    const int32_t slot = SlotOf(source);
+    if (slot < 0) return;
+    Quiet(source);
+    alDeleteSources(1, &mainALSOURCE[slot]);
+    mainALSOURCE[slot] = 0;
+}
+
+void DisposeALSources() {
+    for (const uint32_t name : mainALSOURCE) DisposeALSource(name);
+}
+
+void FreeALBuffer(uint32_t buffer) {
     if (buffer == 0) return;
-    for (PoolSlot& slot : pool) {
-        if (slot.source == 0) continue;
-        ALint attached = 0;
-        alGetSourcei(slot.source, AL_BUFFER, &attached);
-        if (uint32_t(attached) == buffer || slot.buffer == buffer) Detach(slot);
+    for (int32_t slot = 0; slot < kALSourcePoolSize; slot++) {
+        if (playedBuffer[slot] != buffer) continue;
+        QuietALSource(mainALSOURCE[slot]);
+        playedBuffer[slot] = 0;
     }
 }
 
-uint32_t ALSourceBuffer(uint32_t source) {
-    const int32_t slot = ALSourceSlot(source);
-    return slot >= 0 ? pool[slot].buffer : 0;
+void SetALSourceVolume(uint32_t source, float volume) {
+    SetALSourceGain(source, float(audioPREFS.soundVol) * volume / 255.0f);
 }
 
-void SetupSound2DRect(const Rect* rect) { positionalRect = *rect; }
+void StopALSource(uint32_t source) {
+    if (SlotOf(source) >= 0) alSourceStop(source);
+}
 
-void Sound2DPosition(Point point, float position[3]) {
-    const int32_t halfWidth = (positionalRect.right - positionalRect.left) / 2;
-    const int32_t halfHeight = (positionalRect.bottom - positionalRect.top) / 2;
-    const float w = float(positionalRect.right - positionalRect.left) / 2.0f;
-    position[0] = float(point.h - halfWidth) / w;
-    position[1] = float(point.v - halfHeight) / w;
+void PauseALSource(uint32_t source) {
+    if (SlotOf(source) >= 0) alSourcePause(source);
+}
+
+void ResumeALSource(uint32_t source) {
+    if (SlotOf(source) >= 0 && SourceState(source) == AL_PAUSED) alSourcePlay(source);
+}
+
+void SetALSourceGain(uint32_t source, float gain) {
+    if (SlotOf(source) >= 0) alSourcef(source, AL_GAIN, gain);
+}
+
+uint32_t ALSourceBuffer(uint32_t source) {
+    if (SlotOf(source) < 0) return 0;
+    ALint buffer = 0;
+    alGetSourcei(source, AL_BUFFER, &buffer);
+    return uint32_t(buffer);
+}
+
+void SetupSound2DRect(const Rect* rect) { sound2DRect = *rect; }
+
+void Sound2DPosition(int32_t x, int32_t y, float position[3]) {
+    const double width = sound2DRect.right - sound2DRect.left;
+    const double height = sound2DRect.bottom - sound2DRect.top;
+    const auto halfWidth = int32_t(width / 2.0);
+    const auto halfHeight = int32_t(height / 2.0);
+    const auto scale = float(width / 2.0);
+    // Before the rectangle is set there is no distance unit: the centre.
+    position[0] = scale != 0.0f ? float(x - halfWidth) / scale : 0.0f;
+    position[1] = scale != 0.0f ? float(y - halfHeight) / scale : 0.0f;
     position[2] = 0.0f;
 }
 
-void PlaySound2D(uint32_t buffer, uint32_t source, const Point* point, float gain, float pitch, uint8_t loop) {
-    if (!audioPREFS.soundOn || source == 0 || !AudioIsOpen()) return;
-    const int32_t slot = ALSourceSlot(source);
-    if (slot < 0) return;
-    const Point centre = point ? *point
-                               : Point{int16_t(positionalRect.top + (positionalRect.bottom - positionalRect.top) / 2),
-                                       int16_t(positionalRect.left + (positionalRect.right - positionalRect.left) / 2)};
+void PlaySound2D(uint32_t buffer, uint32_t source, int32_t x, int32_t y, float volume, float pitch, uint8_t loop) {
+    if (!audioPREFS.soundOn || source == 0 || !PlatformAudioDeviceOpen()) return;
     float position[3];
-    Sound2DPosition(centre, position);
+    Sound2DPosition(x, y, position);
     alSourceStop(source);
     alSourcei(source, AL_BUFFER, ALint(buffer));
-    pool[slot].buffer = buffer;
-    alSourcef(source, AL_GAIN, float(audioPREFS.soundVol) * gain / 255.0f);
+    for (int32_t slot = 0; slot < kALSourcePoolSize; slot++)
+        if (mainALSOURCE[slot] == source) playedBuffer[slot] = buffer;
+    SetALSourceVolume(source, volume);
     alSourcef(source, AL_PITCH, pitch);
     alSourcefv(source, AL_POSITION, position);
     alSource3f(source, AL_VELOCITY, 0.0f, 0.0f, 0.0f);
     alSourcei(source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
     alSourcePlay(source);
+}
+
+void PlaySound2D(uint32_t buffer, uint32_t source, const Point* point, float volume, float pitch, uint8_t loop) {
+    if (point) {
+        PlaySound2D(buffer, source, int32_t(point->h), int32_t(point->v), volume, pitch, loop);
+        return;
+    }
+    const auto halfWidth = int32_t((sound2DRect.right - sound2DRect.left) / 2.0);
+    const auto halfHeight = int32_t((sound2DRect.bottom - sound2DRect.top) / 2.0);
+    PlaySound2D(buffer, source, halfWidth, halfHeight, volume, pitch, loop);
+}
+
+void PlaySound2D(uint32_t buffer, uint32_t source, const Rect* rect, float volume, float pitch, uint8_t loop) {
+    PlaySound2D(buffer, source, rect->left + (rect->right - rect->left) / 2, rect->top + (rect->bottom - rect->top) / 2,
+                volume, pitch, loop);
+}
+
+void PlaySound(ALSound* sound, uint32_t source, Point* point, float volume, float pitch, uint8_t loop) {
+    if (sound) PlaySound2D(sound->Buffer(0), source, static_cast<const Point*>(point), volume, pitch, loop);
 }

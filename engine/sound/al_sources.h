@@ -1,64 +1,84 @@
-// The audio output: the OpenAL device and context, the pool of 32 sources
-// the game's sound channels are taken from, and the positional player that
-// places a sound on the screen.
+// The sound-effect output on OpenAL: the pool of 32 sources the sounds play
+// on, handed out round robin past the reserved ones, and the player that
+// places a sound at a point of the screen with the preferences' volume and
+// a pitch.
 //
-// Without an audio device everything here is silent: no source is created,
-// every channel is 0 and every play does nothing, so the game runs on.
+// Without an audio device no source exists: every call here answers 0 or
+// does nothing at once, and the game runs on silent.
 #pragma once
 
 #include <cstdint>
 
+#include "engine/app/play_sound.h"
 #include "platform/types.h"
 
-// Opens the default device and a context, once; registers the positional
-// player with PlaySound. Nothing happens when the output is already open,
-// and nothing but silence follows when there is no device.
+constexpr int32_t kALSourcePoolSize = 32;
+
+// The pool, by slot: the source names (0 empty), the reservation flags
+// (reserved sources are never handed out), and the buffer each source was
+// last given to play (0 none); the slot last handed out.
+extern uint32_t mainALSOURCE[kALSourcePoolSize];
+extern uint8_t alSourceRESERVED[kALSourcePoolSize];
+extern uint32_t playedBuffer[kALSourcePoolSize];
+extern int32_t curALSOURCE;
+
+// Opens the audio device (once) and registers the player of PlaySound and
+// the audio settings window of the engine preferences.
 void InitAudio();
 bool AudioIsOpen();
-// Deletes the sources, the context and the device (the sounds' buffers must
-// be disposed first).
+// Test seam: stops and releases every music channel and pool source,
+// empties the pool and closes the device, so the next InitAudio opens it
+// again (or, refused, finds none).
 void CloseAudio();
 
-// Creates a source in the first empty slot of the pool (up to 10 tries, a
-// tick apart) and answers its name; 0 when the pool is full or creation
-// failed.
+// Creates a source in the first empty slot (up to 10 tries a tick apart
+// before that slot is given up): its name, or 0 when the pool is full or
+// nothing could be created.
 uint32_t InitALSource();
-uint32_t NumALSources();
-// Marks the pool slot of that index as reserved (kept out of the rotation);
-// indexes past 31 are ignored.
-void ReserveALSource(uint32_t slot, uint8_t reserved);
-// The pool slot holding the source, or -1 when the source is not in the pool.
-int32_t ALSourceSlot(uint32_t source);
-// An idle, unreserved source after the one handed out last, in circular
-// order; 0 when every one plays.
+int32_t NumALSources();
+// The reservation flag of the slot holding the source; a source not in the
+// pool changes nothing and reads 0.
+void ReserveALSource(uint32_t source, uint8_t flag);
+uint8_t ALSourceReserved(uint32_t source);
+bool ALSourcePlaying(uint32_t source);
+// The first unreserved source after the one handed out last that is not
+// playing; 0 (and the rotation left alone) when every one plays.
 uint32_t FreeALSource();
-// With preferIdle, FreeALSource when it finds one; otherwise the first
+// With wantFree, FreeALSource when it finds one; otherwise the first
 // unreserved source after the one handed out last, whatever it plays.
-uint32_t NextALSource(uint8_t preferIdle);
-// Stops the source and detaches its buffer, when it is in the pool.
+uint32_t NextALSource(uint8_t wantFree);
+// Stop the source (every pool source) and detach its buffer.
 void QuietALSource(uint32_t source);
-// The calls below act on sources of the pool only; any other name is ignored.
-// Stops the source and leaves its buffer attached.
+void QuietAllALSources();
+// Deletes the source and empties its slot (its flag and buffer entry stay).
+void DisposeALSource(uint32_t source);
+void DisposeALSources();
+// Quiets every pool source that last played the buffer, so that it can be
+// refilled or deleted.
+void FreeALBuffer(uint32_t buffer);
+// Gain = the sound volume preference x volume / 255; for pool sources only.
+void SetALSourceVolume(uint32_t source, float volume);
+
+// The game's channel controls, for pool sources only: stop (the buffer
+// stays attached), pause a playing source, resume a paused one (a stopped
+// source stays stopped), set the gain unscaled, and the buffer attached now.
 void StopALSource(uint32_t source);
-// Pauses a playing source; resumes one only when it is paused, so a stopped
-// source stays stopped.
 void PauseALSource(uint32_t source);
 void ResumeALSource(uint32_t source);
-// Sets the source's gain as it is, unscaled by the preferences' volume.
 void SetALSourceGain(uint32_t source, float gain);
-void QuietAllALSources();
-// Stops every source of the pool that plays the buffer and detaches it.
-void DetachALBuffer(uint32_t buffer);
-// The buffer the source was last asked to play (0 = none).
 uint32_t ALSourceBuffer(uint32_t source);
 
-// The screen rectangle whose centre is the listener of positional sound.
+// The screen rectangle of positional sound: its centre is in front of the
+// listener and its half width is the unit of distance.
 void SetupSound2DRect(const Rect* rect);
-// Where PlaySound2D places a point: ((x - cx) / w, (y - cy) / w, 0), with
-// cx, cy the positional rectangle's half width and height truncated and w
-// its half width.
-void Sound2DPosition(Point point, float position[3]);
-// Plays the buffer on the source at the point (the rectangle's centre when
-// point is null), with gain x the preferences' sound volume / 255, the
-// pitch and the loop flag; nothing when sound is off or the source is 0.
-void PlaySound2D(uint32_t buffer, uint32_t source, const Point* point, float gain, float pitch, uint8_t loop);
+// Where a screen point plays: ((x - half width) / w, (y - half height) / w,
+// 0), w the half width; the half sizes truncated. Down the screen is +y.
+void Sound2DPosition(int32_t x, int32_t y, float position[3]);
+// Plays the buffer on the source at the point (null: the rectangle's
+// centre) or at the rectangle's centre, with the volume, pitch and loop
+// flag; nothing when sound effects are off or the source is 0.
+void PlaySound2D(uint32_t buffer, uint32_t source, int32_t x, int32_t y, float volume, float pitch, uint8_t loop);
+void PlaySound2D(uint32_t buffer, uint32_t source, const Point* point, float volume, float pitch, uint8_t loop);
+void PlaySound2D(uint32_t buffer, uint32_t source, const Rect* rect, float volume, float pitch, uint8_t loop);
+// Plays the sound's first buffer at the point; nothing for a null sound.
+void PlaySound(ALSound* sound, uint32_t source, Point* point, float volume, float pitch, uint8_t loop);

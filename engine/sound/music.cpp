@@ -1,48 +1,120 @@
 #include "engine/sound/music.h"
 
-#include <vorbis/vorbisfile.h>
+#include "engine/app/audio_prefs.h"
+#include "platform/clock.h"
 
-void Music::StreamCloser::operator()(OggVorbis_File* file) const {
-    ov_clear(file);
-    delete file;
+LinkedItemListTemplate<Music*>* musicLIST = nullptr;
+
+namespace {
+constexpr uint32_t kMusicRate = uint32_t(44100) << 16;
+constexpr int32_t kMusicChannels = 2;
+
+template <class Proc>
+void ForEachMusic(Proc proc) {
+    if (!musicLIST) return;
+    for (auto* link = musicLIST->First(); link; link = musicLIST->Next(link)) proc(link->item);
 }
 
-void Music::FadeOut(float) {
-    StopMusic(this);
-    volume = 0;
+// Queues chunks until the channel has no free buffer, is not playing, or the
+// stream gives nothing more (which marks the channel stopped).
+void FillChannel(Music* music) {
+    static uint8_t decoded[BufferedSoundChannel::kBufferBytes];
+    for (;;) {
+        uint32_t room = music->channel.IsReady();
+        if (room == 0 || !music->channel.Playing()) return;
+        if (music->sound.Done() && music->loop) music->sound.Reset();
+        room = uint32_t(music->sound.GetNextBuffer(decoded, int32_t(room)));
+        music->channel.Play(decoded, room, 0);
+        if (room == 0) return;
+    }
+}
+}  // namespace
+
+Music::Music() { AddToMusicList(this); }
+
+Music::~Music() { RemoveFromMusicList(this); }
+
+bool AddToMusicList(Music* music) {
+    if (!musicLIST) musicLIST = new LinkedItemListTemplate<Music*>;
+    return musicLIST->AddItem(music);
+}
+
+void RemoveFromMusicList(Music* music) {
+    if (musicLIST) musicLIST->RemoveItem(music);
 }
 
 int16_t LoadMusicFile(Music* music, const char* path) {
+    music->channel.Init();
     StopMusic(music);
-    music->stream.reset();
-    auto* file = new OggVorbis_File;
-    if (ov_fopen(path, file) != 0) {
-        delete file;
+    if (!music->sound.Load(path)) return -1;
+    // The channel plays every chunk as stereo at 44,100 Hz.
+    if (music->sound.Channels() != kMusicChannels || music->sound.Rate() != kMusicRate) {
+        music->sound.Dispose();
         return -1;
     }
-    music->stream.reset(file);
     music->name = path;
-    music->ended = 0;
-    music->volume = 255;
+    music->active = 0;
+    music->MaxVolume();
     return 0;
 }
 
-void SetMusicVolume(Music* music, int16_t volume) {
-    music->volume = volume < 0 ? 0 : volume > 255 ? 255 : volume;
+void PlayMusic(Music* music, uint8_t restart) {
+    if (music->loop) music->active = 1;
+    if (!audioPREFS.musicOn) return;
+    music->channel.SetMaxVolume(audioPREFS.musicVol);
+    music->channel.Play(nullptr, 0, restart);
+    ProcessMusic();
 }
 
-void PauseMusic(Music* music) { music->paused = 1; }
+void PauseMusic(Music* music) {
+    music->channel.Pause();
+    ProcessMusic();
+}
 
-void UnPauseMusic(Music* music) { music->paused = 0; }
+void UnPauseMusic(Music* music) {
+    if (!audioPREFS.musicOn) return;
+    if (music->channel.Paused())
+        music->channel.UnPause();
+    else if (music->active)
+        PlayMusic(music, 1);
+    ProcessMusic();
+}
 
 void StopMusic(Music* music) {
-    music->paused = 0;
-    if (music->stream) ov_raw_seek(music->stream.get(), 0);
+    music->channel.Stop();
+    ProcessMusic();
+}
+
+void SetMusicVolume(Music* music, int16_t volume) {
+    music->channel.SetVolume(volume, 0);
+    ProcessMusic();
 }
 
 void DisposeMusic(Music* music) {
-    StopMusic(music);
-    music->stream.reset();
+    music->channel.Stop();
+    music->active = 0;
+    music->sound.Dispose();
+    music->name.clear();
 }
 
-void ProcessMusic() {}
+void UpdateMusicVolume() {
+    ForEachMusic([](Music* music) { music->channel.SetMaxVolume(audioPREFS.musicVol); });
+    ProcessMusic();
+}
+
+void ProcessMusic() {
+    static uint32_t lastTick = 0;
+    // A wait inside a refill (a channel's set-up) runs the timers, whose
+    // refill must not start over inside this one.
+    static bool running = false;
+    const uint32_t tick = PlatformTickCount();
+    if (tick == lastTick || running) return;
+    lastTick = tick;
+    running = true;
+    ForEachMusic(FillChannel);
+    running = false;
+}
+
+void DisposeMusicChannels() {
+    ForEachMusic([](Music* music) { music->channel.Dispose(); });
+}

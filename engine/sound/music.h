@@ -1,54 +1,66 @@
-// The music streams: a Music opens an Ogg Vorbis file as a stream and keeps
-// its name, volume and pause state. Music is not heard yet: no stream is
-// decoded or played, so the calls below only keep the state the game sets.
+// Music: an Ogg Vorbis file streamed through its own channel, with a loop
+// flag. Every Music is listed in musicLIST from construction to destruction,
+// and ProcessMusic keeps every playing one fed; the game's main timer calls
+// it every 30 ms, and every music call below calls it again.
+//
+// Music streams are 16-bit stereo at 44,100 Hz; a file of another form is
+// refused when it is loaded.
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
-struct OggVorbis_File;
+#include "engine/core/linked_list.h"
+#include "engine/sound/compressed_sound.h"
+#include "engine/sound/sound_channel.h"
 
 class Music {
 public:
-    Music() = default;
+    Music();
+    ~Music();
     Music(const Music&) = delete;
     Music& operator=(const Music&) = delete;
 
-    // Fades the stream out over the given time; a silent stream has nothing
-    // to fade, so it ends stopped at volume 0 at once.
-    void FadeOut(float seconds);
+    void MinVolume() { channel.SetVolume(0, 0); }
+    void MaxVolume() { channel.SetVolume(BufferedSoundChannel::kFullVolume, 0); }
+    void FadeIn(float seconds) { channel.SetVolume(BufferedSoundChannel::kFullVolume, seconds); }
+    void FadeOut(float seconds) { channel.SetVolume(0, seconds); }
+    int16_t Volume() const { return channel.GetVolume(); }
+    void SetVolume(int16_t volume) { channel.SetVolume(volume, 0); }
+    bool Playing() const { return channel.Playing(); }
+    bool IsActive() const { return active != 0; }
 
-    bool IsOpen() const { return stream != nullptr; }
-
-    std::string name;    // the file's path, or the name the game gave it
-    int16_t volume = 0;  // 0 to 255
-    uint8_t paused = 0;
-    uint8_t ended = 0;  // the stream has played to its end
-
-private:
-    friend int16_t LoadMusicFile(Music* music, const char* path);
-    friend void StopMusic(Music* music);
-    friend void DisposeMusic(Music* music);
-
-    struct StreamCloser {
-        void operator()(OggVorbis_File* stream) const;
-    };
-    std::unique_ptr<OggVorbis_File, StreamCloser> stream;
+    CompressedSound sound;
+    BufferedSoundChannel channel;
+    uint8_t loop = 0;    // the stream winds back to its start whenever it ends
+    std::string name;    // the path of the loaded file
+    uint8_t active = 0;  // a looping music asked to play, to be restarted by UnPauseMusic
 };
 
-// Stops the music and opens the Ogg Vorbis file as its stream; on success
-// the path becomes its name, its ended flag is cleared and its volume set
-// to 255. 0, or -1 when the file cannot be opened as Ogg Vorbis (the music
-// then has no stream).
+// Every constructed Music, in construction order; made by the first Music.
+extern LinkedItemListTemplate<Music*>* musicLIST;
+bool AddToMusicList(Music* music);
+void RemoveFromMusicList(Music* music);
+
+// Stops the music and opens the file as its stream: 0, with the path as its
+// name, not active and at full volume; -1 when the file is missing, is not
+// Ogg Vorbis or is not stereo at 44,100 Hz (the previous stream is closed
+// all the same and the name stays).
 int16_t LoadMusicFile(Music* music, const char* path);
-// The volume, limited to 0 to 255.
-void SetMusicVolume(Music* music, int16_t volume);
+// Marks a looping music active; with music switched on, sets the ceiling to
+// the music volume and plays (with restart a playing music drops what is
+// queued and goes on from where its decoder is).
+void PlayMusic(Music* music, uint8_t restart);
 void PauseMusic(Music* music);
+// With music switched on: resumes a paused music, or restarts an active one.
 void UnPauseMusic(Music* music);
-// Stops the stream and winds it back to its start.
 void StopMusic(Music* music);
-// Stops the stream and closes its file; the name stays.
+void SetMusicVolume(Music* music, int16_t volume);
+// Stops the music and closes its stream; its name is emptied.
 void DisposeMusic(Music* music);
-// Keeps every playing stream fed; nothing to do while music is silent.
+// Every music's ceiling to the music volume preference.
+void UpdateMusicVolume();
+// Fills every free buffer of every playing music, at most once a tick.
 void ProcessMusic();
+// Releases every music's channel (the audio output closing under it).
+void DisposeMusicChannels();

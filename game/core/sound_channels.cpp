@@ -7,12 +7,10 @@
 namespace {
 constexpr int32_t kPoolFill = 32;
 
-// Creates a source and keeps its pool slot out of the rotation. The pool is
-// reserved by slot index, which is not the source's name.
+// Creates a source and keeps it out of the rotation.
 uint32_t NewReservedChannel() {
     const uint32_t channel = InitALSource();
-    const int32_t slot = ALSourceSlot(channel);
-    if (slot >= 0) ReserveALSource(uint32_t(slot), 1);
+    ReserveALSource(channel, 1);
     return channel;
 }
 }  // namespace

@@ -27,7 +27,7 @@ EchoMode EchoInEffect() { return soundECHO ? soundEchoMODE : kEchoNone; }
 void MatchEcho(ALSound* sound, EchoMode mode) {
     SoundMap& map = GetSoundMap();
     const auto entry = map.find(sound);
-    if (entry == map.end() || entry->second.soundData.samples.empty()) return;
+    if (entry == map.end() || !entry->second.soundData.param2) return;
     SoundInfo& info = entry->second;
     if (info.echoMode == mode || !(info.allowedEchoModes & mode)) return;
     if (mode != kEchoNone && mode != kEchoLong && mode != kEchoShort) return;
@@ -38,7 +38,7 @@ void MatchEcho(ALSound* sound, EchoMode mode) {
     echoCallbackPower1 = preset.power1;
     echoCallbackDelay2 = preset.delay2;
     echoCallbackPower2 = preset.power2;
-    const ALSoundFilter filter = mode == kEchoNone ? nullptr : EchoCallBack;
+    const ALSoundCallback filter = mode == kEchoNone ? nullptr : EchoCallBack;
     if (SetupALSound(sound, &info.soundData, 0, filter)) info.echoMode = mode;
 }
 }  // namespace

@@ -52,4 +52,31 @@ TEST(AudioPrefs, SaveWritesTheFourteenKeysAndLoadKeepsWhatIsMissing) {
     tree.DeleteChildren();
 }
 
+TEST(AudioPrefs, RevertRestoresTheFourteenSavedSettingsOfTheLastBackup) {
+    AudioPrefs prefs;
+    prefs.musicVol = 100;
+    prefs.sampSize = 8;
+    prefs.stereo = 0;
+    prefs.Backup();
+    prefs.Defaults();
+    prefs.fakeStereo = 1;
+    prefs.supports16Bit = 0;
+    prefs.Revert();
+    EXPECT_EQ(prefs.musicVol, 100);
+    EXPECT_EQ(prefs.fakeStereo, 0);
+    EXPECT_EQ(prefs.outputFormat, 0) << "Init after reverting";
+    EXPECT_EQ(prefs.supports16Bit, 1) << "CheckSupport after reverting";
+
+    PlistTag tree;
+    prefs.New(&tree);
+    EXPECT_EQ(prefs.musicVol, 192);
+    int16_t saved = 0;
+    tree.FindDictionary("Audio Prefs", 0)->GetShort("Music Volume", &saved, 0);
+    EXPECT_EQ(saved, 192);
+    prefs.musicVol = 5;
+    prefs.Revert();
+    EXPECT_EQ(prefs.musicVol, 192) << "New backs the defaults up";
+    tree.DeleteChildren();
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <AL/al.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "../support/random_draw_log.h"
@@ -174,11 +175,12 @@ TEST_F(SoundLayer, RebuildsASoundOnceForEachChangeOfTheEchoInEffect) {
     EXPECT_EQ(Samples(&riverSND), plain + 25500);
     EXPECT_EQ(info.echoMode, kEchoLong);
 
-    // Were it filtered again, the longer samples would show.
-    info.soundData.samples.resize(info.soundData.samples.size() + 1000);
+    // Were it filtered again, the shorter samples would show.
+    const uint32_t frames = GetSoundField32(info.soundData.param2, SoundHeaderField::kNumFrames);
+    SetSoundField32(info.soundData.param2, SoundHeaderField::kNumFrames, frames - 1000);
     PlaySound_RU3(&riverSND, heroCHAN, nullptr, 256, 60, 0);
     EXPECT_EQ(Samples(&riverSND), plain + 25500) << "same room: not filtered again";
-    info.soundData.samples.resize(info.soundData.samples.size() - 1000);
+    SetSoundField32(info.soundData.param2, SoundHeaderField::kNumFrames, frames);
 
     soundECHO = 0;  // paused
     PlaySound_RU3(&riverSND, heroCHAN, nullptr, 256, 60, 0);
@@ -197,7 +199,7 @@ TEST_F(SoundLayer, RebuildsASoundOnceForEachChangeOfTheEchoInEffect) {
 }
 
 TEST_F(SoundLayer, FixedChannelsStayOutOfTheRotation) {
-    EXPECT_EQ(NumALSources(), 32u);
+    EXPECT_EQ(NumALSources(), 32);
     const std::set<uint32_t> fixed{loopCHAN[0], loopCHAN[1], heroCHAN, heroLoopCHAN};
     ASSERT_EQ(fixed.size(), 4u);
     ASSERT_EQ(fixed.count(0), 0u);
@@ -212,7 +214,8 @@ TEST_F(SoundLayer, FixedChannelsStayOutOfTheRotation) {
     const uint32_t last = NextChanRU3();
     const uint32_t following = NextChanRU3();
     EXPECT_EQ(FreeChanRU3(), 0u);
-    EXPECT_EQ(ALSourceSlot(following), ALSourceSlot(last) == 31 ? 4 : ALSourceSlot(last) + 1);
+    const auto slotOf = [](uint32_t source) { return std::find(mainALSOURCE, mainALSOURCE + 32, source) - mainALSOURCE; };
+    EXPECT_EQ(slotOf(following), slotOf(last) == 31 ? 4 : slotOf(last) + 1);
     StopLoopChannel(following);
     EXPECT_EQ(FreeChanRU3(), following);
 }
@@ -251,7 +254,7 @@ TEST_F(SoundLayer, ChannelCalls) {
     DisposeSoundRU3(nullptr);
     EXPECT_EQ(IsSoundLoaded(&riverSND), 0);
     EXPECT_NE(State(channel), AL_PLAYING);
-    EXPECT_FALSE(GetSoundMap().at(&riverSND).soundData.samples.empty()) << "the samples stay for a reload";
+    EXPECT_NE(GetSoundMap().at(&riverSND).soundData.param2, nullptr) << "the samples stay for a reload";
     EXPECT_EQ(IsSoundLoaded(&dragonSND[1]), 0) << "never loaded";
     PlaySound_RU3(&dragonSND[1], channel, nullptr, 256, 60, 0);
     EXPECT_NE(State(channel), AL_PLAYING) << "a sound never loaded stays silent";

@@ -94,7 +94,7 @@ TEST_F(SampleSounds, LoadSoundsFillsEveryTableSoundWithTheirEchoRules) {
         buffers.insert(row.target->Buffer(0));
         const SoundInfo& info = GetSoundMap().at(row.target);
         EXPECT_EQ(info.echoMode, 1) << row.file;
-        EXPECT_EQ(info.soundData.path, std::string(DTV_SAMPLE_DATA_DIR "/RU3 Audio.ru3data/Sounds/") + row.file + ".ogg");
+        EXPECT_EQ(info.soundData.fileName, std::string(DTV_SAMPLE_DATA_DIR "/RU3 Audio.ru3data/Sounds/") + row.file + ".ogg");
         if (row.target != &shieldSND && row.target != &pauseSND) {
             EXPECT_EQ(info.ambient, 0) << row.file;
             EXPECT_EQ(info.allowedEchoModes, -1) << row.file;
@@ -129,13 +129,13 @@ using MusicFolder = TemporaryHome;
 
 TEST_F(MusicFolder, MusicIsNamedByItsPlainNameWhetherOrNotItOpens) {
     MakeFolder(root + "/Music");
-    WriteFile(root + "/Music/Castle.ogg", ReadFile(DTV_SAMPLE_DATA_DIR "/RU3 Audio.ru3data/Sounds/Floors/Crawl.ogg"));
+    WriteFile(root + "/Music/Castle.ogg", ReadFile(DTV_SAMPLE_DATA_DIR "/RU3 Audio.ru3data/Music/Title.ogg"));
     audioFILE.ref.path = root;
     EXPECT_EQ(LoadMusicRU3(&altMUSIC, "Castle"), 0);
-    EXPECT_TRUE(altMUSIC.IsOpen());
+    EXPECT_EQ(altMUSIC.sound.Format(), CompressedSound::kVorbisFormat);
     EXPECT_EQ(altMUSIC.name, "Castle");
     EXPECT_EQ(LoadMusicRU3(&altMUSIC, "Dungeon"), -1);
-    EXPECT_FALSE(altMUSIC.IsOpen());
+    EXPECT_EQ(altMUSIC.sound.Format(), 0);
     EXPECT_EQ(altMUSIC.name, "Dungeon");
 }
 

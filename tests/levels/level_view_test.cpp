@@ -165,21 +165,31 @@ TEST_F(LevelView, LevelRectanglesMapToTheDestination) {
     APPL.level = nullptr;
 }
 
-TEST_F(LevelView, LevelSoundsPassTheirVolumeAndPitchOn) {
+TEST_F(LevelView, LevelSoundsPlayAtTheCentreOfTheRectangleInTheView) {
+    struct Played {
+        ALSound* sound;
+        uint32_t source;
+        Point point;
+        float volume, pitch;
+        uint8_t loop;
+    };
+    static Played played;
+    SetSoundPlayer([](ALSound* sound, uint32_t source, Point* point, float volume, float pitch, uint8_t loop) {
+        played = Played{sound, source, *point, volume, pitch, loop};
+    });
     level.SetXY(100, 40);
     APPL.level = &level;
-    audioPREFS.soundOn = 1;
     auto* sound = reinterpret_cast<ALSound*>(&level);
-    Rect r{0, 0, 32, 32};
+    Rect r{0, 0, 32, 33};
     PlayLevelSound(sound, 3, &r, 128, 72);
-    const SoundRequest& request = LastSoundRequest();
-    EXPECT_EQ(request.sound, sound);
-    EXPECT_EQ(request.source, 3u);
-    EXPECT_EQ(request.rect, (Rect{0, -100, 32, -68}));
-    EXPECT_FLOAT_EQ(request.volume, 0.5f);
-    EXPECT_FLOAT_EQ(request.pitch, 2.0f);
-    EXPECT_EQ(request.loop, 0);
-    EXPECT_EQ(r, (Rect{0, 0, 32, 32})) << "the caller's rectangle stays";
+    EXPECT_EQ(played.sound, sound);
+    EXPECT_EQ(played.source, 3u);
+    EXPECT_EQ(played.point, (Point{16, -84})) << "the rectangle (0, -100, 32, -67) in the view";
+    EXPECT_FLOAT_EQ(played.volume, 0.5f);
+    EXPECT_FLOAT_EQ(played.pitch, 2.0f);
+    EXPECT_EQ(played.loop, 0);
+    EXPECT_EQ(r, (Rect{0, 0, 32, 33})) << "the caller's rectangle stays";
+    SetSoundPlayer(nullptr);
     APPL.level = nullptr;
 }
 

@@ -3,12 +3,11 @@
 #include <AL/al.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <string>
+#include <vector>
 
 #include "engine/app/audio_prefs.h"
-#include "engine/app/play_sound.h"
 #include "engine/sound/al_sound.h"
+#include "platform/audio_device.h"
 
 namespace {
 
@@ -26,121 +25,135 @@ protected:
     }
     void TearDown() override { CloseAudio(); }
 
-    static std::vector<uint32_t> FillPool() {
-        std::vector<uint32_t> sources;
-        for (int i = 0; i < 40; i++)
-            if (uint32_t source = InitALSource()) sources.push_back(source);
-        return sources;
+    // The four dedicated sources reserved in slots 0 to 3, then the rest.
+    static void FillPool() {
+        for (int i = 0; i < 4; i++) ReserveALSource(InitALSource(), 1);
+        for (int i = 0; i < 32; i++) InitALSource();
     }
-    static void Fill(ALSound* sound) {
+    static void Fill(ALSound* sound, uint32_t slot = 0) {
         const int16_t silence[64] = {};
-        ASSERT_EQ(sound->Setup(AL_FORMAT_MONO16, silence, sizeof silence, 22050, 0), 1);
+        ASSERT_TRUE(sound->Setup(AL_FORMAT_MONO16, silence, sizeof silence, 22050, slot));
+    }
+    static std::vector<float> Vector(uint32_t source, ALenum what) {
+        std::vector<float> v(3, 9.0f);
+        alGetSourcefv(source, what, v.data());
+        return v;
+    }
+    static float Gain(uint32_t source) {
+        float gain = -1;
+        alGetSourcef(source, AL_GAIN, &gain);
+        return gain;
     }
 };
 
-TEST_F(AudioOutput, PoolHoldsThirtyTwoSourcesAndSecondOpenDoesNothing) {
-    InitAudio();
-    EXPECT_EQ(FillPool().size(), 32u);
-    EXPECT_EQ(NumALSources(), 32u);
-    EXPECT_EQ(InitALSource(), 0u);
-}
-
-TEST_F(AudioOutput, RotationSkipsReservedSlotsAndFreeSkipsPlayingOnes) {
-    const std::vector<uint32_t> sources = FillPool();
-    ReserveALSource(0, 1);
-    ReserveALSource(1, 1);
-    ReserveALSource(99, 1);  // past the pool: ignored
-    EXPECT_EQ(NextALSource(0), sources[2]);
-    EXPECT_EQ(NextALSource(0), sources[3]);
+TEST_F(AudioOutput, PoolOfThirtyTwoRotatesOverTheTwentyEightUnreservedSources) {
+    FillPool();
+    EXPECT_EQ(NumALSources(), 32);
+    EXPECT_EQ(InitALSource(), 0u) << "full";
+    EXPECT_EQ(ALSourceReserved(mainALSOURCE[2]), 1);
+    EXPECT_EQ(ALSourceReserved(12345), 0);
+    EXPECT_EQ(NextALSource(1), mainALSOURCE[4]) << "the first handed out after start-up";
 
     ALSound sound;
     Fill(&sound);
-    for (size_t i = 2; i < sources.size(); i++) PlaySound2D(sound.Buffer(0), sources[i], nullptr, 1, 1, 1);
-    EXPECT_EQ(FreeALSource(), 0u) << "every unreserved channel plays";
-    EXPECT_EQ(NextALSource(1), sources[4]) << "busy: the next unreserved one, whatever it plays";
-    QuietALSource(sources[10]);
-    EXPECT_EQ(FreeALSource(), sources[10]);
-    EXPECT_EQ(ALSourceBuffer(sources[10]), 0u);
-    EXPECT_EQ(ALSourceBuffer(sources[11]), sound.Buffer(0));
-    sound.Dispose(-1);
-    EXPECT_EQ(sound.Buffer(0), 0u);
-    EXPECT_EQ(ALSourceBuffer(sources[11]), 0u) << "disposing detaches the buffer first";
+    for (int slot = 4; slot < 32; slot++) PlaySound2D(sound.Buffer(0), mainALSOURCE[slot], 0, 0, 1, 1, 1);
+    curALSOURCE = 10;
+    EXPECT_EQ(FreeALSource(), 0u) << "every unreserved source plays";
+    EXPECT_EQ(curALSOURCE, 10);
+    EXPECT_EQ(NextALSource(1), mainALSOURCE[11]);
+    EXPECT_EQ(curALSOURCE, 11);
+    curALSOURCE = 31;
+    EXPECT_EQ(NextALSource(0), mainALSOURCE[4]) << "wraps past the reserved slots";
+
+    alSourcePause(mainALSOURCE[20]);
+    alSourceStop(mainALSOURCE[25]);
+    EXPECT_EQ(FreeALSource(), mainALSOURCE[20]) << "paused counts as free";
+    EXPECT_EQ(FreeALSource(), mainALSOURCE[25]) << "stopped counts as free";
+    alSourceStop(mainALSOURCE[3]);
+    EXPECT_NE(FreeALSource(), mainALSOURCE[3]) << "reserved: never handed out, even idle";
 }
 
-TEST_F(AudioOutput, PositionsAgainstThePositionalRectangle) {
-    struct Case {
-        Point point;
-        float x, y;
-    } cases[] = {{{60, 110}, -0.65625f, -0.5625f}, {{240, 320}, 0, 0}, {{0, 0}, -1, -0.75f}, {{480, 640}, 1, 0.75f}};
-    for (const Case& c : cases) {
-        float position[3];
-        Sound2DPosition(c.point, position);
-        EXPECT_FLOAT_EQ(position[0], c.x);
-        EXPECT_FLOAT_EQ(position[1], c.y);
-        EXPECT_EQ(position[2], 0.0f);
+TEST_F(AudioOutput, RefillingABufferQuietsEverySourceThatLastPlayedIt) {
+    FillPool();
+    ALSound sound;
+    Fill(&sound);
+    const uint32_t played[3] = {mainALSOURCE[5], mainALSOURCE[9], mainALSOURCE[30]};
+    for (const uint32_t source : played) PlaySound2D(sound.Buffer(0), source, 320, 240, 1, 1, 1);
+    Fill(&sound);
+    for (const uint32_t source : played) {
+        EXPECT_FALSE(ALSourcePlaying(source));
+        EXPECT_EQ(ALSourceBuffer(source), 0u);
     }
+    EXPECT_EQ(playedBuffer[9], 0u);
+
+    EXPECT_EQ(sound.Buffer(7), sound.Buffer(0));
+    Fill(&sound, 1);
+    EXPECT_FALSE(sound.Setup(AL_FORMAT_MONO16, nullptr, 0, 22050, 2));
+    sound.Dispose(5);
+    EXPECT_NE(sound.Buffer(1), 0u) << "a slot above 1 disposes nothing";
+    sound.Dispose(-3);
+    EXPECT_EQ(sound.Buffer(0), 0u);
+    EXPECT_EQ(sound.Buffer(1), 0u);
 }
 
-TEST_F(AudioOutput, PlaySoundReachesThePlayerWithGainScaledByPreferences) {
+TEST_F(AudioOutput, PlacesTheSoundOnTheScreenPlaneWithThePreferenceVolume) {
     const uint32_t source = InitALSource();
     ALSound sound;
     Fill(&sound);
-    Rect r{50, 100, 70, 120};
-    PlaySound(&sound, source, &r, 0.5f, 2.0f, 1);
-    EXPECT_EQ(ALSourceBuffer(source), sound.Buffer(0));
-    float gain = 0, pitch = 0, position[3] = {};
-    alGetSourcef(source, AL_GAIN, &gain);
+    struct Case {
+        int x, y;
+        float px, py;
+    } cases[] = {{320, 240, 0, 0}, {0, 240, -1, 0}, {640, 0, 1, -0.75f}, {320, 480, 0, 0.75f}};
+    for (const Case& c : cases) {
+        PlaySound2D(sound.Buffer(0), source, c.x, c.y, 1, 1, 0);
+        EXPECT_EQ(Vector(source, AL_POSITION), (std::vector<float>{c.px, c.py, 0})) << c.x << "," << c.y;
+    }
+    PlaySound2D(sound.Buffer(0), source, static_cast<const Point*>(nullptr), 1, 1, 0);
+    EXPECT_EQ(Vector(source, AL_POSITION), (std::vector<float>{0, 0, 0})) << "null point: the centre";
+    const Rect r{100, 100, 200, 301};
+    PlaySound2D(sound.Buffer(0), source, &r, 1, 1, 0);
+    EXPECT_FLOAT_EQ(Vector(source, AL_POSITION)[0], (200 - 320) / 320.0f);
+    EXPECT_FLOAT_EQ(Vector(source, AL_POSITION)[1], (150 - 240) / 320.0f);
+
+    struct Gains {
+        int16_t preference;
+        float volume, gain;
+    } gains[] = {{255, 1.0f, 1.0f}, {192, 1.0f, 0.75294f}, {192, 0.5f, 0.37647f}};
+    for (const Gains& g : gains) {
+        audioPREFS.soundVol = g.preference;
+        Point centre{240, 320};
+        PlaySound(&sound, source, &centre, g.volume, GetNotePitch(59), 1);
+        EXPECT_NEAR(Gain(source), g.gain, 1e-5);
+    }
+    float pitch = 0;
     alGetSourcef(source, AL_PITCH, &pitch);
-    alGetSourcefv(source, AL_POSITION, position);
-    EXPECT_FLOAT_EQ(gain, 192.0f * 0.5f / 255.0f);
-    EXPECT_FLOAT_EQ(pitch, 2.0f);
-    EXPECT_FLOAT_EQ(position[0], -0.65625f);
-    EXPECT_FLOAT_EQ(position[1], -0.5625f);
+    EXPECT_FLOAT_EQ(pitch, 0.943875f);
+    ALint looping = 0;
+    alGetSourcei(source, AL_LOOPING, &looping);
+    EXPECT_EQ(looping, AL_TRUE);
 
     QuietAllALSources();
     audioPREFS.soundOn = 0;
-    PlaySound2D(sound.Buffer(0), source, nullptr, 1, 1, 0);
-    EXPECT_EQ(ALSourceBuffer(source), 0u) << "sound off plays nothing";
+    PlaySound2D(sound.Buffer(0), source, 0, 0, 1, 1, 0);
+    EXPECT_FALSE(ALSourcePlaying(source)) << "sound effects off";
+    EXPECT_EQ(ALSourceBuffer(source), 0u);
 }
 
-TEST(AudioWithoutDevice, EverythingIsSilentAndNothingStalls) {
-    ASSERT_FALSE(AudioIsOpen());
+TEST(AudioWithoutDevice, EverySourceCallAnswersNoneAtOnce) {
+    PlatformRefuseAudioDevice(true);
+    CloseAudio();
+    InitAudio();
+    EXPECT_FALSE(AudioIsOpen());
     EXPECT_EQ(InitALSource(), 0u);
+    EXPECT_EQ(NumALSources(), 0);
     EXPECT_EQ(NextALSource(1), 0u);
     ALSound sound;
     const int16_t samples[4] = {};
-    EXPECT_EQ(sound.Setup(AL_FORMAT_MONO16, samples, sizeof samples, 22050, 0), 0);
-    PlaySound2D(0, 5, nullptr, 1, 1, 0);
-}
-
-TEST(SetupALSound, MixesStereoToMonoBeforeTheFilter) {
-    static std::vector<int16_t> seen;
-    JXSndCommand stereo;
-    stereo.channels = 2;
-    stereo.rate = 11025;
-    stereo.samples = {100, 300, -32768, -32767, 32767, 32767, -1, 0};
-    const ALSoundFilter capture = [](ALSound*, int32_t, int32_t format, int16_t* samples, uint32_t bytes,
-                                     uint32_t rate) -> uint8_t {
-        EXPECT_EQ(format, AL_FORMAT_MONO16);
-        EXPECT_EQ(rate, 11025u);
-        seen.assign(samples, samples + bytes / 2);
-        return 1;
-    };
-    ALSound sound;
-    EXPECT_EQ(SetupALSound(&sound, &stereo, 0, capture), 1);
-    EXPECT_EQ(seen, (std::vector<int16_t>{200, -32768, 32767, -1}));
-}
-
-TEST(LoadSoundFile, RefusesMissingAndNonVorbisFiles) {
-    JXSndCommand sound;
-    EXPECT_EQ(LoadSoundFile(&sound, "/nonexistent/none.ogg"), -1);
-    const std::string path = testing::TempDir() + "not_vorbis.ogg";
-    FILE* file = std::fopen(path.c_str(), "wb");
-    std::fputs("OggS but not really a stream", file);
-    std::fclose(file);
-    EXPECT_EQ(LoadSoundFile(&sound, path.c_str()), -1);
-    EXPECT_TRUE(sound.samples.empty());
-    EXPECT_EQ(sound.channels, 0);
+    EXPECT_FALSE(sound.Setup(AL_FORMAT_MONO16, samples, sizeof samples, 22050, 0));
+    EXPECT_EQ(sound.Buffer(0), 0u);
+    PlaySound2D(0, 5, 0, 0, 1, 1, 0);
+    PlatformRefuseAudioDevice(false);
+    CloseAudio();
 }
 
 }  // namespace

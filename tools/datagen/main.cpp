@@ -25,6 +25,7 @@
 #include "levels_package.h"
 #include "piece_masks.h"
 #include "piece_sets.h"
+#include "platform/audio_device.h"
 #include "platform/toolkit/window_screen.h"
 #include "sounds.h"
 
@@ -64,6 +65,8 @@ int main(int argc, char** argv) {
 
     SetupApplicationRecord();
     PlatformSetDialogsHeadless(true);
+    // The generator reads music back without playing it.
+    PlatformRefuseAudioDevice(true);
     InitPixMaps();
     CToPStr(kBuiltInCryptKey, builtInCryptKEY);
 
