@@ -6,7 +6,12 @@
 
 #include "../support/temporary_home.h"
 #include "engine/sound/al_sources.h"
+#include "engine/sound/music.h"
 #include "game/core/globals.h"
+#include "game/core/sound_channels.h"
+#include "platform/audio_device.h"
+#include "platform/clock.h"
+#include "platform/toolkit/window_screen.h"
 #include "game/core/sound_objects.h"
 #include "game/core/sound_table.h"
 
@@ -123,6 +128,36 @@ TEST_F(SampleSounds, MissingFileKeepsTheBufferAndReloadResetsTheEcho) {
     EXPECT_EQ(GetSoundMap()[&engineSND].echoMode, kEchoNone);
     EXPECT_NE(engineSND.Buffer(0), 0u);
     engineSND.Dispose(-1);
+}
+
+TEST(SoundsWithoutDevice, LoadingEverySampleSoundAndMusicNeverWaits) {
+    PlatformUseVirtualClock(true);
+    PlatformRefuseAudioDevice(true);
+    PlatformSetDialogsHeadless(true);
+    CloseAudio();
+    InitAudio();
+    audioFILE.ref.path = DTV_SAMPLE_DATA_DIR "/RU3 Audio.ru3data";
+    const uint64_t start = PlatformNowNanoseconds();
+    testing::internal::CaptureStderr();
+    InitSoundChannels();
+    const std::string alerts = testing::internal::GetCapturedStderr();
+    LoadSounds();
+    for (const char* name : {"Main", "Title", "Handbook", "Credits", "Ante Room", "Corvin"}) {
+        EXPECT_EQ(LoadMusicRU3(&mainMUSIC, name), 0) << name;
+        mainMUSIC.loop = 1;
+        PlayMusic(&mainMUSIC, 1);
+    }
+    EXPECT_EQ(PlatformNowNanoseconds(), start) << "a tick wait moved the clock";
+    const std::string message = "OpenAL is required for sound playback.";
+    ASSERT_NE(alerts.find(message), std::string::npos);
+    EXPECT_EQ(alerts.find(message, alerts.find(message) + 1), std::string::npos) << "answered once";
+    EXPECT_EQ(heroCHAN, 0u);
+    EXPECT_NE(GetSoundMap().at(&crawlSND).soundData.param2, nullptr) << "decoded all the same";
+    DisposeMusic(&mainMUSIC);
+    PlatformSetDialogsHeadless(false);
+    PlatformRefuseAudioDevice(false);
+    CloseAudio();
+    PlatformUseVirtualClock(false);
 }
 
 using MusicFolder = TemporaryHome;

@@ -1,0 +1,124 @@
+// What the program sounds like, recorded by OpenAL's wave writer (the test
+// runner selects it) into a file of its own for each test process.
+#include <AL/al.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/app/audio_prefs.h"
+#include "engine/sound/al_sound.h"
+#include "engine/sound/al_sources.h"
+#include "engine/sound/music.h"
+#include "platform/clock.h"
+
+namespace {
+
+constexpr int32_t kRate = 44100;
+const std::string kData = DTV_SAMPLE_DATA_DIR;
+
+struct Recording {
+    std::vector<int16_t> left, right;
+    // Root mean square of a channel over [from, to) seconds.
+    static double Level(const std::vector<int16_t>& channel, double from, double to) {
+        const auto a = size_t(from * kRate), b = std::min(channel.size(), size_t(to * kRate));
+        double sum = 0;
+        for (size_t i = a; i < b; i++) sum += double(channel[i]) * channel[i];
+        return b > a ? std::sqrt(sum / double(b - a)) : 0;
+    }
+};
+
+class SoundOutput : public testing::Test {
+protected:
+    void SetUp() override {
+        wavePath = testing::TempDir() + "sound-output-" + std::to_string(getpid()) + ".wav";
+        const std::string config = wavePath + ".conf";
+        std::ofstream(config) << "[general]\nchannels = stereo\nsample-type = int16\nfrequency = 44100\n"
+                              << "[wave]\nfile = " << wavePath << "\n";
+        setenv("ALSOFT_CONF", config.c_str(), 1);
+        InitAudio();
+        ASSERT_TRUE(AudioIsOpen());
+        audioPREFS.Defaults();
+        const Rect screen{0, 0, 480, 640};
+        SetupSound2DRect(&screen);
+    }
+    void TearDown() override { PlatformUseVirtualClock(false); }
+
+    // Closes the device, which finishes the file, and reads it back.
+    Recording Record() {
+        CloseAudio();
+        std::ifstream in(wavePath, std::ios::binary);
+        std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        Recording recording;
+        for (size_t at = 12; at + 8 <= bytes.size();) {
+            uint32_t size = 0;
+            std::memcpy(&size, &bytes[at + 4], 4);
+            if (std::memcmp(&bytes[at], "data", 4) == 0) {
+                const size_t frames = std::min<size_t>(size, bytes.size() - at - 8) / 4;
+                for (size_t i = 0; i < frames; i++) {
+                    int16_t pair[2];
+                    std::memcpy(pair, &bytes[at + 8 + 4 * i], 4);
+                    recording.left.push_back(pair[0]);
+                    recording.right.push_back(pair[1]);
+                }
+                break;
+            }
+            at += 8 + size;
+        }
+        return recording;
+    }
+    static void Listen(double seconds, bool refill = false) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < end) {
+            if (refill) {
+                PlatformAdvanceVirtualClock(20000000);
+                ProcessMusic();
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    std::string wavePath;
+};
+
+TEST_F(SoundOutput, ToneAtTheLeftEdgeIsLouderOnTheLeft) {
+    ALSound tone;
+    ASSERT_EQ(LoadSoundFile(&tone, (kData + "/Fixtures/Mono 44100.ogg").c_str()), 0);
+    const uint32_t source = InitALSource();
+    Point left{240, 0};
+    PlaySound(&tone, source, &left, 1, 1, 1);
+    Listen(0.4);
+    tone.Dispose(-1);
+    const Recording r = Record();
+    const double l = Recording::Level(r.left, 0.1, 0.3), right = Recording::Level(r.right, 0.1, 0.3);
+    EXPECT_GT(l, 100.0);
+    EXPECT_GT(l, 1.5 * right) << l << " against " << right;
+}
+
+TEST_F(SoundOutput, LoopingMusicGoesOnPastItsEndAndAFadeOutEndsSilent) {
+    PlatformUseVirtualClock(true);
+    Music music;
+    music.loop = 1;
+    ASSERT_EQ(LoadMusicFile(&music, (kData + "/Fixtures/Loop 10000.ogg").c_str()), 0);
+    PlayMusic(&music, 1);
+    Listen(0.6, true);  // the file lasts 57 ms
+    EXPECT_TRUE(music.Playing());
+    music.FadeOut(2);
+    PlatformAdvanceVirtualClock(2000000000);
+    Listen(0.4, true);
+    EXPECT_EQ(music.Volume(), 0);
+    const Recording r = Record();
+    ASSERT_GT(r.left.size(), size_t(0.9 * kRate));
+    EXPECT_GT(Recording::Level(r.left, 0.3, 0.5), 100.0) << "still playing after five times its length";
+    const double end = double(r.left.size()) / kRate;
+    EXPECT_LT(Recording::Level(r.left, end - 0.15, end), 2.0) << "silent after the fade";
+}
+
+}  // namespace
