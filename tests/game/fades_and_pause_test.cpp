@@ -15,20 +15,20 @@ TEST_F(Fades, AFadeTakesSixteenPassesOfOneTickAndTheMusicFollowsTheScreen) {
     EXPECT_EQ(TicksOf([] { FadeIn_VT(); }), 16u);
     EXPECT_EQ(presentations, 16);
     EXPECT_EQ(Brightness_GL(), 255);
-    EXPECT_EQ(mainMUSIC.volume, 255);
+    EXPECT_EQ(mainMUSIC.Volume(), 255);
 
     presentations = 0;
     EXPECT_EQ(TicksOf([] { FadeOut_VT(true); }), 16u);
     EXPECT_EQ(Brightness_GL(), 0);
-    EXPECT_EQ(altMUSIC.volume, 0);
+    EXPECT_EQ(altMUSIC.Volume(), 0);
     EXPECT_EQ(presentations, 16);
 }
 
 TEST_F(Fades, WithoutMusicFadeTheMusicIsLeftAloneAndTheFlagComesBack) {
-    mainMUSIC.volume = 200;
+    mainMUSIC.SetVolume(200);
     musicFade = 0;  // cleared by the game step
     FadeOut_VT(true);
-    EXPECT_EQ(mainMUSIC.volume, 200) << "not faded";
+    EXPECT_EQ(mainMUSIC.Volume(), 200) << "not faded";
     EXPECT_EQ(musicFade, 1);
 
     musicFade = 0;
@@ -57,7 +57,7 @@ TEST_F(Pause, PauseAndResumePlayTheSoundHoldTheEchoAndForgetKeysPressedMeanwhile
     EXPECT_TRUE(Plays(&pauseSND, [] { PauseGame(); }));
     EXPECT_EQ(gamePAUSE, 1);
     EXPECT_EQ(soundECHO, 0);
-    EXPECT_TRUE(mainMUSIC.paused);
+    EXPECT_TRUE(mainMUSIC.channel.Paused());
 
     PlatformInjectMacKey(0x31, true);  // Space, held through the pause
     GetEvent(kEveryEventMask, nullptr);
@@ -66,7 +66,7 @@ TEST_F(Pause, PauseAndResumePlayTheSoundHoldTheEchoAndForgetKeysPressedMeanwhile
     EXPECT_TRUE(Plays(&pauseSND, [] { PauseGame(); }));
     EXPECT_EQ(gamePAUSE, 0);
     EXPECT_EQ(soundECHO, 1);
-    EXPECT_FALSE(mainMUSIC.paused);
+    EXPECT_FALSE(mainMUSIC.channel.Paused());
     GetEvent(kEveryEventMask, nullptr);
     EXPECT_FALSE(KeyState(0x31)) << "the key state is cleared";
     EXPECT_FALSE(KeyState(0x7C)) << "waiting key events are dropped";

@@ -52,13 +52,16 @@ protected:
         replayFF = 0;
         replaySKIP = ReplaySkip{};
         for (Music* music : {&mainMUSIC, &altMUSIC}) {
-            music->volume = 255;
-            music->paused = 0;
+            ASSERT_EQ(LoadMusicRU3(music, "Main"), 0);
+            music->loop = 1;
+            PlayMusic(music, 1);
+            music->SetVolume(255);
         }
         HERO.Reset();
     }
     void TearDown() override {
         for (const auto& entry : kHeardSounds) entry.first->Dispose(-1);
+        for (Music* music : {&mainMUSIC, &altMUSIC}) DisposeMusic(music);
         CloseAudio();
         JXEL.FlushToScreen = nullptr;
         for (PixMapHandle* map : {&otherPMAP, &savePMAP, &buildPMAP}) DestroyPixMap(map);
