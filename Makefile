@@ -40,8 +40,10 @@ bench: deps
 	cmake --build build-bench -j $(JOBS)
 	for b in build-bench/bench/bench_*; do $$b; done
 
-run:
-	@echo "The program itself is not built yet: see README.md."
+# Builds everything (the sample data included) and starts the program from
+# the build folder, where the sample data lies beside it.
+run: build
+	cd $(BUILD) && ./duravu-to-vantrel
 
 clean:
 	rm -rf $(BUILD) $(ASAN) $(FUZZ) build-bench

@@ -14,7 +14,10 @@ struct TimerEntry {
     uint64_t due;
 };
 
-std::vector<TimerEntry> timers;
+// Never destroyed: timers that are global objects remove themselves from the
+// list while the process exits, after a list of static storage would have
+// gone.
+std::vector<TimerEntry>& timers = *new std::vector<TimerEntry>;
 PlatformTimerId lastId = 0;
 bool firing = false;
 

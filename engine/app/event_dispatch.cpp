@@ -13,6 +13,7 @@ uint8_t menuCLICKED;
 int16_t theMENU;
 int16_t theITEM;
 uint8_t quitEVENT;
+uint8_t applQUIT;
 uint8_t prefsEVENT;
 uint8_t resumeEVENT;
 uint8_t suspendEVENT;

@@ -23,6 +23,9 @@ extern int16_t theITEM;
 // screen's events are flushed.
 extern uint8_t quitEVENT;
 extern uint8_t prefsEVENT;
+// The application is to quit: set by the game's quit and by its main screen,
+// it ends the main screen and every loop that polls it.
+extern uint8_t applQUIT;
 // Raised only around the CustomEvents call that reports them.
 extern uint8_t resumeEVENT;
 extern uint8_t suspendEVENT;

@@ -3,10 +3,60 @@
 #include <cstdint>
 
 #include "engine/app/key_state.h"
+#include "engine/core/call_trace.h"
+#include "platform/key_codes.h"
 
-void ProcessKeyboard() {}
+namespace {
+InputData* keyboardRecord;
+InputData* joystickRecord;
+InputData* mergedRecord;
+const uint8_t* inputsLocked;
+}  // namespace
 
-void ProcessInputs() {}
+void SetInputRecords(InputData* keyboard, InputData* joystick, InputData* merged, const uint8_t* locked) {
+    keyboardRecord = keyboard;
+    joystickRecord = joystick;
+    mergedRecord = merged;
+    inputsLocked = locked;
+}
+
+void InitInputDevices() {}
+
+void ProcessKeyboard() {
+    TraceCall("ProcessKeyboard");
+    if (!keyboardRecord || (inputsLocked && *inputsLocked)) return;
+    InputData& k = *keyboardRecord;
+    k.left = KeyState(kKeyLeftArrow);
+    k.right = KeyState(kKeyRightArrow);
+    k.up = KeyState(kKeyUpArrow);
+    k.down = KeyState(kKeyDownArrow);
+    k.duck = k.down;
+    k.jump = KeyState(kKeySpace);
+    k.escape = KeyState(kKeyEscape);
+}
+
+void ProcessInputs() {
+    TraceCall("ProcessInputs");
+    if (!mergedRecord || !keyboardRecord || !joystickRecord) return;
+    const InputData& k = *keyboardRecord;
+    const InputData& j = *joystickRecord;
+    InputData& m = *mergedRecord;
+    m.left = k.left | j.left;
+    m.right = k.right | j.right;
+    m.up = k.up | j.up;
+    m.down = k.down | j.down;
+    m.jump = k.jump | j.jump;
+    m.shoot = k.shoot | j.shoot;
+    m.action = k.action | j.action;
+    m.duck = k.duck | j.duck;
+    m.aimUp = k.aimUp | j.aimUp;
+    m.aimDown = k.aimDown | j.aimDown;
+    m.aimDelta = int16_t(k.aimDelta + j.aimDelta);
+    m.teleport = k.teleport | j.teleport;
+    m.weapon = k.weapon | j.weapon;
+    m.pause = k.pause | j.pause;
+    m.escape = k.escape | j.escape;
+}
 
 bool AnyInput() {
     bool down = KeyState(kMouseButtonKey) != 0;

@@ -1,11 +1,31 @@
-// Turning the player's devices into input records each step. The keyboard
-// map and the joysticks come with the input subsystem; until then the
-// records are left as they are, and AnyInput reads the live key state.
+// Turning the player's devices into input records each step, as far as the
+// game screen needs it for now: the keyboard record from a fixed set of keys
+// and the merge into the record the hero reads. The configured key map and
+// the joysticks come with the input subsystem; AnyInput reads the live key
+// state.
+//
+// The records belong to the game, which hands them over once at start-up
+// (SetInputRecords); until then the routines do nothing.
 #pragma once
 
-// Reads the configured keys and the mouse into the keyboard record.
+#include <cstdint>
+
+#include "engine/input/input_data.h"
+
+// The keyboard record, the joystick record, the merged record and the flag
+// that locks the inputs during scripted scenes.
+void SetInputRecords(InputData* keyboard, InputData* joystick, InputData* merged, const uint8_t* locked);
+
+// Opens the input devices; there are none to open yet.
+void InitInputDevices();
+
+// Fills the keyboard record from the polled key state, unless the inputs are
+// locked: the arrows steer (Down Arrow also ducks), Space jumps and Escape
+// asks to quit.
 void ProcessKeyboard();
-// Merges the keyboard and joystick records into the hero's record.
+
+// Merges the keyboard and joystick records into the merged record: a flag is
+// set when either source sets it; the aim deltas add up.
 void ProcessInputs();
 // True when any key or the mouse button is down (or was pressed since the
 // last poll), as the event pump last saw them.

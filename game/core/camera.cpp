@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/call_trace.h"
 #include "engine/levels/level.h"
 #include "engine/sprites/level_view.h"
 #include "game/core/globals.h"
@@ -230,6 +231,7 @@ void CheckHeroScroll(uint8_t jump) {
 }
 
 void UpdateScrollView(uint8_t jump) {
+    TraceCall("UpdateScrollView");
     int16_t oldX = 0, oldY = 0;
     mainLEVEL.GetXY(&oldX, &oldY);
     // The level is drawn into the game view, so its destination is the view.

@@ -1,8 +1,339 @@
 #include "game/core/game_screen.h"
 
+#include <cstdio>
+
+#include "engine/app/event_dispatch.h"
+#include "engine/app/event_pump.h"
+#include "engine/app/key_state.h"
+#include "engine/app/replay.h"
+#include "engine/core/application.h"
+#include "engine/sound/al_sources.h"
+#include "engine/core/call_trace.h"
+#include "engine/gui/overlay_screens.h"
+#include "engine/input/input_processing.h"
+#include "engine/math/time_utils.h"
 #include "engine/text/string_classes.h"
+#include "engine/text/strings.h"
+#include "game/bosses/boss_steps.h"
+#include "game/core/game_state.h"
+#include "game/core/game_time.h"
+#include "game/core/game_view.h"
+#include "game/core/globals.h"
+#include "game/core/camera.h"
+#include "game/core/fades.h"
+#include "game/core/game_suspension.h"
+#include "game/core/health_and_lives.h"
+#include "game/herofile/hero_stats.h"
+#include "engine/levels/piece_updates.h"
+#include "game/core/recording_indicator.h"
+#include "game/core/view_rects.h"
+#include "engine/pixels/main_window.h"
+#include "game/enemies/enemy_steps.h"
+#include "game/hero/hero_animation.h"
+#include "game/hero/hero_control.h"
+#include "game/herofile/hero_file.h"
+#include "game/levels/level_entry.h"
+#include "game/objects/extras.h"
+#include "game/objects/special_objects.h"
+#include "game/screens/alert_screen.h"
+#include "game/screens/game_cursor.h"
+#include "game/screens/help_system.h"
+#include "game/screens/main_screen.h"
+#include "game/screens/preferences.h"
+#include "game/screens/story_text.h"
+#include "game/view/view_drawers.h"
+#include "platform/clock.h"
+#include "platform/key_codes.h"
+
+double curTimer = LocalMilliseconds();
+double prevTimer = LocalMilliseconds();
+double fpsTimer, grafxTimer;
+int32_t timerLag;
+int32_t currentFps;
+Str255 fpsSTR;
+uint8_t fpsInterpolate;
+uint8_t recordBlink;
+
+namespace {
+uint64_t nextTime;
+
+constexpr int32_t kStepMilliseconds = 66;
+constexpr uint64_t kFrameNanoseconds = 66666000;
+constexpr double kFpsRefreshMilliseconds = 500;
+
+// 1 with "Enhanced FPS" on: the divisor of the step period and frame time.
+int32_t FrameDivisor() { return 1 + PREFS.EnhancedFPS(); }
+
+// The wait for this frame's deadline, then the next deadline from now.
+void WaitForNextFrame() {
+    if (nextTime != 0) PlatformSleepUntil(nextTime);
+    nextTime = PlatformNowNanoseconds() + kFrameNanoseconds / uint64_t(FrameDivisor());
+}
+
+void RefreshFrameRate() {
+    if (curTimer <= fpsTimer + kFpsRefreshMilliseconds) return;
+    // Two frames at the same millisecond (possible only without a wait) keep
+    // the last rate rather than divide by zero.
+    if (curTimer > grafxTimer) currentFps = int32_t(1000.0 / (curTimer - grafxTimer));
+    fpsTimer = curTimer;
+    char text[32];
+    std::snprintf(text, sizeof text, "%d fps", currentFps);
+    CToPStr(text, fpsSTR);
+}
+
+// The playback keys: fast-forward, the room skip, and the stop keys.
+void ReplayPlaybackKeys() {
+    if (!replaySKIP.skipping) {
+        const bool honoured = !PREFS.EnhancedFPS() || fpsInterpolate;
+        const bool forward = KeyState(kCapsLockKey) || KeyState(kKeyRightArrow);
+        if (forward && honoured && replaySKIP.allowFastForward) {
+            replayFF = 1;
+        } else if (replayFF) {
+            replayFF = 0;
+            SetSpriteDrawRects_VT();
+        }
+        if (KeyState(kKeyDownArrow)) replaySKIP.skipRequested = 1;
+        if (replaySKIP.skipRequested && honoured) {
+            QuietAllALSources();
+            FlushToScreen_VT();
+            replaySKIP.skipping = 1;
+            if (inMAZE) replaySKIP.mazeSkip = 1;
+        }
+    }
+    const bool stop = ClickEvent() || applQUIT || gameOVER || KeyEvent(kKeyEscape, -1) ||
+                      KeyEvent(kKeySpace, -1) || KeyEvent(kKeyQ, kCommandKey);
+    if (!gamePAUSE && stop) {
+        mainREPLAY.Reset();
+        gameOVER = 1;
+        inputsLOCK = 1;
+    }
+}
+
+// The fireplace of the level: it cools one point every second step, burns
+// from 12, and at 80 opens the way behind it.
+void FireplaceStep() {
+    LevelExtra& x = levelEXTRA;
+    if (x.fireCount == 0) return;
+    if (x.fireCount < 12) {
+        if (x.fireDelay) {
+            x.fireDelay--;
+        } else {
+            x.fireCount--;
+            x.fireDelay = 1;
+        }
+        return;
+    }
+    DoSmallFlames(&x.fireRect, 2);
+    DoFireSmoke(&x.fireRect, 2);
+    if (x.fireCount <= 79) {
+        x.fireCount++;
+        return;
+    }
+    const int32_t above = x.fireCell - mainLEVEL.sizeX;
+    SetUpdatePiece(4, above, 0, 8809);
+    SetUpdatePiece(4, x.fireCell, 0, 9065);
+    SetUpdatePiece(4, above + 1, 0, 0);
+    SetUpdatePiece(4, x.fireCell + 1, 0, 0);
+    SetUpdatePiece(4, x.fireCell + 2, 0, 0);
+    x.fireCount = 0;
+}
+
+// The hero's death delay running out: a life lost and the level restarted,
+// or the game going on from "Ante Room ll".
+void DeathDelayStep() {
+    if (!HERO.deathDelay) return;
+    if ((HERO.pushH != 0 || HERO.base.action == 213) && !deathExtend) {
+        HERO.deathDelay = int8_t(GameSecs(5));
+        deathExtend = 1;
+    }
+    if (--HERO.deathDelay != 0) return;
+    if (HERO.base.action == 257 || HERO.shortA == 358) {
+        GoToLevel("Ante Room ll", 0, "");
+        return;
+    }
+    HeroLoseLife();
+    if (gameQUIT) {
+        FadeOut_VT(1);
+    } else if (gameOVER) {
+        GoToLevel("Ante Room ll", 0, "");
+        gameOVER = 0;
+    } else {
+        ResetLevel(1, 1);
+        FlushToScreen_VT();
+        FadeIn_VT();
+        FlushToScreen_VT();
+        ResetFPSTimer();
+        AutoSwitchActions();
+    }
+}
+
+// The view of the build pixel map shifted by the shake offset.
+void ShakeView() {
+    Rect from = viewRECT, to = viewRECT;
+    from.right = int16_t(from.right - shakeDIR.h);
+    from.bottom = int16_t(from.bottom - shakeDIR.v);
+    to.left = int16_t(to.left + shakeDIR.h);
+    to.top = int16_t(to.top + shakeDIR.v);
+    CopyBits(*buildPMAP, *buildPMAP, &from, &to, 0, nullptr);
+}
+}  // namespace
 
 GameScreen::GameScreen() {
     useAllEvents = 1;
     SetName(PStr("GameScreen"));
 }
+
+void GameScreen::Main() {
+    if (CursorVisibleRU3()) HandleCursorRU3();
+    AllowSuspend();
+    if (AnyScreenOpen())
+        SuspendGame();
+    else
+        ResumeGame();
+    ProcessScreens();
+    EventLoop();
+    ProcessKeyboard();
+
+    curTimer = LocalMilliseconds();
+    const int32_t period = kStepMilliseconds / FrameDivisor();
+    while (curTimer > prevTimer + period) {
+        prevTimer += period;
+        timerLag++;
+    }
+    const uint8_t enhanced = PREFS.EnhancedFPS();
+    if (!enhanced || fpsInterpolate || gamePAUSE || replayFF) {
+        if (!enhanced || replayFF) fpsInterpolate = 0;
+        AnimationLoop();
+        GameLoop();
+        timerLag = 1;
+    }
+    GraphicsLoop();
+    RefreshFrameRate();
+    grafxTimer = curTimer;
+    if (!replayFF && !replaySKIP.skipping) WaitForNextFrame();
+    timerLag = 0;
+}
+
+void GameScreen::Events() {
+    if (MenuEvent() || applQUIT) MainMenus();
+}
+
+void EventLoop() {
+    if (IsGameSuspended()) return;
+    if (mainREPLAY.GetState() == kReplayPlaying) ReplayPlaybackKeys();
+    if (KeyEvent(kKeyQ, kCommandKey) || KeyEvent(kKeyEscape, -1) || quitEVENT || heroINPUT.escape) ConfirmQuit();
+    HandleWindowButton(nullptr);
+}
+
+void ConfirmQuit() {
+    bool asked = false;
+    if (mainREPLAY.GetState() == kReplayRecording) {
+        APPL.SaveReplay();
+        asked = true;
+        if (!gameQUIT) return;
+    }
+    if (asked || IsLevel("Ante Room ll") || IsLevel("Ante Room") || IsLevel("Great Hall")) {
+        gameOVER = 1;
+        return;
+    }
+    alertSCREEN.SetID("Quit Game");
+    alertSCREEN.Open(
+        "Are you sure you want to quit without saving?  To auto-save your progress, you must return to the Ante "
+        "Room ll.",
+        nullptr, "");
+}
+
+void AnimationLoop() {
+    if (IsGameSuspended()) return;
+    if (!gamePAUSE) {
+        DoSideExit();
+        TraceCall("SetSpriteOldRects");
+        SetSpriteOldRects();
+        AnimateEnemies();
+        AnimateHero();
+        AnimateHalvek();
+        AnimateDoor();
+        AnimateSwitches();
+        AnimateRocks();
+        AnimateLifts();
+        if (mainREPLAY.GetState() == kReplayStopped && !storyMODE) {
+            mainREPLAY.Reset();
+            gameOVER = 1;
+        }
+        if (mainREPLAY.GetState() == kReplayPlaying)
+            AdvanceReplay_Trace(__FILE__, __LINE__, "AnimationLoop", "AdvanceReplay()");
+    }
+    if (gameOVER) {
+        if (bknightDEFEAT)
+            OpenScreen(&endSCREEN, 1);
+        else
+            CloseScreen();
+    }
+}
+
+void GameLoop() {
+    if (IsGameSuspended()) return;
+    if (helpSYST.active) TrainingProcess();
+    ProcessInputs();
+    if (gamePAUSE) return;
+    const int32_t aim = HERO.aimV + ReplayShort(heroINPUT.aimDelta);
+    HERO.aimV = int16_t(aim < 0 ? 0 : aim > 479 ? 479 : aim);
+    FireplaceStep();
+    ActivateViewSprites(0);
+    HealthCountdown();
+    RefillLives();
+    DayNightProcess();
+    DeathDelayStep();
+    HeroActions();
+    CheckGenerators();
+    MoveBricks();
+    MoveRopes();
+    MoveHero();
+    MoveWeapons();
+    MoveRocks();
+    MoveEnemies();
+    MoveTraps();
+    MoveLifts();
+    BounceLifts();
+    CheckSpriteWarpExits();
+    SetHeroReal();
+    HeroCheckHits();
+    AnimateLevelPieces();
+    AnimateStoryText();
+}
+
+void TrackLevelScrolling() {
+    if (IsGameSuspended()) return;
+    if (!fpsInterpolate && shakeCOUNT) shakeCOUNT--;
+    const int passes = PREFS.EnhancedFPS() && !replayFF ? 1 : 2;
+    for (int i = 0; i < passes; i++) {
+        CheckHeroScroll(0);
+        UpdateScrollView(0);
+    }
+}
+
+void GraphicsLoop() {
+    if (gamePAUSE) {
+        FlushToScreen_VT();
+        return;
+    }
+    TrackLevelScrolling();
+    if (PREFS.skipFrames && timerLag > 1) {
+        timerLag--;
+    } else {
+        DrawGameView();
+        if (mainREPLAY.GetState() == kReplayRecording) DrawRecordingIndicator();
+        if (shakeCOUNT && shakeCOUNT % 2 == 0) ShakeView();
+        FlushToScreen_VT();
+    }
+    if (!IsGameSuspended() && PREFS.EnhancedFPS()) fpsInterpolate = !fpsInterpolate;
+}
+
+void ResetFPSTimer() {
+    curTimer = prevTimer = LocalMilliseconds();
+    timerLag = 0;
+}
+
+bool IsLevel(const char* name) { return mainLEVEL.builtIn && EqualStr(levelNAME, PStr(name), true, true); }
+
+uint64_t NextFrameDeadline() { return nextTime; }

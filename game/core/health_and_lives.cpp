@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/core/call_trace.h"
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
 #include "game/core/level_name.h"
@@ -52,6 +53,7 @@ bool InSafeRoom() { return IsLevel("Ante Room ll") || IsLevel("Ante Room") || Is
 }  // namespace
 
 void HealthCountdown() {
+    TraceCall("HealthCountdown");
     Hero& hero = HERO;
     if (storyMODE || (!hero.byteP && !HeroUsingShield()) || hero.heroSunk) return;
     if (hero.healthTimer > 0) {
@@ -64,6 +66,7 @@ void HealthCountdown() {
 }
 
 void RefillLives() {
+    TraceCall("RefillLives");
     uint8_t& lives = heroFILE.heroInfo.lives;
     if (statusBAR.refillLives) {
         if (statusBAR.livesDelay > 0) {

@@ -8,6 +8,9 @@
 #include "platform/types.h"
 
 struct ReplaySkip {
+    // Fast-forward allowed, every other flag clear, no target.
+    void Reset();
+
     uint8_t skipRequested;     // Down Arrow was pressed during playback
     uint8_t skipping;          // the skip is under way
     uint8_t mazeSkip;          // the skip began inside a maze

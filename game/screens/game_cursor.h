@@ -1,8 +1,12 @@
-// The game's cursor: the system's or the GL cursor, by the "Hardware Cursor"
-// preference. It comes with the preferences; until then these do nothing.
+// The game's cursor. The GL cursor is not built yet: the system cursor is
+// used, and hidden over the game.
 #pragma once
 
-void ShowCursorRU3();
+#include <cstdint>
+
+uint8_t CursorVisibleRU3();
+void HandleCursorRU3();
 void HideCursorRU3();
+void ShowCursorRU3();
 // Hides the cursor until the mouse moves.
 void ObscureCursorRU3();

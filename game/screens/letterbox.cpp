@@ -1,3 +1,5 @@
 #include "game/screens/letterbox.h"
 
-void DrawLetterbox() {}
+#include "engine/core/call_trace.h"
+
+void DrawLetterbox() { TraceCall("DrawLetterbox"); }

@@ -1,10 +1,40 @@
-// The main screen in front of the castle. Until it is built it closes as soon
-// as it opens.
+// The main screen in front of the castle. For now it runs one game on the
+// level chosen for it and then closes, which ends the program.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/app/screen.h"
+#include "platform/types.h"
 
 class MainScreen : public Screen {
 public:
     MainScreen();
+
+    // Loads the hero's sheet.
+    void Initialize() override;
+    // The first pass opens the game screen; when the game is over the main
+    // screen closes.
+    void Main() override;
+
+private:
+    uint8_t gamePlayed = 0;
 };
+
+// The level the next game starts in: "Ante Room ll" unless the command line
+// chose another.
+extern Str31 gotoLevelNAME;
+
+// The main screen's handler of a chosen menu item: nothing yet.
+void MainMenus();
+// The main screen's GL buttons: none yet.
+void ShowMainButtons(uint8_t show);
+// The window-size button: not built yet.
+struct UserInput;
+void HandleWindowButton(UserInput* input);
+// The intro films and the title story, and the conversion of hero files of
+// the old format: nothing yet.
+void LKSPMovie();
+void JXLogoMovie();
+void TitleScreen();
+void ConvertOldHeroFiles();

@@ -1,0 +1,13 @@
+// A log of named calls, for tests that check the order in which the game's
+// steps call into its subsystems. It records nothing until a test switches
+// it on, so in the program every TraceCall is one test of a flag.
+#pragma once
+
+#include <string>
+#include <vector>
+
+void TraceCall(const char* name);
+
+// Starts (and empties) or stops the log.
+void SetCallTraceOn(bool on);
+const std::vector<std::string>& CallTraceLog();

@@ -1,0 +1,13 @@
+// The bosses, the black knight, switches, doors and loose weapons as the game
+// screen calls them. Not built yet: each does nothing.
+#pragma once
+
+void AnimateDoor();
+void AnimateSwitches();
+void MoveWeapons();
+void DisposeBlackKnight();
+void DrawBlackKnight_Sitting();
+void DrawBlackKnight_Back();
+void DrawBlackKnight();
+void DrawMugs();
+void DrawBKHealth();

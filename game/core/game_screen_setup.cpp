@@ -1,0 +1,165 @@
+// Setting up a game when the game screen opens, and tearing it down when it
+// closes.
+#include "engine/app/event_pump.h"
+#include "engine/app/key_state.h"
+#include "engine/app/program_utilities.h"
+#include "engine/app/replay.h"
+#include "engine/app/startup.h"
+#include "engine/pixels/graphics_hooks.h"
+#include "engine/gl/gl_fader.h"
+#include "engine/pixels/main_window.h"
+#include "engine/pixels/png_images.h"
+#include "engine/pixels/port_stack.h"
+#include "engine/sound/al_sources.h"
+#include "engine/text/strings.h"
+#include "game/bosses/boss_steps.h"
+#include "game/core/game_images.h"
+#include "game/core/game_records.h"
+#include "game/core/sound_channels.h"
+#include "game/core/sound_objects.h"
+#include "engine/sound/music.h"
+#include "game/core/game_screen.h"
+#include "game/core/game_state.h"
+#include "game/core/game_view.h"
+#include "game/core/globals.h"
+#include "game/core/camera.h"
+#include "game/core/fades.h"
+#include "game/core/work_pixmaps.h"
+#include "game/hero/hero_animation.h"
+#include "game/hero/hero_control.h"
+#include "game/herofile/hero_file.h"
+#include "game/levels/level_entry.h"
+#include "game/screens/main_screen.h"
+#include "game/view/view_drawers.h"
+#include "platform/events.h"
+#include "platform/toolkit/drawing.h"
+
+namespace {
+// The build pixel map painted black over the whole picture.
+void PaintBuildBlack() {
+    if (!buildWORLD) return;
+    PushPort();
+    SetPort_(buildWORLD, nullptr);
+    RGBForeColor(&blackRGB);
+    PaintRect(&mainRECT);
+    PopPort();
+}
+
+// The game's sheets that only a game needs, each into its pixel map at the
+// map's own bounds or over mainRECT.
+struct GameSheet {
+    const char* name;
+    PixMapHandle* pmap;
+    bool atMainRect;
+};
+const GameSheet kGameSheets[] = {
+    {"Hero/Hero Animations 2", &heroPMAP2, false},
+    {"Hero/Hero Animations 2 (overlay)", &overlayPMAP, false},
+    {"Enemies/Enemies", &enemyPMAP, true},
+    {"Hero/Hero Shield", &shieldPMAP, false},
+    {"Objects/Special Stuff", &specPMAP, false},
+    {"Objects/Other Stuff", &otherPMAP, false},
+    {"Hero/Chopper Pack", &chopperPMAP, false},
+    {"Hero/Chopper Pack (overlay)", &chopOverlayPMAP, false},
+};
+
+void LoadGameSheets() {
+    for (const GameSheet& sheet : kGameSheets) {
+        Rect at = sheet.atMainRect ? mainRECT : (**sheet.pmap)->bounds;
+        // The graphics package of the sample data does not hold every sheet
+        // yet: a missing one leaves its pixel map as it is.
+        imagePARAMS.reportMissing = 0;
+        LoadImageRU3(sheet.name, *sheet.pmap, &at, nullptr);
+    }
+    imagePARAMS.Reset();
+}
+
+void FlushInput() {
+    JXFlushEvents(kMouseAndKeyMask, 0, nullptr);
+    FlushKeyState(kAllKeys);
+}
+}  // namespace
+
+void GameScreen::Open() {
+    DisableAllEvents();
+    if (cursorVIS) SetCursorVisible(0);
+    FadeOut_VT(1);
+    PaintBuildBlack();
+    FlushToScreen_VT();
+    recordBlink = 0;
+    fpsInterpolate = 0;
+    replaySKIP.Reset();
+    ClearSprites(0);
+    freeCHOP.visible = 0;
+    freeCHOP.active = 0;
+    gamePLAY = 1;
+    gameOVER = gamePAUSE = gameQUIT = gameSAVE = 0;
+    ClearString(mainLEVEL.levelName);
+    bknightDEFEAT = 0;
+    storyMODE = 0;
+    corvinEndSTAGE = 0;
+    StopLoopChannel(loopCHAN[0]);
+    loopSND[0] = nullptr;
+    QuietAllALSources();
+    PaintBuildBlack();
+    SetChanVolumeRU3(heroCHAN, 255);
+    heroSTART.Reset();
+    HERO.Reset();
+    heroFILE.heroInfo.Reset();
+    levelEXTRA.Reset();
+    FPLACE.Init();
+    CHOP.Reset();
+    InitCamera();
+    heroSTART.facing = 1;
+    heroSTART.base.flipH = 0;
+    heroSTART.speedH = heroSTART.speedV = 0;
+    HERO.base.on = 0;
+    ClearString(heroFILE.heroInfo.doorName);
+    heroFILE.heroInfo.info14 = 255;
+    LoadGameSheets();
+    char firstLevel[256];
+    PToCStr(gotoLevelNAME, firstLevel);
+    GoToLevel(firstLevel, 0, "");
+    HERO.aimV = 270;
+    HERO.aimPrevV = HERO.aimV;
+    FlushInput();
+    NormBright_GL();
+}
+
+void GameScreen::OpenEffect() { AdvanceScreenState(); }
+void GameScreen::CloseEffect() { AdvanceScreenState(); }
+
+void GameScreen::Close() {
+    ClearSprites(0);
+    mainLEVEL.skyMap.skyObjects = 1;
+    CalcSkyColors();
+    UpdateSkyColors(1);
+    HERO.poisonState = 0;
+    HERO.heroByte7 = 0;
+    HERO.stunned = 0;
+    HERO.chopperWorn = 0;
+    ResetHeroColors();
+    heroINPUT.Clear(1);
+    inMAZE = inLABY = 0;
+    DisposeBlackKnight();
+}
+
+void GameScreen::Dispose() {
+    FadeOut_VT(1);
+    // After the black knight's defeat the level's loops play on into the end
+    // screen.
+    if (!bknightDEFEAT) {
+        for (int i = 0; i < 2; i++) {
+            StopLoopChannel(loopCHAN[i]);
+            loopSND[i] = nullptr;
+        }
+    }
+    StopLoopChannel(heroLoopCHAN);
+    DisposeMusic(&mainMUSIC);
+    DisposeMusic(&altMUSIC);
+    gamePLAY = 0;
+    if (inLABY) ExitLabyrinth();
+    mainLEVEL.Dispose();
+    soundECHO = 0;
+    FlushInput();
+}

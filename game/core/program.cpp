@@ -1,0 +1,154 @@
+#include "game/core/program.h"
+
+#include "engine/app/apple_events.h"
+#include "engine/app/audio_prefs.h"
+#include "engine/app/event_dispatch.h"
+#include "engine/app/key_state.h"
+#include "engine/app/main_prefs.h"
+#include "engine/app/program_utilities.h"
+#include "engine/app/startup.h"
+#include "engine/app/versions.h"
+#include "engine/blit/scale_table.h"
+#include "engine/core/application.h"
+#include "engine/dialogs/launcher.h"
+#include "engine/dialogs/nib_windows.h"
+#include "engine/display/brightness.h"
+#include "engine/display/event_capture.h"
+#include "engine/display/game_window.h"
+#include "engine/display/gamma_fade.h"
+#include "engine/display/gl_presentation.h"
+#include "engine/files/file_finding.h"
+#include "engine/files/old/open_files_old.h"
+#include "engine/input/input_processing.h"
+#include "engine/math/time_utils.h"
+#include "engine/pixels/graphics_hooks.h"
+#include "engine/pixels/main_window.h"
+#include "engine/pixels/pixmap_registry.h"
+#include "engine/sound/al_sources.h"
+#include "engine/sound/music.h"
+#include "engine/sprites/layout.h"
+#include "game/application_record.h"
+#include "game/core/custom_gl_draw.h"
+#include "game/core/data_files.h"
+#include "game/core/frame_registry.h"
+#include "game/core/game_state.h"
+#include "game/core/game_view.h"
+#include "game/core/globals.h"
+#include "game/core/lookup_tables.h"
+#include "game/core/fades.h"
+#include "game/core/pools.h"
+#include "game/core/resources.h"
+#include "game/core/video_fades.h"
+#include "game/core/view_rects.h"
+#include "game/core/work_pixmaps.h"
+#include "game/hero/hero_control.h"
+#include "game/levels/level_entry.h"
+#include "game/screens/main_screen.h"
+#include "game/screens/preferences.h"
+
+namespace {
+void InstallHooks() {
+    ApplHooks& hooks = APPL.hooks;
+    hooks.RealignBuildPixMap = RealignBuildPixMap;
+    hooks.SaveReplayPrefs = SaveReplayPrefs;
+    hooks.RestoreReplayPrefs = RestoreReplayPrefs;
+    hooks.ProcessInputs = ProcessInputs;
+    hooks.VideoFadeIn = VideoFadeIn;
+    hooks.VideoFadeOut = VideoFadeOut;
+    hooks.CustomGLDraw = CustomGLDraw;
+}
+
+}  // namespace
+
+void StartUp() {
+    CheckMainDate();
+    SetupApplicationRecord();
+    APPL.level = &mainLEVEL;
+    APPL.backPixMap = &backPMAP;
+    APPL.heroPixMap = &heroPMAP;
+    APPL.forePixMap = &forePMAP;
+    InstallHooks();
+    audioPREFS.Init();
+    mainPREFS.SetFileName("RU3 Prefs");
+    SetInputRecords(&keyboardINPUT, &joystickINPUT, &heroINPUT, &inputsLOCK);
+
+    InitTime();
+    InitAllEvents();
+    InitAppleEvents();
+    InitAppleScript();
+    InitScaleTable();
+    FindDesktopFolder(&desktopFOLD);
+    SetUpHomeFile();
+    SetUpHomeFile_OLD();
+    GetApplicationVersion(&APPL.version, APPL.versionText, 1);
+    LoadJXEngineNib();
+    Startup();
+    PrepAnimation();
+    UpdateTime();
+    InitInputDevices();
+    OpenDataFiles();
+    LoadPreferences();
+    InitAudio();
+    if (KeyState(kOptionKey)) MainPrefsDialog(0);
+    EnableVBLSync();
+    InitFading();
+    InitGameWindow();
+    RestoreGamma();
+    mainTIMER.Init(MainTimer, 30, nullptr);
+    InitAudio();
+    InitLayouts(frameLIST, &curFrame);
+    SetupFrames();
+    SetRectsRgns();
+    LoadResources();
+    SetupPieceHash();
+    AssignSpriteTypes();
+    ConvertOldHeroFiles();
+    SetupSound2DRect(&mainRECT);
+    InitShaders();
+}
+
+int RunProgram() {
+    StartUp();
+    MainProgram();
+    if (IsFullScreen()) SetGammaColor(&blackRGB, mainDEVICE);
+    Shutdown(1);
+    return 0;
+}
+
+void MainProgram() {
+    if (cursorVIS) SetCursorVisible(0);
+    ShowMainButtons(0);
+    if (PREFS.showIntros) {
+        LKSPMovie();
+        JXLogoMovie();
+        TitleScreen();
+    }
+    PrepareMainLevel();
+    OpenScreen(&mainSCREEN);
+    SavePreferences();
+    if (isFrontProcess) {
+        HideInterface_VT();
+        FadeOut_VT(1);
+    }
+}
+
+void PrepareMainLevel() {
+    mainLEVEL.SetActionHV(64, 64);
+    mainLEVEL.SetupFolders(&ru3LevelsFILE, nullptr);
+    mainLEVEL.AddAssemblyPieceSet("Basic Assembly");
+    for (int i = 0; i < 10; i++) mainLEVEL.NewPixMap(640, 480, 1);
+    SkyMap& sky = mainLEVEL.skyMap;
+    for (int i = 0; i < kSkyPictures; i++) {
+        CreatePixMap2(16, &sky.pictMap[i], &mainRECT, 1, 0, 1);
+        sky.alphaMap[i] = GetPixMapAlpha(sky.pictMap[i]);
+    }
+    sky.backAlphaMap = GetPixMapAlpha(scenePMAP);
+}
+
+void MainTimer(Timer*) { ProcessMusic(); }
+
+void QuitApplication() {
+    if (!applQUIT) applQUIT = 1;
+}
+
+void RealignBuildPixMap() { mainLEVEL.SetDestPmap(buildPMAP); }

@@ -1,0 +1,7 @@
+#include "game/objects/special_objects.h"
+
+#include "engine/core/call_trace.h"
+
+void ActivateViewSprites(uint8_t) { TraceCall("ActivateViewSprites"); }
+void CheckSpriteWarpExits() { TraceCall("CheckSpriteWarpExits"); }
+void LoadSpecialObjects() {}

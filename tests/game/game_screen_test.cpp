@@ -1,0 +1,198 @@
+// The game screen on the sample castle: the frame loop's timing on the
+// virtual clock, the order of the two steps' calls, walking the hero right,
+// quitting, and a missing first level.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/app/replay.h"
+#include "engine/pixels/main_window.h"
+#include "engine/pixels/png_images.h"
+#include "game/core/game_view.h"
+#include "platform/key_codes.h"
+#include "support/game_screen_fixture.h"
+
+namespace {
+
+int CountOf(const std::vector<std::string>& log, const char* name) {
+    return int(std::count(log.begin(), log.end(), name));
+}
+
+// Which of `count` frames carried a game step.
+std::vector<bool> StepFrames(int count) {
+    std::vector<bool> steps;
+    for (int i = 0; i < count; i++) {
+        SetCallTraceOn(true);
+        GameScreenTest::Frames(1);
+        steps.push_back(CountOf(CallTraceLog(), "DoSideExit") == 1);
+    }
+    return steps;
+}
+
+TEST_F(GameScreenTest, FramesFollowTheStepRuleOnTheVirtualClock) {
+    struct Case {
+        uint8_t enhanced;
+        uint64_t frameNanoseconds;
+        std::vector<bool> steps;
+    };
+    const Case cases[] = {
+        {0, 66666000, {true, true, true, true}},
+        {1, 33333000, {false, true, false, true}},  // the frame after opening draws the sprites at rest
+    };
+    for (const Case& c : cases) {
+        PREFS.enhancedFPS = c.enhanced;
+        OpenGame("Ante Room ll");
+        Frames(2);  // the first wait sets the pace
+        if (c.enhanced && fpsInterpolate) Frames(1);
+        const uint64_t before = NextFrameDeadline();
+        EXPECT_EQ(StepFrames(4), c.steps) << "Enhanced FPS " << int(c.enhanced);
+        EXPECT_EQ(NextFrameDeadline() - before, 4 * c.frameNanoseconds);
+        CloseGame();
+    }
+}
+
+TEST_F(GameScreenTest, SkipFramesDropsOnlyALatePictureAndNeverCatchesUp) {
+    PREFS.enhancedFPS = 1;
+    PREFS.skipFrames = 1;
+    OpenGame("Ante Room ll");
+    Frames(3);
+    if (!fpsInterpolate) Frames(1);
+    SetCallTraceOn(true);
+    Frames(1);  // a frame with a step, drawn
+    EXPECT_EQ(CountOf(CallTraceLog(), "DoSideExit"), 1);
+    EXPECT_EQ(CountOf(CallTraceLog(), "DrawHero"), 1);
+    PlatformAdvanceVirtualClock(120000000);  // that frame ran long
+    SetCallTraceOn(true);
+    Frames(1);  // no step: not drawn, and no step added
+    EXPECT_EQ(CountOf(CallTraceLog(), "DoSideExit"), 0);
+    EXPECT_EQ(CountOf(CallTraceLog(), "DrawHero"), 0);
+    SetCallTraceOn(true);
+    Frames(1);  // the next step comes in its turn, once
+    EXPECT_EQ(CountOf(CallTraceLog(), "DoSideExit"), 1);
+
+    PREFS.enhancedFPS = 0;  // without "Enhanced FPS" no frame is dropped
+    PlatformAdvanceVirtualClock(300000000);
+    SetCallTraceOn(true);
+    Frames(1);
+    EXPECT_EQ(CountOf(CallTraceLog(), "DoSideExit"), 1);
+    EXPECT_EQ(CountOf(CallTraceLog(), "DrawHero"), 1);
+    CloseGame();
+}
+
+TEST_F(GameScreenTest, AStepRunsTheAnimationThenTheLogicCallsInOrder) {
+    PREFS.enhancedFPS = 0;
+    OpenGame("Ante Room ll");
+    SetCallTraceOn(true);
+    Frames(1);
+    const std::vector<std::string> expected = {
+        // animation step
+        "DoSideExit", "SetSpriteOldRects", "AnimateEnemies", "AnimateHero", "AnimateHalvek", "AnimateDoor",
+        "AnimateSwitches", "AnimateRocks", "AnimateLifts",
+        // logic step
+        "ProcessInputs", "ActivateViewSprites", "HealthCountdown", "RefillLives", "DayNightProcess", "HeroActions",
+        "CheckGenerators", "MoveBricks", "MoveRopes", "MoveHero", "MoveWeapons", "MoveRocks", "MoveEnemies",
+        "MoveTraps", "MoveLifts", "BounceLifts", "CheckSpriteWarpExits", "SetHeroReal", "HeroCheckHits",
+        "AnimateLevelPieces", "AnimateStoryText",
+        // the camera twice a step, then the picture
+        "UpdateScrollView", "UpdateScrollView", "DrawSunMoon"};
+    const std::vector<std::string>& log = CallTraceLog();
+    const auto first = std::find(log.begin(), log.end(), "DoSideExit");
+    ASSERT_NE(first, log.end());
+    ASSERT_GE(size_t(log.end() - first), expected.size());
+    EXPECT_EQ(std::vector<std::string>(first, first + long(expected.size())), expected);
+    EXPECT_EQ(log.front(), "ProcessKeyboard");
+    CloseGame();
+}
+
+TEST_F(GameScreenTest, TheViewIsComposedInItsFixedOrderWithTheHeroOnce) {
+    OpenGame("Ante Room ll");
+    SetCallTraceOn(true);
+    DrawGameView();
+    const std::vector<std::string> expected = {
+        "DrawSunMoon", "DrawTreasure(0)", "DrawTreasure(0)", "DrawFireplace_A", "DrawShadows", "DrawRopeWinch",
+        "DrawBlackKnight_Sitting", "DrawChandelier", "DrawItems(0)", "DrawFireplace_B", "DrawTorches", "DrawWizard",
+        "DrawTraps(0)", "DrawDoor", "DrawBarrier", "DrawSwitch", "DrawClouds", "DrawSkullJaw", "DrawWeaponsA",
+        "DrawLifts", "DrawHenchmen", "DrawEnemies", "DrawRopes", "DrawHalvek", "DrawBlackKnight_Back", "DrawMugs",
+        "DrawHero", "DrawTreasure(1)", "DrawItems(1)", "DrawBlackKnight", "DrawBoulders", "DrawGargoyle",
+        "DrawExtras", "DrawTraps(1)", "DrawEyes", "DrawWeaponsB", "DrawWater", "DrawRocks", "DrawLights",
+        "DrawSparks", "DrawScrollingForeground", "DrawTowerClock", "DrawLetterbox"};
+    EXPECT_EQ(CallTraceLog(), expected);
+
+    HERO.drawnBehind = 1;  // behind the torch-to-ropes group
+    SetCallTraceOn(true);
+    DrawGameView();
+    const std::vector<std::string>& log = CallTraceLog();
+    EXPECT_EQ(CountOf(log, "DrawHero"), 1);
+    EXPECT_LT(std::find(log.begin(), log.end(), "DrawHero"), std::find(log.begin(), log.end(), "DrawTorches"));
+    HERO.drawnBehind = 0;
+    CloseGame();
+}
+
+TEST_F(GameScreenTest, HalfStepPlacesAMovedSpriteHalfwayBackTowardZero) {
+    OpenGame("Ante Room ll");
+    struct Case {
+        int16_t move;
+        int16_t drawnOffset;
+    };
+    for (const Case c : {Case{5, -2}, Case{-5, 2}, Case{8, -4}, Case{1, 0}}) {
+        HERO.moveDelta = Point{0, c.move};
+        fpsInterpolate = 1;
+        SetSpriteDrawRects_VT();
+        const Rect placed = HERO.base.drawRect;
+        fpsInterpolate = 0;
+        SetSpriteDrawRects_VT();
+        EXPECT_EQ(placed.left - HERO.base.drawRect.left, c.drawnOffset) << c.move;
+        EXPECT_EQ(HERO.moveDelta.h, 0);
+    }
+    CloseGame();
+}
+
+TEST_F(GameScreenTest, TheRightArrowWalksTheHeroAndScrollsTheRoom) {
+    PREFS.enhancedFPS = 0;
+    OpenGame("Ante Room ll");
+    Frames(1);
+    const int16_t startLeft = HERO.base.rect.left;
+    int16_t viewH = 0, viewV = 0;
+    mainLEVEL.GetXY(&viewH, &viewV);
+    const int16_t startView = viewH;
+    Key(kKeyRightArrow, true);
+    Frames(30);
+    EXPECT_GT(HERO.base.rect.left, startLeft);
+    EXPECT_EQ(HERO.facing, 1);
+    mainLEVEL.GetXY(&viewH, &viewV);
+    EXPECT_GT(viewH, startView) << "the view follows the hero";
+    // A picture of the walk for the eye, into the folder named by the variable.
+    if (const char* folder = std::getenv("DTV_GAME_SCREENSHOT_FOLDER")) {
+        const FSRef into{folder};
+        EXPECT_EQ(ExportPixMapPNG("Ante Room ll walk", buildPMAP, &mainRECT, &into, 0, 0), 1);
+    }
+    Key(kKeyRightArrow, false);
+    Frames(1);
+    CloseGame();
+}
+
+TEST_F(GameScreenTest, EscapeInASafeRoomEndsTheGameAtOnce) {
+    OpenGame("Ante Room ll");
+    Frames(1);
+    Key(kKeyEscape, true);
+    Key(kKeyEscape, false);
+    // The key arrives with the next events; the next frame with a step then
+    // closes the screen.
+    for (int frame = 0; frame < 8 && GetScreenState() == kScreenRunning; frame++) Frames(1);
+    EXPECT_EQ(gameOVER, 1);
+    EXPECT_EQ(GetScreenState(), kScreenClosing);
+    CloseGame();
+}
+
+TEST_F(GameScreenTest, AMissingLevelShowsTheAlertAndClosesTheScreen) {
+    testing::internal::CaptureStderr();
+    OpenGame("No Such Room");
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("Failed to load the level."), std::string::npos) << said;
+    EXPECT_EQ(gameOVER, 1);
+    Frames(2);
+    EXPECT_EQ(GetScreenState(), kScreenClosing);
+    CloseGame();
+}
+
+}  // namespace
