@@ -49,6 +49,11 @@ public:
         mainSCREEN.Initialize();
     }
 
+    static void TearDownTestSuite() {
+        PlatformUseVirtualClock(false);
+        PlatformSetDialogsHeadless(false);
+    }
+
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
         PREFS = Preferences();
