@@ -63,6 +63,7 @@ public:
 
     std::string path;
     std::string tracePath;
+    Str31 name{};  // the replay's name without its extension; empty for the attract replay
     FILE* file = nullptr;
     FILE* traceFile = nullptr;
     uint32_t bytesWritten = 0;

@@ -234,6 +234,12 @@ private:
     std::unique_ptr<std::unordered_map<std::string, PlistTag*>> index;
 };
 
+// A root tag that frees its whole tree when it goes.
+class PlistRoot : public PlistTag {
+public:
+    ~PlistRoot() { DeleteChildren(); }
+};
+
 // The text reader refuses a text that would make more tags than one per this
 // many bytes: the shortest element the writer writes ("<true/>", without its
 // indentation and line end) is 7 bytes, so nothing written by it is refused,

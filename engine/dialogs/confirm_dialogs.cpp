@@ -22,10 +22,6 @@ namespace {
 
 Rect Shifted(Rect r, int16_t dh) { return Rect{r.top, int16_t(r.left + dh), r.bottom, int16_t(r.right + dh)}; }
 
-ControlRef Button(WindowRef window, Rect r, ConstStringPtr title) {
-    return NewDialogControl(window, &r, kPushButtonKind, title, 0, 0, 1);
-}
-
 ControlRef Text(WindowRef window, Rect r, ConstStringPtr text) {
     return NewDialogControl(window, &r, kStaticTextKind, text, 0, 0, 0);
 }
@@ -36,13 +32,6 @@ WindowRef NewPlacedDialog(int16_t w, int16_t h, int16_t raise, uint8_t sheet) {
     bounds.top = int16_t(bounds.top - raise);
     bounds.bottom = int16_t(bounds.bottom - raise);
     return NewStandardDialog(&bounds, kEmptyStr, sheet);
-}
-
-void RestoreCursor(uint8_t wasShown) {
-    if (!wasShown && cursorVIS) {
-        PlatformShowCursor(false);
-        cursorVIS = 0;
-    }
 }
 
 // The timed confirmation's window: its two buttons and when it started.
@@ -80,13 +69,13 @@ uint32_t ConfirmDialog(const char* message, int8_t mode) {
 
     Rect okRect = ButtonPosition_Dlog(w, h, 0);
     okRect.left = int16_t(okRect.left - shift);
-    SetDefaultControl(Button(window, okRect, options.okString), 1);
-    if (mode != 2) SetCancelControl(Button(window, Shifted(ButtonPosition_Dlog(w, h, 1), int16_t(-shift)),
+    SetDefaultControl(NewPushButton(window, okRect, options.okString), 1);
+    if (mode != 2) SetCancelControl(NewPushButton(window, Shifted(ButtonPosition_Dlog(w, h, 1), int16_t(-shift)),
                                            options.cancelString), 1);
     if (mode == 1 || mode == 2) {
         const Rect r = mode == 1 ? ButtonPosition_Dlog(w, h, 3) : Shifted(ButtonPosition_Dlog(w, h, 1), int16_t(-shift));
         const bool titled = options.dontString[0] != 0;
-        ControlRef third = Button(window, r, titled ? ConstStringPtr(options.dontString) : PStr("No"));
+        ControlRef third = NewPushButton(window, r, titled ? ConstStringPtr(options.dontString) : PStr("No"));
         if (titled) third->command = kDontCommand;
     }
     NewAlertIcon(window, IconPosition(w, h), options.iconCode, options.iconID);
@@ -108,8 +97,8 @@ uint32_t ConfirmDontDialog(ConstStringPtr message, ConstStringPtr okTitle, int16
     const int16_t w = 352, h = 104;
     WindowRef window = NewPlacedDialog(w, h, 32, asSheet);
 
-    SetDefaultControl(Button(window, ButtonPosition_Dlog(w, h, 0), okTitle), 1);
-    ControlRef cancel = Button(window, ButtonPosition_Dlog(w, h, 1), PStr("Cancel"));
+    SetDefaultControl(NewPushButton(window, ButtonPosition_Dlog(w, h, 0), okTitle), 1);
+    ControlRef cancel = NewPushButton(window, ButtonPosition_Dlog(w, h, 1), PStr("Cancel"));
     if (showCancel) SetCancelControl(cancel, 1);
     else PlatformSetControlVisible(cancel, false);
     Str31 dontTitle{};
@@ -118,7 +107,7 @@ uint32_t ConfirmDontDialog(ConstStringPtr message, ConstStringPtr okTitle, int16
     Rect dontRect = ButtonPosition_Dlog(w, h, showCancel ? 3 : 1);
     if (showCancel) dontRect.right = int16_t(dontRect.right + 24);
     else dontRect.left = int16_t(dontRect.left - 24);
-    ControlRef dont = Button(window, dontRect, dontTitle);
+    ControlRef dont = NewPushButton(window, dontRect, dontTitle);
     if (showDont) dont->command = kDontCommand;
     else PlatformSetControlVisible(dont, false);
     Rect iconRect = IconPosition(w, h);
@@ -128,7 +117,7 @@ uint32_t ConfirmDontDialog(ConstStringPtr message, ConstStringPtr okTitle, int16
     const uint32_t result = RunStandardDialog(window, parent, asSheet);
     if (asSheet) PlatformHideSheet(window);
     PlatformDisposeWindow(window);
-    RestoreCursor(cursorWasShown);
+    RestoreDialogCursor(cursorWasShown);
     return result;
 }
 
@@ -141,8 +130,8 @@ uint32_t ConfirmDialog2(ConstStringPtr message, int16_t delay, int16_t confirm, 
     const int16_t h = length >= 128 ? int16_t((length - 128) / 2 + 120) : int16_t(120);
     const uint8_t cursorWasShown = cursorVIS;
     WindowRef window = NewPlacedDialog(w, h, 32, 0);
-    SetDefaultControl(Button(window, ButtonPosition_Dlog(w, h, 0), PStr("OK")), 1);
-    SetCancelControl(Button(window, ButtonPosition_Dlog(w, h, 1), PStr("Cancel")), 1);
+    SetDefaultControl(NewPushButton(window, ButtonPosition_Dlog(w, h, 0), PStr("OK")), 1);
+    SetCancelControl(NewPushButton(window, ButtonPosition_Dlog(w, h, 1), PStr("Cancel")), 1);
     Rect iconRect = IconPosition(w, h);
     NewDialogControl(window, &iconRect, kIconKind, kEmptyStr, 2, 0, 0);
     Text(window, TextPosition(w, h), message);
@@ -154,9 +143,7 @@ uint32_t ConfirmDialog2(ConstStringPtr message, int16_t delay, int16_t confirm, 
     TimedConfirm timed{window, PlatformTickCount()};
     const PlatformTimerId timer = PlatformInstallTimer(TimedConfirmTimer, &timed, 1000 / 60);
 
-    PlatformSetArrowCursor();
-    PlatformShowCursor(true);
-    cursorVIS = 1;
+    ShowDialogCursor();
     PlatformBringToFront(window);
     PlatformShowWindow(window);
     JXFlushEvents(kMouseAndKeyMask, 0, nullptr);
@@ -164,7 +151,7 @@ uint32_t ConfirmDialog2(ConstStringPtr message, int16_t delay, int16_t confirm, 
     JXFlushEvents(kMouseAndKeyMask, 0, nullptr);
     PlatformRemoveTimer(timer);
     PlatformDisposeWindow(window);
-    RestoreCursor(cursorWasShown);
+    RestoreDialogCursor(cursorWasShown);
     return status == 0 && handler.resultCommand == kOKCommand ? kOKCommand : kCancelCommand;
 }
 
@@ -172,10 +159,10 @@ uint32_t ConfirmDialog3(ConstStringPtr message, ConstStringPtr title) {
     const int16_t w = 400, h = 160;
     const Rect bounds = DlogPosition(w, h, 0);
     WindowRef window = NewStandardDialog(&bounds, kEmptyStr, 0);
-    Button(window, ButtonPosition_Dlog(w, h, 0), PStr("OK"))->command = kOKCommand;
+    NewPushButton(window, ButtonPosition_Dlog(w, h, 0), PStr("OK"))->command = kOKCommand;
     Rect second = ButtonPosition_Dlog(w, h, 1);
     second.left = int16_t(second.right - (StringWidth(title) + 16));
-    Button(window, second, title)->command = kCancelCommand;
+    NewPushButton(window, second, title)->command = kCancelCommand;
     Rect iconRect = IconPosition(w, h);
     NewDialogControl(window, &iconRect, kIconKind, kEmptyStr, 2, 0, 0);
     Text(window, TextPosition(w, h), message);

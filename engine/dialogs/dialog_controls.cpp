@@ -5,6 +5,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/application.h"
+#include "engine/app/startup.h"
 #include "engine/text/c_strings.h"
 #include "engine/dialogs/dialog_params.h"
 #include "engine/pixels/quickdraw_text.h"
@@ -12,6 +13,7 @@
 #include "platform/toolkit/control_events.h"
 #include "platform/toolkit/icons.h"
 #include "platform/result_codes.h"
+#include "platform/system.h"
 #include "platform/toolkit/text.h"
 #include "platform/toolkit/window_drawing.h"
 
@@ -189,4 +191,21 @@ void NewAlertIcon(WindowRef window, Rect r, uint32_t iconCode, int16_t iconID) {
         return;
     }
     NewDialogControl(window, &r, kIconKind, kEmptyStr, iconID == -1 ? int16_t(1) : iconID, 0, 0);
+}
+
+ControlRef NewPushButton(WindowRef window, Rect r, ConstStringPtr title) {
+    return NewDialogControl(window, &r, kPushButtonKind, title, 0, 0, 1);
+}
+
+void ShowDialogCursor() {
+    PlatformSetArrowCursor();
+    PlatformShowCursor(true);
+    cursorVIS = 1;
+}
+
+void RestoreDialogCursor(uint8_t wasShown) {
+    if (!wasShown && cursorVIS) {
+        PlatformShowCursor(false);
+        cursorVIS = 0;
+    }
 }

@@ -22,6 +22,14 @@ WindowRef NewStandardDialog(const Rect* rect, ConstStringPtr title, uint8_t shee
 ControlRef NewDialogControl(WindowRef window, Rect* rect, int16_t kind, ConstStringPtr title, int16_t value,
                             int16_t minimum, int16_t maximum);
 
+// A push button running from 0 to 1, with the title.
+ControlRef NewPushButton(WindowRef window, Rect r, ConstStringPtr title);
+
+// The arrow cursor, shown while a dialog is up; afterwards the cursor is
+// hidden again when it was hidden before (`wasShown`, cursorVIS as it was).
+void ShowDialogCursor();
+void RestoreDialogCursor(uint8_t wasShown);
+
 // The control's text; a nil control is reported as a non-fatal error
 // ("SetControlText() failed." / "GetControlText() failed." with the code).
 // Get copies at most 255 characters.

@@ -24,23 +24,6 @@ constexpr uint32_t kPasswordCommand = FourCC("pass");
 constexpr uint32_t kTextCommand = FourCC("text");
 constexpr uint32_t kClearCommand = FourCC("clea");
 
-ControlRef Button(WindowRef window, Rect r, ConstStringPtr title) {
-    return NewDialogControl(window, &r, kPushButtonKind, title, 0, 0, 1);
-}
-
-void RestoreCursor(uint8_t wasShown) {
-    if (!wasShown && cursorVIS) {
-        PlatformShowCursor(false);
-        cursorVIS = 0;
-    }
-}
-
-void ShowArrowCursor() {
-    PlatformSetArrowCursor();
-    PlatformShowCursor(true);
-    cursorVIS = 1;
-}
-
 bool SameText(ControlRef a, ConstStringPtr b) {
     Str255 text{};
     GetPasswordText(a, text);
@@ -159,9 +142,9 @@ uint32_t InputDialog(ConstStringPtr prompt, StringPtr text) {
     const Rect bounds = DlogPosition(w, h, 0);
     WindowRef window = NewStandardDialog(&bounds, kEmptyStr, 0);
 
-    ControlRef ok = Button(window, ButtonPosition_Dlog(w, h, 0), options.okString);
+    ControlRef ok = NewPushButton(window, ButtonPosition_Dlog(w, h, 0), options.okString);
     SetDefaultControl(ok, 1);
-    ControlRef cancel = Button(window, ButtonPosition_Dlog(w, h, 1), options.cancelString);
+    ControlRef cancel = NewPushButton(window, ButtonPosition_Dlog(w, h, 1), options.cancelString);
     SetCancelControl(cancel, 1);
     if (!options.showCancel) {
         PlatformSetControlEnabled(cancel, false);
@@ -178,10 +161,15 @@ uint32_t InputDialog(ConstStringPtr prompt, StringPtr text) {
     if (options.limitChars) InstallCharLimitHandler(field, &limit);
     if (options.numberField) InstallNumberFieldHandler(field, &number);
     if (options.lettersOnly) InstallLettersOnlyHandler(field);
+    const uint32_t result = RunTextFieldDialog(window, ok, field, text, cursorWasShown);
+    dlogPARAMS.Reset();
+    return result;
+}
+
+uint32_t RunTextFieldDialog(WindowRef window, ControlRef ok, ControlRef field, StringPtr text, uint8_t cursorWasShown) {
     ButtonEnabler enabler;
     InstallButtonEnabler(&enabler, ok, field);
-
-    ShowArrowCursor();
+    ShowDialogCursor();
     PlatformBringToFront(window);
     PlatformShowWindow(window);
     SelectControlText(field, 0, 32767);
@@ -191,8 +179,7 @@ uint32_t InputDialog(ConstStringPtr prompt, StringPtr text) {
     const uint32_t result = RunStandardDialog(window, nullptr, 0);
     if (text) GetControlText(field, text);
     PlatformDisposeWindow(window);
-    RestoreCursor(cursorWasShown);
-    dlogPARAMS.Reset();
+    RestoreDialogCursor(cursorWasShown);
     return result;
 }
 
@@ -233,10 +220,10 @@ uint32_t NewPasswordDialog(ConstStringPtr prompt, StringPtr password, ConstStrin
     PasswordVars vars;
     CopyString255(clearMessage ? clearMessage : ConstStringPtr(kEmptyStr), vars.clearMessage);
 
-    vars.okButton = Button(window, ButtonPosition_Dlog(w, h, 0), PStr("Set"));
+    vars.okButton = NewPushButton(window, ButtonPosition_Dlog(w, h, 0), PStr("Set"));
     SetDefaultControl(vars.okButton, 1);
     PlatformSetControlEnabled(vars.okButton, false);
-    ControlRef cancel = Button(window, ButtonPosition_Dlog(w, h, 1), PStr("Cancel"));
+    ControlRef cancel = NewPushButton(window, ButtonPosition_Dlog(w, h, 1), PStr("Cancel"));
     SetCancelControl(cancel, 1);
     if (!options.showCancel) {
         PlatformSetControlEnabled(cancel, false);
@@ -252,7 +239,7 @@ uint32_t NewPasswordDialog(ConstStringPtr prompt, StringPtr password, ConstStrin
     Rect noneRect = ButtonPosition_Dlog(w, h, 0);
     noneRect.left = 20;
     noneRect.right = 90;
-    ControlRef none = Button(window, noneRect, PStr("None"));
+    ControlRef none = NewPushButton(window, noneRect, PStr("None"));
     if (!password || password[0] == 0) PlatformSetControlEnabled(none, false);
     else none->command = kClearCommand;
 

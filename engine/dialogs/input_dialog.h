@@ -14,6 +14,13 @@
 // showCancel and the two button titles.
 uint32_t InputDialog(ConstStringPtr prompt, StringPtr text);
 
+// The run of a dialog built with one text field: `ok` enabled only while
+// the field holds text, the window shown with the field's whole text
+// selected and given the focus, the standard modal run; then the field's
+// text goes to `text` (when given), the window is disposed of and the
+// cursor hidden again unless it was shown before. The run's command.
+uint32_t RunTextFieldDialog(WindowRef window, ControlRef ok, ControlRef field, StringPtr text, uint8_t cursorWasShown);
+
 // The window "Password": OK only while the field holds text; a wrong
 // password beeps, says so in a sheet and takes one of three attempts, the
 // last one ending with "not!". Returns the last command, 0 when its handler

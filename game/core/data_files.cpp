@@ -1,5 +1,7 @@
 #include "game/core/data_files.h"
 
+#include <string>
+
 #include "engine/core/errors.h"
 #include "engine/files/file_finding.h"
 #include "engine/files/old/open_files_old.h"
@@ -27,6 +29,15 @@ void BuildKey(const char (&characters)[10], StringPtr key) {
 
 }  // namespace
 
+void FindGameFolder(FileClass* folder, const char* name) {
+    if (FindFile(folder, name, &homeFOLD) == noErr) return;
+    const OSErr result = FindNewFolder(folder, name, &supportFOLD);
+    if (result != noErr) {
+        const std::string message = std::string("Couldn't find the \"") + name + "\" folder.";
+        ErrorDialog(message.c_str(), result, 0, 1);
+    }
+}
+
 void OpenDataFiles() {
     OSErr result = FindPackage(&ru3LevelsFILE, "RU3 Levels.ru3levels");
     if (result != noErr) ErrorDialog("The file \"RU3 Levels\" could not be found.", result, 0, 1);
@@ -35,10 +46,7 @@ void OpenDataFiles() {
     result = FindPackage(&graphicsFILE, "RU3 Graphics.ru3data");
     if (result != noErr) ErrorDialog("The file \"RU3 Graphics\" could not be found.", result, 0, 1);
 
-    if (FindFile(&levelsFOLD, "RU3 Custom Levels", &homeFOLD) != noErr) {
-        result = FindNewFolder(&levelsFOLD, "RU3 Custom Levels", &supportFOLD);
-        if (result != noErr) ErrorDialog("Couldn't find the \"RU3 Custom Levels\" folder.", result, 0, 1);
-    }
+    FindGameFolder(&levelsFOLD, "RU3 Custom Levels");
 
     SwitchResourceFile(&homeFILE_OLD);
     BuildKey(kBuiltInCryptKey, builtInCryptKEY);

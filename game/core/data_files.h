@@ -5,6 +5,8 @@
 
 #include "platform/types.h"
 
+class FileClass;
+
 // The key of the hero files' data items, the replays' information and hero
 // blocks and the custom level sets' options (the built-in levels' key,
 // builtInCryptKEY, belongs to the level model).
@@ -15,3 +17,8 @@ extern Str31 optionsCryptKEY;
 // Levels" beside the application or in the support folder, makes the
 // application's resources current and builds both keys.
 void OpenDataFiles();
+
+// The game's folder of that name beside the application, else found or made
+// in the support folder; failing both, the fatal error "Couldn't find the
+// "<name>" folder." with the error number.
+void FindGameFolder(FileClass* folder, const char* name);

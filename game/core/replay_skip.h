@@ -10,6 +10,10 @@
 struct ReplaySkip {
     // Fast-forward allowed, every other flag clear, no target.
     void Reset();
+    // Called on entering each room: a skip under way, not held and not begun
+    // in a maze, ends when the target level (any, when empty) is this one
+    // and the target stage (any, when 0) is reached.
+    void CheckStop();
 
     uint8_t skipRequested;     // Down Arrow was pressed during playback
     uint8_t skipping;          // the skip is under way

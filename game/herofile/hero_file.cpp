@@ -1,3 +1,94 @@
 #include "game/herofile/hero_file.h"
 
+#include "engine/app/replay.h"
+#include "engine/data/plist_tag.h"
+#include "engine/text/string_names.h"
+#include "engine/text/strings.h"
+#include "game/core/replay_blocks.h"
+#include "platform/result_codes.h"
+
+namespace {
+
+constexpr int32_t kDataVersion = 1;
+constexpr uint8_t kPrefsMarker = 1;
+constexpr uint8_t kStartingRocks = 60;
+constexpr const char* kSkillNames[] = {"Novice", "Beginner", "Intermediate", "Advanced"};
+
+const char* SkillName(int8_t skill) { return kSkillNames[skill >= 0 && skill <= 3 ? skill : 1]; }
+
+// The stock counts, in the order the skill's dictionary holds them.
+struct StockCount {
+    const char* key;
+    uint8_t HeroInfo::*count;
+};
+constexpr StockCount kStockCounts[] = {
+    {"Rocks", &HeroInfo::rocks}, {"Elixirs", &HeroInfo::elixirs}, {"Warps", &HeroInfo::warps},
+    {"Keys", &HeroInfo::keys},   {"Bombs", &HeroInfo::bombs},     {"Gas", &HeroInfo::gas},
+};
+
+}  // namespace
+
 void HeroFile::CalculateScore(uint8_t flag) { heroInfo.score = 0; }
+
+void HeroFile::SavePrefs(uint8_t toReplay) {
+    if (!toReplay) return;
+    PlistRoot prefs;
+    prefs.SetShort("Video Mode", videoMode);
+    prefs.SetBoolean("Video FlipH", videoFlipH);
+    std::fputc(kPrefsMarker, mainREPLAY.file);
+    WriteReplayBlock(mainREPLAY.file, prefs);
+}
+
+void HeroFile::Save(uint8_t toReplay) {
+    SavePrefs(toReplay);
+    if (!toReplay) return;
+    PlistRoot data;
+    data.SetLong("Version", kDataVersion);
+    data.SetShort("Skill", skill);
+    PlistTag* counts = data.NewDictionary(SkillName(skill));
+    for (const StockCount& stock : kStockCounts) counts->SetShort(stock.key, heroInfo.*stock.count);
+    WriteReplayBlock(mainREPLAY.file, data);
+}
+
+int16_t HeroFile::Load(FileClass* source, int8_t newSkill, uint8_t fromReplay) {
+    heroInfo = HeroInfo{};
+    heroInfo.rocks = kStartingRocks;
+    videoMode = 0;
+    videoFlipH = 0;
+    skill = newSkill == -1 ? 1 : newSkill;
+    replay = fromReplay;
+    if (!fromReplay) return 0;
+
+    if (std::fgetc(mainREPLAY.file) == EOF) {
+        RefuseDamagedReplay("hero prefs", "is missing: the file ends before it.");
+        return -1;
+    }
+    PlistRoot prefs;
+    if (!ReadReplayBlock(mainREPLAY.file, &prefs, "hero prefs")) return -1;
+    prefs.GetChar("Video Mode", &videoMode, 0);
+    if (videoMode < 0 || videoMode > 3) videoMode = 0;
+    prefs.GetBoolean("Video FlipH", &videoFlipH, 0);
+
+    PlistRoot data;
+    if (!ReadReplayBlock(mainREPLAY.file, &data, "hero data")) return -1;
+    int8_t savedSkill = skill;
+    if (newSkill == -1) data.GetChar("Skill", &savedSkill, 0);
+    if (savedSkill >= 0 && savedSkill <= 3) skill = savedSkill;
+    if (PlistTag* counts = data.FindDictionary(SkillName(skill), 0)) {
+        for (const StockCount& stock : kStockCounts) {
+            int8_t count = int8_t(heroInfo.*stock.count);
+            counts->GetChar(stock.key, &count, 0);
+            heroInfo.*stock.count = uint8_t(count);
+        }
+    }
+    CalculateScore(0);
+    return 0;
+}
+
+void HeroFile::GetName(StringPtr name) const {
+    name[0] = 0;
+    Str255 fileName;
+    if (!FSRefIsValid(file.ref) || file.GetName(fileName) != noErr || fileName[0] > 31) return;
+    CopyString(fileName, name);
+    StripStringExtension(name, '.');
+}

@@ -1,11 +1,13 @@
 // The current hero's file: saved progress and preferences, with the record of
-// the game in progress. For now only the per-game record, the video
-// effect, the skill and the replay flag; loading, saving and the progress
-// the score counts come with the hero files.
+// the game in progress. For now the per-game record, the video settings, the
+// skill, the replay flag and the two lists that travel in a replay; the
+// hero's own file on disk and the progress the score counts come with the
+// hero files.
 #pragma once
 
 #include <cstdint>
 
+#include "engine/files/file_class.h"
 #include "game/core/hero_info.h"
 
 class HeroFile {
@@ -19,17 +21,32 @@ public:
     int8_t SkillLevel() const { return skill; }
     // Puts the hero file back as it was last saved; nothing is saved yet.
     void Restore() {}
-    // Saves the hero file (0: into the hero's own file, 1: into the replay
-    // being recorded); nothing is written yet.
-    void Save(uint8_t toReplay) {}
+
+    // Builds "Hero Prefs" (the video settings). With toReplay 1 it goes into
+    // the replay being recorded as the byte 1 and a replay block; the hero's
+    // own file is not written yet (and never while the replay flag is set).
+    void SavePrefs(uint8_t toReplay);
+    // SavePrefs, then "Hero Data" (version, skill and the skill's stock
+    // counts) the same way.
+    void Save(uint8_t toReplay);
+    // A fresh Beginner hero with default settings; a skill other than -1
+    // becomes his skill. With fromReplay 1 the replay flag is set and both
+    // lists are read from the replay being played, at the file's position:
+    // 0, or -1 when a block is refused (its alert shown) and nothing of the
+    // damaged block is used. Without a replay there is nothing to read yet.
+    int16_t Load(FileClass* source, int8_t skill, uint8_t fromReplay);
+    // The hero's name: his file's name without its extension; empty when he
+    // has no file.
+    void GetName(StringPtr name) const;
 
     HeroInfo heroInfo{};
     uint8_t videoFlipH = 0;  // "Video FlipH": the view is shown mirrored left to right
     int8_t videoMode = 0;  // the view's video effect: 0 none, 1 grayscale, 2 sepia, 3 black and white
-    int8_t skill{};
-    // The game is a replay being played: the hero file's own saves write
-    // nothing and quitting needs no confirmation.
-    uint8_t replay{};
+    int8_t skill{};  // 0 Novice, 1 Beginner, 2 Intermediate, 3 Advanced
+    // The game is a replay: the hero file's own saves write nothing and
+    // quitting needs no confirmation.
+    uint8_t replay = 0;
+    FileClass file;  // the hero's file
 };
 
 extern HeroFile heroFILE;

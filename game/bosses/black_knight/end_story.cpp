@@ -1,0 +1,3 @@
+#include "game/bosses/black_knight/end_story.h"
+
+uint8_t bkEndStory;

@@ -1,0 +1,3 @@
+#include "game/screens/replay_info.h"
+
+ReplayInfo replayINFO;
