@@ -55,26 +55,32 @@ void ReplayFileName(ConstStringPtr name, StringPtr fileName) {
     AddString255(PStr(kReplayExtension), fileName);
 }
 
-bool NewReplayFile(FileClass*) {
-    FindReplayFolder();
-    Str255 name;
-    ReplayFileName(PStr("New Replay"), name);
-    UniqueFileName(name, &replayFOLD, 0);
-    HideReplayFileExtension(TextOf(name).c_str());
+bool CreateReplayFile(ConstStringPtr fileName) {
     CloseReplayFile();
-    mainREPLAY.path = PlatformJoinPath(replayFOLD.ref.path, FileSystemName(name));
+    mainREPLAY.path = PlatformJoinPath(replayFOLD.ref.path, FileSystemName(fileName));
     // Created, never opened over: "x" fails on a file already there.
     mainREPLAY.file = std::fopen(mainREPLAY.path.c_str(), "wbx");
     if (!mainREPLAY.file && errno == EEXIST) {
         std::string message = "A replay file named \"^0\" already exists.  Please use a different name.";
-        ParamText_Str(&message, TextOf(name).c_str(), nullptr, nullptr, nullptr);
+        ParamText_Str(&message, TextOf(fileName).c_str(), nullptr, nullptr, nullptr);
         Beep();
         AlertDialog(message.c_str(), "", "OK");
         return false;
     }
+    HideReplayFileExtension(TextOf(fileName).c_str());
+    Str255 name;
+    CopyString255(fileName, name);
     StripStringExtension(name, '.');
     CopyString(name, mainREPLAY.name);
     return true;
+}
+
+bool NewReplayFile(FileClass*) {
+    FindReplayFolder();
+    Str255 fileName;
+    ReplayFileName(PStr("New Replay"), fileName);
+    UniqueFileName(fileName, &replayFOLD, 0);
+    return CreateReplayFile(fileName);
 }
 
 bool OpenReplayFile(const char* name) {

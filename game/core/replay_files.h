@@ -27,12 +27,16 @@ void FindReplayFolder();
 // The replay's file name: `name` + ".ru3replay".
 void ReplayFileName(ConstStringPtr name, StringPtr fileName);
 // Creates the file of a new recording in the replay folder under a free
-// name from "New Replay" and opens it for the recorder; its name without
-// the extension becomes the replay's name. The file is only ever created,
-// never opened over another: should its name be taken after all, the alert
-// "A replay file named "..." already exists.  Please use a different name."
-// is shown once and the answer is false, with nothing to record into.
+// name from "New Replay" (CreateReplayFile).
 bool NewReplayFile(FileClass* unused);
+// Creates the replay file of that name in the replay folder and opens it
+// for the recorder; its name without the extension becomes the replay's
+// name. The file is only ever created, never opened over another: should
+// the name be taken, the alert "A replay file named "..." already exists.
+// Please use a different name." is shown once and the answer is false,
+// with nothing to record into. A file that could not be made for another
+// reason is noticed when the information block is written.
+bool CreateReplayFile(ConstStringPtr fileName);
 // Opens the replay of that file name in the replay folder for playback
 // (the attract replay "Default Replay" in the Resources folder for an
 // empty name, with the replay's name emptied); false when it is not there

@@ -1,0 +1,162 @@
+// The replay file: its folder, new and opened files, its golden bytes, the
+// head read back, and damaged files refused before anything plays.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/data/cipher.h"
+#include "replay_fixture.h"
+
+namespace {
+
+// A block as the file holds it: the length, then the text enciphered.
+std::string Block(std::string text) {
+    CryptData(reinterpret_cast<uint8_t*>(text.data()), int32_t(text.size()), optionsCryptKEY);
+    const uint32_t n = uint32_t(text.size());
+    return std::string{char(n >> 24), char(n >> 16), char(n >> 8), char(n)} + text;
+}
+
+std::string Text(ConstStringPtr s) { return std::string(reinterpret_cast<const char*>(s + 1), s[0]); }
+
+TEST_F(ReplayFilesTest, TheFolderIsBesideTheApplicationElseMadeInTheSupportFolder) {
+    FindReplayFolder();
+    EXPECT_EQ(replayFOLD.ref.path, replays);
+    EXPECT_TRUE(Exists(replays));
+    MakeFolder(app + "/RU3 Replays");
+    FindReplayFolder();
+    EXPECT_EQ(replayFOLD.ref.path, app + "/RU3 Replays");
+}
+
+TEST_F(ReplayFilesTest, NewFilesTakeFreeNamesFromNewReplay) {
+    ASSERT_TRUE(NewReplayFile(nullptr));
+    EXPECT_EQ(mainREPLAY.path, replays + "/New Replay.ru3replay");
+    EXPECT_EQ(Text(mainREPLAY.name), "New Replay");
+    ASSERT_NE(mainREPLAY.file, nullptr);
+    ASSERT_TRUE(NewReplayFile(nullptr));
+    EXPECT_EQ(mainREPLAY.path, replays + "/New Replay copy.ru3replay");
+    EXPECT_EQ(Text(mainREPLAY.name), "New Replay copy");
+    EXPECT_TRUE(Exists(replays + "/New Replay.ru3replay"));
+}
+
+// A name that turns out to be taken is never opened over: the alert once,
+// and nothing to record into.
+TEST_F(ReplayFilesTest, ATakenNameIsNotOpenedOver) {
+    FindReplayFolder();
+    WriteFile(replays + "/Mine.ru3replay", "the player's replay");
+    EXPECT_FALSE(CreateReplayFile(PStr("Mine.ru3replay")));
+    EXPECT_EQ(mainREPLAY.file, nullptr);
+    EXPECT_EQ(ReadFile(replays + "/Mine.ru3replay"), "the player's replay");
+    EXPECT_NE(StandardError().find("A replay file named \"Mine.ru3replay\" already exists.  Please use a different name."),
+              std::string::npos)
+        << StandardError();
+}
+
+TEST_F(ReplayFilesTest, GoldenBytes) {
+    const std::string path = RecordSample();
+    const std::string info =
+        "<dict>\r\t<key>Level Name</key>\r\t<string>Ante Room ll</string>\r\t<key>Hero Name</key>\r"
+        "\t<string>Ada</string>\r\t<key>Version</key>\r\t<dict>\r\t\t<key>Major Rev</key>\r"
+        "\t\t<integer>1</integer>\r\t\t<key>Minor Rev</key>\r\t\t<integer>33</integer>\r"
+        "\t\t<key>Stage</key>\r\t\t<integer>128</integer>\r\t\t<key>Non Release</key>\r"
+        "\t\t<integer>0</integer>\r\t</dict>\r</dict>";
+    const std::string prefs =
+        "<dict>\r\t<key>Video Mode</key>\r\t<integer>2</integer>\r\t<key>Video FlipH</key>\r\t<true/>\r</dict>";
+    const std::string data =
+        "<dict>\r\t<key>Version</key>\r\t<integer>1</integer>\r\t<key>Skill</key>\r\t<integer>2</integer>\r"
+        "\t<key>Intermediate</key>\r\t<dict>\r\t\t<key>Rocks</key>\r\t\t<integer>12</integer>\r"
+        "\t\t<key>Elixirs</key>\r\t\t<integer>3</integer>\r\t\t<key>Warps</key>\r\t\t<integer>1</integer>\r"
+        "\t\t<key>Keys</key>\r\t\t<integer>2</integer>\r\t\t<key>Bombs</key>\r\t\t<integer>4</integer>\r"
+        "\t\t<key>Gas</key>\r\t\t<integer>50</integer>\r\t</dict>\r</dict>";
+    // The seed, then the bits 1, 0, 1 from the top of a byte padded with 0.
+    const std::string stream = "\x12\x34\x56\x78\xA0";
+    EXPECT_EQ(ReadFile(path), Block(info) + "\x01" + Block(prefs) + Block(data) + stream);
+    EXPECT_EQ(replayINFO.version.majorRev, 1);
+    EXPECT_EQ(replayINFO.version.minorAndBugRev, 0x21);
+}
+
+TEST_F(ReplayFilesTest, ARecordingPlaysBackItsHeadSeedAndBits) {
+    RecordSample();
+    heroFILE = HeroFile{};
+    replayINFO = ReplayInfo{};
+    randomSEED = 0;
+    CopyString(PStr("New Replay"), mainREPLAY.name);
+    ASSERT_TRUE(OpenReplayFile("New Replay.ru3replay"));
+    ASSERT_TRUE(LoadReplayInfo());
+    EXPECT_EQ(Text(replayINFO.levelName), "Ante Room ll");
+    EXPECT_EQ(Text(replaySTR), "Ada");
+    EXPECT_EQ(replayINFO.version.stage, 0x80);
+    ASSERT_TRUE(LoadReplayHero());
+    EXPECT_EQ(heroFILE.replay, 1);
+    EXPECT_EQ(heroFILE.skill, 2);
+    EXPECT_EQ(heroFILE.videoMode, 2);
+    EXPECT_EQ(heroFILE.videoFlipH, 1);
+    const HeroInfo& info = heroFILE.heroInfo;
+    EXPECT_EQ((std::vector<int>{info.rocks, info.elixirs, info.warps, info.keys, info.bombs, info.gas}),
+              (std::vector<int>{12, 3, 1, 2, 4, 50}));
+    mainREPLAY.Play();
+    EXPECT_EQ(randomSEED, 0x12345678u);
+    EXPECT_EQ((std::vector<int>{ReplayBit(0), ReplayBit(1), ReplayBit(0)}), (std::vector<int>{1, 0, 1}));
+    mainREPLAY.Stop();
+}
+
+// The attract replay lies in the Resources folder and shows no hero name.
+TEST_F(ReplayFilesTest, TheAttractReplayShowsNoHeroName) {
+    const std::string path = RecordSample();
+    std::filesystem::copy_file(path, app + "/Resources/Default Replay.ru3replay");
+    CopyString(PStr("Something"), mainREPLAY.name);
+    ASSERT_TRUE(OpenReplayFile(""));
+    EXPECT_EQ(mainREPLAY.path, app + "/Resources/Default Replay.ru3replay");
+    EXPECT_EQ(mainREPLAY.name[0], 0);
+    ASSERT_TRUE(LoadReplayInfo());
+    EXPECT_EQ(replaySTR[0], 0);
+    EXPECT_EQ(Text(replayINFO.levelName), "Ante Room ll");
+    EXPECT_FALSE(OpenReplayFile("Not There.ru3replay"));
+}
+
+TEST_F(ReplayFilesTest, DamagedFilesAreRefusedBeforeAnythingPlays) {
+    const std::string good = ReadFile(RecordSample());
+    const uint32_t infoLength = (uint8_t(good[2]) << 8) | uint8_t(good[3]);
+    const size_t prefsAt = 4 + infoLength + 1;
+    const uint32_t prefsLength = (uint8_t(good[prefsAt + 2]) << 8) | uint8_t(good[prefsAt + 3]);
+    const size_t dataAt = prefsAt + 4 + prefsLength;
+    auto replaced = [&](size_t at, const std::string& bytes) { return good.substr(0, at) + bytes + good.substr(at + bytes.size()); };
+    struct Case {
+        const char* what;
+        std::string file;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"empty", "", "The replay information block is missing"},
+        {"info length cut short", good.substr(0, 2), "The replay information block is missing"},
+        {"info length past the end", replaced(0, std::string("\x7F\xFF\xFF\xF0", 4)),
+         "The replay information block runs past the end of the file."},
+        {"info length too short to decipher", replaced(0, std::string("\0\0\0\x1F", 4)),
+         "The replay information block is too short to have been enciphered."},
+        // A garbled end loses the root's "</dict>".
+        {"info garbled", replaced(4 + infoLength - 8, std::string(8, 'x')),
+         "The replay information block does not decipher into a property list."},
+        {"info cut short", good.substr(0, 4 + infoLength - 1), "The replay information block runs past the end"},
+        {"no prefs marker", good.substr(0, prefsAt - 1), "The hero prefs block is missing"},
+        {"prefs length past the end", replaced(prefsAt, std::string("\xFF\xFF\xFF\xFF", 4)),
+         "The hero prefs block runs past the end of the file."},
+        {"prefs garbled", replaced(dataAt - 8, std::string(8, 'z')),
+         "The hero prefs block does not decipher"},
+        {"no data block", good.substr(0, dataAt), "The hero data block is missing"},
+        {"data length past the end", replaced(dataAt, std::string("\0\x01\0\0", 4)),
+         "The hero data block runs past the end of the file."},
+        {"data cut short", good.substr(0, good.size() - 10), "The hero data block runs past the end"},
+    };
+    StandardError();  // each case's text is captured on its own
+    for (const Case& c : cases) {
+        WriteFile(replays + "/Damaged.ru3replay", c.file);
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(OpenReplayFile("Damaged.ru3replay")) << c.what;
+        const bool accepted = LoadReplayInfo() && LoadReplayHero();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(accepted) << c.what;
+        EXPECT_NE(said.find("This replay file is damaged and cannot be played."), std::string::npos) << c.what;
+        EXPECT_NE(said.find(c.fault), std::string::npos) << c.what << ": " << said;
+    }
+}
+
+}  // namespace
