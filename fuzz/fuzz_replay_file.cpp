@@ -9,43 +9,49 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/app/replay.h"
 #include "engine/files/paths.h"
 #include "engine/text/string_classes.h"
 #include "engine/text/strings.h"
-#include "fuzz/memory_file.h"
 #include "game/core/cipher_keys.h"
 #include "game/core/data_files.h"
 #include "game/core/globals.h"
 #include "game/core/replay_files.h"
 
 namespace {
-MemoryFile replayFile("replay file");
+// The replay folder: a folder of this process's own, since the file lookups
+// resolve links to real files (a link to a file held in memory leads
+// nowhere for them).
+const std::filesystem::path folder =
+    std::filesystem::temp_directory_path() / ("dtv-fuzz-replays-" + std::to_string(getpid()));
 
-// A replay folder holding "Fuzz.ru3replay", a link to the memory file.
-std::string MakeReplayFolder() {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("dtv-fuzz-replays-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    std::filesystem::remove(folder / "Fuzz.ru3replay");
-    std::filesystem::create_symlink(replayFile.Path(), folder / "Fuzz.ru3replay");
-    return folder.string();
+void WriteReplayFile(const uint8_t* data, size_t size) {
+    std::ofstream out(folder / "Fuzz.ru3replay", std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), std::streamsize(size));
+    if (!out) std::abort();
 }
-
-const bool ready = [] {
-    replayFOLD = FileClassOfPath(MakeReplayFolder());
-    CToPStr(kOptionsCryptKey, optionsCryptKEY);
-    return true;
-}();
 }  // namespace
 
+// After every global is built: the replay folder is one of them.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    std::filesystem::create_directories(folder);
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    });
+    replayFOLD = FileClassOfPath(folder.string());
+    CToPStr(kOptionsCryptKey, optionsCryptKEY);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    replayFile.Fill(data, size);
+    WriteReplayFile(data, size);
     mainREPLAY.Reset();
     CopyString(PStr("Fuzz"), mainREPLAY.name);
-    if (!ready || !OpenReplayFile("Fuzz.ru3replay")) std::abort();
+    if (!OpenReplayFile("Fuzz.ru3replay")) std::abort();
     if (LoadReplayInfo() && LoadReplayHero()) {
         mainREPLAY.Play();
         // Each read takes a bit: the stream runs out within the file's bits.
