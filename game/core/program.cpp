@@ -42,6 +42,7 @@
 #include "game/core/view_rects.h"
 #include "game/core/work_pixmaps.h"
 #include "game/hero/hero_control.h"
+#include "game/core/replay_saving.h"
 #include "game/levels/level_entry.h"
 #include "game/screens/main_screen.h"
 #include "game/screens/preferences.h"
@@ -56,6 +57,8 @@ void InstallHooks() {
     hooks.VideoFadeIn = VideoFadeIn;
     hooks.VideoFadeOut = VideoFadeOut;
     hooks.CustomGLDraw = CustomGLDraw;
+    hooks.SaveReplay = SaveReplay;
+    hooks.ErrorTrap = ErrorTrap;
 }
 
 }  // namespace
