@@ -16,6 +16,8 @@ uint8_t keysHeld[16];             // key codes, bit k & 7 of byte k >> 3
 uint16_t modifiers = 0;
 bool buttonHeld = false;
 bool hasFocus = true;
+// Tests share one display; windows of other test processes take the focus.
+bool ignoreSystemFocus = false;
 Point mouse{0, 0};
 SDLMod injectedSdlModifiers = KMOD_NONE;  // the modifier state injected key events carry
 volatile std::sig_atomic_t terminationRequested = 0;
@@ -145,7 +147,10 @@ void Collect(size_t wanted) {
     }
     if (!SdlEventsRunning()) return;
     SDL_Event sdl;
-    while (queue.size() < wanted && SDL_PollEvent(&sdl)) Translate(sdl);
+    while (queue.size() < wanted && SDL_PollEvent(&sdl)) {
+        if (ignoreSystemFocus && sdl.type == SDL_ACTIVEEVENT) continue;
+        Translate(sdl);
+    }
 }
 
 SDLMod SdlModifierOfKey(uint8_t key) {
@@ -260,6 +265,8 @@ void PlatformInjectKey(uint8_t hardwareCode, uint16_t symbol, bool down) {
     sdl.key.keysym.mod = injectedSdlModifiers;
     Translate(sdl);
 }
+
+void PlatformIgnoreSystemFocus(bool ignore) { ignoreSystemFocus = ignore; }
 
 void PlatformInjectMacKey(uint8_t keyCode, bool down) {
     PlatformInjectKey(PositionOfMacKey(keyCode), SymbolOfMacKey(keyCode), down);

@@ -134,3 +134,7 @@ void PlatformInjectMouseMotion(int16_t dh, int16_t dv);
 void PlatformInjectFocus(bool gained);
 void PlatformInjectQuit();
 void PlatformResetEvents();
+// Tests only: the window system's focus changes are dropped, so that windows
+// of other processes on the same display cannot suspend the one under test;
+// PlatformInjectFocus still reaches the queue.
+void PlatformIgnoreSystemFocus(bool ignore);

@@ -33,6 +33,7 @@ public:
     static void SetUpTestSuite() {
         PlatformUseVirtualClock(true);
         PlatformSetDialogsHeadless(true);
+        PlatformIgnoreSystemFocus(true);
         static bool started = false;
         if (started) return;
         started = true;
