@@ -2,6 +2,7 @@
 
 ChopInfo CHOP;
 Fireplace FPLACE;
+SlaveHeads SLAVES;
 
 void Generator::Reset() {
     *this = Generator{};

@@ -51,5 +51,15 @@ struct Fireplace {
     RippleInfo ripple;
 };
 
+// The three whipped slaves' heads: where the heads and their area lie (level
+// pixels), the heads' frame and whether they show.
+struct SlaveHeads {
+    Rect heads[3];
+    Rect area;  // 304 x 100
+    uint8_t step;
+    uint8_t shown;
+};
+
 extern ChopInfo CHOP;
 extern Fireplace FPLACE;
+extern SlaveHeads SLAVES;

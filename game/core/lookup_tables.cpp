@@ -4,6 +4,7 @@
 #include "engine/core/application.h"
 #include "engine/pixels/colour_tables.h"
 #include "game/core/colour_math_tables.h"
+#include "game/view/shadow_mode.h"
 
 uint16_t* noheroTABLE;
 uint16_t* swampTABLE;
@@ -17,8 +18,6 @@ uint16_t *fireTABLE, *shieldTABLE, *purpleTABLE, *laserTABLE, *stoneTABLE, *tele
 uint16_t* slimeTABLE[2];
 uint16_t* bossEyeTABLE[2];
 uint16_t* waterTABLE;
-uint16_t maskTABLE[256];
-uint8_t maskLAYERS;
 
 namespace {
 
@@ -56,7 +55,7 @@ void BuildMaskTable() {
     const uint16_t transparent = TransparentValue(APPL.buildDepth);
     for (uint16_t& entry : maskTABLE) entry = transparent;
     for (int value : {255, 140, 141, 142, 1, 2, 32}) maskTABLE[value] = 0;
-    maskLAYERS |= (1 << 2) | (1 << 3) | (1 << 4) | (1 << 6);
+    maskLAYERS |= 0x5C;  // layers 2, 3, 4 and 6
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The game's recolouring lookup tables (32,768 16-bit entries at the game's
 // depth of 16), built at start-up or read from the graphics package, and the
-// table of mask values the sprite drawers use.
+// table of mask values that keeps shadows off floors, walls and stairs
+// (maskTABLE, game/view/shadow_mode.h).
 #pragma once
 
 #include <cstdint>
@@ -19,17 +20,11 @@ extern uint16_t* waterTABLE;
 // The poisoned hero's colours, made when the game screen opens.
 extern uint16_t* poisonTABLE;
 
-// One 16-bit entry per 8-bit mask value: transparent, except the floors,
-// walls and stairs (1, 2, 32, 140, 141, 142, 255), which are 0.
-extern uint16_t maskTABLE[256];
-// The mask layers the sprite drawers consult (bits 2, 3, 4 and 6).
-extern uint8_t maskLAYERS;
-
 // The transparent value of a depth: 0 at 8 bits, 0x7FFF at 16, else 0xFFFF.
 uint16_t TransparentValue(int16_t depth);
 
 // The computed tables, in start-up order: no-hero, swamp, the henchmen's,
-// the mask table, splat, glow and egg.
+// the mask table (its floors, walls and stairs 0) with maskLAYERS, splat, glow and egg.
 void BuildLookupTables();
 // The eleven tables of "Color Tables" (fatal when one is missing).
 void LoadLookupTables();

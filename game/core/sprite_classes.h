@@ -79,7 +79,9 @@ public:
 
     int8_t falling{};  // dropped or knocked away
     int8_t onFloor{};
-    int8_t weapByte1{}, weapByte2{}, weapByte3{};
+    int8_t weapByte1{};  // a thrown knife has bounced off a wall
+    int8_t weapByte2{};  // the hero lost it without meaning to: a room restart keeps it
+    int8_t weapByte3{};  // drawn in front of the hero
     int32_t weapLong1{}, weapLong2{};
     SpriteVT* master{};  // the holder; none while it lies loose
 };

@@ -13,6 +13,7 @@
 #include "game/core/game_images.h"
 #include "game/core/globals.h"
 #include "game/core/lookup_tables.h"
+#include "game/view/shadow_mode.h"
 #include "support/fatal_error.h"
 #include "support/temporary_home.h"
 
