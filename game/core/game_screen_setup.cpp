@@ -30,6 +30,7 @@
 #include "game/herofile/hero_file.h"
 #include "game/levels/level_entry.h"
 #include "game/screens/main_screen.h"
+#include "game/view/clear_sprites.h"
 #include "game/view/view_drawers.h"
 #include "platform/events.h"
 #include "platform/toolkit/drawing.h"

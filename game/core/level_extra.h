@@ -1,6 +1,9 @@
 // The per-level record of the current level: side and door exits, switch
 // combinations, wall bits and general-purpose flags, shorts, longs and points
 // that the level flow and the level's objects fill and read.
+//
+// Names other parts of the game use for the general-purpose fields:
+//   invadersLevel (the room is "Invaders") -> levelFlag1.
 #pragma once
 
 #include <cstdint>

@@ -26,6 +26,7 @@
 #include "game/hero/hero_control.h"
 #include "game/levels/back_procedures.h"
 #include "game/levels/shadow_table.h"
+#include "game/view/clear_sprites.h"
 #include "game/view/view_drawers.h"
 #include "platform/toolkit/rects.h"
 

@@ -15,6 +15,7 @@ struct PrefsKey {
 constexpr PrefsKey kKeys[] = {
     {"Enhanced FPS", &Preferences::enhancedFPS}, {"Skip Frames", &Preferences::skipFrames},
     {"Show FPS", &Preferences::showFPS},         {"Show Replay Info", &Preferences::showReplayInfo},
+    {"Smooth Scaling", &Preferences::smoothScaling}, {"Sprite Shadows", &Preferences::spriteShadows},
     {"Show Intros", &Preferences::showIntros},   {"Hardware Cursor", &Preferences::hardwareCursor},
 };
 }  // namespace

@@ -14,6 +14,8 @@ public:
     uint8_t skipFrames = 0;      // "Skip Frames": drop the in-between pictures when late
     uint8_t showFPS = 0;         // "Show FPS"
     uint8_t showReplayInfo = 1;  // "Show Replay Info"
+    uint8_t smoothScaling = 1;   // "Smooth Scaling": rotated quads drawn at double size, then reduced
+    uint8_t spriteShadows = 1;   // "Sprite Shadows": the shadow pass and the quads' shadows
     uint8_t showIntros = 1;      // "Show Intros"
     uint8_t hardwareCursor = 0;  // "Hardware Cursor"
 };

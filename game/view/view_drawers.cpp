@@ -7,12 +7,6 @@
 #include "game/core/work_pixmaps.h"
 #include "platform/toolkit/drawing.h"
 
-uint8_t shadowMode;
-
-void ClearSprites(uint8_t) {
-    for (SpriteClass* sprite = firstSPRITE; sprite; sprite = sprite->nextSprite) sprite->base.on = 0;
-}
-
 void UpdateSkyColors(uint8_t) {
     PixMapHandle day = mainLEVEL.skyMap.pictMap[0];
     if (!day || !scenePMAP) return;
@@ -25,12 +19,8 @@ void MoveSunMoon() {}
 void ShowHideStars() {}
 void DrawSunMoon() { TraceCall("DrawSunMoon"); }
 void DrawTreasure(uint8_t front) { TraceCall(front ? "DrawTreasure(1)" : "DrawTreasure(0)"); }
-void DrawFreeSprite(FreeSprite*, uint8_t) { TraceCall("DrawFreeSprite"); }
 void DrawFireplace_A() { TraceCall("DrawFireplace_A"); }
 void DrawFireplace_B() { TraceCall("DrawFireplace_B"); }
-void DrawShadows() { TraceCall("DrawShadows"); }
-void DrawRopeWinch() { TraceCall("DrawRopeWinch"); }
-void DrawChandelier() { TraceCall("DrawChandelier"); }
 void DrawItems(uint8_t front) { TraceCall(front ? "DrawItems(1)" : "DrawItems(0)"); }
 void DrawTorches(const Rect*) { TraceCall("DrawTorches"); }
 void DrawWizard() { TraceCall("DrawWizard"); }
@@ -38,14 +28,15 @@ void DrawTraps(uint8_t front) { TraceCall(front ? "DrawTraps(1)" : "DrawTraps(0)
 void DrawDoor() { TraceCall("DrawDoor"); }
 void DrawBarrier() { TraceCall("DrawBarrier"); }
 void DrawSwitch() { TraceCall("DrawSwitch"); }
-void DrawClouds() { TraceCall("DrawClouds"); }
 void DrawSkullJaw() { TraceCall("DrawSkullJaw"); }
 void DrawWeaponsA() { TraceCall("DrawWeaponsA"); }
 void DrawWeaponsB() { TraceCall("DrawWeaponsB"); }
 void DrawLifts() { TraceCall("DrawLifts"); }
 void DrawHenchmen() { TraceCall("DrawHenchmen"); }
 void DrawEnemies() { TraceCall("DrawEnemies"); }
-void DrawRopes() { TraceCall("DrawRopes"); }
+void DrawGuards() { TraceCall("DrawGuards"); }
+void DrawMutants() { TraceCall("DrawMutants"); }
+void DrawMarker() {}
 void DrawBoulders() { TraceCall("DrawBoulders"); }
 void DrawGargoyle() { TraceCall("DrawGargoyle"); }
 void DrawExtras() { TraceCall("DrawExtras"); }

@@ -1,20 +1,12 @@
 // The game view's drawers and the day-night sky, as far as the game screen
-// needs them for now: the drawers draw nothing, clearing the sprites
-// switches the chain off, and the sky shows the day picture. The renderer
-// replaces these routines.
+// needs them for now: the drawers draw nothing and the sky shows the day
+// picture. The renderer replaces these routines.
 #pragma once
 
 #include <cstdint>
 
 #include "platform/types.h"
 
-class FreeSprite;
-
-// Set while the shadow pass runs: drawers then paint shadows.
-extern uint8_t shadowMode;
-
-// Switches every sprite of the chain off.
-void ClearSprites(uint8_t keepWeapon);
 // Copies the level's day sky picture into the scene pixel map; nothing when
 // the level's sky has no picture.
 void UpdateSkyColors(uint8_t flag);
@@ -26,12 +18,8 @@ void MoveSunMoon();
 void ShowHideStars();
 void DrawSunMoon();
 void DrawTreasure(uint8_t front);
-void DrawFreeSprite(FreeSprite* sprite, uint8_t mode);
 void DrawFireplace_A();
 void DrawFireplace_B();
-void DrawShadows();
-void DrawRopeWinch();
-void DrawChandelier();
 void DrawItems(uint8_t front);
 void DrawTorches(const Rect* view);
 void DrawWizard();
@@ -39,14 +27,15 @@ void DrawTraps(uint8_t front);
 void DrawDoor();
 void DrawBarrier();
 void DrawSwitch();
-void DrawClouds();
 void DrawSkullJaw();
 void DrawWeaponsA();
 void DrawWeaponsB();
 void DrawLifts();
 void DrawHenchmen();
 void DrawEnemies();
-void DrawRopes();
+void DrawGuards();
+void DrawMutants();
+void DrawMarker();
 void DrawBoulders();
 void DrawGargoyle();
 void DrawExtras();

@@ -54,6 +54,7 @@ TEST_F(GameScreenTest, FramesFollowTheStepRuleOnTheVirtualClock) {
 TEST_F(GameScreenTest, SkipFramesDropsOnlyALatePictureAndNeverCatchesUp) {
     PREFS.enhancedFPS = 1;
     PREFS.skipFrames = 1;
+    PREFS.spriteShadows = 0;  // one DrawHero a picture: no shadow pass
     OpenGame("Ante Room ll");
     Frames(3);
     if (!fpsInterpolate) Frames(1);
@@ -105,6 +106,7 @@ TEST_F(GameScreenTest, AStepRunsTheAnimationThenTheLogicCallsInOrder) {
 }
 
 TEST_F(GameScreenTest, TheViewIsComposedInItsFixedOrderWithTheHeroOnce) {
+    PREFS.spriteShadows = 0;  // the shadow pass draws the hero's shadow too
     OpenGame("Ante Room ll");
     SetCallTraceOn(true);
     DrawGameView();
