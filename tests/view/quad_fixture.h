@@ -1,0 +1,59 @@
+// The game's sine and cosine tables (256 x each whole degree, rounded) for
+// tests that rotate quads, a 64 x 64 sheet whose texel at (h, v) is
+// v x 64 + h + 1 with a transparent border of 4, and FNV-1a hashes.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/math/quick_rect.h"
+#include "engine/pixels/graphics_hooks.h"
+#include "engine/pixels/pixmap_registry.h"
+#include "game/core/colour_math_tables.h"
+
+class QuadTest : public testing::Test {
+protected:
+    static constexpr int16_t kSize = 64;
+
+    void SetUp() override {
+        InitPixMaps();
+        for (int d = 0; d < 360; d++) {
+            cosTable[d] = int32_t(std::lround(std::cos(d * M_PI / 180) * 256));
+            sinTable[d] = int32_t(std::lround(std::sin(d * M_PI / 180) * 256));
+        }
+        cos360 = cosTable;
+        sin360 = sinTable;
+        const Rect bounds = QuickRect(0, 0, kSize, kSize);
+        ASSERT_EQ(CreatePixMap(16, &sheet, &bounds, 1, 1, 1), 0);
+        for (int16_t v = 0; v < kSize; v++)
+            for (int16_t h = 0; h < kSize; h++) {
+                const bool border = h < 4 || v < 4 || h >= kSize - 4 || v >= kSize - 4;
+                Texel(h, v) = border ? 0x7FFF : uint16_t(v * kSize + h + 1);
+            }
+    }
+    void TearDown() override {
+        DestroyPixMap(&sheet);
+        cos360 = sin360 = nullptr;
+    }
+
+    uint16_t& Texel(int16_t h, int16_t v) {
+        auto* row = reinterpret_cast<uint16_t*>(static_cast<uint8_t*>((*sheet)->baseAddr) + v * PixMapStride(*sheet));
+        return row[h];
+    }
+
+    static uint32_t Fnv1a(const std::vector<uint16_t>& pixels) {
+        uint32_t hash = 2166136261u;
+        for (uint16_t pixel : pixels) {
+            for (int shift : {8, 0}) {
+                hash ^= uint8_t(pixel >> shift);
+                hash *= 16777619u;
+            }
+        }
+        return hash;
+    }
+
+    int32_t cosTable[360]{}, sinTable[360]{};
+    PixMapHandle sheet = nullptr;
+};
