@@ -26,6 +26,7 @@
 #include "engine/text/string_classes.h"
 #include "game/core/cipher_keys.h"
 #include "platform/toolkit/window_screen.h"
+#include "support/pixel_hash.h"
 
 namespace {
 
@@ -79,17 +80,6 @@ struct DrawnRoom {
     PixMapHandle picture = nullptr;
     bool loaded = false;
 };
-
-uint32_t Fnv1a(const std::vector<uint16_t>& pixels) {
-    uint32_t hash = 2166136261u;
-    for (uint16_t pixel : pixels) {
-        for (int shift : {8, 0}) {
-            hash ^= uint8_t(pixel >> shift);
-            hash *= 16777619u;
-        }
-    }
-    return hash;
-}
 
 void SaveFrame(const char* path, const std::vector<uint16_t>& pixels) {
     std::vector<uint8_t> rgba;

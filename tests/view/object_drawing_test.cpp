@@ -93,7 +93,9 @@ TEST_F(ObjectDrawing, ClearSpritesKeepsTheLowestLostWeaponOnlyOnARestart) {
         for (uint32_t i = 0; i < WEAP.Size(); i++) EXPECT_EQ(WEAP[i].base.on, keep && i == 3) << i;
         EXPECT_EQ(trainMARK.base.on, 1);
         EXPECT_EQ(ROPE[0].active + CHAND.active + freeCHOP.active, 0);
-        if (keep) EXPECT_EQ(weapNum, -1);
+        if (keep) {
+            EXPECT_EQ(weapNum, -1);
+        }
         EXPECT_EQ(curSPRITE, nullptr);
     }
     trainMARK.base.on = 0;

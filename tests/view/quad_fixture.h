@@ -1,6 +1,6 @@
 // The game's sine and cosine tables (256 x each whole degree, rounded) for
 // tests that rotate quads, a 64 x 64 sheet whose texel at (h, v) is
-// v x 64 + h + 1 with a transparent border of 4, and FNV-1a hashes.
+// v x 64 + h + 1 with a transparent border of 4.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include "engine/pixels/graphics_hooks.h"
 #include "engine/pixels/pixmap_registry.h"
 #include "game/core/colour_math_tables.h"
+#include "support/pixel_hash.h"
 
 class QuadTest : public testing::Test {
 protected:
@@ -41,17 +42,6 @@ protected:
     uint16_t& Texel(int16_t h, int16_t v) {
         auto* row = reinterpret_cast<uint16_t*>(static_cast<uint8_t*>((*sheet)->baseAddr) + v * PixMapStride(*sheet));
         return row[h];
-    }
-
-    static uint32_t Fnv1a(const std::vector<uint16_t>& pixels) {
-        uint32_t hash = 2166136261u;
-        for (uint16_t pixel : pixels) {
-            for (int shift : {8, 0}) {
-                hash ^= uint8_t(pixel >> shift);
-                hash *= 16777619u;
-            }
-        }
-        return hash;
     }
 
     int32_t cosTable[360]{}, sinTable[360]{};

@@ -82,7 +82,9 @@ TEST_F(QuadRasteriser, ModesTransparencyAndQuadsThatDrawNothing) {
         int changed = 0;
         for (uint16_t pixel : picture) changed += pixel != background;
         EXPECT_EQ(changed, c.changed) << c.name;
-        if (!c.texture && c.mode) EXPECT_EQ(picture[39 * kSize + 14], 0x3DEF) << c.name;
+        if (!c.texture && c.mode) {
+            EXPECT_EQ(picture[39 * kSize + 14], 0x3DEF) << c.name;
+        }
     }
     picture.assign(kSize * kSize, 0x0421);
     FreeRect q;
