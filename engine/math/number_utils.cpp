@@ -1,5 +1,6 @@
 #include "engine/math/number_utils.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 int16_t StretchNum(int16_t a, int16_t b, int16_t c) {
@@ -38,4 +39,11 @@ int16_t UnDoubleNum(int16_t a) {
 Boolean LowNumCloser(int32_t value, int32_t low, int32_t high) {
     int64_t halfSpan = std::llabs(int64_t(high) - low) / 2;
     return value <= low + halfSpan;
+}
+
+int32_t TruncateToInt32(double value) {
+    if (!(value == value)) return 0;
+    if (value >= 2147483647.0) return INT32_MAX;
+    if (value <= -2147483648.0) return INT32_MIN;
+    return int32_t(value);
 }

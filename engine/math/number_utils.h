@@ -27,3 +27,7 @@ int16_t UnDoubleNum(int16_t a);
 // True when value is nearer to low than to high, ties counting as nearer to
 // low.
 Boolean LowNumCloser(int32_t value, int32_t low, int32_t high);
+
+// The value truncated toward zero, held to the 32-bit range (NaN gives 0):
+// numbers read from outside data convert without overflowing.
+int32_t TruncateToInt32(double value);

@@ -6,7 +6,7 @@
 #include "engine/levels/level.h"
 #include "engine/sprites/level_view.h"
 #include "game/core/globals.h"
-#include "game/objects/offset_stamps.h"
+#include "game/objects/stamps.h"
 #include "platform/toolkit/rects.h"
 
 Point viewLOC;

@@ -33,4 +33,7 @@ void LevelExtra::Reset() {
     levelShort8 = levelShort9 = 0;
     levelPoint5 = levelPoint6 = Point{};
     levelFlag29 = levelFlag30 = 0;
+    customStair1 = customStair2 = 0;
+    laboratory = hasWater = hasRoots = 0;
+    comboCount = comboSolved = 0;
 }

@@ -48,4 +48,15 @@ public:
     int16_t levelShort8{}, levelShort9{};
     Point levelPoint5{}, levelPoint6{};
     uint8_t levelFlag29{}, levelFlag30{};
+    // The level's own stair pieces, from the first step pair of its piece
+    // sets (0: none): the piece before the property-249 piece, and that one.
+    uint16_t customStair1{}, customStair2{};
+    uint8_t laboratory{};  // the level is "Laboratory"
+    uint8_t hasWater{};    // a piece set of the level is "Water"
+    uint8_t hasRoots{};    // a piece set of the level is "Tangled Roots"
+    // The three-switch puzzle: comboSwitch holds the combination, an
+    // ordering of 0, 1 and 2; the switch code keeps its progress and solved
+    // flag.
+    uint8_t comboCount{};
+    uint8_t comboSolved{};
 };

@@ -5,4 +5,4 @@
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
 
-bool IsLevel(const char* name) { return mainLEVEL.builtIn && EqualStr(levelNAME, PStr(name), 0, 0); }
+bool IsLevel(const char* name) { return mainLEVEL.builtIn && EqualStr(levelNAME, PStr(name), 1, 1); }

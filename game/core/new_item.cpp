@@ -1,7 +1,7 @@
 #include "game/core/new_item.h"
 
 #include "game/core/pools.h"
-#include "game/objects/sprite_floor.h"
+#include "game/objects/floor_fitting.h"
 
 bool NewItem(int8_t kind, int16_t h, int16_t v, uint8_t toFloor) {
     if (!FindFreeSlot(ITEM, itemNum)) return false;

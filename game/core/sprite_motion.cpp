@@ -7,7 +7,7 @@
 #include "game/core/sprite_splashes.h"
 #include "game/enemies/enemy_off.h"
 #include "game/hero/floor_tests.h"
-#include "game/levels/level_masks.h"
+#include "game/levels/mask_pixels.h"
 
 MoveSpriteParams movePARAMS;
 

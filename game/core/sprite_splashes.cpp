@@ -11,7 +11,7 @@
 #include "game/core/sound_objects.h"
 #include "game/core/sprite_moves.h"
 #include "game/enemies/enemy_off.h"
-#include "game/levels/level_masks.h"
+#include "game/levels/mask_pixels.h"
 #include "game/objects/splash.h"
 #include "platform/toolkit/rects.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/sprites/sprite_class.h"
 #include "game/core/globals.h"
-#include "game/levels/level_masks.h"
-#include "game/objects/sprite_floor.h"
+#include "game/levels/mask_pixels.h"
+#include "game/objects/floor_fitting.h"
 
 namespace {
 constexpr uint8_t kFloorAbove = 139;

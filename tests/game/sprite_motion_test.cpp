@@ -11,7 +11,7 @@
 #include "game/core/pools.h"
 #include "game/core/sprite_moves.h"
 #include "game/core/sprite_splashes.h"
-#include "game/objects/sprite_floor.h"
+#include "game/objects/floor_fitting.h"
 #include "level_in_play.h"
 
 namespace {

@@ -1,0 +1,3 @@
+#include "game/objects/laser_timer.h"
+
+LaserTimer laserTIMER{};

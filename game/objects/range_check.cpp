@@ -1,0 +1,15 @@
+#include "game/objects/range_check.h"
+
+#include "engine/levels/level.h"
+#include "engine/sprites/level_view.h"
+#include "game/core/globals.h"
+#include "game/core/sprite_classes.h"
+
+// originCell and originPiece are long2 and long3 of the sprite; alive is byteP.
+void CheckSpriteBounds(SpriteVT* sprite) {
+    if (RectsOverlap(sprite->base.rect, mainLEVEL.outerActionRect)) return;
+    if (!sprite->base.on || !sprite->byteP) return;
+    sprite->base.on = 0;
+    const int32_t cell = sprite->long2;
+    if (cell >= 0 && cell < mainLEVEL.NumPieces()) mainLEVEL.SetPiece(8, cell, uint16_t(sprite->long3));
+}

@@ -1,0 +1,4 @@
+#include "game/objects/warp_zones.h"
+
+Rect warpRectLEFT{};
+Rect warpRectRIGHT{};
