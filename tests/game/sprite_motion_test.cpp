@@ -309,6 +309,8 @@ TEST_F(SpriteMotion, SettlingOntoTheFloorUsesTheFramesAlignPointWhenItHasOne) {
     hayFRAME[0].SetAlignPoint(6, Point{50, 5});
     sprite.base.SetFrame(&hayFRAME[0]);
     sprite.base.rect = Rect{100, 100, 160, 130};
+    EXPECT_EQ(GetSpriteFloorPoint(&sprite, 6), (Point{160, 115})) << "a sprite without an action";
+    sprite.base.action = 1;
     EXPECT_EQ(GetSpriteFloorPoint(&sprite, 6), (Point{151, 105}));
     EXPECT_EQ(GetSpriteFloorPoint(&sprite, -1), (Point{160, 115}));
     hayFRAME[0].SetAlignPoint(6, Point{});
