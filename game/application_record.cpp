@@ -1,7 +1,6 @@
 #include "game/application_record.h"
 
 #include "engine/core/application.h"
-#include "game/levels/level_file_extras.h"
 
 void SetupApplicationRecord() {
     APPL.SetName("Duravu to Vantrel", "RU3");
@@ -10,5 +9,4 @@ void SetupApplicationRecord() {
     APPL.gameWindow = 1;
     APPL.gamePrefs = 1;
     APPL.buildDepth = APPL.windowDepth = APPL.spareDepth = 16;
-    APPL.hooks.CalcCustomPieceProp = CalcCustomPieceProp;
 }

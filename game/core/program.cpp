@@ -44,6 +44,7 @@
 #include "game/hero/hero_control.h"
 #include "game/core/replay_saving.h"
 #include "game/levels/level_entry.h"
+#include "game/levels/level_file_extras.h"
 #include "game/screens/main_screen.h"
 #include "game/screens/preferences.h"
 
@@ -59,6 +60,7 @@ void InstallHooks() {
     hooks.CustomGLDraw = CustomGLDraw;
     hooks.SaveReplay = SaveReplay;
     hooks.ErrorTrap = ErrorTrap;
+    hooks.CalcCustomPieceProp = CalcCustomPieceProp;
 }
 
 }  // namespace

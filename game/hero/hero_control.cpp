@@ -7,6 +7,7 @@
 #include "game/core/camera.h"
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
+#include "game/levels/level_extra_utilities.h"
 #include "platform/toolkit/rects.h"
 
 uint8_t deathExtend;
@@ -57,6 +58,7 @@ void SetHeroReal() {
 }
 
 void ResetHero() {
+    ReplaceStamps();
     HERO.chopperWorn = 0;
     HERO.realRect = HERO.base.rect;
     CheckHeroScroll(1);

@@ -25,7 +25,9 @@
 #include "game/herofile/hero_file.h"
 #include "game/hero/hero_control.h"
 #include "game/levels/back_procedures.h"
+#include "game/levels/level_file_extras.h"
 #include "game/levels/shadow_table.h"
+#include "game/objects/stamps.h"
 #include "game/view/clear_sprites.h"
 #include "game/view/view_drawers.h"
 #include "platform/toolkit/rects.h"
@@ -92,6 +94,7 @@ void PlaceHeroStart() {
     r.right = int16_t(r.left + frame.Width());
     r.bottom = stamp.bottom;
     r.top = int16_t(r.bottom - frame.Height());
+    CheckOffsetStamp(cell, -1, &r);
     heroSTART.facing = 1;
     heroSTART.base.flipH = 0;
     heroSTART.speedH = heroSTART.speedV = 0;
@@ -124,6 +127,8 @@ uint8_t GoToLevel(const char* name, uint8_t custom, const char* setName) {
         gameOVER = 1;
         return 0;
     }
+    RU3_SetupCustomStairs(&mainLEVEL, &levelEXTRA);
+    RU3_CheckPieceSets(&mainLEVEL, &levelEXTRA);
     if (mainLEVEL.skyMap.skyName[0])
         SetupSkyMap(&mainLEVEL, BackProc_Clip, BackProc_NoClip);
     else
