@@ -17,3 +17,9 @@ constexpr uint8_t kTreesMask = 11;
 uint8_t WallPixel(const Level* level, int16_t h, int16_t v);
 // The wall value or the layer-0 mask value of the level in play is trees.
 bool TreesPixel(int16_t h, int16_t v);
+// Stairs at the pixel of the level in play: 2 when any of layers 3, 4, 6
+// and 7 holds the mask value 2 there, else 1 when any holds 1, else 0.
+uint8_t StairPixel(int16_t h, int16_t v);
+// The rope layer's (layer 4) mask value at the pixel of the level in play:
+// 41 on a rope, 139 on a rope stopper, 0 for none.
+uint8_t RopePixel(int16_t h, int16_t v);
