@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "game/core/hero_sprite.h"
 
@@ -23,3 +24,10 @@ void EnterAction(Hero& hero, int16_t action, int8_t step, int8_t side, FitV v);
 // change.
 void FitToFrame(Hero& hero, int8_t side, FitV v);
 
+
+// The action is one of those listed.
+inline bool IsAction(int16_t action, std::initializer_list<int16_t> actions) {
+    for (int16_t a : actions)
+        if (action == a) return true;
+    return false;
+}

@@ -6,6 +6,7 @@
 #include "game/core/globals.h"
 #include "game/core/pools.h"
 #include "game/core/sprite_moves.h"
+#include "game/hero/action_entry.h"
 #include "game/hero/floor_tests.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_harm.h"
@@ -19,17 +20,11 @@ constexpr int32_t kGravityLimit = 12;
 constexpr int32_t kJumpGravity = 5;
 constexpr int32_t kRunningJumpGravity = 3;
 
-bool Is(int16_t a, std::initializer_list<int16_t> actions) {
-    for (int16_t x : actions)
-        if (a == x) return true;
-    return false;
-}
-
 bool IsFloorValue(int16_t value) { return value > kFloorAbove; }
 
 bool LandsHere(const Hero& h) {
     const int16_t a = h.base.action;
-    if (Is(a, {act::jump, act::runjump, act::fall, act::fallforw, act::fallback, act::slide, act::bones, act::chopfly,
+    if (IsAction(a, {act::jump, act::runjump, act::fall, act::fallforw, act::fallback, act::slide, act::bones, act::chopfly,
                act::chopturn, act::land, act::hithead, act::flying}))
         return true;
     return (a == act::hitwall && h.base.step == 0) || (a == act::rolloff && h.base.step == 1);
@@ -38,7 +33,7 @@ bool LandsHere(const Hero& h) {
 bool ComingDown(const Hero& h) {
     const int16_t a = h.base.action;
     return h.speedV > 3 || (a == act::jump && h.base.step >= 4) || (a == act::runjump && h.base.step >= 3) ||
-           (Is(a, {act::chopfly, act::chopturn}) && h.speedV > 0);
+           (IsAction(a, {act::chopfly, act::chopturn}) && h.speedV > 0);
 }
 
 // A running hero trips over something knee-high or a short drop that is
@@ -107,7 +102,7 @@ bool CheckLanding(uint8_t noLand) {
 
 void AdjustHero() {
     Hero& h = HERO;
-    if (Is(h.base.action, {act::shielduse, act::shieldturn}) && !HeroCheckFloors(0, 6, 0, 0)) HeroMidAir(0);
+    if (IsAction(h.base.action, {act::shielduse, act::shieldturn}) && !HeroCheckFloors(0, 6, 0, 0)) HeroMidAir(0);
     if (levelEXTRA.heroCarried) return;
     const int16_t a = h.base.action;
     const bool jumping = a == act::jump || a == act::runjump;
@@ -118,14 +113,14 @@ void AdjustHero() {
         }
         if (a == act::land && h.base.actionCount == 0 && !HeroCheckFloors(1, 6, 0, 0)) HeroFall(1, 0);
     }
-    if (Is(h.base.action, {act::run, act::weaprun, act::sidestep})) RunningOverGround();
+    if (IsAction(h.base.action, {act::run, act::weaprun, act::sidestep})) RunningOverGround();
     // Floor plates come with the switches.
     HeroCheckGraveDirt(1);
     Rect& r = h.base.rect;
     const auto cx = int16_t(r.left + (r.right - r.left) / 2);
     const int16_t probe = h.heroByte7 || h.base.action == act::shake ? h.driftH : cx;
     if (h.byteP && h.shortA != 332 && !IsFloorValue(FloorPixel_Hero(probe, r.bottom)) &&
-        Is(h.base.action, {act::stand, act::run, act::weapstand, act::weaprun, act::mstarStance, act::sidestep,
+        IsAction(h.base.action, {act::stand, act::run, act::weapstand, act::weaprun, act::mstarStance, act::sidestep,
                            act::duck, act::crawl, act::dturnforw, act::dturnback, act::shielduse, act::dizzy,
                            act::shake, act::getup}) &&
         !OnRopeTop(h, cx) && !CheckLifts(probe, r.bottom))

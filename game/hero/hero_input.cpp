@@ -37,12 +37,6 @@ bool HeroOutOfReach() {
            HERO.lookup == stoneTABLE;
 }
 
-bool InAction(int16_t a, std::initializer_list<int16_t> actions) {
-    for (int16_t x : actions)
-        if (a == x) return true;
-    return false;
-}
-
 // Down acted: the checks in order, each seeing the hero as the ones before
 // left him.
 void DownActs() {
@@ -59,14 +53,14 @@ void DownActs() {
         h.oldRect = h.base.rect;
     }
     if (h.base.action == act::ropeclimb && h.shortA == 6) HeroFall(1, 0);
-    if (helpSYST.allowStairs && InAction(h.base.action, {act::stand, act::run})) CheckStairsDown();
+    if (helpSYST.allowStairs && IsAction(h.base.action, {act::stand, act::run})) CheckStairsDown();
     if (!h.byteN && !h.byteO && h.base.action == act::upstair) TurnOnStairs(int8_t(-h.facing), act::downstair);
     if (h.base.action == act::downstair) h.byteO = 1;
-    if (InAction(h.base.action, {act::climb, act::ropeclimb}) && h.shortA != 6) {
+    if (IsAction(h.base.action, {act::climb, act::ropeclimb}) && h.shortA != 6) {
         h.byteO = 1;
         h.dirV = 1;
     }
-    if (InAction(h.base.action, {act::chopfly, act::chopturn, act::choplean})) {
+    if (IsAction(h.base.action, {act::chopfly, act::chopturn, act::choplean})) {
         // The chopper's descent comes with the chopper pack.
     }
 }
@@ -75,7 +69,7 @@ void DownActs() {
 // head room rises to a duck.
 void DuckStep() {
     Hero& h = HERO;
-    if ((duckKey || h.shortA == 332) && InAction(h.base.action, {act::stand, act::weapstand})) {
+    if ((duckKey || h.shortA == 332) && IsAction(h.base.action, {act::stand, act::weapstand})) {
         EnterAction(h, h.HasWeapon(0) ? act::weapduck : act::duck, 0, 0, FitV::bottom);
         OffsetSprite(h, int16_t(2 * h.facing), 0);
         h.speedH = 0;
@@ -97,7 +91,7 @@ void JumpStep() {
     CheckHeadBump();
     const bool fromDuck = h.base.action == act::duck && h.animDir == 1 && HeadRoomClear(h);
     const bool canJump =
-        InAction(h.base.action, {act::stand, act::run, act::swing, act::hangbar, act::ropeclimb}) || fromDuck;
+        IsAction(h.base.action, {act::stand, act::run, act::swing, act::hangbar, act::ropeclimb}) || fromDuck;
     if (!h.heroByte25 && !h.heroByte18 && !h.heroSunk && canJump) HeroJump(h);
 }
 }  // namespace
@@ -122,9 +116,9 @@ void HeroActions() {
         HeroActionUp();
     } else if (h.byteO) {
         h.heroByte19 = 2;
-        if (!InAction(h.base.action, {act::upstair, act::downstair})) h.byteO = 0;
+        if (!IsAction(h.base.action, {act::upstair, act::downstair})) h.byteO = 0;
     }
-    if (!h.byteO && InAction(h.base.action, {act::climb, act::ropeclimb}) && h.heroByte19 && --h.heroByte19 == 0 &&
+    if (!h.byteO && IsAction(h.base.action, {act::climb, act::ropeclimb}) && h.heroByte19 && --h.heroByte19 == 0 &&
         h.count0 != 0 && ChannelIsPlayingSound(uint32_t(h.count0), &climbSND))
         QuietChannelRU3(uint32_t(h.count0));
 
@@ -148,7 +142,7 @@ void HeroActions() {
         } else if (!heroINPUT.teleportHeld && !h.HasWeapon(0)) {
             if (IsLevel("Ante Room ll") || IsLevel("Ante Room") || IsLevel("Great Hall")) {
                 PlaySound_RU3(&barrierSND[0], NextChanRU3(), nullptr, 255, 60, 0);
-            } else if (InAction(h.base.action, {act::stand, act::run}) && heroFILE.heroInfo.warps > 0) {
+            } else if (IsAction(h.base.action, {act::stand, act::run}) && heroFILE.heroInfo.warps > 0) {
                 heroFILE.heroInfo.warps--;
                 helpSYST.EnableAll();
                 HeroTeleport();
@@ -156,7 +150,7 @@ void HeroActions() {
             heroINPUT.teleportHeld = 1;
         }
     }
-    if (h.heroByte18 && !InAction(h.base.action, {act::jump, act::runjump, act::land})) h.heroByte18--;
+    if (h.heroByte18 && !IsAction(h.base.action, {act::jump, act::runjump, act::land})) h.heroByte18--;
     if (helpSYST.allowWeapons && (PlayerInput(weapon) || heroFILE.weaponSwap)) ToggleWeapon();
 
     const Weapon* held = h.HasWeapon(0);

@@ -8,6 +8,7 @@
 #include "game/core/globals.h"
 #include "game/core/lookup_tables.h"
 #include "game/core/sprite_moves.h"
+#include "game/hero/action_entry.h"
 #include "game/hero/floor_tests.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_ground.h"
@@ -25,12 +26,6 @@ namespace {
 constexpr uint8_t kLowCeiling = 4;
 constexpr int16_t kBumpFallSpeedLimit = 48;
 
-bool Is(int16_t a, std::initializer_list<int16_t> actions) {
-    for (int16_t x : actions)
-        if (a == x) return true;
-    return false;
-}
-
 uint8_t Wall(int16_t h, int16_t v) { return WallPixel(&mainLEVEL, h, v); }
 
 bool InsideLevel(const Rect& r) { return InBounds(&r); }
@@ -47,7 +42,7 @@ bool HeadInLowCeiling(const Rect& r) {
 // further than the level's bottom), knocked, and no vertical move this step.
 void LowCeiling(int16_t& remV) {
     Hero& h = HERO;
-    if (!Is(h.base.action, {act::jump, act::runjump}) || !HeadInLowCeiling(h.base.rect)) return;
+    if (!IsAction(h.base.action, {act::jump, act::runjump}) || !HeadInLowCeiling(h.base.rect)) return;
     while (HeadInLowCeiling(h.base.rect) && h.base.rect.top < mainLEVEL.levelRect.bottom) OffsetSprite(h, 0, 1);
     HeroHitHead(1, -15);
     if (heroFILE.armor[0]) {
@@ -62,8 +57,8 @@ void LowCeiling(int16_t& remV) {
 void LedgeGuard() {
     Hero& h = HERO;
     const int16_t a = h.base.action;
-    const bool weaponMove = h.HasWeapon(0) && (Is(a, {act::sidestep, act::swingmstar, act::turnback}) || heroFILE.aimBack);
-    if (!Is(a, {act::crawl, act::duck}) && !weaponMove) return;
+    const bool weaponMove = h.HasWeapon(0) && (IsAction(a, {act::sidestep, act::swingmstar, act::turnback}) || heroFILE.aimBack);
+    if (!IsAction(a, {act::crawl, act::duck}) && !weaponMove) return;
     Rect& r = h.base.rect;
     Rect& real = h.realRect;
     const Rect& level = mainLEVEL.levelRect;
@@ -119,7 +114,7 @@ bool StairValue(int16_t h, int16_t v, int16_t layer8V, uint8_t value) {
 
 void StairHeads() {
     Hero& h = HERO;
-    if (!Is(h.base.action, {act::run, act::stand, act::weaprun, act::weapstand})) return;
+    if (!IsAction(h.base.action, {act::run, act::stand, act::weaprun, act::weapstand})) return;
     const Rect& r = h.base.rect;
     const auto b = r.bottom;
     const auto left6 = [&] { return int16_t(h.base.rect.left + 6); };
