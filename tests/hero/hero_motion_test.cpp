@@ -20,7 +20,7 @@ protected:
         MainLevelInPlay::SetUp();
         SetupFrames();
         for (int16_t a : {act::stand, act::run, act::runjump, act::land, act::jump, act::fall, act::midair})
-            for (int s = 0; s < 8; s++) frameLIST[a][s].setFrame(0, 0, 24, 44);
+            for (int s = 0; s < kFrameArrays[a].count; s++) frameLIST[a][s].setFrame(0, 0, 24, 44);
         MakeLevel(32, 32);
         for (int16_t column = 0; column < 32; column++) Paint(column, 10, 3, 255);  // floor at v = 320
         HERO.Reset();
