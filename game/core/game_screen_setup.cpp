@@ -26,7 +26,7 @@
 #include "game/core/fades.h"
 #include "game/core/work_pixmaps.h"
 #include "game/hero/hero_animation.h"
-#include "game/hero/hero_control.h"
+#include "game/hero/hero_reset.h"
 #include "game/herofile/hero_file.h"
 #include "game/levels/level_entry.h"
 #include "game/screens/main_screen.h"

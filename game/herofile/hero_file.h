@@ -47,6 +47,27 @@ public:
     // quitting needs no confirmation.
     uint8_t replay = 0;
     FileClass file;  // the hero's file
+    // Steering and aiming: the view drawn mirrored (left and right swap),
+    // the steps the shoot input has been held, a throw under way, a weapon
+    // switch asked for, aiming at the mouse, aiming backward, the weapon in
+    // use, a short running jump.
+    uint8_t mirror{};
+    int8_t aimSteps{};
+    uint8_t throwing{};
+    uint8_t weaponSwap{};
+    uint8_t aiming{};
+    uint8_t aimBack{};
+    uint8_t weaponInUse{};
+    uint8_t shortJump{};
+    // The armour pieces owned; 0 is the Magic Helmet.
+    uint8_t armor[4]{};
+    // A pending exit: its stamp (-1 a front door) and the level it leads to.
+    int16_t exitStamp{};
+    Str31 exitLevel{};
+    int8_t weaponStep{};
+    // The hero's colour lookup table from his chosen colours; none: his
+    // pictures as they are.
+    uint16_t* colorTable{};
 };
 
 extern HeroFile heroFILE;

@@ -23,7 +23,7 @@
 #include "game/core/view_rects.h"
 #include "game/core/work_pixmaps.h"
 #include "game/herofile/hero_file.h"
-#include "game/hero/hero_control.h"
+#include "game/hero/hero_reset.h"
 #include "game/levels/back_procedures.h"
 #include "game/levels/level_file_extras.h"
 #include "game/levels/shadow_table.h"

@@ -1,8 +1,13 @@
-// The lifts as the floor tests of other sprites see them. The lifts'
-// creation, movement and drawing come with the lifts themselves.
+// The lifts as the floor tests of the hero and other sprites see them. The
+// lifts' creation, movement and drawing come with the lifts themselves.
 #pragma once
 
 #include <cstdint>
+
+#include "game/core/sprite_classes.h"
+
+// A lift's solid flag (byteA): it carries what stands on it.
+inline bool LiftIsSolid(const SpriteVT& lift) { return lift.byteA != 0; }
 
 // The point stands on an active lift: inside its collision rectangle, or up
 // to 8 pixels below it. True with liftNum on that lift; false leaves liftNum

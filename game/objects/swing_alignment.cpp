@@ -2,7 +2,7 @@
 
 #include "game/core/globals.h"
 #include "game/core/pools.h"
-#include "game/hero/hero_control.h"
+#include "game/hero/hero_reset.h"
 
 namespace {
 

@@ -5,3 +5,8 @@
 HelpSystem helpSYST;
 
 void TrainingProcess() { TraceCall("TrainingProcess"); }
+
+void HelpSystem::EnableAll() {
+    allowThrow = allowStairs = allowLadders = allowDoors = allowTeleport = allowWeapons = allowDuck = allowJump =
+        allowRun = allowCrawl = allowSideExits = 1;
+}

@@ -1,10 +1,17 @@
-// Training, as far as the game screen needs it for now: it is never active.
+// Training, as far as the game needs it for now: it is never active, and
+// every control the player may use is switched on.
 #pragma once
 
 #include <cstdint>
 
 struct HelpSystem {
+    // Every control switched on, as outside training.
+    void EnableAll();
+
     uint8_t active = 0;
+    // One switch per player control; outside training all are on.
+    uint8_t allowThrow = 1, allowStairs = 1, allowLadders = 1, allowDoors = 1, allowTeleport = 1,
+            allowWeapons = 1, allowDuck = 1, allowJump = 1, allowRun = 1, allowCrawl = 1, allowSideExits = 1;
 };
 
 extern HelpSystem helpSYST;

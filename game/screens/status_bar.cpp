@@ -41,3 +41,5 @@ void DrawStatusBar() {
 void DisplayLives(uint8_t) {}
 
 void DisplayScore() {}
+
+void StatusArmor(int8_t, uint8_t, uint8_t) {}

@@ -51,3 +51,7 @@ void DrawStatusBar();
 // Redraw the lives (flashing with 1) and the score; drawn with the counts.
 void DisplayLives(uint8_t flash);
 void DisplayScore();
+
+// Shows an armour piece (0 the Magic Helmet) in use on the status bar. Not
+// built yet: nothing is shown.
+void StatusArmor(int8_t piece, uint8_t inUse, uint8_t redraw);

@@ -1,0 +1,3 @@
+#include "game/enemies/pest_stomp.h"
+
+bool CheckPestStomp(uint8_t) { return false; }

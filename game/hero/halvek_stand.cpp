@@ -1,0 +1,3 @@
+#include "game/hero/halvek_stand.h"
+
+void HalvekStand() {}

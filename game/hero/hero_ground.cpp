@@ -1,0 +1,133 @@
+#include "game/hero/hero_ground.h"
+
+#include <initializer_list>
+
+#include "engine/sprites/sprite_alignment.h"
+#include "game/core/globals.h"
+#include "game/core/pools.h"
+#include "game/core/sprite_moves.h"
+#include "game/hero/action_entry.h"
+#include "game/hero/floor_tests.h"
+#include "game/hero/hero_actions.h"
+#include "game/hero/hero_harm.h"
+#include "game/hero/hero_jumping.h"
+#include "game/hero/hero_standing.h"
+#include "game/levels/mask_pixels.h"
+#include "game/levels/lifts.h"
+
+namespace {
+constexpr int32_t kGravityLimit = 12;
+constexpr int32_t kJumpGravity = 5;
+constexpr int32_t kRunningJumpGravity = 3;
+
+bool IsFloorValue(int16_t value) { return value > kFloorAbove; }
+
+bool LandsHere(const Hero& h) {
+    const int16_t a = h.base.action;
+    if (IsAction(a, {act::jump, act::runjump, act::fall, act::fallforw, act::fallback, act::slide, act::bones, act::chopfly,
+               act::chopturn, act::land, act::hithead, act::flying}))
+        return true;
+    return (a == act::hitwall && h.base.step == 0) || (a == act::rolloff && h.base.step == 1);
+}
+
+bool ComingDown(const Hero& h) {
+    const int16_t a = h.base.action;
+    return h.speedV > 3 || (a == act::jump && h.base.step >= 4) || (a == act::runjump && h.base.step >= 3) ||
+           (IsAction(a, {act::chopfly, act::chopturn}) && h.speedV > 0);
+}
+
+// A running hero trips over something knee-high or a short drop that is
+// not a stair, and rides a lift he runs onto.
+void RunningOverGround() {
+    Hero& h = HERO;
+    Rect& r = h.base.rect;
+    const auto cx = int16_t(r.left + (r.right - r.left) / 2);
+    const auto x = int16_t(cx + h.facing * 8);
+    if (!h.lift && IsFloorValue(FloorPixel_Hero(x, int16_t(r.bottom - 4))) &&
+        !IsFloorValue(FloorPixel_Hero(x, int16_t(r.bottom - 14)))) {
+        const auto hx = int16_t(cx + h.facing * 16), hy = int16_t(r.bottom - 4);
+        bool henchman = false;
+        for (henchNum = int8_t(HENCH.Size() - 1); henchNum >= 0 && !henchman; henchNum--) {
+            const Rect& hr = HENCH[henchNum].base.rect;
+            henchman = HENCH[henchNum].base.on && hx >= hr.left && hx < hr.right && hy >= hr.top && hy < hr.bottom;
+        }
+        if (h.base.action != act::sidestep || henchman) {
+            OffsetSprite_VT(h, 0, -8);
+            HeroTrip();
+            if (henchman) h.speedH += h.facing * 3;
+        }
+    }
+    if (!IsFloorValue(FloorPixel_Hero(x, r.bottom)) && IsFloorValue(FloorPixel_Hero(x, int16_t(r.bottom + 12))) &&
+        StairPixel(x, int16_t(r.bottom + 12)) == 0 && !h.lift)
+        HeroTrip();
+    const auto cxNow = int16_t(r.left + (r.right - r.left) / 2);
+    if (!CheckLifts(cxNow, r.bottom)) {
+        if (h.lift) {
+            h.lift = nullptr;
+            if (HeroCheckFloors(1, 6, 0, 0)) HeroAdjustFloors(6);
+        }
+        return;
+    }
+    SpriteVT& lift = LIFT[liftNum];
+    const Rect& lr = lift.realRect;
+    while (cxNow >= lr.left && cxNow < lr.right && r.bottom - 1 >= lr.top && r.bottom - 1 < lr.bottom)
+        OffsetSprite(h, 0, -1);
+    h.lift = &lift;
+}
+
+bool OnRopeTop(const Hero& h, int16_t cx) {
+    const Rect& r = h.base.rect;
+    const uint8_t rope = RopePixel(cx, r.bottom);
+    return !h.HasWeapon(0) && (rope == 41 || rope == 10) && WallPixel(&mainLEVEL, int16_t(cx - 8), int16_t(r.bottom + 4)) &&
+           WallPixel(&mainLEVEL, int16_t(cx + 8), int16_t(r.bottom + 4));
+}
+}  // namespace
+
+bool CheckLanding(uint8_t noLand) {
+    const Hero& h = HERO;
+    const Rect& level = mainLEVEL.levelRect;
+    const Rect& r = h.base.rect;
+    if (levelEXTRA.heroCarried || h.heroSunk) return false;
+    if (h.base.action == act::slide && (r.left < level.left || r.right > level.right)) return false;
+    if (!LandsHere(h) || !ComingDown(h)) return false;
+    for (int8_t point : {int8_t(6), int8_t(7)}) {
+        if (point == 7 && !IsValidAlignPoint(&HERO.base, 7)) break;
+        if (!HeroCheckFloors(1, point, 0, 0)) continue;
+        HeroAdjustFloors(point);
+        if (!noLand) HeroLand(point);
+        return true;
+    }
+    return false;
+}
+
+void AdjustHero() {
+    Hero& h = HERO;
+    if (IsAction(h.base.action, {act::shielduse, act::shieldturn}) && !HeroCheckFloors(0, 6, 0, 0)) HeroMidAir(0);
+    if (levelEXTRA.heroCarried) return;
+    const int16_t a = h.base.action;
+    const bool jumping = a == act::jump || a == act::runjump;
+    if ((jumping || a == act::fall || (a == act::land && h.base.nextAction == act::stand)) && h.shortA != 332) {
+        if (h.speedV < kGravityLimit) {
+            if (a == act::jump) h.speedV += kJumpGravity;
+            if (a == act::runjump) h.speedV += kRunningJumpGravity;
+        }
+        if (a == act::land && h.base.actionCount == 0 && !HeroCheckFloors(1, 6, 0, 0)) HeroFall(1, 0);
+    }
+    if (IsAction(h.base.action, {act::run, act::weaprun, act::sidestep})) RunningOverGround();
+    // Floor plates come with the switches.
+    HeroCheckGraveDirt(1);
+    Rect& r = h.base.rect;
+    const auto cx = int16_t(r.left + (r.right - r.left) / 2);
+    const int16_t probe = h.heroByte7 || h.base.action == act::shake ? h.driftH : cx;
+    if (h.byteP && h.shortA != 332 && !IsFloorValue(FloorPixel_Hero(probe, r.bottom)) &&
+        IsAction(h.base.action, {act::stand, act::run, act::weapstand, act::weaprun, act::mstarStance, act::sidestep,
+                           act::duck, act::crawl, act::dturnforw, act::dturnback, act::shielduse, act::dizzy,
+                           act::shake, act::getup}) &&
+        !OnRopeTop(h, cx) && !CheckLifts(probe, r.bottom))
+        HeroMidAir(0);
+    // The chopper's drag comes with the chopper pack.
+    const int16_t now = h.base.action;
+    if (!(WallPixel(&mainLEVEL, cx, r.bottom) == 0 && (now == act::jump || now == act::runjump || now == act::swing)))
+        h.posV = r.bottom;
+    // Conveyor belts and checkpoints come with the level's mechanisms.
+}

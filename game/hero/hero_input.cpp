@@ -1,0 +1,168 @@
+#include "game/hero/hero_input.h"
+
+#include <initializer_list>
+
+#include "engine/core/call_trace.h"
+#include "game/core/frame_registry.h"
+#include "game/core/game_state.h"
+#include "game/core/globals.h"
+#include "game/core/level_name.h"
+#include "game/core/lookup_tables.h"
+#include "game/core/sound_channels.h"
+#include "game/core/sound_layer.h"
+#include "game/core/sound_objects.h"
+#include "game/core/sprite_moves.h"
+#include "game/hero/action_entry.h"
+#include "game/hero/action_key.h"
+#include "game/hero/aiming.h"
+#include "game/hero/floor_tests.h"
+#include "game/hero/hero_actions.h"
+#include "game/hero/hero_jumping.h"
+#include "game/hero/hero_standing.h"
+#include "game/hero/hero_steering.h"
+#include "game/hero/player_input.h"
+#include "game/hero/powers.h"
+#include "game/hero/stairs.h"
+#include "game/herofile/hero_file.h"
+#include "game/screens/help_system.h"
+
+uint8_t duckKey, downKey, upKey;
+
+namespace {
+constexpr int32_t kChopperDescentLimit = 10;
+
+// A step in which the hero takes no input at all.
+bool HeroOutOfReach() {
+    return (storyMODE && !inputsLOCK) || gameQUIT || !HERO.base.on || HERO.shortA == 5 || HERO.shortA == 12 ||
+           HERO.lookup == stoneTABLE;
+}
+
+// Down acted: the checks in order, each seeing the hero as the ones before
+// left him.
+void DownActs() {
+    downKey = 1;
+    Hero& h = HERO;
+    if (h.base.action == act::hangbar) {
+        EnterAction(h, act::jump, 5, 0, FitV::bottom);
+        h.shortB = 0;
+        h.speedH = 0;
+        h.speedV = 4;
+        h.base.flipH = h.facing == -1 ? 1 : 0;
+        FitToFrame(h, 0, FitV::top);
+        OffsetSprite_VT(h, 0, 12);
+        h.oldRect = h.base.rect;
+    }
+    if (h.base.action == act::ropeclimb && h.shortA == 6) HeroFall(1, 0);
+    if (helpSYST.allowStairs && IsAction(h.base.action, {act::stand, act::run})) CheckStairsDown();
+    if (!h.byteN && !h.byteO && h.base.action == act::upstair) TurnOnStairs(int8_t(-h.facing), act::downstair);
+    if (h.base.action == act::downstair) h.byteO = 1;
+    if (IsAction(h.base.action, {act::climb, act::ropeclimb}) && h.shortA != 6) {
+        h.byteO = 1;
+        h.dirV = 1;
+    }
+    if (IsAction(h.base.action, {act::chopfly, act::chopturn, act::choplean})) {
+        // The chopper's descent comes with the chopper pack.
+    }
+}
+
+// Duck, from the duck bit or lying in the catapult's bowl; or a crawler with
+// head room rises to a duck.
+void DuckStep() {
+    Hero& h = HERO;
+    if ((duckKey || h.shortA == 332) && IsAction(h.base.action, {act::stand, act::weapstand})) {
+        EnterAction(h, h.HasWeapon(0) ? act::weapduck : act::duck, 0, 0, FitV::bottom);
+        OffsetSprite(h, int16_t(2 * h.facing), 0);
+        h.speedH = 0;
+        h.animDir = 1;
+        h.heroByte1 = 0;
+    } else if (h.base.action == act::crawl && h.heroByte1 && HeadRoomClear(h)) {
+        EnterAction(h, act::duck, 2, FrontEdge(h), FitV::bottom);
+        h.animDir = 1;
+        h.speedH = 0;
+    }
+}
+
+void JumpStep() {
+    Hero& h = HERO;
+    if (!PlayerInput(jump)) {
+        h.heroByte25 = 0;
+        return;
+    }
+    CheckHeadBump();
+    const bool fromDuck = h.base.action == act::duck && h.animDir == 1 && HeadRoomClear(h);
+    const bool canJump =
+        IsAction(h.base.action, {act::stand, act::run, act::swing, act::hangbar, act::ropeclimb}) || fromDuck;
+    if (!h.heroByte25 && !h.heroByte18 && !h.heroSunk && canJump) HeroJump(h);
+}
+}  // namespace
+
+void HeroActions() {
+    TraceCall("HeroActions");
+    duckKey = downKey = upKey = 0;
+    if (HeroOutOfReach()) return;
+    Hero& h = HERO;
+    if (PlayerInput(duck)) duckKey = 1;
+    if (!helpSYST.allowThrow)
+        heroFILE.aimSteps = 0;
+    else
+        HeroAimMouse();
+    if ((heroFILE.throwing && !h.chopperWorn) || heroFILE.aimSteps == 1) return;
+
+    const uint8_t down = PlayerInput(down);
+    if (down && !h.heroSunk && !h.heroByte29) {
+        DownActs();
+    } else if (PlayerInput(up) || h.heroByte29 || (h.heroSunk && h.byteP)) {
+        CheckHeadBump();
+        HeroActionUp();
+    } else if (h.byteO) {
+        h.heroByte19 = 2;
+        if (!IsAction(h.base.action, {act::upstair, act::downstair})) h.byteO = 0;
+    }
+    if (!h.byteO && IsAction(h.base.action, {act::climb, act::ropeclimb}) && h.heroByte19 && --h.heroByte19 == 0 &&
+        h.count0 != 0 && ChannelIsPlayingSound(uint32_t(h.count0), &climbSND))
+        QuietChannelRU3(uint32_t(h.count0));
+
+    const bool steerable = !h.heroByte21 && !h.heroSunk;
+    const bool swapped = heroFILE.mirror && !storyMODE;
+    if (PlayerInput(left) && steerable) {
+        swapped ? HeroRight(h) : HeroLeft(h);
+    } else if (PlayerInput(right) && steerable) {
+        swapped ? HeroLeft(h) : HeroRight(h);
+    } else {
+        HeroStop(h);
+    }
+
+    h.heroByte27 = 0;
+    if (h.timer > 0) h.timer--;
+    if (h.hitDelay > 0) h.hitDelay--;
+
+    if (helpSYST.allowTeleport) {
+        if (!PlayerInput(teleport)) {
+            heroINPUT.teleportHeld = 0;
+        } else if (!heroINPUT.teleportHeld && !h.HasWeapon(0)) {
+            if (IsLevel("Ante Room ll") || IsLevel("Ante Room") || IsLevel("Great Hall")) {
+                PlaySound_RU3(&barrierSND[0], NextChanRU3(), nullptr, 255, 60, 0);
+            } else if (IsAction(h.base.action, {act::stand, act::run}) && heroFILE.heroInfo.warps > 0) {
+                heroFILE.heroInfo.warps--;
+                helpSYST.EnableAll();
+                HeroTeleport();
+            }
+            heroINPUT.teleportHeld = 1;
+        }
+    }
+    if (h.heroByte18 && !IsAction(h.base.action, {act::jump, act::runjump, act::land})) h.heroByte18--;
+    if (helpSYST.allowWeapons && (PlayerInput(weapon) || heroFILE.weaponSwap)) ToggleWeapon();
+
+    const Weapon* held = h.HasWeapon(0);
+    if (held && h.base.action == act::mstarStance && held->base.action == act::mstar && PlayerInput(duck) &&
+        PlayerInput(action)) {
+        EnterAction(h, act::weapduck, 0, 0, FitV::bottom);
+        OffsetSprite(h, int16_t(2 * h.facing), 0);
+        h.speedH = 0;
+        h.animDir = 1;
+        h.heroByte1 = 0;
+    }
+    if (helpSYST.allowDuck && !h.heroSunk) DuckStep();
+    if (helpSYST.allowJump && !levelEXTRA.airborne) JumpStep();
+    HeroActions_();
+}

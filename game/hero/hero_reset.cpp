@@ -1,0 +1,89 @@
+#include "game/hero/hero_reset.h"
+
+#include "engine/core/call_trace.h"
+#include "engine/sprites/sprite_alignment.h"
+#include "game/core/camera.h"
+#include "game/core/game_state.h"
+#include "game/core/globals.h"
+#include "game/core/lookup_tables.h"
+#include "game/core/sprite_moves.h"
+#include "game/hero/floor_tests.h"
+#include "game/hero/hero_actions.h"
+#include "game/hero/hero_standing.h"
+#include "game/herofile/hero_file.h"
+#include "game/levels/level_extra_utilities.h"
+#include "game/screens/help_system.h"
+
+namespace {
+constexpr int8_t kFullHealth = 100;
+constexpr int8_t kDrainDelay = 57;
+constexpr uint8_t kRocksTopUp = 10;
+
+bool IsLadderTop(uint16_t piece) { return piece == 2936 || piece == 2937 || piece == 2939 || piece == 2940; }
+}  // namespace
+
+void ResetHero() {
+    Hero& h = HERO;
+    const int8_t health = h.health;
+    h.SetTo(heroSTART);
+    h.health = inMAZE && mazeSliceCHANGE ? health : kFullHealth;
+    mazeSliceCHANGE = 0;
+    if (h.base.action == act::crawl || h.base.action == act::duck) HeroAdjustFloors(6);
+    h.dirV = -1;
+    h.byteN = h.byteO = 0;
+    const Rect& r = h.base.rect;
+    const bool placed = r.bottom > r.top && r.right > r.left;
+    if (placed) {
+        if (h.base.action == act::stand || h.base.action == act::mstarStance) HeroStand();
+        h.Activate();
+    }
+    if (h.base.action != act::slide) h.speedH = h.speedV = 0;
+    heroFILE.exitStamp = 0;
+    heroFILE.exitLevel[0] = 0;
+    heroFILE.throwing = 0;
+    heroFILE.aimSteps = 0;
+    heroFILE.aimBack = 0;
+    if (h.shortA != act::teleport && h.shortA != act::dustoff) h.shortA = 0;
+    h.base.nextAction = 0;
+    h.byte19 = -1;
+    h.lift = nullptr;
+    h.healthTimer = kDrainDelay;
+    if (heroFILE.heroInfo.rocks < kRocksTopUp) heroFILE.heroInfo.rocks = kRocksTopUp;
+    if (h.base.action != act::teleport) h.byteP = 1;
+    h.deathDelay = h.heroSunk = h.inHay = h.onStairs = h.chopperDelay = h.drawnBehind = 0;
+    h.heroFalling = h.heroByte7 = h.stunned = h.heroByte22 = h.poisonState = 0;
+    h.byte9 = 1;
+    ResetHeroColors();
+    h.heroByte5 = h.heroByte6 = 0;
+    levelEXTRA.heroCarried = 0;
+    heroFILE.weaponStep = 0;
+    h.ResetClip();
+    const uint16_t above = mainLEVEL.GetPiece(
+        4, mainLEVEL.GetPieceNumber(int16_t(r.left + (r.right - r.left) / 2 - 8), int16_t(r.top + 12)));
+    h.heroByte29 = (h.base.action == act::climb && IsLadderTop(above)) || h.base.action == act::upstair ? 1 : 0;
+    // Entering in chopper flight comes with the chopper pack.
+    h.chopperWorn = 0;
+    SetHeroReal();
+    CheckHeroScroll(1);
+    UpdateScrollView(1);
+    ReplaceStamps();
+    if (h.HasWeapon(0)) h.HasWeapon(0)->base.on = 1;
+    if (!bknightDEFEAT) {
+        heroINPUT.Clear(0);
+        inputsLOCK = 0;
+    }
+    h.moveDelta = Point{};
+}
+
+void SetHeroReal() {
+    TraceCall("SetHeroReal");
+    if (HERO.lookup == waterTABLE || HERO.lookup2 == waterTABLE) SetSpriteReal(&HERO, 0);
+    if (!HERO.base.on || !HERO.byteP) return;
+    SetSpriteReal(&HERO, 0);
+    // The hands on a bar reach above the body; they come with the bars.
+}
+
+void ResetHeroColors() { HERO.lookup = HERO.poisonState == 2 ? poisonTABLE : heroFILE.colorTable; }
+
+void SaveReplayPrefs() {}
+void RestoreReplayPrefs() {}

@@ -1,0 +1,16 @@
+// The hero put into a clean state when a level is entered or restarted, his
+// solid rectangle kept up to date from his frame, and the colours he is
+// drawn through.
+#pragma once
+
+// From heroSTART: health 100 (kept inside the hedge maze), standing again,
+// a level's per-hero state cleared, the camera on him at once.
+void ResetHero();
+// The solid rectangle from hot rectangle 0 of the current frame, for a hero
+// who is on and in play.
+void SetHeroReal();
+// The poison colours while poisoned, else the hero's own colour table.
+void ResetHeroColors();
+// The replay-preference hooks: nothing to save or restore.
+void SaveReplayPrefs();
+void RestoreReplayPrefs();

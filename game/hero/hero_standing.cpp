@@ -1,0 +1,332 @@
+#include "game/hero/hero_standing.h"
+
+#include <cstdlib>
+
+#include "engine/sprites/sprite_alignment.h"
+#include "game/core/frame_registry.h"
+#include "game/core/game_state.h"
+#include "game/core/globals.h"
+#include "game/core/pools.h"
+#include "game/core/sound_channels.h"
+#include "game/core/sound_layer.h"
+#include "game/core/sound_objects.h"
+#include "game/core/sprite_moves.h"
+#include "game/enemies/pest_stomp.h"
+#include "game/hero/action_entry.h"
+#include "game/hero/halvek_stand.h"
+#include "game/hero/hero_actions.h"
+#include "game/hero/hero_harm.h"
+#include "game/hero/hero_jumping.h"
+#include "game/hero/hero_reset.h"
+#include "game/hero/hero_walls.h"
+#include "game/hero/floor_tests.h"
+#include "game/hero/screen_shake.h"
+#include "game/herofile/hero_stats.h"
+#include "game/herofile/hero_file.h"
+#include "game/levels/mask_pixels.h"
+#include "game/objects/barriers.h"
+#include "game/objects/weapon_drop.h"
+
+namespace {
+constexpr int8_t kFullBuildUp = 3;
+constexpr int16_t kTallWallHeight = 48;
+constexpr int8_t kRunSpeed = 9;
+constexpr int8_t kCrawlSpeed = 4;
+
+bool IsBarrier(uint16_t piece) { return piece == 285 || piece == 541 || piece == 797; }
+bool IsDeadly(uint16_t piece) { return piece == 1309 || piece == 1565; }
+
+int16_t CentreH(const Rect& r) { return int16_t(r.left + (r.right - r.left) / 2); }
+
+void PlayHeroSound(ALSound* sound, uint32_t channel) { PlaySound_RU3(sound, channel, &HERO.base.drawRect, 255, 60, 0); }
+
+// Part p takes the action at step 0, on, placed by its align point 0 on the
+// hero's align point 0.
+void PartTakes(int p, int16_t action) {
+    SpritePart& part = HERO.parts[uint32_t(p)];
+    part.prevAction = part.action;
+    part.SetFrame(frameLIST[action]);
+    part.action = action;
+    part.step = 0;
+    part.actionCount = 0;
+    part.partFlag = 0;
+    part.on = 1;
+    AlignPart(&part, 0, &HERO.base, 0);
+}
+}  // namespace
+
+void HeroStand() {
+    Weapon* w = HERO.HasWeapon(0);
+    const int16_t weaponAction = w ? w->base.action : 0;
+    if (w && weaponAction != act::mstar && weaponAction != act::sword) {
+        EnterAction(HERO, act::weapstand, 0, 0, FitV::bottom);
+        if (weaponAction != act::crossbow) w->base.step = 2;
+        w->base.flipH = HERO.base.flipH;
+        AlignSprite(&w->base, 0, &HERO.base, 4);
+    } else {
+        EnterAction(HERO, act::stand, 0, 0, FitV::bottom);
+        HERO.base.turns = 0;
+        PartTakes(0, act::armstill);
+        PartTakes(1, act::armstill);
+        if (w && weaponAction == act::mstar) HERO.base.action = act::mstarStance;
+        if (w && weaponAction == act::sword) {
+            w->weapByte3 = HERO.base.flipH == 0 ? 1 : 0;
+            w->base.step = 2;
+            w->base.flipH = HERO.base.flipH;
+            w->base.turns = 0;
+            AlignSprite(&w->base, 0, &HERO.base, 4);
+        }
+    }
+    HERO.byte9 = 1;
+    const int16_t before = HERO.base.prevAction;
+    if (before == act::fall || before == act::jump || before == act::runjump) {
+        for (pestNum = int8_t(PEST.Size() - 1); pestNum >= 0; pestNum--)
+            if (PEST[pestNum].base.on && PEST[pestNum].byteP) CheckPestStomp(1);
+    }
+    SetHeroReal();
+    HERO.heroFalling = 0;
+    HERO.heroByte31 = 0;
+    heroFILE.aiming = 0;
+}
+
+void HeroDuck() {
+    EnterAction(HERO, act::duck, 2, 0, FitV::bottom);
+    HERO.heroByte31 = 0;
+    OffsetSprite(HERO, HERO.facing, 0);
+}
+
+void HeroStop(Hero& hero) {
+    const int16_t action = hero.base.action;
+    if (action == act::run || action == act::weaprun) {
+        if (std::abs(hero.speedH) == kRunSpeed) {
+            hero.speedH /= 2;
+        } else {
+            if (&hero == &HERO) HeroStand();
+            else HalvekStand();
+            hero.speedH = 0;
+        }
+        hero.heroByte31 = 0;
+    } else if (action == act::crawl) {
+        if (std::abs(hero.speedH) == kCrawlSpeed) {
+            hero.speedH /= 2;
+        } else {
+            if (hero.base.step == 0 || hero.base.step == 2) OffsetSprite(hero, int16_t(2 * hero.facing), 0);
+            EnterAction(hero, act::duck, 2, 0, FitV::bottom);
+            hero.speedH = 0;
+        }
+    }
+    // Bar hanging is not steered yet: the legs are left as they hang.
+    if (action != act::downstair && action != act::upstair) hero.byteN = 0;
+    hero.heroByte28 = 0;
+    if (action == act::hangbar) hero.heroByte19 = 0;
+}
+
+bool HeroCheckExitPiece() {
+    // The side exits come with the level flow; until then no level has one.
+    return false;
+}
+
+void HeroStopWall(int16_t wallH, uint8_t bump) {
+    if (HERO.inHay) bump = 0;
+    const int16_t action = HERO.base.action;
+    if (action == act::bumpwall || action == act::hitwall || storyMODE) return;
+    Rect& r = HERO.base.rect;
+    const int8_t away = CentreH(r) < wallH ? -1 : 1;
+    const int32_t cell = mainLEVEL.GetPieceNumber(wallH, int16_t(r.bottom - 8));
+    const uint16_t piece = mainLEVEL.GetPiece(4, cell);
+    if (HERO.chopperWorn) {
+        HERO.byteN = 0;
+        HERO.speedH = 0;
+    } else if (!HERO.stunned && IsBarrier(piece)) {
+        HeroStun(away, -15);
+        DoBarrier(cell, piece, 0, 1);
+    }
+    if (!HERO.stunned && IsDeadly(piece)) HeroKill(away);
+
+    const Rect& level = mainLEVEL.levelRect;
+    const bool insideLevel = wallH > level.left && wallH < level.right;
+    switch (HERO.base.action) {
+        case act::run:
+        case act::weaprun: {
+            const auto probeH = int16_t(wallH + 4 * HERO.facing);
+            const auto probeV = int16_t(r.bottom - kTallWallHeight);
+            const bool tall = WallPixel(&mainLEVEL, probeH, probeV) > kWallAbove ||
+                              WallPixel2(probeH, probeV, 252) || !insideLevel;
+            if (bump && !HeroCheckExitPiece() && std::abs(HERO.heroByte31) >= kFullBuildUp && tall)
+                HeroBumpWall();
+            else
+                HeroStand();
+            HERO.speedH = 0;
+            break;
+        }
+        case act::crawl:
+            HeroDuck();
+            HERO.speedH = 0;
+            break;
+        case act::jump:
+        case act::runjump:
+        case act::flying:
+        case act::hithead: {
+            HERO.animDir = 1;
+            HERO.speedH = 0;
+            const auto frontH = int16_t(r.left + ((r.right - r.left) / 2) * (HERO.facing + 1));
+            const bool flying = HERO.base.action == act::flying;
+            const bool frontInside = frontH > level.left && frontH < level.right;
+            if (HeroCheckExitPiece() || (!flying && !bump && frontInside)) {
+                if (!HERO.inHay) HeroFall(1, 0);
+            } else {
+                HeroHitWall(wallH);
+            }
+            break;
+        }
+        default: break;
+    }
+    if (HERO.base.action == act::sidestep) {
+        HERO.base.step = 1;
+        HERO.speedH = 0;
+        FitToFrame(HERO, 0, FitV::bottom);
+    }
+    SetHeroReal();
+    if (HERO.base.action != act::flying) HERO.moveDelta = Point{};
+}
+
+void HeroBumpWall() {
+    HeroHealth(-15);
+    DropWeapon(HERO, 1, 0, 0);
+    EnterAction(HERO, act::bumpwall, 0, 0, FitV::bottom);
+    HERO.animDir = 1;
+    OffsetSprite(HERO, int16_t(8 * HERO.facing), 0);
+    ShakeScreen(HERO.facing, 0, 1, 0, 7);
+    PlayHeroSound(&pummelSND, heroCHAN);
+    SetSpriteReal(&HERO, 0);
+}
+
+void HeroHitWall(int16_t wallH) {
+    const bool flying = HERO.base.action == act::flying;
+    // A flown-into breakable wall is blasted with the extras; until then
+    // every wall holds.
+    ShakeScreen(HERO.facing, 0, 1, 0, 7);
+    PlayHeroSound(&pummelSND, NextChanRU3());
+    PlayHeroSound(HERO.byteP ? &tripSND : &deathSND[1], heroCHAN);
+    HeroHealth(-15);
+    if (flying && HERO.health == 0) HERO.byteP = 0;
+    DropWeapon(HERO, 1, 0, 0);
+    EnterAction(HERO, act::hitwall, 0, FrontEdge(HERO), FitV::centre);
+    Rect& r = HERO.base.rect;
+    if (wallH != -1) {
+        const int16_t width = int16_t(r.right - r.left);
+        if (HERO.facing > 0) {
+            r.right = wallH;
+            r.left = int16_t(wallH - width);
+        } else {
+            r.left = wallH;
+            r.right = int16_t(wallH + width);
+        }
+    }
+    HERO.animDir = 1;
+    if (flying) {
+        HERO.speedV = 1;
+        HERO.shortB = 10;
+    } else {
+        HERO.speedV = 4;
+    }
+    HERO.short1 = r.bottom;
+    HERO.speedH = 0;
+    if (HERO.byteP) HERO.base.nextAction = act::dizzy;
+    SetSpriteReal(&HERO, 0);
+}
+
+void HeroBounce(int8_t dir, const Rect* hitter) {
+    int16_t wallH;
+    if (hitter)
+        wallH = dir == -1 ? int16_t(hitter->left + 8) : dir == 1 ? int16_t(hitter->right - 8) : CentreH(*hitter);
+    else
+        wallH = CentreH(HERO.realRect);
+    if (!HERO.byteP) return;
+    DropWeapon(HERO, 1, int16_t(4 * dir), 0);
+    HERO.shortB = 0;
+    HERO.base.step = 0;
+    if (Weapon* w = HERO.HasWeapon(0)) {
+        w->speedV = -8;
+        w->speedH = 4 * dir;
+    }
+    heroFILE.weaponInUse = 0;
+    HERO.heroByte7 = HERO.stunned = HERO.heroByte22 = 0;
+    if (HERO.base.action == act::runjump || HERO.base.action == act::jump) {
+        HeroHitWall(wallH);
+    } else {
+        HeroBumpWall();
+        HERO.speedH = -4 * HERO.facing;
+    }
+    HERO.base.nextAction = act::dizzy;
+}
+
+void HeroTrip() {
+    const int16_t action = HERO.base.action;
+    if (action != act::stand && action != act::run && action != act::weapstand && action != act::weaprun &&
+        action != act::mstarStance)
+        return;
+    HeroHealth(-15);
+    if (HERO.health == 0) {
+        HERO.byteP = 0;
+        PlayHeroSound(&deathSND[1], heroCHAN);
+    } else {
+        PlayHeroSound(&tripSND, heroCHAN);
+    }
+    DropWeapon(HERO, 1, int16_t(4 * HERO.facing), 0);
+    EnterAction(HERO, act::fallforw, 0, BackEdge(HERO), FitV::bottom);
+    HERO.short1 = HERO.base.rect.bottom;
+    HERO.shortA = 4;
+    HERO.shortB = 0;
+    HERO.speedH = 12 * HERO.facing;
+    HERO.speedV = -7;
+    HERO.shortD = 3;
+}
+
+bool HeroHitHead(uint8_t shake, int8_t healthDelta) {
+    PlayLevelSound_RU3(&headSND, NextChanRU3(), &HERO.base.rect, 255, 60);
+    DropWeapon(HERO, 1, int16_t(HERO.speedH), int16_t(HERO.speedV));
+    if (shake) ShakeScreen(0, 1, 0, 1, 7);
+    if (!HERO.heroFalling) HERO.short1 = int16_t(HERO.base.rect.bottom - 16);
+    if (HERO.base.action == act::downstair || HERO.base.action == act::upstair) {
+        HeroStun(0, healthDelta);
+        if (!HERO.stunned) return false;
+        HERO.stunned = 0;
+        return true;
+    }
+    HeroHealth(healthDelta);
+    EnterAction(HERO, act::hithead, 0, 0, shake ? FitV::top : FitV::bottom);
+    HERO.base.nextAction = act::dizzy;
+    if (HERO.health == 0) {
+        HeroKill(int8_t(-HERO.facing));
+        return false;
+    }
+    if (shake)
+        OffsetSprite(HERO, 0, -8);
+    else
+        OffsetSprite(HERO, int16_t(4 * HERO.facing), -4);
+    HERO.animDir = 1;
+    HERO.speedV = 0;
+    HERO.speedH /= 2;
+    return true;
+}
+
+void HeroDustOff() {
+    EnterAction(HERO, act::dustoff, 3, 0, FitV::bottom);
+    HERO.byteP = 1;
+    HERO.timer = 0;
+    HERO.inHay = 0;
+    HERO.animDir = -1;
+    HERO.shortG = 2;
+}
+
+void HeroSquash() {
+    DropWeapon(HERO, 1, 0, 0);
+    EnterAction(HERO, act::fall, 3, 0, FitV::bottom);
+    OffsetSprite(HERO, 0, -4);
+    HERO.shortA = 2;
+    HERO.animDir = -1;
+    HERO.shortB = 0;
+    HERO.speedV = HERO.speedH = 0;
+    HeroDeath();
+}

@@ -1,0 +1,31 @@
+// The hero at rest and stopped: standing, ducking, letting go of the
+// direction keys, walls met while running, jumping or flying, trips, head
+// knocks, dusting off, being squashed and a henchman's push.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/types.h"
+
+class Hero;
+
+// Stands the hero: with a weapon other than the morning star and the sword
+// the weapon stance, else the stand with his arms still (the morning star's
+// stance -130). Pests under a hero who lands are stomped.
+void HeroStand();
+void HeroDuck();
+// No direction held: a full-speed run or crawl slows one step, then stops.
+void HeroStop(Hero& hero);
+// The hero meets a wall at wallH (-1: none in particular); with `bump` a
+// running hero at a tall wall with full build-up bumps into it.
+void HeroStopWall(int16_t wallH, uint8_t bump);
+// The hero stands at a side exit that leads somewhere.
+bool HeroCheckExitPiece();
+void HeroBumpWall();
+void HeroHitWall(int16_t wallH);
+void HeroBounce(int8_t dir, const Rect* hitter);
+void HeroTrip();
+// True when the hero was knocked, not killed.
+bool HeroHitHead(uint8_t shake, int8_t healthDelta);
+void HeroDustOff();
+void HeroSquash();

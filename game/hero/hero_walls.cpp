@@ -1,0 +1,115 @@
+#include "game/hero/hero_walls.h"
+
+#include "game/core/globals.h"
+#include "game/core/pools.h"
+#include "game/core/sprite_moves.h"
+#include "game/hero/hero_actions.h"
+#include "game/hero/hero_jumping.h"
+#include "game/hero/hero_standing.h"
+#include "game/hero/ropes.h"
+#include "game/levels/mask_pixels.h"
+
+namespace {
+constexpr uint8_t kWallCode = 252;
+constexpr uint8_t kChopperWallCode = 140;
+constexpr uint8_t kRopeStopper = 139;
+constexpr uint8_t kRope = 41;
+
+// Off a rope the hero just left, a wall or a stopper drops him 16 pixels
+// into a fall toward `side`.
+void DropOffRope(int8_t side, bool recorded) {
+    if (recorded)
+        OffsetSprite_VT(HERO, 0, 16);
+    else
+        OffsetSprite(HERO, 0, 16);
+    HeroFall(1, side);
+    AdjustRopeStoppers();
+}
+
+// Pushes the hero out of the wall at column `probe` by `dir` a pixel at a
+// time while he still overlaps the level, then stops him at the wall's edge.
+void PushOut(int16_t probe, int16_t y, uint8_t code, int8_t dir) {
+    Rect& r = HERO.base.rect;
+    const Rect& level = mainLEVEL.levelRect;
+    const bool high = WallPixel2(probe, int16_t(r.bottom - 32), code);
+    int16_t edge = probe;
+    while (WallPixel2(edge, y, code) && (dir > 0 ? edge < level.right : edge > level.left))
+        edge = int16_t(edge + dir);
+    const int16_t inset = dir > 0 ? 2 : -3;
+    while (WallPixel2(int16_t((dir > 0 ? r.left : r.right) + inset), y, code) && InBounds(&r)) {
+        OffsetSprite(HERO, dir, 0);
+        HERO.driftH = int16_t(HERO.driftH + dir);
+    }
+    if (HERO.speedH != 0) HeroStopWall(dir > 0 ? edge : int16_t(edge + 1), high);
+}
+}  // namespace
+
+bool PounderPixel(int16_t h, int16_t v) {
+    for (trapNum = int8_t(TRAP.Size() - 1); trapNum >= 0; trapNum--) {
+        const SpriteVT& t = TRAP[trapNum];
+        const Rect& r = t.base.rect;
+        if (t.base.on && t.base.action == act::pounder && h >= r.left + 4 && h < r.right - 4 && v >= r.top &&
+            v < r.bottom)
+            return true;
+    }
+    return false;
+}
+
+bool WallPixel2(int16_t h, int16_t v, uint8_t code) {
+    for (int16_t layer : {3, 4, 6, 7, 2}) {
+        const uint8_t mask = mainLEVEL.GetMaskPixel8(h, v, layer, 0);
+        if (mask >= kWallCode || mask == code) return true;
+    }
+    return HERO.byteP && PounderPixel(h, v);
+}
+
+bool HeroCheckWalls(int8_t side) {
+    const int16_t action = HERO.base.action;
+    if (action == act::slide || action == act::bumphead || action == act::bombexpl) return false;
+    const bool jumping = action == act::jump || action == act::runjump;
+    if ((jumping || action == act::land || (action == act::midair && HERO.base.step == 0)) && !HERO.HasWeapon(0) &&
+        HeroCheckRopes(HERO))
+        return true;
+    // Sliding into hay comes with the haystacks.
+    uint8_t code = kWallCode;
+    Rect& r = HERO.base.rect;
+    auto y = int16_t(r.top + 4);
+    if (HERO.chopperWorn) {
+        code = kChopperWallCode;
+        y = int16_t(y + 16);
+    }
+    if (action == act::downstair || action == act::upstair || action == act::ropeturn || action == act::ropeclimb)
+        return false;
+    const bool offRope = HERO.base.prevAction == act::ropeclimb;
+    bool hit = false;
+    for (; y < r.bottom - 4 && !hit; y = int16_t(y + 8)) {
+        if (side <= 0 && WallPixel2(int16_t(r.left + 2), y, code)) {
+            if (offRope)
+                DropOffRope(-1, true);
+            else
+                PushOut(int16_t(r.left + 2), y, code, 1);
+            return true;
+        }
+        if (jumping && side <= 0 && HERO.speedH < 0 && WallPixel(&mainLEVEL, int16_t(r.left + 2), y) == kRopeStopper &&
+            WallPixel(&mainLEVEL, int16_t(r.left + 10), y) != kRope) {
+            DropOffRope(-1, true);
+            return true;
+        }
+        if (side >= 0 && WallPixel2(int16_t(r.right - 3), y, code)) {
+            if (offRope)
+                DropOffRope(-1, true);
+            else
+                PushOut(int16_t(r.right - 3), y, code, -1);
+            return true;
+        }
+        if (jumping && side >= 0 && HERO.speedH > 0 &&
+            WallPixel(&mainLEVEL, int16_t(r.right - 3), y) == kRopeStopper &&
+            WallPixel(&mainLEVEL, int16_t(r.right - 11), y) != kRope) {
+            DropOffRope(1, false);
+            hit = true;
+        }
+        // The wizard's desk and the witch's cauldron come with the bosses,
+        // the chopper's hazards with the chopper.
+    }
+    return hit;
+}

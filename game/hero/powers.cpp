@@ -1,0 +1,3 @@
+#include "game/hero/powers.h"
+
+void HeroTeleport() {}

@@ -1,0 +1,4 @@
+// The hero's powers. Not built yet: a warp does nothing.
+#pragma once
+
+void HeroTeleport();

@@ -1,0 +1,3 @@
+#include "game/objects/weapon_drop.h"
+
+void DropWeapon(SpriteVT&, uint8_t, int16_t, int16_t) {}
