@@ -8,6 +8,8 @@
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
 #include "game/levels/level_extra_utilities.h"
+#include "game/hero/action_entry.h"
+#include "game/hero/hero_actions.h"
 #include "platform/toolkit/rects.h"
 
 uint8_t deathExtend;
@@ -65,6 +67,29 @@ void ResetHero() {
     UpdateScrollView(1);
 }
 
+void HeroStand() {
+    EnterAction(HERO, act::stand, 0, 0, FitV::bottom);
+    HERO.speedH = 0;
+    HERO.speedV = 0;
+}
+
+void HeroFall(uint8_t, int8_t) {
+    EnterAction(HERO, act::fall, 0, 0, FitV::bottom);
+    HERO.speedH = 0;
+    HERO.speedV = 12;
+}
+
+void HeroDizzy(Hero& hero) {
+    if (IsHero(hero)) HeroStand();
+}
+void HeroShake(Hero& hero) {
+    if (IsHero(hero)) HeroStand();
+}
+void HeroDustOff() { HeroStand(); }
+bool IsHero(const Hero& hero) { return &hero == &HERO; }
+
+void HeroDuckDropWeapon() {}
+void HeroAlignWeapon() {}
 void DoSideExit() { TraceCall("DoSideExit"); }
 void ResetHeroColors() {}
 void SaveReplayPrefs() {}

@@ -32,7 +32,23 @@ void SetHeroReal();
 // rectangle set, and the camera on him at once.
 void ResetHero();
 
+class Hero;
+
+// The hero stands: standFRAME, fitted centred on his feet, motion cleared.
+void HeroStand();
+// The hero starts falling: fallFRAME at step 0, centred, speeds 0 and 12.
+void HeroFall(uint8_t sound, int8_t anchor);
+// The hero (or the ending's old prince) stands: until the dizzy spell, the
+// shake and the dust-off are built these stand him.
+void HeroDizzy(Hero& hero);
+void HeroShake(Hero& hero);
+void HeroDustOff();
+// True for the player's hero, false for the ending's old prince.
+bool IsHero(const Hero& hero);
+
 // Not built yet: each does nothing.
+void HeroDuckDropWeapon();
+void HeroAlignWeapon();
 void DoSideExit();
 void ResetHeroColors();
 void SaveReplayPrefs();

@@ -9,6 +9,7 @@
 
 #include "engine/files/file_class.h"
 #include "game/core/hero_info.h"
+#include "platform/types.h"
 
 class HeroFile {
 public:
@@ -47,6 +48,16 @@ public:
     // quitting needs no confirmation.
     uint8_t replay = 0;
     FileClass file;  // the hero's file
+    // The hero's shield loop sound is playing.
+    uint8_t shieldLoop{};
+    // The running jump under way lands on a ledge near ahead: it flies short.
+    uint8_t shortJump{};
+    // The exit about to be taken: the level it leads to and its stamp.
+    Str31 exitLevel{};
+    int16_t exitStamp{};
+    // The player's colours of the hero: the table he is drawn through; none
+    // until the hero files are built.
+    uint16_t* colorTable{};
 };
 
 extern HeroFile heroFILE;

@@ -4,6 +4,12 @@
 #include <cstdint>
 
 struct HelpSystem {
+    // Training starts, every control's switch turns on, training ends:
+    // nothing is switched while training is not built.
+    static void StartTraining() {}
+    static void EnableAll() {}
+    static void EndTraining() {}
+
     uint8_t active = 0;
 };
 
