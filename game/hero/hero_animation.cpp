@@ -492,7 +492,7 @@ void AnimateHero() {
         StopLoopChannel(heroLoopCHAN);
         heroFILE.shieldLoop = 0;
     }
-    if (!H.base.on || H.lookup == stoneTABLE) return;
+    if (!H.base.on || (H.lookup && H.lookup == stoneTABLE)) return;
     H.heroByte21 = 0;  // noSteer
     if (H.base.actionCount != 0)  // stepDelay
         H.base.actionCount--;
