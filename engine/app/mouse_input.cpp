@@ -13,6 +13,7 @@
 uint8_t stillDown;
 int8_t inputMode;
 Point theMOUSE;
+Point oldMOUSE;
 
 namespace {
 float MapAxis(float value, int16_t fromStart, int16_t fromEnd, int16_t toStart, int16_t toEnd) {

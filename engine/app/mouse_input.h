@@ -33,6 +33,8 @@ struct UserInput {
 extern uint8_t stillDown;
 extern int8_t inputMode;
 extern Point theMOUSE;
+// The mouse position last acted on by the game.
+extern Point oldMOUSE;
 
 // The game rectangle scaled into a window content of the given size: the
 // top and left rounded down, the bottom and right rounded up.

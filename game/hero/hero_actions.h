@@ -39,4 +39,8 @@ constexpr int16_t splash = 240, platform = 244, chainlift = 251, shock = 254, bu
                   hay = 317, shovel = 323, sword = 330, crossbow = 336, pounder = 347, witchstir = 351,
                   wizread = 355, wizpage = 356;
 
+// What the hero's animation and drawing meet besides: the laughing black
+// knight, the boat and the catapult he rides, the wizard's spell.
+constexpr int16_t bklaugh = 29, boat = 316, catapult = 332, wizcast = 357, wizzap = 358;
+
 }  // namespace act

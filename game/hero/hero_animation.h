@@ -1,6 +1,9 @@
-// Hero animation, as far as the game screen needs it for now (the hero's
-// drawing is in hero_drawing.h). The hero's full animation replaces these
-// routines.
+// The hero's animation step: once a game step (and on the main screen, where
+// he stands in front of the castle and walks in), it shows the next frame of
+// his action, waits between frames, plays the frames' sounds and switches to
+// the next action when an action's frames are used up. Many actions are
+// stepped by the routines of hero_steps.h and the shared animators of
+// hero_animators.h; the drawing is in hero_drawing.h.
 #pragma once
 
 #include <cstdint>
@@ -8,8 +11,9 @@
 // The hero's stage in the ending (1 while the old prince is being rescued).
 extern uint8_t corvinEndSTAGE;
 
-// Not built yet: each does nothing.
 void AnimateHero();
+
+// Not built yet: each does nothing.
 void AnimateHalvek();
 void AnimateRocks();
 void MoveRocks();

@@ -4,36 +4,268 @@
 #include "engine/core/call_trace.h"
 #include "engine/pixels/main_window.h"
 #include "game/core/frame_registry.h"
+#include "game/core/game_state.h"
 #include "game/core/globals.h"
+#include "game/core/lookup_tables.h"
+#include "game/core/picture_rects.h"
+#include "game/core/pools.h"
 #include "game/core/view_rects.h"
+#include "game/core/work_pixmaps.h"
+#include "game/hero/hero_actions.h"
+#include "game/hero/hero_reset.h"
+#include "game/hero/hero_weapons.h"
+#include "game/herofile/hero_file.h"
+#include "game/view/free_sprite_drawing.h"
+#include "game/view/shadow_mode.h"
+#include "game/view/sprite_draw_wrappers.h"
+#include "game/view/view_drawers.h"
+
+// Drawing writes a little of the hero's state, and the game relies on it:
+// the lookup fade counts draw calls (both passes), the run's bob aligns the
+// held weapon to the raised hand, a door entry writes its brightness into
+// the colour levels, and the dizzy stars are cleared outside the dizzy
+// spell.
 
 namespace {
-// Pixels of walking per running frame.
-constexpr int16_t kStride = 12;
-constexpr int16_t kRunFrames = int16_t(sizeof runFRAME / sizeof runFRAME[0]);
 
-const Frame& HeroFrame() {
-    if (HERO.speedH == 0) return standFRAME[0];
-    const int16_t walked = int16_t(HERO.base.rect.left < 0 ? -HERO.base.rect.left : HERO.base.rect.left);
-    return runFRAME[(walked / kStride) % kRunFrames];
+Hero& H = HERO;
+
+const Rect* HeroSource() {
+    const Frame* frame = H.base.CurrentFrame();
+    return frame ? &frame->rect : nullptr;
 }
+
+uint8_t Flip() { return uint8_t(H.base.flipH); }
+
+// The defaults of the hero's draws: mode 1, the hero's frame into drawRect
+// through his lookup table, mirrored by flipH.
+void Plain(PixMapHandle sheet, const Rect* clip, const void* table, const RGBAColor16* levels) {
+    const Rect* source = HeroSource();
+    if (!source) return;
+    DrawSprite(sheet, buildPMAP, nullptr, source, &H.base.drawRect, clip, 1, -1, table, levels, Flip(), 0, 0);
+}
+
+// The picture and then its overlay, which keeps its own colours.
+void WithOverlay(PixMapHandle sheet, PixMapHandle overlay) {
+    Plain(sheet, &H.drawClip, H.lookup, &H.color);
+    const Rect* source = HeroSource();
+    if (!source) return;
+    CopySpriteRGB16(overlay, buildPMAP, nullptr, source, &H.base.drawRect, &H.drawClip, 1, -1, nullptr, nullptr,
+                    Flip(), 0, 0, nullptr, nullptr, nullptr);
+}
+
+void DrawPart(int index) {
+    SpritePart& part = H.parts[uint32_t(index)];
+    if (!part.on) return;
+    const Frame* frame = part.CurrentFrame();
+    if (!frame) return;
+    DrawSprite(heroPMAP, buildPMAP, nullptr, &frame->rect, &part.drawRect, &viewRECT, 1, -1, H.lookup, &H.color,
+               Flip(), 0, 0);
+}
+
+void DrawHeldRocks() {
+    for (rockNum = 7; rockNum >= 0; rockNum--) {
+        if (ROCK[rockNum].base.on && ROCK[rockNum].byteU) DrawRock();  // held
+    }
+}
+
+// The 12 x 12 head at (left, top).
+Rect HeadRect(int16_t left, int16_t top) { return Rect{top, left, int16_t(top + 12), int16_t(left + 12)}; }
+
+int16_t DrawCentre() { return int16_t(H.base.drawRect.left + (H.base.drawRect.right - H.base.drawRect.left) / 2); }
+
+// At run frames 1 and 5 the hero bobs 2 pixels up, his weapon with him.
+void DrawRun() {
+    const bool bob = H.base.step == 1 || H.base.step == 5;
+    if (bob) {
+        H.base.drawRect.top -= 2;
+        H.base.drawRect.bottom -= 2;
+        HeroAlignWeapon();
+    }
+    const Frame& frame = H.base.action == act::run ? runFRAME[H.base.step] : weaprunFRAME[H.base.step];
+    if (H.base.action == act::run && !gamePLAY)
+        DrawSprite2(heroPMAP, buildPMAP, nullptr, &frame.rect, &H.base.drawRect, &viewRECT, 1, -1, H.lookup,
+                    &H.color, Flip(), 0, 0);
+    else
+        DrawSprite(heroPMAP, buildPMAP, nullptr, &frame.rect, &H.base.drawRect, &viewRECT, 1, -1, H.lookup,
+                   &H.color, Flip(), 0, 0);
+    if (bob) {
+        H.base.drawRect.top += 2;
+        H.base.drawRect.bottom += 2;
+    }
+}
+
+// Door entry is never mirrored; its shadow falls only at full brightness.
+void DrawDoorEntry() {
+    if (shadowMode && H.level != 32) return;
+    H.color.SetBright(H.level);
+    const Rect* source = HeroSource();
+    if (!source) return;
+    DrawSprite(heroPMAP, buildPMAP, nullptr, source, &H.base.drawRect, &H.drawClip, 1, -1, H.lookup, &H.color, 0,
+               0, 0);
+}
+
+void DrawTeleport() {
+    if (H.base.step >= 12) return;
+    const Rect* source = HeroSource();
+    if (!source) return;
+    if (H.shortB == 0) {  // leaving
+        H.color.alpha = int8_t((12 - H.base.step) * 31 / 12);
+        H.lookup = teleportTABLE;
+        DrawSpriteAlpha(otherPMAP, buildPMAP, nullptr, source, &H.base.drawRect, &viewRECT, 1, -1, H.lookup,
+                        &H.color, Flip(), 0, 0, nullptr, H.base.mask);
+        return;
+    }
+    H.color.alpha = int8_t((4 - H.shortB) * 31 / 4);
+    DrawSprite(otherPMAP, buildPMAP, nullptr, source, &H.base.drawRect, &viewRECT, 1, -1, heroFILE.colorTable,
+               nullptr, Flip(), 0, 0);
+    if (!shadowMode)
+        CopySpriteRGB16(otherPMAP, buildPMAP, nullptr, source, &H.base.drawRect, &viewRECT, 0, -1, teleportTABLE,
+                        &H.color, Flip(), 0, 0, nullptr, H.base.mask, nullptr);
+}
+
+void DrawByAction() {
+    switch (H.base.action) {
+        case act::gaveUp:
+        case act::mstarStance:
+        case act::stand: DrawHeroStand(); break;
+        case act::run:
+        case act::weaprun: DrawRun(); break;
+        case act::climb:
+        case act::fallforw:
+        case act::fallback: Plain(heroPMAP, &H.drawClip, H.lookup, nullptr); break;
+        case act::fall:
+            Plain(heroPMAP, &H.drawClip, H.lookup, nullptr);
+            if (H.shortA == 9 && !shadowMode) Plain(heroPMAP, &H.drawClip, H.lookup, QuickRGBA16(36, 40, 40, 32));
+            break;
+        case act::shake:
+            if (H.byte11)  // fadeLevel
+                DrawHeroLookupFade();
+            else if (const Rect* source = HeroSource())
+                DrawSpriteAlpha(heroPMAP, buildPMAP, nullptr, source, &H.base.drawRect, &viewRECT, 1, -1, H.lookup,
+                                &H.color, Flip(), 0, 0, nullptr, H.base.mask);
+            break;
+        case act::roll:
+            if (const Rect* source = HeroSource())
+                DrawSprite(heroPMAP, buildPMAP, nullptr, source, &H.base.drawRect, &viewRECT, 1, -1, H.lookup,
+                           nullptr, Flip(), 0, int8_t(H.base.turns));
+            break;
+        case act::crawlenter:
+        case act::enterdoor: DrawDoorEntry(); break;
+        case act::turnforw: DrawHeroTurnForw(); break;
+        case act::turnback: DrawHeroTurnBack(); break;
+        case act::hangbar:
+            if (H.parts[3].on && H.parts[3].CurrentFrame())
+                DrawSprite(heroPMAP2, buildPMAP, nullptr, &H.parts[3].CurrentFrame()->rect, &H.parts[3].drawRect,
+                           &viewRECT, 1, -1, H.lookup, nullptr, Flip(), 0, 0);
+            WithOverlay(heroPMAP2, overlayPMAP);
+            break;
+        case act::shieldstand:
+        case act::shieldget:
+        case act::shieldhold:
+        case act::bladehang:
+        case act::bumphead:
+        case act::hithead:
+        case act::shieldturn:
+        case act::usekey:
+        case act::placebomb: WithOverlay(heroPMAP2, overlayPMAP); break;
+        case act::stance: {
+            const Frame& frame = stanceFRAME[0][H.base.step + 5 * H.facing];
+            DrawSprite2(heroPMAP2, buildPMAP, nullptr, &frame.rect, &H.base.drawRect, &viewRECT, 1, -1, H.lookup,
+                        &H.color, 0, 0, 0);
+            break;
+        }
+        case act::runenter:
+            if (const Rect* source = HeroSource())
+                DrawSprite2(heroPMAP2, buildPMAP, nullptr, source, &H.base.drawRect, &mainRECT, 1, -1, H.lookup,
+                            &H.color, 0, 0, 0);
+            break;
+        case act::shock: Plain(otherPMAP, &viewRECT, H.lookup, &H.color); break;
+        case act::burn:
+            if (const Rect* source = HeroSource())
+                DrawSpriteAlpha(otherPMAP, buildPMAP, nullptr, source, &H.base.drawRect, &viewRECT, 0, -1, H.lookup,
+                                &H.color, Flip(), 0, 0, nullptr, H.base.mask);
+            break;
+        case act::bones: Plain(otherPMAP, &H.drawClip, nullptr, nullptr); break;
+        case act::teleport: DrawTeleport(); break;
+        default:
+            if (H.byte11)
+                DrawHeroLookupFade();
+            else
+                Plain(H.base.sheet, &H.drawClip, H.lookup, &H.color);
+            break;
+    }
+}
+
 }  // namespace
+
+void DrawHeroStand() {
+    const bool altHead = (H.pushH != 0 && H.aimDelay == 0) ||  // beltPush, aimHold
+                         (BKNIGHT.base.on && BKNIGHT.base.action == act::bklaugh);
+    const Rect head = HeadRect(int16_t(DrawCentre() + 2 * H.facing - 6), int16_t(H.base.drawRect.top - 2));
+    const Rect& headSource = altHead ? headrollPICT : headPICT[H.byte9];  // headPose
+    auto body = [] {
+        DrawSprite(heroPMAP, buildPMAP, nullptr, &standFRAME[0].rect, &H.base.drawRect, &viewRECT, 1, -1, H.lookup,
+                   &H.color, Flip(), 0, 0);
+    };
+    auto drawHead = [&] {
+        DrawSprite(heroPMAP, buildPMAP, nullptr, &headSource, &head, &viewRECT, 1, -1, H.lookup, &H.color, Flip(), 0,
+                   0);
+    };
+    if (H.base.flipH == 0) {
+        if (!shadowMode) DrawPart(1);
+        body();
+        drawHead();
+        DrawPart(0);
+        DrawHeldRocks();
+    } else if (H.base.flipH == 1) {
+        DrawPart(0);
+        DrawHeldRocks();
+        body();
+        drawHead();
+        if (!shadowMode) DrawPart(1);
+    }
+}
+
+void DrawHeroTurnBack() {
+    const bool secondSet = H.base.nextAction == act::sidestep || H.base.nextAction == act::mstarStance;
+    int16_t left = int16_t(DrawCentre() - 6);
+    if (H.base.step == 1) left = int16_t(left + 2 * H.facing);
+    const Rect head = HeadRect(left, int16_t(H.base.drawRect.top + 2));
+    Plain(heroPMAP, &H.drawClip, H.lookup, nullptr);
+    DrawSprite(heroPMAP, buildPMAP, nullptr, &headturnPICT[H.base.step + (secondSet ? 2 : 0)], &head, &H.drawClip,
+               1, -1, H.lookup, nullptr, Flip(), 0, 0);
+}
+
+void DrawHeroTurnForw() {
+    Plain(heroPMAP, &viewRECT, H.lookup, nullptr);
+    if (H.base.step != 1) return;
+    const Rect head = HeadRect(int16_t(DrawCentre() - 6), int16_t(H.base.drawRect.top + 2));
+    const int16_t mode = H.shortA;  // actionMode
+    const void* table = H.lookup;
+    const Rect* source = &headturnPICT[mode == 5 || mode == 7 || mode == 12 || mode == 212 ? 4 : 5];
+    if (mode == 9) {
+        source = &headupPICT;
+        table = heroFILE.colorTable;
+    } else if ((mode == 5 || mode == 12) && H.byte9 != -1) {
+        source = &headlookPICT[H.byte9];
+        table = heroFILE.colorTable;
+    }
+    DrawSprite(heroPMAP, buildPMAP, nullptr, source, &head, &viewRECT, 1, -1, table, nullptr, Flip(), 0, 0);
+}
+
+void DrawHeroLookupFade() {
+    Plain(heroPMAP, &H.drawClip, H.lookup, &H.color);
+    Plain(heroPMAP, &H.drawClip, H.lookup2, QuickRGBA16(32, 32, 32, uint16_t(H.byte11)));
+    if (--H.byte11 == 0) ResetHeroColors();
+}
 
 void DrawHero() {
     TraceCall("DrawHero");
-    if (!HERO.base.on) return;
-    const Frame& frame = HeroFrame();
-    if (!frame.sheet) return;
-    // The frame stands on the bottom of the hero's rectangle, centred on it.
-    const Rect& at = HERO.base.drawRect;
-    const int16_t centre = int16_t(at.left + (at.right - at.left) / 2);
-    Rect dst;
-    dst.left = int16_t(centre - frame.Width() / 2);
-    dst.right = int16_t(dst.left + frame.Width());
-    dst.bottom = at.bottom;
-    dst.top = int16_t(at.bottom - frame.Height());
-    CopySpriteRGB({.sprite = {.srcPmap = frame.sheet, .dstPmap = buildPMAP, .srcRect = &frame.rect,
-                              .dstRect = &dst, .clipRect = &viewRECT, .flipH = uint8_t(HERO.base.flipH != 0)},
-                   .mode = 1, .lookupTable = HERO.lookup, .alphaPmap = frame.mask});
+    if (shadowMode && H.byte1) return;  // onFire
+    if (!shadowMode && freeCHOP.active) DrawFreeSprite(&freeCHOP, 1);
+    if (!H.base.on) return;
+    DrawByAction();
+    if (H.base.action != act::dizzy && H.base.action != act::shake) H.heroByte7 = 0;  // dizzyStars
+    if (H.heroByte7 && !shadowMode) DrawDizzyStars(H);
 }
-

@@ -1,7 +1,11 @@
-// Drawing the hero into the build pixel map, as far as the game screen needs
-// it for now: the standing frame, or while he moves the running frame for the
-// distance he has covered, through his colour table. Nothing while he is off.
-// The hero's animation replaces it.
+// Drawing the hero into the build pixel map, once in the shadow pass and
+// once in the normal pass of every drawn frame: by his action, from the
+// sheet, frame, colour table, levels and clip that action shows, some
+// actions composed from a separate head, the arms and held rocks.
 #pragma once
 
 void DrawHero();
+void DrawHeroStand();
+void DrawHeroTurnBack();
+void DrawHeroTurnForw();
+void DrawHeroLookupFade();

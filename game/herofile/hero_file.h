@@ -9,6 +9,7 @@
 
 #include "engine/files/file_class.h"
 #include "game/core/hero_info.h"
+#include "platform/types.h"
 
 class HeroFile {
 public:
@@ -65,6 +66,8 @@ public:
     int16_t exitStamp{};
     Str31 exitLevel{};
     int8_t weaponStep{};
+    // The hero's shield loop sound is playing.
+    uint8_t shieldLoop{};
     // The hero's colour lookup table from his chosen colours; none: his
     // pictures as they are.
     uint16_t* colorTable{};

@@ -7,3 +7,8 @@ void MoveRopes() { TraceCall("MoveRopes"); }
 void MoveTraps() { TraceCall("MoveTraps"); }
 void DoSmallFlames(const Rect*, int8_t) { TraceCall("DoSmallFlames"); }
 void DoFireSmoke(const Rect*, int8_t) { TraceCall("DoFireSmoke"); }
+
+void AnimateSprite_Fire(SpriteClass*) {}
+void DoSmokePuff(int16_t, int16_t) {}
+void DoDust(int16_t, int16_t, int8_t) {}
+void AnimateBombExploding(Hero&) {}

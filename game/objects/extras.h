@@ -1,5 +1,5 @@
 // The extras' steps that the game screen calls: falling bricks, ropes,
-// traps, flames and smoke. Not built yet: each does nothing.
+// traps, flames, smoke and dust. Not built yet: each does nothing.
 #pragma once
 
 #include <cstdint>
@@ -11,3 +11,12 @@ void MoveRopes();
 void MoveTraps();
 void DoSmallFlames(const Rect* area, int8_t count);
 void DoFireSmoke(const Rect* area, int8_t count);
+
+class SpriteClass;
+class Hero;
+// A burning sprite darkens; a puff of smoke rises at a level point; a dust
+// cloud drifts sideways from one; a bomb goes off in the hero's hands.
+void AnimateSprite_Fire(SpriteClass* sprite);
+void DoSmokePuff(int16_t h, int16_t v);
+void DoDust(int16_t h, int16_t v, int8_t dir);
+void AnimateBombExploding(Hero& hero);

@@ -7,6 +7,9 @@
 struct HelpSystem {
     // Every control switched on, as outside training.
     void EnableAll();
+    // Training starts and ends: nothing happens while training is not built.
+    void StartTraining() {}
+    void EndTraining() {}
 
     uint8_t active = 0;
     // One switch per player control; outside training all are on.

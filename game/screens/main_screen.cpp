@@ -31,3 +31,6 @@ void LKSPMovie() {}
 void JXLogoMovie() {}
 void TitleScreen() {}
 void ConvertOldHeroFiles() {}
+
+void EnterZorozu() {}
+void EnterTraining() {}

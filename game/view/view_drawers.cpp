@@ -47,3 +47,6 @@ void DrawLights() { TraceCall("DrawLights"); }
 void DrawSparks() { TraceCall("DrawSparks"); }
 void DrawScrollingForeground() { TraceCall("DrawScrollingForeground"); }
 void DrawTowerClock() { TraceCall("DrawTowerClock"); }
+
+void DrawRock() {}
+void DrawDizzyStars(Hero&) {}

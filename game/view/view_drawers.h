@@ -42,6 +42,11 @@ void DrawExtras();
 void DrawEyes();
 void DrawWater();
 void DrawRocks();
+// The rock of the ROCK pool under rockNum.
+void DrawRock();
+class Hero;
+// The stars circling over a dizzy hero's head.
+void DrawDizzyStars(Hero& hero);
 void DrawLights();
 void DrawSparks();
 void DrawScrollingForeground();

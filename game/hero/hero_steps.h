@@ -1,0 +1,24 @@
+// The hero's step routines for the actions the animation step hands on, the
+// parts' animation and the ending's old prince, as far as the animation
+// needs them for now. Each does nothing unless said otherwise; the hero's
+// later animation replaces them.
+#pragma once
+
+#include <cstdint>
+
+void HeroSteps_Turn();
+void HeroSteps_Items();
+void HeroSteps_Shield();
+void HeroSteps_Weapon();
+void HeroSteps_Death();
+void AnimateHero_();
+void AnimateHeroParts();
+
+// The ending's old prince turns toward the viewer.
+void HalvekTurnForward();
+
+// Rope climbing: the greased-rope test (nothing greased), the end of the
+// rope (never reached) and the grip adjustment (never moved).
+uint8_t CheckGreasedRope(uint8_t flag);
+bool CheckEndOfRope(uint8_t greased);
+bool HeroAdjustRope();

@@ -1,0 +1,4 @@
+#include "game/hero/hero_weapons.h"
+
+void HeroAlignWeapon() {}
+void HeroDuckDropWeapon() {}
