@@ -1,5 +1,7 @@
 // Setting up a game when the game screen opens, and tearing it down when it
 // closes.
+#include <string>
+
 #include "engine/app/event_pump.h"
 #include "engine/app/key_state.h"
 #include "engine/app/program_utilities.h"
@@ -75,6 +77,13 @@ void LoadGameSheets() {
     imagePARAMS.Reset();
 }
 
+// The masks of every piece in one indexed picture of the built-in levels
+// package: the wall, floor, stair and rope values the level's mask layers read.
+void LoadPieceMasks() {
+    const std::string path = ru3LevelsFILE.ref.path + "/Piece Masks (indexed).png";
+    PlacePNG_Point(path.c_str(), masksPMAP, 0, 0, nullptr);
+}
+
 void FlushInput() {
     JXFlushEvents(kMouseAndKeyMask, 0, nullptr);
     FlushKeyState(kAllKeys);
@@ -118,6 +127,7 @@ void GameScreen::Open() {
     ClearString(heroFILE.heroInfo.doorName);
     heroFILE.heroInfo.info14 = 255;
     LoadGameSheets();
+    LoadPieceMasks();
     char firstLevel[256];
     PToCStr(gotoLevelNAME, firstLevel);
     GoToLevel(firstLevel, 0, "");

@@ -9,6 +9,7 @@
 #include "engine/pixels/main_window.h"
 #include "engine/pixels/png_images.h"
 #include "game/core/game_view.h"
+#include "game/hero/hero_actions.h"
 #include "platform/key_codes.h"
 #include "support/game_screen_fixture.h"
 
@@ -150,13 +151,11 @@ TEST_F(GameScreenTest, HalfStepPlacesAMovedSpriteHalfwayBackTowardZero) {
 }
 
 TEST_F(GameScreenTest, TheRightArrowWalksTheHeroAndScrollsTheRoom) {
-    // The hero now walks only on floor, and the rooms' piece masks are not
-    // yet read into the level's mask pixel map: he steps off into mid-air.
-    GTEST_SKIP() << "needs the rooms' piece masks loaded at level entry";
     PREFS.enhancedFPS = 0;
     OpenGame("Ante Room ll");
     Frames(1);
     const int16_t startLeft = HERO.base.rect.left;
+    const int16_t floorRow = HERO.base.rect.bottom;
     int16_t viewH = 0, viewV = 0;
     mainLEVEL.GetXY(&viewH, &viewV);
     const int16_t startView = viewH;
@@ -164,6 +163,8 @@ TEST_F(GameScreenTest, TheRightArrowWalksTheHeroAndScrollsTheRoom) {
     Frames(30);
     EXPECT_GT(HERO.base.rect.left, startLeft);
     EXPECT_EQ(HERO.facing, 1);
+    EXPECT_EQ(HERO.base.rect.bottom, floorRow) << "he runs on the room's floor";
+    EXPECT_EQ(HERO.base.action, act::run);
     mainLEVEL.GetXY(&viewH, &viewV);
     EXPECT_GT(viewH, startView) << "the view follows the hero";
     // A picture of the walk for the eye, into the folder named by the variable.
