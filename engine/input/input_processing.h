@@ -21,8 +21,13 @@ void InitInputDevices();
 
 // Fills the keyboard record from the polled key state, unless the inputs are
 // locked: the arrows steer (Down Arrow also ducks), Space jumps and Escape
-// asks to quit.
+// asks to quit. While a script is set, the record is a copy of the script
+// instead.
 void ProcessKeyboard();
+// A record that ProcessKeyboard copies into the keyboard record in place of
+// the key state (nil: the keys again). Scripted runs steer the hero through
+// it, so their input takes the path a player's does.
+void SetKeyboardScript(const InputData* script);
 
 // Merges the keyboard and joystick records into the merged record: a flag is
 // set when either source sets it; the aim deltas add up.

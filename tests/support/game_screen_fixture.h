@@ -1,7 +1,5 @@
 // A fixture that brings the program up once per test process on the sample
-// data in the build folder (the game window under Xvfb, OpenAL's null
-// driver, the virtual clock, dialogs headless with their text on standard
-// error, the home folder a temporary one) and runs the game screen frame by
+// data (support/game_startup.h) and runs the game screen frame by
 // frame without the screen stack: Open, then Main once per frame, then Close
 // and Dispose. Keys are injected through the platform's event seam.
 #pragma once
@@ -26,34 +24,12 @@
 #include "platform/events.h"
 #include "platform/toolkit/dialog_script.h"
 #include "platform/toolkit/window_screen.h"
-#include "platform/user_folders.h"
+#include "support/game_startup.h"
 
 class GameScreenTest : public testing::Test {
 public:
-    static void SetUpTestSuite() {
-        PlatformUseVirtualClock(true);
-        PlatformSetDialogsHeadless(true);
-        PlatformIgnoreSystemFocus(true);
-        static bool started = false;
-        if (started) return;
-        started = true;
-        char pattern[] = "/tmp/dtv-game-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        PlatformUserFolders folders;
-        folders.executableFolder = DTV_SAMPLE_DATA_DIR;
-        folders.home = pattern;
-        folders.temporary = pattern;
-        PlatformSetUserFolders(folders);
-        InstallAlertPresenter();
-        StartUp();
-        PrepareMainLevel();
-        mainSCREEN.Initialize();
-    }
-
-    static void TearDownTestSuite() {
-        PlatformUseVirtualClock(false);
-        PlatformSetDialogsHeadless(false);
-    }
+    static void SetUpTestSuite() { StartProgramOnSampleData(); }
+    static void TearDownTestSuite() { LeaveProgramSeams(); }
 
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
