@@ -92,10 +92,13 @@ public:
 
     // One game step with these input bits and aim delta.
     void Step(uint32_t bits, int16_t aimDelta = 0) {
-        script = InputOf(bits, aimDelta);
+        ScriptInput(bits, aimDelta);
         Frame();
         if (PREFS.enhancedFPS) Frame();
     }
+
+    // The input the next keyboard read takes.
+    void ScriptInput(uint32_t bits, int16_t aimDelta) { script = InputOf(bits, aimDelta); }
 
     // FNV-1a over the build picture's 640 x 480 pixels, row by row.
     static uint64_t PixelHash() {
