@@ -8,32 +8,29 @@
 
 namespace {
 
-void DrawnSteps(benchmark::State& state) {
+// The walk on "Ante Room ll", one step of it a pass through `step`.
+template <class StepProc>
+void Walk(benchmark::State& state, StepProc step) {
     if (!GameHarness::Start()) return state.SkipWithError("no display: run under xvfb-run");
     GameHarness game;
     game.OpenLevel("Ante Room ll");
     int i = 0;
-    for (auto _ : state) {
-        const ScriptedStep s = WalkStep(i++);
-        game.Step(s.bits, s.aimDelta);
-    }
+    for (auto _ : state) step(game, WalkStep(i++));
     state.SetItemsProcessed(state.iterations());
+}
+
+void DrawnSteps(benchmark::State& state) {
+    Walk(state, [](GameHarness& game, ScriptedStep s) { game.Step(s.bits, s.aimDelta); });
 }
 BENCHMARK(DrawnSteps)->Unit(benchmark::kMicrosecond);
 
 void LogicSteps(benchmark::State& state) {
-    if (!GameHarness::Start()) return state.SkipWithError("no display: run under xvfb-run");
-    GameHarness game;
-    game.OpenLevel("Ante Room ll");
-    int i = 0;
-    for (auto _ : state) {
-        const ScriptedStep s = WalkStep(i++);
+    Walk(state, [](GameHarness& game, ScriptedStep s) {
         game.ScriptInput(s.bits, s.aimDelta);
         ProcessKeyboard();
         AnimationLoop();
         GameLoop();
-    }
-    state.SetItemsProcessed(state.iterations());
+    });
 }
 BENCHMARK(LogicSteps)->Unit(benchmark::kMicrosecond);
 
