@@ -37,7 +37,6 @@ void ProcessKeyboard() {
     k.down = KeyState(kKeyDownArrow);
     k.duck = k.down;
     k.jump = KeyState(kKeySpace);
-    k.escape = KeyState(kKeyEscape);
 }
 
 void SetKeyboardScript(const InputData* script) { keyboardScript = script; }
