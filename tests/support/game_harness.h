@@ -13,6 +13,7 @@
 // two moves when the step returns, as it has without.
 #pragma once
 
+#include <cstdlib>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -32,7 +33,7 @@
 #include "game/herofile/hero_file.h"
 #include "game/screens/main_screen.h"
 #include "game/screens/preferences.h"
-#include "support/game_startup.h"
+#include "support/headless_game.h"
 #include "support/game_state_hash.h"
 
 // The input bits of one scripted step.
@@ -63,7 +64,7 @@ public:
     using Settings = ScenarioSettings;
 
     // Brings the program up (once per process); false without a display.
-    static bool Start() { return StartProgramOnSampleData(); }
+    static bool Start() { return std::getenv("DISPLAY") && StartUpHeadless(DTV_SAMPLE_DATA_DIR); }
 
     ~GameHarness() { Close(); }
 

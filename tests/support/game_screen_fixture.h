@@ -1,34 +1,27 @@
-// A fixture that brings the program up once per test process on the sample
-// data (support/game_startup.h) and runs the game screen frame by
-// frame without the screen stack: Open, then Main once per frame, then Close
-// and Dispose. Keys are injected through the platform's event seam.
+// A fixture that brings the program up headless once per test process on
+// the sample data in the build folder (support/headless_game.h; OpenAL's
+// null driver) and runs the game screen frame by frame without the screen
+// stack: Open, then Main once per frame, then Close and Dispose. Keys are
+// injected through the platform's event seam.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <string>
 
 #include "engine/app/event_pump.h"
-#include "engine/app/screen.h"
 #include "engine/core/call_trace.h"
-#include "engine/dialogs/alert_dialogs.h"
-#include "engine/text/strings.h"
-#include "game/core/game_screen.h"
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
-#include "game/core/program.h"
-#include "game/screens/main_screen.h"
 #include "game/screens/preferences.h"
-#include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/toolkit/dialog_script.h"
-#include "platform/toolkit/window_screen.h"
-#include "support/game_startup.h"
+#include "support/headless_game.h"
 
 class GameScreenTest : public testing::Test {
 public:
-    static void SetUpTestSuite() { StartProgramOnSampleData(); }
+    static void SetUpTestSuite() { ASSERT_TRUE(StartUpHeadless(DTV_SAMPLE_DATA_DIR)); }
+
     static void TearDownTestSuite() { LeaveProgramSeams(); }
 
     void SetUp() override {
@@ -42,11 +35,7 @@ public:
     }
 
     // The game screen opened on the level, running.
-    void OpenGame(const char* level) {
-        CToPStr(level, gotoLevelNAME);
-        gameSCREEN.Open();
-        SetScreenState(kScreenRunning);
-    }
+    void OpenGame(const char* level) { OpenGameScreen(level); }
     void CloseGame() {
         gameSCREEN.Close();
         gameSCREEN.Dispose();
