@@ -7,12 +7,14 @@
 #include "ante_room_view.h"
 #include "quad_fixture.h"
 
+#include "engine/blit/scale_table.h"
 #include "engine/sprites/layout.h"
 #include "game/core/frame_registry.h"
 #include "game/core/game_screen.h"
 #include "game/core/pools.h"
 #include "game/core/work_pixmaps.h"
 #include "game/screens/preferences.h"
+#include "game/view/clear_sprites.h"
 #include "game/view/free_sprite_drawing.h"
 #include "game/view/rotating_objects.h"
 #include "game/view/shadow_mode.h"
@@ -26,6 +28,7 @@ protected:
     void SetUp() override {
         AnteRoomView::SetUp();
         UseTrigTables(cosTable, sinTable);
+        if (!scaleTABLE) InitScaleTable();  // the scaled candle flames read it
         InitLayouts(frameLIST, &curFrame);
         SetupFrames();
         const std::string graphics = DataPath("RU3 Graphics.ru3data/");
@@ -40,6 +43,7 @@ protected:
             CToPStr(name, layout.name);
             ASSERT_TRUE(LoadLayout_PLIST(&layout, nullptr, 0, &layouts)) << name;
         }
+        ClearSprites(0);  // no object left from another test
         Place(&ROPE[0], ropeFRAME[0], specPMAP, 200, 40, 20);
         Place(&swingBLADE, swingbladeFRAME[0], specPMAP, 420, 40, 340);
         Place(&CATAPULT, catapultFRAME[0], specPMAP, 560, 330, 30);
@@ -121,7 +125,7 @@ TEST_F(PlacedObjects, GoldenFramesSmoothAndSharpOnBothKindsOfFrame) {
         uint32_t hash;
     };
     const Case cases[] = {
-        {0, 0, 2352733974u}, {0, 1, 1890540562u}, {1, 0, 1337540859u}, {1, 1, 2887008072u},
+        {0, 0, 966412972u}, {0, 1, 1918354458u}, {1, 0, 1382960312u}, {1, 1, 1773480527u},
     };
     for (const Case& c : cases) {
         PREFS.smoothScaling = c.smooth;
