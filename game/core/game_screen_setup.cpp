@@ -30,6 +30,7 @@
 #include "game/herofile/hero_file.h"
 #include "game/levels/level_entry.h"
 #include "game/screens/main_screen.h"
+#include "game/screens/replay_info.h"
 #include "game/view/clear_sprites.h"
 #include "game/view/view_drawers.h"
 #include "platform/events.h"
@@ -106,6 +107,8 @@ void GameScreen::Open() {
     SetChanVolumeRU3(heroCHAN, 255);
     heroSTART.Reset();
     HERO.Reset();
+    // A replay's game ends without asking and never writes the hero's file.
+    if (IsReplayActive()) heroFILE.replay = 1;
     heroFILE.heroInfo.Reset();
     levelEXTRA.Reset();
     FPLACE.Init();
@@ -119,7 +122,7 @@ void GameScreen::Open() {
     heroFILE.heroInfo.info14 = 255;
     LoadGameSheets();
     char firstLevel[256];
-    PToCStr(gotoLevelNAME, firstLevel);
+    PToCStr(IsReplayActive() ? replayINFO.levelName : gotoLevelNAME, firstLevel);
     GoToLevel(firstLevel, 0, "");
     HERO.aimV = 270;
     HERO.aimPrevV = HERO.aimV;
