@@ -100,12 +100,14 @@ protected:
     }
 
     // Records the scripted walk on "Ante Room ll" into "New Replay": right,
-    // then a jump, then left, then Escape and "Save". The frames noted.
+    // then a jump, then left, then Escape and "Save". The frames noted; the
+    // dialog's text is not kept.
     std::vector<FrameStart> RecordWalk() {
         CToPStr("Ante Room ll", replayINFO.levelName);
         randomSEED = 0x2468ACE1;
         EXPECT_TRUE(NewReplayFile(nullptr));
-        return RunNoting(RecordReplay, [](int frame) {
+        testing::internal::CaptureStderr();
+        const std::vector<FrameStart> frames = RunNoting(RecordReplay, [](int frame) {
             switch (frame) {
                 case 2: Key(kKeyRightArrow, true); break;
                 case 14: Key(kKeySpace, true); break;
@@ -119,6 +121,13 @@ protected:
                     break;
             }
         });
+        testing::internal::GetCapturedStderr();
+        return frames;
+    }
+    // The bytes of the recorded walk's file.
+    std::string RecordedWalk() {
+        RecordWalk();
+        return ReadBytes(ReplayPath("New Replay.ru3replay"));
     }
     static constexpr int kEscapeFrame = 36;
 
@@ -139,9 +148,7 @@ protected:
 };
 
 TEST_F(ReplayGamesTest, APlayedRecordingRepeatsTheHeroStepByStepFromExactlyTheBitsWritten) {
-    testing::internal::CaptureStderr();
     const std::vector<FrameStart> recorded = RecordWalk();
-    testing::internal::GetCapturedStderr();
     ASSERT_LT(int(recorded.size()), kFrameLimit) << "the saved recording ends the game";
     // The last frame that starts recording: Escape and "Save" stop it.
     int last = 0;
@@ -183,10 +190,7 @@ TEST_F(ReplayGamesTest, APlayedRecordingRepeatsTheHeroStepByStepFromExactlyTheBi
 }
 
 TEST_F(ReplayGamesTest, AReplayOfAnOlderVersionAlertsAndPlays) {
-    testing::internal::CaptureStderr();
-    RecordWalk();
-    testing::internal::GetCapturedStderr();
-    const std::string recording = ReadBytes(ReplayPath("New Replay.ru3replay"));
+    const std::string recording = RecordedWalk();
     // The same replay, its information saying 1.2.0.
     PlistRoot info;
     info.SetString("Level Name", "Ante Room ll");
@@ -215,10 +219,7 @@ TEST_F(ReplayGamesTest, AReplayOfAnOlderVersionAlertsAndPlays) {
 }
 
 TEST_F(ReplayGamesTest, ADamagedReplayIsRefusedBeforeTheGameOpens) {
-    testing::internal::CaptureStderr();
-    RecordWalk();
-    testing::internal::GetCapturedStderr();
-    const std::string good = ReadBytes(ReplayPath("New Replay.ru3replay"));
+    const std::string good = RecordedWalk();
     const size_t seedAt = StreamAt(good);
     struct Case {
         const char* what;
