@@ -5,9 +5,12 @@
 // room's surfaces with holes cut by mask layers, all through
 // Level::CopyTempSpriteRGB. Three motions: a still view, a view scrolling
 // one pixel a frame, and a view jumping between two far places (every tile
-// re-composed).
+// re-composed). Then the game's own picture of that room: DrawGameView
+// after the program's start-up on the sample data (the game window needs a
+// display: run it under xvfb-run).
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -23,7 +26,10 @@
 #include "engine/pixels/png_images.h"
 #include "engine/text/string_classes.h"
 #include "game/core/cipher_keys.h"
+#include "game/core/game_state.h"
+#include "game/core/game_view.h"
 #include "game/levels/back_procedures.h"
+#include "tests/support/headless_game.h"
 
 namespace {
 
@@ -175,8 +181,22 @@ void Jump(benchmark::State& state) {
     }
 }
 
+// The game screen open on the room with the hero at its start, the view
+// composed as every frame does; the hero and the camera stay still.
+void GameView(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) return state.SkipWithError("no display: run under xvfb-run");
+    static const bool opened = [] {
+        if (!StartUpHeadless(DTV_SAMPLE_DATA_DIR)) return false;
+        OpenGameScreen("Ante Room ll");
+        return !gameOVER;
+    }();
+    if (!opened) return state.SkipWithError("the game did not open \"Ante Room ll\"");
+    for (auto _ : state) DrawGameView();
+}
+
 }  // namespace
 
 BENCHMARK(StillView)->Unit(benchmark::kMicrosecond);
 BENCHMARK(OnePixelScroll)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Jump)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GameView)->Unit(benchmark::kMicrosecond);

@@ -3,10 +3,10 @@
 #include <GL/glew.h>
 #include <GL/glxew.h>
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 #include "platform/display_gamma.h"
@@ -30,22 +30,42 @@ ShownFrame lastShownFrame;
 int16_t Width(const Rect& r) { return int16_t(r.right - r.left); }
 int16_t Height(const Rect& r) { return int16_t(r.bottom - r.top); }
 
+// Runs `work` with the X display and the system window, under SDL's lock
+// of the display; false when SDL does not tell them.
+template <typename Work>
+bool WithXWindow(Work work) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWMInfo(&info) <= 0 || info.subsystem != SDL_SYSWM_X11) return false;
+    info.info.x11.lock_func();
+    work(info.info.x11.display, info.info.x11.window);
+    info.info.x11.unlock_func();
+    return true;
+}
+
+// SDL places a window only when it makes it, and a full-screen window is
+// put at the screen's corner only by a window manager: without one the
+// window stays where it was first made. So every change of bounds moves the
+// window to its content corner itself (the screen's origin when it covers
+// the screen); a window manager may still frame it.
+void PlaceWindow(const Rect& content) {
+    WithXWindow([&](Display* display, Window window) {
+        XMoveWindow(display, window, content.left, content.top);
+        XSync(display, False);
+    });
+}
+
 bool SetVideoMode(const Rect& content, bool coversScreen, bool frameless) {
     if (Width(content) <= 0 || Height(content) <= 0) return false;
-    Uint32 flags = SDL_OPENGL;
-    if (coversScreen) {
-        // A desktop-sized window in the full-screen state; with SDL over
-        // SDL 2 the mode stays the desktop's.
-        flags |= SDL_FULLSCREEN;
-    } else {
-        char position[32];
-        std::snprintf(position, sizeof position, "%d,%d", content.left, content.top);
-        setenv("SDL_VIDEO_WINDOW_POS", position, 1);
-    }
+    // A desktop-sized window in the full-screen state; with SDL over SDL 2
+    // the mode stays the desktop's.
+    Uint32 flags = SDL_OPENGL | (coversScreen ? SDL_FULLSCREEN : 0);
     if (frameless) flags |= SDL_NOFRAME;
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
-    return SDL_SetVideoMode(Width(content), Height(content), 0, flags) != nullptr;
+    if (!SDL_SetVideoMode(Width(content), Height(content), 0, flags)) return false;
+    PlaceWindow(content);
+    return true;
 }
 
 // GLEW asks the context for its entry points, so it runs once one exists;
@@ -118,6 +138,22 @@ bool PlatformSetSystemWindowBounds(const Rect& content, bool coversScreen) {
     systemWindow.coversScreen = coversScreen;
     NoticeNewContext();
     return true;
+}
+
+Rect PlatformSystemWindowPlacement() {
+    Rect placed{};
+    if (!systemWindow.open) return placed;
+    WithXWindow([&](Display* display, Window window) {
+        XWindowAttributes attributes;
+        Window child;
+        int x = 0, y = 0;
+        XSync(display, False);
+        if (!XGetWindowAttributes(display, window, &attributes) ||
+            !XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child))
+            return;
+        placed = Rect{int16_t(y), int16_t(x), int16_t(y + attributes.height), int16_t(x + attributes.width)};
+    });
+    return placed;
 }
 
 Rect PlatformSystemWindowBounds() { return systemWindow.open ? systemWindow.content : Rect{}; }

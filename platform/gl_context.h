@@ -67,6 +67,9 @@ void CloseGLContext();
 // Test seams. Has SDL make the window anew with a new context, as a driver
 // may on a change of bounds.
 void PlatformReplaceGLContext();
+// Where the system window really lies on the screen, as the window system
+// reports it (global coordinates); empty while none is open.
+Rect PlatformSystemWindowPlacement();
 // Keeps a copy of every frame as it is shown (through the display's
 // transfer table), read back just before the buffers swap: the window
 // system offers no reliable way to read a window's pixels.

@@ -146,6 +146,9 @@ uint8_t GetEvent(uint16_t mask, EventRecord* record) {
                 continue;  // never changes the tables
             case PlatformEventKind::KeyUp:
                 ReleaseKey(event.keyCode, wasDown[event.keyCode & 127]);
+                // A tap pressed and released before the frame looked: the
+                // record keeps the press, or the frame's key event is lost.
+                if (record->what == kKeyDownEvent && KeyCodeOf(record) == event.keyCode) intoRecord = false;
                 break;
             case PlatformEventKind::MouseDown:
                 PressKey(kMouseButtonKey, mouseWasDown);

@@ -1,5 +1,7 @@
 #include "engine/app/screen.h"
 
+#include <utility>
+
 #include "engine/core/errors.h"
 #include "engine/app/event_dispatch.h"
 #include "engine/app/event_pump.h"
@@ -18,6 +20,7 @@ Stack<Screen*> screenSTACK(20);
 Screen* previousSCREEN;
 Screen* nextSCREEN;
 Screen* closeCurrentRemember;
+std::function<void()> frameHook;
 
 Screen* Top() {
     Screen* top = nullptr;
@@ -96,8 +99,11 @@ void FlushScreenEvents() {
     prefsEVENT = 0;
 }
 
+void SetScreenFrameHook(std::function<void()> hook) { frameHook = std::move(hook); }
+
 int16_t MaintainScreen() {
     StartTicks();
+    if (frameHook) frameHook();
     Screen* screen = Top();
     if (!screen) return 0;
     if (state == kScreenOpening) screen->OpenEffect();

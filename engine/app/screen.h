@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/types.h"
 
@@ -49,6 +50,10 @@ extern uint8_t onlyUpdate;
 void OpenScreen(Screen* screen, uint8_t replace = 0);
 // One frame of the current screen; nonzero while it has not closed.
 int16_t MaintainScreen();
+// Test seam: a procedure run at the start of every frame, before the frame's
+// events are taken, so that a test can script a modal screen's input frame
+// by frame. None by default; an empty one removes it.
+void SetScreenFrameHook(std::function<void()> hook);
 void CloseScreen();
 void AdvanceScreenState();
 int16_t GetScreenState();

@@ -14,6 +14,10 @@
 IBNibRef JXEngineNIB = nullptr;
 
 namespace {
+std::vector<const InterfaceFile*>& RegisteredFiles() {
+    static std::vector<const InterfaceFile*> files;
+    return files;
+}
 
 std::vector<std::string> TabTitles(const char* titles) {
     std::vector<std::string> list;
@@ -55,10 +59,14 @@ WindowRef MakeWindow(const WindowLayout& layout) {
 
 void LoadJXEngineNib() { CreateNibReference("JX Engine", &JXEngineNIB); }
 
+void RegisterInterfaceFile(const InterfaceFile* file) { RegisteredFiles().push_back(file); }
+
 OSStatus CreateNibReference(const char* name, IBNibRef* out) {
-    const InterfaceFile& engine = EngineInterfaceFile();
-    const bool found = name && std::strcmp(name, engine.name) == 0;
-    if (out) *out = found ? &engine : nullptr;
+    IBNibRef found = nullptr;
+    if (name && std::strcmp(name, EngineInterfaceFile().name) == 0) found = &EngineInterfaceFile();
+    for (const InterfaceFile* file : RegisteredFiles())
+        if (!found && name && std::strcmp(name, file->name) == 0) found = file;
+    if (out) *out = found;
     return found ? OSStatus(noErr) : OSStatus(fnfErr);
 }
 

@@ -42,8 +42,11 @@ using IBNibRef = const InterfaceFile*;
 extern IBNibRef JXEngineNIB;
 void LoadJXEngineNib();
 
-// The interface file of that name (only the engine's exists); nil and
-// fnfErr when there is none.
+// Makes the application's own interface file known by its name, beside the
+// engine's (the file must outlive its use).
+void RegisterInterfaceFile(const InterfaceFile* file);
+// The interface file of that name (the engine's or a registered one); nil
+// and fnfErr when there is none.
 OSStatus CreateNibReference(const char* name, IBNibRef* out);
 // The named window, invisible, placed as a new dialog of its size; nil when
 // the reference is nil or it holds no such window.

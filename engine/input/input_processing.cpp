@@ -11,6 +11,7 @@ InputData* keyboardRecord;
 InputData* joystickRecord;
 InputData* mergedRecord;
 const uint8_t* inputsLocked;
+const InputData* keyboardScript;
 }  // namespace
 
 void SetInputRecords(InputData* keyboard, InputData* joystick, InputData* merged, const uint8_t* locked) {
@@ -26,14 +27,19 @@ void ProcessKeyboard() {
     TraceCall("ProcessKeyboard");
     if (!keyboardRecord || (inputsLocked && *inputsLocked)) return;
     InputData& k = *keyboardRecord;
+    if (keyboardScript) {
+        k = *keyboardScript;
+        return;
+    }
     k.left = KeyState(kKeyLeftArrow);
     k.right = KeyState(kKeyRightArrow);
     k.up = KeyState(kKeyUpArrow);
     k.down = KeyState(kKeyDownArrow);
     k.duck = k.down;
     k.jump = KeyState(kKeySpace);
-    k.escape = KeyState(kKeyEscape);
 }
+
+void SetKeyboardScript(const InputData* script) { keyboardScript = script; }
 
 void ProcessInputs() {
     TraceCall("ProcessInputs");

@@ -20,9 +20,14 @@ void SetInputRecords(InputData* keyboard, InputData* joystick, InputData* merged
 void InitInputDevices();
 
 // Fills the keyboard record from the polled key state, unless the inputs are
-// locked: the arrows steer (Down Arrow also ducks), Space jumps and Escape
-// asks to quit.
+// locked: the arrows steer (Down Arrow also ducks) and Space jumps. Escape is
+// no input of the record: it reaches the screens as a key event. While a
+// script is set, the record is a copy of the script instead.
 void ProcessKeyboard();
+// A record that ProcessKeyboard copies into the keyboard record in place of
+// the key state (nil: the keys again). Scripted runs steer the hero through
+// it, so their input takes the path a player's does.
+void SetKeyboardScript(const InputData* script);
 
 // Merges the keyboard and joystick records into the merged record: a flag is
 // set when either source sets it; the aim deltas add up.

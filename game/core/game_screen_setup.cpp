@@ -32,6 +32,7 @@
 #include "game/herofile/hero_file.h"
 #include "game/levels/level_entry.h"
 #include "game/screens/main_screen.h"
+#include "game/screens/replay_info.h"
 #include "game/view/clear_sprites.h"
 #include "game/view/view_drawers.h"
 #include "platform/events.h"
@@ -115,6 +116,8 @@ void GameScreen::Open() {
     SetChanVolumeRU3(heroCHAN, 255);
     heroSTART.Reset();
     HERO.Reset();
+    // A replay's game ends without asking and never writes the hero's file.
+    if (IsReplayActive()) heroFILE.replay = 1;
     heroFILE.heroInfo.Reset();
     levelEXTRA.Reset();
     FPLACE.Init();
@@ -129,7 +132,7 @@ void GameScreen::Open() {
     LoadGameSheets();
     LoadPieceMasks();
     char firstLevel[256];
-    PToCStr(gotoLevelNAME, firstLevel);
+    PToCStr(IsReplayActive() ? replayINFO.levelName : gotoLevelNAME, firstLevel);
     GoToLevel(firstLevel, 0, "");
     HERO.aimV = 270;
     HERO.aimPrevV = HERO.aimV;

@@ -30,13 +30,16 @@
 #include "game/application_record.h"
 #include "game/core/custom_gl_draw.h"
 #include "game/core/data_files.h"
+#include "game/core/event_hooks.h"
 #include "game/core/frame_registry.h"
 #include "game/core/game_state.h"
 #include "game/core/game_view.h"
 #include "game/core/globals.h"
 #include "game/core/lookup_tables.h"
+#include "game/core/menus.h"
 #include "game/core/fades.h"
 #include "game/core/pools.h"
+#include "game/core/program_events.h"
 #include "game/core/resources.h"
 #include "game/core/video_fades.h"
 #include "game/core/view_rects.h"
@@ -51,9 +54,15 @@
 namespace {
 void InstallHooks() {
     ApplHooks& hooks = APPL.hooks;
+    hooks.InitLocalMenus = InitLocalMenus;
+    hooks.InitLocalAppleEvents = InitLocalAppleEvents;
+    hooks.CustomEvents = CustomEvents;
+    hooks.AboutDialog = AboutDialog;
     hooks.RealignBuildPixMap = RealignBuildPixMap;
     hooks.SaveReplayPrefs = SaveReplayPrefs;
     hooks.RestoreReplayPrefs = RestoreReplayPrefs;
+    hooks.AE_OpenFile = AE_OpenFile;
+    hooks.AE_OpenFilesDone = AE_OpenFilesDone;
     hooks.ProcessInputs = ProcessInputs;
     hooks.VideoFadeIn = VideoFadeIn;
     hooks.VideoFadeOut = VideoFadeOut;
@@ -90,6 +99,7 @@ void StartUp() {
     Startup();
     PrepAnimation();
     UpdateTime();
+    OpenMainNib();
     InitInputDevices();
     OpenDataFiles();
     LoadPreferences();
@@ -123,7 +133,7 @@ int RunProgram() {
 void MainProgram() {
     if (cursorVIS) SetCursorVisible(0);
     ShowMainButtons(0);
-    if (PREFS.showIntros) {
+    if (PREFS.showIntros && !testRunMODE) {
         LKSPMovie();
         JXLogoMovie();
         TitleScreen();

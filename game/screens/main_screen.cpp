@@ -26,6 +26,7 @@ void MainScreen::Main() {
 
 void MainMenus() {}
 void ShowMainButtons(uint8_t) {}
+void InstallScrollWheelHandler() {}
 void HandleWindowButton(UserInput*) {}
 void LKSPMovie() {}
 void JXLogoMovie() {}

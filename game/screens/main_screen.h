@@ -33,6 +33,9 @@ void EnterTraining();
 void MainMenus();
 // The main screen's GL buttons: none yet.
 void ShowMainButtons(uint8_t show);
+// The scroll wheel's handler on the game window: there is no scroll wheel
+// use yet.
+void InstallScrollWheelHandler();
 // The window-size button: not built yet.
 struct UserInput;
 void HandleWindowButton(UserInput* input);

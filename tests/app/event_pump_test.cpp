@@ -91,6 +91,25 @@ TEST_F(EventPump, TheFramesKeyEventLandsInTheRecordWithItsModifiers) {
     EXPECT_FALSE(KeyState(kShiftKey));
 }
 
+// A key pressed and released before the frame looks (a quick tap, or any
+// tap on a slow frame) still shows as the frame's key event; a release of
+// a key pressed on an earlier frame is the record as usual.
+TEST_F(EventPump, ATapWithinOneFrameLeavesItsPressInTheRecord) {
+    Tap(kKeyEscape);
+    EXPECT_EQ(GetEvent(0xFFFF, nullptr), 1);
+    EXPECT_TRUE(KeyEvent(kKeyEscape, -1));
+    EXPECT_EQ(Polls(kKeyEscape, 2), "TF");
+
+    PlatformInjectMacKey(kKeyA, true);
+    PlatformInjectMacKey(kKeyB, true);
+    PlatformInjectMacKey(kKeyA, false);  // another key's release: the last event wins
+    GetEvent(0xFFFF, nullptr);
+    EXPECT_TRUE(KeyUpEvent(kKeyA, -1));
+    PlatformInjectMacKey(kKeyB, false);
+    GetEvent(0xFFFF, nullptr);
+    EXPECT_TRUE(KeyUpEvent(kKeyB, -1));
+}
+
 TEST_F(EventPump, AModifierFieldOfExactlyZeroIsTestedStrictly) {
     PlatformInjectMacKey(kKeyCapsLock, true);
     PlatformInjectMacKey(kKeyCapsLock, false);

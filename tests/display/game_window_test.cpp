@@ -112,6 +112,23 @@ TEST_F(GameWindow, FullScreenToggleKeepsTheTextures) {
     glDeleteTextures(1, &texture);
 }
 
+// The window system puts the window where its content rectangle says, on
+// every change of bounds: with no window manager to place it, a window left
+// where SDL first made it would cover the screen from the middle.
+TEST_F(GameWindow, TheSystemWindowLiesWhereItsContentSays) {
+    OpenWindow(640, 480);
+    const Rect s = Screen();
+    const Rect centred = PlatformGetWindowBounds(mainWIND);
+    EXPECT_EQ(PlatformSystemWindowPlacement(), centred);
+    FullScreenMode(1);
+    EXPECT_EQ(PlatformSystemWindowPlacement(), s);
+    FullScreenMode(0);
+    EXPECT_EQ(PlatformSystemWindowPlacement(), centred);
+    AdjustWindowSize(800, 600);
+    EXPECT_EQ(PlatformSystemWindowPlacement(), PlatformGetWindowBounds(mainWIND));
+    EXPECT_EQ(PlatformSystemWindowPlacement().left, s.left + (s.right - s.left) / 2 - 400);
+}
+
 // Should a change of bounds ever bring a new context, the window notices
 // and the presentation makes its tile textures again.
 TEST_F(GameWindow, ANewContextGetsNewTileTextures) {

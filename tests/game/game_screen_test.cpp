@@ -177,17 +177,23 @@ TEST_F(GameScreenTest, TheRightArrowWalksTheHeroAndScrollsTheRoom) {
     CloseGame();
 }
 
+// A tap of Escape whose press and release both come before the frame looks
+// (a quick tap, or a slow frame), before a frame with a step and before one
+// without: the frame's key event ends the game, and the next step closes
+// the screen.
 TEST_F(GameScreenTest, EscapeInASafeRoomEndsTheGameAtOnce) {
-    OpenGame("Ante Room ll");
-    Frames(1);
-    Key(kKeyEscape, true);
-    Key(kKeyEscape, false);
-    // The key arrives with the next events; the next frame with a step then
-    // closes the screen.
-    for (int frame = 0; frame < 8 && GetScreenState() == kScreenRunning; frame++) Frames(1);
-    EXPECT_EQ(gameOVER, 1);
-    EXPECT_EQ(GetScreenState(), kScreenClosing);
-    CloseGame();
+    PREFS.enhancedFPS = 1;
+    for (int framesBefore : {1, 2}) {
+        OpenGame("Ante Room ll");
+        Frames(framesBefore);
+        Key(kKeyEscape, true);
+        Key(kKeyEscape, false);
+        Frames(1);
+        EXPECT_EQ(gameOVER, 1) << framesBefore;
+        for (int frame = 0; frame < 2 && GetScreenState() == kScreenRunning; frame++) Frames(1);
+        EXPECT_EQ(GetScreenState(), kScreenClosing) << framesBefore;
+        CloseGame();
+    }
 }
 
 TEST_F(GameScreenTest, AMissingLevelShowsTheAlertAndClosesTheScreen) {

@@ -1,59 +1,28 @@
-// A fixture that brings the program up once per test process on the sample
-// data in the build folder (the game window under Xvfb, OpenAL's null
-// driver, the virtual clock, dialogs headless with their text on standard
-// error, the home folder a temporary one) and runs the game screen frame by
-// frame without the screen stack: Open, then Main once per frame, then Close
-// and Dispose. Keys are injected through the platform's event seam.
+// A fixture that brings the program up headless once per test process on
+// the sample data in the build folder (support/headless_game.h; OpenAL's
+// null driver) and runs the game screen frame by frame without the screen
+// stack: Open, then Main once per frame, then Close and Dispose. Keys are
+// injected through the platform's event seam.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <string>
 
 #include "engine/app/event_pump.h"
-#include "engine/app/screen.h"
 #include "engine/core/call_trace.h"
-#include "engine/dialogs/alert_dialogs.h"
-#include "engine/text/strings.h"
-#include "game/core/game_screen.h"
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
-#include "game/core/program.h"
-#include "game/screens/main_screen.h"
 #include "game/screens/preferences.h"
-#include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/toolkit/dialog_script.h"
-#include "platform/toolkit/window_screen.h"
-#include "platform/user_folders.h"
+#include "support/headless_game.h"
 
 class GameScreenTest : public testing::Test {
 public:
-    static void SetUpTestSuite() {
-        PlatformUseVirtualClock(true);
-        PlatformSetDialogsHeadless(true);
-        PlatformIgnoreSystemFocus(true);
-        static bool started = false;
-        if (started) return;
-        started = true;
-        char pattern[] = "/tmp/dtv-game-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        PlatformUserFolders folders;
-        folders.executableFolder = DTV_SAMPLE_DATA_DIR;
-        folders.home = pattern;
-        folders.temporary = pattern;
-        PlatformSetUserFolders(folders);
-        InstallAlertPresenter();
-        StartUp();
-        PrepareMainLevel();
-        mainSCREEN.Initialize();
-    }
+    static void SetUpTestSuite() { ASSERT_TRUE(StartUpHeadless(DTV_SAMPLE_DATA_DIR)); }
 
-    static void TearDownTestSuite() {
-        PlatformUseVirtualClock(false);
-        PlatformSetDialogsHeadless(false);
-    }
+    static void TearDownTestSuite() { LeaveProgramSeams(); }
 
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
@@ -66,11 +35,7 @@ public:
     }
 
     // The game screen opened on the level, running.
-    void OpenGame(const char* level) {
-        CToPStr(level, gotoLevelNAME);
-        gameSCREEN.Open();
-        SetScreenState(kScreenRunning);
-    }
+    void OpenGame(const char* level) { OpenGameScreen(level); }
     void CloseGame() {
         gameSCREEN.Close();
         gameSCREEN.Dispose();

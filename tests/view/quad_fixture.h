@@ -14,18 +14,23 @@
 #include "game/core/colour_math_tables.h"
 #include "support/pixel_hash.h"
 
+// The tables filled and made the game's cos360 and sin360.
+inline void UseTrigTables(int32_t (&cosTable)[360], int32_t (&sinTable)[360]) {
+    for (int d = 0; d < 360; d++) {
+        cosTable[d] = int32_t(std::lround(std::cos(d * M_PI / 180) * 256));
+        sinTable[d] = int32_t(std::lround(std::sin(d * M_PI / 180) * 256));
+    }
+    cos360 = cosTable;
+    sin360 = sinTable;
+}
+
 class QuadTest : public testing::Test {
 protected:
     static constexpr int16_t kSize = 64;
 
     void SetUp() override {
         InitPixMaps();
-        for (int d = 0; d < 360; d++) {
-            cosTable[d] = int32_t(std::lround(std::cos(d * M_PI / 180) * 256));
-            sinTable[d] = int32_t(std::lround(std::sin(d * M_PI / 180) * 256));
-        }
-        cos360 = cosTable;
-        sin360 = sinTable;
+        UseTrigTables(cosTable, sinTable);
         const Rect bounds = QuickRect(0, 0, kSize, kSize);
         ASSERT_EQ(CreatePixMap(16, &sheet, &bounds, 1, 1, 1), 0);
         for (int16_t v = 0; v < kSize; v++)

@@ -9,6 +9,7 @@
 #include "game/core/frame_registry.h"
 #include "game/core/picture_rects.h"
 #include "layout_files.h"
+#include "object_frames.h"
 #include "plain_art.h"
 
 namespace {
@@ -45,6 +46,7 @@ void PaintEnemies(Canvas& canvas) { PaintGrid(canvas, kEnemiesLayout); }
 void PaintSpecial(Canvas& canvas) {
     for (int i = 0; i < 8; i++)
         FramedBox(canvas, Rect{8, int16_t(8 + 40 * i), 40, int16_t(40 + 40 * i)}, ArtColour(i), kBorder);
+    PaintSpecialStuffObjects(canvas);
 }
 void PaintOther(Canvas& canvas) {
     PaintBoxes(canvas, itemPICT, 9, 0);
@@ -114,6 +116,8 @@ const Sheet kSheets[] = {
     {"Hero/Hero Shield", 192, 56, Companion::kAlpha, PaintShield, nullptr, nullptr, 0},
     {"Enemies/Enemies", 640, 480, Companion::kAlpha, PaintEnemies, &kEnemiesLayout, nullptr, 0},
     {"Objects/Special Stuff", 640, 480, Companion::kAlpha, PaintSpecial, nullptr, nullptr, 0},
+    {"Enemies/Black Knight", 640, 480, Companion::kNone, PaintBlackKnightObjects, nullptr, nullptr, 0},
+    {"Objects/Torches", 128, 72, Companion::kAlpha, PaintTorchObjects, nullptr, nullptr, 0},
     {"Objects/Other Stuff", 640, 480, Companion::kAlpha, PaintOther, nullptr, itemPICT, 9},
     {"Hero/Chopper Pack", 320, 240, Companion::kOverlay, PaintChopper, &kChopperLayout, propfastPICT, 8},
     {"Sky/Sky Stuff", 640, 480, Companion::kAlpha, PaintSkyStuff, &kSkyStuffLayout, starPICT, 3},
@@ -213,6 +217,7 @@ void WriteGameSheets(const std::string& dataFolder, std::string* problems) {
     for (const Sheet& sheet : kSheets)
         if (!WriteSheet(dataFolder, sheet))
             *problems += std::string("could not write \"") + sheet.name + "\"\n";
+    if (!SaveObjectLayouts(LayoutsFolder(dataFolder))) *problems += "could not write the objects' layouts\n";
     if (!WriteHorizon(dataFolder)) *problems += std::string("could not write \"") + kHorizon + "\"\n";
 }
 
@@ -226,5 +231,6 @@ void CheckGameSheets(const std::string& dataFolder, std::string* problems) {
         CheckFixedPictures(dataFolder, sheet, problems);
         if (sheet.layout) CheckGridLayout(*sheet.layout, LayoutsFolder(dataFolder), problems);
     }
+    CheckObjectLayouts(LayoutsFolder(dataFolder), problems);
     CheckSize(PicturePath(dataFolder, kHorizon), kHorizonWidth, kHorizonHeight, problems);
 }

@@ -2,11 +2,13 @@
 // status bar read, in "RU3 Graphics.ru3data": "Hero/Hero Shield",
 // "Enemies/Enemies", "Objects/Special Stuff" and "Objects/Other Stuff" with
 // their "(alpha)" companions, "Hero/Chopper Pack" with its "(overlay)",
+// "Enemies/Black Knight", "Objects/Torches" with its alpha,
 // "Holiday/Halloween" and "Halloween 2" (written whatever the date),
 // "Sky/Sky Stuff" with its alpha, the four default skies and "Sky/Horizon
 // (alpha)", and "Interface/Status Bar" over "Interface/Status Bar Back".
 // The fixed pictures sit at their rectangles; the sheets with frames get
-// layouts "Enemies", "Chopper Pack" and "Sky Stuff" in "Resources/Layouts".
+// layouts "Enemies", "Chopper Pack" and "Sky Stuff" in "Resources/Layouts",
+// and the rotating objects' sheets theirs (object_frames.h).
 #pragma once
 
 #include <string>

@@ -1,0 +1,19 @@
+// Playing a replay and recording one: each runs one game on the game
+// screen, which starts in the level of replayINFO, with the replay's hero
+// and the recorder's random seed, so that playback repeats the recorded game
+// step for step.
+#pragma once
+
+// Writes the head of the new recording (its information and the hero's two
+// blocks) into the file NewReplayFile made, starts the recorder and runs the
+// game. A recording still under way when the game ends is offered to be
+// saved or discarded; the recorder is then idle.
+void RecordReplay();
+
+// Plays the replay OpenReplayFile opened. A replay recorded before 1.2.1
+// gets the alert "This replay was recorded with an older version of RU3,
+// and may not play back correctly." and plays all the same. A replay whose
+// head is damaged or that ends before its seed is refused with an alert
+// before the game opens: nothing plays and the hero is left as he was. The
+// game clock is put back afterwards.
+void PlayReplay();

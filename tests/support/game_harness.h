@@ -1,0 +1,178 @@
+// The scenario harness: the real program on the sample castle, run step by
+// step with scripted input. Every setting that could change a game is
+// pinned (the seed, the skill, the hero, holidays, "Enhanced FPS", "Skip
+// Frames", "Show FPS", "Show Replay Info" and the mirrored view), the clock
+// is virtual and the script's bits enter as the keyboard record that the
+// input merge reads, so a scenario plays the same game on every run. Each
+// step can be summed up by a hash of the 640 x 480 build picture and a hash
+// of the logic state (support/game_state_hash.h), and the picture exported
+// as PNG.
+//
+// With "Enhanced FPS" a step spans two frames: the frame that carries the
+// step and the in-between frame after it, so that the camera has made its
+// two moves when the step returns, as it has without.
+#pragma once
+
+#include <cstdlib>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/app/event_pump.h"
+#include "engine/app/random.h"
+#include "engine/app/screen.h"
+#include "engine/input/input_data.h"
+#include "engine/input/input_processing.h"
+#include "engine/pixels/main_window.h"
+#include "engine/pixels/png_images.h"
+#include "engine/text/strings.h"
+#include "game/core/game_screen.h"
+#include "game/core/game_state.h"
+#include "game/core/globals.h"
+#include "game/herofile/hero_file.h"
+#include "game/screens/main_screen.h"
+#include "game/screens/preferences.h"
+#include "support/headless_game.h"
+#include "support/game_state_hash.h"
+
+// The input bits of one scripted step.
+enum StepBits : uint32_t {
+    kStepLeft = 1u << 0,
+    kStepRight = 1u << 1,
+    kStepUp = 1u << 2,
+    kStepDown = 1u << 3,
+    kStepJump = 1u << 4,
+    kStepShoot = 1u << 5,
+    kStepAction = 1u << 6,
+    kStepDuck = 1u << 7,
+    kStepAimUp = 1u << 8,
+    kStepAimDown = 1u << 9,
+    kStepTeleport = 1u << 10,
+    kStepWeapon = 1u << 11,
+};
+
+// What a scenario may choose; everything else is pinned.
+struct ScenarioSettings {
+    uint32_t seed = 0x5EED0001;
+    int8_t skill = 1;
+    uint8_t enhancedFPS = 0;
+};
+
+class GameHarness {
+public:
+    using Settings = ScenarioSettings;
+
+    // Brings the program up (once per process); false without a display.
+    static bool Start() { return std::getenv("DISPLAY") && StartUpHeadless(DTV_SAMPLE_DATA_DIR); }
+
+    ~GameHarness() { Close(); }
+
+    // The game screen opened on the level with the settings pinned.
+    void OpenLevel(const char* name, const Settings& settings = Settings()) {
+        Close();
+        Pin(settings);
+        CToPStr(name, gotoLevelNAME);
+        randomSEED = settings.seed;
+        gameSCREEN.Open();
+        SetScreenState(kScreenRunning);
+        SetKeyboardScript(&script);
+        // With "Enhanced FPS" the first frame carries no step: it is run
+        // here, so that every Step starts on a frame with one.
+        if (PREFS.enhancedFPS && !fpsInterpolate) Frame();
+        open = true;
+    }
+
+    void Close() {
+        if (!open) return;
+        open = false;
+        SetKeyboardScript(nullptr);
+        gameSCREEN.Close();
+        gameSCREEN.Dispose();
+    }
+
+    // One game step with these input bits and aim delta.
+    void Step(uint32_t bits, int16_t aimDelta = 0) {
+        ScriptInput(bits, aimDelta);
+        Frame();
+        if (PREFS.enhancedFPS) Frame();
+    }
+
+    // The input the next keyboard read takes.
+    void ScriptInput(uint32_t bits, int16_t aimDelta) { script = InputOf(bits, aimDelta); }
+
+    // FNV-1a over the build picture's 640 x 480 pixels, row by row.
+    static uint64_t PixelHash() {
+        uint64_t hash = 0xCBF29CE484222325ull;
+        const PixMap& map = **buildPMAP;
+        for (int y = 0; y < 480; y++) {
+            const uint8_t* row = static_cast<const uint8_t*>(map.baseAddr) + size_t(y) * PixMapStride(&map);
+            for (int i = 0; i < 640 * 2; i++) hash = (hash ^ row[i]) * 0x100000001B3ull;
+        }
+        return hash;
+    }
+
+    static uint64_t StateHash() { return GameStateHash(); }
+
+    // The build picture as an RGBA PNG file; true when written.
+    static bool ExportPNG(const std::string& path) {
+        const PixMap& map = **buildPMAP;
+        std::vector<uint8_t> rgba;
+        rgba.reserve(640 * 480 * 4);
+        for (int y = 0; y < 480; y++) {
+            const uint8_t* row = static_cast<const uint8_t*>(map.baseAddr) + size_t(y) * PixMapStride(&map);
+            for (int x = 0; x < 640; x++) {
+                uint16_t p;
+                std::memcpy(&p, row + x * 2, 2);
+                for (int shift : {10, 5, 0}) rgba.push_back(uint8_t(((p >> shift) & 31) * 255 / 31));
+                rgba.push_back(255);
+            }
+        }
+        return SavePNG(path.c_str(), rgba.data(), 640, 480, 0, nullptr, 0) == 1;
+    }
+
+private:
+    static void Pin(const Settings& settings) {
+        PREFS = Preferences();
+        PREFS.enhancedFPS = settings.enhancedFPS;
+        PREFS.skipFrames = 0;
+        PREFS.showFPS = 0;
+        PREFS.showReplayInfo = 0;
+        halloweenMODE = christmasMODE = 0;
+        heroFILE.heroInfo = HeroInfo();
+        heroFILE.skill = settings.skill;
+        heroFILE.videoFlipH = 0;
+        heroFILE.videoMode = 0;
+        // The sky's drift runs on from game to game; each scenario starts
+        // it from the same place.
+        mainLEVEL.skyMap.driftSumH = mainLEVEL.skyMap.driftSumV = 0;
+    }
+
+    static InputData InputOf(uint32_t bits, int16_t aimDelta) {
+        InputData in;
+        auto bit = [bits](uint32_t b) { return uint8_t((bits & b) != 0); };
+        in.left = bit(kStepLeft);
+        in.right = bit(kStepRight);
+        in.up = bit(kStepUp);
+        in.down = bit(kStepDown);
+        in.jump = bit(kStepJump);
+        in.shoot = bit(kStepShoot);
+        in.action = bit(kStepAction);
+        in.duck = bit(kStepDuck);
+        in.aimUp = bit(kStepAimUp);
+        in.aimDown = bit(kStepAimDown);
+        in.teleport = bit(kStepTeleport);
+        in.weapon = bit(kStepWeapon);
+        in.aimDelta = aimDelta;
+        return in;
+    }
+
+    // A frame as the screen stack runs it: the next event taken, then Main.
+    static void Frame() {
+        GetEvent(kEveryEventMask, &theEVENT);
+        gameSCREEN.Main();
+    }
+
+    InputData script;
+    bool open = false;
+};

@@ -1,0 +1,59 @@
+// The program brought up with no one at the keyboard, for the tests and the
+// benchmarks that run the game itself: the sample data in a given folder,
+// the game window under Xvfb, the virtual clock, dialogs headless with their
+// text on standard error, the window system's focus changes ignored (other
+// processes' windows on a shared display cannot suspend the game), and a
+// home folder of its own in /tmp.
+#pragma once
+
+#include <cstdlib>
+
+#include "engine/app/screen.h"
+#include "engine/dialogs/alert_dialogs.h"
+#include "engine/text/strings.h"
+#include "game/core/globals.h"
+#include "game/core/program.h"
+#include "game/screens/main_screen.h"
+#include "platform/clock.h"
+#include "platform/events.h"
+#include "platform/toolkit/window_screen.h"
+#include "platform/user_folders.h"
+
+// Turns the virtual clock, headless dialogs and ignored focus on, then, once per process,
+// runs the program's start-up on the sample data in `dataFolder` and
+// prepares the main level and the main screen, as the program does before
+// it opens its main screen. False when no home folder could be made.
+inline bool StartUpHeadless(const char* dataFolder) {
+    PlatformUseVirtualClock(true);
+    PlatformSetDialogsHeadless(true);
+    PlatformIgnoreSystemFocus(true);
+    static bool started = false;
+    if (started) return true;
+    char home[] = "/tmp/dtv-game-XXXXXX";
+    if (!mkdtemp(home)) return false;
+    started = true;
+    PlatformUserFolders folders;
+    folders.executableFolder = dataFolder;
+    folders.home = home;
+    folders.temporary = home;
+    PlatformSetUserFolders(folders);
+    InstallAlertPresenter();
+    StartUp();
+    PrepareMainLevel();
+    mainSCREEN.Initialize();
+    return true;
+}
+
+// The real clock and dialogs back, for the suites that follow.
+inline void LeaveProgramSeams() {
+    PlatformUseVirtualClock(false);
+    PlatformSetDialogsHeadless(false);
+}
+
+// The game screen opened on the named level and running, outside the screen
+// stack.
+inline void OpenGameScreen(const char* level) {
+    CToPStr(level, gotoLevelNAME);
+    gameSCREEN.Open();
+    SetScreenState(kScreenRunning);
+}

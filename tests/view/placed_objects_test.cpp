@@ -1,0 +1,161 @@
+// Rotating objects placed by hand in "Ante Room ll" from the sample sheets
+// and layouts: a rope, the swinging blade, the catapult's arm with its bowl,
+// the hanging chandelier with its candle flames and a fallen one's wreck,
+// the rope winch with its hook and a storm cloud. Golden hashes with and
+// without "Smooth Scaling" and on both kinds of "Enhanced FPS" frame;
+// "placed_objects.png" in the build folder shows them.
+#include "ante_room_view.h"
+#include "quad_fixture.h"
+
+#include "engine/blit/scale_table.h"
+#include "engine/sprites/layout.h"
+#include "game/core/frame_registry.h"
+#include "game/core/game_screen.h"
+#include "game/core/pools.h"
+#include "game/core/work_pixmaps.h"
+#include "game/screens/preferences.h"
+#include "game/view/clear_sprites.h"
+#include "game/view/free_sprite_drawing.h"
+#include "game/view/rotating_objects.h"
+#include "game/view/shadow_mode.h"
+
+namespace {
+
+constexpr int16_t kChandelierWreck = 152;
+
+class PlacedObjects : public AnteRoomView {
+protected:
+    void SetUp() override {
+        AnteRoomView::SetUp();
+        UseTrigTables(cosTable, sinTable);
+        if (!scaleTABLE) InitScaleTable();  // the scaled candle flames read it
+        InitLayouts(frameLIST, &curFrame);
+        SetupFrames();
+        const std::string graphics = DataPath("RU3 Graphics.ru3data/");
+        LoadSheet(&specPMAP, graphics + "Objects/Special Stuff", 640, 480, false);
+        LoadSheet(&bknightPMAP, graphics + "Enemies/Black Knight", 640, 480, false);
+        LoadSheet(&torchPMAP, graphics + "Objects/Torches", 128, 72, true);
+        LoadSheet(&skyStuffPMAP, graphics + "Sky/Sky Stuff", 640, 480, true);
+        ASSERT_EQ(CreatePixMap(16, &backPMAP, QuickRect(0, 0, 640, 480), 1, 1, 1), 0);
+        const FSRef layouts{DataPath("Resources/Layouts")};
+        for (const char* name : {"Special Stuff", "Black Knight", "Torches", "Sky Stuff"}) {
+            Layout layout;
+            CToPStr(name, layout.name);
+            ASSERT_TRUE(LoadLayout_PLIST(&layout, nullptr, 0, &layouts)) << name;
+        }
+        ClearSprites(0);  // no object left from another test
+        Place(&ROPE[0], ropeFRAME[0], specPMAP, 200, 40, 20);
+        Place(&swingBLADE, swingbladeFRAME[0], specPMAP, 420, 40, 340);
+        Place(&CATAPULT, catapultFRAME[0], specPMAP, 560, 330, 30);
+        Place(&bowl, catabowlFRAME[0], specPMAP, 610, 300, 30);
+        Place(&CHAND, chandelierFRAME[0], bknightPMAP, 330, 180, 10);
+        CHAND.state = 1;  // hanging, its candles burning
+        chandcrashFRAME[0].rect = chandelierFRAME[0].rect;
+        PlaceSprite(LIFT[0].base, kChandelierWreck, bknightPMAP, QuickRect2(100, 368, 160, 48));
+        LIFT[0].drawClip = viewRECT;
+        PlaceSprite(WINCH.base, 319, specPMAP, QuickRect2(40, 200, 32, 32));
+        WINCH.parts[0].drawRect = QuickRect2(48, 232, 16, 80);
+        WINCH.drawClip = viewRECT;
+        PlaceSprite(CLOUD[0].base, 301, skyStuffPMAP, QuickRect2(500, 100, 64, 64));
+        CLOUD[0].base.mask = GetPixMapAlpha(skyStuffPMAP);
+        CLOUD[0].color = QuickRGBA16(32, 32, 32, 24);
+    }
+    void TearDown() override {
+        for (FreeSprite* sprite : {&ROPE[0], &swingBLADE, &CATAPULT, &CHAND}) *sprite = FreeSprite();
+        LIFT[0].base.on = WINCH.base.on = CLOUD[0].base.on = 0;
+        PREFS = Preferences();
+        fpsInterpolate = 0;
+        shadowMode = 0;
+        cos360 = sin360 = nullptr;
+        for (PixMapHandle* map : {&specPMAP, &bknightPMAP, &torchPMAP, &skyStuffPMAP, &backPMAP}) DestroyPixMap(map);
+        AnteRoomView::TearDown();
+    }
+
+    void LoadSheet(PixMapHandle* map, const std::string& path, int16_t width, int16_t height, bool alpha) {
+        ASSERT_EQ(CreatePixMap2(16, map, QuickRect(0, 0, width, height), 1, 0, 1), 0);
+        PlacePNG_Point((path + ".png").c_str(), *map, 0, 0, nullptr);
+        if (alpha) PlacePNG_Point((path + " (alpha).png").c_str(), GetPixMapAlpha(*map), 0, 0, nullptr);
+    }
+    // The frame's quad with its top left at (h, v) of the level, turned about
+    // its align point 0 by `angle`, which it also turned by on its last step.
+    static void Place(FreeSprite* sprite, const Frame& frame, PixMapHandle sheet, int16_t h, int16_t v, int16_t angle) {
+        const Rect& r = frame.rect;
+        SetFreeRect(&sprite->rect, h, v, int16_t(h + r.right - r.left), int16_t(v + r.bottom - r.top));
+        SetTextureRect(&sprite->rect, &r);
+        sprite->rect.texturePixmap(sheet);
+        sprite->rect.scale = 0x10000;
+        SetRotationPoint(&sprite->rect, &frame, 0);
+        RotateFreeRect(&sprite->rect, angle);
+        sprite->StartAngle(float(angle - 8));
+        sprite->ChangeAngle(angle);
+        sprite->moveDelta = Point{4, -6};
+        sprite->active = 1;
+    }
+    static void PlaceSprite(SpriteBase& base, int16_t action, PixMapHandle sheet, const Rect& at) {
+        base.on = 1;
+        base.action = action;
+        base.step = 0;
+        base.sheet = sheet;
+        base.drawRect = at;
+    }
+    // Every object in the view at (h, 0) over the room; moveDelta is put
+    // back, as a frame drawn right after a step clears it.
+    std::vector<uint16_t> Draw(int16_t h) {
+        DrawRoom(h, 0);
+        const FreeSprite* free[] = {&ROPE[0], &swingBLADE, &CATAPULT, &bowl, &CHAND};
+        std::vector<Point> moves;
+        for (const FreeSprite* sprite : free) moves.push_back(sprite->moveDelta);
+        DrawRopes();
+        DrawChandelier();
+        DrawFreeSprite(&CATAPULT, 1);
+        DrawFreeSprite(&bowl, 1);
+        DrawRopeWinch();
+        DrawClouds();
+        for (size_t i = 0; i < moves.size(); i++) const_cast<FreeSprite*>(free[i])->moveDelta = moves[i];
+        return ViewPixels();
+    }
+
+    FreeSprite bowl;
+    int32_t cosTable[360]{}, sinTable[360]{};
+};
+
+TEST_F(PlacedObjects, GoldenFramesSmoothAndSharpOnBothKindsOfFrame) {
+    struct Case {
+        uint8_t smooth, interpolate;
+        uint32_t hash;
+    };
+    const Case cases[] = {
+        {0, 0, 966412972u}, {0, 1, 1918354458u}, {1, 0, 1382960312u}, {1, 1, 1773480527u},
+    };
+    for (const Case& c : cases) {
+        PREFS.smoothScaling = c.smooth;
+        PREFS.spriteShadows = 1;
+        fpsInterpolate = c.interpolate;
+        const uint32_t hash = Fnv1a(Draw(0));
+        EXPECT_EQ(hash, c.hash) << int(c.smooth) << int(c.interpolate);
+        if (!c.smooth && !c.interpolate) SaveView(DataPath("placed_objects.png"));
+    }
+}
+
+TEST_F(PlacedObjects, TheCandleFlamesStayOnTheirHoldersWhileTheViewScrolls) {
+    // The chandelier alone: the picture scrolled by 40 pixels is the same
+    // picture moved 40 pixels left.
+    for (FreeSprite* sprite : {&ROPE[0], &swingBLADE, &CATAPULT}) sprite->active = 0;
+    LIFT[0].base.on = WINCH.base.on = CLOUD[0].base.on = 0;
+    bowl.active = 0;
+    DrawRoom(0, 0);
+    const std::vector<uint16_t> room0 = ViewPixels();
+    const std::vector<uint16_t> at0 = Draw(0);
+    const std::vector<uint16_t> at40 = Draw(40);
+    int flamePixels = 0;
+    for (int16_t v = 150; v < 240; v++)
+        for (int16_t h = 330; h < 500; h++) {
+            const size_t i = size_t(v * kViewW + h);
+            if (at0[i] == room0[i]) continue;
+            flamePixels++;
+            EXPECT_EQ(at40[i - 40], at0[i]) << h << ", " << v;
+        }
+    EXPECT_GT(flamePixels, 0);
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+#include "object_frames.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/data/plist_tag.h"
+#include "engine/sprites/layout.h"
+#include "engine/text/strings.h"
+#include "game/core/frame_registry.h"
+#include "layout_files.h"
+#include "plain_art.h"
+
+namespace {
+
+constexpr Colour kOutline{0x20, 0x18, 0x10, 0xFF};
+
+// The frames of one action, side by side from `origin`. Align point 0 is
+// where the object hangs or turns: the top centre, or the bottom centre for
+// a flame standing on its holder; point 1 is the bottom centre, where a
+// rope or blade is held; points 2 to 7 lie evenly along the top, inside the
+// frame (the chandelier's candle holders).
+struct ObjectArt {
+    int16_t action;
+    Point origin;  // (v, h)
+    int16_t width, height;
+    bool anchorAtBottom;
+};
+
+// The layout loader takes a layout's arrays in registration order, one
+// after the other, so a layout holds every action from its first to its
+// last: the ones between the objects get small boxes in rows from
+// `fillerOrigin`.
+struct ObjectLayout {
+    const char* name;
+    int16_t firstAction, lastAction;
+    const ObjectArt* art;
+    int count;
+    Point fillerOrigin;  // (v, h)
+};
+
+const ObjectArt kSpecialStuff[] = {
+    {324, {64, 8}, 12, 120, false},    // rope
+    {331, {64, 32}, 48, 112, false},   // swinging blade
+    {332, {64, 96}, 128, 24, false},   // catapult's arm
+    {334, {96, 96}, 32, 24, false},    // catapult's bowl
+    {319, {64, 240}, 32, 32, false},   // rope winch
+    {320, {104, 240}, 16, 80, false},  // its hook on the rope
+};
+const ObjectArt kBlackKnight[] = {
+    {1, {8, 8}, 160, 48, false},  // chandelier
+};
+const ObjectArt kTorches[] = {
+    {350, {8, 64}, 16, 32, true},  // flames
+};
+
+const ObjectLayout kSpecialStuffLayout{"Special Stuff", 319, 334, kSpecialStuff, int(std::size(kSpecialStuff)),
+                                       {200, 8}};
+const ObjectLayout kBlackKnightLayout{"Black Knight", 1, 1, kBlackKnight, int(std::size(kBlackKnight)), {}};
+const ObjectLayout kTorchesLayout{"Torches", 350, 350, kTorches, int(std::size(kTorches)), {}};
+const ObjectLayout* const kLayouts[] = {&kSpecialStuffLayout, &kBlackKnightLayout, &kTorchesLayout};
+
+constexpr int16_t kFillerSize = 16, kFillerRowEnd = 632;
+
+// Every action of the layout in order with its art, a filler where the
+// layout names none.
+std::vector<ObjectArt> ArtOf(const ObjectLayout& layout) {
+    std::vector<ObjectArt> all;
+    Point filler = layout.fillerOrigin;
+    for (int16_t action = layout.firstAction; action <= layout.lastAction; action++) {
+        const ObjectArt* named = std::find_if(layout.art, layout.art + layout.count,
+                                              [action](const ObjectArt& art) { return art.action == action; });
+        if (named != layout.art + layout.count) {
+            all.push_back(*named);
+            continue;
+        }
+        const int16_t width = int16_t(kFrameArrays[action].count * kFillerSize);
+        if (filler.h + width > kFillerRowEnd) filler = Point{int16_t(filler.v + kFillerSize), layout.fillerOrigin.h};
+        all.push_back(ObjectArt{action, filler, kFillerSize, kFillerSize, false});
+        filler.h = int16_t(filler.h + width);
+    }
+    return all;
+}
+
+Rect FrameBox(const ObjectArt& art, int step) {
+    const auto left = int16_t(art.origin.h + step * art.width);
+    return Rect{art.origin.v, left, int16_t(art.origin.v + art.height), int16_t(left + art.width)};
+}
+
+Point AlignPointOf(const ObjectArt& art, const Rect& box, int n) {
+    const auto centre = int16_t((box.left + box.right) / 2);
+    const auto bottom = int16_t(box.bottom - 1);
+    if (n == 0) return Point{art.anchorAtBottom ? bottom : box.top, centre};
+    if (n == 1) return Point{bottom, centre};
+    const int16_t spacing = art.width / 6;
+    return Point{int16_t(box.top + 2), int16_t(box.left + spacing / 2 + (n - 2) * spacing)};
+}
+
+void Paint(Canvas& canvas, const ObjectLayout& layout) {
+    int n = 0;
+    for (const ObjectArt& art : ArtOf(layout))
+        for (int step = 0; step < kFrameArrays[art.action].count; step++)
+            FramedBox(canvas, FrameBox(art, step), ArtColour(n++), kOutline);
+}
+
+bool SaveLayout(const ObjectLayout& layout, const std::string& folder) {
+    PlistTag root;
+    PlistTag* frames = root.NewDictionary("Frames");
+    for (const ObjectArt& art : ArtOf(layout)) {
+        const FrameArrayEntry& entry = kFrameArrays[art.action];
+        for (int step = 0; step < entry.count; step++) {
+            const Rect box = FrameBox(art, step);
+            PlistTag* align = AddFrameEntry(frames, entry, step, box)->NewDictionary("Align Points");
+            for (int n = 0; n < Frame::kAlignPointCount; n++)
+                align->SetPoint(std::to_string(n).c_str(), AlignPointOf(art, box, n));
+        }
+    }
+    return SaveLayoutFile(root, folder + "/" + layout.name + ".plist");
+}
+
+bool FrameLoaded(const ObjectArt& art, int step) {
+    const Frame& frame = frameLIST[art.action][step];
+    const Rect box = FrameBox(art, step);
+    if (!(frame.rect == box)) return false;
+    for (int n = 0; n < Frame::kAlignPointCount; n++)
+        if (!(frame.AlignPoint(int16_t(n)) == AlignPointOf(art, box, n))) return false;
+    return true;
+}
+
+}  // namespace
+
+void PaintSpecialStuffObjects(Canvas& canvas) { Paint(canvas, kSpecialStuffLayout); }
+void PaintBlackKnightObjects(Canvas& canvas) { Paint(canvas, kBlackKnightLayout); }
+void PaintTorchObjects(Canvas& canvas) { Paint(canvas, kTorchesLayout); }
+
+bool SaveObjectLayouts(const std::string& layoutsFolder) {
+    bool saved = true;
+    for (const ObjectLayout* layout : kLayouts) saved &= SaveLayout(*layout, layoutsFolder);
+    return saved;
+}
+
+void CheckObjectLayouts(const std::string& layoutsFolder, std::string* problems) {
+    const FSRef folder{layoutsFolder};
+    for (const ObjectLayout* layout : kLayouts) {
+        Layout read;
+        CToPStr(layout->name, read.name);
+        if (!LoadLayout_PLIST(&read, nullptr, 0, &folder)) {
+            *problems += std::string("the layout \"") + layout->name + "\" does not load\n";
+            continue;
+        }
+        for (const ObjectArt& art : ArtOf(*layout)) {
+            const FrameArrayEntry& entry = kFrameArrays[art.action];
+            for (int step = 0; step < entry.count; step++)
+                if (!FrameLoaded(art, step))
+                    *problems += "frame " + std::to_string(step) + " of " + entry.name + " (layout \"" +
+                                 layout->name + "\") did not load with its align points\n";
+        }
+    }
+}

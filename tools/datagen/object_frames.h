@@ -1,0 +1,21 @@
+// The frames of the rotating objects and their companions, each with eight
+// align points, in the layouts of their sheets: "Special Stuff" (the rope,
+// the swinging blade, the catapult's arm and bowl, the rope winch and its
+// hook), "Black Knight" (the chandelier, its candle holders at align points
+// 2 to 7) and "Torches" (the candle and torch flames).
+#pragma once
+
+#include <string>
+
+#include "hero_poses.h"
+
+// The art of the objects on their sheets, each frame a framed box.
+void PaintSpecialStuffObjects(Canvas& canvas);
+void PaintBlackKnightObjects(Canvas& canvas);
+void PaintTorchObjects(Canvas& canvas);
+
+// The three layouts in "Resources/Layouts" of the data folder.
+bool SaveObjectLayouts(const std::string& layoutsFolder);
+// Reads them back through the layout loader: every frame in its box with
+// its align points.
+void CheckObjectLayouts(const std::string& layoutsFolder, std::string* problems);
