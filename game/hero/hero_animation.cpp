@@ -35,6 +35,7 @@
 #include "game/objects/extras.h"
 #include "game/objects/weapon_drop.h"
 #include "game/screens/help_system.h"
+#include "game/core/walk_ins.h"
 #include "game/screens/main_screen.h"
 #include "platform/toolkit/pen.h"
 

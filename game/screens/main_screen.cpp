@@ -33,5 +33,3 @@ void JXLogoMovie() {}
 void TitleScreen() {}
 void ConvertOldHeroFiles() {}
 
-void EnterZorozu() {}
-void EnterTraining() {}

@@ -25,10 +25,6 @@ private:
 // chose another.
 extern Str31 gotoLevelNAME;
 
-// The hero goes into the castle or into the training house from his stance
-// in front of the castle: nothing yet.
-void EnterZorozu();
-void EnterTraining();
 // The main screen's handler of a chosen menu item: nothing yet.
 void MainMenus();
 // The main screen's GL buttons: none yet.

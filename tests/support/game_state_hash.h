@@ -19,7 +19,8 @@
 #include "game/core/globals.h"
 #include "game/core/level_extra.h"
 #include "game/core/pools.h"
-#include "game/hero/hero_control.h"
+#include "game/hero/hero_harm.h"
+#include "game/hero/screen_shake.h"
 
 class GameStateWriter {
 public:
