@@ -1,5 +1,6 @@
-// The main screen in front of the castle. For now it runs one game on the
-// level chosen for it and then closes, which ends the program.
+// The main screen in front of the castle. For now it runs one game and then
+// closes, which ends the program: the replay opened from the command line,
+// else a game on the level chosen for it.
 #pragma once
 
 #include <cstdint>
@@ -13,8 +14,8 @@ public:
 
     // Loads the hero's sheet.
     void Initialize() override;
-    // The first pass opens the game screen; when the game is over the main
-    // screen closes.
+    // The first pass plays the opened replay or opens the game screen; when
+    // the game is over the main screen closes.
     void Main() override;
 
 private:

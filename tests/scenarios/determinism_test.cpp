@@ -1,19 +1,16 @@
 // The same seed and script give the same game: per-step state and picture
 // hashes on the sample castle agree between two runs, and the state does not
-// depend on "Enhanced FPS".
+// depend on "Enhanced FPS". A recorded game plays back step for step, from
+// the harness and from the command line.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "platform/app_events.h"
 #include "scenarios/scenario_script.h"
 
 namespace {
-
-struct StepHashes {
-    uint64_t state, pixels;
-    bool operator==(const StepHashes& o) const { return state == o.state && pixels == o.pixels; }
-};
 
 class Scenario : public testing::Test {
 protected:
@@ -59,6 +56,39 @@ TEST_F(Scenario, TheStateIsTheSameWithEnhancedFpsOnAndOff) {
     const std::vector<StepHashes> on = Walk(200, enhanced);
     for (size_t i = 0; i < off.size(); i++) ASSERT_EQ(off[i].state, on[i].state) << "step " << i;
     // The pictures differ: the sky drifts on every frame drawn.
+}
+
+TEST_F(Scenario, ARecordedWalkPlaysBackWithTheSameHashesEveryStepFromExactlyTheBitsWritten) {
+    const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-walk.ru3replay";
+    GameHarness game;
+    const std::vector<StepHashes> recorded = game.Record(file, "Ante Room ll", 600, WalkStep);
+    ASSERT_EQ(recorded.size(), 600u);
+    const int32_t bitsWritten = mainREPLAY.bitCount;
+    ASSERT_GT(bitsWritten, 0);
+    EXPECT_NE(recorded.front().state, recorded[300].state) << "the walk moved the hero";
+
+    const std::vector<StepHashes> played = game.Play(file);
+    ASSERT_GE(played.size(), recorded.size());
+    ASSERT_LT(played.size(), size_t(GameHarness::kPlayLimit)) << "playback ends when the recording runs out";
+    for (size_t i = 0; i < recorded.size(); i++) ASSERT_TRUE(played[i] == recorded[i]) << "step " << i;
+    EXPECT_GE(mainREPLAY.bitCount, bitsWritten) << "playback reads every bit written";
+    EXPECT_EQ(mainREPLAY.file, nullptr);
+}
+
+TEST_F(Scenario, AReplayNamedOnTheCommandLineIsTheOneGameTheProgramPlays) {
+    const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-short.ru3replay";
+    GameHarness game;
+    const std::vector<StepHashes> recorded = game.Record(file, "Ante Room ll", 60, WalkStep);
+    ASSERT_EQ(recorded.size(), 60u);
+
+    PlatformPostOpenDocuments({file});
+    const std::vector<StepHashes> played =
+        game.RunNoting([] { OpenScreen(&mainSCREEN); }, [](int step) { return step < GameHarness::kPlayLimit; });
+    ASSERT_GE(played.size(), recorded.size());
+    ASSERT_LT(played.size(), size_t(GameHarness::kPlayLimit)) << "the program ends with the replay";
+    for (size_t i = 0; i < recorded.size(); i++) EXPECT_EQ(played[i].state, recorded[i].state) << "step " << i;
+    EXPECT_EQ(mainREPLAY.file, nullptr);
+    EXPECT_EQ(mainREPLAY.GetState(), kReplayIdle);
 }
 
 TEST_F(Scenario, ExportsThePictureAsPng) {

@@ -6,11 +6,6 @@
 
 #include "support/game_harness.h"
 
-struct ScriptedStep {
-    uint32_t bits;
-    int16_t aimDelta;
-};
-
 inline ScriptedStep WalkStep(int i) {
     static const struct {
         int steps;

@@ -6,21 +6,25 @@
 // input merge reads, so a scenario plays the same game on every run. Each
 // step can be summed up by a hash of the 640 x 480 build picture and a hash
 // of the logic state (support/game_state_hash.h), and the picture exported
-// as PNG.
+// as PNG. A scripted game can also be recorded into a replay file and the
+// file played back, both on the screen stack as the program runs them.
 //
 // With "Enhanced FPS" a step spans two frames: the frame that carries the
 // step and the in-between frame after it, so that the camera has made its
 // two moves when the step returns, as it has without.
 #pragma once
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/app/event_pump.h"
 #include "engine/app/random.h"
+#include "engine/app/replay.h"
 #include "engine/app/screen.h"
 #include "engine/input/input_data.h"
 #include "engine/input/input_processing.h"
@@ -30,9 +34,12 @@
 #include "game/core/game_screen.h"
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
+#include "game/core/program_events.h"
+#include "game/core/replay_games.h"
 #include "game/herofile/hero_file.h"
 #include "game/screens/main_screen.h"
 #include "game/screens/preferences.h"
+#include "game/screens/replay_info.h"
 #include "support/headless_game.h"
 #include "support/game_state_hash.h"
 
@@ -50,6 +57,18 @@ enum StepBits : uint32_t {
     kStepAimDown = 1u << 9,
     kStepTeleport = 1u << 10,
     kStepWeapon = 1u << 11,
+};
+
+// A step summed up: the logic state's hash and the build picture's.
+struct StepHashes {
+    uint64_t state, pixels;
+    bool operator==(const StepHashes& o) const { return state == o.state && pixels == o.pixels; }
+};
+
+// The input of one scripted step.
+struct ScriptedStep {
+    uint32_t bits;
+    int16_t aimDelta;
 };
 
 // What a scenario may choose; everything else is pinned.
@@ -96,6 +115,69 @@ public:
         ScriptInput(bits, aimDelta);
         Frame();
         if (PREFS.enhancedFPS) Frame();
+    }
+
+    // Records a game on the level into the file (created anew): step i
+    // takes the input `input` gives it; after `steps` steps the recorder
+    // stops and the game closes. The hashes after each step.
+    std::vector<StepHashes> Record(const std::string& file, const char* level, int steps,
+                                   const std::function<ScriptedStep(int step)>& input,
+                                   const Settings& settings = Settings()) {
+        Close();
+        Pin(settings);
+        CToPStr(level, replayINFO.levelName);
+        randomSEED = settings.seed;
+        mainREPLAY.path = file;
+        mainREPLAY.file = std::fopen(file.c_str(), "wb");
+        if (!mainREPLAY.file) return {};
+        return RunNoting(RecordReplay, [&](int step) {
+            if (step == steps) {
+                mainREPLAY.Stop();
+                return false;
+            }
+            const ScriptedStep s = input(step);
+            ScriptInput(s.bits, s.aimDelta);
+            return true;
+        });
+    }
+
+    // Plays the replay file as the program plays one named on its command
+    // line, with no input of its own: the hashes after each step, up to the
+    // game's end.
+    std::vector<StepHashes> Play(const std::string& file, const Settings& settings = Settings()) {
+        Close();
+        Pin(settings);
+        const FSRef ref{file};
+        if (AE_OpenFile(&ref) != 0 || !mainREPLAY.file) return {};
+        return RunNoting(PlayReplay, [this](int step) {
+            ScriptInput(0, 0);
+            return step < kPlayLimit;
+        });
+    }
+
+    // Steps past this many end a played game: a replay that never ends
+    // fails instead of hanging.
+    static constexpr int kPlayLimit = 20000;
+
+    // Runs the game `run` opens on the screen stack with the script as the
+    // keyboard. Before each frame the hashes the frame before left are noted
+    // and `step` is given the frame's number; when it answers false the game
+    // closes.
+    std::vector<StepHashes> RunNoting(const std::function<void()>& run, const std::function<bool(int step)>& step) {
+        std::vector<StepHashes> hashes;
+        bool running = true;
+        int frame = 0;
+        SetKeyboardScript(&script);
+        SetScreenFrameHook([&] {
+            if (!running) return;
+            if (frame > 0) hashes.push_back({StateHash(), PixelHash()});
+            running = step(frame++);
+            if (!running) CloseScreen();
+        });
+        run();
+        SetScreenFrameHook(nullptr);
+        SetKeyboardScript(nullptr);
+        return hashes;
     }
 
     // The input the next keyboard read takes.
