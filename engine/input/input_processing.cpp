@@ -31,12 +31,22 @@ void ProcessKeyboard() {
         k = *keyboardScript;
         return;
     }
-    k.left = KeyState(kKeyLeftArrow);
-    k.right = KeyState(kKeyRightArrow);
-    k.up = KeyState(kKeyUpArrow);
-    k.down = KeyState(kKeyDownArrow);
-    k.duck = k.down;
+    // Every key is polled each step, so that a tap counts in this step only.
+    const uint8_t leftArrow = KeyState(kKeyLeftArrow), rightArrow = KeyState(kKeyRightArrow);
+    const uint8_t upArrow = KeyState(kKeyUpArrow), downArrow = KeyState(kKeyDownArrow);
+    const uint8_t command = KeyState(kCommandKey);
+    const uint8_t actionKey = KeyState(kKeyQ);
+    k.left = KeyState(kKeyA) | leftArrow;
+    k.right = KeyState(kKeyD) | rightArrow;
+    k.up = KeyState(kKeyW) | upArrow;
+    k.down = KeyState(kKeyS) | downArrow;
+    k.action = actionKey && !command;  // Command with a letter is a menu shortcut
+    k.duck = KeyState(kKeyE) | downArrow;
     k.jump = KeyState(kKeySpace);
+    k.teleport = KeyState(kKeyReturn);
+    k.weapon = KeyState(kKeyTab);
+    k.shoot = KeyState(kMouseButtonKey);
+    k.aimDelta = GetMouseDelta().v;
 }
 
 void SetKeyboardScript(const InputData* script) { keyboardScript = script; }

@@ -20,9 +20,13 @@ void SetInputRecords(InputData* keyboard, InputData* joystick, InputData* merged
 void InitInputDevices();
 
 // Fills the keyboard record from the polled key state, unless the inputs are
-// locked: the arrows steer (Down Arrow also ducks) and Space jumps. Escape is
-// no input of the record: it reaches the screens as a key event. While a
-// script is set, the record is a copy of the script instead.
+// locked: the hero's default keys A, D, W, S (left, right, up, down), Q
+// (action, not while Command is held), E (duck), Space (jump), Return
+// (teleport) and Tab (weapon), the arrows besides them (Down Arrow also
+// ducks), the mouse button (shoot) and the vertical mouse motion since the
+// last step (the aim delta). Escape is no input of the record: it reaches the
+// screens as a key event. While a script is set, the record is a copy of the
+// script instead.
 void ProcessKeyboard();
 // A record that ProcessKeyboard copies into the keyboard record in place of
 // the key state (nil: the keys again). Scripted runs steer the hero through
