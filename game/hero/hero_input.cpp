@@ -82,9 +82,10 @@ void DuckStep() {
     }
 }
 
-void JumpStep() {
+// The jump bit, read by the caller: its call site is the input step's.
+void JumpStep(uint8_t jump) {
     Hero& h = HERO;
-    if (!PlayerInput(jump)) {
+    if (!jump) {
         h.heroByte25 = 0;
         return;
     }
@@ -163,6 +164,6 @@ void HeroActions() {
         h.heroByte1 = 0;
     }
     if (helpSYST.allowDuck && !h.heroSunk) DuckStep();
-    if (helpSYST.allowJump && !levelEXTRA.airborne) JumpStep();
+    if (helpSYST.allowJump && !levelEXTRA.airborne) JumpStep(PlayerInput(jump));
     HeroActions_();
 }
