@@ -49,7 +49,9 @@ void FillExits(Array<Name31>* exits, const std::vector<const char*>& names, int 
     for (size_t i = 0; i < names.size() && i < size_t(count); i++) CopyString(PStr(names[i]), (*exits)[uint32_t(i)]);
 }
 
-void WriteRoom(const RoomPlan& plan, FileClass* package, std::string* problems) {
+}  // namespace
+
+void WriteRoom(const RoomPlan& plan, FileClass* folder, ConstStringPtr key, std::string* problems) {
     Level level;
     CopyString(PStr(plan.name), level.levelName);
     level.Init(plan.columns, plan.rows, kRoomLayers, 0);
@@ -61,17 +63,17 @@ void WriteRoom(const RoomPlan& plan, FileClass* package, std::string* problems) 
     FillExits(&level.doorExit, {}, plan.doorExits);
     CopyString(PStr(plan.skyMap), level.skyMap.skyName);
     level.compressed = 1;
-    CopyString(builtInCryptKEY, level.cryptKey);
-    level.Save(package);
+    CopyString(key, level.cryptKey);
+    level.Save(folder);
     level.Dispose();
 }
 
-// The room as the game loads it: its sets, its sky (into pixel maps the
-// application would make) and every cell the plan gives.
-void CheckRoom(const RoomPlan& plan, FileClass* package, std::string* problems) {
+void CheckRoom(const RoomPlan& plan, FileClass* package, FileClass* customSet, ConstStringPtr key,
+               std::string* problems) {
     const std::string where = std::string(plan.name) + ": ";
     Level level;
-    level.SetupFolders(package, nullptr);
+    level.SetupFolders(package, customSet);
+    level.SetCryptKey(key);
     level.AddAssemblyPieceSet("Basic Assembly");
     for (int i = 0; i < 3; i++) level.NewPixMap(640, 480, 1);
     PixMapHandle sky[kSkyPictures]{};
@@ -80,7 +82,7 @@ void CheckRoom(const RoomPlan& plan, FileClass* package, std::string* problems) 
         level.skyMap.pictMap[i] = sky[i];
     }
     FileClass file;
-    if (FindFile(&file, (std::string(plan.name) + ".plist").c_str(), package) != 0) {
+    if (FindFile(&file, (std::string(plan.name) + ".plist").c_str(), customSet ? customSet : package) != 0) {
         *problems += std::string(plan.name) + ": no level file\n";
     } else if (level.Load(&file, 1, 1) != 0) {
         *problems += std::string(plan.name) + ": the level does not load\n";
@@ -114,14 +116,12 @@ void CheckRoom(const RoomPlan& plan, FileClass* package, std::string* problems) 
     }
 }
 
-}  // namespace
-
 void WriteCastleRooms(const std::string& dataFolder, std::string* problems) {
     FileClass package = LevelsPackage(dataFolder);
-    for (const RoomPlan& plan : CastleRoomPlans()) WriteRoom(plan, &package, problems);
+    for (const RoomPlan& plan : CastleRoomPlans()) WriteRoom(plan, &package, builtInCryptKEY, problems);
 }
 
 void CheckCastleRooms(const std::string& dataFolder, std::string* problems) {
     FileClass package = LevelsPackage(dataFolder);
-    for (const RoomPlan& plan : CastleRoomPlans()) CheckRoom(plan, &package, problems);
+    for (const RoomPlan& plan : CastleRoomPlans()) CheckRoom(plan, &package, nullptr, builtInCryptKEY, problems);
 }

@@ -6,6 +6,20 @@
 
 #include <string>
 
+#include "castle_room_plans.h"
+#include "engine/files/file_class.h"
+
+// Writes the room planned into the folder as a level file under the key
+// (empty: not enciphered).
+void WriteRoom(const RoomPlan& plan, FileClass* folder, ConstStringPtr key, std::string* problems);
+
+// Reads the room back as the game loads it, from the levels package or,
+// when customSet is given, from that custom set under the key: its sets,
+// its sky (into pixel maps the application would make) and every cell the
+// plan gives.
+void CheckRoom(const RoomPlan& plan, FileClass* package, FileClass* customSet, ConstStringPtr key,
+               std::string* problems);
+
 void WriteCastleRooms(const std::string& dataFolder, std::string* problems);
 void CheckCastleRooms(const std::string& dataFolder, std::string* problems);
 

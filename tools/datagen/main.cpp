@@ -14,6 +14,7 @@
 #include "application_resources.h"
 #include "castle_rooms.h"
 #include "colour_math_tables.h"
+#include "custom_levels.h"
 #include "engine/levels/level.h"
 #include "engine/pixels/pixmap_registry.h"
 #include "engine/text/strings.h"
@@ -37,7 +38,8 @@ struct SampleKind {
     void (*check)(const std::string& dataFolder, std::string* problems);
 };
 
-// The levels package comes first: writing it empties it.
+// The levels package comes first: writing it empties it. The custom set
+// copies the piece sets and the sky from the package.
 constexpr SampleKind kSampleKinds[] = {
     {"levels package", WriteLevelsPackage, CheckLevelsPackage},
     {"piece sets", WritePieceSets, CheckPieceSets},
@@ -49,6 +51,7 @@ constexpr SampleKind kSampleKinds[] = {
     {"colour and math tables", WriteColourMathTables, CheckColourMathTables},
     {"castle sky", WriteCastleSky, CheckCastleSky},
     {"castle rooms", WriteCastleRooms, CheckCastleRooms},
+    {"custom levels", WriteCustomLevels, CheckCustomLevels},
     {"sounds", WriteSounds, CheckSounds},
 };
 

@@ -1,0 +1,116 @@
+#include "custom_levels.h"
+
+#include <filesystem>
+
+#include "castle_rooms.h"
+#include "engine/data/plist_tag.h"
+#include "engine/files/file_finding.h"
+#include "engine/files/paths.h"
+#include "engine/text/strings.h"
+#include "expect.h"
+#include "game/core/cipher_keys.h"
+#include "levels_package.h"
+#include "platform/result_codes.h"
+
+namespace {
+
+constexpr const char* kSetFolder = "RU3 Custom Levels/Sample.ru3levels";
+constexpr const char* kOptionsName = "Options.txt";
+constexpr const char* kSkyName = "Castle Sky";
+constexpr const char* kPieceSets[] = {"Basic Stamps", "Basic Assembly"};
+constexpr int16_t kOptionsVersion = 1;
+
+// Levels of the set are not enciphered: its "Crypt Key" is empty.
+constexpr unsigned char kSetKey[] = {0};
+
+const RoomPlan& TestRoom() {
+    static const RoomPlan plan = {.name = "Test Room",
+                                  .columns = 10,
+                                  .rows = 6,
+                                  .back = {"bbbbbbbbbb", "bbbwwwwbbb", "bbbwwwwbbb", "bbbbbbbbbb", "bbbbbbbbbb",
+                                           "bbbbbbbbbb"},
+                                  .front = {"s........s", "s........s", "s........s", "s........s", "s..@.....s",
+                                            "ffffffffff"},
+                                  .sideExits = {},
+                                  .doorExits = 0,
+                                  .skyMap = kSkyName};
+    return plan;
+}
+
+std::filesystem::path SetPath(const std::string& dataFolder) { return std::filesystem::path(dataFolder) / kSetFolder; }
+
+void OptionsKey(Str31 key) { CToPStr(kOptionsCryptKey, key); }
+
+// Copies the named files of one of the package's folders into the set's
+// folder of the same name.
+void CopyFromPackage(const std::string& dataFolder, const char* folder, const std::string& stem,
+                     std::string* problems) {
+    const std::filesystem::path from = std::filesystem::path(dataFolder) / "RU3 Levels.ru3levels" / folder;
+    const std::filesystem::path to = SetPath(dataFolder) / folder;
+    std::error_code failure;
+    for (const auto& entry : std::filesystem::directory_iterator(from, failure)) {
+        const std::string name = entry.path().filename().string();
+        if (name.compare(0, stem.size(), stem) != 0) continue;
+        if (!std::filesystem::copy_file(entry.path(), to / name, failure))
+            *problems += "could not copy \"" + name + "\" into the sample set\n";
+    }
+}
+
+void WriteOptions(FileClass* set, std::string* problems) {
+    PlistTag root;
+    root.NewShort("Version", kOptionsVersion);
+    root.NewString("Crypt Key", "");
+    root.NewString("Start Level", TestRoom().name);
+    Str31 key;
+    OptionsKey(key);
+    FileClass file;
+    if (FindNewFile(&file, kOptionsName, set) != noErr || OpenFile(&file) != noErr ||
+        root.SaveEncryptedFile(&file, key) != noErr)
+        *problems += "the sample set's options were not written\n";
+    CloseFile(&file);
+    root.DeleteChildren();
+}
+
+void CheckOptions(FileClass* set, std::string* problems) {
+    Str31 key;
+    OptionsKey(key);
+    PlistTag root;
+    FileClass file;
+    if (FindFile(&file, kOptionsName, set) != noErr || OpenFile(&file, 0) != noErr ||
+        root.LoadEncryptedFile(&file, key) != 0) {
+        *problems += "the sample set's options do not load\n";
+    } else {
+        int16_t version = 0;
+        std::string cryptKey, startLevel;
+        root.GetShort("Version", &version, 0);
+        root.GetString("Crypt Key", &cryptKey, 0);
+        root.GetString("Start Level", &startLevel, 0);
+        Expect(problems, "options: ", "the version", version, kOptionsVersion);
+        if (!cryptKey.empty()) *problems += "options: the crypt key is not empty\n";
+        if (startLevel != TestRoom().name) *problems += "options: the start level is \"" + startLevel + "\"\n";
+    }
+    CloseFile(&file);
+    root.DeleteChildren();
+}
+
+}  // namespace
+
+void WriteCustomLevels(const std::string& dataFolder, std::string* problems) {
+    std::error_code failure;
+    std::filesystem::remove_all(SetPath(dataFolder), failure);
+    for (const char* folder : {"Piece Sets", "Sky Maps"})
+        if (!std::filesystem::create_directories(SetPath(dataFolder) / folder, failure))
+            *problems += std::string("could not make the sample set's folder \"") + folder + "\"\n";
+    for (const char* pieceSet : kPieceSets) CopyFromPackage(dataFolder, "Piece Sets", pieceSet, problems);
+    CopyFromPackage(dataFolder, "Sky Maps", kSkyName, problems);
+    FileClass set = FileClassOfPath(SetPath(dataFolder).string());
+    WriteOptions(&set, problems);
+    WriteRoom(TestRoom(), &set, kSetKey, problems);
+}
+
+void CheckCustomLevels(const std::string& dataFolder, std::string* problems) {
+    FileClass set = FileClassOfPath(SetPath(dataFolder).string());
+    FileClass package = LevelsPackage(dataFolder);
+    CheckOptions(&set, problems);
+    CheckRoom(TestRoom(), &package, &set, kSetKey, problems);
+}
