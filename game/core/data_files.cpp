@@ -11,6 +11,7 @@
 #include "platform/result_codes.h"
 
 Str31 optionsCryptKEY;
+CustomSetOptions filePREFS;
 
 namespace {
 

@@ -12,6 +12,16 @@ class FileClass;
 // builtInCryptKEY, belongs to the level model).
 extern Str31 optionsCryptKEY;
 
+// The options of the custom level set last opened, as its "Options.txt"
+// gives them; levels of a custom set are deciphered with its crypt key
+// (empty: the levels are plain).
+struct CustomSetOptions {
+    int8_t version = 0;
+    Str31 cryptKey{};
+    Str31 startLevel{};
+};
+extern CustomSetOptions filePREFS;
+
 // Finds each package beside the application, else in its Resources folder
 // (a missing one is fatal, with its own message), finds or makes "RU3 Custom
 // Levels" beside the application or in the support folder, makes the

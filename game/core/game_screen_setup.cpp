@@ -21,6 +21,7 @@
 #include "game/core/sound_objects.h"
 #include "engine/sound/music.h"
 #include "game/core/game_screen.h"
+#include "game/core/program_events.h"
 #include "game/core/game_state.h"
 #include "game/core/game_view.h"
 #include "game/core/globals.h"
@@ -132,8 +133,9 @@ void GameScreen::Open() {
     LoadGameSheets();
     LoadPieceMasks();
     char firstLevel[256];
-    PToCStr(IsReplayActive() ? replayINFO.levelName : gotoLevelNAME, firstLevel);
-    GoToLevel(firstLevel, 0, "");
+    // The level editor's test level belongs to a custom set.
+    PToCStr(testRunMODE ? testRunLevelNAME : IsReplayActive() ? replayINFO.levelName : gotoLevelNAME, firstLevel);
+    GoToLevel(firstLevel, testRunMODE, "");
     HERO.aimV = 270;
     HERO.aimPrevV = HERO.aimV;
     FlushInput();

@@ -13,6 +13,7 @@
 #include "engine/text/strings.h"
 #include "game/core/frame_registry.h"
 #include "game/core/camera.h"
+#include "game/core/data_files.h"
 #include "game/core/fades.h"
 #include "game/core/game_images.h"
 #include "game/core/game_screen.h"
@@ -120,9 +121,8 @@ uint8_t GoToLevel(const char* name, uint8_t custom, const char* setName) {
     if (!replaySKIP.skipping) QuietAllALSources();
     ClearSprites(0);
 
-    // A custom set's own key comes with the custom-levels portal; until then
-    // every level reads with the built-in key.
-    mainLEVEL.SetCryptKey(builtInCryptKEY);
+    // A level of a custom set reads with the set's own key.
+    mainLEVEL.SetCryptKey(custom ? filePREFS.cryptKey : builtInCryptKEY);
     if (mainLEVEL.Load(&file, 1, 1) != 0) {
         gameOVER = 1;
         return 0;

@@ -1,6 +1,7 @@
 #include "custom_levels.h"
 
 #include <filesystem>
+#include <vector>
 
 #include "castle_rooms.h"
 #include "engine/data/plist_tag.h"
@@ -24,13 +25,16 @@ constexpr int16_t kOptionsVersion = 1;
 constexpr unsigned char kSetKey[] = {0};
 
 const RoomPlan& TestRoom() {
+    // As large as the game's view, the least a level can be.
     static const RoomPlan plan = {.name = "Test Room",
-                                  .columns = 10,
-                                  .rows = 6,
-                                  .back = {"bbbbbbbbbb", "bbbwwwwbbb", "bbbwwwwbbb", "bbbbbbbbbb", "bbbbbbbbbb",
-                                           "bbbbbbbbbb"},
-                                  .front = {"s........s", "s........s", "s........s", "s........s", "s..@.....s",
-                                            "ffffffffff"},
+                                  .columns = 20,
+                                  .rows = 14,
+                                  .back = std::vector<const char*>(14, "bbbbbbbbbbbbbbbbbbbb"),
+                                  .front = {"ssssssssssssssssssss", "s..................s", "s..................s",
+                                            "s..................s", "s..................s", "s..................s",
+                                            "s..................s", "s..................s", "s..................s",
+                                            "s..................s", "s..................s", "s..................s",
+                                            "s..@...............s", "ffffffffffffffffffff"},
                                   .sideExits = {},
                                   .doorExits = 0,
                                   .skyMap = kSkyName};
