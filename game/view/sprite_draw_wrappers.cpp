@@ -70,12 +70,8 @@ void DrawSpriteFadeShadow(PixMapHandle src, PixMapHandle dst, PixMapHandle mask,
                           const Rect* dstRect, const Rect* clip, int32_t mode, int32_t colorIndex,
                           const void* table, const RGBAColor16* levels, uint8_t flipH, uint8_t flipV, int8_t turns,
                           int8_t shadowAlpha) {
-    if (shadowMode) {
-        DrawSilhouette(src, dst, srcRect, dstRect, clip, flipH, flipV, turns, nullptr, nullptr, shadowAlpha);
-        return;
-    }
-    CopySpriteRGB16(src, dst, mask, srcRect, dstRect, clip, mode, colorIndex, table, levels, flipH, flipV, turns,
-                    nullptr, nullptr, nullptr);
+    DrawSpriteAlphaShadow(src, dst, mask, srcRect, dstRect, clip, mode, colorIndex, table, levels, flipH, flipV,
+                          turns, nullptr, nullptr, shadowAlpha);
 }
 
 void DrawSpriteAlphaShadow(PixMapHandle src, PixMapHandle dst, PixMapHandle mask, const Rect* srcRect,

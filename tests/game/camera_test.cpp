@@ -18,18 +18,16 @@
 #include "game/core/cipher_keys.h"
 #include "game/core/globals.h"
 #include "platform/toolkit/window_screen.h"
+#include "sprites/level_fixture.h"
 
 namespace {
 
 constexpr int16_t kRun = 157, kFall = 166, kFlying = 214, kChopDie = 48, kTurnBack = 192;
 
-class CameraInRoom : public testing::Test {
+class CameraInRoom : public LevelDrawing {
 protected:
     void SetUp() override {
-        InitPixMaps();
-        savedDepth = APPL.buildDepth;
-        savedLevel = APPL.level;
-        APPL.buildDepth = 16;
+        LevelDrawing::SetUp();
         PlatformSetDialogsHeadless(true);
         CToPStr(kBuiltInCryptKey, builtInCryptKEY);
         package = FileClassOfPath(std::string(DTV_SAMPLE_DATA_DIR) + "/RU3 Levels.ru3levels");
@@ -60,7 +58,6 @@ protected:
         UpdateScrollView(1);
     }
     void TearDown() override {
-        APPL.level = savedLevel;
         mainLEVEL.Dispose();
         for (int i = 0; i < kSkyPictures; i++) {
             mainLEVEL.skyMap.pictMap[i] = nullptr;
@@ -68,7 +65,7 @@ protected:
         }
         ClearString(builtInCryptKEY);
         PlatformSetDialogsHeadless(false);
-        APPL.buildDepth = savedDepth;
+        LevelDrawing::TearDown();
     }
 
     // The hero 32 x 64 with his feet on y = 416.
@@ -88,8 +85,6 @@ protected:
 
     FileClass package;
     PixMapHandle sky[kSkyPictures]{};
-    Level* savedLevel = nullptr;
-    int8_t savedDepth = 0;
 };
 
 TEST_F(CameraInRoom, WalkingRightTheViewFollowsStepByStepAndStopsAtTheEdge) {
