@@ -59,14 +59,22 @@ uint32_t CompressedSound::Rate() const {
     return uint32_t(info->rate) << 16;
 }
 
+int32_t CompressedSound::BytesOfFrames(int64_t frames) const {
+    const int64_t bytesPerFrame = int64_t(Channels()) * 2;
+    // A damaged stream can claim any frame count: one past 32 bits of bytes
+    // is no sound, and answers -1 like the library's own errors.
+    if (frames < 0 || bytesPerFrame <= 0 || frames > INT32_MAX / bytesPerFrame) return -1;
+    return int32_t(frames * bytesPerFrame);
+}
+
 int32_t CompressedSound::Position() {
     if (format != kVorbisFormat) return 0;
-    return int32_t(ov_pcm_tell(&decoder) * Channels() * 2);
+    return BytesOfFrames(ov_pcm_tell(&decoder));
 }
 
 int32_t CompressedSound::Length() {
     if (format != kVorbisFormat) return 0;
-    return int32_t(ov_pcm_total(&decoder, -1) * Channels() * 2);
+    return BytesOfFrames(ov_pcm_total(&decoder, -1));
 }
 
 void CompressedSound::Reset() {

@@ -39,6 +39,8 @@ public:
     static constexpr int32_t kVorbisFormat = 2;
 
 private:
+    // Frames as bytes of 16-bit samples; -1 for a count no 32-bit length holds.
+    int32_t BytesOfFrames(int64_t frames) const;
     FILE* file = nullptr;
     OggVorbis_File decoder{};
     vorbis_info* info = nullptr;
