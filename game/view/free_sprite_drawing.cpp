@@ -1,6 +1,7 @@
 #include "game/view/free_sprite_drawing.h"
 
 #include "engine/pixels/main_window.h"
+#include "engine/pixels/pixmap_registry.h"
 #include "engine/sprites/level_view.h"
 #include "game/core/free_sprite.h"
 #include "game/core/game_screen.h"
@@ -57,10 +58,10 @@ void DrawSmoothed(FreeSprite* sprite, const Rect& bounds, const Rect& clip) {
     const Rect origin = doubled.GetDrawVertexBounds();
     OffsetFreeRect(&doubled, int16_t(-origin.left), int16_t(-origin.top));
     const Rect scratch{0, 0, int16_t(2 * (bounds.bottom - bounds.top)), int16_t(2 * (bounds.right - bounds.left))};
-    CopyBits(*buildPMAP, *backPMAP, &bounds, &scratch, srcCopy, nullptr);
+    CopyBits(buildPMAP, backPMAP, &bounds, &scratch, srcCopy, nullptr);
     TextureFreeRect(scaleBASE, scaleROWB, &doubled, &viewRECT, 1, nullptr);
     RgnHandle within = NewRectRgn(clip);
-    CopyBits(*backPMAP, *buildPMAP, &scratch, &bounds, srcCopy, within);
+    CopyBits(backPMAP, buildPMAP, &scratch, &bounds, srcCopy, within);
     DisposeRgn(within);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/blit/colour_effect_dispatch.h"
 #include "engine/core/application.h"
 #include "engine/pixels/main_window.h"
+#include "engine/pixels/pixmap_registry.h"
 #include "game/core/globals.h"
 #include "game/core/lookup_tables.h"
 #include "game/core/work_pixmaps.h"
@@ -150,7 +151,7 @@ void ShadowFreeRect(char* dstBase, uint32_t dstRowBytes, FreeRect* quad, const R
                     Rect* saveRect) {
     if (saveRect) {
         *saveRect = quad->GetDrawVertexBounds();
-        CopyBits(*buildPMAP, *savePMAP, saveRect, saveRect, srcCopy, nullptr);
+        CopyBits(buildPMAP, savePMAP, saveRect, saveRect, srcCopy, nullptr);
     }
     if (mode != 0) {
         const uint16_t transparent = Transparent();

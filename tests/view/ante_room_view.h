@@ -1,6 +1,7 @@
 // The sample room "Ante Room ll" as the game's level in play: its sets, the
 // day sky of "Castle Sky", the mask tiles and the game's mask table, drawn
-// layer by layer into a 640 x 480 build picture with the 640 x 440 view.
+// layer by layer into a 640 x 480 build picture with the 640 x 440 view,
+// and the save picture that quad shadows keep the scenery in.
 // Back wall over most of the room, windows onto the sky in rows 2 to 4
 // (columns 8 to 11 among others), platforms in rows 5 and 7, a floor along
 // row 13 and stone down the sides.
@@ -28,6 +29,7 @@
 #include "game/core/globals.h"
 #include "game/core/lookup_tables.h"
 #include "game/core/view_rects.h"
+#include "game/core/work_pixmaps.h"
 #include "game/levels/back_procedures.h"
 #include "game/view/shadow_mode.h"
 #include "platform/toolkit/window_screen.h"
@@ -51,6 +53,7 @@ protected:
         for (PixMapHandle& map : sky) CreatePixMap2(16, &map, QuickRect(0, 0, 640, 480), 1, 0, 1);
         for (int i = 0; i < kSkyPictures; i++) mainLEVEL.skyMap.pictMap[i] = sky[i];
         ASSERT_EQ(CreatePixMap(16, &build, QuickRect(0, 0, 640, 480), 1, 1, 1), 0);
+        ASSERT_EQ(CreatePixMap(16, &savePMAP, QuickRect(0, 0, 640, 480), 1, 0, 1), 0);
         ASSERT_EQ(CreatePixMap(8, &masks, QuickRect(0, 0, 640, 480), 1, 0, 1), 0);
         PlacePNG_Point(DataPath("RU3 Levels.ru3levels/Piece Masks (indexed).png").c_str(), masks, 0, 0, nullptr);
         FileClass file;
@@ -79,6 +82,7 @@ protected:
         mainLEVEL.Dispose();
         for (PixMapHandle& map : sky) DestroyPixMap(&map);
         DestroyPixMap(&build);
+        DestroyPixMap(&savePMAP);
         DestroyPixMap(&masks);
         ClearString(builtInCryptKEY);
         PlatformSetDialogsHeadless(false);

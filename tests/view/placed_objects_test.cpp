@@ -2,8 +2,8 @@
 // and layouts: a rope, the swinging blade, the catapult's arm with its bowl,
 // the hanging chandelier with its candle flames and a fallen one's wreck,
 // the rope winch with its hook and a storm cloud. Golden hashes with and
-// without "Smooth Scaling" and on both kinds of "Enhanced FPS" frame;
-// "placed_objects.png" in the build folder shows them.
+// without "Smooth Scaling", on both kinds of "Enhanced FPS" frame and with
+// the shadow pass; "placed_objects.png" in the build folder shows them.
 #include "ante_room_view.h"
 #include "quad_fixture.h"
 
@@ -18,6 +18,7 @@
 #include "game/view/free_sprite_drawing.h"
 #include "game/view/rotating_objects.h"
 #include "game/view/shadow_mode.h"
+#include "game/view/shadow_pass.h"
 
 namespace {
 
@@ -50,6 +51,10 @@ protected:
         Place(&bowl, catabowlFRAME[0], specPMAP, 610, 300, 30);
         Place(&CHAND, chandelierFRAME[0], bknightPMAP, 330, 180, 10);
         CHAND.state = 1;  // hanging, its candles burning
+        // The blade's own clip cuts it off at the level's row 120.
+        const Rect bladeClip = QuickRect(0, 0, 640, 120);
+        swingBLADE.SetClip(&bladeClip);
+        // The sample sheets have no wreck: it borrows the chandelier's picture.
         chandcrashFRAME[0].rect = chandelierFRAME[0].rect;
         PlaceSprite(LIFT[0].base, kChandelierWreck, bknightPMAP, QuickRect2(100, 368, 160, 48));
         LIFT[0].drawClip = viewRECT;
@@ -92,19 +97,29 @@ protected:
         sprite->active = 1;
     }
     static void PlaceSprite(SpriteBase& base, int16_t action, PixMapHandle sheet, const Rect& at) {
+        base.SetFrame(frameLIST[action]);
         base.on = 1;
         base.action = action;
         base.step = 0;
         base.sheet = sheet;
         base.drawRect = at;
     }
-    // Every object in the view at (h, 0) over the room; moveDelta is put
-    // back, as a frame drawn right after a step clears it.
-    std::vector<uint16_t> Draw(int16_t h) {
+    // Every object in the view at (h, 0) over the room, on their shadows
+    // when asked: the catapult's and its bowl's drawn by the game view
+    // itself, then the shadow pass. moveDelta is put back, as a frame drawn
+    // right after a step clears it.
+    std::vector<uint16_t> Draw(int16_t h, bool shadows = false) {
         DrawRoom(h, 0);
         const FreeSprite* free[] = {&ROPE[0], &swingBLADE, &CATAPULT, &bowl, &CHAND};
         std::vector<Point> moves;
         for (const FreeSprite* sprite : free) moves.push_back(sprite->moveDelta);
+        if (shadows) {
+            shadowMode = 1;
+            DrawFreeSprite(&CATAPULT, 1);
+            DrawFreeSprite(&bowl, 1);
+            shadowMode = 0;
+            DrawShadows();
+        }
         DrawRopes();
         DrawChandelier();
         DrawFreeSprite(&CATAPULT, 1);
@@ -119,21 +134,24 @@ protected:
     int32_t cosTable[360]{}, sinTable[360]{};
 };
 
-TEST_F(PlacedObjects, GoldenFramesSmoothAndSharpOnBothKindsOfFrame) {
+TEST_F(PlacedObjects, GoldenFramesSmoothAndSharpOnBothKindsOfFrameWithAndWithoutShadows) {
     struct Case {
         uint8_t smooth, interpolate;
+        bool shadows;
         uint32_t hash;
     };
     const Case cases[] = {
-        {0, 0, 966412972u}, {0, 1, 1918354458u}, {1, 0, 1382960312u}, {1, 1, 1773480527u},
+        {0, 0, false, 2185501875u}, {0, 1, false, 1352564201u}, {1, 0, false, 1109996039u},
+        {1, 1, false, 2358643547u}, {0, 0, true, 2166205214u},  {0, 1, true, 209762891u},
+        {1, 0, true, 1135918366u},  {1, 1, true, 1465467481u},
     };
     for (const Case& c : cases) {
         PREFS.smoothScaling = c.smooth;
         PREFS.spriteShadows = 1;
         fpsInterpolate = c.interpolate;
-        const uint32_t hash = Fnv1a(Draw(0));
-        EXPECT_EQ(hash, c.hash) << int(c.smooth) << int(c.interpolate);
-        if (!c.smooth && !c.interpolate) SaveView(DataPath("placed_objects.png"));
+        const uint32_t hash = Fnv1a(Draw(0, c.shadows));
+        EXPECT_EQ(hash, c.hash) << int(c.smooth) << int(c.interpolate) << c.shadows;
+        if (!c.smooth && !c.interpolate && c.shadows) SaveView(DataPath("placed_objects.png"));
     }
 }
 

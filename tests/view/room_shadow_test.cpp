@@ -1,7 +1,11 @@
 // Silhouettes cast on "Ante Room ll": never over the sky, over the back
 // wall 6 pixels right and down of the sprite but not over the floor it
-// stands on, and the alpha rule of DrawSpriteAlpha's silhouette.
+// stands on, and the alpha rule of DrawSpriteAlpha's silhouette; a quad's
+// shadow with its save rectangle kept off the sky, and over it without.
 #include "ante_room_view.h"
+
+#include "game/view/free_rect.h"
+#include "game/view/quad_rasterisers.h"
 
 #include "game/view/shadow_mode.h"
 #include "game/view/sprite_draw_wrappers.h"
@@ -81,6 +85,52 @@ TEST_F(RoomShadows, DrawSpriteAlphaCapsItsSilhouettesAlphaAt16) {
         EXPECT_EQ(drawn, ViewPixels()) << c.levelsAlpha;
         EXPECT_NE(drawn, scenery) << c.levelsAlpha;
         EXPECT_EQ(Fnv1a(drawn), c.hash) << c.levelsAlpha;
+    }
+}
+
+TEST_F(RoomShadows, AQuadShadowKeepsOffTheSkyWithASaveRectangleAndCoversItWithout) {
+    struct Case {
+        const char* name;
+        bool save;
+        int16_t left, top;  // of a 24 x 24 quad
+        bool overSky;
+    };
+    const Case cases[] = {
+        {"over a window, saved", true, 280, 72, true},
+        {"over a window, not saved", false, 280, 72, true},
+        {"off the view's bottom left corner, saved", true, -10, 430, false},
+    };
+    for (const Case& c : cases) {
+        DrawRoom(0, 0);
+        FreeRect q;
+        SetFreeRect(&q, c.left, c.top, int16_t(c.left + kSprite), int16_t(c.top + kSprite));
+        SetTextureRect(&q, &frame);
+        q.texturePixmap(sheet);
+        Rect saved{};
+        ShadowFreeRect(static_cast<char*>(buildBASE), uint32_t(buildROWB), &q, &viewRECT, 1,
+                       c.save ? &saved : nullptr);
+        if (c.save) {
+            EXPECT_EQ(saved, q.GetDrawVertexBounds()) << c.name;
+        }
+        int darkened = 0, spared = 0;
+        for (int16_t v = 0; v < kViewH; v++)
+            for (int16_t h = 0; h < kViewW; h++) {
+                const uint16_t before = scenery[v * kViewW + h], after = Pixel(h, v);
+                const auto halved = uint16_t((before >> 1) & 0x3DEF);
+                const bool under = h >= c.left && h < c.left + kSprite && v >= c.top && v < c.top + kSprite;
+                const bool sky = (before & 0x1F) > (before >> 10 & 0x1F) + 4;
+                if (!under || halved == before) {
+                    ASSERT_EQ(after, before) << c.name << " at " << h << ", " << v;
+                } else if (c.save && sky) {
+                    ASSERT_EQ(after, before) << c.name << ": the sky at " << h << ", " << v;
+                    spared++;
+                } else {
+                    ASSERT_EQ(after, halved) << c.name << " at " << h << ", " << v;
+                    darkened++;
+                }
+            }
+        EXPECT_GT(darkened, 0) << c.name;
+        EXPECT_EQ(spared > 0, c.save && c.overSky) << c.name;
     }
 }
 
