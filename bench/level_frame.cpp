@@ -7,7 +7,9 @@
 // one pixel a frame, and a view jumping between two far places (every tile
 // re-composed). Then the game's own picture of that room: DrawGameView
 // after the program's start-up on the sample data (the game window needs a
-// display: run it under xvfb-run).
+// display: run it under xvfb-run); and that picture with the free sprites
+// placed in the room and 120 sprites drawn through the game's draw wrappers
+// over their shadows, with "Smooth Scaling" off and on.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -22,14 +24,25 @@
 #include "engine/levels/setup_sky_map.h"
 #include "engine/math/quick_rect.h"
 #include "engine/pixels/graphics_hooks.h"
+#include "engine/pixels/main_window.h"
 #include "engine/pixels/pixmap_registry.h"
 #include "engine/pixels/png_images.h"
 #include "engine/text/string_classes.h"
 #include "game/core/cipher_keys.h"
+#include "game/core/frame_registry.h"
+#include "game/core/globals.h"
+#include "game/core/lookup_tables.h"
+#include "game/core/pools.h"
+#include "game/core/view_rects.h"
+#include "game/core/work_pixmaps.h"
 #include "game/core/game_state.h"
 #include "game/core/game_view.h"
 #include "game/levels/back_procedures.h"
+#include "game/screens/preferences.h"
+#include "game/view/shadow_mode.h"
+#include "game/view/sprite_draw_wrappers.h"
 #include "tests/support/headless_game.h"
+#include "tests/support/placed_free_sprite.h"
 
 namespace {
 
@@ -181,17 +194,89 @@ void Jump(benchmark::State& state) {
     }
 }
 
-// The game screen open on the room with the hero at its start, the view
-// composed as every frame does; the hero and the camera stay still.
-void GameView(benchmark::State& state) {
-    if (!std::getenv("DISPLAY")) return state.SkipWithError("no display: run under xvfb-run");
+// The game screen open on the room with the hero at its start, once per
+// process; false, with the benchmark skipped, when it cannot open.
+bool GameOpenOnTheRoom(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no display: run under xvfb-run");
+        return false;
+    }
     static const bool opened = [] {
         if (!StartUpHeadless(DTV_SAMPLE_DATA_DIR)) return false;
         OpenGameScreen("Ante Room ll");
         return !gameOVER;
     }();
-    if (!opened) return state.SkipWithError("the game did not open \"Ante Room ll\"");
+    if (!opened) state.SkipWithError("the game did not open \"Ante Room ll\"");
+    return opened;
+}
+
+// The view composed as every frame does; the hero and the camera stay
+// still.
+void GameView(benchmark::State& state) {
+    if (!GameOpenOnTheRoom(state)) return;
     for (auto _ : state) DrawGameView();
+}
+
+constexpr int kWrappedSprites = 120;
+
+// Two ropes, the blade, the catapult with its bowl and the chandelier with
+// its candles, placed in the room once.
+void PlaceFreeSprites() {
+    PlaceRotatingObjects();
+    PlaceFreeSprite(&ROPE[1], ropeFRAME[0], specPMAP, 260, 40, 350);
+}
+
+// The view with the free sprites and 120 guards' frames over their
+// shadows: a third tinted by colour levels, a third recoloured through a
+// lookup table, a third blended by the sheet's alpha plane. Argument:
+// "Smooth Scaling".
+void ObjectsOnShadows(benchmark::State& state) {
+    if (!GameOpenOnTheRoom(state)) return;
+    static const bool placed = (PlaceFreeSprites(), true);
+    (void)placed;
+    PREFS.spriteShadows = 1;
+    PREFS.smoothScaling = uint8_t(state.range(0));
+    struct Wrapped {
+        Rect at;
+        const Rect* frame;
+    };
+    std::vector<Wrapped> sprites;
+    uint32_t seed = 2024;
+    auto next = [&seed](int32_t range) {
+        seed = seed * 1103515245u + 12345u;
+        return int16_t((seed >> 8) % uint32_t(range));
+    };
+    for (int i = 0; i < kWrappedSprites; i++) {
+        const Rect& frame = guardwalkFRAME[i % 8].rect;
+        const auto width = int16_t(frame.right - frame.left), height = int16_t(frame.bottom - frame.top);
+        sprites.push_back({QuickRect2(next(640 - width), next(440 - height), width, height), &frame});
+    }
+    QuickRGBA16 tint{40, 28, 24, 32}, faded{32, 32, 32, 24};
+    PixMapHandle alpha = GetPixMapAlpha(enemyPMAP);
+    auto drawAll = [&] {
+        for (int i = 0; i < kWrappedSprites; i++) {
+            const Wrapped& s = sprites[size_t(i)];
+            switch (i % 3) {
+            case 0:
+                DrawSprite(enemyPMAP, buildPMAP, nullptr, s.frame, &s.at, &viewRECT, 1, -1, nullptr, tint, 0, 0, 0);
+                break;
+            case 1:
+                DrawSprite(enemyPMAP, buildPMAP, nullptr, s.frame, &s.at, &viewRECT, 1, -1, henchTABLE[1], nullptr,
+                           uint8_t(i & 4 ? 1 : 0), 0, 0);
+                break;
+            default:
+                DrawSpriteAlpha(enemyPMAP, buildPMAP, nullptr, s.frame, &s.at, &viewRECT, 1, -1, nullptr, faded, 0,
+                                0, 0, s.frame, alpha);
+            }
+        }
+    };
+    for (auto _ : state) {
+        DrawGameView();
+        shadowMode = 1;
+        drawAll();
+        shadowMode = 0;
+        drawAll();
+    }
 }
 
 }  // namespace
@@ -200,3 +285,4 @@ BENCHMARK(StillView)->Unit(benchmark::kMicrosecond);
 BENCHMARK(OnePixelScroll)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Jump)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GameView)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ObjectsOnShadows)->ArgName("smooth")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -14,7 +14,7 @@
 #include "game/view/quad_rasterisers.h"
 #include "game/view/shadow_mode.h"
 #include "platform/toolkit/drawing.h"
-#include "platform/toolkit/regions.h"
+#include "platform/toolkit/rects.h"
 
 PixMapHandle scalePMAP;
 char* scaleBASE;
@@ -60,9 +60,14 @@ void DrawSmoothed(FreeSprite* sprite, const Rect& bounds, const Rect& clip) {
     const Rect scratch{0, 0, int16_t(2 * (bounds.bottom - bounds.top)), int16_t(2 * (bounds.right - bounds.left))};
     CopyBits(buildPMAP, backPMAP, &bounds, &scratch, srcCopy, nullptr);
     TextureFreeRect(scaleBASE, scaleROWB, &doubled, &viewRECT, 1, nullptr);
-    RgnHandle within = NewRectRgn(clip);
-    CopyBits(backPMAP, buildPMAP, &scratch, &bounds, srcCopy, within);
-    DisposeRgn(within);
+    // Only the part within the clip goes back: the scratch's matching part
+    // reduced into it picks the same pixels as the whole reduced through a
+    // clip region would.
+    Rect shown;
+    if (!SectRect(&bounds, &clip, &shown)) return;
+    const Rect part{int16_t(2 * (shown.top - bounds.top)), int16_t(2 * (shown.left - bounds.left)),
+                    int16_t(2 * (shown.bottom - bounds.top)), int16_t(2 * (shown.right - bounds.left))};
+    CopyBits(backPMAP, buildPMAP, &part, &shown, srcCopy, nullptr);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <vector>
 
 #include "platform/toolkit/pixel_access.h"
 #include "platform/toolkit/port_painting.h"
@@ -51,6 +52,55 @@ ColorTable BuildStandardTable() {
 
 const ColorTable& TableOf(const PixMap* map) {
     return map->pmTable && *map->pmTable ? **map->pmTable : StandardColorTable();
+}
+
+// The nearest source row or column of a destination one, as CopyBits
+// scales.
+int32_t NearestSource(int32_t at, int32_t dstStart, int32_t dstSize, int32_t srcStart, int32_t srcSize) {
+    return srcStart + int32_t(int64_t(at - dstStart) * srcSize / dstSize);
+}
+
+// A source copy between two maps of one depth without a mask region, the
+// game's bulk copies (scenery saves, double-size scratch): the same nearest
+// pixels as the general loop, with each destination column's source column
+// worked out once and the rows reached directly. Destination columns whose
+// source lies outside the source map are left alone. When every column has
+// a source, a row of the same width is one block copy, and a row that
+// repeats the source row of the row above (an enlargement) copies that row.
+template <class Pixel>
+void CopySameDepth(const PixMap* src, PixMap* dst, const Rect& srcRect, const Rect& dstRect, int32_t top,
+                   int32_t left, int32_t bottom, int32_t right) {
+    if (right <= left) return;
+    const int32_t srcWidth = srcRect.right - srcRect.left, srcHeight = srcRect.bottom - srcRect.top;
+    const int32_t dstWidth = dstRect.right - dstRect.left, dstHeight = dstRect.bottom - dstRect.top;
+    const auto width = size_t(right - left);
+    static std::vector<int32_t> columns;  // source column offsets from the map's left edge, -1 outside
+    columns.resize(width);
+    bool everyColumn = true;
+    for (int32_t h = left; h < right; h++) {
+        const int32_t sh = NearestSource(h, dstRect.left, dstWidth, srcRect.left, srcWidth);
+        const bool inside = sh >= src->bounds.left && sh < src->bounds.right;
+        columns[size_t(h - left)] = inside ? sh - src->bounds.left : -1;
+        everyColumn &= inside;
+    }
+    const Pixel* lastRow = nullptr;
+    int32_t lastSource = 0;
+    for (int32_t v = top; v < bottom; v++) {
+        const int32_t sv = NearestSource(v, dstRect.top, dstHeight, srcRect.top, srcHeight);
+        if (sv < src->bounds.top || sv >= src->bounds.bottom) continue;
+        const auto* from = reinterpret_cast<const Pixel*>(PixelAddress(src, src->bounds.left, sv));
+        auto* to = reinterpret_cast<Pixel*>(PixelAddress(dst, left, v));
+        if (everyColumn && lastRow && sv == lastSource) {
+            std::memcpy(to, lastRow, width * sizeof(Pixel));
+        } else if (everyColumn && srcWidth == dstWidth) {
+            std::memcpy(to, from + columns[0], width * sizeof(Pixel));
+        } else {
+            for (size_t i = 0; i < width; i++)
+                if (columns[i] >= 0) to[i] = from[columns[i]];
+        }
+        lastRow = to;
+        lastSource = sv;
+    }
 }
 
 }  // namespace
@@ -201,15 +251,22 @@ void CopyBits(const PixMap* src, PixMap* dst, const Rect* srcRect, const Rect* d
     int32_t bottom = std::min<int32_t>(dstRect->bottom, dst->bounds.bottom);
     int32_t right = std::min<int32_t>(dstRect->right, dst->bounds.right);
     bool sameDepth = src->pixelSize == dst->pixelSize;
+    if (sameDepth && !mask && mode != transparent && src != dst) {
+        switch (src->pixelSize) {
+            case 8: CopySameDepth<uint8_t>(src, dst, *srcRect, *dstRect, top, left, bottom, right); return;
+            case 16: CopySameDepth<uint16_t>(src, dst, *srcRect, *dstRect, top, left, bottom, right); return;
+            default: CopySameDepth<uint32_t>(src, dst, *srcRect, *dstRect, top, left, bottom, right); return;
+        }
+    }
     uint32_t whiteInSource = ColorToPixel(kWhite, src);
     // At 32 bits only the colour bits make a pixel white; alpha is ignored.
     uint32_t colourBits = src->pixelSize == 32 ? 0x00FFFFFFu : 0xFFFFFFFFu;
     for (int32_t v = top; v < bottom; v++) {
         // Nearest source row for this destination row.
-        int32_t sv = srcRect->top + int32_t(int64_t(v - dstRect->top) * srcHeight / dstHeight);
+        int32_t sv = NearestSource(v, dstRect->top, dstHeight, srcRect->top, srcHeight);
         if (sv < src->bounds.top || sv >= src->bounds.bottom) continue;
         for (int32_t h = left; h < right; h++) {
-            int32_t sh = srcRect->left + int32_t(int64_t(h - dstRect->left) * srcWidth / dstWidth);
+            int32_t sh = NearestSource(h, dstRect->left, dstWidth, srcRect->left, srcWidth);
             if (sh < src->bounds.left || sh >= src->bounds.right) continue;
             if (mask && !PtInRgn(Point{int16_t(v), int16_t(h)}, mask)) continue;
             uint32_t pixel = ReadPixel(src, sh, sv);

@@ -19,6 +19,7 @@
 #include "game/view/rotating_objects.h"
 #include "game/view/shadow_mode.h"
 #include "game/view/shadow_pass.h"
+#include "support/placed_free_sprite.h"
 
 namespace {
 
@@ -45,12 +46,7 @@ protected:
             ASSERT_TRUE(LoadLayout_PLIST(&layout, nullptr, 0, &layouts)) << name;
         }
         ClearSprites(0);  // no object left from another test
-        Place(&ROPE[0], ropeFRAME[0], specPMAP, 200, 40, 20);
-        Place(&swingBLADE, swingbladeFRAME[0], specPMAP, 420, 40, 340);
-        Place(&CATAPULT, catapultFRAME[0], specPMAP, 560, 330, 30);
-        Place(&bowl, catabowlFRAME[0], specPMAP, 610, 300, 30);
-        Place(&CHAND, chandelierFRAME[0], bknightPMAP, 330, 180, 10);
-        CHAND.state = 1;  // hanging, its candles burning
+        PlaceRotatingObjects();
         // The blade's own clip cuts it off at the level's row 120.
         const Rect bladeClip = QuickRect(0, 0, 640, 120);
         swingBLADE.SetClip(&bladeClip);
@@ -66,7 +62,7 @@ protected:
         CLOUD[0].color = QuickRGBA16(32, 32, 32, 24);
     }
     void TearDown() override {
-        for (FreeSprite* sprite : {&ROPE[0], &swingBLADE, &CATAPULT, &CHAND}) *sprite = FreeSprite();
+        for (FreeSprite* sprite : {&ROPE[0], &swingBLADE, &CATAPULT, &cataBOWL, &CHAND}) *sprite = FreeSprite();
         LIFT[0].base.on = WINCH.base.on = CLOUD[0].base.on = 0;
         PREFS = Preferences();
         fpsInterpolate = 0;
@@ -80,21 +76,6 @@ protected:
         ASSERT_EQ(CreatePixMap2(16, map, QuickRect(0, 0, width, height), 1, 0, 1), 0);
         PlacePNG_Point((path + ".png").c_str(), *map, 0, 0, nullptr);
         if (alpha) PlacePNG_Point((path + " (alpha).png").c_str(), GetPixMapAlpha(*map), 0, 0, nullptr);
-    }
-    // The frame's quad with its top left at (h, v) of the level, turned about
-    // its align point 0 by `angle`, which it also turned by on its last step.
-    static void Place(FreeSprite* sprite, const Frame& frame, PixMapHandle sheet, int16_t h, int16_t v, int16_t angle) {
-        const Rect& r = frame.rect;
-        SetFreeRect(&sprite->rect, h, v, int16_t(h + r.right - r.left), int16_t(v + r.bottom - r.top));
-        SetTextureRect(&sprite->rect, &r);
-        sprite->rect.texturePixmap(sheet);
-        sprite->rect.scale = 0x10000;
-        SetRotationPoint(&sprite->rect, &frame, 0);
-        RotateFreeRect(&sprite->rect, angle);
-        sprite->StartAngle(float(angle - 8));
-        sprite->ChangeAngle(angle);
-        sprite->moveDelta = Point{4, -6};
-        sprite->active = 1;
     }
     static void PlaceSprite(SpriteBase& base, int16_t action, PixMapHandle sheet, const Rect& at) {
         base.SetFrame(frameLIST[action]);
@@ -110,27 +91,26 @@ protected:
     // right after a step clears it.
     std::vector<uint16_t> Draw(int16_t h, bool shadows = false) {
         DrawRoom(h, 0);
-        const FreeSprite* free[] = {&ROPE[0], &swingBLADE, &CATAPULT, &bowl, &CHAND};
+        const FreeSprite* free[] = {&ROPE[0], &swingBLADE, &CATAPULT, &cataBOWL, &CHAND};
         std::vector<Point> moves;
         for (const FreeSprite* sprite : free) moves.push_back(sprite->moveDelta);
         if (shadows) {
             shadowMode = 1;
             DrawFreeSprite(&CATAPULT, 1);
-            DrawFreeSprite(&bowl, 1);
+            DrawFreeSprite(&cataBOWL, 1);
             shadowMode = 0;
             DrawShadows();
         }
         DrawRopes();
         DrawChandelier();
         DrawFreeSprite(&CATAPULT, 1);
-        DrawFreeSprite(&bowl, 1);
+        DrawFreeSprite(&cataBOWL, 1);
         DrawRopeWinch();
         DrawClouds();
         for (size_t i = 0; i < moves.size(); i++) const_cast<FreeSprite*>(free[i])->moveDelta = moves[i];
         return ViewPixels();
     }
 
-    FreeSprite bowl;
     int32_t cosTable[360]{}, sinTable[360]{};
 };
 
@@ -158,9 +138,8 @@ TEST_F(PlacedObjects, GoldenFramesSmoothAndSharpOnBothKindsOfFrameWithAndWithout
 TEST_F(PlacedObjects, TheCandleFlamesStayOnTheirHoldersWhileTheViewScrolls) {
     // The chandelier alone: the picture scrolled by 40 pixels is the same
     // picture moved 40 pixels left.
-    for (FreeSprite* sprite : {&ROPE[0], &swingBLADE, &CATAPULT}) sprite->active = 0;
+    for (FreeSprite* sprite : {&ROPE[0], &swingBLADE, &CATAPULT, &cataBOWL}) sprite->active = 0;
     LIFT[0].base.on = WINCH.base.on = CLOUD[0].base.on = 0;
-    bowl.active = 0;
     DrawRoom(0, 0);
     const std::vector<uint16_t> room0 = ViewPixels();
     const std::vector<uint16_t> at0 = Draw(0);

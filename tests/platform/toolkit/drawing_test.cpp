@@ -61,6 +61,50 @@ TEST(Drawing, CopyBitsScalesConvertsAndSkipsWhiteInTransparentMode) {
     EXPECT_EQ(dst.Get<uint32_t>(3, 0), 0xFFFFFFu);
 }
 
+TEST(Drawing, CopyBitsWithoutAMaskPicksTheSamePixelsAsThePixelByPixelCopy) {
+    // A mask region covering everything takes the pixel-by-pixel road; the
+    // maskless copy between maps of one depth takes rows directly.
+    struct Case {
+        const char* name;
+        Rect from, to;
+    };
+    const Case cases[] = {
+        {"one to one, moved", {0, 0, 12, 20}, {2, 3, 14, 23}},
+        {"halved", {0, 0, 12, 20}, {0, 0, 6, 10}},
+        {"enlarged unevenly", {2, 2, 6, 8}, {1, 0, 17, 23}},
+        {"partly outside the source", {-3, -4, 9, 16}, {0, 0, 12, 20}},
+        {"partly outside the destination", {0, 0, 12, 20}, {10, 20, 22, 40}},
+    };
+    RgnHandle everything = NewRectRgn(Rect{-100, -100, 100, 100});
+    for (int16_t depth : {8, 16, 32}) {
+        auto set = [depth](DepthPixMap& map, int h, int v, uint32_t value) {
+            if (depth == 8) map.Set<uint8_t>(h, v, uint8_t(value));
+            if (depth == 16) map.Set<uint16_t>(h, v, uint16_t(value));
+            if (depth == 32) map.Set<uint32_t>(h, v, value);
+        };
+        auto get = [depth](const DepthPixMap& map, int h, int v) -> uint32_t {
+            return depth == 8 ? map.Get<uint8_t>(h, v) : depth == 16 ? map.Get<uint16_t>(h, v) : map.Get<uint32_t>(h, v);
+        };
+        for (const Case& c : cases) {
+            DepthPixMap src(depth, Rect{-2, -1, 14, 23}), direct(depth, 24, 16), general(depth, 24, 16);
+            for (int v = -2; v < 14; v++)
+                for (int h = -1; h < 23; h++) set(src, h, v, uint32_t(v * 977 + h * 131 + 7) * 2654435761u);
+            for (int v = 0; v < 16; v++)
+                for (int h = 0; h < 24; h++) {
+                    set(direct, h, v, 0x5A5A5A5A);
+                    set(general, h, v, 0x5A5A5A5A);
+                }
+            CopyBits(src.map(), direct.map(), &c.from, &c.to, srcCopy, nullptr);
+            CopyBits(src.map(), general.map(), &c.from, &c.to, srcCopy, everything);
+            for (int v = 0; v < 16; v++)
+                for (int h = 0; h < 24; h++)
+                    ASSERT_EQ(get(direct, h, v), get(general, h, v))
+                        << c.name << " at depth " << depth << ", (" << h << ", " << v << ")";
+        }
+    }
+    DisposeRgn(everything);
+}
+
 TEST(Drawing, MaskRegionsLimitTheCopy) {
     Rect box{0, 0, 10, 10};
     RgnHandle round = NewRoundRectRgn(box, 6, 6);
