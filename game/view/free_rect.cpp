@@ -4,6 +4,7 @@
 
 #include "engine/sprites/frame.h"
 #include "game/core/colour_math_tables.h"
+#include "platform/toolkit/pen.h"
 
 namespace {
 
@@ -67,6 +68,18 @@ QuadVertex CrossHorizontal(const QuadVertex& p, const QuadVertex& c, int32_t y) 
     QuadVertex at{int32_t(float(y - p.v) * slope + float(p.h)), y, 0, 0};
     Interpolate(p, c, float(y - p.v) / float(c.v - p.v), &at);
     return at;
+}
+
+// Outlines the clipped polygon with the current port's pen: from vertex 0
+// through each following one and back, at the point `at` takes of each.
+template <class At>
+void OutlinePolygon(FreeRect* quad, const Rect* clip, At at) {
+    if (clip != quad->clipKey) ClipFreeRect(quad, clip);
+    const int8_t n = quad->polygonCount;
+    if (n < 3) return;
+    MoveTo(at(quad->polygon[0]).h, at(quad->polygon[0]).v);
+    for (int8_t i = 1; i < n; i++) LineTo(at(quad->polygon[i]).h, at(quad->polygon[i]).v);
+    LineTo(at(quad->polygon[0]).h, at(quad->polygon[0]).v);
 }
 
 }  // namespace
@@ -237,4 +250,12 @@ FreeRect* SetFreeRectCorn(FreeRect* quad, int8_t i, int16_t h, int16_t v) {
     quad->drawVertex[i].h = h;
     quad->drawVertex[i].v = v;
     return quad;
+}
+
+void FrameFreeRect(FreeRect* quad, const Rect* clip) {
+    OutlinePolygon(quad, clip, [](const QuadVertex& p) { return Point{int16_t(p.v), int16_t(p.h)}; });
+}
+
+void FrameTextureRect(FreeRect* quad, const Rect* clip) {
+    OutlinePolygon(quad, clip, [](const QuadVertex& p) { return Point{int16_t(p.tv), int16_t(p.th)}; });
 }

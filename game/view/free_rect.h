@@ -106,3 +106,9 @@ FreeRect* RotateFreeRect(FreeRect* quad, float angle);
 FreeRect* ClipFreeRect(FreeRect* quad, const Rect* clip);
 // Corner i and draw vertex i at (h, v); the polygon is kept.
 FreeRect* SetFreeRectCorn(FreeRect* quad, int8_t i, int16_t h, int16_t v);
+// Outline the polygon clipped to `clip` (clipping again only for a clip
+// other than the key) with the current port's pen, through the vertices'
+// pixels or through their texels: a look at a quad while working on it.
+// Nothing for fewer than 3 vertices.
+void FrameFreeRect(FreeRect* quad, const Rect* clip);
+void FrameTextureRect(FreeRect* quad, const Rect* clip);

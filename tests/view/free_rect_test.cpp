@@ -1,9 +1,11 @@
-// Rotatable quads: set-up, rotation with and without scale, align points
-// and clipping to the sides of a rectangle.
+// Rotatable quads: set-up, rotation with and without scale, align points,
+// clipping to the sides of a rectangle, and the outlines of the clipped
+// polygon.
 #include "quad_fixture.h"
 
 #include "engine/sprites/frame.h"
 #include "game/view/free_rect.h"
+#include "platform/toolkit/port_picture.h"
 
 namespace {
 
@@ -107,6 +109,44 @@ TEST_F(FreeRectTest, ClippingCutsAtEachSideAndKeepsVerticesOnTheSides) {
     EXPECT_EQ(q.polygon[1].h, 64);  // on the right side: kept as it is
     ClipFreeRect(&q, nullptr);      // nil: nothing changes
     EXPECT_EQ(q.clipKey, &clip);
+}
+
+TEST_F(FreeRectTest, OutlinesFollowTheClippedPolygonThroughPixelsOrTexels) {
+    const Rect clip = QuickRect(0, 0, 6, 9);  // cuts the quad's right end off at column 6
+    FreeRect q;
+    SetFreeRect(&q, 2, 1, 8, 5);
+    SetTextureRect2(&q, 0, 0, 3, 2);
+    {
+        PortPicture port(10, 7);
+        FrameFreeRect(&q, &clip);
+        EXPECT_EQ(port.Picture(),
+                  "..........\n"
+                  "..#####...\n"
+                  "..#...#...\n"
+                  "..#...#...\n"
+                  "..#...#...\n"
+                  "..#####...\n"
+                  "..........\n");
+    }
+    {
+        PortPicture port(10, 7);
+        FrameTextureRect(&q, &clip);  // the cut at two thirds of the texture: column 2
+        EXPECT_EQ(port.Picture(),
+                  "###.......\n"
+                  "#.#.......\n"
+                  "###.......\n"
+                  "..........\n"
+                  "..........\n"
+                  "..........\n"
+                  "..........\n");
+    }
+    {
+        PortPicture port(10, 7);
+        const Rect away = QuickRect(20, 20, 30, 30);
+        FrameFreeRect(&q, &away);  // clipped to nothing: no line
+        EXPECT_EQ(q.polygonCount, 0);
+        EXPECT_EQ(port.Picture().find('#'), std::string::npos);
+    }
 }
 
 }  // namespace
