@@ -126,7 +126,10 @@ TEST_F(ObjectDrawing, FreeSpritesTurnHalfTheirLastTurnAheadBetweenSteps) {
     buildPMAP = picture;
     for (const Case& c : cases) {
         FreeSprite sprite;
-        SetFreeRect(&sprite.rect, -200, -200, -100, -100);  // outside the view: only the bookkeeping runs
+        // Turned about its centre it stays outside the view at any angle:
+        // only the bookkeeping runs.
+        SetFreeRect(&sprite.rect, -200, -200, -100, -100);
+        StartFreeRect(&sprite.rect, -150, -150);
         sprite.rect.scale = 0x10000;
         RotateFreeRect(&sprite.rect, int16_t(c.angle));
         sprite.StartAngle(c.prevAngle);

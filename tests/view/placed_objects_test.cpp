@@ -19,6 +19,7 @@
 #include "game/view/rotating_objects.h"
 #include "game/view/shadow_mode.h"
 #include "game/view/shadow_pass.h"
+#include "game/objects/swing_alignment.h"
 #include "support/placed_free_sprite.h"
 
 namespace {
@@ -40,7 +41,7 @@ protected:
         LoadSheet(&skyStuffPMAP, graphics + "Sky/Sky Stuff", 640, 480, true);
         ASSERT_EQ(CreatePixMap(16, &backPMAP, QuickRect(0, 0, 640, 480), 1, 1, 1), 0);
         const FSRef layouts{DataPath("Resources/Layouts")};
-        for (const char* name : {"Special Stuff", "Black Knight", "Torches", "Sky Stuff"}) {
+        for (const char* name : {"Special Stuff", "Black Knight", "Torches", "Sky Stuff", "Hero Animations"}) {
             Layout layout;
             CToPStr(name, layout.name);
             ASSERT_TRUE(LoadLayout_PLIST(&layout, nullptr, 0, &layouts)) << name;
@@ -153,6 +154,91 @@ TEST_F(PlacedObjects, TheCandleFlamesStayOnTheirHoldersWhileTheViewScrolls) {
             EXPECT_EQ(at40[i - 40], at0[i]) << h << ", " << v;
         }
     EXPECT_GT(flamePixels, 0);
+}
+
+TEST_F(PlacedObjects, WhatEachObjectDrawsInWhichPass) {
+    PREFS.spriteShadows = 1;
+    auto only = [this](auto draw) {
+        DrawRoom(0, 0);
+        draw();
+        return ViewPixels();
+    };
+    auto shadowOnly = [&only](auto draw) {
+        return only([&draw] {
+            shadowMode = 1;
+            draw();
+            shadowMode = 0;
+        });
+    };
+    DrawRoom(0, 0);
+    const std::vector<uint16_t> room = ViewPixels();
+    LIFT[0].base.on = 0;
+
+    const std::vector<uint16_t> quadAlone = only([] { DrawFreeSprite(&CHAND, 0); });
+    EXPECT_NE(only(DrawChandelier), quadAlone) << "a hanging chandelier's candles burn";
+    CHAND.state = 2;
+    EXPECT_EQ(only(DrawChandelier), quadAlone) << "a falling chandelier has no flames";
+    const std::vector<uint16_t> fallingShadow = shadowOnly(DrawChandelier);
+    CHAND.state = 1;
+    EXPECT_EQ(shadowOnly(DrawChandelier), fallingShadow) << "no flames in the shadow pass";
+    EXPECT_NE(fallingShadow, room);
+
+    PREFS.spriteShadows = 0;
+    const FreeSprite before = CHAND;
+    EXPECT_EQ(shadowOnly([] { DrawFreeSprite(&CHAND, 1); }), room) << "shadows off: nothing drawn";
+    EXPECT_EQ(CHAND.moveDelta, before.moveDelta);
+    EXPECT_EQ(CHAND.drawRect.drawVertex[0].h, before.drawRect.drawVertex[0].h) << "nor the sprite touched";
+    PREFS.spriteShadows = 1;
+
+    // The winch's body lies above its hook: once lowered only the hook is
+    // drawn, and in the shadow pass only the hook's silhouette.
+    auto bodyDrawn = [](const std::vector<uint16_t>& drawn, const std::vector<uint16_t>& under) {
+        for (int16_t v = 200; v < 232; v++)
+            for (int16_t h = 40; h < 72; h++)
+                if (drawn[size_t(v * kViewW + h)] != under[size_t(v * kViewW + h)]) return true;
+        return false;
+    };
+    EXPECT_TRUE(bodyDrawn(only(DrawRopeWinch), room));
+    EXPECT_FALSE(bodyDrawn(shadowOnly(DrawRopeWinch), room));
+    WINCH.byteU = 1;  // held: lowered to its last frame
+    const std::vector<uint16_t> lowered = only(DrawRopeWinch);
+    EXPECT_FALSE(bodyDrawn(lowered, room));
+    EXPECT_NE(lowered, room) << "the hook is still drawn";
+    WINCH.byteU = 0;
+}
+
+TEST_F(PlacedObjects, TheHeroSwingingOnARopeHangsFromItsAdvancedAngle) {
+    PlaceFreeSprite(&ROPE[1], ropeFRAME[0], specPMAP, 300, 40, 30);  // last turned from 22: drawn at 34
+    const SpriteBase savedBase = HERO.base;
+    const int8_t savedFacing = HERO.facing;
+    HERO.base.SetFrame(frameLIST[175]);
+    HERO.base.on = 1;
+    HERO.base.action = 175;  // swinging
+    HERO.base.step = 0;
+    HERO.facing = 1;
+    HERO.heroLong = 1;  // on rope 1
+    HERO.base.rect = QuickRect2(10, 10, 20, 40);
+    const Rect heroRect = HERO.base.rect;
+
+    FreeSprite ahead = ROPE[1];
+    RotateFreeRect(&ahead.rect, int16_t(34));
+    AlignHeroToSwing(&ahead);
+    HERO.SetDrawRect();
+    const Rect expected = HERO.base.drawRect;
+    AlignHeroToSwing(&ROPE[1]);
+    HERO.SetDrawRect();
+    EXPECT_NE(HERO.base.drawRect, expected) << "the rope's own angle would hang him elsewhere";
+
+    HERO.base.rect = heroRect;
+    fpsInterpolate = 0;
+    DrawFreeSprite(&ROPE[1], 1);
+    EXPECT_EQ(HERO.base.drawRect, expected);
+    EXPECT_EQ(HERO.base.rect, heroRect);
+    EXPECT_EQ(ROPE[1].rect.angle, 30.0f);
+    ROPE[1] = FreeSprite();
+    HERO.base = savedBase;
+    HERO.facing = savedFacing;
+    HERO.heroLong = 0;
 }
 
 }  // namespace
