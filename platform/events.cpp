@@ -7,6 +7,7 @@
 #include <deque>
 
 #include "platform/clock.h"
+#include "platform/joysticks.h"
 #include "platform/key_codes.h"
 #include "platform/video.h"
 
@@ -134,6 +135,7 @@ void Translate(const SDL_Event& sdl) {
             queue.push_back(NewEvent(PlatformEventKind::QuitRequested));
             break;
         default:
+            PlatformKeepJoystickEvent(sdl);  // joystick events wait for the joystick layer
             break;
     }
 }

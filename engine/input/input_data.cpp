@@ -9,3 +9,7 @@ void InputData::Clear(uint8_t all) {
     actionHeld = teleportHeld = 0;
     spare1 = spare2 = 0;
 }
+
+uint8_t InputData::AnyInput() const {
+    return left || right || up || down || action || duck || jump || teleport || weapon || shoot || pause || escape;
+}

@@ -10,7 +10,7 @@
 #include "engine/sound/al_sources.h"
 #include "engine/core/call_trace.h"
 #include "engine/gui/overlay_screens.h"
-#include "engine/input/input_processing.h"
+#include "game/core/input_devices.h"
 #include "engine/math/time_utils.h"
 #include "engine/text/string_classes.h"
 #include "engine/text/strings.h"

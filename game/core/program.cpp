@@ -4,6 +4,7 @@
 #include "engine/app/audio_prefs.h"
 #include "engine/app/event_dispatch.h"
 #include "engine/app/key_state.h"
+#include "engine/app/keyboard_map.h"
 #include "engine/app/main_prefs.h"
 #include "engine/app/program_utilities.h"
 #include "engine/app/startup.h"
@@ -19,7 +20,6 @@
 #include "engine/display/gl_presentation.h"
 #include "engine/files/file_finding.h"
 #include "engine/files/old/open_files_old.h"
-#include "engine/input/input_processing.h"
 #include "engine/math/time_utils.h"
 #include "engine/pixels/graphics_hooks.h"
 #include "engine/pixels/main_window.h"
@@ -31,20 +31,21 @@
 #include "game/core/custom_gl_draw.h"
 #include "game/core/data_files.h"
 #include "game/core/event_hooks.h"
+#include "game/core/fades.h"
 #include "game/core/frame_registry.h"
 #include "game/core/game_state.h"
 #include "game/core/game_view.h"
 #include "game/core/globals.h"
+#include "game/core/input_devices.h"
 #include "game/core/lookup_tables.h"
 #include "game/core/menus.h"
-#include "game/core/fades.h"
 #include "game/core/pools.h"
 #include "game/core/program_events.h"
+#include "game/core/replay_saving.h"
 #include "game/core/resources.h"
 #include "game/core/video_fades.h"
 #include "game/core/view_rects.h"
 #include "game/core/work_pixmaps.h"
-#include "game/core/replay_saving.h"
 #include "game/hero/hero_reset.h"
 #include "game/levels/level_entry.h"
 #include "game/levels/level_file_extras.h"
@@ -84,7 +85,6 @@ void StartUp() {
     InstallHooks();
     audioPREFS.Init();
     mainPREFS.SetFileName("RU3 Prefs");
-    SetInputRecords(&keyboardINPUT, &joystickINPUT, &heroINPUT, &inputsLOCK);
 
     InitTime();
     InitAllEvents();
@@ -104,7 +104,7 @@ void StartUp() {
     OpenDataFiles();
     LoadPreferences();
     InitAudio();
-    if (KeyState(kOptionKey)) MainPrefsDialog(0);
+    if (KeyDown(kOptionKey)) MainPrefsDialog(0);
     EnableVBLSync();
     InitFading();
     InitGameWindow();

@@ -1,10 +1,14 @@
 #include "game/herofile/hero_file.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/app/replay.h"
 #include "engine/data/plist_tag.h"
 #include "engine/text/string_names.h"
 #include "engine/text/strings.h"
 #include "game/core/replay_blocks.h"
+#include "platform/key_codes.h"
 #include "platform/result_codes.h"
 
 namespace {
@@ -91,4 +95,11 @@ void HeroFile::GetName(StringPtr name) const {
     if (!FSRefIsValid(file.ref) || file.GetName(fileName) != noErr || fileName[0] > 31) return;
     CopyString(fileName, name);
     StripStringExtension(name, '.');
+}
+
+void HeroFile::DefaultKeys() {
+    const int8_t chars[9] = {'a', 'd', 'w', 's', 'q', 'e', '_', '_', '_'};
+    const uint8_t keys[9] = {kKeyA, kKeyD, kKeyW, kKeyS, kKeyQ, kKeyE, kKeySpace, kKeyReturn, kKeyTab};
+    std::copy(std::begin(chars), std::end(chars), keyChar);
+    std::copy(std::begin(keys), std::end(keys), keyNum);
 }

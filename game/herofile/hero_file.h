@@ -13,6 +13,8 @@
 
 class HeroFile {
 public:
+    HeroFile() { DefaultKeys(); }
+
     // Stores the score percentage of the hero's progress in heroInfo.score;
     // there is no saved progress yet, so it is 0.
     void CalculateScore(uint8_t flag);
@@ -39,11 +41,19 @@ public:
     // The hero's name: his file's name without its extension; empty when he
     // has no file.
     void GetName(StringPtr name) const;
+    // The nine default keys: A, D, W, S (left, right, up, down), Q (action),
+    // E (duck), Space (jump), Return (teleport) and Tab (weapon).
+    void DefaultKeys();
 
     HeroInfo heroInfo{};
     uint8_t videoFlipH = 0;  // "Video FlipH": the view is shown mirrored left to right
     int8_t videoMode = 0;  // the view's video effect: 0 none, 1 grayscale, 2 sepia, 3 black and white
     int8_t skill{};  // 0 Novice, 1 Beginner, 2 Intermediate, 3 Advanced
+    // The hero's keys by slot (left, right, up, down, action, duck, jump,
+    // teleport, weapon): the character each shows in the key settings and
+    // its key number (key_state.h).
+    int8_t keyChar[9]{};
+    uint8_t keyNum[9]{};
     // The game is a replay: the hero file's own saves write nothing and
     // quitting needs no confirmation.
     uint8_t replay = 0;

@@ -2,15 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <initializer_list>
 #include <string>
-#include <vector>
 
 #include "engine/app/event_dispatch.h"
 #include "engine/app/event_timer.h"
 #include "engine/app/key_state.h"
-#include "engine/input/input_processing.h"
 #include "platform/key_codes.h"
 #include "platform/system.h"
 #include "support/fatal_error.h"
@@ -240,63 +236,5 @@ TEST_F(EventPump, PostedCharactersArriveAsTheirKeys) {
     EXPECT_EQ(Polls(kKeyM, 2), "TF");
     EXPECT_EQ(charToKey[uint8_t('m')], kKeyM);
     EXPECT_EQ(keyToChar[kKeyM], 'm');
-}
-// The keyboard record of one step after the given keys went down (and the
-// mouse moved by `motion`), with the inputs locked or not.
-InputData KeyboardRecord(std::initializer_list<uint8_t> keys, bool mouseButton, Point motion, uint8_t locked) {
-    InputData keyboard, joystick, merged;
-    SetInputRecords(&keyboard, &joystick, &merged, &locked);
-    for (uint8_t key : keys) PlatformInjectMacKey(key, true);
-    if (mouseButton) PlatformInjectMouseButton(true);
-    if (motion.v || motion.h) PlatformInjectMouseMotion(motion.h, motion.v);
-    GetEvent(0xFFFF, nullptr);
-    ProcessKeyboard();
-    SetInputRecords(nullptr, nullptr, nullptr, nullptr);
-    return keyboard;
-}
-
-TEST_F(EventPump, TheDefaultKeysArrowsAndMouseFillTheKeyboardRecord) {
-    using Flag = uint8_t InputData::*;
-    struct Case {
-        std::initializer_list<uint8_t> keys;
-        bool mouseButton;
-        std::vector<Flag> flags;
-    };
-    const Case cases[] = {
-        {{kKeyA}, false, {&InputData::left}},
-        {{kKeyD}, false, {&InputData::right}},
-        {{kKeyW}, false, {&InputData::up}},
-        {{kKeyS}, false, {&InputData::down}},
-        {{kKeyQ}, false, {&InputData::action}},
-        {{kKeyE}, false, {&InputData::duck}},
-        {{kKeySpace}, false, {&InputData::jump}},
-        {{kKeyReturn}, false, {&InputData::teleport}},
-        {{kKeyTab}, false, {&InputData::weapon}},
-        {{kKeyLeftArrow}, false, {&InputData::left}},
-        {{kKeyRightArrow}, false, {&InputData::right}},
-        {{kKeyUpArrow}, false, {&InputData::up}},
-        {{kKeyDownArrow}, false, {&InputData::down, &InputData::duck}},
-        {{}, true, {&InputData::shoot}},
-        {{kKeyCommand, kKeyQ}, false, {}},
-        {{kKeyEscape}, false, {}},
-    };
-    const Flag all[] = {&InputData::left,   &InputData::right, &InputData::up,       &InputData::down,
-                        &InputData::action, &InputData::duck,  &InputData::jump,     &InputData::teleport,
-                        &InputData::weapon, &InputData::shoot, &InputData::escape,   &InputData::pause,
-                        &InputData::aimUp,  &InputData::aimDown};
-    for (uint8_t locked : {0, 1}) {
-        for (const Case& c : cases) {
-            Reset();
-            const InputData record = KeyboardRecord(c.keys, c.mouseButton, Point{0, 0}, locked);
-            for (Flag flag : all) {
-                const bool expected = !locked && std::find(c.flags.begin(), c.flags.end(), flag) != c.flags.end();
-                EXPECT_EQ(record.*flag, expected)
-                    << "case " << (&c - cases) << " flag " << (&flag - all) << " locked " << int(locked);
-            }
-        }
-        Reset();
-        EXPECT_EQ(KeyboardRecord({}, false, Point{-7, 3}, locked).aimDelta, locked ? 0 : -7)
-            << "the vertical motion aims";
-    }
 }
 }  // namespace

@@ -3,7 +3,10 @@
 // pinned (the seed, the skill, the hero, holidays, "Enhanced FPS", "Skip
 // Frames", "Show FPS", "Show Replay Info" and the mirrored view), the clock
 // is virtual and the script's bits enter as the keyboard record that the
-// input merge reads, so a scenario plays the same game on every run. Each
+// input merge reads, so a scenario plays the same game on every run. A
+// scenario may read the keys instead (its keys then go down and up through
+// the platform's event injection, as a player's do), and joystick events of
+// scripted devices always join the merge. Each
 // step can be summed up by a hash of the 640 x 480 build picture and a hash
 // of the logic state (support/game_state_hash.h), and the picture exported
 // as PNG. A scripted game can also be recorded into a replay file and the
@@ -27,13 +30,13 @@
 #include "engine/app/replay.h"
 #include "engine/app/screen.h"
 #include "engine/input/input_data.h"
-#include "engine/input/input_processing.h"
 #include "engine/pixels/main_window.h"
 #include "engine/pixels/png_images.h"
 #include "engine/text/strings.h"
 #include "game/core/game_screen.h"
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
+#include "game/core/input_devices.h"
 #include "game/core/program_events.h"
 #include "game/core/replay_games.h"
 #include "game/herofile/hero_file.h"
@@ -183,6 +186,10 @@ public:
     // The input the next keyboard read takes.
     void ScriptInput(uint32_t bits, int16_t aimDelta) { script = InputOf(bits, aimDelta); }
 
+    // The open game reads the hero's keys and the mouse from here on, in
+    // place of the script.
+    static void ReadKeys() { SetKeyboardScript(nullptr); }
+
     // FNV-1a over the build picture's 640 x 480 pixels, row by row.
     static uint64_t PixelHash() {
         uint64_t hash = 0xCBF29CE484222325ull;
@@ -222,6 +229,7 @@ private:
         PREFS.showReplayInfo = 0;
         halloweenMODE = christmasMODE = 0;
         heroFILE.heroInfo = HeroInfo();
+        heroFILE.DefaultKeys();
         heroFILE.skill = settings.skill;
         heroFILE.videoFlipH = 0;
         heroFILE.videoMode = 0;
