@@ -150,7 +150,7 @@ TEST_F(GameScreenTest, HalfStepPlacesAMovedSpriteHalfwayBackTowardZero) {
     CloseGame();
 }
 
-TEST_F(GameScreenTest, TheRightArrowWalksTheHeroAndScrollsTheRoom) {
+TEST_F(GameScreenTest, TheHerosRightKeyWalksHimAndScrollsTheRoom) {
     PREFS.enhancedFPS = 0;
     OpenGame("Ante Room ll");
     Frames(1);
@@ -159,7 +159,7 @@ TEST_F(GameScreenTest, TheRightArrowWalksTheHeroAndScrollsTheRoom) {
     int16_t viewH = 0, viewV = 0;
     mainLEVEL.GetXY(&viewH, &viewV);
     const int16_t startView = viewH;
-    Key(kKeyRightArrow, true);
+    Key(kKeyD, true);
     Frames(30);
     EXPECT_GT(HERO.base.rect.left, startLeft);
     EXPECT_EQ(HERO.facing, 1);
@@ -172,7 +172,7 @@ TEST_F(GameScreenTest, TheRightArrowWalksTheHeroAndScrollsTheRoom) {
         const FSRef into{folder};
         EXPECT_EQ(ExportPixMapPNG("Ante Room ll walk", buildPMAP, &mainRECT, &into, 0, 0), 1);
     }
-    Key(kKeyRightArrow, false);
+    Key(kKeyD, false);
     Frames(1);
     CloseGame();
 }
