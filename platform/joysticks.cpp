@@ -30,8 +30,33 @@ ScriptedDevice* Scripted(int index) {
     return index >= 0 && index < int(scripted.size()) ? &scripted[size_t(index)] : nullptr;
 }
 
-// A change of a scripted device reaches the queue only as SDL would report
-// it: for an opened device, with events on.
+// The SDL event of a joystick event.
+SDL_Event SdlEventOf(const JoystickEvent& event) {
+    SDL_Event sdl{};
+    sdl.type = event.type;
+    switch (event.type) {
+        case SDL_JOYAXISMOTION:
+            sdl.jaxis.which = event.device;
+            sdl.jaxis.axis = event.element;
+            sdl.jaxis.value = int16_t(event.value);
+            break;
+        case SDL_JOYHATMOTION:
+            sdl.jhat.which = event.device;
+            sdl.jhat.hat = event.element;
+            sdl.jhat.value = uint8_t(event.value);
+            break;
+        default:
+            sdl.jbutton.which = event.device;
+            sdl.jbutton.button = event.element;
+            sdl.jbutton.state = event.state ? SDL_PRESSED : SDL_RELEASED;
+            break;
+    }
+    return sdl;
+}
+
+// A change of a scripted device is reported only as SDL would report it:
+// for an opened device, with events on; while SDL's events run it takes
+// their road, through SDL's queue among the keys and the mouse.
 void QueueScriptedChange(int index, uint8_t type, int element, uint8_t state, uint16_t value) {
     if (!eventsOn || Scripted(index)->openCount == 0) return;
     JoystickEvent event{};
@@ -40,7 +65,8 @@ void QueueScriptedChange(int index, uint8_t type, int element, uint8_t state, ui
     event.element = uint8_t(element);
     event.state = state;
     event.value = value;
-    waiting.push_back(event);
+    SDL_Event sdl = SdlEventOf(event);
+    if (!SdlJoysticksRunning() || !SDL_WasInit(SDL_INIT_VIDEO) || SDL_PushEvent(&sdl) != 0) waiting.push_back(event);
 }
 }  // namespace
 
@@ -209,4 +235,9 @@ void PlatformQueueJoystickEvent(const JoystickEvent& event) { waiting.push_back(
 void PlatformRemoveScriptedJoysticks() {
     scripted.clear();
     waiting.clear();
+    if (SdlJoysticksRunning()) {
+        SDL_Event sdl;
+        while (SDL_PeepEvents(&sdl, 1, SDL_GETEVENT, SDL_JOYEVENTMASK) > 0) {
+        }
+    }
 }

@@ -70,9 +70,10 @@ bool PlatformKeepJoystickEvent(const SDL_Event& sdl);
 
 // Tests: scripted devices. Adding one gives its device index; the values
 // start at rest (0, released, centred). A change of an opened device with
-// events on queues its event, as SDL reports one; a raw event is queued as
-// given, whatever device it names. Removing them all brings back SDL's
-// devices and empties the queue.
+// events on sends its event as SDL reports one: while SDL's events run,
+// through SDL's own queue among the key and mouse events. A raw event is
+// queued here as given, whatever device it names. Removing them all brings
+// back SDL's devices and drops the waiting joystick events.
 int PlatformAddScriptedJoystick(const char* name, int buttons, int axes, int balls, int hats);
 void PlatformSetScriptedAxis(int index, int axis, int16_t value);
 void PlatformSetScriptedButton(int index, int button, bool down);

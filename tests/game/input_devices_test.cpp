@@ -315,6 +315,9 @@ TEST_F(InputDevices, OpeningTheDevicesAgainAndOnlyTheFirstTen) {
     EXPECT_EQ(joystickList.size(), 10u);
 }
 
+// The stick's events travel through SDL's queue among the keys and the
+// mouse: whoever takes them there, the event pump or the joystick reader,
+// every key and mouse event reaches the key tables.
 TEST_F(InputDevices, JoystickEventsTakeNoKeyOrMouseEventFromTheEngine) {
     OpenBoundPad();
     PlatformInjectMacKey(kKeyA, true);
@@ -326,7 +329,11 @@ TEST_F(InputDevices, JoystickEventsTakeNoKeyOrMouseEventFromTheEngine) {
     PlatformInjectMouseButton(false);
     PlatformSetScriptedButton(0, kActionJump, false);
     ProcessInputs();
+    EXPECT_EQ(joyButtonDown[kActionJump], 0) << "the press and the release both arrived";
+    PlatformSetScriptedButton(0, kActionJump, true);
+    GetEvent(0xFFFF, nullptr);
     ProcessInputs();
+    EXPECT_EQ(heroINPUT.jump, 1) << "a press the pump met on its way reaches the merge";
     while (GetEvent(0xFFFF, nullptr)) {
     }
     EXPECT_EQ(keyDowns[kKeyA], 1);
