@@ -13,7 +13,10 @@
 #include "engine/app/key_state.h"
 #include "engine/app/mouse_input.h"
 #include "engine/app/replay.h"
+#include "engine/data/plist_tag.h"
+#include "engine/input/joystick_action_prefs.h"
 #include "engine/input/joystick_actions.h"
+#include "engine/input/joystick_calibration_prefs.h"
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
 #include "game/herofile/hero_file.h"
@@ -294,6 +297,19 @@ TEST_F(InputDevices, OpeningTheDevicesAgainAndOnlyTheFirstTen) {
     InitInputDevices();
     InitInputDevices();
     EXPECT_EQ(numJoysticks, 0) << "no device";
+    // With no device the hero's entries save empty and load to nothing.
+    PlistRoot prefs;
+    EXPECT_EQ(GetAllJoystickActions(&prefs), 1);
+    EXPECT_EQ(GetAllJoystickCalibrations(&prefs), 1);
+    EXPECT_EQ(prefs.FindArray("Joystick Actions", 0)->NumChildren(), 0);
+    EXPECT_EQ(prefs.FindArray("Joystick Calibrations", 0)->NumChildren(), 0);
+    int32_t actions[16];
+    uint8_t analog[16];
+    for (int i = 0; i < 16; i++) actions[i] = inputNeed[i].action, analog[i] = inputNeed[i].analog;
+    EXPECT_EQ(SetAllJoystickActions(&prefs, actions, analog), 1);
+    EXPECT_EQ(SetAllJoystickCalibrations(&prefs, nullptr, nullptr), 1);
+    EXPECT_TRUE(actionMap.empty());
+
     for (int n = 0; n < 12; n++) PlatformAddScriptedJoystick(("Pad " + std::to_string(n)).c_str(), 2, 0, 0, 0);
     InitInputDevices();
     ASSERT_EQ(numJoysticks, 10);
