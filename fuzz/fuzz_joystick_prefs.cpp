@@ -20,22 +20,24 @@
 namespace {
 const int32_t kWanted[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, -1};
 const uint8_t kAnalog[] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 0, 0, 0, 0, 0};
+}  // namespace
 
-void OpenDevices() {
-    static bool opened = false;
-    if (opened) return;
-    opened = true;
+// The devices stay open for the whole run and close at its end, before the
+// list that holds them goes.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    std::atexit([] {
+        while (!joystickList.empty()) CloseJoystick(joystickList.front());
+    });
     PlatformUseVirtualClock(true);
     PlatformAddScriptedJoystick("Twin", 4, 2, 1, 1);
     PlatformAddScriptedJoystick("Twin", 4, 2, 1, 1);
     PlatformAddScriptedJoystick("Stick", 2, 3, 0, 0);
     for (int index = 0; index < 3; index++) OpenJoystick(index);
+    return 0;
 }
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > 1 << 20) return 0;
-    OpenDevices();
     TextBuffer buffer;
     buffer.LoadData(data, int32_t(size));
     PlistRoot prefs;
