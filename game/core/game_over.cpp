@@ -33,7 +33,7 @@
 #include "game/enemies/pests/death_rats.h"
 #include "game/hero/hero_drawing.h"
 #include "game/herofile/hero_file.h"
-#include "game/view/pest_drawing.h"
+#include "game/view/enemy_drawers.h"
 #include "platform/toolkit/pen.h"
 #include "platform/toolkit/text.h"
 

@@ -91,6 +91,7 @@ ReplaySkip replaySKIP;
 
 int8_t pestNum, itemNum, weapNum, mugNum;
 int16_t sparkNum;
+Weapon* topWEAP;
 int8_t henchNum, crowNum, specNum, cloudNum, extraNum, trapNum, guardNum, enemyNum, bouldNum, broomNum,
     mutantNum, eyeNum, liftNum, stalacNum, explNum, laserNum, rockNum, fireNum, bombNum, flyNum, bossNum,
     bossPowNum, starNum, torchNum, ropeNum, generNum;

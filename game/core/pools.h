@@ -57,6 +57,8 @@ extern int16_t sparkNum;
 extern int8_t henchNum, crowNum, specNum, cloudNum, extraNum, trapNum, guardNum, enemyNum, bouldNum, broomNum,
     mutantNum, eyeNum, liftNum, stalacNum, explNum, laserNum, rockNum, fireNum, bombNum, flyNum, bossNum,
     bossPowNum, starNum, torchNum, ropeNum, generNum;
+// The weapon of WEAP drawn after every other weapon in front; none for none.
+extern Weapon* topWEAP;
 
 // Scans the pool with its cursor from the last slot down and stops on the
 // first object that is off: true, with the cursor on it. With every object

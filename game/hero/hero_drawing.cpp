@@ -19,6 +19,7 @@
 #include "game/view/shadow_mode.h"
 #include "game/view/sprite_draw_wrappers.h"
 #include "game/view/view_drawers.h"
+#include "game/view/projectile_drawers.h"
 
 // Drawing writes a little of the hero's state, and the game relies on it:
 // the lookup fade counts draw calls (both passes), the run's bob aligns the

@@ -18,6 +18,7 @@
 #include "game/view/shadow_mode.h"
 #include "game/view/sprite_draw_wrappers.h"
 #include "game/view/view_drawers.h"
+#include "game/view/projectile_drawers.h"
 #include "platform/toolkit/rects.h"
 
 namespace {

@@ -9,6 +9,12 @@
 #include "game/view/rotating_objects.h"
 #include "game/view/shadow_mode.h"
 #include "game/view/view_drawers.h"
+#include "game/view/boss_drawers.h"
+#include "game/view/enemy_drawers.h"
+#include "game/view/item_drawers.h"
+#include "game/view/projectile_drawers.h"
+#include "game/view/trap_drawers.h"
+#include "game/view/weapon_drawers.h"
 
 void DrawShadows() {
     TraceCall("DrawShadows");

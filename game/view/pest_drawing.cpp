@@ -1,3 +1,0 @@
-#include "game/view/pest_drawing.h"
-
-void DrawDeathRats(int8_t) {}

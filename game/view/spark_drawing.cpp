@@ -1,0 +1,32 @@
+#include "game/view/spark_drawing.h"
+
+#include "engine/blit/pixel_colors.h"
+#include "engine/core/call_trace.h"
+#include "engine/pixels/main_window.h"
+#include "engine/sprites/level_view.h"
+#include "game/core/globals.h"
+#include "game/core/pools.h"
+#include "game/core/view_rects.h"
+
+void Spark::SetDrawLoc() {
+    if (!alive) return;
+    const ViewPlacement view = CurrentViewPlacement();
+    drawH = int16_t((posH >> 8) + view.ToScreenH());
+    drawV = int16_t((posV >> 8) + view.ToScreenV());
+}
+
+void DrawSparks() {
+    TraceCall("DrawSparks");
+    for (sparkNum = int16_t(SPARK.Size() - 1); sparkNum >= 0; sparkNum--) {
+        Spark& spark = SPARK[uint32_t(sparkNum)];
+        if (!spark.alive) continue;
+        spark.SetDrawLoc();
+        const bool inView = spark.drawH >= viewRECT.left && spark.drawH < viewRECT.right &&
+                            spark.drawV >= viewRECT.top && spark.drawV < viewRECT.bottom;
+        if (!inView) {
+            spark.alive = 0;
+            continue;
+        }
+        DrawPixelRGB_16(buildPMAP, spark.drawH, spark.drawV, &spark.color);
+    }
+}

@@ -1,0 +1,381 @@
+#include "game/view/trap_drawers.h"
+
+#include <iterator>
+
+#include "engine/blit/colour_effect_dispatch.h"
+#include "engine/blit/effect_sprites.h"
+#include "engine/blit/sprite_blitter.h"
+#include "engine/core/call_trace.h"
+#include "engine/pixels/graphics_hooks.h"
+#include "engine/pixels/main_window.h"
+#include "game/core/frame_registry.h"
+#include "game/core/game_records.h"
+#include "game/core/globals.h"
+#include "game/core/lookup_tables.h"
+#include "game/core/pools.h"
+#include "game/core/view_rects.h"
+#include "game/core/work_pixmaps.h"
+#include "game/levels/shadow_table.h"
+#include "game/screens/copy_scale_sprite.h"
+#include "game/view/drawer_frames.h"
+#include "game/view/projectile_drawers.h"
+#include "game/view/shadow_mode.h"
+#include "game/view/sprite_draw_wrappers.h"
+#include "platform/toolkit/rects.h"
+
+namespace {
+
+enum Action : int16_t {
+    kCandle = 25,
+    kThrone = 30,
+    kBucket = 54,
+    kPouringWater = 56,
+    kChandelierWreck = 152,
+    kGlow = 304,
+    kOrbShine = 306,
+    kSpikes = 250,
+    kChainLift = 251,
+    kPuff = 253,
+    kFireFace = 20,
+    kBombFire = 258,
+    kBombBurst = 259,
+    kTrapDoor = 261,
+    kSlidingPlatform = 262,
+    kWeight = 263,
+    kSmokePuff = 268,
+    kSmokeCloud = 269,
+    kFloatingLog = 272,
+    kFallingLog = 273,
+    kTombstone = 278,
+    kFlag = 314,
+    kGears = 315,
+    kBoat = 316,
+    kHay = 317,
+    kBrick = 321,
+    kStone = 335,
+    kGlass = 344,
+    kWood = 345,
+    kPounder = 347,
+    kSplash = 240,
+};
+
+constexpr uint8_t kWaterMask = 6;        // the layer-6 mask value of water
+constexpr uint16_t kSpellBlue = 0x1DFF;  // the spell glow's colour, (7, 15, 31)
+constexpr int16_t kSegment = 16;         // the height of a pouring stream's segment
+
+const Rect* View() { return &viewRECT; }
+
+// The part of a floating log under its water line (its clip's bottom - 8)
+// and over water below it, darkened as seen through water.
+void DrawLogWater(const SpriteVT& log) {
+    Rect r = log.base.drawRect;
+    const auto waterLine = int16_t(log.drawClip.bottom - 8);
+    if (waterLine > r.top) r.top = waterLine;
+    const Rect& main = log.base.rect;
+    // facing: the direction the log drifts
+    if (log.facing == -1) {
+        for (int16_t x = main.left;
+             x < main.right && mainLEVEL.GetMaskPixel8(int16_t(x + 16), main.bottom, 6, 0) != kWaterMask; x++)
+            r.left++;
+    } else if (log.facing == 1) {
+        for (int16_t x = main.right;
+             x > main.left && mainLEVEL.GetMaskPixel8(int16_t(x - 17), main.bottom, 6, 0) != kWaterMask; x--)
+            r.right--;
+    }
+    CopySpriteRGB16(backPMAP, buildPMAP, nullptr, &r, &r, &log.drawClip, 0, 0, nullptr,
+                    QuickRGBA16(0, 0, 48, 12), 0, 0, 0, nullptr, nullptr, nullptr);
+}
+
+void DrawLift(SpriteVT& lift) {
+    const Rect* source = FrameRect(lift.base);
+    switch (lift.base.action) {
+        case kChainLift: {
+            const Rect clip = LevelToView(lift.rect2);  // rect2: other, the chain's clip
+            DrawFrame(otherPMAP, lift.base, source, &clip, nullptr, nullptr, 0);
+            break;
+        }
+        case kChandelierWreck:
+        case kThrone:
+            break;  // drawn with the chandelier and the black knight
+        case kFloatingLog:
+        case kFallingLog:
+            if (shadowMode) break;
+            DrawFrame(otherPMAP, lift.base, source, &lift.drawClip, nullptr, nullptr, Low(lift.base.flipH));
+            if (lift.base.action == kFloatingLog) DrawLogWater(lift);
+            break;
+        case kSlidingPlatform:
+            if (shadowMode || levelEXTRA.levelFlag1 || !source) break;  // levelFlag1: the room is "Invaders"
+            TestSpriteFX16(otherPMAP, buildPMAP, nullptr, source, &lift.base.drawRect, View(), 2, -1,
+                           shadTABLE, nullptr, 0, 0, 0, nullptr);
+            break;
+        case kBoat:
+            DrawFrame(specPMAP, lift.base, source, &lift.drawClip, nullptr, nullptr, 0);
+            break;
+        case kTombstone:
+            if (!shadowMode) DrawFrame(otherPMAP, lift.base, source, &lift.drawClip, nullptr, &lift.color, 0);
+            break;
+        default:
+            DrawFrame(otherPMAP, lift.base, source, &lift.drawClip, nullptr, &lift.color, 0);
+            break;
+    }
+}
+
+void DrawTrap(SpriteVT& trap, bool late) {
+    const Rect* source = FrameRect(trap.base);
+    const int16_t action = trap.base.action;
+    const bool lateRow = action != kGears && action != kFlag;
+    if (late != lateRow) return;
+    switch (action) {
+        case kWeight:
+            DrawFrame(otherPMAP, trap.base, source, View(), nullptr, nullptr, 0);
+            break;
+        case kSpikes:
+            if (!source) break;
+            DrawSpriteAlpha(otherPMAP, buildPMAP, nullptr, source, &trap.base.drawRect, View(), 0, -1,
+                            nullptr, &trap.color, 0, 0, 0, nullptr, trap.base.mask);
+            break;
+        case kTrapDoor: {
+            if (trap.byteJ != 0 || trap.shortA != 0) break;          // variant, timer1
+            const auto k = uint16_t(uint8_t(trap.level) * 32 / 24);  // level: light
+            CopyFrameRGB(otherPMAP, trap.base, source, View(), 1, nullptr, QuickRGBA16(k, k, k, 32), 0,
+                         nullptr);
+            break;
+        }
+        case kBucket:
+            CopyFrame(trap.base.sheet, trap.base, source, View(), 1);
+            break;
+        case kGears:
+            DrawFrame(specPMAP, trap.base, source, View(), nullptr, nullptr, 0);
+            break;
+        case kFlag:
+            CopyFrame(specPMAP, trap.base, source, View(), 1, Low(trap.base.flipH));
+            break;
+        case kPounder: {
+            const Rect clip = LevelToView(trap.rect2);  // rect2: other, the pounder's clip
+            DrawFrame(trap.base.sheet, trap.base, source, &clip, nullptr, nullptr, 0);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+// The orb picture glowing at light L: bluish white, brighter with L.
+const RGBAColor16* OrbLevels(int32_t light) {
+    return QuickRGBA16(uint16_t(32 + int32_t(float(light) * 0.7f)),
+                       uint16_t(32 + int32_t(float(light) * 0.9f)), uint16_t(32 + light), 32);
+}
+
+void DrawSpecGlow(const SpriteVT& glow) {
+    // byteU: held; level: light
+    const int32_t light = glow.byteU ? uint8_t(glow.level) / 2 : uint8_t(ORB.level);
+    PixMapHandle alpha = GetPixMapAlpha(skyStuffPMAP);
+    CopyFrameRGB(skyStuffPMAP, glow.base, FrameRect(glow.base), View(), 0, nullptr,
+                 QuickRGBA16(32, 32, 32, uint16_t(light)), 0, alpha, kSpellBlue);
+    const Rect& orb = orbFRAME[0].rect;
+    const Rect& d = glow.base.drawRect;
+    const auto width = int16_t(orb.right - orb.left), height = int16_t(orb.bottom - orb.top);
+    const auto left = int16_t(d.left + (d.right - d.left) / 2 - width / 2);
+    const auto top = int16_t(d.top + (d.bottom - d.top) / 2 - height / 2);
+    const Rect at{top, left, int16_t(top + height), int16_t(left + width)};
+    Rect clip = at;
+    clip.bottom = int16_t(clip.bottom - 3);
+    CopyScaleSpriteRGB(skyStuffPMAP, buildPMAP, nullptr, &orb, &at, &clip, 0, -1, nullptr, OrbLevels(light),
+                       0, 0, 0, nullptr, alpha, nullptr);
+}
+
+void DrawEarlySpec(SpriteVT& spec) {
+    switch (spec.base.action) {
+        case kGlow:
+            DrawSpecGlow(spec);
+            break;
+        case kOrbShine:
+            if (shadowMode || spec.byteJ != 0) break;  // variant
+            spec.color.alpha = spec.level;             // level: light
+            ScaleFrameRGB(skyStuffPMAP, spec.base, FrameRect(spec.base), View(), 0, nullptr, &spec.color, 0,
+                          0, 0, GetPixMapAlpha(skyStuffPMAP));
+            break;
+        case kCandle: {
+            const Rect* source = FrameRect(spec.base);
+            if (!source) break;
+            DrawScaleSprite(bknightPMAP, buildPMAP, nullptr, source, &spec.base.drawRect, View(), 1, -1,
+                            spec.lookup, &spec.color, Low(spec.base.flipH), Low(spec.base.flipV),
+                            int8_t(spec.base.turns), nullptr, nullptr);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void DrawEarly() {
+    if (SLAVES.shown) {
+        const Rect* head = FrameRect(slaveheadFRAME, int32_t(std::size(slaveheadFRAME)), SLAVES.step);
+        for (const Rect& at : SLAVES.heads) {
+            if (!head) break;
+            const Rect view = LevelToView(at);
+            CopySprite(enemyPMAP, buildPMAP, nullptr, head, &view, View(), 1, -1, nullptr, nullptr, 0, 0, 0,
+                       nullptr);
+        }
+    }
+    if (ORB.base.on && !ORB.byte2)  // byte2: inFront
+        ScaleFrameRGB(skyStuffPMAP, ORB.base, FrameRect(ORB.base), View(), 0, nullptr, nullptr, 0, 0, 0,
+                      GetPixMapAlpha(skyStuffPMAP));
+    for (specNum = int8_t(SPEC.Size() - 1); specNum >= 0; specNum--) {
+        SpriteVT& spec = SPEC[uint32_t(specNum)];
+        if (spec.base.on) DrawEarlySpec(spec);
+    }
+}
+
+// The stream from the bottom of its draw rectangle up, in 16-pixel segments:
+// its base (frame 3) or nothing, the middle frames 1 and 2 in turn, and the
+// top frame 0 where its segment count (shortD, channel) runs out, which
+// then becomes the top of its draw rectangle for the rest of the frame.
+// byteK, byteL, byteM, byteQ: segmentsLeft, reachedTop, hasBase, toggle.
+void DrawPouringWater(SpriteVT& stream) {
+    Rect& segment = stream.rect1;  // extra
+    segment = stream.base.drawRect;
+    segment.top = int16_t(stream.base.drawRect.bottom - kSegment);
+    auto draw = [&stream, &segment](int16_t frame) {
+        if (const Frame* f = stream.base.GetFrame(frame))
+            CopySpriteRGB16(stream.base.sheet, buildPMAP, nullptr, &f->rect, &segment, View(), 1, -1, nullptr,
+                            &stream.color, 0, 0, 0, nullptr, nullptr, nullptr);
+    };
+    if (stream.byteM)
+        draw(3);
+    else if (!shadowMode)  // the stream steps once a frame, in the normal pass
+        stream.byteQ = int8_t(stream.byteQ ? 0 : 1);
+    stream.base.step = stream.byteQ;
+    stream.byteK = int8_t(uint8_t(stream.shortD));
+    while (stream.base.drawRect.top < segment.top && stream.byteK != 0) {
+        OffsetRect(&segment, 0, -kSegment);
+        stream.byteK--;
+        if (stream.byteK != 0) {
+            draw(int16_t(stream.base.step + 1));
+        } else {
+            draw(0);
+            stream.base.drawRect.top = segment.top;
+        }
+        stream.base.step = int8_t(stream.base.step ? 0 : 1);
+    }
+    if (stream.byteK == 1) stream.byteL = 1;
+}
+
+void DrawSplashSpec(const SpriteVT& splash) {
+    const Rect* source = FrameRect(splash.base);
+    if (!source) return;
+    const Rect* at = &splash.base.drawRect;
+    // The blend tables these splashes name act only on 8-bit pictures.
+    switch (splash.byteJ) {  // variant
+        case 2:
+            CopySprite(otherPMAP, buildPMAP, nullptr, source, at, View(), 1, -1, fireTABLE, nullptr, 0, 0, 0,
+                       nullptr);
+            break;
+        case 0:
+        case 1:
+            CopyScaleSprite(otherPMAP, buildPMAP, nullptr, source, at, View(), 1, -1, splash.lookup, nullptr,
+                            0, 0, 0, nullptr);
+            break;
+        case 3:
+            CopyScaleSprite(otherPMAP, buildPMAP, nullptr, source, at, View(), 1, -1, nullptr, nullptr, 0, 0,
+                            0, nullptr);
+            break;
+        default:
+            break;
+    }
+}
+
+void DrawLateSpec(SpriteVT& spec) {
+    const Rect* source = FrameRect(spec.base);
+    const uint8_t flip = Low(spec.base.flipH);
+    switch (spec.base.action) {
+        case kBrick:
+        case kStone:
+        case kGlass:
+        case kWood:
+            if (!source) break;
+            DrawScaleSprite(specPMAP, buildPMAP, nullptr, source, &spec.base.drawRect, View(), 1, -1,
+                            spec.lookup, &spec.color, flip, Low(spec.base.flipV), int8_t(spec.base.turns),
+                            nullptr, nullptr);
+            break;
+        case kHay:
+            DrawSprite_Leaves(&spec);
+            break;
+        case kSmokePuff:
+        case kSmokeCloud:
+            if (!shadowMode)
+                CopyFrameRGB(otherPMAP, spec.base, source, View(), 0, nullptr, &spec.color, flip,
+                             spec.base.mask);
+            break;
+        case kPuff:
+            if (!shadowMode)
+                CopyFrameRGB(otherPMAP, spec.base,
+                             FrameRect(&puffFRAME[0][0], 8, spec.base.step + 4 * spec.byteJ), View(), 1,
+                             nullptr, &spec.color, flip, nullptr);
+            break;
+        case kBombFire:
+            if (!shadowMode)
+                CopyFrameRGB(otherPMAP, spec.base, source, View(), 1, nullptr, &spec.color, 0,
+                             spec.base.mask);
+            break;
+        case kSplash:
+            DrawSplashSpec(spec);
+            break;
+        case kFireFace:
+            if (!shadowMode)
+                CopyFrameRGB(bknightPMAP, spec.base, source, View(), 0, nullptr, &spec.color, flip,
+                             GetPixMapAlpha(bknightPMAP));
+            break;
+        case kPouringWater:
+            DrawPouringWater(spec);
+            break;
+        case kCandle:
+        case kGlow:
+        case kOrbShine:
+            break;  // the early pass's
+        default:
+            CopyFrame(specPMAP, spec.base, source, View(), 1);
+            break;
+    }
+}
+
+void DrawLate() {
+    if (SPELL.base.on && SPELL.base.action == kGlow)
+        CopyFrameRGB(skyStuffPMAP, SPELL.base, FrameRect(SPELL.base), View(), 0, nullptr,
+                     QuickRGBA16(32, 32, 32, uint16_t(uint8_t(ORB.level))), 0, GetPixMapAlpha(skyStuffPMAP),
+                     kSpellBlue);
+    if (ORB.base.on && ORB.byte2) {  // byte2: inFront
+        if (ORB.base.action == kBombBurst)
+            CopyFrameRGB(otherPMAP, ORB.base, FrameRect(ORB.base), View(), 0, ORB.lookup, nullptr,
+                         Low(ORB.base.flipH), ORB.base.mask);
+        else
+            ScaleFrameRGB(skyStuffPMAP, ORB.base, FrameRect(ORB.base), View(), 0, nullptr,
+                          OrbLevels(uint8_t(ORB.level)), 0, 0, 0, GetPixMapAlpha(skyStuffPMAP));
+    }
+    for (specNum = int8_t(SPEC.Size() - 1); specNum >= 0; specNum--) {
+        SpriteVT& spec = SPEC[uint32_t(specNum)];
+        if (spec.base.on) DrawLateSpec(spec);
+    }
+}
+
+}  // namespace
+
+void DrawLifts() {
+    TraceCall("DrawLifts");
+    for (liftNum = int8_t(LIFT.Size() - 1); liftNum >= 0; liftNum--) {
+        SpriteVT& lift = LIFT[uint32_t(liftNum)];
+        if (lift.base.on) DrawLift(lift);
+    }
+}
+
+void DrawTraps(uint8_t late) {
+    TraceCall(late ? "DrawTraps(1)" : "DrawTraps(0)");
+    for (trapNum = int8_t(TRAP.Size() - 1); trapNum >= 0; trapNum--) {
+        SpriteVT& trap = TRAP[uint32_t(trapNum)];
+        if (trap.base.on) DrawTrap(trap, late != 0);
+    }
+    if (late)
+        DrawLate();
+    else
+        DrawEarly();
+}
