@@ -295,8 +295,8 @@ void DrawBrooms() {
         // flashes on the odd steps of its flicker timer (shortA, timer1).
         const Rect* source = FrameRect(&broomFRAME[0][0], 12, broom.base.step + 4 * broom.byteJ);
         const bool flash = broom.byte7 == 1 && (broom.shortA & 1);
-        const RGBAColor16* levels = flash ? QuickRGBA16(36, 48, 32, 32) : &broom.color;
-        DrawFrame(enemyPMAP, broom.base, source, &viewRECT, broom.lookup, levels, Low(broom.base.flipH));
+        const RGBAColor16 levels = flash ? RGBAColor16(QuickRGBA16(36, 48, 32, 32)) : broom.color;
+        DrawFrame(enemyPMAP, broom.base, source, &viewRECT, broom.lookup, &levels, Low(broom.base.flipH));
     }
 }
 

@@ -161,7 +161,7 @@ void DrawTrap(SpriteVT& trap, bool late) {
 }
 
 // The orb picture glowing at light L: bluish white, brighter with L.
-const RGBAColor16* OrbLevels(int32_t light) {
+RGBAColor16 OrbLevels(int32_t light) {
     return QuickRGBA16(uint16_t(32 + int32_t(float(light) * 0.7f)),
                        uint16_t(32 + int32_t(float(light) * 0.9f)), uint16_t(32 + light), 32);
 }
@@ -178,9 +178,10 @@ void DrawSpecGlow(const SpriteVT& glow) {
     const auto left = int16_t(d.left + (d.right - d.left) / 2 - width / 2);
     const auto top = int16_t(d.top + (d.bottom - d.top) / 2 - height / 2);
     const Rect at{top, left, int16_t(top + height), int16_t(left + width)};
+    const RGBAColor16 orbLevels = OrbLevels(light);
     Rect clip = at;
     clip.bottom = int16_t(clip.bottom - 3);
-    CopyScaleSpriteRGB(skyStuffPMAP, buildPMAP, nullptr, &orb, &at, &clip, 0, -1, nullptr, OrbLevels(light),
+    CopyScaleSpriteRGB(skyStuffPMAP, buildPMAP, nullptr, &orb, &at, &clip, 0, -1, nullptr, &orbLevels,
                        0, 0, 0, nullptr, alpha, nullptr);
 }
 
@@ -348,9 +349,11 @@ void DrawLate() {
         if (ORB.base.action == kBombBurst)
             CopyFrameRGB(otherPMAP, ORB.base, FrameRect(ORB.base), View(), 0, ORB.lookup, nullptr,
                          Low(ORB.base.flipH), ORB.base.mask);
-        else
-            ScaleFrameRGB(skyStuffPMAP, ORB.base, FrameRect(ORB.base), View(), 0, nullptr,
-                          OrbLevels(uint8_t(ORB.level)), 0, 0, 0, GetPixMapAlpha(skyStuffPMAP));
+        else {
+            const RGBAColor16 levels = OrbLevels(uint8_t(ORB.level));
+            ScaleFrameRGB(skyStuffPMAP, ORB.base, FrameRect(ORB.base), View(), 0, nullptr, &levels, 0, 0, 0,
+                          GetPixMapAlpha(skyStuffPMAP));
+        }
     }
     for (specNum = int8_t(SPEC.Size() - 1); specNum >= 0; specNum--) {
         SpriteVT& spec = SPEC[uint32_t(specNum)];

@@ -10,6 +10,7 @@
 #include "game/core/picture_rects.h"
 #include "layout_files.h"
 #include "object_frames.h"
+#include "packed_layouts.h"
 #include "plain_art.h"
 
 namespace {
@@ -17,11 +18,10 @@ namespace {
 constexpr Colour kBorder{0x20, 0x18, 0x10, 0xFF};
 constexpr Colour kPumpkin{0xE0, 0x70, 0x10, 0xFF};
 
-// Frames as cells: the guards' walk, the chopper pack's actions, the sun,
-// moon, clouds, flash, fire and glow.
-const GridLayout kEnemiesLayout{"Enemies", 78, 78, {8, 8}, 32, 48, 8};
+// Frames as cells: the chopper pack's actions, the sun, moon, clouds,
+// flash, fire, glow, orb, shine, laser, fireball and stone ball.
 const GridLayout kChopperLayout{"Chopper Pack", 41, 48, {8, 8}, 32, 40, 8};
-const GridLayout kSkyStuffLayout{"Sky Stuff", 298, 304, {64, 0}, 64, 64, 8};
+const GridLayout kSkyStuffLayout{"Sky Stuff", 298, 310, {64, 0}, 64, 64, 8};
 
 void PaintGrid(Canvas& canvas, const GridLayout& layout) {
     int frames = 0;
@@ -42,7 +42,6 @@ void PaintBoxes(Canvas& canvas, const Rect* boxes, int count, int firstColour) {
 void PaintShield(Canvas& canvas) {
     FramedBox(canvas, Rect{4, 8, 52, 184}, {0x60, 0x90, 0xD0, 0xFF}, kBorder);
 }
-void PaintEnemies(Canvas& canvas) { PaintGrid(canvas, kEnemiesLayout); }
 void PaintSpecial(Canvas& canvas) {
     for (int i = 0; i < 8; i++)
         FramedBox(canvas, Rect{8, int16_t(8 + 40 * i), 40, int16_t(40 + 40 * i)}, ArtColour(i), kBorder);
@@ -59,6 +58,8 @@ void PaintOther(Canvas& canvas) {
     PaintBoxes(canvas, &doormaskUpPICT, 1, 0);
     PaintBoxes(canvas, &doormaskPICT, 1, 1);
     PaintBoxes(canvas, hullMaskPICT, 2, 2);
+    PaintOtherStuffFrames(canvas);
+    PaintBarrier(canvas);
 }
 void PaintChopper(Canvas& canvas) {
     PaintGrid(canvas, kChopperLayout);
@@ -114,7 +115,7 @@ struct Sheet {
 
 const Sheet kSheets[] = {
     {"Hero/Hero Shield", 192, 56, Companion::kAlpha, PaintShield, nullptr, nullptr, 0},
-    {"Enemies/Enemies", 640, 480, Companion::kAlpha, PaintEnemies, &kEnemiesLayout, nullptr, 0},
+    {"Enemies/Enemies", 640, 480, Companion::kAlpha, PaintEnemyFrames, nullptr, nullptr, 0},
     {"Objects/Special Stuff", 640, 480, Companion::kAlpha, PaintSpecial, nullptr, nullptr, 0},
     {"Enemies/Black Knight", 640, 480, Companion::kNone, PaintBlackKnightObjects, nullptr, nullptr, 0},
     {"Objects/Torches", 128, 72, Companion::kAlpha, PaintTorchObjects, nullptr, nullptr, 0},
@@ -218,6 +219,7 @@ void WriteGameSheets(const std::string& dataFolder, std::string* problems) {
         if (!WriteSheet(dataFolder, sheet))
             *problems += std::string("could not write \"") + sheet.name + "\"\n";
     if (!SaveObjectLayouts(LayoutsFolder(dataFolder))) *problems += "could not write the objects' layouts\n";
+    if (!SavePackedLayouts(LayoutsFolder(dataFolder))) *problems += "could not write the packed layouts\n";
     if (!WriteHorizon(dataFolder)) *problems += std::string("could not write \"") + kHorizon + "\"\n";
 }
 
@@ -232,5 +234,6 @@ void CheckGameSheets(const std::string& dataFolder, std::string* problems) {
         if (sheet.layout) CheckGridLayout(*sheet.layout, LayoutsFolder(dataFolder), problems);
     }
     CheckObjectLayouts(LayoutsFolder(dataFolder), problems);
+    CheckPackedLayouts(LayoutsFolder(dataFolder), problems);
     CheckSize(PicturePath(dataFolder, kHorizon), kHorizonWidth, kHorizonHeight, problems);
 }

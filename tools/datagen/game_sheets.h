@@ -7,8 +7,9 @@
 // "Sky/Sky Stuff" with its alpha, the four default skies and "Sky/Horizon
 // (alpha)", and "Interface/Status Bar" over "Interface/Status Bar Back".
 // The fixed pictures sit at their rectangles; the sheets with frames get
-// layouts "Enemies", "Chopper Pack" and "Sky Stuff" in "Resources/Layouts",
-// and the rotating objects' sheets theirs (object_frames.h).
+// layouts "Chopper Pack" and "Sky Stuff" in "Resources/Layouts", the
+// rotating objects' sheets theirs (object_frames.h), and "Enemies" and
+// "Other Stuff" the room objects' (packed_layouts.h).
 #pragma once
 
 #include <string>

@@ -36,6 +36,7 @@ struct ObjectLayout {
     const ObjectArt* art;
     int count;
     Point fillerOrigin;  // (v, h)
+    int firstColour;     // the art colour of the layout's first frame
 };
 
 const ObjectArt kSpecialStuff[] = {
@@ -53,10 +54,13 @@ const ObjectArt kTorches[] = {
     {350, {8, 64}, 16, 32, true},  // flames
 };
 
-const ObjectLayout kSpecialStuffLayout{"Special Stuff", 319, 334, kSpecialStuff, int(std::size(kSpecialStuff)),
-                                       {200, 8}};
-const ObjectLayout kBlackKnightLayout{"Black Knight", 1, 1, kBlackKnight, int(std::size(kBlackKnight)), {}};
-const ObjectLayout kTorchesLayout{"Torches", 350, 350, kTorches, int(std::size(kTorches)), {}};
+// The special objects' frames from the flag (314) to the leaf (346); the
+// first colour keeps the rope winch's frames (319 on) in the colours they had
+// when the layout began with them.
+const ObjectLayout kSpecialStuffLayout{"Special Stuff", 314, 346, kSpecialStuff, int(std::size(kSpecialStuff)),
+                                       {200, 8}, 4};
+const ObjectLayout kBlackKnightLayout{"Black Knight", 1, 1, kBlackKnight, int(std::size(kBlackKnight)), {}, 0};
+const ObjectLayout kTorchesLayout{"Torches", 350, 350, kTorches, int(std::size(kTorches)), {}, 0};
 const ObjectLayout* const kLayouts[] = {&kSpecialStuffLayout, &kBlackKnightLayout, &kTorchesLayout};
 
 constexpr int16_t kFillerSize = 16, kFillerRowEnd = 632;
@@ -96,7 +100,7 @@ Point AlignPointOf(const ObjectArt& art, const Rect& box, int n) {
 }
 
 void Paint(Canvas& canvas, const ObjectLayout& layout) {
-    int n = 0;
+    int n = layout.firstColour;
     for (const ObjectArt& art : ArtOf(layout))
         for (int step = 0; step < kFrameArrays[art.action].count; step++)
             FramedBox(canvas, FrameBox(art, step), ArtColour(n++), kOutline);

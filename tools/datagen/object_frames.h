@@ -1,8 +1,10 @@
 // The frames of the rotating objects and their companions, each with eight
 // align points, in the layouts of their sheets: "Special Stuff" (the rope,
 // the swinging blade, the catapult's arm and bowl, the rope winch and its
-// hook), "Black Knight" (the chandelier, its candle holders at align points
-// 2 to 7) and "Torches" (the candle and torch flames).
+// hook, with small boxes for the other special objects from the flag to the
+// leaf: traps, the boat, weapons, debris, doors, treasure), "Black Knight"
+// (the chandelier, its candle holders at align points 2 to 7) and "Torches"
+// (the candle and torch flames).
 #pragma once
 
 #include <string>

@@ -1,0 +1,215 @@
+#include "packed_layouts.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/data/plist_tag.h"
+#include "engine/sprites/layout.h"
+#include "engine/text/strings.h"
+#include "game/core/frame_registry.h"
+#include "layout_files.h"
+#include "plain_art.h"
+
+namespace {
+
+constexpr Colour kBorder{0x20, 0x18, 0x10, 0xFF};
+constexpr Colour kPip{0x10, 0x10, 0x10, 0xFF};
+constexpr int16_t kDefaultSize = 16, kGap = 2;
+
+struct FrameSize {
+    int16_t action;
+    int16_t width, height;
+};
+
+// A family of actions drawn in one hue.
+struct Family {
+    int16_t firstAction, lastAction;
+    Colour hue;
+};
+
+struct PackedLayout {
+    const char* name;
+    int16_t firstAction, lastAction;
+    Rect area;  // where the frames are packed
+    const FrameSize* sizes;
+    int sizeCount;
+    const Family* families;
+    int familyCount;
+};
+
+const FrameSize kEnemySizes[] = {
+    {78, 24, 40},  {79, 32, 32},  {80, 16, 32},  {81, 24, 40},  {89, 40, 24},  {90, 40, 40},  {91, 12, 12},
+    {92, 12, 12},  {96, 32, 12},  {100, 32, 24}, {101, 32, 24}, {104, 40, 40}, {105, 14, 16}, {107, 24, 12},
+    {109, 24, 12}, {111, 12, 12}, {112, 20, 20}, {114, 24, 24}, {119, 64, 40}, {120, 64, 40}, {121, 12, 12},
+    {124, 48, 32}, {128, 16, 24}, {129, 20, 6},  {131, 24, 16}, {132, 40, 40}, {134, 32, 48}, {136, 48, 16},
+    {137, 24, 24}, {138, 24, 24}, {139, 12, 20}, {149, 24, 16}, {151, 16, 8},
+};
+const Family kEnemyFamilies[] = {
+    {78, 78, {0x80, 0x80, 0xC0, 0xFF}},   {79, 79, {0x90, 0x80, 0x70, 0xFF}},
+    {80, 80, {0xC0, 0xA0, 0x40, 0xFF}},   {81, 88, {0x50, 0xA0, 0x50, 0xFF}},
+    {89, 89, {0x80, 0x80, 0xC0, 0xFF}},   {90, 93, {0xD0, 0x60, 0x30, 0xFF}},
+    {94, 98, {0x40, 0xB0, 0x40, 0xFF}},   {99, 99, {0xA0, 0x30, 0xA0, 0xFF}},
+    {100, 103, {0x70, 0x50, 0x30, 0xFF}}, {104, 105, {0x70, 0x70, 0x70, 0xFF}},
+    {106, 111, {0x60, 0x40, 0x60, 0xFF}}, {112, 112, {0xD0, 0xA0, 0x80, 0xFF}},
+    {113, 118, {0x70, 0x70, 0x70, 0xFF}}, {119, 120, {0xC0, 0x40, 0x40, 0xFF}},
+    {121, 124, {0xA0, 0x60, 0x30, 0xFF}}, {125, 128, {0x30, 0x90, 0x30, 0xFF}},
+    {129, 130, {0x80, 0x60, 0x20, 0xFF}}, {131, 131, {0xD0, 0xD0, 0xD0, 0xFF}},
+    {132, 133, {0x40, 0xA0, 0x80, 0xFF}}, {134, 135, {0x90, 0x90, 0xD0, 0xFF}},
+    {136, 138, {0x90, 0x60, 0x30, 0xFF}}, {139, 140, {0x30, 0x80, 0xA0, 0xFF}},
+    {141, 144, {0x30, 0x30, 0x30, 0xFF}}, {145, 149, {0x20, 0x20, 0x60, 0xFF}},
+    {150, 151, {0xC0, 0xC0, 0x70, 0xFF}}, {152, 154, {0x80, 0x80, 0xC0, 0xFF}},
+};
+
+const FrameSize kOtherSizes[] = {
+    {237, 8, 40},  {238, 16, 24}, {239, 16, 24}, {240, 24, 16}, {241, 24, 40}, {242, 12, 24}, {243, 12, 24},
+    {244, 32, 12}, {245, 32, 16}, {248, 16, 32}, {250, 24, 12}, {251, 32, 12}, {259, 24, 24}, {261, 48, 8},
+    {262, 32, 12}, {263, 24, 24}, {267, 8, 8},   {268, 16, 16}, {269, 16, 16}, {272, 48, 12}, {273, 32, 12},
+    {274, 34, 64}, {275, 32, 12}, {278, 24, 32}, {279, 34, 64}, {281, 24, 24}, {282, 32, 12},
+};
+const Family kOtherFamilies[] = {
+    {237, 238, {0x90, 0x90, 0x90, 0xFF}}, {239, 239, {0xE0, 0x80, 0x20, 0xFF}},
+    {240, 240, {0x40, 0x80, 0xE0, 0xFF}}, {241, 241, {0x80, 0x50, 0x30, 0xFF}},
+    {242, 245, {0xA0, 0xA0, 0x90, 0xFF}}, {246, 249, {0x40, 0x40, 0x40, 0xFF}},
+    {250, 251, {0x70, 0x70, 0x80, 0xFF}}, {252, 257, {0xD0, 0xD0, 0x60, 0xFF}},
+    {258, 259, {0xE0, 0x60, 0x20, 0xFF}}, {260, 266, {0x60, 0x60, 0x70, 0xFF}},
+    {267, 267, {0xC0, 0xB0, 0x90, 0xFF}}, {268, 271, {0xA0, 0xA0, 0xA0, 0xFF}},
+    {272, 273, {0x80, 0x50, 0x20, 0xFF}}, {274, 276, {0x60, 0x60, 0x60, 0xFF}},
+    {277, 277, {0xB0, 0xB0, 0xC0, 0xFF}}, {278, 282, {0x80, 0x80, 0x70, 0xFF}},
+};
+
+// Clear of the fixed pictures: the item, status and hull pictures lie below
+// row 320, the door masks and the barrier right of column 596.
+const PackedLayout kEnemies{"Enemies",
+                            78,
+                            154,
+                            {0, 0, 480, 640},
+                            kEnemySizes,
+                            int(std::size(kEnemySizes)),
+                            kEnemyFamilies,
+                            int(std::size(kEnemyFamilies))};
+const PackedLayout kOtherStuff{"Other Stuff",
+                               237,
+                               282,
+                               {0, 0, 320, 590},
+                               kOtherSizes,
+                               int(std::size(kOtherSizes)),
+                               kOtherFamilies,
+                               int(std::size(kOtherFamilies))};
+const PackedLayout* const kPackedLayouts[] = {&kEnemies, &kOtherStuff};
+
+Point SizeOf(const PackedLayout& layout, int16_t action) {
+    const FrameSize* end = layout.sizes + layout.sizeCount;
+    const FrameSize* found =
+        std::find_if(layout.sizes, end, [action](const FrameSize& size) { return size.action == action; });
+    return found == end ? Point{kDefaultSize, kDefaultSize} : Point{found->height, found->width};
+}
+
+Colour HueOf(const PackedLayout& layout, int16_t action) {
+    for (int i = 0; i < layout.familyCount; i++)
+        if (action >= layout.families[i].firstAction && action <= layout.families[i].lastAction)
+            return layout.families[i].hue;
+    return ArtColour(action);
+}
+
+struct PlacedFrame {
+    int16_t action;
+    int step;
+    Rect box;
+};
+
+// Row after row: an action's frames stay on one row, a new row starts below
+// the tallest frame of the last one. Frames that do not fit are left out
+// (the check reports them).
+std::vector<PlacedFrame> Pack(const PackedLayout& layout) {
+    std::vector<PlacedFrame> placed;
+    int16_t h = layout.area.left, v = layout.area.top, rowHeight = 0;
+    for (int16_t action = layout.firstAction; action <= layout.lastAction; action++) {
+        const Point size = SizeOf(layout, action);
+        const int count = kFrameArrays[action].count;
+        const auto runWidth = int16_t(count * (size.h + kGap));
+        if (h + runWidth > layout.area.right) {
+            h = layout.area.left;
+            v = int16_t(v + rowHeight + kGap);
+            rowHeight = 0;
+        }
+        for (int step = 0; step < count; step++) {
+            const Rect box{v, h, int16_t(v + size.v), int16_t(h + size.h)};
+            if (box.bottom <= layout.area.bottom) placed.push_back({action, step, box});
+            h = int16_t(h + size.h + kGap);
+        }
+        rowHeight = std::max(rowHeight, size.v);
+    }
+    return placed;
+}
+
+Point AnchorOf(const Rect& box) { return Point{int16_t(box.top + 2), int16_t((box.left + box.right) / 2)}; }
+
+void Paint(Canvas& canvas, const PackedLayout& layout) {
+    for (const PlacedFrame& frame : Pack(layout)) {
+        FramedBox(canvas, frame.box, HueOf(layout, frame.action), kBorder);
+        // step + 1 pips of 2 x 2 along the top, as many as fit
+        for (int pip = 0; pip <= frame.step; pip++) {
+            const auto left = int16_t(frame.box.left + 2 + 3 * pip);
+            if (left + 2 > frame.box.right - 1) break;
+            FillBox(canvas,
+                    Rect{int16_t(frame.box.top + 2), left, int16_t(frame.box.top + 4), int16_t(left + 2)},
+                    kPip);
+        }
+    }
+}
+
+bool Save(const PackedLayout& layout, const std::string& folder) {
+    PlistTag root;
+    PlistTag* frames = root.NewDictionary("Frames");
+    for (const PlacedFrame& frame : Pack(layout)) {
+        PlistTag* entry = AddFrameEntry(frames, kFrameArrays[frame.action], frame.step, frame.box);
+        entry->NewDictionary("Align Points")->SetPoint("0", AnchorOf(frame.box));
+    }
+    return SaveLayoutFile(root, folder + "/" + layout.name + ".plist");
+}
+
+int FrameCount(const PackedLayout& layout) {
+    int count = 0;
+    for (int16_t action = layout.firstAction; action <= layout.lastAction; action++)
+        count += kFrameArrays[action].count;
+    return count;
+}
+
+}  // namespace
+
+void PaintEnemyFrames(Canvas& canvas) { Paint(canvas, kEnemies); }
+void PaintOtherStuffFrames(Canvas& canvas) { Paint(canvas, kOtherStuff); }
+
+void PaintBarrier(Canvas& canvas) {
+    // Where the game cuts the barrier picture from the sheet (barrierPICT).
+    constexpr Rect kBarrier{0, 632, 80, 640};
+    FramedBox(canvas, kBarrier, Colour{0xB0, 0x40, 0x30, 0xFF}, kBorder);
+}
+
+bool SavePackedLayouts(const std::string& layoutsFolder) {
+    bool saved = true;
+    for (const PackedLayout* layout : kPackedLayouts) saved &= Save(*layout, layoutsFolder);
+    return saved;
+}
+
+void CheckPackedLayouts(const std::string& layoutsFolder, std::string* problems) {
+    const FSRef folder{layoutsFolder};
+    for (const PackedLayout* layout : kPackedLayouts) {
+        const std::vector<PlacedFrame> placed = Pack(*layout);
+        if (int(placed.size()) != FrameCount(*layout))
+            *problems += std::string("the frames of \"") + layout->name + "\" do not fit its area\n";
+        Layout read;
+        CToPStr(layout->name, read.name);
+        if (!LoadLayout_PLIST(&read, nullptr, 0, &folder)) {
+            *problems += std::string("the layout \"") + layout->name + "\" does not load\n";
+            continue;
+        }
+        for (const PlacedFrame& frame : placed) {
+            const Frame& loaded = frameLIST[frame.action][frame.step];
+            if (!(loaded.rect == frame.box) || !(loaded.AlignPoint(0) == AnchorOf(frame.box)))
+                *problems += "frame " + std::to_string(frame.step) + " of " +
+                             kFrameArrays[frame.action].name + " (layout \"" + layout->name +
+                             "\") did not load\n";
+        }
+    }
+}
