@@ -113,7 +113,7 @@ void DrawRock() {
                 DrawFrame(heroPMAP, rock.base, &eggPICT, &viewRECT, nullptr, nullptr, 0, 0,
                           int8_t(rock.short4));
             else
-                DrawFrame(specPMAP, rock.base, &rockFRAME[0].rect, &viewRECT, nullptr, nullptr, 0);
+                DrawFrame(heroPMAP, rock.base, &rockFRAME[0].rect, &viewRECT, nullptr, nullptr, 0);
             break;
         case kSplash:
             DrawSprite_Splash(&rock);

@@ -56,7 +56,7 @@ void PaintOther(Canvas& canvas) {
     PaintBoxes(canvas, &lifePICT, 1, 6);
     PaintBoxes(canvas, &pausedPICT, 1, 7);
     PaintBoxes(canvas, &doormaskUpPICT, 1, 0);
-    PaintBoxes(canvas, &doormaskPICT, 1, 1);
+    PaintDoorMask(canvas);
     PaintBoxes(canvas, hullMaskPICT, 2, 2);
     PaintOtherStuffFrames(canvas);
     PaintBarrier(canvas);

@@ -7,6 +7,7 @@
 #include "engine/sprites/layout.h"
 #include "engine/text/strings.h"
 #include "game/core/frame_registry.h"
+#include "game/core/picture_rects.h"
 #include "layout_files.h"
 #include "plain_art.h"
 
@@ -61,10 +62,10 @@ const Family kEnemyFamilies[] = {
 };
 
 const FrameSize kOtherSizes[] = {
-    {237, 8, 40},  {238, 16, 24}, {239, 16, 24}, {240, 24, 16}, {241, 24, 40}, {242, 12, 24}, {243, 12, 24},
-    {244, 32, 12}, {245, 32, 16}, {248, 16, 32}, {250, 24, 12}, {251, 32, 12}, {259, 24, 24}, {261, 48, 8},
+    {237, 8, 40},  {238, 12, 20}, {239, 16, 24}, {240, 24, 16}, {241, 20, 32}, {242, 12, 24}, {243, 12, 24},
+    {244, 32, 12}, {245, 32, 16}, {248, 12, 24}, {250, 24, 12}, {251, 32, 12}, {259, 24, 24}, {261, 48, 8},
     {262, 32, 12}, {263, 24, 24}, {267, 8, 8},   {268, 16, 16}, {269, 16, 16}, {272, 48, 12}, {273, 32, 12},
-    {274, 34, 64}, {275, 32, 12}, {278, 24, 32}, {279, 34, 64}, {281, 24, 24}, {282, 32, 12},
+    {274, 34, 88}, {275, 32, 12}, {278, 24, 32}, {279, 34, 64}, {281, 24, 24}, {282, 32, 12},
 };
 const Family kOtherFamilies[] = {
     {237, 238, {0x90, 0x90, 0x90, 0xFF}}, {239, 239, {0xE0, 0x80, 0x20, 0xFF}},
@@ -184,6 +185,15 @@ void PaintBarrier(Canvas& canvas) {
     // Where the game cuts the barrier picture from the sheet (barrierPICT).
     constexpr Rect kBarrier{0, 632, 80, 640};
     FramedBox(canvas, kBarrier, Colour{0xB0, 0x40, 0x30, 0xFF}, kBorder);
+}
+
+void PaintDoorMask(Canvas& canvas) {
+    const Rect& r = doormaskPICT;
+    constexpr int16_t kFrame = 4;
+    const Colour stone{0x70, 0x70, 0x78, 0xFF};
+    FillBox(canvas, Rect{r.top, r.left, int16_t(r.top + kFrame), r.right}, stone);
+    FillBox(canvas, Rect{r.top, r.left, r.bottom, int16_t(r.left + kFrame)}, stone);
+    FillBox(canvas, Rect{r.top, int16_t(r.right - kFrame), r.bottom, r.right}, stone);
 }
 
 bool SavePackedLayouts(const std::string& layoutsFolder) {

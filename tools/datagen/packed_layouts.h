@@ -16,6 +16,9 @@ void PaintOtherStuffFrames(Canvas& canvas);
 // The barrier's picture on "Other Stuff", whose brightness the barrier
 // drawer raises from black.
 void PaintBarrier(Canvas& canvas);
+// The gate's mask picture: a frame around a see-through doorway, where the
+// gate shows.
+void PaintDoorMask(Canvas& canvas);
 
 // Both layouts in "Resources/Layouts"; false when one cannot be written.
 bool SavePackedLayouts(const std::string& layoutsFolder);
