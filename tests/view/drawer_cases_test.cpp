@@ -1,0 +1,324 @@
+// The drawers' special cases on "Ante Room ll": what each object leaves in
+// the shadow pass (a silhouette, its picture drawn as in the normal pass,
+// or nothing), the glows' alpha by frame and strength, the pouring stream's
+// segments, sparks leaving the view, the wall eye's pupil, the barrier's
+// brightness, the broom's hit flash and the bobbing treasure.
+#include <functional>
+
+#include "engine/blit/colour_effect_dispatch.h"
+#include "engine/pixels/graphics_hooks.h"
+#include "game/core/lookup_tables.h"
+#include "game/view/boss_drawers.h"
+#include "game/view/enemy_drawers.h"
+#include "game/view/extras_drawers.h"
+#include "game/view/item_drawers.h"
+#include "game/view/projectile_drawers.h"
+#include "game/view/shadow_mode.h"
+#include "game/view/shadow_pass.h"
+#include "game/view/spark_drawing.h"
+#include "game/view/sprite_draw_wrappers.h"
+#include "game/view/trap_drawers.h"
+#include "game/view/weapon_drawers.h"
+#include "room_objects.h"
+
+namespace {
+
+class DrawerCases : public RoomObjects {
+protected:
+    void SetUp() override {
+        RoomObjects::SetUp();
+        DrawRoom(0, 0);
+        room = ViewPixels();
+    }
+    // The view after `draw` over the room, with the shadow mode given.
+    std::vector<uint16_t> Drawn(const std::function<void()>& draw, uint8_t shadows = 0) {
+        DrawRoom(0, 0);
+        shadowMode = shadows;
+        draw();
+        shadowMode = 0;
+        return ViewPixels();
+    }
+    // The sprite's draw rectangle as the game view computes it.
+    static SpriteVT& Ready(SpriteVT& sprite) {
+        sprite.SetDrawRect();
+        return sprite;
+    }
+
+    std::vector<uint16_t> room;
+};
+
+enum class InShadowPass { kNothing, kSilhouette, kAsNormal };
+
+TEST_F(DrawerCases, WhatEachObjectLeavesInTheShadowPass) {
+    struct Case {
+        const char* what;
+        std::function<void()> place;
+        void (*draw)();
+        InShadowPass expected;
+    };
+    const Case cases[] = {
+        {"boulder", [] { Ready(Place(BOULD[0], 79, 0, 100, 380)); }, DrawBoulders, InShadowPass::kSilhouette},
+        {"lit bomb", [] { Ready(Place(BOMB[0], 246, 0, 100, 380)); }, DrawBoulders, InShadowPass::kAsNormal},
+        {"laser",
+         [] {
+             SpriteVT& laser = Ready(Place(LASER[0], 307, 0, 100, 200));
+             laser.facing = 1;
+         },
+         DrawBoulders, InShadowPass::kNothing},
+        {"resting book", [] { Ready(Place(PEST[0], 123, 0, 100, 380)).byteJ = 7; }, DrawEnemies,
+         InShadowPass::kNothing},
+        {"roused book",
+         [] {
+             SpriteVT& book = Ready(Place(PEST[0], 123, 0, 100, 380));
+             book.byteJ = 7;
+             book.byte6 = 1;
+         },
+         DrawEnemies, InShadowPass::kSilhouette},
+        {"splash", [] { Ready(Place(PEST[0], 240, 0, 100, 380)); }, DrawEnemies, InShadowPass::kAsNormal},
+        {"see-through mutant", [] { Ready(Place(MUTANT[0], 81, 0, 100, 376)).short2 = 10; }, DrawMutants,
+         InShadowPass::kNothing},
+        {"guard", [] { Ready(Place(GUARD[0], 89, 0, 100, 376)); }, DrawGuards, InShadowPass::kSilhouette},
+        {"floating log", [] { Ready(Place(LIFT[0], 272, 0, 100, 404)); }, DrawLifts, InShadowPass::kNothing},
+        {"tombstone", [] { Ready(Place(LIFT[0], 278, 0, 100, 380)); }, DrawLifts, InShadowPass::kNothing},
+        {"sliding platform", [] { Ready(Place(LIFT[0], 262, 0, 100, 300)); }, DrawLifts,
+         InShadowPass::kNothing},
+        {"boat", [] { Ready(Place(LIFT[0], 316, 0, 100, 390)); }, DrawLifts, InShadowPass::kSilhouette},
+        {"trap door", [] { Ready(Place(TRAP[0], 261, 0, 100, 300)); }, [] { DrawTraps(1); },
+         InShadowPass::kAsNormal},
+        {"gears", [] { Ready(Place(TRAP[0], 315, 0, 100, 300)); }, [] { DrawTraps(0); },
+         InShadowPass::kSilhouette},
+        {"smoke", [] { Ready(Place(SPEC[0], 268, 0, 100, 300)); }, [] { DrawTraps(1); },
+         InShadowPass::kNothing},
+        {"explosion", [] { Ready(Place(EXPL[0], 259, 0, 100, 300)); }, DrawRocks, InShadowPass::kNothing},
+        {"thrown rock", [] { Ready(Place(ROCK[0], 209, 0, 100, 300)); }, DrawRocks,
+         InShadowPass::kSilhouette},
+        {"fireball without glow", [] { Ready(Place(ROCK[0], 309, 0, 100, 300)).byte6 = -3; }, DrawRocks,
+         InShadowPass::kAsNormal},
+        {"pull chain", [] { Ready(Place(SWITCH, 237, 0, 100, 300)); }, DrawSwitch, InShadowPass::kSilhouette},
+        {"electric switch", [] { Ready(Place(SWITCH, 238, 0, 100, 300)); }, DrawSwitch,
+         InShadowPass::kNothing},
+        {"cogwheel behind", [] { Ready(Place(EXTRA[0], 333, 0, 100, 300)); }, DrawSwitch,
+         InShadowPass::kAsNormal},
+        {"treasure", [] { Ready(Place(ITEM[0], 342, 0, 100, 390)); }, [] { DrawTreasure(0); },
+         InShadowPass::kSilhouette},
+        {"treasure shine",
+         [] {
+             SpriteVT& shine = Ready(Place(SPEC[0], 306, 0, 100, 300));
+             shine.byte4 = 1;
+         },
+         [] { DrawTreasure(0); }, InShadowPass::kNothing},
+        {"gate", [] { Ready(Place(DOOR, 274, 0, 100, 330)); }, DrawDoor, InShadowPass::kNothing},
+        {"side gate", [] { Ready(Place(DOOR, 279, 0, 100, 330)); }, DrawDoor, InShadowPass::kSilhouette},
+        {"bolt", [] { Ready(Place(BOLT, 248, 0, 100, 330)); }, DrawDoor, InShadowPass::kNothing},
+    };
+    for (const Case& c : cases) {
+        ClearSprites(0);
+        c.place();
+        const std::vector<uint16_t> normal = Drawn(c.draw);
+        const std::vector<uint16_t> shadow = Drawn(c.draw, 1);
+        const InShadowPass found = shadow == room     ? InShadowPass::kNothing
+                                   : shadow == normal ? InShadowPass::kAsNormal
+                                                      : InShadowPass::kSilhouette;
+        EXPECT_EQ(int(found), int(c.expected)) << c.what;
+    }
+}
+
+TEST_F(DrawerCases, AMountedWeaponCastsNoShadowAndAFreeOneDoes) {
+    for (int16_t placement : {0, 1564}) {
+        ClearSprites(0);
+        Weapon& mace = WEAP[0];
+        mace.Reset();
+        Put(mace, 322, 0, 100, 300);
+        mace.SetDrawRect();
+        mace.shortF = placement;
+        EXPECT_EQ(Drawn(DrawWeaponsA, 1) == room, placement == 1564) << placement;
+    }
+}
+
+TEST_F(DrawerCases, AGuardCastsItsShadowTwiceAndDarker) {
+    Ready(Place(GUARD[0], 89, 0, 100, 376));
+    PREFS.spriteShadows = 1;
+    const std::vector<uint16_t> once = Drawn(DrawGuards, 1);
+    const std::vector<uint16_t> twice = Drawn([] { DrawShadows(); });
+    EXPECT_NE(once, twice);
+    for (size_t i = 0; i < room.size(); i++) EXPECT_LE(twice[i] & 0x1F, once[i] & 0x1F) << i;
+}
+
+TEST_F(DrawerCases, GlowAlphaFollowsTheSplatFrameAndTheBombFiresFrame) {
+    // A glow of alpha a equals the glow of a burning object whose flicker
+    // gives 2 x flicker + 10 = a.
+    SpriteVT& burning = Ready(Place(ROCK[1], 258, 0, 300, 300));  // the size of a bomb fire
+    burning.base.action = 0;
+    burning.color16 = 0x7E00;
+    auto glowOf = [&burning](int8_t flicker) {
+        burning.byte6 = flicker;
+        return [&burning] { DrawSprite_Glow(&burning); };
+    };
+    SpriteVT& splat = Ready(Place(ROCK[0], 258, 0, 300, 300));
+    splat.base.action = 99;
+    splat.color16 = 0x7E00;
+    const struct {
+        int8_t step, flicker;  // flicker -5 gives alpha 0
+    } splats[] = {{0, 1}, {5, -4}, {6, -5}, {9, -5}};
+    for (const auto& c : splats) {
+        splat.base.step = c.step;
+        EXPECT_EQ(Drawn([&splat] { DrawSprite_Glow(&splat); }), Drawn(glowOf(c.flicker))) << int(c.step);
+    }
+    EXPECT_EQ(Drawn(glowOf(-5)), room) << "alpha 0 leaves the room as it was";
+
+    SpriteVT& fire = Ready(Place(SPEC[0], 258, 0, 300, 300));
+    fire.color16 = 0x7E00;
+    const struct {
+        int8_t step, flicker;  // -6: no light at all
+    } fires[] = {{0, -6}, {1, -6}, {2, -1}, {3, 3}, {4, 3}};
+    for (const auto& c : fires) {
+        fire.base.step = c.step;
+        const std::vector<uint16_t> expected = c.flicker == -6 ? room : Drawn(glowOf(c.flicker));
+        EXPECT_EQ(Drawn(DrawLights), expected) << int(c.step);
+    }
+    EXPECT_EQ(fire.byte6, 1) << "a bomb fire after its third frame flickers";
+}
+
+TEST_F(DrawerCases, AFiresGlowStopsAtFullStrengthAndAGlowTakesFourFifthsOfItsLevel) {
+    SpriteVT& fire = Ready(Place(EXTRA[0], 239, 0, 300, 300));
+    fire.color16 = 0x7E00;
+    auto withStrength = [&fire](int8_t strength) {
+        fire.byte5 = strength;
+        return [] { DrawSwitch(); };
+    };
+    const std::vector<uint16_t> full = Drawn(withStrength(10));
+    EXPECT_EQ(Drawn(withStrength(11)), full) << "7 + 2.5 x 11 stops at 32";
+    EXPECT_EQ(Drawn(withStrength(40)), full);
+    EXPECT_NE(Drawn(withStrength(9)), full);
+
+    ClearSprites(0);
+    SpriteVT& glow = Ready(Place(EXTRA[0], 304, 0, 300, 300));
+    glow.level = 20;
+    glow.color16 = 0x001F;
+    const std::vector<uint16_t> drawn = Drawn(DrawSwitch);
+    const std::vector<uint16_t> expected = Drawn([&glow] {
+        CopyScaleSpriteRGB(skyStuffPMAP, buildPMAP, nullptr, &glowFRAME[0].rect, &glow.base.drawRect,
+                           &viewRECT, 0, 0x001F, nullptr, QuickRGBA16(32, 32, 32, 16), 0, 0, 0, nullptr,
+                           GetPixMapAlpha(skyStuffPMAP), nullptr);
+    });
+    EXPECT_EQ(drawn, expected);
+    EXPECT_EQ(Drawn(DrawSwitch, 1), room) << "no glow in the shadow pass";
+}
+
+TEST_F(DrawerCases, APouringStreamCountsItsSegmentsUpItsDrawRectangle) {
+    const struct {
+        int16_t count;
+        int8_t left, reachedTop;
+        int16_t top;
+    } cases[] = {{5, 2, 0, 100}, {4, 1, 1, 100}, {2, 0, 0, 116}};
+    for (const auto& c : cases) {
+        SpriteVT& stream = Place(SPEC[0], 268, 0, 200, 100);  // its frames 16 x 16
+        stream.base.action = 56;
+        stream.base.rect.bottom = 164;
+        stream.byteM = 1;  // with its base: three segments' room above it
+        stream.shortD = c.count;
+        Ready(stream);
+        DrawTraps(1);
+        EXPECT_EQ(stream.byteK, c.left) << c.count;
+        EXPECT_EQ(stream.byteL, c.reachedTop) << c.count;
+        EXPECT_EQ(stream.base.drawRect.top, c.top) << c.count;
+    }
+}
+
+TEST_F(DrawerCases, AStreamWithoutBaseStepsOnceAFrameWithShadowsOn) {
+    SpriteVT& stream = Ready(Place(SPEC[0], 268, 0, 200, 100));
+    stream.base.action = 56;
+    stream.shortD = 3;
+    for (int8_t frame = 1; frame <= 3; frame++) {
+        shadowMode = 1;
+        DrawTraps(1);
+        shadowMode = 0;
+        DrawTraps(1);
+        EXPECT_EQ(stream.byteQ, frame % 2) << frame;
+    }
+}
+
+TEST_F(DrawerCases, SparksOutsideTheViewDieAndTheOthersArePlotted) {
+    const struct {
+        int16_t h, v;
+        uint8_t alive;
+    } cases[] = {{0, 0, 1}, {639, 439, 1}, {640, 10, 0}, {10, 440, 0}, {-1, 10, 0}, {10, -1, 0}};
+    for (uint32_t i = 0; i < std::size(cases); i++) {
+        Spark& spark = SPARK[i];
+        spark.alive = 1;
+        spark.posH = cases[i].h * 256 + 128;
+        spark.posV = cases[i].v * 256;
+        spark.color = QuickRGBA16(31, 0, 31, 32);
+    }
+    DrawSparks();
+    for (uint32_t i = 0; i < std::size(cases); i++) {
+        EXPECT_EQ(SPARK[i].alive, cases[i].alive) << cases[i].h << ", " << cases[i].v;
+        if (cases[i].alive) EXPECT_EQ(Pixel(cases[i].h, cases[i].v), 0x7C1F);
+    }
+    EXPECT_EQ(sparkNum, -1);
+}
+
+TEST_F(DrawerCases, TheEyesPupilFollowsItsLookAndGaze) {
+    // A 40 x 40 eye with 12 x 12 pupils: at rest the pupil's top left is 14
+    // right of the eye's and 10 below its centre (10 above for the slime eye).
+    const struct {
+        int8_t look, column, row, facing, kind;
+        int16_t dh, dv;
+    } cases[] = {
+        {0, 0, 0, 1, 0, 14, 22},  {0, 1, 2, 1, 0, 15, 26}, {1, 2, 0, 1, 0, 17, 25},
+        {2, 2, 0, -1, 0, 12, 24}, {3, 0, 0, 1, 1, 14, 5},
+    };
+    for (const auto& c : cases) {
+        SpriteVT& eye = Ready(Place(EYE[0], 90, 0, 300, 200));
+        eye.byte10 = c.look;
+        eye.byte12 = c.column;
+        eye.byte13 = c.row;
+        eye.facing = c.facing;
+        eye.byteJ = c.kind;
+        DrawEyes();
+        EXPECT_EQ(eye.rect1.left, 300 + c.dh) << int(c.look) << int(c.column) << int(c.facing);
+        EXPECT_EQ(eye.rect1.top, 200 + c.dv) << int(c.look) << int(c.column) << int(c.facing);
+    }
+}
+
+TEST_F(DrawerCases, TheBarrierRisesFromBlackWithItsFrame) {
+    SpriteVT& barrier = Place(BARRIER, 0, 0, 300, 200);
+    barrier.base.rect = QuickRect2(300, 200, 8, 80);
+    Ready(barrier);
+    const uint16_t source = *reinterpret_cast<const uint16_t*>(
+        static_cast<const uint8_t*>((*otherPMAP)->baseAddr) + 40 * PixMapStride(*otherPMAP) + 2 * 636);
+    const struct {
+        int8_t step;
+        int level;
+    } cases[] = {{0, 0}, {12, 16}, {24, 32}};
+    for (const auto& c : cases) {
+        barrier.base.step = c.step;
+        Drawn(DrawBarrier);
+        const uint16_t pixel = Pixel(304, 240);
+        for (int shift : {0, 5, 10})
+            EXPECT_EQ(pixel >> shift & 0x1F, ((source >> shift & 0x1F) * c.level) >> 5)
+                << int(c.step) << shift;
+    }
+}
+
+TEST_F(DrawerCases, AHitBroomFlashesOnOddStepsOfItsTimer) {
+    SpriteVT& broom = Ready(Place(BROOM[0], 80, 0, 300, 380));
+    const std::vector<uint16_t> plain = Drawn(DrawBrooms);
+    broom.byte7 = 1;
+    broom.shortA = 4;
+    EXPECT_EQ(Drawn(DrawBrooms), plain);
+    broom.shortA = 3;
+    EXPECT_NE(Drawn(DrawBrooms), plain);
+}
+
+TEST_F(DrawerCases, TreasureBobsWithoutMovingItsDrawRectangle) {
+    ItemVT& treasure = ITEM[0];
+    Ready(Place(treasure, 342, 0, 300, 380));
+    const std::vector<uint16_t> higher = Drawn([] { DrawTreasure(0); });
+    Ready(Place(treasure, 342, 0, 300, 383));
+    treasure.byte3 = -3;
+    EXPECT_EQ(Drawn([] { DrawTreasure(0); }), higher);
+    EXPECT_EQ(treasure.base.drawRect.top, 383);
+}
+
+}  // namespace
