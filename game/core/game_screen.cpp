@@ -46,6 +46,7 @@
 #include "game/screens/main_screen.h"
 #include "game/screens/preferences.h"
 #include "game/screens/story_text.h"
+#include "game/view/undrawn_frame.h"
 #include "game/view/view_drawers.h"
 #include "platform/clock.h"
 #include "platform/key_codes.h"
@@ -325,6 +326,7 @@ void GraphicsLoop() {
     TrackLevelScrolling();
     if (PREFS.skipFrames && timerLag > 1) {
         timerLag--;
+        UpdateUndrawnFrame();
     } else {
         DrawGameView();
         if (mainREPLAY.GetState() == kReplayRecording) DrawRecordingIndicator();

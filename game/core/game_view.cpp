@@ -36,6 +36,7 @@
 #include "game/view/projectile_drawers.h"
 #include "game/view/spark_drawing.h"
 #include "game/view/trap_drawers.h"
+#include "game/view/undrawn_frame.h"
 #include "game/view/weapon_drawers.h"
 #include "platform/toolkit/rects.h"
 #include "platform/toolkit/text.h"
@@ -126,7 +127,10 @@ void SetSpriteDrawRects_VT() {
 }
 
 void DrawGameView() {
-    if (replaySKIP.skipping) return;
+    if (replaySKIP.skipping) {
+        UpdateUndrawnFrame();
+        return;
+    }
     SetSpriteDrawRects_VT();
     for (int16_t layer = 0; layer <= 4; layer++) DrawLayer(layer);
     DrawSunMoon();

@@ -102,11 +102,12 @@ void DrawGargoyleBody(Boss& boss) {
 }
 
 // The claw beside the gargoyle's feet (its claw-frame byte, byte10, picks
-// the frame), its inner edge where frame 0 puts it; stored in rect1.
-void DrawGargoyleClaw(Boss& boss) {
+// the frame), its inner edge where frame 0 puts it; stored in rect1 for the
+// gargoyle code. None when the byte names no frame.
+const Rect* PlaceClaw(Boss& boss) {
     const int8_t clawFrame = boss.byte10;
     const Rect* claw = FrameRect(gargclawFRAME, int32_t(std::size(gargclawFRAME)), clawFrame);
-    if (!claw) return;
+    if (!claw) return nullptr;
     const Rect& c0 = gargclawFRAME[0].rect;
     const Rect& c1 = gargclawFRAME[1].rect;
     const auto w0 = int16_t(c0.right - c0.left), w1 = int16_t(c1.right - c1.left),
@@ -123,8 +124,13 @@ void DrawGargoyleClaw(Boss& boss) {
         if (clawFrame != 0) c.left = int16_t(c.right - w1);
     }
     boss.rect1 = c;
-    DrawSprite(enemyPMAP, buildPMAP, nullptr, claw, &c, &viewRECT, 1, -1, boss.lookup, &boss.color,
-               Low(boss.base.flipH), 0, 0);
+    return claw;
+}
+
+void DrawGargoyleClaw(Boss& boss) {
+    if (const Rect* claw = PlaceClaw(boss))
+        DrawSprite(enemyPMAP, buildPMAP, nullptr, claw, &boss.rect1, &viewRECT, 1, -1, boss.lookup,
+                   &boss.color, Low(boss.base.flipH), 0, 0);
 }
 
 void DrawBanshee(Boss& boss) {
@@ -145,9 +151,16 @@ Rect GateMask(const SpriteVT& door) {
     return mask;
 }
 
+// The gate's mask rectangle is kept in its clipRect, the side gate's in its
+// rect1, for the gate code.
+void PlaceGateMask(SpriteVT& door) {
+    if (door.base.action == kGate) door.clipRect = GateMask(door);
+    if (door.base.action == kSideGate) door.rect1 = GateMask(door);
+}
+
 void DrawGate(SpriteVT& door) {
-    const Rect mask = GateMask(door);
-    door.clipRect = mask;
+    PlaceGateMask(door);
+    const Rect& mask = door.clipRect;
     if (const Rect* source = FrameRect(door.base))
         CopySprite(otherPMAP, buildPMAP, otherPMAP, source, &door.base.drawRect, &viewRECT, 1, -1, nullptr,
                    nullptr, 0, 0, 0, &mask);
@@ -160,8 +173,8 @@ void DrawGate(SpriteVT& door) {
 void DrawSideGate(SpriteVT& door) {
     const int8_t savedH = shadOffsH, savedV = shadOffsV;
     shadOffsH = 4;
-    const Rect mask = GateMask(door);
-    door.rect1 = mask;
+    PlaceGateMask(door);
+    const Rect& mask = door.rect1;
     if (const Rect* source = FrameRect(door.base))
         DrawSpriteAlpha(otherPMAP, buildPMAP, otherPMAP, source, &door.base.drawRect, &door.drawClip, 1, -1,
                         nullptr, &door.color, 0, 0, 0, &mask, nullptr);
@@ -264,6 +277,14 @@ void DrawDoor() {
             DrawFrame(otherPMAP, stalactite.base, FrameRect(stalactite.base), &stalactite.drawClip,
                       stalactite.lookup, &stalactite.color, 0);
     }
+}
+
+void PlaceBossAndDoorRects() {
+    for (bossNum = int8_t(BOSS.Size() - 1); bossNum >= 0; bossNum--) {
+        Boss& boss = BOSS[uint32_t(bossNum)];
+        if (boss.base.on && boss.base.action == kGargoyleFlap) PlaceClaw(boss);
+    }
+    if (DOOR.base.on) PlaceGateMask(DOOR);
 }
 
 void DrawBarrier() {

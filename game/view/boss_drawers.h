@@ -20,5 +20,8 @@ void DrawGargoyle();
 // The bolt, the door or gate (whose mask rectangle it stores), then the
 // stalactites.
 void DrawDoor();
+// DrawGargoyle and DrawDoor on a frame that is not drawn: the gargoyle's
+// claw rectangle and the gate's mask rectangle.
+void PlaceBossAndDoorRects();
 // The spike wall, or the barrier picture rising from black with its frame.
 void DrawBarrier();

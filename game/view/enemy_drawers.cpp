@@ -202,11 +202,10 @@ void DrawGuard(const SpriteVT& guard) {
     }
 }
 
-void DrawEye(SpriteVT& eye) {
-    const uint8_t kind = uint8_t(eye.byteJ);  // variant: 1 the slime eye
-    CopySpriteRGB16(enemyPMAP, buildPMAP, nullptr, FrameRect(eye.base), &eye.base.drawRect, &viewRECT, 1, -1,
-                    eye.lookup, nullptr, 0, kind == kSlimeEye, 0, nullptr, nullptr, nullptr);
-    // byte10: the look state; byte12, byte13: the gaze column and row (0-2).
+// The pupil's frame by the eye's look state (byte10) and gaze column and
+// row (byte12, byte13, 0-2), placed on the eye and stored in its rect1 for
+// the eye code; none when the gaze names no frame.
+const Rect* PlacePupil(SpriteVT& eye) {
     const int8_t look = eye.byte10, column = eye.byte12, row = eye.byte13;
     const Rect* pupil = nullptr;
     if (look == 0)
@@ -215,11 +214,11 @@ void DrawEye(SpriteVT& eye) {
         pupil = FrameRect(eyeblinkFRAME, int32_t(std::size(eyeblinkFRAME)), column);
     else
         pupil = &eyeopenFRAME[0].rect;
-    if (!pupil) return;
+    if (!pupil) return nullptr;
     const auto w = int16_t(pupil->right - pupil->left), h = int16_t(pupil->bottom - pupil->top);
     const Rect& d = eye.base.drawRect;
     auto left = int16_t(d.left + (d.right - d.left) / 2 - w / 2);
-    auto top = int16_t(d.top + (d.bottom - d.top) / 2 - h / 2 + (kind == kSlimeEye ? -10 : 10));
+    auto top = int16_t(d.top + (d.bottom - d.top) / 2 - h / 2 + (uint8_t(eye.byteJ) == kSlimeEye ? -10 : 10));
     if (look == 0)
         top = int16_t(top + (row == 0 ? -2 : row == 2 ? 2 : 0));
     else if (look == 2)
@@ -228,10 +227,21 @@ void DrawEye(SpriteVT& eye) {
         top = int16_t(top + 1);
     if (column == 1) left = int16_t(left + eye.facing);
     if (column == 2) left = int16_t(left + 3 * eye.facing);
-    const Rect at{top, left, int16_t(top + h), int16_t(left + w)};
-    CopySpriteRGB16(enemyPMAP, buildPMAP, nullptr, pupil, &at, &viewRECT, 1, -1, eye.lookup2, nullptr,
-                    Low(eye.base.flipH), 0, 0, nullptr, nullptr, nullptr);
-    eye.rect1 = at;  // rect1: the pupil's rectangle, read by the eye code
+    eye.rect1 = Rect{top, left, int16_t(top + h), int16_t(left + w)};
+    return pupil;
+}
+
+void DrawEye(SpriteVT& eye) {
+    const bool slime = uint8_t(eye.byteJ) == kSlimeEye;  // variant: drawn upside down
+    CopySpriteRGB16(enemyPMAP, buildPMAP, nullptr, FrameRect(eye.base), &eye.base.drawRect, &viewRECT, 1, -1,
+                    eye.lookup, nullptr, 0, slime, 0, nullptr, nullptr, nullptr);
+    if (const Rect* pupil = PlacePupil(eye))
+        CopySpriteRGB16(enemyPMAP, buildPMAP, nullptr, pupil, &eye.rect1, &viewRECT, 1, -1, eye.lookup2,
+                        nullptr, Low(eye.base.flipH), 0, 0, nullptr, nullptr, nullptr);
+}
+
+bool IsShownEye(const SpriteVT& eye) {
+    return eye.base.on && (eye.base.action == kBurnEye || eye.base.action == kMedusa) && FrameRect(eye.base);
 }
 
 }  // namespace
@@ -304,8 +314,14 @@ void DrawEyes() {
     TraceCall("DrawEyes");
     for (eyeNum = int8_t(EYE.Size() - 1); eyeNum >= 0; eyeNum--) {
         SpriteVT& eye = EYE[uint32_t(eyeNum)];
-        if (eye.base.on && (eye.base.action == kBurnEye || eye.base.action == kMedusa) && FrameRect(eye.base))
-            DrawEye(eye);
+        if (IsShownEye(eye)) DrawEye(eye);
+    }
+}
+
+void PlacePupils() {
+    for (eyeNum = int8_t(EYE.Size() - 1); eyeNum >= 0; eyeNum--) {
+        SpriteVT& eye = EYE[uint32_t(eyeNum)];
+        if (IsShownEye(eye)) PlacePupil(eye);
     }
 }
 

@@ -15,18 +15,29 @@ void Spark::SetDrawLoc() {
     drawV = int16_t((posV >> 8) + view.ToScreenV());
 }
 
-void DrawSparks() {
-    TraceCall("DrawSparks");
+namespace {
+
+// Every live spark placed in the view; those outside it die, the others are
+// plotted when `plot` is set.
+void PlaceSparks(bool plot) {
     for (sparkNum = int16_t(SPARK.Size() - 1); sparkNum >= 0; sparkNum--) {
         Spark& spark = SPARK[uint32_t(sparkNum)];
         if (!spark.alive) continue;
         spark.SetDrawLoc();
         const bool inView = spark.drawH >= viewRECT.left && spark.drawH < viewRECT.right &&
                             spark.drawV >= viewRECT.top && spark.drawV < viewRECT.bottom;
-        if (!inView) {
+        if (!inView)
             spark.alive = 0;
-            continue;
-        }
-        DrawPixelRGB_16(buildPMAP, spark.drawH, spark.drawV, &spark.color);
+        else if (plot)
+            DrawPixelRGB_16(buildPMAP, spark.drawH, spark.drawV, &spark.color);
     }
 }
+
+}  // namespace
+
+void DrawSparks() {
+    TraceCall("DrawSparks");
+    PlaceSparks(true);
+}
+
+void CullSparks() { PlaceSparks(false); }

@@ -5,3 +5,5 @@
 // alpha below 32; a spark outside the view (its right and bottom edges
 // included) dies and is not drawn.
 void DrawSparks();
+// DrawSparks on a frame that is not drawn: the sparks outside the view die.
+void CullSparks();

@@ -181,8 +181,8 @@ void DrawSpecGlow(const SpriteVT& glow) {
     const RGBAColor16 orbLevels = OrbLevels(light);
     Rect clip = at;
     clip.bottom = int16_t(clip.bottom - 3);
-    CopyScaleSpriteRGB(skyStuffPMAP, buildPMAP, nullptr, &orb, &at, &clip, 0, -1, nullptr, &orbLevels,
-                       0, 0, 0, nullptr, alpha, nullptr);
+    CopyScaleSpriteRGB(skyStuffPMAP, buildPMAP, nullptr, &orb, &at, &clip, 0, -1, nullptr, &orbLevels, 0, 0,
+                       0, nullptr, alpha, nullptr);
 }
 
 void DrawEarlySpec(SpriteVT& spec) {
@@ -233,17 +233,19 @@ void DrawEarly() {
 // top frame 0 where its segment count (shortD, channel) runs out, which
 // then becomes the top of its draw rectangle for the rest of the frame.
 // byteK, byteL, byteM, byteQ: segmentsLeft, reachedTop, hasBase, toggle.
-void DrawPouringWater(SpriteVT& stream) {
+// Drawn only when `draw` is set; the state it writes is the same.
+void StepPouringWater(SpriteVT& stream, bool draw) {
     Rect& segment = stream.rect1;  // extra
     segment = stream.base.drawRect;
     segment.top = int16_t(stream.base.drawRect.bottom - kSegment);
-    auto draw = [&stream, &segment](int16_t frame) {
+    auto show = [&stream, &segment, draw](int16_t frame) {
+        if (!draw) return;
         if (const Frame* f = stream.base.GetFrame(frame))
             CopySpriteRGB16(stream.base.sheet, buildPMAP, nullptr, &f->rect, &segment, View(), 1, -1, nullptr,
                             &stream.color, 0, 0, 0, nullptr, nullptr, nullptr);
     };
     if (stream.byteM)
-        draw(3);
+        show(3);
     else if (!shadowMode)  // the stream steps once a frame, in the normal pass
         stream.byteQ = int8_t(stream.byteQ ? 0 : 1);
     stream.base.step = stream.byteQ;
@@ -252,9 +254,9 @@ void DrawPouringWater(SpriteVT& stream) {
         OffsetRect(&segment, 0, -kSegment);
         stream.byteK--;
         if (stream.byteK != 0) {
-            draw(int16_t(stream.base.step + 1));
+            show(int16_t(stream.base.step + 1));
         } else {
-            draw(0);
+            show(0);
             stream.base.drawRect.top = segment.top;
         }
         stream.base.step = int8_t(stream.base.step ? 0 : 1);
@@ -328,7 +330,7 @@ void DrawLateSpec(SpriteVT& spec) {
                              GetPixMapAlpha(bknightPMAP));
             break;
         case kPouringWater:
-            DrawPouringWater(spec);
+            StepPouringWater(spec, true);
             break;
         case kCandle:
         case kGlow:
@@ -368,6 +370,13 @@ void DrawLifts() {
     for (liftNum = int8_t(LIFT.Size() - 1); liftNum >= 0; liftNum--) {
         SpriteVT& lift = LIFT[uint32_t(liftNum)];
         if (lift.base.on) DrawLift(lift);
+    }
+}
+
+void StepPouringStreams() {
+    for (specNum = int8_t(SPEC.Size() - 1); specNum >= 0; specNum--) {
+        SpriteVT& spec = SPEC[uint32_t(specNum)];
+        if (spec.base.on && spec.base.action == kPouringWater) StepPouringWater(spec, false);
     }
 }
 

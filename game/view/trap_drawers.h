@@ -18,3 +18,6 @@ void DrawLifts();
 // the orb in front and the special effects. The pouring-water stream steps
 // its own frames, in the normal pass only.
 void DrawTraps(uint8_t late);
+// The pouring streams' step of DrawTraps(1) on a frame that is not drawn:
+// their segment counts and whether they reached the top.
+void StepPouringStreams();

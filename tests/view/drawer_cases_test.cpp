@@ -18,6 +18,7 @@
 #include "game/view/spark_drawing.h"
 #include "game/view/sprite_draw_wrappers.h"
 #include "game/view/trap_drawers.h"
+#include "game/view/undrawn_frame.h"
 #include "game/view/weapon_drawers.h"
 #include "room_objects.h"
 
@@ -319,6 +320,37 @@ TEST_F(DrawerCases, TreasureBobsWithoutMovingItsDrawRectangle) {
     treasure.byte3 = -3;
     EXPECT_EQ(Drawn([] { DrawTreasure(0); }), higher);
     EXPECT_EQ(treasure.base.drawRect.top, 383);
+}
+
+TEST_F(DrawerCases, AFrameNotDrawnWritesWhatTheDrawersWrite) {
+    auto place = [this] {
+        ClearSprites(0);
+        SPARK[0].alive = SPARK[1].alive = 1;
+        SPARK[0].posH = 100 << 8;
+        SPARK[1].posH = 700 << 8;  // outside the view
+        SpriteVT& stream = Place(SPEC[0], 268, 0, 200, 100);
+        stream.base.action = 56;
+        stream.base.rect.bottom = 164;
+        stream.shortD = 4;
+        Place(EYE[0], 90, 0, 300, 200).byte12 = 2;
+        Place(BOSS[0], 104, 0, 400, 100).byte10 = 1;
+        Place(DOOR, 274, 0, 500, 300).rect2.top = 280;
+    };
+    auto state = [] {
+        const Rect* rects[] = {&SPEC[0].rect1, &EYE[0].rect1, &BOSS[0].rect1, &DOOR.clipRect};
+        std::vector<int> values{SPARK[0].alive, SPARK[1].alive, SPEC[0].byteK, SPEC[0].byteL,
+                                SPEC[0].base.drawRect.top};
+        for (const Rect* r : rects) values.insert(values.end(), {r->top, r->left, r->bottom, r->right});
+        return values;
+    };
+    place();
+    Compose(false);
+    const std::vector<int> drawn = state();
+    place();
+    UpdateUndrawnFrame();
+    EXPECT_EQ(state(), drawn);
+    EXPECT_EQ(drawn[1], 0) << "the spark outside the view died";
+    EXPECT_EQ(drawn[3], 1) << "the stream reached its top";
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 class RoomObjects : public AnteRoomView {
 protected:
     void SetUp() override {
+        savedView = viewRECT;
         AnteRoomView::SetUp();
         if (!scaleTABLE) InitScaleTable();
         InitLayouts(frameLIST, &curFrame);
@@ -76,6 +77,7 @@ protected:
                                   &backPMAP, &savePMAP})
             DestroyPixMap(map);
         AnteRoomView::TearDown();
+        viewRECT = savedView;  // as the other tests found it
     }
 
     void MakeTable(uint16_t** table, uint16_t colour) {
@@ -111,4 +113,5 @@ protected:
 
     std::vector<std::vector<uint16_t>> tables;
     std::vector<uint16_t> shadows;
+    Rect savedView{};
 };

@@ -1,0 +1,9 @@
+// A frame of the game view that is not drawn (a replay skipping a room,
+// "Skip Frames" catching up) still writes what the drawers write for the
+// game code to read, so that the game's state never depends on drawing:
+// sparks that left the view die, the pouring streams count their segments,
+// and the wall eyes' pupils, the gargoyle's claw and the gate's mask take
+// their rectangles.
+#pragma once
+
+void UpdateUndrawnFrame();
