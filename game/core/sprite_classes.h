@@ -7,6 +7,33 @@
 // Every object of these classes is a global built before main, in a pool or
 // alone, and lives until the process ends. Their constructors reset nothing:
 // the storage starts zeroed.
+//
+// The room's objects (lifts, traps, effects, enemies, items) and their
+// drawers know fields of SpriteData and SpriteVT by their roles; the names
+// here hold. Role -> field:
+//   dirH (facing) -> facing;  light, glowLevel (glows and shines) -> level;
+//   variant (a pest's or eye's kind, a splash's or puff's variant) -> byteJ;
+//   segmentsLeft, reachedTop, hasBase, toggle (the pouring stream) ->
+//   byteK, byteL, byteM, byteQ;  held (a glow held by the hero; a rock in
+//   his hand) -> byteU;  timer1, timer2, timer3 (the timer word, a broom's
+//   flicker timer; the toggle word, the wizard's) -> shortA, shortB, shortC;
+//   channel (a stream's segment count) -> shortD;  waterLine -> shortE;
+//   placement (the piece a weapon is mounted on, 1564) -> shortF;  cell ->
+//   longA;  table, second table -> lookup, lookup2;  tint -> color;
+//   glowColour -> color16;  alphaMap -> base.mask;  extra, other (the
+//   first and second saved rectangles: a pupil, claw, clip or mask; the
+//   chain lift's and pounder's clip, the gate's rest top) -> rect1, rect2;
+//   hideRect (a snake's, level pixels) -> rect3;  solid -> byte1;  inFront
+//   (an item's, shine's or extra's draw layer; the orb carried in front) ->
+//   byte2;  bobOffset -> byte3;  pictureNumber, shineKind -> byte4;
+//   glowStrength -> byte5;  flicker -> byte6;  hitFlag (a broom's),
+//   hideFlag (a snake's) -> byte7;  lookState, armFrame, clawFrame, chant
+//   (an eye's, a guard's, the gargoyle's, the wizard's) -> byte10;
+//   gazeColumn, gazeRow (an eye's), phases (the wizard's) -> byte12,
+//   byte13;  brightness, reverse (a laser's) -> byte18, byte19;  growth (a
+//   laser's, a step) -> long1;  threadAnchor (a spider's, two longs) ->
+//   long2, long3;  state (a mutant's, the banshee's) -> short2;  spin (an
+//   egg's quarter turns) -> short4;  flame (a lit bomb's) -> short5.
 #pragma once
 
 #include <cstdint>
