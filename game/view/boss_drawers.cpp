@@ -8,6 +8,7 @@
 #include "engine/core/call_trace.h"
 #include "engine/pixels/graphics_hooks.h"
 #include "engine/pixels/main_window.h"
+#include "game/core/action_numbers.h"
 #include "game/core/frame_registry.h"
 #include "game/core/globals.h"
 #include "game/core/picture_rects.h"
@@ -22,31 +23,6 @@
 #include "platform/toolkit/rects.h"
 
 namespace {
-
-enum Action : int16_t {
-    kDragon = 57,
-    kDragonAsleep = 58,
-    kGargoyleFlap = 104,
-    kGargoyleFlame = 114,
-    kBigBird = 119,
-    kBigBirdDead = 120,
-    kWarthog = 124,
-    kBanshee = 134,
-    kSplash = 240,
-    kTeleport = 257,
-    kGate = 274,
-    kSideGate = 279,
-    kSpikeWall = 280,
-    kSkullJaw = 297,
-    kSquareDoor = 337,
-    kMoonGate = 338,
-    kSecretDoor = 339,
-    kTentacle = 348,
-    kWitchStir = 351,
-    kWitchSpoon = 353,
-    kWizardChant = 354,
-    kWizardCast = 357,
-};
 
 constexpr int16_t kBansheeHidden = -1;  // the banshee's state word (short2) while she is not seen
 
@@ -63,23 +39,23 @@ void DrawBoss(Boss& boss) {
     const Rect* source = FrameRect(boss.base);
     const uint8_t flip = Low(boss.base.flipH);
     switch (boss.base.action) {
-        case kDragon:
-        case kDragonAsleep:
+        case action::dragon:
+        case action::dragsleep:
             DrawFrame(boss.base.sheet, boss.base, source, &viewRECT, boss.lookup, nullptr, flip);
             break;
-        case kBigBird:
-        case kBigBirdDead:
+        case action::bigbird:
+        case action::bbirddead:
             DrawFrame(enemyPMAP, boss.base, source, &boss.drawClip, boss.lookup, &boss.color, flip);
             break;
-        case kWarthog:
+        case action::hogrun:
             DrawFrame(enemyPMAP, boss.base, source, &viewRECT, boss.lookup, nullptr, flip);
             break;
-        case kTentacle:
+        case action::tentacle:
             if (!source) break;
             DrawSpriteAlpha(boss.base.sheet, buildPMAP, nullptr, source, &boss.base.drawRect, &boss.drawClip,
                             1, -1, boss.lookup, &boss.color, flip, 0, 0, nullptr, boss.base.mask);
             break;
-        case kSplash:
+        case action::splash:
             DrawSprite_Splash(&boss);
             break;
         default:
@@ -154,8 +130,8 @@ Rect GateMask(const SpriteVT& door) {
 // The gate's mask rectangle is kept in its clipRect, the side gate's in its
 // rect1, for the gate code.
 void PlaceGateMask(SpriteVT& door) {
-    if (door.base.action == kGate) door.clipRect = GateMask(door);
-    if (door.base.action == kSideGate) door.rect1 = GateMask(door);
+    if (door.base.action == action::gate) door.clipRect = GateMask(door);
+    if (door.base.action == action::sidegate) door.rect1 = GateMask(door);
 }
 
 void DrawGate(SpriteVT& door) {
@@ -184,21 +160,21 @@ void DrawSideGate(SpriteVT& door) {
 
 void DrawTheDoor() {
     if (!DOOR.base.on) return;
-    if (DOOR.base.action == kSideGate) {
+    if (DOOR.base.action == action::sidegate) {
         DrawSideGate(DOOR);
         return;
     }
     if (shadowMode) return;
     const Rect* source = FrameRect(DOOR.base);
     switch (DOOR.base.action) {
-        case kGate:
+        case action::gate:
             DrawGate(DOOR);
             break;
-        case kSquareDoor:
-        case kMoonGate:
+        case action::squaredoor:
+        case action::moongate:
             CopyFrame(specPMAP, DOOR.base, source, &viewRECT, 1);
             break;
-        case kSecretDoor:
+        case action::secretdoor:
             CopyFrame(specPMAP, DOOR.base, source, &DOOR.drawClip, 0);
             break;
         default:
@@ -218,20 +194,20 @@ void DrawBosses() {
 
 void DrawWizard() {
     TraceCall("DrawWizard");
-    ForBosses(kWizardChant, kWizardCast, [](Boss& wizard) {
+    ForBosses(action::wizchant, action::wizcast, [](Boss& wizard) {
         CopyOwnFrame(wizard);
         // byte10: the chant byte
         const bool chanting =
-            wizard.base.action == kWizardChant && wizard.base.step > 0 && wizard.byte10 == 1;
-        if ((chanting || wizard.base.action == kWizardCast) && HERO.base.action != kTeleport)
+            wizard.base.action == action::wizchant && wizard.base.step > 0 && wizard.byte10 == 1;
+        if ((chanting || wizard.base.action == action::wizcast) && HERO.base.action != action::teleport)
             AdvanceChant(wizard);
     });
-    ForBosses(kWitchStir, kWitchSpoon, CopyOwnFrame);
+    ForBosses(action::witchstir, action::witchspoon, CopyOwnFrame);
 }
 
 void DrawSkullJaw() {
     TraceCall("DrawSkullJaw");
-    ForBosses(kSkullJaw, kSkullJaw, [](Boss& jaw) {
+    ForBosses(action::skulljaw, action::skulljaw, [](Boss& jaw) {
         if (const Rect* source = FrameRect(jaw.base))  // rect1: the clip its movement code keeps
             TestSpriteFX16(jaw.base.sheet, buildPMAP, nullptr, source, &jaw.base.drawRect, &jaw.rect1, 2, -1,
                            shadTABLE, nullptr, Low(jaw.base.flipH), 0, 0, nullptr);
@@ -244,13 +220,13 @@ void DrawGargoyle() {
         Boss& boss = BOSS[uint32_t(bossNum)];
         if (!boss.base.on || boss.base.action <= 0) continue;
         switch (boss.base.action) {
-            case kGargoyleFlame:
+            case action::gargflame:
                 DrawGargoyleBody(boss);
                 break;
-            case kBanshee:
+            case action::banshee:
                 DrawBanshee(boss);
                 break;
-            case kGargoyleFlap:
+            case action::gargflap:
                 DrawGargoyleClaw(boss);
                 DrawGargoyleBody(boss);
                 break;
@@ -271,7 +247,7 @@ void DrawDoor() {
     for (stalacNum = int8_t(STALAC.Size() - 1); stalacNum >= 0; stalacNum--) {
         SpriteVT& stalactite = STALAC[uint32_t(stalacNum)];
         if (!stalactite.base.on) continue;
-        if (stalactite.base.action == kSplash)
+        if (stalactite.base.action == action::splash)
             DrawSprite_Splash(&stalactite);
         else
             DrawFrame(otherPMAP, stalactite.base, FrameRect(stalactite.base), &stalactite.drawClip,
@@ -282,7 +258,7 @@ void DrawDoor() {
 void PlaceBossAndDoorRects() {
     for (bossNum = int8_t(BOSS.Size() - 1); bossNum >= 0; bossNum--) {
         Boss& boss = BOSS[uint32_t(bossNum)];
-        if (boss.base.on && boss.base.action == kGargoyleFlap) PlaceClaw(boss);
+        if (boss.base.on && boss.base.action == action::gargflap) PlaceClaw(boss);
     }
     if (DOOR.base.on) PlaceGateMask(DOOR);
 }
@@ -290,7 +266,7 @@ void PlaceBossAndDoorRects() {
 void DrawBarrier() {
     TraceCall("DrawBarrier");
     if (!BARRIER.base.on) return;
-    if (BARRIER.base.action == kSpikeWall) {
+    if (BARRIER.base.action == action::spikewall) {
         CopyFrame(BARRIER.base.sheet, BARRIER.base, FrameRect(BARRIER.base), &BARRIER.drawClip, 1,
                   Low(BARRIER.base.flipH));
         return;

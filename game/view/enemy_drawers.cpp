@@ -7,6 +7,7 @@
 #include "engine/core/call_trace.h"
 #include "engine/pixels/main_window.h"
 #include "engine/pixels/pixmap_registry.h"
+#include "game/core/action_numbers.h"
 #include "game/core/frame_registry.h"
 #include "game/core/globals.h"
 #include "game/core/lookup_tables.h"
@@ -21,22 +22,7 @@
 
 namespace {
 
-enum Action : int16_t {
-    kNone = -1,
-    kGuardWalk = 78,
-    kBroom = 80,
-    kGuardFall = 89,
-    kBurnEye = 90,
-    kSplat = 99,
-    kRatWalk = 109,
-    kWhiteBird = 131,
-    kMedusa = 132,
-    kBucketHop = 138,
-    kSpiderDrop = 142,
-    kSplash = 240,
-    kBombBurst = 259,
-    kStoneball = 310,
-};
+constexpr int16_t kNone = -1;  // no action: drawn by nobody
 
 // The pests' kind byte (variant, byteJ), as their spawners and placers set it.
 enum PestKind : uint8_t { kSnake = 4, kVulture = 5, kBook = 7, kPlantPod = 8, kSpider = 10 };
@@ -97,7 +83,7 @@ void DrawPest(SpriteVT& pest) {
         default:
             break;
     }
-    if (pest.base.action == kWhiteBird) {
+    if (pest.base.action == action::whitebird) {
         // Drawn only where the level's cached tiles hold no scenery, so the
         // bird passes behind it.
         pest.color.alpha = 16;
@@ -123,13 +109,13 @@ void DrawPests() {
         SpriteVT& pest = PEST[uint32_t(pestNum)];
         if (!pest.base.on || pest.base.action == kNone) continue;
         switch (pest.base.action) {
-            case kSplash:
+            case action::splash:
                 DrawSprite_Splash(&pest);
                 break;
-            case kStoneball:
+            case action::stoneball:
                 DrawSprite_Stoneball(&pest);
                 break;
-            case kSplat:
+            case action::splat:
                 DrawSprite_Splat(&pest);
                 break;
             default:
@@ -148,14 +134,14 @@ void DrawCrowsAndBuckets() {
     for (crowNum = int8_t(CROW.Size() - 1); crowNum >= 0; crowNum--) {
         SpriteVT& crow = CROW[uint32_t(crowNum)];
         if (!crow.base.on) continue;
-        if (crow.base.action == kSplash)
+        if (crow.base.action == action::splash)
             DrawSprite_Splash(&crow);
         else
             DrawCrowLike(crow);
     }
     for (enemyNum = int8_t(ENEMY.Size() - 1); enemyNum >= 0; enemyNum--) {
         SpriteVT& bucket = ENEMY[uint32_t(enemyNum)];
-        if (bucket.base.on && bucket.base.action == kBucketHop) DrawCrowLike(bucket);
+        if (bucket.base.on && bucket.base.action == action::buckethop) DrawCrowLike(bucket);
     }
 }
 
@@ -187,11 +173,11 @@ void DrawGuardBody(const SpriteVT& guard, const Frame* array, int32_t count) {
 
 void DrawGuard(const SpriteVT& guard) {
     const int32_t armFrame = guard.byte10;  // the arm-frame byte
-    if (guard.base.action == kGuardFall) {
+    if (guard.base.action == action::guardfall) {
         DrawGuardBody(guard, guardfallFRAME, int32_t(std::size(guardfallFRAME)));
         return;
     }
-    if (guard.base.action != kGuardWalk) return;
+    if (guard.base.action != action::guardwalk) return;
     if (guard.facing == 1) {
         DrawGuardBody(guard, guardwalkFRAME, int32_t(std::size(guardwalkFRAME)));
         DrawGuardArm(guard, armFrame, true);
@@ -241,7 +227,8 @@ void DrawEye(SpriteVT& eye) {
 }
 
 bool IsShownEye(const SpriteVT& eye) {
-    return eye.base.on && (eye.base.action == kBurnEye || eye.base.action == kMedusa) && FrameRect(eye.base);
+    return eye.base.on && (eye.base.action == action::burneye || eye.base.action == action::medusa) &&
+           FrameRect(eye.base);
 }
 
 }  // namespace
@@ -276,11 +263,11 @@ void DrawMutants() {
         if (!mutant.base.on) continue;
         const bool burning = mutant.lookup && mutant.lookup == fireTABLE;
         if (!burning) {
-            if (mutant.base.action == kSplash) {
+            if (mutant.base.action == action::splash) {
                 DrawSprite_Splash(&mutant);
                 continue;
             }
-            if (mutant.base.action == kBombBurst) {
+            if (mutant.base.action == action::bombexpl) {
                 CopyFrameRGB(otherPMAP, mutant.base, FrameRect(mutant.base), &viewRECT, 1, mutant.lookup,
                              nullptr, Low(mutant.base.flipH), mutant.base.mask);
                 continue;
@@ -296,11 +283,11 @@ void DrawBrooms() {
     for (broomNum = int8_t(BROOM.Size() - 1); broomNum >= 0; broomNum--) {
         SpriteVT& broom = BROOM[uint32_t(broomNum)];
         if (!broom.base.on) continue;
-        if (broom.base.action == kSplash) {
+        if (broom.base.action == action::splash) {
             DrawSprite_Splash(&broom);
             continue;
         }
-        if (broom.base.action != kBroom) continue;
+        if (broom.base.action != action::broom) continue;
         // Three variants (variant, byteJ) of four frames; a hit broom (byte7)
         // flashes on the odd steps of its flicker timer (shortA, timer1).
         const Rect* source = FrameRect(&broomFRAME[0][0], 12, broom.base.step + 4 * broom.byteJ);
@@ -338,7 +325,7 @@ void DrawHenchmen() {
 void DrawDeathRats(int8_t alpha) {
     for (pestNum = int8_t(PEST.Size() - 1); pestNum >= 0; pestNum--) {
         const SpriteVT& rat = PEST[uint32_t(pestNum)];
-        if (!rat.base.on || rat.base.action != kRatWalk || !FrameRect(rat.base)) continue;
+        if (!rat.base.on || rat.base.action != action::ratwalk || !FrameRect(rat.base)) continue;
         DrawSpriteAlpha(enemyPMAP, buildPMAP, nullptr, FrameRect(rat.base), &rat.base.drawRect, &rat.drawClip,
                         1, -1, rat.lookup, QuickRGBA16(32, 32, 32, uint16_t(uint8_t(alpha))),
                         Low(rat.base.flipH), 0, 0, nullptr, nullptr);

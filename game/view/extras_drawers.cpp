@@ -5,6 +5,7 @@
 #include "engine/core/call_trace.h"
 #include "engine/pixels/graphics_hooks.h"
 #include "engine/pixels/main_window.h"
+#include "game/core/action_numbers.h"
 #include "game/core/frame_registry.h"
 #include "game/core/globals.h"
 #include "game/core/pools.h"
@@ -16,35 +17,6 @@
 
 namespace {
 
-enum Action : int16_t {
-    kKnife = 18,
-    kKnifeStuck = 19,
-    kArmour = 24,
-    kAlert = 26,
-    kSnakeFall = 95,
-    kRock = 209,
-    kFire = 239,
-    kSplash = 240,
-    kDivide = 252,
-    kPuff = 253,
-    kSmokePuff = 268,
-    kSmokeCloud = 269,
-    kWallClock = 281,
-    kFlash = 302,
-    kDragonFire = 303,
-    kGlow = 304,
-    kOrbShine = 306,
-    kSmallFire = 308,
-    kFireball = 309,
-    kStoneball = 310,
-    kHay = 317,
-    kCogwheel = 333,
-    kBreakBrick = 340,
-    kSlots = 341,
-    kLeaf = 346,
-    kWizardZap = 358,
-};
-
 constexpr uint8_t kOrbShineInFront = 3;  // the orb shine's variant drawn here
 
 const Rect* View() { return &viewRECT; }
@@ -54,44 +26,44 @@ void DrawExtra(SpriteVT& extra) {
     const Rect* source = FrameRect(base);
     const uint8_t flip = Low(base.flipH);
     switch (base.action) {
-        case kAlert:
-        case kBreakBrick:
-        case kLeaf:
+        case action::bkalert:
+        case action::breakbrick:
+        case action::leaf:
             CopyFrameRGB(base.sheet, base, source, &extra.drawClip, 1, nullptr, &extra.color, flip, nullptr);
             break;
-        case kFire:
-        case kWallClock:
-        case kGlow:
-        case kSlots:
+        case action::fire:
+        case action::wallclock:
+        case action::glow:
+        case action::slots:
             break;  // the switch drawer's
-        case kSplash:
+        case action::splash:
             if (extra.byteJ >= 0 && extra.byteJ <= 3)  // variant; 3 has no table
                 ScaleFrameRGB(otherPMAP, base, source, View(), 1, extra.byteJ == 3 ? nullptr : extra.lookup,
                               &extra.color, 0, 0, 0, nullptr);
             break;
-        case kDivide:
+        case action::divide:
             ScaleFrameRGB(otherPMAP, base, FrameRect(divideFRAME, 6, base.step), View(), 0, nullptr, nullptr,
                           flip, 0, 0, base.mask);
             break;
-        case kPuff: {
+        case action::puff: {
             const Rect* puff = FrameRect(&puffFRAME[0][0], 8, base.step + 4 * extra.byteJ);
             if (puff)
                 CopySpriteRGB16(otherPMAP, buildPMAP, nullptr, puff, &base.drawRect, View(), 1, -1, nullptr,
                                 &extra.color, flip, Low(base.flipV), 0, nullptr, nullptr, nullptr);
             break;
         }
-        case kSmokePuff:
-        case kSmokeCloud:
+        case action::smokepuff:
+        case action::smokecloud:
             ScaleFrameRGB(otherPMAP, base, source, View(), 0, nullptr, &extra.color, flip, 0, 0, base.mask);
             break;
-        case kFlash:
+        case action::flash:
             CopyFrameRGB(skyStuffPMAP, base, &flashFRAME[0].rect, View(), 0, nullptr, &extra.color, 0,
                          base.mask);
             break;
-        case kHay:
+        case action::hay:
             DrawSprite_Leaves(&extra);
             break;
-        case kCogwheel:
+        case action::cogwheel:
             if (extra.byte2)  // byte2: inFront, while the hero stands above it
                 CopyFrameRGB(specPMAP, base, source, &extra.drawClip, 0, nullptr, nullptr, flip, base.mask);
             break;
@@ -103,16 +75,16 @@ void DrawExtra(SpriteVT& extra) {
 
 void DrawFire(SpriteVT& fire) {
     switch (fire.base.action) {
-        case kSplash:
+        case action::splash:
             DrawSprite_Splash(&fire);
             break;
-        case kRock:
+        case action::rock:
             DrawFrame(heroPMAP, fire.base, FrameRect(fire.base), View(), nullptr, &fire.color, 0);
             break;
-        case kFireball:
+        case action::fireball:
             DrawSprite_Fireball(&fire);
             break;
-        case kStoneball:
+        case action::stoneball:
             DrawSprite_Stoneball(&fire);
             break;
         default:
@@ -125,14 +97,14 @@ void DrawFire(SpriteVT& fire) {
 void DrawSpell() {
     if (!SPELL.base.on) return;
     switch (SPELL.base.action) {
-        case kFireball:
+        case action::fireball:
             DrawSprite_Fireball(&SPELL);
             break;
-        case kSnakeFall:
-        case kStoneball:
+        case action::snakefall:
+        case action::stoneball:
             DrawSprite_Stoneball(&SPELL);
             break;
-        case kWizardZap:
+        case action::wizzap:
             CopyFrameRGB(SPELL.base.sheet, SPELL.base, FrameRect(SPELL.base), View(), 1, nullptr,
                          &SPELL.color, 0, nullptr);
             break;
@@ -146,18 +118,18 @@ void DrawBossPower(const SpriteVT& power) {
     const Rect* source = FrameRect(base);
     const uint8_t flip = Low(base.flipH);
     switch (base.action) {
-        case kKnife:
-        case kKnifeStuck:
+        case action::bkknife:
+        case action::knifestick:
             DrawFrame(bknightPMAP, base, source, View(), nullptr, &power.color, flip, 0, int8_t(base.turns));
             break;
-        case kArmour:
+        case action::bkarmor:
             ScaleFrameRGB(base.sheet, base, source, View(), 0, nullptr, &power.color, 0, 0, 0, base.mask);
             break;
-        case kSmokeCloud:
+        case action::smokecloud:
             ScaleFrameRGB(otherPMAP, base, source, View(), 0, nullptr, &power.color, flip, 0, 0, base.mask);
             break;
-        case kDragonFire:
-        case kSmallFire:
+        case action::dragfire:
+        case action::smallfire:
             ScaleFrameRGB(skyStuffPMAP, base, source, View(), 1, nullptr, &power.color, flip, Low(base.flipV),
                           int8_t(base.turns), GetPixMapAlpha(skyStuffPMAP));
             break;
@@ -185,7 +157,8 @@ void DrawExtras() {
     }
     for (specNum = int8_t(SPEC.Size() - 1); specNum >= 0; specNum--) {
         SpriteVT& shine = SPEC[uint32_t(specNum)];
-        if (!shine.base.on || shine.base.action != kOrbShine || uint8_t(shine.byteJ) != kOrbShineInFront)
+        if (!shine.base.on || shine.base.action != action::orbshine ||
+            uint8_t(shine.byteJ) != kOrbShineInFront)
             continue;
         shine.color.alpha = shine.level;  // level: light
         ScaleFrameRGB(skyStuffPMAP, shine.base, FrameRect(shine.base), View(), 0, nullptr, &shine.color, 0, 0,

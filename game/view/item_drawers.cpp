@@ -9,6 +9,7 @@
 #include "engine/core/errors.h"
 #include "engine/pixels/graphics_hooks.h"
 #include "engine/pixels/main_window.h"
+#include "game/core/action_numbers.h"
 #include "game/core/frame_registry.h"
 #include "game/core/globals.h"
 #include "game/core/picture_rects.h"
@@ -23,20 +24,7 @@
 
 namespace {
 
-enum Action : int16_t {
-    kNone = -1,
-    kPullChain = 237,
-    kElectricSwitch = 238,
-    kFire = 239,
-    kSplash = 240,
-    kArmour = 277,
-    kGlow = 304,
-    kOrbShine = 306,
-    kCogwheel = 333,
-    kSlots = 341,
-    kTreasure = 342,
-    kTrophy = 343,
-};
+constexpr int16_t kNone = -1;  // no action: drawn by nobody
 
 // A shine's kind (byte4): over treasure or over an item.
 enum ShineKind : int8_t { kTreasureShine = 1, kItemShine = 2 };
@@ -56,7 +44,7 @@ bool OnLayer(const SpriteVT& sprite, uint8_t layer) {
 void DrawShines(uint8_t layer, int8_t kind) {
     for (specNum = int8_t(SPEC.Size() - 1); specNum >= 0; specNum--) {
         SpriteVT& shine = SPEC[uint32_t(specNum)];
-        if (!OnLayer(shine, layer) || shine.base.action != kOrbShine || shine.byte4 != kind) continue;
+        if (!OnLayer(shine, layer) || shine.base.action != action::orbshine || shine.byte4 != kind) continue;
         shine.color.alpha = shine.level;
         ScaleFrameRGB(skyStuffPMAP, shine.base, FrameRect(shine.base), &viewRECT, 0, nullptr, &shine.color, 0,
                       0, 0, GetPixMapAlpha(skyStuffPMAP));
@@ -65,10 +53,10 @@ void DrawShines(uint8_t layer, int8_t kind) {
 
 void DrawItem(ItemVT& item) {
     switch (item.base.action) {
-        case kSplash:
+        case action::splash:
             DrawSprite_Splash(&item);
             return;
-        case kArmour: {
+        case action::armor: {
             const Rect* source = FrameRect(item.base);
             if (!source) return;
             Bob bob(item);
@@ -76,7 +64,7 @@ void DrawItem(ItemVT& item) {
                             nullptr, &item.color, 0, 0, 0, nullptr, item.base.mask);
             return;
         }
-        case kTrophy:
+        case action::trophy:
             return;  // the treasure drawer's
         default:
             break;
@@ -108,17 +96,17 @@ void DrawBackExtra(const SpriteVT& extra) {
     const Rect* source = FrameRect(base);
     const uint8_t flip = Low(base.flipH);
     switch (base.action) {
-        case kCogwheel:
+        case action::cogwheel:
             CopyFrameRGB(specPMAP, base, source, &extra.drawClip, 0, nullptr, nullptr, flip, base.mask);
             break;
-        case kSlots:
+        case action::slots:
             CopyFrame(base.sheet, base, source, &extra.drawClip, 1, flip);
             break;
-        case kFire:
+        case action::fire:
             CopyFrameRGB(otherPMAP, base, source, &extra.drawClip, 0, nullptr, nullptr, flip, base.mask);
             DrawFireGlow(extra);
             break;
-        case kGlow: {
+        case action::glow: {
             const Frame* first = base.GetFrame(0);
             if (shadowMode || !first) break;
             const auto alpha = uint16_t(uint8_t(int8_t(0.8f * float(extra.level))));  // level: the glow level
@@ -136,7 +124,7 @@ void DrawPulledSwitch() {
     if (!SWITCH.base.on || SWITCH.base.action == kNone) return;
     const Rect* source = FrameRect(SWITCH.base);
     switch (SWITCH.base.action) {
-        case kPullChain: {
+        case action::chain: {
             const int8_t savedH = shadOffsH, savedV = shadOffsV;
             shadOffsH = shadOffsV = 4;
             DrawFrame(otherPMAP, SWITCH.base, source, &SWITCH.drawClip, nullptr, nullptr,
@@ -145,7 +133,7 @@ void DrawPulledSwitch() {
             shadOffsV = savedV;
             break;
         }
-        case kElectricSwitch:
+        case action::eswitch:
             if (!shadowMode)
                 CopyFrame(otherPMAP, SWITCH.base, source, &SWITCH.drawClip, 1, Low(SWITCH.base.flipH));
             break;
@@ -162,7 +150,9 @@ void DrawTreasure(uint8_t layer) {
     if (shadowMode && levelEXTRA.levelFlag1) return;  // levelFlag1: the room is "Invaders"
     for (itemNum = int8_t(ITEM.Size() - 1); itemNum >= 0; itemNum--) {
         ItemVT& item = ITEM[uint32_t(itemNum)];
-        if (!OnLayer(item, layer) || (item.base.action != kTreasure && item.base.action != kTrophy)) continue;
+        if (!OnLayer(item, layer) ||
+            (item.base.action != action::treasure && item.base.action != action::trophy))
+            continue;
         const Rect* source = FrameRect(item.base);
         if (!source) continue;
         Bob bob(item);

@@ -7,6 +7,7 @@
 #include "engine/core/call_trace.h"
 #include "engine/pixels/graphics_hooks.h"
 #include "engine/pixels/main_window.h"
+#include "game/core/action_numbers.h"
 #include "game/core/frame_registry.h"
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
@@ -21,19 +22,6 @@
 #include "game/view/sprite_draw_wrappers.h"
 
 namespace {
-
-enum Action : int16_t {
-    kSplat = 99,
-    kBolt = 129,
-    kBoltStuck = 130,
-    kRock = 209,
-    kSplash = 240,
-    kBombFire = 258,
-    kBombBurst = 259,
-    kFireball = 309,
-    kStoneball = 310,
-    kHay = 317,
-};
 
 // The glow picture at three quarters of its size, centred on the sprite,
 // painted in the sprite's glow colour (color16) at the alpha level; nothing
@@ -61,7 +49,7 @@ void DrawSprite_Fireball(SpriteVT* sprite) {
 }
 
 void DrawSprite_Glow(SpriteVT* sprite) {
-    if (sprite->base.action == kSplat) {
+    if (sprite->base.action == action::splat) {
         const int alpha = 12 - 2 * sprite->base.step;
         DrawGlowAt(sprite, int8_t(alpha < 0 ? 0 : alpha));
     } else {
@@ -70,7 +58,7 @@ void DrawSprite_Glow(SpriteVT* sprite) {
 }
 
 void DrawSprite_Stoneball(SpriteVT* sprite) {
-    sprite->base.sheet = sprite->base.action == kStoneball ? skyStuffPMAP : enemyPMAP;
+    sprite->base.sheet = sprite->base.action == action::stoneball ? skyStuffPMAP : enemyPMAP;
     CopyFrameRGB(sprite->base.sheet, sprite->base, FrameRect(sprite->base), &sprite->drawClip, 1,
                  sprite->lookup, &sprite->color, 0, nullptr);
     DrawSprite_Glow(sprite);
@@ -100,28 +88,28 @@ void DrawRock() {
     SpriteVT& rock = ROCK[uint32_t(rockNum)];
     if (!rock.base.on) return;
     switch (rock.base.action) {
-        case kSplat:
+        case action::splat:
             DrawSprite_Splat(&rock);
             break;
-        case kBolt:
-        case kBoltStuck:
+        case action::arrow:
+        case action::arrowstick:
             DrawFrame(enemyPMAP, rock.base, FrameRect(rock.base), &viewRECT, nullptr, nullptr,
                       Low(rock.base.flipH));
             break;
-        case kRock:
+        case action::rock:
             if (halloweenMODE)  // an egg, spun by its spin word (short4)
                 DrawFrame(heroPMAP, rock.base, &eggPICT, &viewRECT, nullptr, nullptr, 0, 0,
                           int8_t(rock.short4));
             else
                 DrawFrame(heroPMAP, rock.base, &rockFRAME[0].rect, &viewRECT, nullptr, nullptr, 0);
             break;
-        case kSplash:
+        case action::splash:
             DrawSprite_Splash(&rock);
             break;
-        case kFireball:
+        case action::fireball:
             DrawSprite_Fireball(&rock);
             break;
-        case kStoneball:
+        case action::stoneball:
             DrawSprite_Stoneball(&rock);
             break;
         default:
@@ -139,14 +127,14 @@ void DrawRocks() {
         SpriteVT& bomb = BOMB[uint32_t(bombNum)];
         if (!bomb.base.on) continue;
         switch (bomb.base.action) {
-            case kBombBurst:
+            case action::bombexpl:
                 CopyFrameRGB(otherPMAP, bomb.base, FrameRect(bomb.base), &viewRECT, 1, bomb.lookup, nullptr,
                              Low(bomb.base.flipH), bomb.base.mask);
                 break;
-            case kHay:
+            case action::hay:
                 DrawSprite_Leaves(&bomb);
                 break;
-            case kSplash:
+            case action::splash:
                 DrawSprite_Splash(&bomb);
                 break;
             default:
@@ -183,7 +171,7 @@ void DrawLights() {
     constexpr int8_t kLitFrame = 2;  // a bomb fire lights the room from its third frame
     for (specNum = int8_t(SPEC.Size() - 1); specNum >= 0; specNum--) {
         SpriteVT& fire = SPEC[uint32_t(specNum)];
-        if (!fire.base.on || fire.base.action != kBombFire || fire.base.step < kLitFrame) continue;
+        if (!fire.base.on || fire.base.action != action::bombfire || fire.base.step < kLitFrame) continue;
         fire.byte6 = fire.base.step > kLitFrame ? 1 : 0;  // byte6: flicker
         DrawGlowAt(&fire, int8_t(8 * fire.byte6 + 8));
     }

@@ -8,6 +8,7 @@
 #include "engine/core/call_trace.h"
 #include "engine/pixels/graphics_hooks.h"
 #include "engine/pixels/main_window.h"
+#include "game/core/action_numbers.h"
 #include "game/core/frame_registry.h"
 #include "game/core/game_records.h"
 #include "game/core/globals.h"
@@ -24,40 +25,6 @@
 #include "platform/toolkit/rects.h"
 
 namespace {
-
-enum Action : int16_t {
-    kCandle = 25,
-    kThrone = 30,
-    kBucket = 54,
-    kPouringWater = 56,
-    kChandelierWreck = 152,
-    kGlow = 304,
-    kOrbShine = 306,
-    kSpikes = 250,
-    kChainLift = 251,
-    kPuff = 253,
-    kFireFace = 20,
-    kBombFire = 258,
-    kBombBurst = 259,
-    kTrapDoor = 261,
-    kSlidingPlatform = 262,
-    kWeight = 263,
-    kSmokePuff = 268,
-    kSmokeCloud = 269,
-    kFloatingLog = 272,
-    kFallingLog = 273,
-    kTombstone = 278,
-    kFlag = 314,
-    kGears = 315,
-    kBoat = 316,
-    kHay = 317,
-    kBrick = 321,
-    kStone = 335,
-    kGlass = 344,
-    kWood = 345,
-    kPounder = 347,
-    kSplash = 240,
-};
 
 constexpr uint8_t kWaterMask = 6;        // the layer-6 mask value of water
 constexpr uint16_t kSpellBlue = 0x1DFF;  // the spell glow's colour, (7, 15, 31)
@@ -89,29 +56,29 @@ void DrawLogWater(const SpriteVT& log) {
 void DrawLift(SpriteVT& lift) {
     const Rect* source = FrameRect(lift.base);
     switch (lift.base.action) {
-        case kChainLift: {
+        case action::chainlift: {
             const Rect clip = LevelToView(lift.rect2);  // rect2: other, the chain's clip
             DrawFrame(otherPMAP, lift.base, source, &clip, nullptr, nullptr, 0);
             break;
         }
-        case kChandelierWreck:
-        case kThrone:
+        case action::chandcrash:
+        case action::bkthroneTop:
             break;  // drawn with the chandelier and the black knight
-        case kFloatingLog:
-        case kFallingLog:
+        case action::logfloat:
+        case action::logfall:
             if (shadowMode) break;
             DrawFrame(otherPMAP, lift.base, source, &lift.drawClip, nullptr, nullptr, Low(lift.base.flipH));
-            if (lift.base.action == kFloatingLog) DrawLogWater(lift);
+            if (lift.base.action == action::logfloat) DrawLogWater(lift);
             break;
-        case kSlidingPlatform:
+        case action::slideplat:
             if (shadowMode || levelEXTRA.levelFlag1 || !source) break;  // levelFlag1: the room is "Invaders"
             TestSpriteFX16(otherPMAP, buildPMAP, nullptr, source, &lift.base.drawRect, View(), 2, -1,
                            shadTABLE, nullptr, 0, 0, 0, nullptr);
             break;
-        case kBoat:
+        case action::boat:
             DrawFrame(specPMAP, lift.base, source, &lift.drawClip, nullptr, nullptr, 0);
             break;
-        case kTombstone:
+        case action::tombstone:
             if (!shadowMode) DrawFrame(otherPMAP, lift.base, source, &lift.drawClip, nullptr, &lift.color, 0);
             break;
         default:
@@ -122,35 +89,35 @@ void DrawLift(SpriteVT& lift) {
 
 void DrawTrap(SpriteVT& trap, bool late) {
     const Rect* source = FrameRect(trap.base);
-    const int16_t action = trap.base.action;
-    const bool lateRow = action != kGears && action != kFlag;
+    const int16_t actionNum = trap.base.action;
+    const bool lateRow = actionNum != action::gears && actionNum != action::flag;
     if (late != lateRow) return;
-    switch (action) {
-        case kWeight:
+    switch (actionNum) {
+        case action::weight:
             DrawFrame(otherPMAP, trap.base, source, View(), nullptr, nullptr, 0);
             break;
-        case kSpikes:
+        case action::spikes:
             if (!source) break;
             DrawSpriteAlpha(otherPMAP, buildPMAP, nullptr, source, &trap.base.drawRect, View(), 0, -1,
                             nullptr, &trap.color, 0, 0, 0, nullptr, trap.base.mask);
             break;
-        case kTrapDoor: {
+        case action::trapdoor: {
             if (trap.byteJ != 0 || trap.shortA != 0) break;          // variant, timer1
             const auto k = uint16_t(uint8_t(trap.level) * 32 / 24);  // level: light
             CopyFrameRGB(otherPMAP, trap.base, source, View(), 1, nullptr, QuickRGBA16(k, k, k, 32), 0,
                          nullptr);
             break;
         }
-        case kBucket:
+        case action::bucket:
             CopyFrame(trap.base.sheet, trap.base, source, View(), 1);
             break;
-        case kGears:
+        case action::gears:
             DrawFrame(specPMAP, trap.base, source, View(), nullptr, nullptr, 0);
             break;
-        case kFlag:
+        case action::flag:
             CopyFrame(specPMAP, trap.base, source, View(), 1, Low(trap.base.flipH));
             break;
-        case kPounder: {
+        case action::pounder: {
             const Rect clip = LevelToView(trap.rect2);  // rect2: other, the pounder's clip
             DrawFrame(trap.base.sheet, trap.base, source, &clip, nullptr, nullptr, 0);
             break;
@@ -187,16 +154,16 @@ void DrawSpecGlow(const SpriteVT& glow) {
 
 void DrawEarlySpec(SpriteVT& spec) {
     switch (spec.base.action) {
-        case kGlow:
+        case action::glow:
             DrawSpecGlow(spec);
             break;
-        case kOrbShine:
+        case action::orbshine:
             if (shadowMode || spec.byteJ != 0) break;  // variant
             spec.color.alpha = spec.level;             // level: light
             ScaleFrameRGB(skyStuffPMAP, spec.base, FrameRect(spec.base), View(), 0, nullptr, &spec.color, 0,
                           0, 0, GetPixMapAlpha(skyStuffPMAP));
             break;
-        case kCandle: {
+        case action::candle: {
             const Rect* source = FrameRect(spec.base);
             if (!source) break;
             DrawScaleSprite(bknightPMAP, buildPMAP, nullptr, source, &spec.base.drawRect, View(), 1, -1,
@@ -292,49 +259,49 @@ void DrawLateSpec(SpriteVT& spec) {
     const Rect* source = FrameRect(spec.base);
     const uint8_t flip = Low(spec.base.flipH);
     switch (spec.base.action) {
-        case kBrick:
-        case kStone:
-        case kGlass:
-        case kWood:
+        case action::brick:
+        case action::stone:
+        case action::glass:
+        case action::wood:
             if (!source) break;
             DrawScaleSprite(specPMAP, buildPMAP, nullptr, source, &spec.base.drawRect, View(), 1, -1,
                             spec.lookup, &spec.color, flip, Low(spec.base.flipV), int8_t(spec.base.turns),
                             nullptr, nullptr);
             break;
-        case kHay:
+        case action::hay:
             DrawSprite_Leaves(&spec);
             break;
-        case kSmokePuff:
-        case kSmokeCloud:
+        case action::smokepuff:
+        case action::smokecloud:
             if (!shadowMode)
                 CopyFrameRGB(otherPMAP, spec.base, source, View(), 0, nullptr, &spec.color, flip,
                              spec.base.mask);
             break;
-        case kPuff:
+        case action::puff:
             if (!shadowMode)
                 CopyFrameRGB(otherPMAP, spec.base,
                              FrameRect(&puffFRAME[0][0], 8, spec.base.step + 4 * spec.byteJ), View(), 1,
                              nullptr, &spec.color, flip, nullptr);
             break;
-        case kBombFire:
+        case action::bombfire:
             if (!shadowMode)
                 CopyFrameRGB(otherPMAP, spec.base, source, View(), 1, nullptr, &spec.color, 0,
                              spec.base.mask);
             break;
-        case kSplash:
+        case action::splash:
             DrawSplashSpec(spec);
             break;
-        case kFireFace:
+        case action::fireface:
             if (!shadowMode)
                 CopyFrameRGB(bknightPMAP, spec.base, source, View(), 0, nullptr, &spec.color, flip,
                              GetPixMapAlpha(bknightPMAP));
             break;
-        case kPouringWater:
+        case action::pourwater:
             StepPouringWater(spec, true);
             break;
-        case kCandle:
-        case kGlow:
-        case kOrbShine:
+        case action::candle:
+        case action::glow:
+        case action::orbshine:
             break;  // the early pass's
         default:
             CopyFrame(specPMAP, spec.base, source, View(), 1);
@@ -343,12 +310,12 @@ void DrawLateSpec(SpriteVT& spec) {
 }
 
 void DrawLate() {
-    if (SPELL.base.on && SPELL.base.action == kGlow)
+    if (SPELL.base.on && SPELL.base.action == action::glow)
         CopyFrameRGB(skyStuffPMAP, SPELL.base, FrameRect(SPELL.base), View(), 0, nullptr,
                      QuickRGBA16(32, 32, 32, uint16_t(uint8_t(ORB.level))), 0, GetPixMapAlpha(skyStuffPMAP),
                      kSpellBlue);
     if (ORB.base.on && ORB.byte2) {  // byte2: inFront
-        if (ORB.base.action == kBombBurst)
+        if (ORB.base.action == action::bombexpl)
             CopyFrameRGB(otherPMAP, ORB.base, FrameRect(ORB.base), View(), 0, ORB.lookup, nullptr,
                          Low(ORB.base.flipH), ORB.base.mask);
         else {
@@ -376,7 +343,7 @@ void DrawLifts() {
 void StepPouringStreams() {
     for (specNum = int8_t(SPEC.Size() - 1); specNum >= 0; specNum--) {
         SpriteVT& spec = SPEC[uint32_t(specNum)];
-        if (spec.base.on && spec.base.action == kPouringWater) StepPouringWater(spec, false);
+        if (spec.base.on && spec.base.action == action::pourwater) StepPouringWater(spec, false);
     }
 }
 

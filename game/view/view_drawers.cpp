@@ -23,4 +23,3 @@ void DrawFireplace_B() { TraceCall("DrawFireplace_B"); }
 void DrawTorches(const Rect*) { TraceCall("DrawTorches"); }
 void DrawScrollingForeground() { TraceCall("DrawScrollingForeground"); }
 void DrawTowerClock() { TraceCall("DrawTowerClock"); }
-

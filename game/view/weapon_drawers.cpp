@@ -9,6 +9,7 @@
 #include "engine/pixels/main_window.h"
 #include "engine/pixels/pixmap_registry.h"
 #include "engine/sprites/level_view.h"
+#include "game/core/action_numbers.h"
 #include "game/core/frame_registry.h"
 #include "game/core/game_screen.h"
 #include "game/core/globals.h"
@@ -24,33 +25,16 @@
 
 namespace {
 
-enum Action : int16_t {
-    kBulkWater = 55,
-    kSplash = 240,
-    kBombFireAction = 258,
-    kBombBurst = 259,
-    kArmour = 277,
-    kLaser = 307,
-    kHay = 317,
-    kWhip = 318,
-    kMace = 322,
-    kShovel = 323,
-    kHammer = 327,
-    kKnife = 328,
-    kSteelBall = 329,
-    kSword = 330,
-    kCrossbow = 336,
-};
-
 constexpr int16_t kMountedPiece = 1564;  // the placement word (shortF) of a weapon mounted on the wall
 constexpr int8_t kSwordThrust = 9, kSwordThrustHeld = 12;  // the held sword's step 9 shows frame 12
 constexpr int8_t kBrightLaser = 40, kDimLaser = 32;
 
 const Rect* View() { return &viewRECT; }
 
-bool IsSpecialWeapon(int16_t action, bool knifeToo) {
-    return action == kMace || action == kShovel || action == kHammer || action == kSword ||
-           action == kCrossbow || (knifeToo && action == kKnife);
+bool IsSpecialWeapon(int16_t actionNum, bool knifeToo) {
+    return actionNum == action::mace || actionNum == action::shovel || actionNum == action::hammer ||
+           actionNum == action::sword || actionNum == action::crossbow ||
+           (knifeToo && actionNum == action::knife);
 }
 
 // E narrowed to width w: centred for side 0, at its right edge for a
@@ -141,7 +125,7 @@ void DrawLitBomb(const SpriteVT& bomb) {
 void DrawWeaponBehind(Weapon& weapon) {
     const SpriteBase& base = weapon.base;
     const Rect* source = FrameRect(base);
-    if (base.action == kSplash) {
+    if (base.action == action::splash) {
         DrawSprite_Splash(&weapon);
     } else if (IsSpecialWeapon(base.action, false)) {
         if (shadowMode && weapon.shortF == kMountedPiece) return;
@@ -155,16 +139,16 @@ void DrawWeaponBehind(Weapon& weapon) {
 void DrawWeaponInFront(Weapon& weapon) {
     const SpriteBase& base = weapon.base;
     const Rect* source = FrameRect(base);
-    if (base.action == kSplash) {
+    if (base.action == action::splash) {
         DrawSprite_Splash(&weapon);
     } else if (IsSpecialWeapon(base.action, true)) {
         const bool heldThrust =
-            HERO.HasWeapon(0) == &weapon && base.action == kSword && base.step == kSwordThrust;
+            HERO.HasWeapon(0) == &weapon && base.action == action::sword && base.step == kSwordThrust;
         if (heldThrust) source = &swordFRAME[kSwordThrustHeld].rect;
         DrawFrame(specPMAP, base, source, View(), nullptr, &weapon.color, Low(base.flipH), Low(base.flipV),
                   int8_t(base.turns));
     } else {
-        DrawFrame(base.action == kWhip ? specPMAP : otherPMAP, base, source, View(), nullptr, nullptr,
+        DrawFrame(base.action == action::whip ? specPMAP : otherPMAP, base, source, View(), nullptr, nullptr,
                   Low(base.flipH));
     }
 }
@@ -190,22 +174,24 @@ void DrawBoulders() {
     for (bouldNum = int8_t(BOULD.Size() - 1); bouldNum >= 0; bouldNum--) {
         SpriteVT& boulder = BOULD[uint32_t(bouldNum)];
         if (!boulder.base.on) continue;
-        if (boulder.base.action == kSplash)
+        if (boulder.base.action == action::splash)
             DrawSprite_Splash(&boulder);
         else
-            DrawFrame(boulder.base.action == kSteelBall ? specPMAP : enemyPMAP, boulder.base,
+            DrawFrame(boulder.base.action == action::steelball ? specPMAP : enemyPMAP, boulder.base,
                       FrameRect(boulder.base), View(), nullptr, nullptr, Low(boulder.base.flipH));
     }
     if (!shadowMode) {
         for (laserNum = 0; laserNum < int8_t(LASER.Size()); laserNum++) {
             SpriteVT& laser = LASER[uint32_t(laserNum)];
-            if (laser.base.on && laser.base.action == kLaser) DrawLaser(laser);
+            if (laser.base.on && laser.base.action == action::laser) DrawLaser(laser);
         }
     }
     for (bombNum = int8_t(BOMB.Size() - 1); bombNum >= 0; bombNum--) {
         const SpriteVT& bomb = BOMB[uint32_t(bombNum)];
-        const int16_t action = bomb.base.action;
-        if (bomb.base.on && action != kBombBurst && action != kSplash && action != kHay) DrawLitBomb(bomb);
+        const int16_t actionNum = bomb.base.action;
+        if (bomb.base.on && actionNum != action::bombexpl && actionNum != action::splash &&
+            actionNum != action::hay)
+            DrawLitBomb(bomb);
     }
 }
 
@@ -237,7 +223,7 @@ void DrawWeaponsB() {
     if (!statPOW.base.on) return;
     RestoreBack(statPOW);
     static const Rect kScreen{0, 0, 480, 640};  // the main device's bounds
-    if (statPOW.base.action == kArmour)
+    if (statPOW.base.action == action::armor)
         DrawFlyingToBar(statPOW, otherPMAP, &statusBAR.barRect, 0, GetPixMapAlpha(otherPMAP));
     else
         DrawFlyingToBar(statPOW, IsSpecialWeapon(statPOW.base.action, false) ? specPMAP : otherPMAP, &kScreen,
@@ -246,7 +232,7 @@ void DrawWeaponsB() {
 
 void DrawWater() {
     TraceCall("DrawWater");
-    if (WATER.base.on && WATER.base.action == kBulkWater)
+    if (WATER.base.on && WATER.base.action == action::bulkwater)
         CopyFrameRGB(WATER.base.sheet, WATER.base, FrameRect(WATER.base), View(), 1, nullptr, &WATER.color, 0,
                      nullptr);
 }
