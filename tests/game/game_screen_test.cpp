@@ -115,8 +115,9 @@ TEST_F(GameScreenTest, TheViewIsComposedInItsFixedOrderWithTheHeroOnce) {
         "DrawSunMoon", "DrawTreasure(0)", "DrawTreasure(0)", "DrawFireplace_A", "DrawShadows", "DrawRopeWinch",
         "DrawBlackKnight_Sitting", "DrawChandelier", "DrawItems(0)", "DrawFireplace_B", "DrawTorches", "DrawWizard",
         "DrawTraps(0)", "DrawDoor", "DrawBarrier", "DrawSwitch", "DrawClouds", "DrawSkullJaw", "DrawWeaponsA",
-        "DrawLifts", "DrawHenchmen", "DrawEnemies", "DrawRopes", "DrawHalvek", "DrawBlackKnight_Back", "DrawMugs",
-        "DrawHero", "DrawTreasure(1)", "DrawItems(1)", "DrawBlackKnight", "DrawBoulders", "DrawGargoyle",
+        "DrawLifts", "DrawHenchmen", "DrawEnemies", "DrawGuards", "DrawMutants", "DrawRopes", "DrawHalvek",
+        "DrawBlackKnight_Back", "DrawMugs", "DrawHero", "DrawTreasure(1)", "DrawItems(1)", "DrawBlackKnight",
+        "DrawBoulders", "DrawGargoyle",
         "DrawExtras", "DrawTraps(1)", "DrawEyes", "DrawWeaponsB", "DrawWater", "DrawRocks", "DrawLights",
         "DrawSparks", "DrawScrollingForeground", "DrawTowerClock", "DrawLetterbox"};
     EXPECT_EQ(CallTraceLog(), expected);
