@@ -9,7 +9,9 @@
 // after the program's start-up on the sample data (the game window needs a
 // display: run it under xvfb-run); and that picture with the free sprites
 // placed in the room and 120 sprites drawn through the game's draw wrappers
-// over their shadows, with "Smooth Scaling" off and on.
+// over their shadows, with "Smooth Scaling" off and on; and a busy room:
+// 150 objects of the pools (tints, lookup tables, glows, alpha planes), 500
+// sparks and the shadow pass.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -28,6 +30,7 @@
 #include "engine/pixels/pixmap_registry.h"
 #include "engine/pixels/png_images.h"
 #include "engine/text/string_classes.h"
+#include "game/core/action_numbers.h"
 #include "game/core/cipher_keys.h"
 #include "game/core/frame_registry.h"
 #include "game/core/globals.h"
@@ -279,6 +282,66 @@ void ObjectsOnShadows(benchmark::State& state) {
     }
 }
 
+// The sprite on, showing the first frame of the action at (h, v) of the level.
+SpriteVT& Put(SpriteVT& sprite, int16_t actionNum, int16_t h, int16_t v) {
+    sprite.Reset();
+    sprite.base.SetFrame(frameLIST[actionNum]);
+    sprite.base.action = actionNum;
+    const Rect& frame = frameLIST[actionNum][0].rect;
+    sprite.base.rect = QuickRect2(h, v, int16_t(frame.right - frame.left), int16_t(frame.bottom - frame.top));
+    sprite.ResetClip();
+    sprite.base.on = 1;
+    return sprite;
+}
+
+// 150 objects over the room: pests, crows, mutants and brooms in tints and
+// tables, boulders, weights and spikes, treasure, bomb fires with their
+// glows, puffs and smoke under alpha planes; 500 sparks; shadows on.
+void PlaceBusyRoom() {
+    int n = 0;
+    auto place = [&n](SpriteVT& sprite, int16_t actionNum) -> SpriteVT& {
+        const auto h = int16_t(16 + (n * 53) % 600), v = int16_t(32 + (n * 37) % 380);
+        n++;
+        return Put(sprite, actionNum, h, v);
+    };
+    for (uint32_t i = 0; i < 30; i++) {
+        SpriteVT& pest = place(PEST[i], i % 2 ? action::ratwalk : action::snake);
+        pest.byteJ = i % 2 ? 2 : 4;  // kind: rat or snake
+        pest.color = QuickRGBA16(40, 32, 24, 32);
+    }
+    for (uint32_t i = 0; i < 16; i++) place(CROW[i], action::crowfly).lookup = stoneTABLE;
+    for (uint32_t i = 0; i < 8; i++) place(MUTANT[i], action::mutwalk).color = QuickRGBA16(32, 40, 32, 32);
+    for (uint32_t i = 0; i < 12; i++) place(BROOM[i], action::broom);
+    for (uint32_t i = 0; i < 8; i++) place(BOULD[i], action::boulder);
+    for (uint32_t i = 0; i < 16; i++) {
+        SpriteVT& trap = place(TRAP[i], i % 2 ? action::weight : action::spikes);
+        trap.base.mask = GetPixMapAlpha(otherPMAP);
+    }
+    for (uint32_t i = 0; i < 16; i++) place(ITEM[i], action::treasure);
+    for (uint32_t i = 0; i < 24; i++) {
+        SpriteVT& spec = place(SPEC[i], i % 3 ? action::smokepuff : action::bombfire);
+        spec.base.step = 2;
+        spec.color16 = 0x7E00;
+        spec.base.mask = GetPixMapAlpha(otherPMAP);
+    }
+    for (uint32_t i = 0; i < 20; i++)
+        place(EXTRA[i], action::smokecloud).base.mask = GetPixMapAlpha(otherPMAP);
+    for (uint32_t i = 0; i < 500; i++) {
+        Spark& spark = SPARK[i];
+        spark.alive = 1;
+        spark.posH = int32_t((i * 97) % 640) << 8;
+        spark.posV = int32_t((i * 61) % 440) << 8;
+        spark.color = QuickRGBA16(31, uint16_t(i % 32), 8, uint16_t(i % 2 ? 32 : 20));
+    }
+    PREFS.spriteShadows = 1;
+}
+
+void BusyGameView(benchmark::State& state) {
+    if (!GameOpenOnTheRoom(state)) return;
+    PlaceBusyRoom();
+    for (auto _ : state) DrawGameView();
+}
+
 }  // namespace
 
 BENCHMARK(StillView)->Unit(benchmark::kMicrosecond);
@@ -286,3 +349,4 @@ BENCHMARK(OnePixelScroll)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Jump)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GameView)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ObjectsOnShadows)->ArgName("smooth")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BusyGameView)->Unit(benchmark::kMicrosecond);
