@@ -129,7 +129,7 @@ TEST_F(DrawerCases, AMountedWeaponCastsNoShadowAndAFreeOneDoes) {
         ClearSprites(0);
         Weapon& mace = WEAP[0];
         mace.Reset();
-        Put(mace, 322, 0, 100, 300);
+        Put(mace.base, 322, 0, 100, 300);
         mace.SetDrawRect();
         mace.shortF = placement;
         EXPECT_EQ(Drawn(DrawWeaponsA, 1) == room, placement == 1564) << placement;

@@ -15,14 +15,6 @@ protected:
         SaveView(DataPath(std::string("gallery_") + group + ".png"));
         EXPECT_EQ(Fnv1a(Compose(false)), without) << group << " without shadows";
     }
-    static void PlacePart(SpritePart& part, int16_t action, int8_t step, int16_t h, int16_t v) {
-        part.SetFrame(frameLIST[action]);
-        part.action = action;
-        part.step = step;
-        const Rect& frame = frameLIST[action][step].rect;
-        part.rect = QuickRect2(h, v, int16_t(frame.right - frame.left), int16_t(frame.bottom - frame.top));
-        part.on = 1;
-    }
 };
 
 TEST_F(RoomGallery, Enemies) {
@@ -32,12 +24,12 @@ TEST_F(RoomGallery, Enemies) {
     SpriteVT& walker = Place(GUARD[0], 78, 2, 150, 376);
     walker.facing = 1;
     walker.byte10 = 1;  // arm frame
-    PlacePart(walker.parts[0], 153, 1, 166, 390);
+    Put(walker.parts[0], 153, 1, 166, 390);
     SpriteVT& stone = Place(GUARD[1], 78, 4, 200, 376);
     stone.facing = -1;
     stone.base.flipH = 1;
     stone.lookup = stoneTABLE;
-    PlacePart(stone.parts[0], 153, 0, 196, 390);
+    Put(stone.parts[0], 153, 0, 196, 390);
     Place(ARROW[1], 129, 0, 240, 200);
     SpriteVT& snake = Place(PEST[0], 96, 0, 280, 404);
     snake.byteJ = 4;  // kind
@@ -84,7 +76,7 @@ TEST_F(RoomGallery, BossesDoorsAndBarrier) {
     gargoyle.byte10 = 1;  // claw frame
     SpriteVT& banshee = Place(BOSS[2], 134, 2, 400, 80);
     banshee.base.mask = GetPixMapAlpha(enemyPMAP);
-    PlacePart(banshee.parts[0], 135, 1, 420, 100);
+    Put(banshee.parts[0], 135, 1, 420, 100);
     SpriteVT& gate = Place(DOOR, 274, 0, 300, 352);
     gate.rect2.top = 332;  // risen 20 pixels from its rest
     Place(BOLT, 248, 4, 360, 380);
@@ -243,7 +235,7 @@ TEST_F(RoomGallery, BouldersWeaponsAndLasers) {
     for (uint32_t i = 0; i < std::size(weapons); i++) {
         Weapon& weapon = WEAP[i];
         weapon.Reset();
-        Put(weapon, weapons[i].action, 0, weapons[i].h, 300);
+        Put(weapon.base, weapons[i].action, 0, weapons[i].h, 300);
         weapon.shortF = weapons[i].placement;
         weapon.weapByte3 = weapons[i].front;
     }

@@ -89,12 +89,12 @@ protected:
     // its top left at (h, v) of the level, clipped to the level.
     static SpriteVT& Place(SpriteVT& sprite, int16_t action, int8_t step, int16_t h, int16_t v) {
         sprite.Reset();
-        Put(sprite, action, step, h, v);
+        Put(sprite.base, action, step, h, v);
         sprite.ResetClip();
         return sprite;
     }
-    static void Put(SpriteClass& sprite, int16_t action, int8_t step, int16_t h, int16_t v) {
-        SpriteBase& base = sprite.base;
+    // A sprite's or part's frame and place, and on.
+    static void Put(SpriteBase& base, int16_t action, int8_t step, int16_t h, int16_t v) {
         base.SetFrame(frameLIST[action]);
         base.action = action;
         base.step = step;
