@@ -78,8 +78,7 @@ void DrawPest(SpriteVT& pest) {
                                  &pest.drawClip, 1, -1, nullptr, &pest.color, Low(pest.base.flipH), 0, 0,
                                  int8_t(pest.color.alpha / 2));
             return;
-        case kSpider:
-            // The spider's thread is drawn with the pen; it is not drawn yet.
+        case kSpider:  // its thread, drawn with the pen, comes with the pen; the spider as any pest
         default:
             break;
     }

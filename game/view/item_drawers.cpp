@@ -173,7 +173,8 @@ void DrawItems(uint8_t layer) {
 void DrawSwitch() {
     TraceCall("DrawSwitch");
     DrawPulledSwitch();
-    // The wall clock is drawn here, by the clock drawer, in both passes.
+    // The wall clock's drawer belongs here, between the switch and the
+    // extras, in both passes; it comes with the clocks.
     for (extraNum = int8_t(EXTRA.Size() - 1); extraNum >= 0; extraNum--) {
         const SpriteVT& extra = EXTRA[uint32_t(extraNum)];
         if (OnLayer(extra, 0)) DrawBackExtra(extra);
