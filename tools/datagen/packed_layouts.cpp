@@ -165,6 +165,7 @@ bool Save(const PackedLayout& layout, const std::string& folder) {
     for (const PlacedFrame& frame : Pack(layout)) {
         PlistTag* entry = AddFrameEntry(frames, kFrameArrays[frame.action], frame.step, frame.box);
         entry->NewDictionary("Align Points")->SetPoint("0", AnchorOf(frame.box));
+        SetRectKey(entry->NewDictionary("Hot Rects"), "0", frame.box);  // the body: the whole box
     }
     return SaveLayoutFile(root, folder + "/" + layout.name + ".plist");
 }

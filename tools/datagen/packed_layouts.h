@@ -3,8 +3,9 @@
 // (switches, doors, splashes, bombs, traps, lifts, items and the other
 // objects, actions 237 to 282). Each action's frames lie side by side, in
 // rows filled from the top of the layout's area; every frame is a box in
-// its family's hue with its frame index as pips along its top, and align
-// point 0 at its top centre. Actions without a size of their own are 16 x 16.
+// its family's hue with its frame index as pips along its top, align point
+// 0 at its top centre and hot rectangle 0 the whole box. Actions without
+// a size of their own are 16 x 16.
 #pragma once
 
 #include <string>
