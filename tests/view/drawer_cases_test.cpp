@@ -254,7 +254,9 @@ TEST_F(DrawerCases, SparksOutsideTheViewDieAndTheOthersArePlotted) {
     DrawSparks();
     for (uint32_t i = 0; i < std::size(cases); i++) {
         EXPECT_EQ(SPARK[i].alive, cases[i].alive) << cases[i].h << ", " << cases[i].v;
-        if (cases[i].alive) EXPECT_EQ(Pixel(cases[i].h, cases[i].v), 0x7C1F);
+        if (cases[i].alive) {
+            EXPECT_EQ(Pixel(cases[i].h, cases[i].v), 0x7C1F);
+        }
     }
     EXPECT_EQ(sparkNum, -1);
 }
