@@ -2,7 +2,6 @@
 JOBS    ?= $(shell nproc)
 BUILD   ?= build
 ASAN    ?= build-asan
-FUZZ    ?= build-fuzz
 # Seconds each fuzz target runs in `make fuzz`.
 FUZZ_SECONDS ?= 15
 XVFB    := xvfb-run -a -s "-screen 0 1280x1024x24"
@@ -21,19 +20,24 @@ build: deps
 test: build
 	cd $(BUILD) && $(XVFB) ctest -j $(JOBS) --output-on-failure --timeout 300
 
+# The sanitizer build: the tests and the fuzz targets built once, with clang,
+# under AddressSanitizer and UndefinedBehaviorSanitizer and instrumented for
+# the fuzzer, so that `make fuzz` after `make test-sanitize` builds nothing new.
+SANITIZE_CONFIG = cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang \
+  -DCMAKE_CXX_COMPILER=clang++ -DDTV_SANITIZE=ON -DDTV_FUZZERS=ON
+
 # The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: deps
-	cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DDTV_SANITIZE=ON
+	$(SANITIZE_CONFIG)
 	cmake --build $(ASAN) -j $(JOBS)
 	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
 	  $(XVFB) ctest -j $(JOBS) --output-on-failure --timeout 600
 
-# Every fuzz target, built once with clang, run briefly on its seed corpus.
+# Every fuzz target, from the sanitizer build, run briefly on its seed corpus.
 fuzz: deps
-	cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
-	  -DCMAKE_CXX_COMPILER=clang++ -DDTV_FUZZERS=ON -DDTV_TESTS=OFF
-	cmake --build $(FUZZ) -j $(JOBS) --target fuzzers
-	bash fuzz/run_all $(FUZZ) $(FUZZ_SECONDS) $(JOBS)
+	$(SANITIZE_CONFIG)
+	cmake --build $(ASAN) -j $(JOBS) --target fuzzers
+	bash fuzz/run_all $(ASAN) $(FUZZ_SECONDS) $(JOBS)
 
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DDTV_BENCHMARKS=ON -DDTV_TESTS=OFF
@@ -46,4 +50,4 @@ run: build
 	cd $(BUILD) && ./duravu-to-vantrel
 
 clean:
-	rm -rf $(BUILD) $(ASAN) $(FUZZ) build-bench
+	rm -rf $(BUILD) $(ASAN) build-bench

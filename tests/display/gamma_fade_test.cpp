@@ -13,7 +13,7 @@
 namespace {
 GammaTable Flat(float value) {
     GammaTable table;
-    std::fill_n(table.red, 3 * 256, value);
+    for (float* channel : {table.red, table.green, table.blue}) std::fill_n(channel, 256, value);
     return table;
 }
 
@@ -23,7 +23,10 @@ GammaTable Linear() {
     return table;
 }
 
-bool Same(const GammaTable& a, const GammaTable& b) { return std::equal(a.red, a.red + 768, b.red); }
+bool Same(const GammaTable& a, const GammaTable& b) {
+    return std::equal(a.red, a.red + 256, b.red) && std::equal(a.green, a.green + 256, b.green) &&
+           std::equal(a.blue, a.blue + 256, b.blue);
+}
 
 float DisplayEntry(int channel, int i) {
     float tables[3][256];
