@@ -1,7 +1,7 @@
 // The same seed and script give the same game: per-step state and picture
 // hashes on the sample castle agree between two runs, and the state does not
 // depend on "Enhanced FPS". A recorded game plays back step for step, the
-// state hashes the same.
+// state and the picture the same.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -57,7 +57,7 @@ TEST_F(Scenario, TheStateIsTheSameWithEnhancedFpsOnAndOff) {
     // The pictures differ: the sky drifts on every frame drawn.
 }
 
-TEST_F(Scenario, ARecordedWalkPlaysBackWithTheSameStateEveryStepFromExactlyTheBitsWritten) {
+TEST_F(Scenario, ARecordedWalkPlaysBackWithTheSameStateAndPictureEveryStepFromExactlyTheBitsWritten) {
     const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-walk.ru3replay";
     GameHarness game;
     const std::vector<StepHashes> recorded = game.Record(file, "Ante Room ll", 600, WalkStep);
@@ -69,8 +69,10 @@ TEST_F(Scenario, ARecordedWalkPlaysBackWithTheSameStateEveryStepFromExactlyTheBi
     const std::vector<StepHashes> played = game.Play(file);
     ASSERT_GE(played.size(), recorded.size());
     ASSERT_LT(played.size(), size_t(GameHarness::kPlayLimit)) << "playback ends when the recording runs out";
-    // The pictures are not yet the same: the played game draws differently.
-    for (size_t i = 0; i < recorded.size(); i++) ASSERT_EQ(played[i].state, recorded[i].state) << "step " << i;
+    for (size_t i = 0; i < recorded.size(); i++) {
+        ASSERT_EQ(played[i].state, recorded[i].state) << "step " << i;
+        ASSERT_EQ(played[i].pixels, recorded[i].pixels) << "step " << i;
+    }
     EXPECT_GE(mainREPLAY.bitCount, bitsWritten) << "playback reads every bit written";
     EXPECT_EQ(mainREPLAY.file, nullptr);
 }

@@ -165,7 +165,8 @@ public:
     // Runs the game `run` opens on the screen stack with the script as the
     // keyboard. Before each frame the hashes the frame before left are noted
     // and `step` is given the frame's number; when it answers false the game
-    // closes.
+    // closes. The pictures of a recorded and a played game are hashed
+    // outside the recording caption, which only the recording draws.
     std::vector<StepHashes> RunNoting(const std::function<void()>& run, const std::function<bool(int step)>& step) {
         std::vector<StepHashes> hashes;
         bool running = true;
@@ -173,7 +174,7 @@ public:
         SetKeyboardScript(&script);
         SetScreenFrameHook([&] {
             if (!running) return;
-            if (frame > 0) hashes.push_back({StateHash(), PixelHash()});
+            if (frame > 0) hashes.push_back({StateHash(), PixelHash(kRecordingCaption)});
             running = step(frame++);
             if (!running) CloseScreen();
         });
@@ -190,13 +191,23 @@ public:
     // place of the script.
     static void ReadKeys() { SetKeyboardScript(nullptr); }
 
-    // FNV-1a over the build picture's 640 x 480 pixels, row by row.
-    static uint64_t PixelHash() {
+    // "Recording", the blinking bullet and the kilobytes, which a recording
+    // draws over the view's top left (Monaco 9, the pen at 16, 16) and a
+    // played game does not.
+    static constexpr Rect kRecordingCaption = {4, 16, 22, 160};
+
+    // FNV-1a over the build picture's 640 x 480 pixels, row by row, leaving
+    // out those inside `leaveOut`.
+    static uint64_t PixelHash(const Rect& leaveOut = Rect{}) {
         uint64_t hash = 0xCBF29CE484222325ull;
         const PixMap& map = **buildPMAP;
         for (int y = 0; y < 480; y++) {
             const uint8_t* row = static_cast<const uint8_t*>(map.baseAddr) + size_t(y) * PixMapStride(&map);
-            for (int i = 0; i < 640 * 2; i++) hash = (hash ^ row[i]) * 0x100000001B3ull;
+            for (int x = 0; x < 640; x++) {
+                if (y >= leaveOut.top && y < leaveOut.bottom && x >= leaveOut.left && x < leaveOut.right) continue;
+                hash = (hash ^ row[x * 2]) * 0x100000001B3ull;
+                hash = (hash ^ row[x * 2 + 1]) * 0x100000001B3ull;
+            }
         }
         return hash;
     }
