@@ -34,6 +34,15 @@ void WarnOfOldVersion() {
                 "OK");
 }
 
+// The sky's drift runs on from game to game and shows in the picture; a
+// recording and its playback both start it from the sky's origin, so that
+// the played game looks as the recorded one did.
+void RestartSkyDrift() {
+    SkyMap& sky = mainLEVEL.skyMap;
+    sky.driftSumH = sky.driftSumV = 0;
+    sky.driftPosH = sky.driftPosV = 0;
+}
+
 // Reads the replay's head and seed and starts the recorder playing; false
 // (its alert shown) for a replay that cannot be played. The hero is only
 // replaced by the recorded one when the whole head reads.
@@ -46,6 +55,7 @@ bool StartPlayback() {
         return false;
     }
     ResetClockCounters();
+    RestartSkyDrift();
     mainREPLAY.Play();
     if (mainREPLAY.GetState() == kReplayPlaying) return true;
     heroFILE = playersHero;
@@ -69,6 +79,7 @@ void RecordReplay() {
     FadeOut_VT(1);
     SaveReplayHero();
     ResetClockCounters();
+    RestartSkyDrift();
     mainREPLAY.Record();
     OpenScreen(&gameSCREEN);
     if (mainREPLAY.GetState() == kReplayRecording) APPL.SaveReplay();

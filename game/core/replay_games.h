@@ -1,7 +1,8 @@
 // Playing a replay and recording one: each runs one game on the game
-// screen, which starts in the level of replayINFO, with the replay's hero
-// and the recorder's random seed, so that playback repeats the recorded game
-// step for step.
+// screen, which starts in the level of replayINFO, with the replay's hero,
+// the recorder's random seed, the day-night clock counters reset and the
+// sky's drift at its origin, so that playback repeats the recorded game step
+// for step and draws it as it was drawn.
 #pragma once
 
 // Writes the head of the new recording (its information and the hero's two

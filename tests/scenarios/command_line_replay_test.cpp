@@ -1,0 +1,61 @@
+// A replay named on the command line: the open-documents request hands it
+// to the program's handler, the main screen plays it, and the game played
+// is the recorded one, step for step, with the settings the program has
+// rather than those a scenario pins.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/app/screen.h"
+#include "platform/app_events.h"
+#include "scenarios/scenario_script.h"
+
+namespace {
+
+class CommandLineReplay : public testing::Test {
+protected:
+    static void SetUpTestSuite() { GameHarness::Start(); }
+    static void TearDownTestSuite() { LeaveProgramSeams(); }
+    void SetUp() override {
+        if (!GameHarness::Start()) GTEST_SKIP() << "no display: run under xvfb-run";
+    }
+};
+
+// Opens the main screen as the program does after start-up, with the file
+// posted as the command line posts it; the hashes after each step of the
+// game it plays.
+std::vector<StepHashes> PlayFromCommandLine(const std::string& file) {
+    PlatformPostOpenDocuments({file});
+    std::vector<StepHashes> hashes;
+    bool gameFrameRun = false;
+    SetScreenFrameHook([&] {
+        if (gameFrameRun) hashes.push_back({GameHarness::StateHash(), GameHarness::PixelHash(GameHarness::kRecordingCaption)});
+        gameFrameRun = GetCurrentScreen() == &gameSCREEN;
+        if (hashes.size() >= size_t(GameHarness::kPlayLimit)) CloseScreen();
+    });
+    OpenScreen(&mainSCREEN);
+    SetScreenFrameHook(nullptr);
+    return hashes;
+}
+
+TEST_F(CommandLineReplay, AReplayNamedOnTheCommandLinePlaysTheRecordedGame) {
+    const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/command-line-walk.ru3replay";
+    std::vector<StepHashes> recorded;
+    {
+        GameHarness game;
+        recorded = game.Record(file, "Ante Room ll", 300, WalkStep);
+    }
+    ASSERT_EQ(recorded.size(), 300u);
+
+    const std::vector<StepHashes> played = PlayFromCommandLine(file);
+    ASSERT_GE(played.size(), recorded.size());
+    ASSERT_LT(played.size(), size_t(GameHarness::kPlayLimit)) << "playback ends when the recording runs out";
+    for (size_t i = 0; i < recorded.size(); i++) {
+        ASSERT_EQ(played[i].state, recorded[i].state) << "step " << i;
+        ASSERT_EQ(played[i].pixels, recorded[i].pixels) << "step " << i;
+    }
+    EXPECT_EQ(mainREPLAY.file, nullptr) << "the replay's file is closed when the game ends";
+}
+
+}  // namespace
