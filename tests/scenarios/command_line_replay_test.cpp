@@ -10,17 +10,11 @@
 #include "engine/app/screen.h"
 #include "platform/app_events.h"
 #include "scenarios/scenario_script.h"
+#include "scenarios/scenario_test.h"
 
 namespace {
 
-class CommandLineReplay : public testing::Test {
-protected:
-    static void SetUpTestSuite() { GameHarness::Start(); }
-    static void TearDownTestSuite() { LeaveProgramSeams(); }
-    void SetUp() override {
-        if (!GameHarness::Start()) GTEST_SKIP() << "no display: run under xvfb-run";
-    }
-};
+using CommandLineReplay = ScenarioTest;
 
 // Opens the main screen as the program does after start-up, with the file
 // posted as the command line posts it; the hashes after each step of the
@@ -30,7 +24,9 @@ std::vector<StepHashes> PlayFromCommandLine(const std::string& file) {
     std::vector<StepHashes> hashes;
     bool gameFrameRun = false;
     SetScreenFrameHook([&] {
-        if (gameFrameRun) hashes.push_back({GameHarness::StateHash(), GameHarness::PixelHash(GameHarness::kRecordingCaption)});
+        if (gameFrameRun)
+            hashes.push_back(
+                {GameHarness::StateHash(), GameHarness::PixelHash(GameHarness::kRecordingCaption)});
         gameFrameRun = GetCurrentScreen() == &gameSCREEN;
         if (hashes.size() >= size_t(GameHarness::kPlayLimit)) CloseScreen();
     });

@@ -8,17 +8,12 @@
 #include <vector>
 
 #include "scenarios/scenario_script.h"
+#include "scenarios/scenario_test.h"
 
 namespace {
 
-class Scenario : public testing::Test {
+class Scenario : public ScenarioTest {
 protected:
-    static void SetUpTestSuite() { GameHarness::Start(); }
-    static void TearDownTestSuite() { LeaveProgramSeams(); }
-    void SetUp() override {
-        if (!GameHarness::Start()) GTEST_SKIP() << "no display: run under xvfb-run";
-    }
-
     std::vector<StepHashes> Walk(int steps, const GameHarness::Settings& settings) {
         GameHarness game;
         game.OpenLevel("Ante Room ll", settings);
