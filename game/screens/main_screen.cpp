@@ -2,13 +2,59 @@
 
 #include "engine/app/event_dispatch.h"
 #include "engine/app/replay.h"
+#include "engine/core/errors.h"
+#include "engine/core/system_utils.h"
+#include "engine/files/old/folder_iterator_old.h"
 #include "engine/text/string_classes.h"
+#include "engine/text/strings.h"
+#include "game/core/fades.h"
 #include "game/core/game_images.h"
+#include "game/core/game_screen.h"
+#include "game/core/game_view.h"
 #include "game/core/globals.h"
+#include "game/core/program_events.h"
 #include "game/core/replay_games.h"
 #include "game/core/work_pixmaps.h"
+#include "platform/result_codes.h"
 
 Str31 gotoLevelNAME = {12, 'A', 'n', 't', 'e', ' ', 'R', 'o', 'o', 'm', ' ', 'l', 'l'};
+
+namespace {
+constexpr OSType kLevelsFileType = FourCC("CUST");
+constexpr OSType kLevelsFileCreator = FourCC("RU3E");
+
+// The row of the hero list that is the current hero; -1 none.
+int16_t selectedHERO = 0;
+
+// The level editor's test run: with a hero chosen, the custom levels file of
+// the request is looked for among the custom levels and the game opened on
+// it (the game screen enters the requested level); the request is then done
+// with, whether it ran or not.
+void StartTestRun() {
+    if (selectedHERO < 0) {
+        Beep();
+        AlertDialog("Please select a hero before doing a test run from the Level Editor.", "", "OK");
+    } else {
+        FolderIterator_OLD items(&levelsFOLD.ref);
+        while (items.Next(&levelsFILE.ref) == noErr) {
+            FileInfo info{};
+            if (levelsFILE.GetInfo(&info) != noErr) {
+                ErrorDialog("Couldn't get file information.  A levels file may be corrupted.", "go to custom level",
+                            0, 1);
+                break;
+            }
+            Str255 name;
+            if (info.fileType != kLevelsFileType || info.fileCreator != kLevelsFileCreator ||
+                levelsFILE.GetName(name) != noErr || !EqualStr(name, testRunFileNAME, true, true))
+                continue;
+            HideInterface_VT();
+            FadeOut_VT(1);
+            OpenScreen(&gameSCREEN);
+        }
+    }
+    testRunMODE = 0;
+}
+}  // namespace
 
 MainScreen::MainScreen() { SetName(PStr("MainScreen")); }
 
@@ -22,14 +68,19 @@ void MainScreen::Main() {
     if (!gamePlayed && !applQUIT) {
         gamePlayed = 1;
         // A replay named on the command line has been opened into the
-        // recorder by the time the first frame's events are taken.
+        // recorder, and a test run asked for, by the time the first frame's
+        // events are taken.
         if (mainREPLAY.file)
             PlayReplay();
+        else if (testRunMODE)
+            StartTestRun();
         else
             OpenScreen(&gameSCREEN);
     }
     CloseScreen();
 }
+
+void SelectHero(int16_t index) { selectedHERO = index < 0 ? -1 : index; }
 
 void MainMenus() {}
 void ShowMainButtons(uint8_t) {}

@@ -1,6 +1,7 @@
 // The main screen in front of the castle. For now it runs one game and then
 // closes, which ends the program: the replay opened from the command line,
-// else a game on the level chosen for it.
+// else the level editor's test run asked for, else a game on the level
+// chosen for it.
 #pragma once
 
 #include <cstdint>
@@ -14,8 +15,12 @@ public:
 
     // Loads the hero's sheet.
     void Initialize() override;
-    // The first pass plays the opened replay or opens the game screen; when
-    // the game is over the main screen closes.
+    // The first pass plays the opened replay, starts the test run or opens
+    // the game screen; when the game is over the main screen closes. A test
+    // run needs a hero chosen ("Please select a hero before doing a test run
+    // from the Level Editor." otherwise) and runs when the custom levels
+    // folder holds a levels file of exactly the requested name; the request
+    // is cleared either way.
     void Main() override;
 
 private:
@@ -25,6 +30,11 @@ private:
 // The level the next game starts in: "Ante Room ll" unless the command line
 // chose another.
 extern Str31 gotoLevelNAME;
+
+// Makes row `index` of the hero list the current hero; negative: no hero.
+// The hero list is not built yet: the game's one hero, row 0, is chosen
+// until a caller chooses otherwise.
+void SelectHero(int16_t index);
 
 // The main screen's handler of a chosen menu item: nothing yet.
 void MainMenus();

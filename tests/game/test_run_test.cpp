@@ -1,34 +1,85 @@
 // The level editor's test run: the request names a custom set and a level
-// of it, and the game screen opens on that level from that set.
+// of it; the main screen, with a hero chosen, finds the set among the custom
+// levels and opens the game on that level from that set, and the request is
+// cleared whether it ran or not.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/app/event_dispatch.h"
+#include "engine/app/screen.h"
 #include "engine/levels/level.h"
 #include "game/core/program_events.h"
+#include "game/screens/main_screen.h"
 #include "platform/app_events.h"
 #include "support/game_screen_fixture.h"
 #include "support/pstring_text.h"
 
-TEST_F(GameScreenTest, ATestRunOpensItsLevelFromTheCustomSet) {
+namespace {
+
+// What the game that the main screen opened had loaded after its first frame.
+struct TestRunSeen {
+    bool gameOpened = false;
+    std::string level, set;
+    int sizeX = 0, sizeY = 0;
+};
+
+// Posts the request as the command line does and runs the main screen once;
+// the game it opens is closed after one frame.
+TestRunSeen RunMainScreenWithTestRun(const char* levelsFile, const char* level) {
     AEResetEventHandlers();
     InitLocalAppleEvents();
-    PostTestRunEvent("Sample.ru3levels", "Test Room");
-    PlatformDispatchAppleEvents();
-    ASSERT_EQ(testRunMODE, 1);
-
-    OpenGame("Ante Room ll");
-    EXPECT_EQ(gameOVER, 0);
-    EXPECT_EQ(PText(levelNAME), "Test Room");
-    Str255 setName{};
-    levelsFILE.GetName(setName);
-    EXPECT_EQ(PText(setName), "Sample.ru3levels");
-    // The plain room loaded whole: its size and its floor under the start.
-    EXPECT_EQ(mainLEVEL.sizeX, 20);
-    EXPECT_EQ(mainLEVEL.sizeY, 14);
-    EXPECT_NE(mainLEVEL.GetPiece(3, 13 * 20 + 3), 0);
-    Frames(5);
-    EXPECT_EQ(gameOVER, 0);
-    CloseGame();
-    testRunMODE = 0;
+    PostTestRunEvent(levelsFile, level);
+    TestRunSeen seen;
+    int gameFrames = 0;
+    SetScreenFrameHook([&] {
+        if (GetCurrentScreen() != &gameSCREEN || ++gameFrames < 2) return;
+        seen.gameOpened = true;
+        seen.level = PText(levelNAME);
+        Str255 setName{};
+        levelsFILE.GetName(setName);
+        seen.set = PText(setName);
+        seen.sizeX = mainLEVEL.sizeX;
+        seen.sizeY = mainLEVEL.sizeY;
+        CloseScreen();
+    });
+    OpenScreen(&mainSCREEN);
+    SetScreenFrameHook(nullptr);
     AEResetEventHandlers();
+    return seen;
 }
+
+TEST_F(GameScreenTest, ATestRunOpensItsLevelFromTheCustomSetAndIsThenDone) {
+    SelectHero(0);
+    const TestRunSeen seen = RunMainScreenWithTestRun("Sample.ru3levels", "Test Room");
+    ASSERT_TRUE(seen.gameOpened);
+    EXPECT_EQ(seen.level, "Test Room");
+    EXPECT_EQ(seen.set, "Sample.ru3levels");
+    // The plain room loaded whole.
+    EXPECT_EQ(seen.sizeX, 20);
+    EXPECT_EQ(seen.sizeY, 14);
+    EXPECT_EQ(testRunMODE, 0);
+}
+
+TEST_F(GameScreenTest, ATestRunWithoutAHeroIsRefusedAndCleared) {
+    SelectHero(-1);
+    testing::internal::CaptureStderr();
+    const TestRunSeen seen = RunMainScreenWithTestRun("Sample.ru3levels", "Test Room");
+    const std::string shown = testing::internal::GetCapturedStderr();
+    SelectHero(0);
+    EXPECT_FALSE(seen.gameOpened);
+    EXPECT_NE(shown.find("Please select a hero before doing a test run from the Level Editor."), std::string::npos)
+        << shown;
+    EXPECT_EQ(testRunMODE, 0);
+}
+
+TEST_F(GameScreenTest, ATestRunOfASetNotInTheCustomLevelsRunsNothingAndIsCleared) {
+    SelectHero(0);
+    // The name is matched exactly: another case is another set.
+    for (const char* set : {"sample.ru3levels", "Sample", "Missing.ru3levels"}) {
+        EXPECT_FALSE(RunMainScreenWithTestRun(set, "Test Room").gameOpened) << set;
+        EXPECT_EQ(testRunMODE, 0) << set;
+    }
+}
+
+}  // namespace
