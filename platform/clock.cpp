@@ -9,6 +9,7 @@ constexpr uint64_t kTicksPerSecond = 60;
 
 bool virtualClockOn = false;
 uint64_t virtualNow = 0;
+uint64_t virtualWaits = 0;
 
 uint64_t MonotonicNow() {
     timespec now{};
@@ -36,6 +37,7 @@ uint64_t PlatformNowNanoseconds() { return virtualClockOn ? virtualNow : Monoton
 
 void PlatformSleepUntil(uint64_t deadline) {
     if (virtualClockOn) {
+        virtualWaits++;
         if (deadline > virtualNow) virtualNow = deadline;
         return;
     }
@@ -62,3 +64,5 @@ void PlatformUseVirtualClock(bool on) {
 }
 
 void PlatformAdvanceVirtualClock(uint64_t nanoseconds) { virtualNow += nanoseconds; }
+
+uint64_t PlatformVirtualWaitCount() { return virtualWaits; }

@@ -25,3 +25,6 @@ uint64_t PlatformTickDeadline(uint32_t ticks);
 // Test seams.
 void PlatformUseVirtualClock(bool on);
 void PlatformAdvanceVirtualClock(uint64_t nanoseconds);
+// The waits begun on the virtual clock so far, whether they moved it or
+// not: a test tells a frame's one pacing wait from any other wait.
+uint64_t PlatformVirtualWaitCount();
