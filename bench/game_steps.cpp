@@ -1,28 +1,69 @@
 // Game steps per second on "Ante Room ll" with the scenario harness's
-// scripted walk: whole frames (the step, the drawing and the presentation)
-// and the two steps of the game's logic alone. Needs a display (Xvfb).
+// scripted walk, in wall-clock time (the harness's clock is virtual, so no
+// frame waits for its deadline):
+// - DrawnSteps: whole frames as the program runs them: the step, the
+//   composition of the picture and its presentation through OpenGL, with
+//   the swap synchronised to the display's refresh as the program sets it;
+// - DrawnStepsUnsynchronised: the same with the swap not synchronised, to
+//   tell the refresh wait from the presentation's own cost;
+// - ComposedSteps: the same frames with the presentation switched off: the
+//   step and the composed picture;
+// - LogicSteps: the game's logic alone: input, the two loops and the camera.
+// Needs a display (Xvfb).
 #include <benchmark/benchmark.h>
 
+#include "engine/display/game_window.h"
+#include "engine/display/gl_presentation.h"
 #include "game/core/game_screen.h"
 #include "scenarios/scenario_script.h"
 
 namespace {
 
-// The walk on "Ante Room ll", one step of it a pass through `step`.
+// Steps of the walk that keep the hero alive; the level is opened afresh,
+// off the clock, after each such stretch.
+constexpr int kWalkSteps = 4000;
+
+// The walk on "Ante Room ll", one step of it a pass through `step`. A walk
+// that ends the game measures something else, and is reported as an error.
 template <class StepProc>
 void Walk(benchmark::State& state, StepProc step) {
     if (!GameHarness::Start()) return state.SkipWithError("no display: run under xvfb-run");
     GameHarness game;
     game.OpenLevel("Ante Room ll");
     int i = 0;
-    for (auto _ : state) step(game, WalkStep(i++));
+    for (auto _ : state) {
+        if (i == kWalkSteps) {
+            state.PauseTiming();
+            game.OpenLevel("Ante Room ll");
+            i = 0;
+            state.ResumeTiming();
+        }
+        step(game, WalkStep(i++));
+        if (gameOVER) return state.SkipWithError("the walk ended the game");
+    }
     state.SetItemsProcessed(state.iterations());
 }
 
-void DrawnSteps(benchmark::State& state) {
-    Walk(state, [](GameHarness& game, ScriptedStep s) { game.Step(s.bits, s.aimDelta); });
+void FullStep(GameHarness& game, ScriptedStep s) { game.Step(s.bits, s.aimDelta); }
+
+void DrawnSteps(benchmark::State& state) { Walk(state, FullStep); }
+BENCHMARK(DrawnSteps)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void DrawnStepsUnsynchronised(benchmark::State& state) {
+    const uint8_t synchronised = VBLSyncEnabled();
+    DisableVBLSync();
+    Walk(state, FullStep);
+    if (synchronised) EnableVBLSync();
 }
-BENCHMARK(DrawnSteps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DrawnStepsUnsynchronised)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void ComposedSteps(benchmark::State& state) {
+    const uint8_t flushing = FlushingEnabled();
+    DisableFlushing();
+    Walk(state, FullStep);
+    if (flushing) EnableFlushing();
+}
+BENCHMARK(ComposedSteps)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void LogicSteps(benchmark::State& state) {
     Walk(state, [](GameHarness& game, ScriptedStep s) {
@@ -30,8 +71,9 @@ void LogicSteps(benchmark::State& state) {
         ProcessKeyboard();
         AnimationLoop();
         GameLoop();
+        TrackLevelScrolling();
     });
 }
-BENCHMARK(LogicSteps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LogicSteps)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
