@@ -2,7 +2,6 @@
 // painted masks.
 #include <gtest/gtest.h>
 
-#include "game/core/frame_registry.h"
 #include "game/core/globals.h"
 #include "game/hero/floor_tests.h"
 #include "game/hero/hero_actions.h"
@@ -10,28 +9,9 @@
 #include "game/hero/hero_jumping.h"
 #include "game/hero/hero_motion.h"
 #include "game/hero/hero_standing.h"
-#include "game/level_in_play.h"
+#include "hero/hero_on_floor.h"
 
 namespace {
-
-class HeroOnFloor : public MainLevelInPlay {
-protected:
-    void SetUp() override {
-        MainLevelInPlay::SetUp();
-        SetupFrames();
-        for (int16_t a : {act::stand, act::run, act::runjump, act::land, act::jump, act::fall, act::midair})
-            for (int s = 0; s < kFrameArrays[a].count; s++) frameLIST[a][s].setFrame(0, 0, 24, 44);
-        MakeLevel(32, 32);
-        for (int16_t column = 0; column < 32; column++) Paint(column, 10, 3, 255);  // floor at v = 320
-        HERO.Reset();
-        HERO.base.rect = Rect{276, 100, 320, 124};
-        HERO.base.on = 1;
-        HERO.byteP = 1;
-        HERO.health = 100;
-        HERO.facing = 1;
-        HeroStand();
-    }
-};
 
 TEST_F(HeroOnFloor, RunStartsAtFourKeepsNineAndStopsInTwoSteps) {
     HeroRunRight(HERO);
