@@ -25,6 +25,7 @@
 #include "game/core/game_state.h"
 #include "game/core/game_view.h"
 #include "game/core/globals.h"
+#include "game/hero/screen_shake.h"
 #include "game/core/camera.h"
 #include "game/core/fades.h"
 #include "game/core/work_pixmaps.h"
@@ -106,6 +107,7 @@ void GameScreen::Open() {
     freeCHOP.active = 0;
     gamePLAY = 1;
     gameOVER = gamePAUSE = gameQUIT = gameSAVE = 0;
+    StopScreenShake();
     ClearString(mainLEVEL.levelName);
     bknightDEFEAT = 0;
     storyMODE = 0;

@@ -25,7 +25,15 @@ void HeroStun(int8_t, int8_t) {
     if (HERO.byteP) HeroDeath();
 }
 
-void HeroDizzy(Hero&) { HeroStand(); }
-void HeroShake(Hero&) { HeroStand(); }
+// A dizzy or shaking hero stands still: the speed a head blow left him does
+// not carry him along the floor.
+void HeroDizzy(Hero& hero) {
+    HeroStand();
+    hero.speedH = hero.speedV = 0;
+}
+void HeroShake(Hero& hero) {
+    HeroStand();
+    hero.speedH = hero.speedV = 0;
+}
 bool HeroCheckGraveDirt(uint8_t) { return false; }
 void CheckTombstone() {}

@@ -12,3 +12,8 @@ void ShakeScreen(int8_t h, int8_t v, int8_t hValue, int8_t vValue, int8_t count)
     shakeVALUE = Point{vValue, hValue};
     shakeCOUNT = count;
 }
+
+void StopScreenShake() {
+    shakeDIR = shakeVALUE = Point{};
+    shakeCOUNT = 0;
+}

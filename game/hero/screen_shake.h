@@ -12,3 +12,5 @@ extern int16_t shakeCOUNT;  // steps left to shake
 
 // Amplitudes |h| and |v|, values (vValue, hValue), `count` steps.
 void ShakeScreen(int8_t h, int8_t v, int8_t hValue, int8_t vValue, int8_t count);
+// No shake, no amplitude: a new game does not carry on the last one's.
+void StopScreenShake();

@@ -132,6 +132,8 @@ const std::vector<PieceLegend>& RoomLegend() {
         {'h', kAssembly + 4, 5},  // shadow
         {'g', kAssembly + 5, 6},  // glass (alpha)
         {'@', kStartOnFoot, 8},
+        {'k', kAssembly + 8, 3},  // a step ten pixels high
+        {'c', kAssembly + 9, 3},  // low ceiling
     };
     return legend;
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 const Point kPoseAlignPoints[8] = {{43, 12}, {7, 12},  {20, 12}, {24, 19},
-                                   {24, 5},  {14, 17}, {14, 7},  {27, 12}};
+                                   {24, 5},  {14, 17}, {43, 12}, {27, 12}};
 const Rect kPoseBodyBox = {1, 6, 44, 18};
 
 namespace {

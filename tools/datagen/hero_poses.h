@@ -18,7 +18,8 @@ constexpr int16_t kPoseWidth = 24;
 constexpr int16_t kPoseHeight = 44;
 
 // Align points 0 to 7 within a cell: feet, head, chest, front hand, back
-// hand, front shoulder, back shoulder, hips.
+// hand, front shoulder, the feet again (one pixel below it is the floor the
+// game's floor tests probe), hips.
 extern const Point kPoseAlignPoints[8];
 // Hot rectangle 0 within a cell: the body.
 extern const Rect kPoseBodyBox;

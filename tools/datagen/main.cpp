@@ -23,6 +23,7 @@
 #include "game_sheets.h"
 #include "hero_sheets.h"
 #include "interface_pictures.h"
+#include "ledges_room.h"
 #include "levels_package.h"
 #include "piece_masks.h"
 #include "piece_sets.h"
@@ -51,6 +52,7 @@ constexpr SampleKind kSampleKinds[] = {
     {"colour and math tables", WriteColourMathTables, CheckColourMathTables},
     {"castle sky", WriteCastleSky, CheckCastleSky},
     {"castle rooms", WriteCastleRooms, CheckCastleRooms},
+    {"ledges room", WriteLedgesRoom, CheckLedgesRoom},
     {"custom levels", WriteCustomLevels, CheckCustomLevels},
     {"sounds", WriteSounds, CheckSounds},
 };

@@ -115,5 +115,15 @@ void PaintPiece(PixMapHandle picture, PixMapHandle alpha, const Rect& piece, Pie
             c.Fill(16 - side / 2, 16 - side / 2, side, side, hue);
             break;
         }
+        case PieceArt::kStep:
+            c.Fill(0, 0, kSize, kSize - 10, kWhite);
+            c.Fill(0, kSize - 10, kSize, 10, 0xA87040);
+            c.Fill(0, kSize - 10, kSize, 2, kDarkWood);
+            break;
+        case PieceArt::kLowBeam:
+            c.Fill(0, 0, kSize, kSize, 0x3A3440);
+            c.Fill(0, kSize - 3, kSize, 3, 0x24202A);
+            for (int h = 4; h < kSize; h += 12) c.Fill(h, 14, 3, 3, 0x8C8072);
+            break;
     }
 }

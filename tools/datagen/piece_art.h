@@ -20,6 +20,8 @@ enum class PieceArt : uint8_t {
     kTorchLow,   // torch with a short flame (first frame)
     kTorchHigh,  // torch with a tall flame (second frame)
     kMarker,     // a stamp marker: a coloured frame and a square sized by its variant
+    kStep,       // planks in the bottom ten rows, see-through above
+    kLowBeam,    // a dark riveted beam, opaque
 };
 
 // Paints the piece into `piece` of the picture. The alpha map, when given,

@@ -23,6 +23,7 @@ enum class MaskShape : uint8_t {
     kMiddleBand,   // eight columns in the middle: a rope
     kRisingRight,  // below the diagonal from the bottom left to the top right
     kRisingLeft,   // below the diagonal from the top left to the bottom right
+    kStepBand,     // the bottom ten rows: a step a runner trips over
 };
 
 struct MaskTile {
@@ -45,6 +46,8 @@ constexpr MaskTile kMaskTiles[] = {
     {10, 2, MaskShape::kRisingLeft},  //
     {11, 11, MaskShape::kFull},       // tree
     {12, 6, MaskShape::kFull},        // water
+    {13, 140, MaskShape::kStepBand},  // step
+    {14, 4, MaskShape::kFull},        // low ceiling
 };
 
 bool InShape(MaskShape shape, int h, int v) {
@@ -59,6 +62,8 @@ bool InShape(MaskShape shape, int h, int v) {
             return v >= kTileSize - 1 - h;
         case MaskShape::kRisingLeft:
             return v >= h;
+        case MaskShape::kStepBand:
+            return v >= kTileSize - 10;
     }
     return false;
 }

@@ -3,14 +3,14 @@
 namespace {
 
 // Mask tiles of "Piece Masks (indexed).png" (see piece_masks.cpp).
-constexpr int16_t kNoMask = 0, kWallMask = 1, kPlatformMask = 2;
+constexpr int16_t kNoMask = 0, kWallMask = 1, kPlatformMask = 2, kStepMask = 13, kLowCeilingMask = 14;
 
 // The castle's own tiles.
 SamplePieceSet BasicAssembly() {
     using enum PieceArt;
     return {.name = "Basic Assembly",
             .basePiece = 0x2800,
-            .piecesH = 8,
+            .piecesH = 10,
             .piecesV = 1,
             .hidden = 0,
             .isPrivate = 0,
@@ -24,6 +24,8 @@ SamplePieceSet BasicAssembly() {
                 {"glass", 5, 0, kGlass, kNoMask, 7, 6},
                 {"torch, low flame", 6, 0, kTorchLow, kNoMask, 2, 4, 7, 0, 4},
                 {"torch, high flame", 7, 0, kTorchHigh, kNoMask, 2, 4, 6, 0, 4},
+                {"step", 8, 0, kStep, kStepMask, 2, 3},
+                {"low beam", 9, 0, kLowBeam, kLowCeilingMask, 1, 3},
             }};
 }
 
