@@ -76,4 +76,27 @@ void LogicSteps(benchmark::State& state) {
 }
 BENCHMARK(LogicSteps)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+// The logic alone with the hero running all the time: to and fro on the
+// ground of "Ledges", clear of its walls. The room opens anew (untimed)
+// before the health drain would end his life.
+void LogicStepsRunning(benchmark::State& state) {
+    if (!GameHarness::Start()) return state.SkipWithError("no display: run under xvfb-run");
+    constexpr int kStepsALife = 2000;
+    GameHarness game;
+    int i = 0;
+    for (auto _ : state) {
+        if (i % kStepsALife == 0) {
+            state.PauseTiming();
+            game.OpenLevel("Ledges");
+            state.ResumeTiming();
+        }
+        game.ScriptInput(i++ % 20 < 10 ? kStepRight : kStepLeft, 0);
+        ProcessKeyboard();
+        AnimationLoop();
+        GameLoop();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(LogicStepsRunning)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
