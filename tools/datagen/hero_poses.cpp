@@ -34,6 +34,7 @@ struct Skeleton {
     At head, neck, hips;
     At frontElbow, frontHand, backElbow, backHand;
     At frontKnee, frontFoot, backKnee, backFoot;
+    bool armOnly = false;  // only the front arm is drawn
 };
 
 // One pose a line.
@@ -55,6 +56,24 @@ const Skeleton kSkeletons[kHeroPoseCount] = {
     {{12, 7}, {12, 13}, {12, 26}, {17, 12}, {21, 11}, {7, 12}, {3, 11}, {16, 33}, {19, 40}, {8, 33}, {5, 40}},
     // lie
     {{4, 37}, {8, 38}, {16, 38}, {10, 35}, {13, 34}, {10, 41}, {13, 42}, {19, 37}, {22, 38}, {19, 40}, {22, 41}},
+    // running leap
+    {{14, 7}, {13, 13}, {11, 25}, {18, 16}, {22, 12}, {7, 17}, {3, 20}, {18, 30}, {22, 35}, {6, 33}, {2, 40}},
+    // teeter on a ledge
+    {{12, 8}, {12, 14}, {12, 27}, {18, 9}, {21, 4}, {6, 9}, {3, 4}, {14, 34}, {15, 41}, {10, 34}, {8, 41}},
+    // crawl
+    {{19, 24}, {16, 27}, {6, 28}, {18, 34}, {20, 41}, {15, 34}, {15, 41}, {8, 37}, {2, 41}, {5, 38}, {1, 42}},
+    // dizzy
+    {{14, 8}, {13, 14}, {11, 27}, {18, 18}, {22, 22}, {6, 17}, {2, 21}, {14, 34}, {16, 41}, {8, 34}, {6, 41}},
+    // shake
+    {{9, 7}, {12, 13}, {12, 26}, {16, 20}, {18, 26}, {8, 20}, {6, 26}, {15, 34}, {17, 41}, {9, 34}, {7, 41}},
+    // wall bump
+    {{8, 8}, {9, 14}, {11, 27}, {15, 14}, {19, 11}, {5, 18}, {2, 22}, {15, 34}, {17, 41}, {8, 34}, {5, 41}},
+    // head bump
+    {{13, 18}, {12, 23}, {11, 32}, {18, 16}, {15, 13}, {6, 16}, {9, 13}, {17, 36}, {15, 41}, {7, 36}, {9, 41}},
+    // arm
+    {{12, 7}, {12, 13}, {12, 26}, {15, 20}, {16, 26}, {9, 20}, {8, 26}, {14, 34}, {14, 41}, {10, 34}, {10, 41}, true},
+    // arm aimed
+    {{12, 7}, {12, 13}, {12, 26}, {17, 16}, {22, 15}, {9, 20}, {8, 26}, {14, 34}, {14, 41}, {10, 34}, {10, 41}, true},
 };
 // clang-format on
 
@@ -103,6 +122,12 @@ void DrawSide(Canvas& canvas, const Skeleton& s, At knee, At foot, At elbow, At 
 template <class Paint>
 void DrawFigure(Canvas& canvas, const Skeleton& s, At origin, int grow, Paint paint) {
     auto at = [&](At p) { return At{origin.x + p.x, origin.y + p.y}; };
+    if (s.armOnly) {
+        FillLimb(canvas, at(s.neck), at(s.frontElbow), 1 + grow, paint(kShirt));
+        FillLimb(canvas, at(s.frontElbow), at(s.frontHand), 1 + grow, paint(kShirt));
+        FillDisc(canvas, at(s.frontHand), 1 + grow, paint(kSkin));
+        return;
+    }
     DrawSide(canvas, s, s.backKnee, s.backFoot, s.backElbow, s.backHand, grow, paint, at);
     FillLimb(canvas, at(s.neck), at(s.hips), 4 + grow, paint(kShirt));
     DrawSide(canvas, s, s.frontKnee, s.frontFoot, s.frontElbow, s.frontHand, grow, paint, at);
@@ -128,6 +153,18 @@ HeroPose PoseOf(const char* arrayName, int step) {
     // The first rule whose word the name holds; steps alternate between the
     // rule's two poses.
     static const Rule rules[] = {
+        {"runjump", HeroPose::kRunningLeap, HeroPose::kRunningLeap},
+        {"midair", HeroPose::kTeeter, HeroPose::kLeap},
+        {"land", HeroPose::kCrouch, HeroPose::kCrouch},
+        {"crawl", HeroPose::kCrawl, HeroPose::kCrouch},
+        {"dizzy", HeroPose::kDizzy, HeroPose::kTumble},
+        {"shake", HeroPose::kShake, HeroPose::kStand},
+        {"bumpwall", HeroPose::kWallBump, HeroPose::kWallBump},
+        {"hitwall", HeroPose::kWallBump, HeroPose::kTumble},
+        {"bumphead", HeroPose::kHeadBump, HeroPose::kCrouch},
+        {"hithead", HeroPose::kHeadBump, HeroPose::kHeadBump},
+        {"armaim", HeroPose::kArmAim, HeroPose::kArmAim},
+        {"armstill", HeroPose::kArm, HeroPose::kArm},
         {"run", HeroPose::kStride, HeroPose::kPass},     {"stair", HeroPose::kStride, HeroPose::kPass},
         {"jump", HeroPose::kLeap, HeroPose::kLeap},      {"midair", HeroPose::kLeap, HeroPose::kLeap},
         {"flying", HeroPose::kLeap, HeroPose::kLeap},    {"dead", HeroPose::kLie, HeroPose::kLie},

@@ -9,8 +9,26 @@
 
 #include "platform/types.h"
 
-enum class HeroPose { kStand, kStride, kPass, kLeap, kCrouch, kReach, kTumble, kLie };
-constexpr int kHeroPoseCount = 8;
+enum class HeroPose {
+    kStand,
+    kStride,
+    kPass,
+    kLeap,
+    kCrouch,
+    kReach,
+    kTumble,
+    kLie,
+    kRunningLeap,
+    kTeeter,
+    kCrawl,
+    kDizzy,
+    kShake,
+    kWallBump,
+    kHeadBump,
+    kArm,     // the front arm alone, hanging: the arm parts drawn over a body
+    kArmAim,  // the front arm alone, held out
+};
+constexpr int kHeroPoseCount = 17;
 
 // Every pose fills a cell this size; the align points and the body box sit
 // at the same places in every cell.

@@ -33,8 +33,11 @@ const char* const kOverlayOf = "Hero Animations 2";
 
 constexpr int16_t kCellGap = 4;
 
+// Cells run in rows as wide as the sheet.
 Point CellOrigin(const HeroSheet& sheet, HeroPose pose) {
-    return Point{sheet.cellsTop, int16_t(kCellGap + int(pose) * (kPoseWidth + kCellGap))};
+    const int perRow = (sheet.width - kCellGap) / (kPoseWidth + kCellGap);
+    return Point{int16_t(sheet.cellsTop + int(pose) / perRow * (kPoseHeight + kCellGap)),
+                 int16_t(kCellGap + int(pose) % perRow * (kPoseWidth + kCellGap))};
 }
 
 Rect Offset(Rect r, Point origin) {
