@@ -112,7 +112,7 @@ struct View {
     uint32_t hash;
 };
 // The left end, a view inside cells, and the bottom-right end of the room.
-constexpr View kViews[] = {{0, 0, 2262821330u}, {517, 3, 2037453904u}, {640, 8, 2863093038u}};
+constexpr View kViews[] = {{0, 0, 2952380414u}, {517, 3, 1924678000u}, {640, 8, 2673861886u}};
 
 TEST_F(SampleRoomDrawing, GoldenViewsAndAPictureForTheEye) {
     DrawnRoom room(&package, shadows);

@@ -1,10 +1,14 @@
 #include "castle_room_plans.h"
 
+#include "cellar_room.h"
+
 namespace {
 
 // "Basic Assembly" starts at 0x2800; the start stamp is in "Basic Stamps".
 constexpr uint16_t kAssembly = 0x2800;
 constexpr uint16_t kStartOnFoot = 3603;
+constexpr uint16_t kOffset16Right = 3089;
+constexpr uint16_t kDoorLink1 = 1793;
 
 RoomPlan AnteRoomII() {
     return {.name = "Ante Room ll",
@@ -37,14 +41,15 @@ RoomPlan AnteRoomII() {
                 "s...........ffffff.....................s",
                 "s....t.............T..............t....s",
                 "s......................................s",
-                "........................................",
-                "........................................",
-                "......@...hh............................",
+                ".............................d..........",
+                "......>.....................1d..........",
+                "......@...hh.................d..........",
                 "ffffffffffffffffffffffffffffffffffffffff",
             },
             .sideExits = {"Ante Room", "Great Hall"},
             .doorExits = 4,
-            .skyMap = "Castle Sky"};
+            .skyMap = "Castle Sky",
+            .doorExitNames = {"", "Flooded Cellar"}};
 }
 
 RoomPlan AnteRoom() {
@@ -134,11 +139,21 @@ const std::vector<PieceLegend>& RoomLegend() {
         {'@', kStartOnFoot, 8},
         {'k', kAssembly + 8, 3},  // a step ten pixels high
         {'c', kAssembly + 9, 3},  // low ceiling
+        {'>', kOffset16Right, 8},
+        {'1', kDoorLink1, 8},
+        {'d', kAssembly + 0x103, 2},  // doorway: an exit area
+        {'p', kAssembly + 0x100, 6},  // pale glass (alpha, nowhere opaque)
+        {'K', kAssembly + 0x101, 6},  // keyed glass (alpha with an opaque white edge)
+        {'H', kAssembly + 0x102, 5},  // shadow block
+        {'z', kStoneSteps, 3},
+        {'Z', kStoneSteps + 1, 3},  // the paired step
+        {'~', kWaterPiece, 6},
+        {'r', kRootsPiece, 4},
     };
     return legend;
 }
 
 const std::vector<RoomPlan>& CastleRoomPlans() {
-    static const std::vector<RoomPlan> plans = {AnteRoomII(), AnteRoom(), GreatHall()};
+    static const std::vector<RoomPlan> plans = {AnteRoomII(), AnteRoom(), GreatHall(), FloodedCellar()};
     return plans;
 }

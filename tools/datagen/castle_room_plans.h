@@ -14,8 +14,10 @@ struct RoomPlan {
     std::vector<const char*> back;
     std::vector<const char*> front;
     std::vector<const char*> sideExits;
-    int doorExits;  // empty entries the level flow fills
+    int doorExits;  // entries, empty but for the names below
     const char* skyMap;
+    std::vector<const char*> pieceSets = {};      // the room's own sets after the basic two
+    std::vector<const char*> doorExitNames = {};  // the first door exits' names
 };
 
 // What a plan's character stands for: '.' is no piece.

@@ -57,10 +57,11 @@ void WriteRoom(const RoomPlan& plan, FileClass* folder, ConstStringPtr key, std:
     level.Init(plan.columns, plan.rows, kRoomLayers, 0);
     level.AddPieceSet("Basic Stamps");
     level.AddPieceSet("Basic Assembly");
+    for (const char* set : plan.pieceSets) level.AddPieceSet(set);
     PlaceGrid(plan, plan.back, &level, problems);
     PlaceGrid(plan, plan.front, &level, problems);
     FillExits(&level.sideExit, plan.sideExits, int(plan.sideExits.size()));
-    FillExits(&level.doorExit, {}, plan.doorExits);
+    FillExits(&level.doorExit, plan.doorExitNames, plan.doorExits);
     CopyString(PStr(plan.skyMap), level.skyMap.skyName);
     level.compressed = 1;
     CopyString(key, level.cryptKey);
@@ -75,7 +76,8 @@ void CheckRoom(const RoomPlan& plan, FileClass* package, FileClass* customSet, C
     level.SetupFolders(package, customSet);
     level.SetCryptKey(key);
     level.AddAssemblyPieceSet("Basic Assembly");
-    for (int i = 0; i < 3; i++) level.NewPixMap(640, 480, 1);
+    // One picture a set, and one for the assembly set.
+    for (size_t i = 0; i < 3 + plan.pieceSets.size(); i++) level.NewPixMap(640, 480, 1);
     PixMapHandle sky[kSkyPictures]{};
     for (int i = 0; i < kSkyPictures; i++) {
         CreatePixMap2(16, &sky[i], QuickRect(0, 0, 640, 480), 1, 0, 1);
@@ -89,9 +91,12 @@ void CheckRoom(const RoomPlan& plan, FileClass* package, FileClass* customSet, C
     } else {
         Expect(problems, where, "the column count", level.sizeX, plan.columns);
         Expect(problems, where, "the row count", level.sizeY, plan.rows);
-        Expect(problems, where, "the piece-set count", level.numPsets, int16_t(2));
+        Expect(problems, where, "the piece-set count", level.numPsets, int16_t(2 + plan.pieceSets.size()));
         Expect(problems, where, "the side-exit count", level.sideExit.Size(), uint32_t(plan.sideExits.size()));
         Expect(problems, where, "the door-exit count", level.doorExit.Size(), uint32_t(plan.doorExits));
+        for (size_t i = 0; i < plan.doorExitNames.size() && i < level.doorExit.Size(); i++)
+            if (!EqualStr(plan.doorExitNames[i], level.doorExit[uint32_t(i)]))
+                *problems += where + "door exit " + std::to_string(i) + " reads back with another name\n";
         if (!EqualStr(plan.skyMap, level.skyMap.skyName))
             *problems += std::string(plan.name) + ": the sky map did not load\n";
         Level planned;

@@ -30,7 +30,7 @@ constexpr LookupPicture kLookupPictures[] = {
 };
 
 constexpr int32_t kLookupWidth = 256, kLookupHeight = 128;
-constexpr int32_t kShadowColours = 31;
+constexpr int32_t kShadowColours = kSampleShadowColours;
 
 std::string ColourTablesFolder(const std::string& dataFolder) {
     return dataFolder + "/RU3 Graphics.ru3data/Color Tables";
@@ -60,9 +60,11 @@ bool WriteLookupPicture(const std::string& path, const std::vector<uint16_t>& en
     return SavePNG(path.c_str(), rgba.data(), kLookupWidth, kLookupHeight, 0, nullptr, 0);
 }
 
+}  // namespace
+
 // 31 dark, slightly green-blue colours, distinct at 5 bits a channel, none
-// black and none used by the sample art.
-ColorTable ShadowColours() {
+// black; the sample art uses them only in its shadow pieces.
+ColorTable SampleShadowColours() {
     ColorTable colours{};
     colours.ctSize = kShadowColours - 1;
     for (int16_t i = 0; i < kShadowColours; i++) {
@@ -72,6 +74,13 @@ ColorTable ShadowColours() {
     }
     return colours;
 }
+
+uint32_t SampleShadowRGB(int index) {
+    const RGBColor rgb = SampleShadowColours().ctTable[index].rgb;
+    return uint32_t(rgb.red >> 8) << 16 | uint32_t(rgb.green >> 8) << 8 | uint32_t(rgb.blue >> 8);
+}
+
+namespace {
 
 std::vector<int32_t> MathTable(double (*function)(double)) {
     std::vector<int32_t> table(kMathTableEntries);
@@ -103,7 +112,7 @@ void WriteColourMathTables(const std::string& dataFolder, std::string* problems)
         if (!WriteLookupPicture(ColourTablesFolder(dataFolder) + "/" + picture.name + ".png", LookupEntries(picture)))
             *problems += std::string("\"") + picture.name + ".png\" was not written\n";
 
-    ColorTable shadows = ShadowColours();
+    ColorTable shadows = SampleShadowColours();
     ColorTable* shadowsPointer = &shadows;
     FileClass folder;
     folder.ref.path = ColourTablesFolder(dataFolder);
@@ -129,7 +138,7 @@ void CheckColourMathTables(const std::string& dataFolder, std::string* problems)
 
     CTabHandle shadows = nullptr;
     LoadCLUTVT3(&shadows, "Shadows CLUT");
-    const ColorTable expected = ShadowColours();
+    const ColorTable expected = SampleShadowColours();
     bool same = (*shadows)->ctSize == expected.ctSize;
     for (int32_t i = 0; same && i < kShadowColours; i++) {
         const ColorSpec &read = (*shadows)->ctTable[i], &written = expected.ctTable[i];

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "colour_math_tables.h"
 #include "engine/pixels/depth_copies.h"
 
 namespace {
@@ -64,13 +65,50 @@ void Torch(PieceCanvas& c, int flameTop) {
     }
 }
 
+// The alpha share (0 to 32) of a pixel of the piece: the glasses and water
+// let the scenery through, every other piece is opaque.
+uint8_t ShareOf(PieceArt art, int h, int v) {
+    switch (art) {
+        case PieceArt::kGlass:
+            return uint8_t(h * 32 / 31);
+        case PieceArt::kPaleGlass:
+            return 12;
+        case PieceArt::kKeyedGlass:
+            return h >= 28 ? 32 : uint8_t(h * 24 / 27);
+        case PieceArt::kWater:
+            return v < 4 ? 28 : 20;
+        default:
+            return 32;
+    }
+}
+
+// Stone steps eight pixels high rising to the right, see-through above.
+void Steps(PieceCanvas& c) {
+    c.Fill(0, 0, kSize, kSize, kWhite);
+    for (int step = 0; step < 4; step++) {
+        const int top = kSize - 8 * (step + 1);
+        c.Fill(8 * step, top, kSize - 8 * step, kSize - top, 0x7A6E62);
+        c.Fill(8 * step, top, 8, 1, 0x8C8072);
+    }
+}
+
+// Three roots winding down the piece.
+void Roots(PieceCanvas& c) {
+    c.Fill(0, 0, kSize, kSize, kWhite);
+    for (int root = 0; root < 3; root++)
+        for (int v = 0; v < kSize; v++) {
+            const int h = 4 + root * 11 + ((v / 4 + root) % 4 < 2 ? v % 4 : 3 - v % 4);
+            c.Fill(h, v, 2, 1, root == 1 ? 0x6A4A2A : kDarkWood);
+        }
+}
+
 }  // namespace
 
 void PaintPiece(PixMapHandle picture, PixMapHandle alpha, const Rect& piece, PieceArt art, uint32_t hue,
                 int variant) {
     PieceCanvas c(picture, alpha, piece);
     for (int v = 0; v < kSize; v++)
-        for (int h = 0; h < kSize; h++) c.Share(h, v, art == PieceArt::kGlass ? uint8_t(h * 32 / 31) : 32);
+        for (int h = 0; h < kSize; h++) c.Share(h, v, ShareOf(art, h, v));
     switch (art) {
         case PieceArt::kStone:
             Bricks(c, 16, 8, 0x7A6E62, 0x8C8072, 0x4A4440);
@@ -93,11 +131,34 @@ void PaintPiece(PixMapHandle picture, PixMapHandle alpha, const Rect& piece, Pie
         case PieceArt::kShadow:
             for (int v = 0; v < kSize; v++)
                 for (int h = 0; h < kSize; h++)
-                    c.Pixel(h, v, h < v ? (h + kSize - v < 8 ? 0x101010 : 0x303030) : kWhite);
+                    c.Pixel(h, v, h < v ? SampleShadowRGB(h + kSize - v < 8 ? 24 : 16) : kWhite);
+            break;
+        case PieceArt::kShadowBlock:
+            for (int v = 0; v < kSize; v++) c.Fill(0, v, kSize, 1, SampleShadowRGB(8 + v / 4));
             break;
         case PieceArt::kGlass:
-            c.Fill(0, 0, kSize, kSize, 0x3A8A9A);
+        case PieceArt::kPaleGlass:
+            c.Fill(0, 0, kSize, kSize, art == PieceArt::kGlass ? 0x3A8A9A : 0x9ABACA);
             c.Fill(0, 0, kSize, 2, 0x2A6A7A);
+            break;
+        case PieceArt::kKeyedGlass:
+            c.Fill(0, 0, kSize, kSize, 0x3A8A9A);
+            c.Fill(28, 0, 4, kSize, kWhite);
+            break;
+        case PieceArt::kArch:
+            c.Fill(0, 0, kSize, kSize, 0x18141C);
+            c.Fill(0, 0, 4, kSize, 0x4A4440);
+            c.Fill(28, 0, 4, kSize, 0x4A4440);
+            break;
+        case PieceArt::kStairSteps:
+            Steps(c);
+            break;
+        case PieceArt::kWater:
+            c.Fill(0, 0, kSize, kSize, 0x2A5AA0);
+            c.Fill(0, 0, kSize, 4, 0x6A9AD0);
+            break;
+        case PieceArt::kRoots:
+            Roots(c);
             break;
         case PieceArt::kTorchLow:
             Torch(c, 8);

@@ -11,20 +11,27 @@
 #include "platform/toolkit/pixmap.h"
 
 enum class PieceArt : uint8_t {
-    kStone,      // grey bricks with mortar, opaque
-    kFloor,      // wooden planks, opaque
-    kBackWall,   // dark large bricks, opaque
-    kWindow,     // a wooden frame and cross around see-through panes
-    kShadow,     // a dark triangle in the lower left, for the shadow kernels
-    kGlass,      // blue-green glass fading in from the left through its alpha
-    kTorchLow,   // torch with a short flame (first frame)
-    kTorchHigh,  // torch with a tall flame (second frame)
-    kMarker,     // a stamp marker: a coloured frame and a square sized by its variant
-    kStep,       // planks in the bottom ten rows, see-through above
-    kLowBeam,    // a dark riveted beam, opaque
+    kStone,        // grey bricks with mortar, opaque
+    kFloor,        // wooden planks, opaque
+    kBackWall,     // dark large bricks, opaque
+    kWindow,       // a wooden frame and cross around see-through panes
+    kShadow,       // a shadow triangle in the lower left, see-through above it
+    kShadowBlock,  // a shadow over the whole piece, darker at the bottom
+    kGlass,        // blue-green glass fading in from the left through its alpha
+    kPaleGlass,    // pale glass, nowhere opaque
+    kKeyedGlass,   // glass fading in with an opaque white frost edge on the right
+    kTorchLow,     // torch with a short flame (first frame)
+    kTorchHigh,    // torch with a tall flame (second frame)
+    kMarker,       // a stamp marker: a coloured frame and a square sized by its variant
+    kArch,         // a dark doorway between stone jambs
+    kStairSteps,   // stone steps below the rising diagonal, see-through above
+    kStep,         // planks in the bottom ten rows, see-through above
+    kLowBeam,      // a dark riveted beam, opaque
+    kWater,        // blue water with a lighter surface, partly see-through
+    kRoots,        // tangled brown roots on see-through
 };
 
 // Paints the piece into `piece` of the picture. The alpha map, when given,
-// gets 32 (opaque) for every piece but glass. hue and variant tell markers apart.
+// gets 32 (opaque) for every piece but the glasses and water. hue and variant tell markers apart.
 void PaintPiece(PixMapHandle picture, PixMapHandle alpha, const Rect& piece, PieceArt art, uint32_t hue,
                 int variant);

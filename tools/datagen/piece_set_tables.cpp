@@ -1,9 +1,10 @@
 #include "piece_set_tables.h"
 
-namespace {
+#include <utility>
 
-// Mask tiles of "Piece Masks (indexed).png" (see piece_masks.cpp).
-constexpr int16_t kNoMask = 0, kWallMask = 1, kPlatformMask = 2, kStepMask = 13, kLowCeilingMask = 14;
+#include "cellar_room.h"
+
+namespace {
 
 // The castle's own tiles.
 SamplePieceSet BasicAssembly() {
@@ -11,7 +12,7 @@ SamplePieceSet BasicAssembly() {
     return {.name = "Basic Assembly",
             .basePiece = 0x2800,
             .piecesH = 10,
-            .piecesV = 1,
+            .piecesV = 2,
             .hidden = 0,
             .isPrivate = 0,
             .pieces = {
@@ -20,12 +21,16 @@ SamplePieceSet BasicAssembly() {
                 {"floor", 1, 0, kFloor, kPlatformMask, 1, 3},
                 {"back wall", 2, 0, kBackWall, kNoMask, 1, 0},
                 {"window", 3, 0, kWindow, kNoMask, 2, 1},
-                {"shadow", 4, 0, kShadow, kNoMask, 3, 5},
+                {"shadow", 4, 0, kShadow, kNoMask, 4, 5},
                 {"glass", 5, 0, kGlass, kNoMask, 7, 6},
                 {"torch, low flame", 6, 0, kTorchLow, kNoMask, 2, 4, 7, 0, 4},
                 {"torch, high flame", 7, 0, kTorchHigh, kNoMask, 2, 4, 6, 0, 4},
                 {"step", 8, 0, kStep, kStepMask, 2, 3},
                 {"low beam", 9, 0, kLowBeam, kLowCeilingMask, 1, 3},
+                {"pale glass", 0, 1, kPaleGlass, kNoMask, 7, 6},
+                {"keyed glass", 1, 1, kKeyedGlass, kNoMask, 9, 6},
+                {"shadow block", 2, 1, kShadowBlock, kNoMask, 3, 5},
+                {"doorway", 3, 1, kArch, kExitMask, 1, 2},
             }};
 }
 
@@ -75,6 +80,10 @@ SamplePieceSet BasicStamps() {
 }  // namespace
 
 const std::vector<SamplePieceSet>& SamplePieceSets() {
-    static const std::vector<SamplePieceSet> sets = {BasicAssembly(), BasicStamps()};
+    static const std::vector<SamplePieceSet> sets = [] {
+        std::vector<SamplePieceSet> all = {BasicAssembly(), BasicStamps()};
+        for (SamplePieceSet& set : CellarPieceSets()) all.push_back(std::move(set));
+        return all;
+    }();
     return sets;
 }

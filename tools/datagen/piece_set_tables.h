@@ -7,13 +7,17 @@
 
 #include "piece_art.h"
 
+// Mask tiles of "Piece Masks (indexed).png" (see piece_masks.cpp).
+constexpr int16_t kNoMask = 0, kWallMask = 1, kPlatformMask = 2, kExitMask = 6, kRisingStairsMask = 9,
+                  kWaterMask = 12, kStepMask = 13, kLowCeilingMask = 14;
+
 struct SamplePiece {
     const char* what;  // named in the self-check's messages
     int16_t column;    // place in the set's picture
     int16_t row;
     PieceArt art;
     int16_t mask;             // tile of "Piece Masks (indexed).png"
-    int16_t prop;             // 0-2 as the pixels say; 3 shadow, 7 alpha
+    int16_t prop;             // 0-2 as the pixels say; 3, 4 shadow, 7, 9 alpha; 249 a stair step
     uint8_t layer;            // the layer the piece belongs in
     int16_t nextColumn = -1;  // the next animation frame's place; -1 for none
     int16_t nextRow = -1;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "colour_math_tables.h"
+#include "engine/core/application.h"
 #include "engine/levels/level.h"
 #include "engine/levels/piece_set.h"
 #include "engine/math/quick_rect.h"
@@ -11,6 +13,8 @@
 #include "engine/text/string_classes.h"
 #include "engine/text/strings.h"
 #include "expect.h"
+#include "game/levels/level_file_extras.h"
+#include "game/levels/shadow_table.h"
 #include "levels_package.h"
 #include "piece_set_tables.h"
 
@@ -19,7 +23,7 @@ namespace {
 constexpr int16_t kPieceSize = 32;
 constexpr int16_t kPoolWidth = 640;
 constexpr int16_t kPoolHeight = 480;
-constexpr int16_t kAlphaPieceProp = 7;
+constexpr int16_t kAlphaPieceProp = 7, kKeyedAlphaPieceProp = 9, kStepPairProperty = 249;
 
 uint16_t GlobalOf(const SamplePieceSet& spec, int16_t column, int16_t row) {
     return uint16_t(spec.basePiece + column + 256 * row);
@@ -31,7 +35,7 @@ uint32_t LocalOf(const SamplePieceSet& spec, const SamplePiece& piece) {
 
 bool HasAlphaPieces(const SamplePieceSet& spec) {
     for (const SamplePiece& piece : spec.pieces)
-        if (piece.prop == kAlphaPieceProp) return true;
+        if (piece.prop == kAlphaPieceProp || piece.prop == kKeyedAlphaPieceProp) return true;
     return false;
 }
 
@@ -138,8 +142,11 @@ void CheckSet(const SamplePieceSet& spec, const Level& level, PieceSet& set, uin
         Expect(problems, named, "animation delay", record.animDelay, piece.animDelay);
         Expect(problems, named, "owner slot", level.psetTable[global], slot);
         Expect(problems, named, "level mask", level.maskTable[global], piece.mask);
-        Expect(problems, named, "level property", int32_t(level.propTable[global]), int32_t(piece.prop));
-        if (piece.prop <= 2)
+        // The level's table keeps a property's low byte.
+        Expect(problems, named, "level property", int32_t(level.propTable[global]),
+               int32_t(int8_t(piece.prop & 0xFF)));
+        // The step-pair property is given, not read from the pixels.
+        if (piece.prop != kStepPairProperty)
             Expect(problems, named, "property the pixels give",
                    set.CalcPieceProp(uint16_t(LocalOf(spec, piece))), piece.prop);
     }
@@ -153,7 +160,34 @@ void WritePieceSets(const std::string& dataFolder, std::string* problems) {
     for (const SamplePieceSet& spec : SamplePieceSets()) WriteSet(spec, &package, problems);
 }
 
+// The game's piece-property hook over the shadow table of the sample's
+// shadow colours, as the program has them while it loads piece sets.
+namespace {
+
+class GamePiecePropertiesInUse {
+public:
+    GamePiecePropertiesInUse() {
+        CreatePixMap2(16, &scratch, QuickRect(0, 0, 64, 1), 1, 0, 1);
+        ColorTable* colours = &shadows;
+        BuildShadowTable(&shadTABLE, scratch, &colours);
+        APPL.hooks.CalcCustomPieceProp = CalcCustomPieceProp;
+    }
+    ~GamePiecePropertiesInUse() {
+        APPL.hooks.CalcCustomPieceProp = nullptr;
+        delete[] shadTABLE;
+        shadTABLE = nullptr;
+        DestroyPixMap(&scratch);
+    }
+
+private:
+    PixMapHandle scratch = nullptr;
+    ColorTable shadows = SampleShadowColours();
+};
+
+}  // namespace
+
 void CheckPieceSets(const std::string& dataFolder, std::string* problems) {
+    GamePiecePropertiesInUse gameProperties;
     FileClass package = LevelsPackage(dataFolder);
     Level level;
     level.SetupFolders(&package, nullptr);
