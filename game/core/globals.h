@@ -62,7 +62,7 @@ extern SpriteVT TREE;                              // the giant tree
 extern SpriteVT SUNMOON[2];                        // the sun and the moon
 extern SpriteVT trainMARK;                         // the training level's marker
 extern SpriteVT exitMARK;                          // the exit marker
-extern LinkedItemListTemplate<Stopper*> stopLIST;  // rope stoppers
+extern LinkedItemListTemplate<Stopper*> stopLIST;  // lift stoppers
 extern FreeSprite freeCHOP;                        // the chopper pack tumbling when it breaks
 extern FreeSprite swingBLADE;
 extern FreeSprite CATAPULT;  // the catapult's arm

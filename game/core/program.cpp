@@ -48,6 +48,7 @@
 #include "game/core/work_pixmaps.h"
 #include "game/hero/hero_reset.h"
 #include "game/levels/level_entry.h"
+#include "game/levels/piece_hash.h"
 #include "game/levels/level_file_extras.h"
 #include "game/screens/main_screen.h"
 #include "game/screens/preferences.h"

@@ -13,3 +13,8 @@ void AdjustRopeJump();
 bool AdjustHeroToBar();
 void HeroRopeDefault();
 void AdjustRopeStoppers();
+
+// The rope winch's hook has ground under it: a wall value above 139 16,
+// 24, 32 or 40 pixels below its bottom centre, or its bottom below the
+// level's bottom.
+bool RopeWinchTouchFloor();

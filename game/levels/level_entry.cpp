@@ -164,10 +164,6 @@ void PrepareLevelCache() {
 
 void CheckScrolling() { mountainsLOC = 344; }
 
-void AnimateLifts() { TraceCall("AnimateLifts"); }
-void MoveLifts() { TraceCall("MoveLifts"); }
-void BounceLifts() { TraceCall("BounceLifts"); }
 void AnimateLevelPieces() { TraceCall("AnimateLevelPieces"); }
 void AutoSwitchActions() {}
-void SetupPieceHash() {}
 void ExitLabyrinth() {}

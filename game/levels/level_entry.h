@@ -24,10 +24,6 @@ void PrepareLevelCache();
 void CheckScrolling();
 
 // Not built yet: each does nothing.
-void AnimateLifts();
-void MoveLifts();
-void BounceLifts();
 void AnimateLevelPieces();
 void AutoSwitchActions();
-void SetupPieceHash();
 void ExitLabyrinth();
