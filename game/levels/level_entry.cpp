@@ -27,7 +27,9 @@
 #include "game/hero/hero_reset.h"
 #include "game/levels/back_procedures.h"
 #include "game/levels/level_file_extras.h"
+#include "game/levels/level_objects.h"
 #include "game/levels/shadow_table.h"
+#include "game/objects/place_objects.h"
 #include "game/objects/stamps.h"
 #include "game/view/clear_sprites.h"
 #include "game/view/view_drawers.h"
@@ -129,6 +131,7 @@ uint8_t GoToLevel(const char* name, uint8_t custom, const char* setName) {
     }
     RU3_SetupCustomStairs(&mainLEVEL, &levelEXTRA);
     RU3_CheckPieceSets(&mainLEVEL, &levelEXTRA);
+    BuildLevelObjects(&mainLEVEL, &levelEXTRA);
     if (mainLEVEL.skyMap.skyName[0])
         SetupSkyMap(&mainLEVEL, BackProc_Clip, BackProc_NoClip);
     else
@@ -138,6 +141,7 @@ uint8_t GoToLevel(const char* name, uint8_t custom, const char* setName) {
     SetupLevelView();
 
     PlaceHeroStart();
+    PlaceObjects();
     SetCameraView();
     ResetLevel(0, 0);
     DrawStatusBar();
@@ -148,6 +152,7 @@ uint8_t GoToLevel(const char* name, uint8_t custom, const char* setName) {
 }
 
 void ResetLevel(uint8_t, uint8_t) {
+    UnbuildLevelObjects(&mainLEVEL);
     HERO = heroSTART;
     HERO.Activate();
     SetHeroReal();

@@ -1,8 +1,9 @@
 // Entering a level, as far as the game screen needs it for now: the level is
 // found in the built-in package or a custom set, loaded with its piece sets
-// and sky, the view is set up over it and the hero stands on its start
-// stamp. Stamp structures, objects, music and the exits come with the level
-// flow, which replaces these routines.
+// and sky, its stamp structures are built, the view is set up over it, the
+// hero stands on its start stamp and its lifts are placed. The other
+// objects, music and the exits come with the level flow, which replaces
+// these routines.
 #pragma once
 
 #include <cstdint>

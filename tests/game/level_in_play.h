@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/data/plist_tag.h"
 #include "engine/levels/level.h"
 #include "engine/math/quick_rect.h"
 #include "engine/pixels/graphics_hooks.h"
@@ -20,6 +23,11 @@ protected:
     }
     void TearDown() override {
         LevelDrawing::TearDown();
+        if (mainLEVEL.pieceParams) {
+            mainLEVEL.pieceParams->DeleteChildren();
+            delete mainLEVEL.pieceParams;
+            mainLEVEL.pieceParams = nullptr;
+        }
         mainLEVEL.Dispose();
         DestroyPixMap(&masks);
     }
@@ -57,6 +65,12 @@ protected:
         mainLEVEL.maskTable[piece] = tile;
         mainLEVEL.SetPiece(layer, int32_t(row) * mainLEVEL.sizeX + column, piece);
         return piece;
+    }
+
+    // The cell's dictionary of the level's "Piece Params", made on first use.
+    PlistTag* CellParams(int32_t cell) {
+        if (!mainLEVEL.pieceParams) mainLEVEL.pieceParams = new PlistTag;
+        return mainLEVEL.pieceParams->FindDictionary(std::to_string(cell).c_str(), 1);
     }
 
     PixMapHandle masks = nullptr;

@@ -1,6 +1,7 @@
 #include "castle_room_plans.h"
 
 #include "cellar_room.h"
+#include "workshop_room.h"
 
 namespace {
 
@@ -9,6 +10,7 @@ constexpr uint16_t kAssembly = 0x2800;
 constexpr uint16_t kStartOnFoot = 3603;
 constexpr uint16_t kOffset16Right = 3089;
 constexpr uint16_t kDoorLink1 = 1793;
+constexpr uint16_t kPlatformRight = 2305, kLiftDown = 2561, kStopperHalves = 2312, kStopperShifted16 = 2313;
 
 RoomPlan AnteRoomII() {
     return {.name = "Ante Room ll",
@@ -149,11 +151,15 @@ const std::vector<PieceLegend>& RoomLegend() {
         {'Z', kStoneSteps + 1, 3},  // the paired step
         {'~', kWaterPiece, 6},
         {'r', kRootsPiece, 4},
+        {'[', kPlatformRight, 8},
+        {'V', kLiftDown, 8},
+        {'x', kStopperHalves, 8},  // its left rectangle the cell's right half, its right one the left half
+        {'X', kStopperShifted16, 8},
     };
     return legend;
 }
 
 const std::vector<RoomPlan>& CastleRoomPlans() {
-    static const std::vector<RoomPlan> plans = {AnteRoomII(), AnteRoom(), GreatHall(), FloodedCellar()};
+    static const std::vector<RoomPlan> plans = {AnteRoomII(), AnteRoom(), GreatHall(), FloodedCellar(), Workshop()};
     return plans;
 }

@@ -1,7 +1,8 @@
 // The plans of the sample castle's rooms: per room two grids of characters,
-// the back (layers 0 and 1) and the front (layers 3 to 8), each character a
-// piece placed into the layer its legend gives. Changing a room is editing
-// its rows.
+// the back (layers 0 and 1) and the front (layers 3 to 8), and optionally a
+// third of stamps for cells that need one beside their front piece; each
+// character a piece placed into the layer its legend gives. Changing a room
+// is editing its rows.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,7 @@ struct RoomPlan {
     const char* skyMap;
     std::vector<const char*> pieceSets = {};      // the room's own sets after the basic two
     std::vector<const char*> doorExitNames = {};  // the first door exits' names
+    std::vector<const char*> stamps = {};         // layer-8 stamps over the front; empty: none
 };
 
 // What a plan's character stands for: '.' is no piece.

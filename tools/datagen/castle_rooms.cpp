@@ -60,6 +60,7 @@ void WriteRoom(const RoomPlan& plan, FileClass* folder, ConstStringPtr key, std:
     for (const char* set : plan.pieceSets) level.AddPieceSet(set);
     PlaceGrid(plan, plan.back, &level, problems);
     PlaceGrid(plan, plan.front, &level, problems);
+    if (!plan.stamps.empty()) PlaceGrid(plan, plan.stamps, &level, problems);
     FillExits(&level.sideExit, plan.sideExits, int(plan.sideExits.size()));
     FillExits(&level.doorExit, plan.doorExitNames, plan.doorExits);
     CopyString(PStr(plan.skyMap), level.skyMap.skyName);
@@ -104,6 +105,7 @@ void CheckRoom(const RoomPlan& plan, FileClass* package, FileClass* customSet, C
         std::string ignored;
         PlaceGrid(plan, plan.back, &planned, &ignored);
         PlaceGrid(plan, plan.front, &planned, &ignored);
+        if (!plan.stamps.empty()) PlaceGrid(plan, plan.stamps, &planned, &ignored);
         int32_t wrongCells = 0;
         for (int16_t layer = 0; layer < kRoomLayers; layer++)
             for (int32_t cell = 0; cell < level.numCells; cell++)

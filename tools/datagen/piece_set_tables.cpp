@@ -56,6 +56,9 @@ constexpr StampGroup kStampGroups[] = {
     {"chopper centring", 3086, 1, 0x20C0C0},
     {"start on the chopper", 3602, 1, 0xC02020},
     {"start on foot", 3603, 1, 0xE04040},
+    {"lift", 2304, 6, 0x4060E0},
+    {"lift going up or down", 2560, 6, 0x4080E0},
+    {"lift stopper", 2312, 2, 0xE0E040},
 };
 
 SamplePieceSet BasicStamps() {

@@ -49,11 +49,6 @@ protected:
         ClearStoppers();
         for (Frame* frame : {&platformFRAME[0], &platformFRAME[1], &skeletonFRAME[0], &treeliftFRAME[0]})
             frame->setFrame(0, 0, 0, 0);
-        if (mainLEVEL.pieceParams) {
-            mainLEVEL.pieceParams->DeleteChildren();
-            delete mainLEVEL.pieceParams;
-            mainLEVEL.pieceParams = nullptr;
-        }
         heroFILE.skill = 0;
         MainLevelInPlay::TearDown();
     }
@@ -72,11 +67,7 @@ protected:
     }
     // The cell's "Platform" dictionary for Novice and Beginner.
     PlistTag* PlatformTags(int16_t column, int16_t row) {
-        if (!mainLEVEL.pieceParams) mainLEVEL.pieceParams = new PlistTag;
-        const std::string key = std::to_string(Cell(column, row));
-        return mainLEVEL.pieceParams->FindDictionary(key.c_str(), 1)
-            ->NewDictionary("Platform")
-            ->NewDictionary("Beginner");
+        return CellParams(Cell(column, row))->NewDictionary("Platform")->NewDictionary("Beginner");
     }
     static void Step() {
         MoveLifts();

@@ -1,0 +1,127 @@
+#include "game/levels/level_objects.h"
+
+#include "engine/levels/level.h"
+#include "engine/levels/piece_updates.h"
+#include "game/core/globals.h"
+#include "game/core/level_name.h"
+#include "game/herofile/hero_file.h"
+#include "game/levels/lift_stoppers.h"
+#include "game/levels/mask_pixels.h"
+#include "game/objects/piece_params.h"
+
+namespace {
+constexpr int8_t kStampLayer = 8;
+constexpr int8_t kIntermediate = 2, kAdvanced = 3;
+
+// A write into a cell of the level; cells outside it are skipped.
+void Put(Level* level, int8_t layer, int32_t cell, uint16_t piece) {
+    if (cell >= 0 && cell < level->NumPieces()) level->SetPiece(layer, cell, piece);
+}
+
+// Stamps 15480 to 15485 (and their Intermediate and Advanced copies): the
+// wall piece gives way to a background piece.
+void SwapForBackground(Level* level, int32_t cell, int32_t k) {
+    constexpr uint16_t kBackgrounds[] = {2424, 2425, 2426, 2680, 2681, 2682};
+    Put(level, 3, cell, 0);
+    Put(level, 6, cell, kBackgrounds[k]);
+}
+
+// Stamps 16248 to 16257 (and their Advanced copies): the skill's variant of
+// the cell's layer-3 piece.
+void SkillVariant(Level* level, int32_t cell, int32_t k) {
+    const uint16_t piece = level->GetPiece(3, cell);
+    switch (k) {
+        case 0:
+            Put(level, 3, cell, 0);
+            break;
+        case 1:
+        case 2:
+        case 3:
+        case 4: {
+            constexpr uint16_t kPieces[] = {0, 286, 288, 33, 34};
+            Put(level, 3, cell, kPieces[k]);
+            break;
+        }
+        case 5:
+        case 6:
+            if (piece == 41) Put(level, 3, cell, k == 5 ? 553 : 552);
+            if (piece == 1069) Put(level, 3, cell, k == 5 ? 555 : 554);
+            break;
+        case 8:
+        case 9:
+            Put(level, 3, cell, 0);
+            Put(level, kStampLayer, cell, k == 8 ? 2827 : 2828);  // a sliding platform
+            break;
+        default:
+            break;
+    }
+}
+
+void ActOnStamp(Level* level, int32_t cell, uint16_t stamp) {
+    const int8_t skill = heroFILE.SkillLevel();
+    if (IsStopperStamp(stamp)) {
+        uint8_t enabled = 1;
+        CheckOptionTags(cell, "Stopper", "Enabled", &enabled);
+        if (enabled) SetupStopper(cell);
+    } else if (stamp >= 15480 && stamp <= 15485) {
+        SwapForBackground(level, cell, stamp - 15480);
+    } else if (stamp >= 15736 && stamp <= 15741) {
+        if (skill >= kIntermediate) SwapForBackground(level, cell, stamp - 15736);
+    } else if (stamp >= 15992 && stamp <= 15997) {
+        if (skill == kAdvanced) SwapForBackground(level, cell, stamp - 15992);
+    } else if (stamp >= 16248 && stamp <= 16257) {
+        if (skill >= kIntermediate) SkillVariant(level, cell, stamp - 16248);
+    } else if (stamp >= 16504 && stamp <= 16513) {
+        if (skill == kAdvanced) SkillVariant(level, cell, stamp - 16504);
+    }
+}
+
+bool StopsColumn(int16_t h, int16_t bottom) {
+    for (int16_t above : {4, 12, 20, 28}) {
+        const uint8_t wall = WallPixel(&mainLEVEL, h, int16_t(bottom - above));
+        if (wall >= kFloorMask || wall == 1 || wall == 2) return true;
+    }
+    return false;
+}
+}  // namespace
+
+void BuildLevelObjects(Level* level, LevelExtra*) {
+    if (!IsLevel("Hedge Maze")) TREE.base.on = 0;
+    ClearStoppers();
+    for (int32_t cell = level->NumPieces() - 1; cell >= 0; cell--)
+        ActOnStamp(level, cell, level->GetPiece(kStampLayer, cell));
+    for (int32_t cell = level->NumPieces() - 1; cell >= 0; cell--) {
+        const uint16_t stamp = level->GetPiece(kStampLayer, cell);
+        if (stamp == 1548 || stamp == 1549) FillEdgeStamps(cell, level->GetPieceRect(cell), stamp);
+    }
+}
+
+void UnbuildLevelObjects(Level* level) {
+    if (!HERO.chopperWorn) return;
+    const int32_t row = level->sizeX;
+    for (int32_t cell = level->NumPieces() - 1; cell >= 0; cell--) {
+        const uint16_t stand = level->GetPiece(3, cell), holder = level->GetPiece(4, cell);
+        if (stand == 5774 || stand == 5779) {
+            SetUpdatePiece(3, cell, 5773);
+            if (cell - row >= 0) SetUpdatePiece(3, cell - row, stand == 5774 ? 5517 : 5524);
+            if (cell - 2 * row >= 0) SetUpdatePiece(3, cell - 2 * row, stand == 5774 ? 5261 : 5268);
+        }
+        if (holder == 2965 || holder == 2960) {
+            SetUpdatePiece(4, cell, holder == 2965 ? 2964 : 2961);
+            if (cell - row >= 0) SetUpdatePiece(4, cell - row, 0);
+        }
+    }
+}
+
+void FillEdgeStamps(int32_t cell, Rect r, uint16_t stamp) {
+    const int32_t count = mainLEVEL.NumPieces(), row = mainLEVEL.sizeX;
+    while (true) {
+        if (cell >= 0 && cell < count && mainLEVEL.GetPiece(kStampLayer, cell) == 0)
+            mainLEVEL.SetPiece(kStampLayer, cell, stamp);
+        cell += row;
+        r.top = int16_t(r.top + 32);
+        r.bottom = int16_t(r.bottom + 32);
+        if (cell >= count || mainLEVEL.GetPiece(kStampLayer, cell) == stamp) return;
+        if (StopsColumn(int16_t(r.left + (r.right - r.left) / 2), r.bottom)) return;
+    }
+}
