@@ -44,6 +44,9 @@ public:
     // The nine default keys: A, D, W, S (left, right, up, down), Q (action),
     // E (duck), Space (jump), Return (teleport) and Tab (weapon).
     void DefaultKeys();
+    // The secret wall at the cell of the level was broken before. No broken
+    // walls are recorded yet: none was.
+    bool CheckWall(ConstStringPtr, int32_t) const { return false; }
 
     HeroInfo heroInfo{};
     uint8_t videoFlipH = 0;  // "Video FlipH": the view is shown mirrored left to right

@@ -5,8 +5,10 @@
 #include "game/core/globals.h"
 #include "game/core/level_name.h"
 #include "game/herofile/hero_file.h"
+#include "game/levels/ladders.h"
 #include "game/levels/lift_stoppers.h"
 #include "game/levels/mask_pixels.h"
+#include "game/levels/walls.h"
 #include "game/objects/piece_params.h"
 
 namespace {
@@ -57,9 +59,20 @@ void SkillVariant(Level* level, int32_t cell, int32_t k) {
     }
 }
 
+bool IsWallStamp(uint16_t stamp) {
+    return stamp == 18 || stamp == 19 || stamp == 274 || stamp == 275 || stamp == 530 || stamp == 531 ||
+           stamp == 786 || stamp == 787;
+}
+
 void ActOnStamp(Level* level, int32_t cell, uint16_t stamp) {
     const int8_t skill = heroFILE.SkillLevel();
-    if (IsStopperStamp(stamp)) {
+    if (IsWallStamp(stamp)) {
+        BuildWall(level, stamp, cell, 0);
+    } else if (stamp == 1042 || stamp == 1043) {
+        BuildWall(level, stamp, cell, 1);
+    } else if (stamp >= 2816 && stamp <= 2819) {
+        BuildLadder(level, stamp, cell);
+    } else if (IsStopperStamp(stamp)) {
         uint8_t enabled = 1;
         CheckOptionTags(cell, "Stopper", "Enabled", &enabled);
         if (enabled) SetupStopper(cell);
