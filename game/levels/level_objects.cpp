@@ -8,6 +8,7 @@
 #include "game/levels/ladders.h"
 #include "game/levels/lift_stoppers.h"
 #include "game/levels/mask_pixels.h"
+#include "game/levels/stairs.h"
 #include "game/levels/walls.h"
 #include "game/objects/piece_params.h"
 
@@ -64,7 +65,7 @@ bool IsWallStamp(uint16_t stamp) {
            stamp == 786 || stamp == 787;
 }
 
-void ActOnStamp(Level* level, int32_t cell, uint16_t stamp) {
+void ActOnStamp(Level* level, LevelExtra* extra, int32_t cell, uint16_t stamp) {
     const int8_t skill = heroFILE.SkillLevel();
     if (IsWallStamp(stamp)) {
         BuildWall(level, stamp, cell, 0);
@@ -72,6 +73,11 @@ void ActOnStamp(Level* level, int32_t cell, uint16_t stamp) {
         BuildWall(level, stamp, cell, 1);
     } else if (stamp >= 2816 && stamp <= 2819) {
         BuildLadder(level, stamp, cell);
+    } else if (stamp >= 3072 && stamp <= 3079) {
+        // Down to the left on even stamps; standard, half-step, second and own styles in pairs.
+        constexpr int8_t kStyles[] = {0, 0, 1, -1};
+        const int32_t k = stamp - 3072;
+        BuildStairs(level, extra, cell, k % 2 ? 1 : -1, kStyles[k / 2], k / 2 == 1);
     } else if (IsStopperStamp(stamp)) {
         uint8_t enabled = 1;
         CheckOptionTags(cell, "Stopper", "Enabled", &enabled);
@@ -98,11 +104,11 @@ bool StopsColumn(int16_t h, int16_t bottom) {
 }
 }  // namespace
 
-void BuildLevelObjects(Level* level, LevelExtra*) {
+void BuildLevelObjects(Level* level, LevelExtra* extra) {
     if (!IsLevel("Hedge Maze")) TREE.base.on = 0;
     ClearStoppers();
     for (int32_t cell = level->NumPieces() - 1; cell >= 0; cell--)
-        ActOnStamp(level, cell, level->GetPiece(kStampLayer, cell));
+        ActOnStamp(level, extra, cell, level->GetPiece(kStampLayer, cell));
     for (int32_t cell = level->NumPieces() - 1; cell >= 0; cell--) {
         const uint16_t stamp = level->GetPiece(kStampLayer, cell);
         if (stamp == 1548 || stamp == 1549) FillEdgeStamps(cell, level->GetPieceRect(cell), stamp);
