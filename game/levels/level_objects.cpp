@@ -5,6 +5,7 @@
 #include "game/core/globals.h"
 #include "game/core/level_name.h"
 #include "game/herofile/hero_file.h"
+#include "game/levels/jump_puzzle.h"
 #include "game/levels/ladders.h"
 #include "game/levels/lift_stoppers.h"
 #include "game/levels/mask_pixels.h"
@@ -78,6 +79,8 @@ void ActOnStamp(Level* level, LevelExtra* extra, int32_t cell, uint16_t stamp) {
         constexpr int8_t kStyles[] = {0, 0, 1, -1};
         const int32_t k = stamp - 3072;
         BuildStairs(level, extra, cell, k % 2 ? 1 : -1, kStyles[k / 2], k / 2 == 1);
+    } else if (stamp == 3339) {
+        BuildJumpPuzzle(level, cell);
     } else if (IsStopperStamp(stamp)) {
         uint8_t enabled = 1;
         CheckOptionTags(cell, "Stopper", "Enabled", &enabled);

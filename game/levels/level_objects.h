@@ -1,8 +1,8 @@
 // Building a room's structures from its layer-8 stamps when it is entered
 // or rebuilt, and putting back after every restart the pieces that follow
-// the hero's progress. Built so far: walls, ladders, stairs, the lift
-// stoppers, the skill variants of pieces and the leaf and grub columns; the
-// other structures come with their builders.
+// the hero's progress. Built so far: walls, ladders, stairs, jump puzzles,
+// the lift stoppers, the skill variants of pieces and the leaf and grub
+// columns; the other structures come with their builders.
 #pragma once
 
 #include <cstdint>
