@@ -79,6 +79,7 @@ struct ScenarioSettings {
     uint32_t seed = 0x5EED0001;
     int8_t skill = 1;
     uint8_t enhancedFPS = 0;
+    uint8_t skipFrames = 0;
 };
 
 class GameHarness {
@@ -118,6 +119,16 @@ public:
         ScriptInput(bits, aimDelta);
         Frame();
         if (PREFS.enhancedFPS) Frame();
+    }
+
+    // One game step whose in-between frame of "Enhanced FPS" comes a tenth
+    // of a second late, as when the machine falls behind: with "Skip
+    // Frames" that frame is not drawn.
+    void StepLate(uint32_t bits, int16_t aimDelta = 0) {
+        ScriptInput(bits, aimDelta);
+        Frame();
+        PlatformAdvanceVirtualClock(100'000'000);
+        Frame();
     }
 
     // Records a game on the level into the file (created anew): step i
@@ -235,7 +246,7 @@ private:
     static void Pin(const Settings& settings) {
         PREFS = Preferences();
         PREFS.enhancedFPS = settings.enhancedFPS;
-        PREFS.skipFrames = 0;
+        PREFS.skipFrames = settings.skipFrames;
         PREFS.showFPS = 0;
         PREFS.showReplayInfo = 0;
         halloweenMODE = christmasMODE = 0;

@@ -5,7 +5,10 @@
 // rectangles, clip rectangles, the move not yet drawn, colours, lookup
 // tables, sheets and frame pointers) stay out, so that two runs which play the same game hash
 // the same whatever they drew, and a pointer field counts only as set or
-// not.
+// not. So do the fields the drawers place anew on every frame for the
+// picture alone: the wall eyes' pupils and the gargoyle's claw (view pixels,
+// half a step back on the in-between frames of "Enhanced FPS") and the
+// pouring stream's toggle and frame, which step once a drawn frame.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +17,7 @@
 
 #include "engine/app/random.h"
 #include "engine/app/replay.h"
+#include "game/core/action_numbers.h"
 #include "game/core/camera.h"
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
@@ -57,19 +61,21 @@ public:
         for (uint32_t i = 0; i < values.Size(); i++) Put(values[i]);
     }
 
-    void Base(const SpriteBase& b) {
+    void Base(const SpriteBase& b, bool drawnStep = false) {
         Put(b.rect);
-        Put(b.step, b.action, b.nextAction, b.prevAction, b.actionCount, b.flipH, b.flipV, b.turns, b.on);
+        Put(drawnStep ? decltype(b.step){} : b.step, b.action, b.nextAction, b.prevAction, b.actionCount, b.flipH, b.flipV, b.turns, b.on);
     }
 
     void Sprite(const SpriteClass& s) {
-        Base(s.base);
+        const bool stream = s.base.action == action::pourwater;
+        Base(s.base, stream);
         Put(s.realRect);
         Put(s.oldRect);
         Put(s.spareRect);
         Put(s.facing, s.dirV, s.timer, s.health, s.byteA, s.byteB, s.byteC, s.byteD, s.byteE, s.byteF, s.byteG,
             s.byteH, s.level, s.byteI, s.animDir);
-        Put(s.byteJ, s.byteK, s.byteL, s.byteM, s.byteN, s.byteO, s.byteP, s.byteQ, s.byteR, s.byteS, s.byteT,
+        Put(s.byteJ, s.byteK, s.byteL, s.byteM, s.byteN, s.byteO, s.byteP,
+            stream ? decltype(s.byteQ){} : s.byteQ, s.byteR, s.byteS, s.byteT,
             s.byteU, s.byteV, s.inBounds);
         Put(s.shortA, s.shortB, s.shortC, s.shortD, s.shortE, s.shortF, s.shortG, s.shortH, s.shortI);
         Put(s.longA, s.posH, s.posV, s.longB, s.longC, s.longD, s.scale, s.longE, s.longF, s.longG, s.longH,
@@ -86,7 +92,9 @@ public:
 
     void Sprite(const SpriteVT& s) {
         Sprite(static_cast<const SpriteBaseVT&>(s));
-        Put(s.rect1);
+        const int16_t a = s.base.action;
+        const bool drawnRect1 = a == action::burneye || a == action::medusa || a == action::gargflap;
+        Put(drawnRect1 ? Rect{} : s.rect1);
         Put(s.rect2);
         Put(s.rect3);
         Put(s.byte1, s.byte2, s.byte3, s.byte4, s.byte5, s.byte6, s.byte7, s.byte8, s.byte9, s.byte10, s.byte11);

@@ -1,0 +1,100 @@
+// What the drawers write for the game (sparks that leave the view die, a
+// pouring stream counts its segments up to its top) is the same whether the
+// frames are drawn, not drawn at all, skipped when late or drawn twice a step
+// with "Enhanced FPS": the state hashes of a walk agree every step.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/blit/blit_pixel_formats.h"
+#include "engine/math/quick_rect.h"
+#include "game/core/action_numbers.h"
+#include "game/core/frame_registry.h"
+#include "game/core/pools.h"
+#include "game/core/replay_skip.h"
+#include "game/core/work_pixmaps.h"
+#include "scenarios/scenario_script.h"
+#include "scenarios/scenario_test.h"
+
+namespace {
+
+enum class Frames { kDrawn, kLogicOnly, kSkippedWhenLate, kEnhanced };
+
+// The state hash and the drawer-written values the hash may not hold yet.
+struct DrawnState {
+    uint64_t state;
+    std::vector<int> written;
+    bool operator==(const DrawnState& o) const { return state == o.state && written == o.written; }
+};
+
+class DrawnStateScenario : public ScenarioTest {
+protected:
+    void TearDown() override { replaySKIP.skipping = 0; }
+
+    // A row of sparks across the view and a stream of four segments in a
+    // 64-pixel rectangle, then the walk.
+    static void PlaceSparksAndStream() {
+        const int16_t h = mainLEVEL.viewH, v = mainLEVEL.viewV;
+        for (uint32_t i = 0; i < kSparks; i++) {
+            Spark& spark = SPARK[i];
+            spark.alive = 1;
+            spark.posH = int32_t(h + int16_t(i) * 24) << 8;
+            spark.posV = int32_t(v + 120 + int16_t(i % 5) * 40) << 8;
+            spark.color = QuickRGBA16(31, 31, 8, 32);
+        }
+        SpriteVT& stream = SPEC[0];
+        stream.Reset();
+        stream.base.SetFrame(frameLIST[action::pourwater]);
+        stream.base.action = action::pourwater;
+        stream.base.sheet = otherPMAP;
+        stream.base.rect = QuickRect2(int16_t(h + 300), int16_t(v + 150), 16, 64);
+        stream.base.on = 1;
+        stream.ResetClip();
+        stream.shortD = 4;  // channel: its segment count
+    }
+
+    static std::vector<DrawnState> Walk(Frames frames, int steps) {
+        GameHarness::Settings settings;
+        settings.enhancedFPS = frames == Frames::kEnhanced || frames == Frames::kSkippedWhenLate;
+        settings.skipFrames = frames == Frames::kSkippedWhenLate;
+        GameHarness game;
+        game.OpenLevel("Ante Room ll", settings);
+        PlaceSparksAndStream();
+        replaySKIP.skipping = frames == Frames::kLogicOnly;
+        std::vector<DrawnState> states;
+        for (int i = 0; i < steps; i++) {
+            const ScriptedStep s = WalkStep(i);
+            if (frames == Frames::kSkippedWhenLate)
+                game.StepLate(s.bits, s.aimDelta);
+            else
+                game.Step(s.bits, s.aimDelta);
+            std::vector<int> written{SPEC[0].byteK, SPEC[0].byteL};  // segmentsLeft, reachedTop
+            for (uint32_t k = 0; k < kSparks; k++) written.push_back(SPARK[k].alive);
+            states.push_back({GameHarness::StateHash(), written});
+        }
+        replaySKIP.skipping = 0;
+        return states;
+    }
+
+    static constexpr uint32_t kSparks = 40;
+};
+
+TEST_F(DrawnStateScenario, TheStateIsTheSameDrawnNotDrawnSkippedAndWithEnhancedFps) {
+    const int steps = 120;
+    const std::vector<DrawnState> drawn = Walk(Frames::kDrawn, steps);
+    ASSERT_EQ(drawn.size(), size_t(steps));
+    EXPECT_EQ(drawn.back().written[1], 1) << "the stream reached its top";
+    int dead = 0;
+    for (uint32_t k = 0; k < kSparks; k++) dead += drawn.back().written[2 + k] == 0;
+    EXPECT_GT(dead, 0) << "the walk scrolled sparks out of the view";
+    EXPECT_LT(dead, int(kSparks));
+
+    for (Frames frames : {Frames::kLogicOnly, Frames::kSkippedWhenLate, Frames::kEnhanced}) {
+        const std::vector<DrawnState> other = Walk(frames, steps);
+        ASSERT_EQ(other.size(), drawn.size());
+        for (int i = 0; i < steps; i++)
+            ASSERT_TRUE(other[size_t(i)] == drawn[size_t(i)]) << "frames " << int(frames) << ", step " << i;
+    }
+}
+
+}  // namespace
