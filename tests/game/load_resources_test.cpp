@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
@@ -17,6 +18,7 @@
 #include "engine/pixels/main_colour_table.h"
 #include "engine/pixels/main_window.h"
 #include "engine/pixels/pixmap_registry.h"
+#include "engine/pixels/png_images.h"
 #include "engine/sound/al_sources.h"
 #include "engine/sprites/layout.h"
 #include "game/application_record.h"
@@ -168,6 +170,24 @@ TEST_F(LoadedResources, LayoutsFillTheirFramesOnTheirSheets) {
         const Frame& frame = frameLIST[c.action][0];
         EXPECT_GT(frame.Width(), 0) << c.action;
         EXPECT_EQ(frame.sheet, c.sheet) << c.action;
+    }
+}
+
+// The lock bolt and the sliding platform, drawn through the shadow table,
+// darken what lies below them: their bodies on "Other Stuff" hold shadow
+// colours.
+TEST_F(LoadedResources, TheBoltAndTheSlidingPlatformArePaintedInShadowColours) {
+    PlacePNG_Point((app + "/RU3 Graphics.ru3data/Objects/Other Stuff.png").c_str(), otherPMAP, 0, 0, nullptr);
+    const PixMap& sheet = **otherPMAP;
+    for (int16_t action : {248, 262}) {
+        const Rect& r = frameLIST[action][0].rect;
+        ASSERT_GT(r.bottom - r.top, 8) << action;
+        uint16_t pixel;
+        std::memcpy(&pixel,
+                    static_cast<const uint8_t*>(sheet.baseAddr) + size_t(r.top + 6) * PixMapStride(&sheet) +
+                        size_t((r.left + r.right) / 2) * 2,
+                    2);
+        EXPECT_NE(shadTABLE[pixel & 0x7FFF] & 0x8000, 0) << action;
     }
 }
 

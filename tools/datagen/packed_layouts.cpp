@@ -8,6 +8,7 @@
 #include "engine/text/strings.h"
 #include "game/core/frame_registry.h"
 #include "game/core/picture_rects.h"
+#include "colour_math_tables.h"
 #include "layout_files.h"
 #include "plain_art.h"
 
@@ -27,6 +28,13 @@ struct Family {
     int16_t firstAction, lastAction;
     Colour hue;
 };
+
+// A colour of "Shadows CLUT": the objects drawn through the shadow table
+// (the lock bolt, the sliding platform) darken what lies below them.
+Colour ShadowHue(int index) {
+    const uint32_t rgb = SampleShadowRGB(index);
+    return Colour{uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb), 0xFF};
+}
 
 struct PackedLayout {
     const char* name;
@@ -67,7 +75,9 @@ const FrameSize kOtherSizes[] = {
     {262, 32, 12}, {263, 24, 24}, {267, 8, 8},   {268, 16, 16}, {269, 16, 16}, {272, 48, 12}, {273, 32, 12},
     {274, 34, 88}, {275, 32, 12}, {278, 24, 32}, {279, 34, 64}, {281, 24, 24}, {282, 32, 12},
 };
+// The first family that holds an action gives its hue.
 const Family kOtherFamilies[] = {
+    {248, 248, ShadowHue(20)},            {262, 262, ShadowHue(14)},
     {237, 238, {0x90, 0x90, 0x90, 0xFF}}, {239, 239, {0xE0, 0x80, 0x20, 0xFF}},
     {240, 240, {0x40, 0x80, 0xE0, 0xFF}}, {241, 241, {0x80, 0x50, 0x30, 0xFF}},
     {242, 245, {0xA0, 0xA0, 0x90, 0xFF}}, {246, 249, {0x40, 0x40, 0x40, 0xFF}},
