@@ -1,7 +1,7 @@
-// The animation's steps of a falling and of a wall-struck hero. For now a
-// fall speeds up by 12 a step up to 48 and a hero lying on a floor stands,
-// and a wall step stands him; the full steps replace them.
+// The animation's steps of a hero who falls, is flung, topples or rolls:
+// gravity, the hard landing (survived dizzy, deadly, or bouncing in a
+// haystack), the topple that ends on his feet again or over an edge, the
+// roll down to level ground, and the tube ride to the custom levels.
 #pragma once
 
 void HeroSteps_Fall();
-void HeroSteps_Walls();

@@ -11,7 +11,9 @@
 #include "game/hero/action_entry.h"
 #include "game/hero/floor_tests.h"
 #include "game/hero/hero_actions.h"
+#include "game/enemies/stoning.h"
 #include "game/hero/hero_ground.h"
+#include "game/hero/hero_hazards.h"
 #include "game/hero/hero_jumping.h"
 #include "game/hero/hero_reset.h"
 #include "game/hero/hero_standing.h"
@@ -173,8 +175,11 @@ void MoveHero() {
     auto remH = int16_t(h.speedH);
     auto remV = int16_t(h.speedV);
     bool wallHit = false;
-    // A burning or stone hero comes with the harm routines; until then every
-    // hero moves.
+    if (h.byte1) return;  // onFire: burning away, he does not move
+    if (h.lookup == stoneTABLE) {
+        if (h.base.on) MoveEnemy_Stoned(h, 0x10000);
+        return;
+    }
     const bool carried = levelEXTRA.heroCarried != 0;
     if (!carried) {
         for (bool firstPass = true; remH != 0 || firstPass; firstPass = false) {
@@ -215,8 +220,10 @@ void MoveHero() {
                 OffsetSprite_VT(h, 0, s);
                 remV = int16_t(remV - s);
                 if (!carried && CheckLanding(wallHit)) break;
-                // Hay, the catapult's bowl, water and trees come with the
-                // hazards.
+                // The catapult's bowl comes with the catapult.
+                HeroInHaystack();
+                HeroInDeepWater();
+                HeroAgainstTree();
             }
         }
         KeepInsideLevel();
@@ -224,4 +231,5 @@ void MoveHero() {
     AdjustHero();
     SetHeroReal();
     CheckSideExit();
+    HeroCatchBar();
 }

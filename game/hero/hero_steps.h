@@ -6,12 +6,14 @@
 
 #include <cstdint>
 
+// A turn enters the hero's next action at once: standing for none.
 void HeroSteps_Turn();
 void HeroSteps_Items();
 void HeroSteps_Shield();
 void HeroSteps_Weapon();
-void HeroSteps_Death();
-void AnimateHero_();
+// Climbing, the stairs and ropes, and the chopper pack's actions.
+void HeroSteps_Climb();
+void HeroSteps_Chopper();
 void AnimateHeroParts();
 
 // The ending's old prince turns toward the viewer.

@@ -103,3 +103,8 @@ void HeroFile::DefaultKeys() {
     std::copy(std::begin(chars), std::end(chars), keyChar);
     std::copy(std::begin(keys), std::end(keys), keyNum);
 }
+
+void HeroFile::CustomLevelsName(int8_t slot, StringPtr name) const {
+    name[0] = 0;
+    if (slot >= 0 && slot < 4) CopyString255(customLevels[slot], name);
+}

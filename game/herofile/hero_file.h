@@ -47,6 +47,9 @@ public:
     // The secret wall at the cell of the level was broken before. No broken
     // walls are recorded yet: none was.
     bool CheckWall(ConstStringPtr, int32_t) const { return false; }
+    // The name of the custom level set chosen for tube slot 0 to 3; empty
+    // for any other slot.
+    void CustomLevelsName(int8_t slot, StringPtr name) const;
 
     HeroInfo heroInfo{};
     uint8_t videoFlipH = 0;  // "Video FlipH": the view is shown mirrored left to right
@@ -79,11 +82,17 @@ public:
     int16_t exitStamp{};
     Str31 exitLevel{};
     int8_t weaponStep{};
+    // The door the hero works is locked.
+    uint8_t lockedDoor{};
     // The hero's shield loop sound is playing.
     uint8_t shieldLoop{};
     // The hero's colour lookup table from his chosen colours; none: his
     // pictures as they are.
     uint16_t* colorTable{};
+    // The laboratory tube the hero took (-1 none) and the custom level set
+    // chosen for each of the four tubes.
+    int8_t customSlot = -1;
+    Str255 customLevels[4]{};
 };
 
 extern HeroFile heroFILE;

@@ -42,4 +42,8 @@ void DisplayLives(uint8_t) {}
 
 void DisplayScore() {}
 
+void DisplayRocks() {}
+
+void DisplayKeys() {}
+
 void StatusArmor(int8_t, uint8_t, uint8_t) {}

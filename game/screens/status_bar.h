@@ -51,6 +51,9 @@ void DrawStatusBar();
 // Redraw the lives (flashing with 1) and the score; drawn with the counts.
 void DisplayLives(uint8_t flash);
 void DisplayScore();
+// Redraw the rocks and the keys carried.
+void DisplayRocks();
+void DisplayKeys();
 
 // Shows an armour piece (0 the Magic Helmet) in use on the status bar. Not
 // built yet: nothing is shown.

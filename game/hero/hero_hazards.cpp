@@ -1,0 +1,158 @@
+#include "game/hero/hero_hazards.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "engine/sprites/sprite_alignment.h"
+#include "game/core/frame_registry.h"
+#include "game/core/globals.h"
+#include "game/core/sound_layer.h"
+#include "game/core/sound_objects.h"
+#include "game/core/sprite_moves.h"
+#include "game/hero/action_entry.h"
+#include "game/hero/hero_actions.h"
+#include "game/hero/hero_harm.h"
+#include "game/hero/hero_jumping.h"
+#include "game/hero/ropes.h"
+#include "game/levels/mask_pixels.h"
+#include "game/objects/splash.h"
+#include "game/screens/help_system.h"
+#include "platform/toolkit/rects.h"
+
+namespace {
+Hero& H = HERO;
+
+constexpr uint8_t kWater = 6, kLava = 40;
+constexpr int8_t kHayLayer = 4, kLowHayLayer = 3, kBarLayer = 4;
+constexpr int16_t kHayReach = 16, kHayMargin = 4, kHayHeight = 64, kLowHayCut = 32;
+constexpr int32_t kFlightInHayLimit = 8;
+constexpr int16_t kBarReach = 40, kRopeJumpBarReach = 16;
+
+int16_t CentreH(const Rect& r) { return int16_t(r.left + (r.right - r.left) / 2); }
+int16_t CentreV(const Rect& r) { return int16_t(r.top + (r.bottom - r.top) / 2); }
+
+bool InLevel(int16_t h, int16_t v) {
+    const Rect& level = mainLEVEL.levelRect;
+    return h >= level.left && h < level.right && v >= level.top && v < level.bottom;
+}
+
+// The cell at a level point, -1 outside the level.
+int32_t CellAt(int16_t h, int16_t v) { return InLevel(h, v) ? mainLEVEL.GetPieceNumber(h, v) : -1; }
+uint16_t PieceAt(int8_t layer, int32_t cell) { return cell < 0 ? 0 : mainLEVEL.GetPiece(layer, cell); }
+
+bool IsLeftHay(uint16_t piece) { return piece == 3469 || piece == 3725 || piece == 3473 || piece == 3729; }
+bool IsLowHay(uint16_t piece) { return piece == 3725 || piece == 3726 || piece == 3729 || piece == 3730; }
+
+// The haystack's piece at the cell: layer 4, else layer 3; 0 for none.
+uint16_t HayPiece(int32_t cell) {
+    const uint16_t upper = PieceAt(kHayLayer, cell);
+    if (IsAction(int16_t(upper), {3469, 3470, 3725, 3726})) return upper;
+    const uint16_t lower = PieceAt(kLowHayLayer, cell);
+    if (IsAction(int16_t(lower), {3473, 3474, 3729, 3730})) return lower;
+    return 0;
+}
+
+bool FallsIntoHay() {
+    const int16_t a = H.base.action;
+    return IsAction(a, {act::fall, act::fallforw, act::fallback, act::flying, act::land}) ||
+           (a == act::jump && H.speedV > 4);
+}
+
+bool IsHangBar(uint16_t piece) {
+    return (piece >= 2068 && piece <= 2073) || (piece >= 2580 && piece <= 2582) || piece == 281;
+}
+}  // namespace
+
+void HeroInHaystack() {
+    const Rect& r = H.base.rect;
+    if (r.bottom >= mainLEVEL.levelRect.bottom || H.inHay || !FallsIntoHay()) return;
+    const int32_t cell = CellAt(CentreH(r), int16_t(r.bottom - 16));
+    const uint16_t piece = HayPiece(cell);
+    if (!piece) return;
+    const Rect cellRect = mainLEVEL.GetPieceRect(cell);
+    Rect hay = cellRect;
+    if (IsLeftHay(piece))
+        hay.right = int16_t(hay.right + 32);
+    else
+        hay.left = int16_t(hay.left - 32);
+    hay.top = int16_t(hay.top - kHayHeight);
+    hay.left = int16_t(hay.left - kHayMargin);
+    hay.right = int16_t(hay.right + kHayMargin);
+    if (IsLowHay(piece)) hay.bottom = int16_t(hay.bottom - kLowHayCut);
+    if (H.base.action == act::flying) {
+        H.speedH = std::clamp(H.speedH, -kFlightInHayLimit, kFlightInHayLimit);
+        H.speedV = std::clamp(H.speedV, -kFlightInHayLimit, kFlightInHayLimit);
+        EnterAction(H, act::fallforw, 2, 0, FitV::bottom);
+    }
+    if (!(hay.left - kHayReach <= r.left && r.right <= hay.right + kHayReach)) return;
+    DoSplash(act::hay, CentreH(r), int16_t(CentreV(cellRect) + 12), 0, 0, 1, 0x10000, 0);
+    H.inHay = 1;
+    H.timer = -1;
+    H.heroByte7 = 0;
+    H.stunned = 0;
+    H.base.actionCount = 0;
+    H.clipRect = hay;
+}
+
+void HeroInDeepWater() {
+    const Rect& r = H.base.rect;
+    if (H.heroSunk || r.bottom >= mainLEVEL.levelRect.bottom) return;
+    const int16_t cx = CentreH(r);
+    const int32_t cell = CellAt(cx, r.bottom);
+    const uint8_t value = WallPixel(&mainLEVEL, cx, r.bottom);
+    if (cell < 0 || (value != kWater && value != kLava) || IsAction(H.base.action, {act::climb, act::endclimb}))
+        return;
+    const int8_t lava = value == kLava ? 1 : 0;
+    H.clipRect = mainLEVEL.levelRect;
+    H.clipRect.bottom = int16_t(mainLEVEL.GetPieceRect(cell).top + 4);
+    const bool bones = H.base.action == act::bones;
+    DoSplash(act::splash, cx, H.clipRect.bottom, lava, bones ? 5 : 0, 1, 0x10000, 0);
+    // The chopper pack's fall into water comes with the chopper.
+    if (!IsAction(H.base.action, {act::fall, act::fallforw, act::fallback, act::bones, act::chopfall})) HeroFall(0, 0);
+    if (bones) {
+        const Rect before = H.base.rect;
+        CenterRectToFrame(&H.base.rect, cx, int16_t(416 - (before.bottom - before.top) / 2), H.base.CurrentFrame());
+        H.anchorV = int16_t(CentreV(before) - CentreV(H.base.rect));
+        for (uint32_t p = 0; p < SpriteClass::kPartCount; p++)
+            if (H.parts[p].on) OffsetRect(&H.parts[p].rect, 0, int16_t(-H.anchorV));
+        H.speedV = 1;
+    }
+    H.byteP = 0;
+    H.byte19 = -1;
+    H.heroSunk = 1;
+    HeroDeath();
+    if (helpSYST.active) H.byteP = 1;
+}
+
+void HeroAgainstTree() {
+    const Rect& r = H.base.rect;
+    if (!H.byteP || !TreesPixel(CentreH(r), r.bottom)) return;
+    // The speed the tumbling chopper pack takes comes with the chopper.
+    HeroKill(0);
+}
+
+void HeroCatchBar() {
+    const int16_t a = H.base.action;
+    if ((a != act::jump && a != act::runjump) || H.jumpDown) return;
+    const Rect& r = H.base.rect;
+    const int16_t reach = int16_t(kBarReach + (H.base.prevAction == act::ropeclimb ? kRopeJumpBarReach : 0));
+    const int32_t cell = CellAt(CentreH(r), int16_t(r.bottom - reach));
+    if (!IsHangBar(PieceAt(kBarLayer, cell))) return;
+    PlaySound_RU3(&oughSND, heroCHAN, &H.base.drawRect, 255, 60, 0);
+    const int16_t before = CentreV(r);
+    EnterAction(H, act::hangbar, 0, 0, FitV::centre);
+    CenterRectToFrame(&H.base.rect, CentreH(H.base.rect), int16_t(CentreV(mainLEVEL.GetPieceRect(cell)) + 24),
+                      H.base.CurrentFrame());
+    H.anchorV = int16_t(before - CentreV(H.base.rect));
+    H.animDir = 1;
+    H.base.flipH = 0;
+    H.speedV = H.speedH = 0;
+    SpritePart& legs = H.parts[3];
+    legs.SetFrame(frameLIST[act::legshang]);
+    legs.action = act::legshang;
+    legs.step = 0;
+    legs.actionCount = 0;
+    legs.on = 1;
+    AlignPart(&legs, 3, &H.base, 3);
+    AdjustHeroToBar();
+}

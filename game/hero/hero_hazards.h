@@ -1,0 +1,10 @@
+// What the moving hero falls into or catches, tested by the motion step
+// after each stretch of his fall: a haystack that breaks the fall, deep
+// water and lava that drown him, a tree that kills on contact; and after
+// the motion a hang bar caught at the top of a jump.
+#pragma once
+
+void HeroInHaystack();
+void HeroInDeepWater();
+void HeroAgainstTree();
+void HeroCatchBar();

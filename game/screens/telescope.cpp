@@ -1,0 +1,3 @@
+#include "game/screens/telescope.h"
+
+void LookTelescope() {}
