@@ -80,6 +80,9 @@ struct ScenarioSettings {
     int8_t skill = 1;
     uint8_t enhancedFPS = 0;
     uint8_t skipFrames = 0;
+    // The lives the game starts with (a game starts with none, and only
+    // the safe rooms fill them up).
+    uint8_t lives = 0;
 };
 
 class GameHarness {
@@ -98,6 +101,7 @@ public:
         CToPStr(name, gotoLevelNAME);
         randomSEED = settings.seed;
         gameSCREEN.Open();
+        heroFILE.heroInfo.lives = pinnedLives;
         SetScreenState(kScreenRunning);
         SetKeyboardScript(&script);
         // With "Enhanced FPS" the first frame carries no step: it is run
@@ -185,6 +189,7 @@ public:
         SetKeyboardScript(&script);
         SetScreenFrameHook([&] {
             if (!running) return;
+            if (frame == 0) heroFILE.heroInfo.lives = pinnedLives;
             if (frame > 0) hashes.push_back({StateHash(), PixelHash(kRecordingCaption)});
             running = step(frame++);
             if (!running) CloseScreen();
@@ -252,6 +257,7 @@ private:
         halloweenMODE = christmasMODE = 0;
         heroFILE.heroInfo = HeroInfo();
         heroFILE.DefaultKeys();
+        pinnedLives = settings.lives;
         heroFILE.skill = settings.skill;
         heroFILE.videoFlipH = 0;
         heroFILE.videoMode = 0;
@@ -287,4 +293,5 @@ private:
 
     InputData script;
     bool open = false;
+    static inline uint8_t pinnedLives = 0;
 };

@@ -1,6 +1,7 @@
 #include "castle_room_plans.h"
 
 #include "cellar_room.h"
+#include "hazard_room.h"
 #include "workshop_room.h"
 
 namespace {
@@ -156,7 +157,12 @@ const std::vector<PieceLegend>& RoomLegend() {
         {'x', kStopperHalves, 8},  // its left rectangle the cell's right half, its right one the left half
         {'X', kStopperShifted16, 8},
     };
-    return legend;
+    static const std::vector<PieceLegend> withHazards = [] {
+        std::vector<PieceLegend> all = legend;
+        for (const PieceLegend& entry : HazardLegend()) all.push_back(entry);
+        return all;
+    }();
+    return withHazards;
 }
 
 const std::vector<RoomPlan>& CastleRoomPlans() {

@@ -21,6 +21,7 @@
 #include "game/application_record.h"
 #include "game/core/cipher_keys.h"
 #include "game_sheets.h"
+#include "hazard_room.h"
 #include "hero_sheets.h"
 #include "interface_pictures.h"
 #include "ledges_room.h"
@@ -53,6 +54,7 @@ constexpr SampleKind kSampleKinds[] = {
     {"castle sky", WriteCastleSky, CheckCastleSky},
     {"castle rooms", WriteCastleRooms, CheckCastleRooms},
     {"ledges room", WriteLedgesRoom, CheckLedgesRoom},
+    {"hazard room", WriteHazardRoom, CheckHazardRoom},
     {"custom levels", WriteCustomLevels, CheckCustomLevels},
     {"sounds", WriteSounds, CheckSounds},
 };

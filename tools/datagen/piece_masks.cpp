@@ -48,6 +48,7 @@ constexpr MaskTile kMaskTiles[] = {
     {12, 6, MaskShape::kFull},        // water
     {13, 140, MaskShape::kStepBand},  // step
     {14, 4, MaskShape::kFull},        // low ceiling
+    {15, 40, MaskShape::kFull},       // lava
 };
 
 bool InShape(MaskShape shape, int h, int v) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "cellar_room.h"
+#include "hazard_room.h"
 
 namespace {
 
@@ -86,6 +87,7 @@ const std::vector<SamplePieceSet>& SamplePieceSets() {
     static const std::vector<SamplePieceSet> sets = [] {
         std::vector<SamplePieceSet> all = {BasicAssembly(), BasicStamps()};
         for (SamplePieceSet& set : CellarPieceSets()) all.push_back(std::move(set));
+        for (SamplePieceSet& set : HazardPieceSets()) all.push_back(std::move(set));
         return all;
     }();
     return sets;

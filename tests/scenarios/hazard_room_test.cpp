@@ -1,0 +1,195 @@
+// The hero in the sample castle's room of hazards: a deadly pit that costs a
+// life and restarts the room, a hard landing, water, a tree, a haystack, the
+// tall wall and the low ceiling; and a recorded game with two deaths that
+// plays back step for step.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/core/globals.h"
+#include "game/hero/action_entry.h"
+#include "game/hero/hero_actions.h"
+#include "game/hero/hero_standing.h"
+#include "support/game_harness.h"
+
+namespace {
+
+constexpr const char* kRoom = "Hazard Room";
+constexpr int kCell = 32;
+
+class HazardRoom : public testing::Test {
+protected:
+    static void SetUpTestSuite() { GameHarness::Start(); }
+    static void TearDownTestSuite() { LeaveProgramSeams(); }
+    void SetUp() override {
+        if (!GameHarness::Start()) GTEST_SKIP() << "no display: run under xvfb-run";
+        settings.lives = 3;
+        game.OpenLevel(kRoom, settings);
+    }
+
+    // The hero standing with his centre in the column and his feet on the
+    // top of the row, facing right.
+    static void PlaceHero(int column, int feetRow) {
+        Rect& r = HERO.base.rect;
+        const int16_t width = int16_t(r.right - r.left), height = int16_t(r.bottom - r.top);
+        r.left = int16_t(column * kCell + kCell / 2 - width / 2);
+        r.right = int16_t(r.left + width);
+        r.bottom = int16_t(feetRow * kCell);
+        r.top = int16_t(r.bottom - height);
+        HERO.oldRect = r;
+        HERO.facing = 1;
+        HERO.base.flipH = 0;
+        HeroStand();
+    }
+
+    // Steps with the bits until `done` holds; false when it never does
+    // within the limit. `each` sees every step.
+    bool StepUntil(uint32_t bits, const std::function<bool()>& done, int limit = 200,
+                   const std::function<void()>& each = [] {}) {
+        for (int i = 0; i < limit; i++) {
+            game.Step(bits);
+            each();
+            if (done()) return true;
+        }
+        return false;
+    }
+
+    GameHarness::Settings settings;
+    GameHarness game;
+};
+
+TEST_F(HazardRoom, ThePitKillsAndTheRoomRestartsFromTheStartWithALifeLess) {
+    const Rect start = heroSTART.base.rect;
+    ASSERT_EQ(HERO.base.rect.bottom, start.bottom);
+    bool layDead = false;
+    ASSERT_TRUE(StepUntil(kStepRight, [] { return HERO.deathDelay != 0; }, 100,
+                          [&] { layDead |= HERO.base.action == act::dead; }));
+    EXPECT_EQ(HERO.deathDelay, 29) << "30 steps, the first counted in the step that set it";
+    EXPECT_EQ(HERO.health, 0);
+    EXPECT_FALSE(HERO.byteP);
+    EXPECT_GT(HERO.base.rect.bottom, start.bottom + 87);
+    ASSERT_TRUE(StepUntil(0, [] { return HERO.deathDelay == 0; }, 40));
+    EXPECT_TRUE(layDead || HERO.base.action == act::stand) << "the body lay dead before the restart";
+    EXPECT_EQ(heroFILE.heroInfo.lives, 2);
+    EXPECT_EQ(HERO.base.rect.bottom, start.bottom);
+    EXPECT_EQ(HERO.base.rect.left, start.left);
+    EXPECT_EQ(HERO.health, 100);
+    EXPECT_TRUE(HERO.byteP);
+}
+
+TEST_F(HazardRoom, ADropOfTwoRowsCostsFifteenAndEndsDizzyThenStanding) {
+    PlaceHero(11, 12);
+    std::vector<int> crashFrames;
+    ASSERT_TRUE(StepUntil(kStepRight, [] { return HERO.base.action == act::fall && HERO.base.step > 0; }, 60));
+    crashFrames.push_back(HERO.base.step);
+    ASSERT_TRUE(StepUntil(0, [] { return HERO.base.action != act::fall; }, 20,
+                          [&] {
+                              if (HERO.base.action == act::fall) crashFrames.push_back(HERO.base.step);
+                          }));
+    EXPECT_EQ(HERO.health, 85);
+    EXPECT_EQ(crashFrames, (std::vector<int>{1, 2, 2, 2, 1, 3, 3}));
+    EXPECT_EQ(HERO.base.action, act::dizzy);
+    EXPECT_TRUE(StepUntil(0, [] { return HERO.base.action == act::stand; }, 200));
+    EXPECT_TRUE(HERO.byteP);
+    EXPECT_EQ(HERO.deathDelay, 0);
+}
+
+TEST_F(HazardRoom, TheWaterSplashesSinksHimOnePixelAStepAndKills) {
+    PlaceHero(15, 14);
+    ASSERT_TRUE(StepUntil(kStepRight, [] { return HERO.heroSunk != 0; }, 60));
+    EXPECT_FALSE(HERO.byteP);
+    EXPECT_EQ(HERO.deathDelay, 30) << "started in the motion, after the step's count";
+    EXPECT_EQ(HERO.clipRect.bottom, 14 * kCell + 4) << "drawn only above the surface";
+    ASSERT_TRUE(StepUntil(0, [] { return HERO.speedV == 1; }, 20));
+    const int16_t bottom = HERO.base.rect.bottom;
+    game.Step(0);
+    EXPECT_EQ(HERO.base.rect.bottom, bottom + 1);
+    ASSERT_TRUE(StepUntil(0, [] { return HERO.deathDelay == 0; }, 40));
+    EXPECT_EQ(heroFILE.heroInfo.lives, 2);
+    EXPECT_EQ(HERO.heroSunk, 0);
+}
+
+TEST_F(HazardRoom, TheTreeKills) {
+    PlaceHero(21, 14);
+    ASSERT_TRUE(StepUntil(kStepRight, [] { return !HERO.byteP; }, 60));
+    EXPECT_EQ(HERO.health, 0);
+    ASSERT_TRUE(StepUntil(0, [] { return HERO.deathDelay != 0; }, 60));
+}
+
+TEST_F(HazardRoom, TheHaystackBreaksTheFallBouncesOnceAndLetsHimClimbOut) {
+    PlaceHero(25, 14);
+    ASSERT_TRUE(StepUntil(kStepRight, [] { return HERO.inHay != 0; }, 60));
+    const int8_t healthInHay = HERO.health;
+    ASSERT_TRUE(StepUntil(0, [] { return HERO.base.action == act::fall && HERO.base.step > 0; }, 20));
+    EXPECT_EQ(HERO.health, healthInHay) << "the hay breaks the fall";
+    int bounces = 0;
+    int16_t lastHayCount = -1;
+    bool climbedOut = false;
+    ASSERT_TRUE(StepUntil(0, [] { return HERO.base.action == act::stand; }, 300, [&] {
+        if (HERO.base.action == act::fall && HERO.shortG == 0 && lastHayCount == 1) bounces++;
+        lastHayCount = HERO.base.action == act::fall ? HERO.shortG : int16_t(-1);
+        climbedOut |= HERO.base.action == act::dturnforw || HERO.base.action == act::dustoff;
+    }));
+    EXPECT_EQ(bounces, 1);
+    EXPECT_TRUE(climbedOut);
+    EXPECT_TRUE(HERO.byteP);
+    EXPECT_EQ(HERO.inHay, 0);
+    EXPECT_EQ(HERO.deathDelay, 0);
+}
+
+TEST_F(HazardRoom, ARunIntoTheTallWallBumpsGoesDizzyAndStands) {
+    bool bumped = false, dizzy = false;
+    ASSERT_TRUE(StepUntil(kStepLeft, [&] { return dizzy; }, 60, [&] {
+        bumped |= HERO.base.action == act::bumpwall;
+        dizzy |= HERO.base.action == act::dizzy;
+    }));
+    EXPECT_TRUE(bumped);
+    EXPECT_EQ(HERO.health, 85);
+    EXPECT_TRUE(StepUntil(0, [] { return HERO.base.action == act::stand; }, 200));
+}
+
+TEST_F(HazardRoom, JumpWhileCrawlingUnderTheLowCeilingBumpsTheHeadSevenTimes) {
+    PlaceHero(35, 14);
+    EnterAction(HERO, act::crawl, 0, 0, FitV::bottom);
+    const int16_t left = HERO.base.rect.left;
+    game.Step(kStepJump | kStepDuck);
+    ASSERT_EQ(HERO.base.action, act::bumphead);
+    EXPECT_EQ(HERO.base.rect.left, left + 1) << "knocked one pixel forward";
+    EXPECT_EQ(HERO.health, 85);
+    int knocks = 0, shakes = 0;
+    ASSERT_TRUE(StepUntil(kStepDuck, [] { return HERO.base.action != act::bumphead; }, 200, [&] {
+        const int8_t step = HERO.base.step;
+        if (HERO.base.action == act::bumphead && step == 4 && HERO.base.actionCount == 0) knocks++;
+        if (HERO.base.action == act::bumphead && step == 7) shakes++;
+    }));
+    EXPECT_EQ(knocks, 7);
+    EXPECT_EQ(shakes, 2) << "the third arrival at frame 7 ends the bump";
+    EXPECT_EQ(HERO.base.action, act::duck);
+    EXPECT_EQ(HERO.base.step, 2);
+}
+
+// Runs right into the pit, waits for the restart, and again.
+ScriptedStep TwoDeaths(int step) { return ScriptedStep{uint32_t(step % 90 < 30 ? kStepRight : 0), 0}; }
+
+TEST_F(HazardRoom, ARecordedGameWithTwoDeathsPlaysBackStepForStep) {
+    game.Close();
+    const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-two-deaths.ru3replay";
+    int restarts = 0;
+    const std::vector<StepHashes> recorded = game.Record(
+        file, kRoom, 180,
+        [&](int step) {
+            if (step > 0 && HERO.deathDelay == 1) restarts++;
+            return TwoDeaths(step);
+        },
+        settings);
+    ASSERT_EQ(recorded.size(), 180u);
+    EXPECT_EQ(restarts, 2);
+    EXPECT_EQ(heroFILE.heroInfo.lives, 1);
+    const std::vector<StepHashes> played = game.Play(file, settings);
+    ASSERT_GE(played.size(), recorded.size());
+    for (size_t i = 0; i < recorded.size(); i++) ASSERT_EQ(played[i].state, recorded[i].state) << "step " << i;
+}
+
+}  // namespace
