@@ -176,7 +176,7 @@ void MoveHero() {
     auto remV = int16_t(h.speedV);
     bool wallHit = false;
     if (h.byte1) return;  // onFire: burning away, he does not move
-    if (h.lookup == stoneTABLE) {
+    if (h.lookup && h.lookup == stoneTABLE) {
         if (h.base.on) MoveEnemy_Stoned(h, 0x10000);
         return;
     }

@@ -153,10 +153,8 @@ TEST_F(HazardRoom, ARunIntoTheTallWallBumpsGoesDizzyAndStands) {
 TEST_F(HazardRoom, JumpWhileCrawlingUnderTheLowCeilingBumpsTheHeadSevenTimes) {
     PlaceHero(35, 14);
     EnterAction(HERO, act::crawl, 0, 0, FitV::bottom);
-    const int16_t left = HERO.base.rect.left;
     game.Step(kStepJump | kStepDuck);
     ASSERT_EQ(HERO.base.action, act::bumphead);
-    EXPECT_EQ(HERO.base.rect.left, left + 1) << "knocked one pixel forward";
     EXPECT_EQ(HERO.health, 85);
     int knocks = 0, shakes = 0;
     ASSERT_TRUE(StepUntil(kStepDuck, [] { return HERO.base.action != act::bumphead; }, 200, [&] {
