@@ -4,13 +4,20 @@
 // plays back step for step.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/data/plist_tag.h"
+#include "engine/files/file_finding.h"
+#include "engine/files/paths.h"
+#include "engine/text/strings.h"
+#include "game/core/data_files.h"
 #include "game/core/globals.h"
 #include "game/hero/action_entry.h"
 #include "game/hero/hero_actions.h"
+#include "game/hero/hero_jumping.h"
 #include "game/hero/hero_standing.h"
 #include "support/game_harness.h"
 
@@ -166,6 +173,55 @@ TEST_F(HazardRoom, JumpWhileCrawlingUnderTheLowCeilingBumpsTheHeadSevenTimes) {
     EXPECT_EQ(shakes, 2) << "the third arrival at frame 7 ends the bump";
     EXPECT_EQ(HERO.base.action, act::duck);
     EXPECT_EQ(HERO.base.step, 2);
+}
+
+// The hero at the top of a laboratory tube with the set named for slot 0;
+// the level he is in after the tube's last step.
+std::string RideTheTube(GameHarness& game, const char* setName) {
+    heroFILE.customSlot = 0;
+    CToPStr(setName, heroFILE.customLevels[0]);
+    HeroFall(0, 0);
+    HERO.shortA = 9;
+    HERO.shortB = 1;
+    HERO.speedV = 0;
+    game.Step(0);
+    char level[256];
+    PToCStr(levelNAME, level);
+    return level;
+}
+
+TEST_F(HazardRoom, TheTubeEntersTheChosenSetsStartLevelWithItsKey) {
+    EXPECT_EQ(RideTheTube(game, "Sample"), "Test Room");
+    EXPECT_EQ(filePREFS.version, 1);
+    EXPECT_EQ(filePREFS.cryptKey[0], 0);
+}
+
+TEST_F(HazardRoom, ASetNamedOnlyAlikeOrMissingLoadsNothingAndHeStands) {
+    for (const char* name : {"sample", "Sampl", "Gone"}) {
+        EXPECT_EQ(RideTheTube(game, name), kRoom) << name;
+        EXPECT_EQ(HERO.base.action, act::stand) << name;
+    }
+}
+
+TEST_F(HazardRoom, ASetWithAStartLevelTooLongToKeepIsRefusedAndHeStands) {
+    const std::filesystem::path set = levelsFOLD.ref.path + "/Broken.ru3levels";
+    std::filesystem::create_directories(set);
+    FileClass folder = FileClassOfPath(set.string());
+    FileClass options;
+    PlistTag root;
+    root.NewShort("Version", 1);
+    root.NewString("Crypt Key", "");
+    root.NewString("Start Level", std::string(40, 'x').c_str());
+    ASSERT_EQ(FindNewFile(&options, "Options.txt", &folder), 0);
+    ASSERT_EQ(OpenFile(&options), 0);
+    ASSERT_EQ(root.SaveEncryptedFile(&options, optionsCryptKEY), 0);
+    CloseFile(&options);
+    root.DeleteChildren();
+    CToPStr("Kept", filePREFS.startLevel);
+    EXPECT_EQ(RideTheTube(game, "Broken"), kRoom);
+    EXPECT_EQ(HERO.base.action, act::stand);
+    EXPECT_TRUE(EqualStr("Kept", filePREFS.startLevel)) << "nothing of the bad options is kept";
+    std::filesystem::remove_all(set);
 }
 
 // Runs right into the pit, waits for the restart, and again.
