@@ -30,6 +30,8 @@
 #include "game/core/fades.h"
 #include "game/core/work_pixmaps.h"
 #include "game/hero/hero_animation.h"
+#include "game/hero/hero_harm.h"
+#include "game/hero/screen_shake.h"
 #include "game/hero/hero_reset.h"
 #include "game/herofile/hero_file.h"
 #include "game/levels/level_entry.h"
@@ -119,6 +121,11 @@ void GameScreen::Open() {
     SetChanVolumeRU3(heroCHAN, 255);
     heroSTART.Reset();
     HERO.Reset();
+    // A lengthened death delay and a screen shake of an earlier game are
+    // not this game's.
+    deathExtend = 0;
+    shakeCOUNT = 0;
+    shakeDIR = shakeVALUE = Point{};
     // A replay's game ends without asking and never writes the hero's file.
     if (IsReplayActive()) heroFILE.replay = 1;
     heroFILE.heroInfo.Reset();
