@@ -225,7 +225,7 @@ TEST_F(HazardRoom, ASetWithAStartLevelTooLongToKeepIsRefusedAndHeStands) {
 }
 
 // Runs right into the pit, waits for the restart, and again.
-ScriptedStep TwoDeaths(int step) { return ScriptedStep{uint32_t(step % 90 < 30 ? kStepRight : 0), 0}; }
+ScriptedStep TwoDeaths(int step) { return ScriptedStep{step % 90 < 30 ? uint32_t(kStepRight) : 0u, 0}; }
 
 TEST_F(HazardRoom, ARecordedGameWithTwoDeathsPlaysBackStepForStep) {
     game.Close();
@@ -243,7 +243,10 @@ TEST_F(HazardRoom, ARecordedGameWithTwoDeathsPlaysBackStepForStep) {
     EXPECT_EQ(heroFILE.heroInfo.lives, 1);
     const std::vector<StepHashes> played = game.Play(file, settings);
     ASSERT_GE(played.size(), recorded.size());
-    for (size_t i = 0; i < recorded.size(); i++) ASSERT_EQ(played[i].state, recorded[i].state) << "step " << i;
+    for (size_t i = 0; i < recorded.size(); i++) {
+        ASSERT_EQ(played[i].state, recorded[i].state) << "step " << i;
+        ASSERT_EQ(played[i].pixels, recorded[i].pixels) << "step " << i;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // through the room recorded and played back step for step.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "game/core/sprite_moves.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_standing.h"
+#include "game/herofile/hero_file.h"
 #include "support/game_harness.h"
 
 namespace {
@@ -28,13 +30,13 @@ struct Hold {
 // What the hero did at one step.
 struct HeroAt {
     int16_t action, top, left, bottom, right;
-    int32_t speedH;
+    int32_t speedH, speedV;
     int8_t health, buildUp, inControl;
 };
 
 HeroAt Now() {
     const Rect& r = HERO.base.rect;
-    return {HERO.base.action, r.top, r.left, r.bottom, r.right, HERO.speedH, HERO.health, HERO.heroByte31, HERO.byteP};
+    return {HERO.base.action, r.top, r.left, r.bottom, r.right, HERO.speedH, HERO.speedV, HERO.health, HERO.heroByte31, HERO.byteP};
 }
 
 class Ledges : public testing::Test {
@@ -75,6 +77,19 @@ protected:
         return -1;
     }
 
+    // Waits, without input, for the dizzy spell that follows a hit to
+    // end: it sways, shakes his head, turns and stands. The hero after every
+    // step, up to the first standing step.
+    std::vector<HeroAt> UntilStanding() {
+        std::vector<HeroAt> steps;
+        for (int i = 0; i < kDizzySpellLimit && HERO.base.action != act::stand; i++) {
+            game.Step(0);
+            steps.push_back(Now());
+        }
+        return steps;
+    }
+    static constexpr int kDizzySpellLimit = 120;
+
     GameHarness game;
 };
 
@@ -105,7 +120,13 @@ TEST_F(Ledges, HoldingRightStandsAtTheLowWallAndBumpsTheTallOneAtFullBuildUp) {
     EXPECT_LE(toTallWall[size_t(bump)].health, toTallWall[size_t(bump - 1)].health - 15);
     EXPECT_GE(toTallWall[size_t(bump)].health, toTallWall[size_t(bump - 1)].health - 16);
     EXPECT_GE(toTallWall[size_t(bump)].right - 3 - 8, kTallWallH - 8) << "at the wall";
-    EXPECT_EQ(toTallWall.back().bottom, kLedge);
+    // The bump's second frame lifts him 8 pixels and the third sets him
+    // down; the dizzy spell that follows keeps him on the ledge.
+    const std::vector<HeroAt> dizzy = UntilStanding();
+    ASSERT_EQ(dizzy.back().action, act::stand);
+    EXPECT_GT(FirstIn(dizzy, act::dizzy), -1);
+    for (const HeroAt& s : dizzy) EXPECT_EQ(s.bottom, kLedge);
+    EXPECT_EQ(dizzy.back().speedV, 0);
 }
 
 TEST_F(Ledges, AStandingJumpFromTheLedgeLandsOnThePlatform) {
@@ -125,24 +146,35 @@ TEST_F(Ledges, AStandingJumpFromTheLedgeLandsOnThePlatform) {
 TEST_F(Ledges, AStandingJumpIntoTheLowWallHitsItAndEndsStandingOnTheGround) {
     Play({kToTheLedge.front()});
     const int8_t health = HERO.health;
-    const std::vector<HeroAt> steps = Play({{1, kStepRight | kStepJump}, {10, 0}});
+    std::vector<HeroAt> steps = Play({{1, kStepRight | kStepJump}});
+    const std::vector<HeroAt> dizzy = UntilStanding();
+    steps.insert(steps.end(), dizzy.begin(), dizzy.end());
     EXPECT_EQ(steps.front().action, act::hitwall);
     EXPECT_EQ(steps.front().health, health - 15);
+    EXPECT_GT(FirstIn(steps, act::dizzy), 0) << "the hit ends in a dizzy spell";
     for (const HeroAt& s : steps) EXPECT_EQ(s.bottom, kGround) << "never through the floor";
     EXPECT_EQ(steps.back().action, act::stand);
+    EXPECT_EQ(steps.back().speedV, 0) << "no fall speed left to sink him";
 }
 
 TEST_F(Ledges, AJumpUnderTheLowCeilingHitsTheHeadAndHeStandsStillAfterTheLanding) {
-    const std::vector<HeroAt> steps = Play({{1, kStepJump}, {14, 0}});
+    const std::vector<HeroAt> steps = Play({{1, kStepJump}, {8, 0}});
     const int hit = FirstIn(steps, act::hithead);
     ASSERT_GE(hit, 0);
     EXPECT_EQ(steps[size_t(hit)].health, 85);
     EXPECT_GE(steps[size_t(hit)].top + 8, 352) << "pushed down out of the beam";
-    const HeroAt& end = steps.back();
+    // He lands dizzy: no speed from the blow is left to slide him along
+    // the floor, and he sways about the spot he landed on.
+    const int landed = FirstIn(steps, act::dizzy, size_t(hit));
+    ASSERT_GT(landed, hit);
+    EXPECT_EQ(steps[size_t(landed)].speedH, 0);
+    const std::vector<HeroAt> dizzy = UntilStanding();
+    const HeroAt& end = dizzy.back();
     EXPECT_EQ(end.action, act::stand);
     EXPECT_EQ(end.bottom, kGround);
     EXPECT_EQ(end.speedH, 0);
-    EXPECT_EQ(steps[steps.size() - 4].left, end.left) << "no sliding along the floor";
+    EXPECT_EQ(end.speedV, 0);
+    EXPECT_LE(std::abs(end.left - steps[size_t(landed)].left), 4) << "no sliding along the floor";
 }
 
 TEST_F(Ledges, TheTenPixelStepTripsTheRunner) {
@@ -166,12 +198,17 @@ TEST_F(Ledges, DropsCostByTheirHeight) {
         {"64 down from the middle floor", 34 * 32 - 40, kMiddle, kGround, 15, true},
         {"96 down into the gap", 22 * 32 - 40, kHigh, kGround, 100, false},
     };
+    // With lives left a death waits 30 steps before the room restarts.
+    GameHarness::Settings withLives;
+    withLives.lives = 3;
     for (const Case& c : cases) {
-        game.OpenLevel("Ledges");
+        game.OpenLevel("Ledges", withLives);
         PutHero(c.left, c.from);
         const int8_t health = HERO.health;
-        // He teeters on the edge before he falls.
-        const std::vector<HeroAt> steps = Play({{4, kStepRight}, {30, 0}});
+        // He teeters on the edge before he falls; a hard landing bobs him
+        // up and sets him down, dizzy or dead, before the dead body's
+        // death delay ends.
+        const std::vector<HeroAt> steps = Play({{4, kStepRight}, {40, 0}});
         EXPECT_EQ(steps.back().bottom, c.to) << c.what;
         EXPECT_EQ(steps.back().health, c.loss == 100 ? 0 : health - c.loss) << c.what;
         EXPECT_EQ(steps.back().inControl, c.inControl) << c.what;
@@ -197,6 +234,8 @@ TEST_F(Ledges, ASolidLiftOverTheGapHoldsHimUp) {
 // A minute of play, 900 steps: onto the ledge and the platform, ducking,
 // crawling both ways, jumping up to the high floor and running on, and
 // back and forth with running jumps; the script starts over when it ends.
+// The hits leave him dizzy, the script runs on regardless: he falls into
+// the gap, and with lives left the room restarts.
 ScriptedStep AMinuteInTheRoom(int i) {
     static const Hold kScript[] = {
         {24, kStepRight}, {5, kStepLeft},  {1, kStepRight},  {3, 0},
@@ -219,14 +258,19 @@ ScriptedStep AMinuteInTheRoom(int i) {
 
 constexpr int kMinute = 900;
 
-TEST_F(Ledges, AMinuteRecordedInTheRoomPlaysBackWithTheSameStateEveryStep) {
+TEST_F(Ledges, AMinuteRecordedInTheRoomPlaysBackWithTheSameStateAndPictureEveryStep) {
     const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-ledges.ru3replay";
-    const std::vector<StepHashes> recorded = game.Record(file, "Ledges", kMinute, AMinuteInTheRoom);
+    GameHarness::Settings settings;
+    settings.lives = 3;
+    const std::vector<StepHashes> recorded = game.Record(file, "Ledges", kMinute, AMinuteInTheRoom, settings);
     ASSERT_EQ(recorded.size(), size_t(kMinute));
-    const std::vector<StepHashes> played = game.Play(file);
+    EXPECT_LT(heroFILE.heroInfo.lives, 3) << "a death and a restart are part of the minute";
+    const std::vector<StepHashes> played = game.Play(file, settings);
     ASSERT_GE(played.size(), recorded.size());
-    // The played pictures are not compared yet: playback draws differently.
-    for (size_t i = 0; i < recorded.size(); i++) ASSERT_EQ(played[i].state, recorded[i].state) << "step " << i;
+    for (size_t i = 0; i < recorded.size(); i++) {
+        ASSERT_EQ(played[i].state, recorded[i].state) << "step " << i;
+        ASSERT_EQ(played[i].pixels, recorded[i].pixels) << "step " << i;
+    }
 }
 
 TEST_F(Ledges, AMinuteInTheRoomHasTheSameStateWithEnhancedFpsOnAndOff) {
