@@ -74,6 +74,16 @@ const Skeleton kSkeletons[kHeroPoseCount] = {
     {{12, 7}, {12, 13}, {12, 26}, {15, 20}, {16, 26}, {9, 20}, {8, 26}, {14, 34}, {14, 41}, {10, 34}, {10, 41}, true},
     // arm aimed
     {{12, 7}, {12, 13}, {12, 26}, {17, 16}, {22, 15}, {9, 20}, {8, 26}, {14, 34}, {14, 41}, {10, 34}, {10, 41}, true},
+    // falling, arms flung up
+    {{12, 9}, {12, 15}, {12, 28}, {17, 10}, {20, 4}, {7, 10}, {4, 4}, {16, 34}, {17, 41}, {8, 34}, {6, 41}},
+    // toppling forward, head low in front
+    {{18, 19}, {16, 23}, {9, 29}, {20, 28}, {21, 34}, {13, 28}, {15, 34}, {12, 35}, {13, 41}, {7, 35}, {5, 41}},
+    // toppling backward, arms thrown forward
+    {{6, 16}, {8, 21}, {12, 30}, {13, 19}, {18, 16}, {5, 26}, {3, 31}, {17, 35}, {20, 41}, {12, 36}, {14, 41}},
+    // rolled up in a ball
+    {{9, 28}, {11, 32}, {14, 37}, {16, 32}, {17, 28}, {13, 34}, {15, 30}, {18, 34}, {16, 39}, {17, 36}, {15, 40}},
+    // getting up on one knee
+    {{13, 15}, {12, 21}, {11, 31}, {16, 26}, {17, 31}, {8, 26}, {7, 31}, {17, 32}, {17, 41}, {6, 39}, {2, 41}},
 };
 // clang-format on
 
@@ -165,13 +175,17 @@ HeroPose PoseOf(const char* arrayName, int step) {
         {"hithead", HeroPose::kHeadBump, HeroPose::kHeadBump},
         {"armaim", HeroPose::kArmAim, HeroPose::kArmAim},
         {"armstill", HeroPose::kArm, HeroPose::kArm},
+        {"fallforw", HeroPose::kToppleForward, HeroPose::kToppleForward},
+        {"fallback", HeroPose::kToppleBack, HeroPose::kToppleBack},
+        {"fall", HeroPose::kFall, HeroPose::kCrouch},
+        {"getup", HeroPose::kGetUp, HeroPose::kGetUp},
+        {"roll", HeroPose::kRoll, HeroPose::kRoll},
         {"run", HeroPose::kStride, HeroPose::kPass},     {"stair", HeroPose::kStride, HeroPose::kPass},
         {"jump", HeroPose::kLeap, HeroPose::kLeap},      {"midair", HeroPose::kLeap, HeroPose::kLeap},
         {"flying", HeroPose::kLeap, HeroPose::kLeap},    {"dead", HeroPose::kLie, HeroPose::kLie},
-        {"roll", HeroPose::kLie, HeroPose::kCrouch},     {"fall", HeroPose::kTumble, HeroPose::kTumble},
         {"dizzy", HeroPose::kTumble, HeroPose::kStand},  {"shake", HeroPose::kTumble, HeroPose::kStand},
         {"duck", HeroPose::kCrouch, HeroPose::kCrouch},  {"crawl", HeroPose::kCrouch, HeroPose::kCrouch},
-        {"getup", HeroPose::kCrouch, HeroPose::kStand},  {"pickup", HeroPose::kCrouch, HeroPose::kStand},
+        {"pickup", HeroPose::kCrouch, HeroPose::kStand},
         {"climb", HeroPose::kReach, HeroPose::kReach},   {"rope", HeroPose::kReach, HeroPose::kReach},
         {"hang", HeroPose::kReach, HeroPose::kReach},    {"reach", HeroPose::kReach, HeroPose::kStand},
         {"swing", HeroPose::kReach, HeroPose::kStride},  {"throw", HeroPose::kReach, HeroPose::kStride},

@@ -27,8 +27,13 @@ enum class HeroPose {
     kHeadBump,
     kArm,     // the front arm alone, hanging: the arm parts drawn over a body
     kArmAim,  // the front arm alone, held out
+    kFall,
+    kToppleForward,
+    kToppleBack,
+    kRoll,
+    kGetUp,
 };
-constexpr int kHeroPoseCount = 17;
+constexpr int kHeroPoseCount = 22;
 
 // Every pose fills a cell this size; the align points and the body box sit
 // at the same places in every cell.
