@@ -22,7 +22,6 @@ constexpr int32_t kBonesFallLimit = 24;
 bool OnFloor() { return HeroCheckFloors(1, 6, 0, 0); }
 void Move(int16_t dh, int16_t dv) { OffsetSprite_VT(H, dh, dv); }
 void Fit() { FitToFrame(H, 0, FitV::bottom); }
-void FitAroundCentre() { FitToFrame(H, 0, FitV::centre); }
 
 void SetBonesStep(int8_t step) {
     H.base.step = step;

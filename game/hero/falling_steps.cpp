@@ -37,7 +37,6 @@ constexpr int16_t kHayBounceWait = 15;
 void HeroSound(ALSound* sound) { PlaySound_RU3(sound, heroCHAN, &H.base.drawRect, 255, 60, 0); }
 
 int16_t CentreH() { return int16_t(H.base.rect.left + (H.base.rect.right - H.base.rect.left) / 2); }
-int16_t CentreV() { return int16_t(H.base.rect.top + (H.base.rect.bottom - H.base.rect.top) / 2); }
 
 bool OnFloor() { return HeroCheckFloors(1, 6, 0, 0); }
 bool Solid(int16_t h, int16_t v) { return WallPixel(&mainLEVEL, h, v) > kFloorAbove; }

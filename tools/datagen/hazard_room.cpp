@@ -6,8 +6,9 @@
 
 namespace {
 
-// Mask tiles of "Piece Masks (indexed).png" (see piece_masks.cpp).
-constexpr int16_t kNoMask = 0, kWallMask = 1, kTreeMask = 11, kWaterMask = 12, kLavaMask = 15;
+// Mask tiles of "Piece Masks (indexed).png" (see piece_masks.cpp) beyond
+// the shared ones.
+constexpr int16_t kTreeMask = 11, kLavaMask = 15;
 
 // Pieces the game knows by their global numbers, each set placed so that
 // its pieces get those numbers (a number n of a set with base b sits in
