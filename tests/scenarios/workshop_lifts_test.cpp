@@ -89,7 +89,10 @@ TEST_F(WorkshopLifts, TheVerticalLiftTurnsInPlaceAtTheStopperBelowIt) {
 
 TEST_F(WorkshopLifts, AGameRecordedOverTheLiftsPlaysBackWithTheSameState) {
     const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-workshop.ru3replay";
-    const std::vector<StepHashes> recorded = game.Record(file, "Workshop", 240, WalkStep);
+    // The hero stands still and rides the platform: walking, he would run off
+    // its way into a deadly drop and the game would end.
+    const auto standStill = [](int) { return ScriptedStep{0, 0}; };
+    const std::vector<StepHashes> recorded = game.Record(file, "Workshop", 240, standStill);
     ASSERT_EQ(recorded.size(), 240u);
     const std::vector<StepHashes> played = game.Play(file);
     ASSERT_GE(played.size(), recorded.size());
