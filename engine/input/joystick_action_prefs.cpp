@@ -56,8 +56,8 @@ uint8_t GetJoystickActions(JX_Joystick* joystick, PlistTag* array) {
         const int device = (uint32_t(key) >> 16) & 0x7FFF;
         if (FindJoystick(device) != joystick) continue;
         PlistTag* element = array->NewElement();
-        element->SetString("Name", joystick->name);
-        element->SetString("Device Name", DeviceNameOf(device));
+        element->SetString255("Name", joystick->name);
+        element->SetString255("Device Name", DeviceNameOf(device));
         element->SetShort("Virtual Button", int16_t(key & 0xFFFF));
         element->SetLong("Action", action);
     }
@@ -138,8 +138,8 @@ uint8_t GetJoystickOrdering(PlistTag* dictionary) {
     for (int index = 0; index < PlatformNumJoysticks(); index++) {
         PlistTag* element = array->NewElement();
         const JX_Joystick* j = FindJoystick(index);
-        element->SetString("Name", j ? j->name : "");
-        element->SetString("Device Name", DeviceNameOf(index));
+        element->SetString255("Name", j ? j->name : "");
+        element->SetString255("Device Name", DeviceNameOf(index));
     }
     return 1;
 }

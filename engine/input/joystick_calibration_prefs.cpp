@@ -102,8 +102,8 @@ bool MatchRound(PlistTag* array, std::vector<PlistTag*>* groupEntries, std::vect
 
 uint8_t GetJoystickCalibration(JX_Joystick* joystick, PlistTag* element) {
     if (!IsOpen(joystick) || !element) return 0;
-    element->SetString("Name", joystick->name);
-    element->SetString("Device Name", JoystickDeviceName(joystick));
+    element->SetString255("Name", joystick->name);
+    element->SetString255("Device Name", JoystickDeviceName(joystick));
     PlistTag* axes = element->NewArray("Calibrations");
     if (!axes) return 0;
     for (int axis = 0; const AxisCalibration* c = FindAxisCalibration(joystick, axis); axis++) {
