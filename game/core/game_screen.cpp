@@ -48,8 +48,8 @@
 #include "game/screens/main_screen.h"
 #include "game/screens/preferences.h"
 #include "game/screens/story_text.h"
+#include "game/view/day_night.h"
 #include "game/view/undrawn_frame.h"
-#include "game/view/view_drawers.h"
 #include "platform/clock.h"
 #include "platform/key_codes.h"
 

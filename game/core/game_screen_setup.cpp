@@ -38,7 +38,7 @@
 #include "game/screens/main_screen.h"
 #include "game/screens/replay_info.h"
 #include "game/view/clear_sprites.h"
-#include "game/view/view_drawers.h"
+#include "game/view/day_night.h"
 #include "platform/events.h"
 #include "platform/toolkit/drawing.h"
 

@@ -17,6 +17,5 @@ uint8_t mazeSliceCHANGE;
 uint8_t replayFF;
 uint8_t halloweenMODE, christmasMODE;
 uint8_t clockON;
-int16_t timeSPEED;
 EchoMode soundEchoMODE = kEchoNone;
 uint8_t soundECHO;

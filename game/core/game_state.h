@@ -24,6 +24,5 @@ extern uint8_t mazeSliceCHANGE;               // the hedge maze's visible slice 
 extern uint8_t replayFF;                      // the replay is being fast-forwarded
 extern uint8_t halloweenMODE, christmasMODE;  // seasonal decorations are on
 extern uint8_t clockON;                       // the level has a tower clock
-extern int16_t timeSPEED;                     // the speed of the game clock
 extern EchoMode soundEchoMODE;                // the room's echo: 1 none, 2 long, 4 short
 extern uint8_t soundECHO;                     // the room's echo is heard (off while paused)

@@ -36,4 +36,6 @@ void LevelExtra::Reset() {
     customStair1 = customStair2 = 0;
     laboratory = hasWater = hasRoots = 0;
     comboCount = comboSolved = 0;
+    ambientSounds = roosterDelay = scrollForeground = 0;
+    for (uint32_t& bright : labelBright) bright = 0;
 }

@@ -16,7 +16,9 @@ public:
     LevelExtra() { Reset(); }
 
     // Every field to its start value: the six named arrays made anew at their
-    // sizes (8, 8, 3, 3, 9, 8), all zero; wallBits is kept.
+    // sizes (8, 8, 3, 3, 9, 8), all zero; wallBits and the backdrop strip
+    // (stripRect, sceneryKind, stripLoaded) are kept: the strip stays loaded
+    // until a level loads another.
     void Reset();
 
     Array<int16_t> sideExits;  // "sideExit"
@@ -59,4 +61,16 @@ public:
     // flag.
     uint8_t comboCount{};
     uint8_t comboSolved{};
+    // Outdoor rooms: crickets and the owl at night, the rooster at dawn, the
+    // steps before the rooster may crow again.
+    uint8_t ambientSounds{};
+    uint8_t roosterDelay{};
+    uint8_t scrollForeground{};  // the forest foreground scrolls in front of the room
+    uint32_t labelBright[4]{};   // the laboratory labels' green, by custom-level slot
+    // The scenery behind the room: the strip picture's rectangle in
+    // backStripPMAP, its kind (0 none, 2 mountains, 3 giant tree, 4 end-scene
+    // water) and whether the mountain strip is loaded.
+    Rect stripRect{};
+    uint8_t sceneryKind{};
+    uint8_t stripLoaded{};
 };

@@ -16,7 +16,6 @@
 #include "game/herofile/hero_file.h"
 #include "game/screens/replay_info.h"
 #include "game/view/day_night.h"
-#include "game/view/view_drawers.h"
 #include "platform/types.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "engine/core/application.h"
 #include "engine/pixels/pixmap_registry.h"
 
+PixMapHandle tempPMAP;
 PixMapHandle backPMAP, scenePMAP, heroPMAP, heroPMAP2, overlayPMAP, forePMAP, guiPMAP, savePMAP, fxStuffPMAP,
     fxBuildPMAP, build32PMAP, enemyPMAP, otherPMAP, specPMAP, masksPMAP, blackBMAP, bossPMAP[2], scrollPMAP,
     bknightPMAP, backStripPMAP, skyTempPMAP, alphaPMAP, alpha2PMAP, shieldPMAP, skyStuffPMAP, torchPMAP, chopperPMAP,

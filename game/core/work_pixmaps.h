@@ -13,6 +13,9 @@ extern PixMapHandle backPMAP, scenePMAP, heroPMAP, heroPMAP2, overlayPMAP, foreP
     chopOverlayPMAP;
 // The old prince's sheet: made by the ending, nil until then.
 extern PixMapHandle halvekPMAP;
+// The fireplace's pictures (320 x 208 with an alpha plane): made by the
+// room's special objects when it has the fireplace, nil before.
+extern PixMapHandle tempPMAP;
 
 // The margin on each side of the enemy and other sheets: the end screen's
 // water ripples past the screen's edges.

@@ -18,7 +18,6 @@
 #include "game/view/free_sprite_drawing.h"
 #include "game/view/shadow_mode.h"
 #include "game/view/sprite_draw_wrappers.h"
-#include "game/view/view_drawers.h"
 #include "game/view/projectile_drawers.h"
 
 // Drawing writes a little of the hero's state, and the game relies on it:

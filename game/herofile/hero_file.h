@@ -54,6 +54,9 @@ public:
     HeroInfo heroInfo{};
     uint8_t videoFlipH = 0;  // "Video FlipH": the view is shown mirrored left to right
     int8_t videoMode = 0;  // the view's video effect: 0 none, 1 grayscale, 2 sepia, 3 black and white
+    // The days the game clock has passed midnight, saved with the clock as
+    // "day".
+    int32_t day{};
     int8_t skill{};  // 0 Novice, 1 Beginner, 2 Intermediate, 3 Advanced
     // The hero's keys by slot (left, right, up, down, action, duck, jump,
     // teleport, weapon): the character each shows in the key settings and

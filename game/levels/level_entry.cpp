@@ -32,7 +32,7 @@
 #include "game/objects/place_objects.h"
 #include "game/objects/stamps.h"
 #include "game/view/clear_sprites.h"
-#include "game/view/view_drawers.h"
+#include "game/view/day_night.h"
 #include "platform/toolkit/rects.h"
 
 namespace {

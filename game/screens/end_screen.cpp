@@ -5,3 +5,6 @@
 EndScreen::EndScreen() { SetName(PStr("EndScreen")); }
 
 void DrawCredits() {}
+
+void SetupEndWater() {}
+void DrawEndWater(uint8_t) {}

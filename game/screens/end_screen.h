@@ -2,6 +2,8 @@
 // closes as soon as it opens, and there are no credits to draw.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/app/screen.h"
 
 class EndScreen : public Screen {
@@ -11,3 +13,8 @@ public:
 
 // Draws the end credits over the presented frame; nothing yet.
 void DrawCredits();
+
+// The end scene's rippling ocean behind its rooms: its strips set up, and
+// drawn. Not built yet: nothing is set up or drawn.
+void SetupEndWater();
+void DrawEndWater(uint8_t flag);

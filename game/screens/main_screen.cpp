@@ -15,6 +15,7 @@
 #include "game/core/program_events.h"
 #include "game/core/replay_games.h"
 #include "game/core/work_pixmaps.h"
+#include "game/view/day_night.h"
 #include "platform/result_codes.h"
 
 Str31 gotoLevelNAME = {12, 'A', 'n', 't', 'e', ' ', 'R', 'o', 'o', 'm', ' ', 'l', 'l'};
@@ -62,6 +63,7 @@ void MainScreen::Initialize() {
     gamePlayed = 0;
     Rect at = (*heroPMAP)->bounds;
     LoadImageRU3("Hero/Hero Animations", heroPMAP, &at, nullptr);
+    InitDayNight();
 }
 
 void MainScreen::Main() {

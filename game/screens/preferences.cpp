@@ -16,6 +16,7 @@ constexpr PrefsKey kKeys[] = {
     {"Enhanced FPS", &Preferences::enhancedFPS}, {"Skip Frames", &Preferences::skipFrames},
     {"Show FPS", &Preferences::showFPS},         {"Show Replay Info", &Preferences::showReplayInfo},
     {"Smooth Scaling", &Preferences::smoothScaling}, {"Sprite Shadows", &Preferences::spriteShadows},
+    {"Sky Objects", &Preferences::skyObjects},
     {"Show Intros", &Preferences::showIntros},   {"Hardware Cursor", &Preferences::hardwareCursor},
 };
 }  // namespace

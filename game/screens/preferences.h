@@ -16,6 +16,7 @@ public:
     uint8_t showReplayInfo = 1;  // "Show Replay Info"
     uint8_t smoothScaling = 1;   // "Smooth Scaling": rotated quads drawn at double size, then reduced
     uint8_t spriteShadows = 1;   // "Sprite Shadows": the shadow pass and the quads' shadows
+    uint8_t skyObjects = 1;      // "Sky Objects": stars, sun, moon and the scenery behind the room
     uint8_t showIntros = 1;      // "Show Intros"
     uint8_t hardwareCursor = 0;  // "Hardware Cursor"
 };

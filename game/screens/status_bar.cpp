@@ -47,3 +47,5 @@ void DisplayRocks() {}
 void DisplayKeys() {}
 
 void StatusArmor(int8_t, uint8_t, uint8_t) {}
+
+void DisplayTime() {}

@@ -54,6 +54,9 @@ void DisplayScore();
 // Redraw the rocks and the keys carried.
 void DisplayRocks();
 void DisplayKeys();
+// Redraw the clock (the time from GetRealTime, or the day number); drawn with
+// the counts, not built yet: nothing is drawn.
+void DisplayTime();
 
 // Shows an armour piece (0 the Magic Helmet) in use on the status bar. Not
 // built yet: nothing is shown.

@@ -17,7 +17,6 @@
 #include "game/view/free_sprite_drawing.h"
 #include "game/view/shadow_mode.h"
 #include "game/view/sprite_draw_wrappers.h"
-#include "game/view/view_drawers.h"
 #include "game/view/projectile_drawers.h"
 #include "platform/toolkit/rects.h"
 

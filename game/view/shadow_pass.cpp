@@ -8,7 +8,6 @@
 #include "game/screens/preferences.h"
 #include "game/view/rotating_objects.h"
 #include "game/view/shadow_mode.h"
-#include "game/view/view_drawers.h"
 #include "game/view/boss_drawers.h"
 #include "game/view/enemy_drawers.h"
 #include "game/view/item_drawers.h"

@@ -239,6 +239,35 @@ void PaintRect(const Rect* rect) {
     if (currentPort && rect) PaintPortRect(*currentPort, *rect, currentPort->foreColor);
 }
 
+namespace {
+// The average colour of the source pixels under destination pixel (h, v):
+// the source box from this pixel's start to the next one's, at least one
+// pixel, cut to the source's bounds.
+RGBColor AverageUnder(const PixMap* src, const Rect* srcRect, const Rect* dstRect, int32_t h, int32_t v) {
+    const int32_t srcWidth = srcRect->right - srcRect->left, srcHeight = srcRect->bottom - srcRect->top;
+    const int32_t dstWidth = dstRect->right - dstRect->left, dstHeight = dstRect->bottom - dstRect->top;
+    auto start = [](int32_t origin, int64_t i, int32_t from, int32_t to) { return origin + int32_t(i * from / to); };
+    const int32_t left = start(srcRect->left, h - dstRect->left, srcWidth, dstWidth);
+    const int32_t top = start(srcRect->top, v - dstRect->top, srcHeight, dstHeight);
+    const int32_t right = std::min<int32_t>(std::max(left + 1, start(srcRect->left, h + 1 - dstRect->left, srcWidth,
+                                                                     dstWidth)),
+                                            src->bounds.right);
+    const int32_t bottom = std::min<int32_t>(
+        std::max(top + 1, start(srcRect->top, v + 1 - dstRect->top, srcHeight, dstHeight)), src->bounds.bottom);
+    uint64_t red = 0, green = 0, blue = 0, count = 0;
+    for (int32_t sv = std::max<int32_t>(top, src->bounds.top); sv < bottom; sv++)
+        for (int32_t sh = std::max<int32_t>(left, src->bounds.left); sh < right; sh++) {
+            const RGBColor c = PixelToColor(ReadPixel(src, sh, sv), src);
+            red += c.red;
+            green += c.green;
+            blue += c.blue;
+            count++;
+        }
+    if (count == 0) return RGBColor{};
+    return RGBColor{uint16_t(red / count), uint16_t(green / count), uint16_t(blue / count)};
+}
+}  // namespace
+
 void CopyBits(const PixMap* src, PixMap* dst, const Rect* srcRect, const Rect* dstRect, int16_t mode,
               RgnHandle mask) {
     if (!src || !dst || !srcRect || !dstRect || !DrawableDepth(src->pixelSize) || !DrawableDepth(dst->pixelSize))
@@ -261,6 +290,7 @@ void CopyBits(const PixMap* src, PixMap* dst, const Rect* srcRect, const Rect* d
     uint32_t whiteInSource = ColorToPixel(kWhite, src);
     // At 32 bits only the colour bits make a pixel white; alpha is ignored.
     uint32_t colourBits = src->pixelSize == 32 ? 0x00FFFFFFu : 0xFFFFFFFFu;
+    const bool smoothed = mode == ditherCopy && (srcWidth != dstWidth || srcHeight != dstHeight);
     for (int32_t v = top; v < bottom; v++) {
         // Nearest source row for this destination row.
         int32_t sv = NearestSource(v, dstRect->top, dstHeight, srcRect->top, srcHeight);
@@ -269,6 +299,10 @@ void CopyBits(const PixMap* src, PixMap* dst, const Rect* srcRect, const Rect* d
             int32_t sh = NearestSource(h, dstRect->left, dstWidth, srcRect->left, srcWidth);
             if (sh < src->bounds.left || sh >= src->bounds.right) continue;
             if (mask && !PtInRgn(Point{int16_t(v), int16_t(h)}, mask)) continue;
+            if (smoothed) {
+                WritePixel(dst, h, v, ColorToPixel(AverageUnder(src, srcRect, dstRect, h, v), dst));
+                continue;
+            }
             uint32_t pixel = ReadPixel(src, sh, sv);
             if (mode == transparent && (pixel & colourBits) == whiteInSource) continue;
             WritePixel(dst, h, v, sameDepth ? pixel : ColorToPixel(PixelToColor(pixel, src), dst));

@@ -85,7 +85,8 @@ enum : int16_t {
     srcCopy = 0,       // every pixel; nearest-neighbour scaling when the sizes differ
     srcOr = 1,         // text: only the letters are drawn (the text mode of a new world)
     transparent = 36,  // source pixels equal to the destination's background (white) are skipped
-    ditherCopy = 64,   // as srcCopy (depth conversion keeps each channel's top bits)
+    ditherCopy = 64,   // as srcCopy, but smoothed when scaling: each destination pixel is the
+                       // average of the source pixels under it
 };
 
 // Copies srcRect of src into dstRect of dst (each in its own map's

@@ -167,7 +167,8 @@ TEST_F(ReplayGamesTest, APlayedRecordingRepeatsTheHeroStepByStepFromExactlyTheBi
     EXPECT_NE(recorded[last].left, recorded[0].left) << "the script moved the hero";
 
     gameTIME = Time{7, 30, 15};
-    timeINFO = TimeInfo{40, 44};
+    timeINFO.lastAdvance = 40;
+    timeINFO.stepCount = 44;
     testing::internal::CaptureStderr();
     const std::vector<FrameStart> played = Play("New Replay.ru3replay");
     const std::string said = testing::internal::GetCapturedStderr();
