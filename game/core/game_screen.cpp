@@ -264,6 +264,7 @@ void AnimationLoop() {
         AnimateSwitches();
         AnimateRocks();
         AnimateLifts();
+        AnimateExtras();
         if (mainREPLAY.GetState() == kReplayStopped && !storyMODE) {
             mainREPLAY.Reset();
             gameOVER = 1;

@@ -67,6 +67,18 @@ void SetupDefaultSky() {
     LoadImageRU3("Sky/Day Sky", scenePMAP, &at, nullptr);
 }
 
+// The mountain strip behind the room, loaded once while it stays loaded.
+void LoadMountainStrip() {
+    if (levelEXTRA.stripLoaded) return;
+    if (levelEXTRA.sceneryKind == 4) {
+        Rect at = mainRECT;
+        LoadImageRU3("Enemies/Enemies", enemyPMAP, &at, nullptr);
+    }
+    LoadImageRU3("Scenery/Mountains", backStripPMAP, 0, 0, &levelEXTRA.stripRect);
+    levelEXTRA.sceneryKind = 2;
+    levelEXTRA.stripLoaded = 1;
+}
+
 void SetupLevelView() {
     CheckScrolling();
     mainLEVEL.SetDestRect(&viewRECT);
@@ -138,6 +150,7 @@ uint8_t GoToLevel(const char* name, uint8_t custom, const char* setName) {
         SetupDefaultSky();
     CalcSkyColors();
     UpdateSkyColors(1);
+    LoadMountainStrip();
     SetupLevelView();
 
     PlaceHeroStart();

@@ -1,6 +1,9 @@
 #include "game/objects/extras.h"
 
+#include "engine/blit/ripple.h"
 #include "engine/core/call_trace.h"
+#include "game/core/game_records.h"
+#include "game/view/day_night.h"
 
 void MoveBricks() { TraceCall("MoveBricks"); }
 void MoveRopes() { TraceCall("MoveRopes"); }
@@ -12,3 +15,11 @@ void AnimateSprite_Fire(SpriteClass*) {}
 void DoSmokePuff(int16_t, int16_t) {}
 void DoDust(int16_t, int16_t, int8_t) {}
 void AnimateBombExploding(Hero&) {}
+
+void AnimateExtras() {
+    if (FPLACE.present) {
+        FPLACE.count = uint8_t((FPLACE.count + 1) & 3);
+        AdvanceRipple(AdvanceRipple(&FPLACE.ripple));
+    }
+    AnimateStars();
+}

@@ -1,5 +1,6 @@
 // The extras' steps that the game screen calls: falling bricks, ropes,
-// traps, flames, smoke and dust. Not built yet: each does nothing.
+// traps, flames, smoke and dust. Not built yet: each does nothing, but for
+// what AnimateExtras says.
 #pragma once
 
 #include <cstdint>
@@ -20,3 +21,6 @@ void AnimateSprite_Fire(SpriteClass* sprite);
 void DoSmokePuff(int16_t h, int16_t v);
 void DoDust(int16_t h, int16_t v, int8_t dir);
 void AnimateBombExploding(Hero& hero);
+// The extras' animation step, as far as it is built: the fireplace's flicker
+// (0, 1, 2, 3, 0 ...) and its ripple advanced twice, and the stars' fades.
+void AnimateExtras();

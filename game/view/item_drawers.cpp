@@ -16,6 +16,7 @@
 #include "game/core/pools.h"
 #include "game/core/view_rects.h"
 #include "game/core/work_pixmaps.h"
+#include "game/view/clock_drawing.h"
 #include "game/view/drawer_frames.h"
 #include "game/view/projectile_drawers.h"
 #include "game/view/shadow_mode.h"
@@ -173,8 +174,7 @@ void DrawItems(uint8_t layer) {
 void DrawSwitch() {
     TraceCall("DrawSwitch");
     DrawPulledSwitch();
-    // The wall clock's drawer belongs here, between the switch and the
-    // extras, in both passes; it comes with the clocks.
+    DrawClock();
     for (extraNum = int8_t(EXTRA.Size() - 1); extraNum >= 0; extraNum--) {
         const SpriteVT& extra = EXTRA[uint32_t(extraNum)];
         if (OnLayer(extra, 0)) DrawBackExtra(extra);

@@ -14,8 +14,8 @@
 void DrawTreasure(uint8_t layer);
 // The other pickups of the layer, then the item shines.
 void DrawItems(uint8_t layer);
-// The switch being pulled, then the extras of layer 0 that need more than a
-// blit: cogwheels, slot machines, fires with their glows, and glows.
+// The switch being pulled, the wall clocks, then the extras of layer 0 that
+// need more than a blit: cogwheels, slot machines, fires with their glows, and glows.
 // A switch of another action than the pull chain or the electric switch is
 // a fatal error.
 void DrawSwitch();

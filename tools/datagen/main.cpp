@@ -30,6 +30,7 @@
 #include "piece_sets.h"
 #include "platform/audio_device.h"
 #include "platform/toolkit/window_screen.h"
+#include "scenery_pictures.h"
 #include "sounds.h"
 
 namespace {
@@ -52,6 +53,7 @@ constexpr SampleKind kSampleKinds[] = {
     {"application resources", WriteApplicationResources, CheckApplicationResources},
     {"colour and math tables", WriteColourMathTables, CheckColourMathTables},
     {"castle sky", WriteCastleSky, CheckCastleSky},
+    {"scenery pictures", WriteSceneryPictures, CheckSceneryPictures},
     {"castle rooms", WriteCastleRooms, CheckCastleRooms},
     {"ledges room", WriteLedgesRoom, CheckLedgesRoom},
     {"hazard room", WriteHazardRoom, CheckHazardRoom},
