@@ -1,7 +1,8 @@
 // The scenario harness: the real program on the sample castle, run step by
 // step with scripted input. Every setting that could change a game is
 // pinned (the seed, the skill, the hero, holidays, "Enhanced FPS", "Skip
-// Frames", "Show FPS", "Show Replay Info" and the mirrored view), the clock
+// Frames", "Show FPS", "Show Replay Info", the mirrored view and the time of
+// day), the clock
 // is virtual and the script's bits enter as the keyboard record that the
 // input merge reads, so a scenario plays the same game on every run. A
 // scenario may read the keys instead (its keys then go down and up through
@@ -43,6 +44,7 @@
 #include "game/screens/main_screen.h"
 #include "game/screens/preferences.h"
 #include "game/screens/replay_info.h"
+#include "game/view/day_night.h"
 #include "support/headless_game.h"
 #include "support/game_state_hash.h"
 
@@ -83,6 +85,7 @@ struct ScenarioSettings {
     // The lives the game starts with (a game starts with none, and only
     // the safe rooms fill them up).
     uint8_t lives = 0;
+    Time time{12, 0, 0};  // the game clock at the start
 };
 
 class GameHarness {
@@ -264,6 +267,11 @@ private:
         // The sky's drift runs on from game to game; each scenario starts
         // it from the same place.
         mainLEVEL.skyMap.driftSumH = mainLEVEL.skyMap.driftSumV = 0;
+        // The day-night clock runs on from game to game too: each scenario
+        // starts at its own time with the sun and moon yet to rise.
+        gameTIME = settings.time;
+        ResetClockCounters();
+        SUNMOON[0].base.on = SUNMOON[1].base.on = 0;
     }
 
     static InputData InputOf(uint32_t bits, int16_t aimDelta) {

@@ -25,6 +25,7 @@
 #include "game/core/pools.h"
 #include "game/hero/hero_harm.h"
 #include "game/hero/screen_shake.h"
+#include "game/view/day_night.h"
 
 class GameStateWriter {
 public:
@@ -200,6 +201,8 @@ public:
         Put(gamePLAY, gamePAUSE, gameOVER, gameQUIT, gameSAVE, inputsLOCK, storyMODE, bknightDEFEAT, inMAZE, inLABY,
             replayFF, halloweenMODE, christmasMODE, clockON, timeSPEED, deathExtend, shakeCOUNT);
         Put(shakeDIR);
+        Put(gameTIME.hour, gameTIME.minute, gameTIME.second, timeINFO.running, timeINFO.starsShown,
+            timeINFO.lastAdvance, timeINFO.stepCount, skyFade, levelEXTRA.roosterDelay);
     }
 
     void CameraAndView() {
