@@ -264,7 +264,6 @@ void AnimationLoop() {
         AnimateSwitches();
         AnimateRocks();
         AnimateLifts();
-        AnimateExtras();
         if (mainREPLAY.GetState() == kReplayStopped && !storyMODE) {
             mainREPLAY.Reset();
             gameOVER = 1;

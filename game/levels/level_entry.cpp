@@ -152,6 +152,7 @@ uint8_t GoToLevel(const char* name, uint8_t custom, const char* setName) {
     UpdateSkyColors(1);
     LoadMountainStrip();
     SetupLevelView();
+    MoveSunMoon();
 
     PlaceHeroStart();
     PlaceObjects();

@@ -17,9 +17,9 @@ void DoDust(int16_t, int16_t, int8_t) {}
 void AnimateBombExploding(Hero&) {}
 
 void AnimateExtras() {
+    AnimateStars();
     if (FPLACE.present) {
         FPLACE.count = uint8_t((FPLACE.count + 1) & 3);
         AdvanceRipple(AdvanceRipple(&FPLACE.ripple));
     }
-    AnimateStars();
 }

@@ -180,6 +180,7 @@ void ShowStars() {
         STAR[i].base.on = 1;
         STAR[i].color.alpha = 32;
         STAR[i].dirV = 1;
+        STAR[i].timer = 0;
     }
 }
 
@@ -188,6 +189,7 @@ void HideStars() {
         STAR[i].base.on = 0;
         STAR[i].color.alpha = 0;
         STAR[i].dirV = -1;
+        STAR[i].timer = 0;
     }
 }
 

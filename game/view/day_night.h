@@ -63,6 +63,10 @@ void CalcSkyColors();
 // pixels each.
 void UpdateSkyColors(uint8_t full);
 
+// Every star shown at full brightness, or hidden, with its fade delay
+// cleared: a full sky update (a level's entry, a replay's start) leaves the
+// stars in one state whatever came before, so their fades run on the same
+// steps in a replay as in its recording.
 void ShowStars();
 void HideStars();
 // Stars shown outside 05:00 to 18:10, hidden inside.

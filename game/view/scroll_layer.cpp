@@ -61,13 +61,13 @@ void DrawScrollingForeground() {
 
 void DrawTorches(const Rect* clip) {
     TraceCall("DrawTorches");
-    PixMapHandle alpha = GetPixMapAlpha(torchPMAP);
     for (torchNum = 7; torchNum >= 0; torchNum--) {
         SpriteVT& torch = TORCH[torchNum];
         if (!torch.base.on) continue;
-        const Frame* frame = torch.base.CurrentFrame();
-        const Rect source = frame->rect;
+        // The torches' sheet is only looked up for a torch that is lit: a
+        // room without torches may have none loaded.
+        const Rect source = torch.base.CurrentFrame()->rect;
         CopyScaleSpriteRGB(torchPMAP, buildPMAP, nullptr, &source, &torch.base.drawRect, clip, 0, -1, nullptr,
-                           nullptr, 0, 0, 0, nullptr, alpha, nullptr);
+                           nullptr, 0, 0, 0, nullptr, GetPixMapAlpha(torchPMAP), nullptr);
     }
 }

@@ -25,14 +25,15 @@
 
 namespace {
 
-// What a frame starts with: the hero where the earlier steps left him and
-// the bits the recorder has used so far.
+// What a frame starts with: the hero where the earlier steps left him, the
+// bits the recorder has used so far and the day-night clock's step count.
 struct FrameStart {
     int16_t left, top;
     int8_t facing;
     int32_t bits;
     int16_t recorder;
     std::string level;
+    int32_t clockSteps;
     bool operator==(const FrameStart& other) const {
         return left == other.left && top == other.top && facing == other.facing && level == other.level;
     }
@@ -90,7 +91,8 @@ protected:
             const int frame = int(frames.size());
             frames.push_back({HERO.base.rect.left, HERO.base.rect.top, HERO.facing, mainREPLAY.bitCount, mainREPLAY.GetState(),
                               std::string(reinterpret_cast<const char*>(mainLEVEL.levelName + 1),
-                                          mainLEVEL.levelName[0])});
+                                          mainLEVEL.levelName[0]),
+                              timeINFO.stepCount});
             if (script) script(frame);
             if (frame == kFrameLimit) CloseScreen();
         });
@@ -178,10 +180,11 @@ TEST_F(ReplayGamesTest, APlayedRecordingRepeatsTheHeroStepByStepFromExactlyTheBi
     for (int frame = 0; frame <= last; frame++) {
         EXPECT_TRUE(played[frame] == recorded[frame]) << "frame " << frame;
         EXPECT_EQ(played[frame].bits, recorded[frame].bits) << "frame " << frame;
+        // The clock's counts start from 0 in both, whatever they were.
+        EXPECT_EQ(played[frame].clockSteps, recorded[frame].clockSteps) << "frame " << frame;
     }
     EXPECT_GE(played.back().bits, bitsWritten) << "playback reads every bit written";
-    EXPECT_EQ(timeINFO.stepCount, 0);
-    EXPECT_EQ(timeINFO.lastAdvance, 0);
+    EXPECT_EQ(timeINFO.lastAdvance, timeINFO.stepCount) << "the clock advanced on the last step";
     EXPECT_EQ(heroFILE.replay, 1);
     EXPECT_EQ(mainREPLAY.GetState(), kReplayIdle);
     EXPECT_EQ(mainREPLAY.file, nullptr);

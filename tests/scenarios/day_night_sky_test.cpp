@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "game/view/day_night.h"
 #include "scenarios/scenario_script.h"
@@ -41,6 +42,37 @@ TEST_F(DayNightSky, MorningDuskAndMidnightDrawTheirOwnSkies) {
     EXPECT_NE(dusk, midnight);
     EXPECT_NE(morning, midnight);
     EXPECT_EQ(SkyAt(Time{18, 30, 0}, "18-30"), dusk);
+}
+
+// Recorded at night, at dusk and at dawn in a room with the animal calls on
+// (set by hand until the level's objects set them): the crickets', the
+// owl's and the rooster's draws and the stars' draws and fades play back on
+// the same steps, the state the same every step.
+TEST_F(DayNightSky, RecordingsAtNightDuskAndDawnPlayBackWithTheSameStateEveryStep) {
+    const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-night.ru3replay";
+    const struct {
+        Time start;
+        bool calls;  // the animals call at this hour (none at 18:xx)
+    } kCases[] = {{{23, 0, 0}, true}, {{18, 9, 40}, false}, {{5, 30, 40}, true}};
+    for (const auto& [start, calls] : kCases) {
+        SCOPED_TRACE(testing::Message() << int(start.hour) << ":" << int(start.minute) << ":" << int(start.second));
+        GameHarness::Settings settings;
+        settings.time = start;
+        settings.prepare = [] { levelEXTRA.ambientSounds = 1; };
+        GameHarness game;
+        const std::vector<StepHashes> recorded = game.Record(file, "Ante Room ll", 120, WalkStep, settings);
+        ASSERT_EQ(recorded.size(), 120u);
+        const std::vector<StepHashes> played = game.Play(file, settings);
+        ASSERT_GE(played.size(), recorded.size());
+        for (size_t i = 0; i < recorded.size(); i++) ASSERT_EQ(played[i].state, recorded[i].state) << "step " << i;
+
+        if (!calls) continue;
+        // The calls do draw: the same walk without them is another game.
+        settings.prepare = nullptr;
+        const std::vector<StepHashes> quiet = game.Record(file, "Ante Room ll", 120, WalkStep, settings);
+        ASSERT_EQ(quiet.size(), 120u);
+        EXPECT_NE(quiet.back().state, recorded.back().state);
+    }
 }
 
 }  // namespace

@@ -86,6 +86,9 @@ struct ScenarioSettings {
     // the safe rooms fill them up).
     uint8_t lives = 0;
     Time time{12, 0, 0};  // the game clock at the start
+    // Run on the opened level before its first step, in a recorded and in a
+    // played game alike: sets up what the level's objects do not place yet.
+    std::function<void()> prepare;
 };
 
 class GameHarness {
@@ -109,6 +112,7 @@ public:
         SetKeyboardScript(&script);
         // With "Enhanced FPS" the first frame carries no step: it is run
         // here, so that every Step starts on a frame with one.
+        if (settings.prepare) settings.prepare();
         if (PREFS.enhancedFPS && !fpsInterpolate) Frame();
         open = true;
     }
@@ -152,6 +156,7 @@ public:
         mainREPLAY.file = std::fopen(file.c_str(), "wb");
         if (!mainREPLAY.file) return {};
         return RunNoting(RecordReplay, [&](int step) {
+            if (step == 0 && settings.prepare) settings.prepare();
             if (step == steps) {
                 mainREPLAY.Stop();
                 return false;
@@ -170,7 +175,8 @@ public:
         Pin(settings);
         const FSRef ref{file};
         if (AE_OpenFile(&ref) != 0 || !mainREPLAY.file) return {};
-        return RunNoting(PlayReplay, [this](int step) {
+        return RunNoting(PlayReplay, [this, &settings](int step) {
+            if (step == 0 && settings.prepare) settings.prepare();
             ScriptInput(0, 0);
             return step < kPlayLimit;
         });
