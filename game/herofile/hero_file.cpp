@@ -34,6 +34,11 @@ constexpr StockCount kStockCounts[] = {
 
 void HeroFile::CalculateScore(uint8_t flag) { heroInfo.score = 0; }
 
+void HeroFile::CustomLevelsName(int8_t slot, StringPtr name) const {
+    name[0] = 0;
+    if (slot >= 0 && slot < 4) CopyString255(customLevels[slot], name);
+}
+
 void HeroFile::SavePrefs(uint8_t toReplay) {
     if (!toReplay) return;
     PlistRoot prefs;
@@ -102,9 +107,4 @@ void HeroFile::DefaultKeys() {
     const uint8_t keys[9] = {kKeyA, kKeyD, kKeyW, kKeyS, kKeyQ, kKeyE, kKeySpace, kKeyReturn, kKeyTab};
     std::copy(std::begin(chars), std::end(chars), keyChar);
     std::copy(std::begin(keys), std::end(keys), keyNum);
-}
-
-void HeroFile::CustomLevelsName(int8_t slot, StringPtr name) const {
-    name[0] = 0;
-    if (slot >= 0 && slot < 4) CopyString255(customLevels[slot], name);
 }

@@ -3,28 +3,39 @@
 #include <cmath>
 
 #include "engine/app/startup.h"
+#include "engine/blit/sprite_blitter.h"
 #include "engine/core/call_trace.h"
 #include "engine/pixels/graphics_hooks.h"
 #include "engine/pixels/main_window.h"
 #include "engine/pixels/main_colour_table.h"
 #include "engine/pixels/port_stack.h"
+#include "engine/pixels/quickdraw_text.h"
+#include "engine/sprites/level_view.h"
+#include "engine/text/strings.h"
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
 #include "game/core/view_rects.h"
 #include "game/core/pools.h"
 #include "game/core/work_pixmaps.h"
+#include "game/herofile/hero_file.h"
+#include "game/screens/text_box.h"
 #include "game/view/shadow_mode.h"
 #include "game/view/sprite_draw_wrappers.h"
 #include "platform/toolkit/drawing.h"
 #include "platform/toolkit/fixed_math.h"
 #include "platform/toolkit/pen.h"
 #include "platform/toolkit/regions.h"
+#include "platform/toolkit/text.h"
 
 Rect clockRECT;
 
 namespace {
 
 constexpr int16_t kWallClockFrames = 281;
+constexpr int8_t kLabelLayer = 3;
+// The laboratory's four custom-level slots, by the piece that stands for
+// each.
+constexpr uint16_t kSlotPieces[4] = {16073, 15563, 15564, 15565};
 constexpr int32_t kQuarterCircle = 750, kThirdCircle = 1000;
 
 int32_t FromTwelveOClock(int32_t angle) {
@@ -75,6 +86,59 @@ void DrawTriangleHand(const Rect& doubled, int32_t angle, int32_t length, int32_
     DisposeRgn(hand);
 }
 
+int8_t SlotOfPiece(uint16_t piece) {
+    for (int8_t slot = 0; slot < 4; slot++)
+        if (kSlotPieces[slot] == piece) return slot;
+    return -1;
+}
+
+// The slot's custom level set named beside its piece, lit in the slot's
+// green. The piece's place is turned into view coordinates, so the label
+// stays by its piece however the view scrolls. With the view mirrored the
+// label is mirrored in place first, to read the right way round after.
+void DrawLabel(int32_t cell, int8_t slot) {
+    Rect box = mainLEVEL.GetPieceRect(cell);
+    const ViewPlacement view = CurrentViewPlacement();
+    box.left = int16_t(box.right + 4 + view.ToScreenH());
+    box.top = int16_t(box.top - 25 + view.ToScreenV());
+    box.right = int16_t(box.left + 56);
+    box.bottom = int16_t(box.top + 32);
+    Str31 name;
+    heroFILE.CustomLevelsName(slot, name);
+    SmartcaseString(name);
+
+    PushPort();
+    SetPort_(buildPMAP, nullptr);
+    RgnHandle savedClip = NewRgn();
+    GetClip(savedClip);
+    ClipRect(&box);
+    PushTextParams();
+    TextSize(9);
+    TextFont(genevaFONT);
+    const RGBColor green{0, uint16_t(levelEXTRA.labelBright[slot] & 0xFFFF), 0};
+    RGBForeColor(&green);
+    DrawTextBox(name, &box);
+    if (heroFILE.videoFlipH) {
+        CopySprite(buildPMAP, savePMAP, nullptr, &box, &box, &mainRECT, 0, -1, nullptr, nullptr, 0, 0, 0, nullptr);
+        CopySprite(savePMAP, buildPMAP, nullptr, &box, &box, &mainRECT, 0, -1, nullptr, nullptr, 1, 0, 0, nullptr);
+    }
+    RGBForeColor(&blackRGB);
+    SetClip(savedClip);
+    DisposeRgn(savedClip);
+    PopTextParams();
+    PopPort();
+}
+
+// The labels of the laboratory's slots; none in a replay, whose hero has
+// other sets or none.
+void DrawLaboratoryLabels() {
+    if (!levelEXTRA.laboratory || heroFILE.replay) return;
+    for (int32_t cell = 0; cell < mainLEVEL.NumPieces(); cell++) {
+        const int8_t slot = SlotOfPiece(mainLEVEL.GetPiece(kLabelLayer, cell));
+        if (slot >= 0) DrawLabel(cell, slot);
+    }
+}
+
 }  // namespace
 
 int32_t HourHandAngle() {
@@ -112,12 +176,14 @@ void DrawClock() {
 
 void DrawTowerClock() {
     TraceCall("DrawTowerClock");
-    if (!clockON) return;
-    const Rect doubled = Doubled(clockRECT);
-    CopyBits(*buildPMAP, *backPMAP, &clockRECT, &doubled, srcCopy, nullptr);
-    BeginHands();
-    DrawTriangleHand(doubled, HourHandAngle(), 40, 6);
-    DrawTriangleHand(doubled, MinuteHandAngle(), 56, 4);
-    FinishHands();
-    CopyBits(*backPMAP, *buildPMAP, &doubled, &clockRECT, ditherCopy, nullptr);
+    if (clockON) {
+        const Rect doubled = Doubled(clockRECT);
+        CopyBits(*buildPMAP, *backPMAP, &clockRECT, &doubled, srcCopy, nullptr);
+        BeginHands();
+        DrawTriangleHand(doubled, HourHandAngle(), 40, 6);
+        DrawTriangleHand(doubled, MinuteHandAngle(), 56, 4);
+        FinishHands();
+        CopyBits(*backPMAP, *buildPMAP, &doubled, &clockRECT, ditherCopy, nullptr);
+    }
+    DrawLaboratoryLabels();
 }

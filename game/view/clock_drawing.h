@@ -20,7 +20,8 @@ Point ClockHandPoint(int16_t centreH, int16_t centreV, int32_t angle, int32_t ra
 // Every active wall clock, 31 down to 0, with its hands; in the shadow pass
 // only its shadow.
 void DrawClock();
-// The room's tower clock, when it has one: two filled triangular hands.
+// The room's tower clock, when it has one: two filled triangular hands; in
+// the laboratory, the names of the custom level sets beside their pieces.
 void DrawTowerClock();
 
 // The room has a tower clock, and where its face is on the screen.
