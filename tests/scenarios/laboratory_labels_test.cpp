@@ -5,7 +5,6 @@
 // the hero's set name and the label's brightness.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <vector>
 
 #include "engine/sprites/level_view.h"
@@ -13,6 +12,7 @@
 #include "game/herofile/hero_file.h"
 #include "game/view/clock_drawing.h"
 #include "platform/toolkit/rects.h"
+#include "scenarios/build_pixels.h"
 #include "scenarios/scenario_script.h"
 
 namespace {
@@ -33,7 +33,7 @@ protected:
         levelEXTRA.laboratory = 1;
         levelEXTRA.labelBright[2] = 0xFFFF;
         CToPStr("dark tower", heroFILE.customLevels[2]);
-        frame = Pixels();
+        frame = BuildPixels();
     }
     void TearDown() override {
         if (IsSkipped()) return;
@@ -60,26 +60,12 @@ protected:
         const int16_t left = int16_t(r.right + 4), top = int16_t(r.top - 25);
         return Rect{top, left, int16_t(top + 32), int16_t(left + 56)};
     }
-    static std::vector<uint16_t> Pixels() {
-        const PixMap& map = **buildPMAP;
-        std::vector<uint16_t> pixels(640 * 480);
-        for (int v = 0; v < 480; v++)
-            std::memcpy(&pixels[size_t(v) * 640], static_cast<const uint8_t*>(map.baseAddr) + v * PixMapStride(&map),
-                        640 * 2);
-        return pixels;
-    }
-    static void Restore(const std::vector<uint16_t>& pixels) {
-        const PixMap& map = **buildPMAP;
-        for (int v = 0; v < 480; v++)
-            std::memcpy(static_cast<uint8_t*>(map.baseAddr) + v * PixMapStride(&map), &pixels[size_t(v) * 640],
-                        640 * 2);
-    }
     // The label drawn over the frame; the pixels it changed, each inside
     // the box.
     std::vector<uint16_t> DrawnLabel(int* changed) {
-        Restore(frame);
+        PutBuildPixels(frame);
         DrawTowerClock();
-        const std::vector<uint16_t> after = Pixels();
+        const std::vector<uint16_t> after = BuildPixels();
         const Rect box = LabelBox();
         *changed = 0;
         for (int v = 0; v < 480; v++)
@@ -115,8 +101,9 @@ TEST_F(LaboratoryLabels, TheSetsNameIsDrawnBesideItsPieceWhereverTheViewIs) {
     levelEXTRA.labelBright[2] = 0;
     const std::vector<uint16_t> dark = DrawnLabel(&changed);
     EXPECT_GT(changed, 20);
-    for (size_t i = 0; i < dark.size(); i++)
+    for (size_t i = 0; i < dark.size(); i++) {
         if (dark[i] != frame[i]) ASSERT_LE((dark[i] >> 5) & 31, (frame[i] >> 5) & 31) << "a brightness of 0 is black";
+    }
 }
 
 TEST_F(LaboratoryLabels, AMirroredViewGetsTheLabelMirroredInPlace) {

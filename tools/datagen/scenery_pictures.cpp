@@ -12,6 +12,8 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr int16_t kWidth = 640, kMountainsHeight = 136, kForestHeight = 64;
 constexpr const char* kMountains = "Scenery/Mountains";
 constexpr const char* kForest = "Scenery/Forest Foreground";
+constexpr const char* kFireplace = "Objects/Fireplace";
+constexpr int16_t kFireplaceWidth = 320, kFireplaceHeight = 208;
 
 std::string PicturePath(const std::string& dataFolder, const std::string& name) {
     return dataFolder + "/RU3 Graphics.ru3data/" + name + ".png";
@@ -39,6 +41,40 @@ Canvas Silhouette(int16_t height, Colour near, Colour far, double base, double a
     return canvas;
 }
 
+void Dot(Canvas& canvas, int h, int v, Colour c) {
+    FillBox(canvas, Rect{int16_t(v), int16_t(h), int16_t(v + 1), int16_t(h + 1)}, c);
+}
+
+// The fire turned a quarter turn into the 56 columns that end at `right`:
+// each row a tongue of flame, yellow at its root on the right, red toward
+// its tip.
+void PaintFire(Canvas& canvas, int right) {
+    for (int v = 0; v < 144; v++) {
+        const int tongue = 20 + int(std::lround(14 * std::sin(v * 0.31) + 8 * std::sin(v * 0.83)));
+        for (int depth = 0; depth < tongue && depth < 56; depth++) {
+            const int heat = 255 - depth * 255 / 56;
+            Dot(canvas, right - 1 - depth, v, Colour{0xE0, uint8_t(0x30 + heat * 0xA0 / 255), uint8_t(heat / 8), 0xFF});
+        }
+    }
+}
+
+// The fireplace's work picture: the ripple's mask (white, written all over)
+// at columns 0-56, the fire on dark embers at columns 56-112 (the embers
+// show nowhere, but the ripple shifts them under the flames' edges), the
+// work column at 112-168 left see-through, and the flicker's glow, a pale
+// orange oval on see-through white, at (0, 144)-(160, 208).
+Canvas Fireplace() {
+    Canvas canvas(kFireplaceWidth, kFireplaceHeight);
+    FillBox(canvas, Rect{0, 56, 144, 112}, Colour{0x60, 0x18, 0x08, 0xFF});
+    PaintFire(canvas, 112);
+    for (int v = 0; v < 64; v++)
+        for (int h = 0; h < 160; h++) {
+            const double x = (h - 80) / 80.0, y = (v - 40) / 40.0, r = x * x + y * y;
+            if (r < 1) Dot(canvas, h, 144 + v, Colour{0xE0, uint8_t(0xA0 + 0x30 * r), uint8_t(0x70 + 0x50 * r), 0xFF});
+        }
+    return canvas;
+}
+
 }  // namespace
 
 void WriteSceneryPictures(const std::string& dataFolder, std::string* problems) {
@@ -52,6 +88,13 @@ void WriteSceneryPictures(const std::string& dataFolder, std::string* problems) 
     bool written = SaveCanvas(mountains, PicturePath(dataFolder, kMountains));
     written &= SaveAlphaOf(mountains, PicturePath(dataFolder, std::string(kMountains) + " (alpha)"));
     written &= SaveCanvas(forest, PicturePath(dataFolder, kForest));
+    const Canvas fireplace = Fireplace();
+    written &= SaveCanvas(fireplace, PicturePath(dataFolder, kFireplace));
+    // Its alpha: the flames' shape over the work column, where the rippled
+    // fire is drawn from.
+    Canvas fireplaceShape(kFireplaceWidth, kFireplaceHeight);
+    PaintFire(fireplaceShape, 168);
+    written &= SaveAlphaOf(fireplaceShape, PicturePath(dataFolder, std::string(kFireplace) + " (alpha)"));
     if (!written) *problems += "the scenery pictures could not be written\n";
 }
 
@@ -62,7 +105,9 @@ void CheckSceneryPictures(const std::string& dataFolder, std::string* problems) 
     };
     const Expected expected[] = {{kMountains, kWidth, kMountainsHeight},
                                  {std::string(kMountains) + " (alpha)", kWidth, kMountainsHeight},
-                                 {kForest, kWidth, kForestHeight}};
+                                 {kForest, kWidth, kForestHeight},
+                                 {kFireplace, kFireplaceWidth, kFireplaceHeight},
+                                 {std::string(kFireplace) + " (alpha)", kFireplaceWidth, kFireplaceHeight}};
     for (const Expected& e : expected) {
         int32_t w = 0, h = 0;
         const std::string path = PicturePath(dataFolder, e.name);

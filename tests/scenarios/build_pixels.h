@@ -1,0 +1,25 @@
+// The build picture's 640 x 480 pixels kept and put back, so that a test can
+// draw one thing over the same frame several times and see what it changed.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "engine/pixels/main_window.h"
+#include "platform/toolkit/pixmap.h"
+
+inline std::vector<uint16_t> BuildPixels() {
+    const PixMap& map = **buildPMAP;
+    std::vector<uint16_t> pixels(640 * 480);
+    for (int v = 0; v < 480; v++)
+        std::memcpy(&pixels[size_t(v) * 640], static_cast<const uint8_t*>(map.baseAddr) + v * PixMapStride(&map),
+                    640 * 2);
+    return pixels;
+}
+
+inline void PutBuildPixels(const std::vector<uint16_t>& pixels) {
+    const PixMap& map = **buildPMAP;
+    for (int v = 0; v < 480; v++)
+        std::memcpy(static_cast<uint8_t*>(map.baseAddr) + v * PixMapStride(&map), &pixels[size_t(v) * 640], 640 * 2);
+}

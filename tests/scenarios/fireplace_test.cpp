@@ -1,0 +1,89 @@
+// The fireplace of "Ante Room ll", set up by hand until the level's objects
+// place it: the glow shows on flicker 2 and 3 only, the shimmering fire is
+// drawn every frame. The frames are written as "fireplace <n>.png" in the
+// build folder to be looked at.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/application.h"
+#include "engine/pixels/graphics_hooks.h"
+#include "engine/pixels/pixmap_registry.h"
+#include "game/core/game_images.h"
+#include "game/core/game_records.h"
+#include "game/core/work_pixmaps.h"
+#include "game/view/fireplace_drawing.h"
+#include "scenarios/build_pixels.h"
+#include "scenarios/scenario_script.h"
+
+namespace {
+
+class FireplaceDrawing : public testing::Test {
+protected:
+    static void SetUpTestSuite() { GameHarness::Start(); }
+    static void TearDownTestSuite() { LeaveProgramSeams(); }
+    void SetUp() override {
+        if (!GameHarness::Start()) GTEST_SKIP() << "no display: run under xvfb-run";
+        game.OpenLevel("Ante Room ll");
+        game.Step(0);
+        // As the room's special objects make and fill it.
+        if (!tempPMAP) {
+            const Rect bounds{0, 0, 208, 320};
+            ASSERT_EQ(CreatePixMap2(int8_t(APPL.buildDepth), &tempPMAP, &bounds, 1, 0, 0), 0);
+        }
+        LoadImageRU3("Objects/Fireplace", tempPMAP, 0, 0, nullptr);
+        LoadImageRU3("Objects/Fireplace (alpha)", GetPixMapAlpha(tempPMAP), 0, 0, nullptr);
+        FPLACE.present = 1;
+        FPLACE.destRect = Rect{360, 248, 416, 392};
+        FPLACE.ripple.Init();
+        FPLACE.ripple.target = 4;
+        FPLACE.ripple.strength = 64;
+        frameHash = GameHarness::PixelHash();
+        framePixels = BuildPixels();
+    }
+    void TearDown() override {
+        if (!IsSkipped()) FPLACE.Init();
+    }
+    // Whether any pixel of the rectangle differs from the frame's.
+    bool Changed(const Rect& r) const {
+        const std::vector<uint16_t> now = BuildPixels();
+        for (int v = r.top; v < r.bottom; v++)
+            for (int h = r.left; h < r.right; h++)
+                if (now[size_t(v) * 640 + h] != framePixels[size_t(v) * 640 + h]) return true;
+        return false;
+    }
+
+    GameHarness game;
+    uint64_t frameHash = 0;
+    std::vector<uint16_t> framePixels;
+};
+
+TEST_F(FireplaceDrawing, TheGlowShowsOnFlickerTwoAndThreeAndTheFireEveryFrame) {
+    const Rect fire{360, 248, 416, 392};
+    const Rect glowOnly{352, 240, 360, 400};  // the glow's band above the fire
+    for (uint8_t flicker = 0; flicker < 4; flicker++) {
+        SCOPED_TRACE(int(flicker));
+        PutBuildPixels(framePixels);
+        FPLACE.count = flicker;
+        DrawFireplace_A();
+        EXPECT_EQ(Changed(glowOnly), flicker >= 2);
+        PutBuildPixels(framePixels);
+        AdvanceRipple(AdvanceRipple(&FPLACE.ripple));
+        DrawFireplace_B();
+        EXPECT_TRUE(Changed(fire));
+        EXPECT_FALSE(Changed(glowOnly)) << "the fire stays in its rectangle";
+        // The frame as the game view draws it: the glow, then the fire.
+        PutBuildPixels(framePixels);
+        DrawFireplace_A();
+        DrawFireplace_B();
+        GameHarness::ExportPNG(std::string(DTV_SAMPLE_DATA_DIR) + "/fireplace " + std::to_string(flicker) + ".png");
+    }
+    FPLACE.present = 0;
+    PutBuildPixels(framePixels);
+    DrawFireplace_A();
+    DrawFireplace_B();
+    EXPECT_EQ(GameHarness::PixelHash(), frameHash) << "no fireplace, nothing drawn";
+}
+
+}  // namespace
