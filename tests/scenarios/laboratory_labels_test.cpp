@@ -102,7 +102,8 @@ TEST_F(LaboratoryLabels, TheSetsNameIsDrawnBesideItsPieceWhereverTheViewIs) {
     const std::vector<uint16_t> dark = DrawnLabel(&changed);
     EXPECT_GT(changed, 20);
     for (size_t i = 0; i < dark.size(); i++) {
-        if (dark[i] != frame[i]) ASSERT_LE((dark[i] >> 5) & 31, (frame[i] >> 5) & 31) << "a brightness of 0 is black";
+        if (dark[i] == frame[i]) continue;
+        ASSERT_LE((dark[i] >> 5) & 31, (frame[i] >> 5) & 31) << "a brightness of 0 is black";
     }
 }
 
