@@ -280,7 +280,8 @@ void CopyBits(const PixMap* src, PixMap* dst, const Rect* srcRect, const Rect* d
     int32_t bottom = std::min<int32_t>(dstRect->bottom, dst->bounds.bottom);
     int32_t right = std::min<int32_t>(dstRect->right, dst->bounds.right);
     bool sameDepth = src->pixelSize == dst->pixelSize;
-    if (sameDepth && !mask && mode != transparent && src != dst) {
+    const bool smoothed = mode == ditherCopy && (srcWidth != dstWidth || srcHeight != dstHeight);
+    if (sameDepth && !mask && mode != transparent && !smoothed && src != dst) {
         switch (src->pixelSize) {
             case 8: CopySameDepth<uint8_t>(src, dst, *srcRect, *dstRect, top, left, bottom, right); return;
             case 16: CopySameDepth<uint16_t>(src, dst, *srcRect, *dstRect, top, left, bottom, right); return;
@@ -290,7 +291,6 @@ void CopyBits(const PixMap* src, PixMap* dst, const Rect* srcRect, const Rect* d
     uint32_t whiteInSource = ColorToPixel(kWhite, src);
     // At 32 bits only the colour bits make a pixel white; alpha is ignored.
     uint32_t colourBits = src->pixelSize == 32 ? 0x00FFFFFFu : 0xFFFFFFFFu;
-    const bool smoothed = mode == ditherCopy && (srcWidth != dstWidth || srcHeight != dstHeight);
     for (int32_t v = top; v < bottom; v++) {
         // Nearest source row for this destination row.
         int32_t sv = NearestSource(v, dstRect->top, dstHeight, srcRect->top, srcHeight);

@@ -15,18 +15,14 @@
 #include "game/core/work_pixmaps.h"
 #include "game/view/fireplace_drawing.h"
 #include "scenarios/build_pixels.h"
-#include "scenarios/scenario_script.h"
+#include "scenarios/ante_room_frame.h"
 
 namespace {
 
-class FireplaceDrawing : public testing::Test {
+class FireplaceDrawing : public AnteRoomFrame {
 protected:
-    static void SetUpTestSuite() { GameHarness::Start(); }
-    static void TearDownTestSuite() { LeaveProgramSeams(); }
     void SetUp() override {
-        if (!GameHarness::Start()) GTEST_SKIP() << "no display: run under xvfb-run";
-        game.OpenLevel("Ante Room ll");
-        game.Step(0);
+        if (!OpenRoom(1, 0)) GTEST_SKIP() << "no display: run under xvfb-run";
         // As the room's special objects make and fill it.
         if (!tempPMAP) {
             const Rect bounds{0, 0, 208, 320};
@@ -54,7 +50,6 @@ protected:
         return false;
     }
 
-    GameHarness game;
     uint64_t frameHash = 0;
     std::vector<uint16_t> framePixels;
 };

@@ -13,19 +13,15 @@
 #include "game/view/clock_drawing.h"
 #include "platform/toolkit/rects.h"
 #include "scenarios/build_pixels.h"
-#include "scenarios/scenario_script.h"
+#include "scenarios/ante_room_frame.h"
 
 namespace {
 
-class LaboratoryLabels : public testing::Test {
+class LaboratoryLabels : public AnteRoomFrame {
 protected:
-    static void SetUpTestSuite() { GameHarness::Start(); }
-    static void TearDownTestSuite() { LeaveProgramSeams(); }
     void SetUp() override {
-        if (!GameHarness::Start()) GTEST_SKIP() << "no display: run under xvfb-run";
-        game.OpenLevel("Ante Room ll");
         // Far enough right that the view has scrolled from the level's origin.
-        for (int i = 0; i < 60; i++) game.Step(kStepRight);
+        if (!OpenRoom(60, kStepRight)) GTEST_SKIP() << "no display: run under xvfb-run";
         view = CurrentViewPlacement();
         cell = CellNear(200, 150);
         oldPiece = mainLEVEL.GetPiece(3, cell);
@@ -78,7 +74,6 @@ protected:
         return after;
     }
 
-    GameHarness game;
     ViewPlacement view{};
     int32_t cell = 0;
     uint16_t oldPiece = 0;

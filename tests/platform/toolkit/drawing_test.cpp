@@ -61,6 +61,26 @@ TEST(Drawing, CopyBitsScalesConvertsAndSkipsWhiteInTransparentMode) {
     EXPECT_EQ(dst.Get<uint32_t>(3, 0), 0xFFFFFFu);
 }
 
+// Halving a one-pixel line: the dithered copy averages each 2 x 2 block, at
+// the same depth and across depths; the plain copy picks one pixel of it.
+TEST(Drawing, CopyBitsSmoothsWhenTheDitheredCopyScales) {
+    DepthPixMap src(16, 4, 2), same(16, 2, 1), deeper(32, 2, 1);
+    for (int h = 0; h < 4; h++)
+        for (int v = 0; v < 2; v++) src.Set<uint16_t>(h, v, h == 1 ? 0x0000 : 0x7FFF);  // a black column
+    const Rect s{0, 0, 2, 4}, d{0, 0, 1, 2};
+    CopyBits(src.map(), same.map(), &s, &d, ditherCopy, nullptr);
+    EXPECT_EQ(same.Get<uint16_t>(0, 0), 0x3DEF) << "half black, half white";
+    EXPECT_EQ(same.Get<uint16_t>(1, 0), 0x7FFF);
+    CopyBits(src.map(), deeper.map(), &s, &d, ditherCopy, nullptr);
+    EXPECT_EQ(deeper.Get<uint32_t>(0, 0) & 0xFFFFFF, 0x7F7F7Fu);
+    CopyBits(src.map(), same.map(), &s, &d, srcCopy, nullptr);
+    EXPECT_EQ(same.Get<uint16_t>(0, 0), 0x7FFF) << "the plain copy takes the first column";
+    // Unscaled, the dithered copy is a plain copy.
+    DepthPixMap copy(16, 4, 2);
+    CopyBits(src.map(), copy.map(), &s, &s, ditherCopy, nullptr);
+    EXPECT_EQ(copy.Get<uint16_t>(1, 1), 0x0000);
+}
+
 TEST(Drawing, CopyBitsWithoutAMaskPicksTheSamePixelsAsThePixelByPixelCopy) {
     // A mask region covering everything takes the pixel-by-pixel road; the
     // maskless copy between maps of one depth takes rows directly.
