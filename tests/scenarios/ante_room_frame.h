@@ -6,11 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "scenarios/scenario_script.h"
+#include "scenarios/scenario_test.h"
 
-class AnteRoomFrame : public testing::Test {
+class AnteRoomFrame : public ScenarioTest {
 protected:
-    static void SetUpTestSuite() { GameHarness::Start(); }
-    static void TearDownTestSuite() { LeaveProgramSeams(); }
     // False (the test skipped) without a display.
     bool OpenRoom(int steps, uint32_t bits) {
         if (!GameHarness::Start()) return false;

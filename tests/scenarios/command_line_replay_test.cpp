@@ -39,11 +39,14 @@ TEST_F(CommandLineReplay, AReplayNamedOnTheCommandLinePlaysTheRecordedGame) {
     const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/command-line-walk.ru3replay";
     std::vector<StepHashes> recorded;
     {
+        // A replay plays at the program's time of day, and the main screen
+        // starts the clock at midnight: the recording is made at midnight.
+        GameHarness::Settings settings;
+        settings.time = Time{0, 0, 0};
         GameHarness game;
-        recorded = game.Record(file, "Ante Room ll", 300, WalkStep);
+        recorded = game.Record(file, "Ante Room ll", 300, WalkStep, settings);
     }
     ASSERT_EQ(recorded.size(), 300u);
-
     const std::vector<StepHashes> played = PlayFromCommandLine(file);
     ASSERT_GE(played.size(), recorded.size());
     ASSERT_LT(played.size(), size_t(GameHarness::kPlayLimit)) << "playback ends when the recording runs out";

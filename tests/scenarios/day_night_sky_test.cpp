@@ -8,15 +8,15 @@
 
 #include "game/view/day_night.h"
 #include "scenarios/scenario_script.h"
+#include "scenarios/scenario_test.h"
 
 namespace {
 
-class DayNightSky : public testing::Test {
+class DayNightSky : public ScenarioTest {
 protected:
-    static void SetUpTestSuite() { GameHarness::Start(); }
-    static void TearDownTestSuite() { LeaveProgramSeams(); }
     void SetUp() override {
-        if (!GameHarness::Start()) GTEST_SKIP() << "no display: run under xvfb-run";
+        ScenarioTest::SetUp();
+        if (IsSkipped()) return;
         InitDayNight();
     }
     void TearDown() override { timeINFO.running = 0; }
