@@ -201,8 +201,10 @@ public:
         Put(gamePLAY, gamePAUSE, gameOVER, gameQUIT, gameSAVE, inputsLOCK, storyMODE, bknightDEFEAT, inMAZE, inLABY,
             replayFF, halloweenMODE, christmasMODE, clockON, timeSPEED, deathExtend, shakeCOUNT);
         Put(shakeDIR);
+        // The sky's cross-fade level (skyFade) is the picture's: a game that
+        // skips drawing leaves it until the next whole-sky redraw.
         Put(gameTIME.hour, gameTIME.minute, gameTIME.second, timeINFO.running, timeINFO.starsShown,
-            timeINFO.lastAdvance, timeINFO.stepCount, skyFade, levelEXTRA.roosterDelay);
+            timeINFO.lastAdvance, timeINFO.stepCount, levelEXTRA.roosterDelay);
     }
 
     void CameraAndView() {
