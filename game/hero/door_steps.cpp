@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/math/geometry.h"
 #include "engine/sprites/sprite_alignment.h"
 #include "engine/text/strings.h"
 #include "game/core/game_state.h"
@@ -14,6 +15,7 @@
 #include "game/hero/action_entry.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_harm.h"
+#include "game/hero/hero_sound.h"
 #include "game/hero/hero_standing.h"
 #include "game/hero/hero_steps.h"
 #include "game/hero/player_input.h"
@@ -37,10 +39,6 @@ constexpr uint16_t kDoorSeat = 9338;
 constexpr int16_t kCogwheelLeftStop = 315, kCogwheelRightStop = 355;
 constexpr uint8_t kCoinPrice = 5;
 
-void HeroSound(ALSound* sound, int16_t volume = 255) {
-    PlaySound_RU3(sound, heroCHAN, &H.base.drawRect, volume, 60, 0);
-}
-int16_t CentreH() { return int16_t(H.base.rect.left + (H.base.rect.right - H.base.rect.left) / 2); }
 void Move(int16_t dh, int16_t dv) { OffsetSprite_VT(H, dh, dv); }
 // A frame of the current action, fitted keeping the feet and the centre.
 void Frame(int8_t step) {
@@ -68,7 +66,7 @@ bool TelescopeShowsSky() {
 void TurnCogwheel() {
     SpriteVT& cogwheel = EXTRA[H.shortG];
     const int16_t wheelCentre = int16_t(cogwheel.base.rect.left + (cogwheel.base.rect.right - cogwheel.base.rect.left) / 2);
-    const int8_t side = CentreH() < wheelCentre ? -1 : 1;
+    const int8_t side = CentreH(H.base.rect) < wheelCentre ? -1 : 1;
     const float stop = side == -1 ? kCogwheelLeftStop : kCogwheelRightStop;
     if (CATAPULT.Angle() == stop) {
         HeroSound(&groanSND);
@@ -144,7 +142,7 @@ void Crawl() {
     Frame(next);
     Move(int16_t((next == 1 || next == 3 ? 2 : -2) * H.facing), 0);
     const Rect& r = H.base.rect;
-    if (WallPixel(&mainLEVEL, CentreH(), int16_t(r.top - 6)) > 251) H.heroByte1 = 1;
+    if (WallPixel(&mainLEVEL, CentreH(H.base.rect), int16_t(r.top - 6)) > 251) H.heroByte1 = 1;
 }
 
 // Turning about while ducking; in a haystack he stands up instead.
@@ -258,11 +256,11 @@ void EnterDoor() {
     ExitSlope(forward ? int8_t(1) : int8_t(3), 2);
     if (H.level == 32) {
         const Rect& r = H.base.rect;
-        const int32_t cell = mainLEVEL.GetPieceNumber(int16_t(CentreH() - 16), int16_t(r.bottom - 2));
+        const int32_t cell = mainLEVEL.GetPieceNumber(int16_t(CentreH(H.base.rect) - 16), int16_t(r.bottom - 2));
         if (mainLEVEL.GetPiece(3, cell) == kDoorSeat) {
             const Rect seat = mainLEVEL.GetPieceRect(cell);
             const int16_t before = int16_t(r.top + (r.bottom - r.top) / 2);
-            CenterRectToFrame(&H.base.rect, CentreH(), int16_t(seat.bottom - 23), H.base.CurrentFrame());
+            CenterRectToFrame(&H.base.rect, CentreH(H.base.rect), int16_t(seat.bottom - 23), H.base.CurrentFrame());
             const Rect& now = H.base.rect;
             H.anchorV = int16_t(before - (now.top + (now.bottom - now.top) / 2));
             for (uint32_t p = 0; p < SpriteClass::kPartCount; p++)
@@ -321,8 +319,8 @@ void DustOff() {
         PlaySound_RU3(&dustSND, heroCHAN, nullptr, 255, 60, 0);
         const Rect& r = H.base.rect;
         const auto v = int16_t(r.top + (r.bottom - r.top) / 2 + 4);
-        DoDust(int16_t(CentreH() - 4), v, -1);
-        DoDust(int16_t(CentreH() + 4), v, 1);
+        DoDust(int16_t(CentreH(H.base.rect) - 4), v, -1);
+        DoDust(int16_t(CentreH(H.base.rect) + 4), v, 1);
         return;
     }
     if (H.base.step < 3) {

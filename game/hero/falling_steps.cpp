@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/math/geometry.h"
 #include "game/core/game_time.h"
 #include "game/core/globals.h"
 #include "game/core/sound_channels.h"
@@ -14,6 +15,7 @@
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_harm.h"
 #include "game/hero/hero_jumping.h"
+#include "game/hero/hero_sound.h"
 #include "game/herofile/hero_stats.h"
 #include "game/levels/mask_pixels.h"
 #include "game/objects/splash.h"
@@ -34,9 +36,6 @@ constexpr int8_t kToppleHold = 15;
 constexpr int8_t kStunnedToppleHold = 5;
 constexpr int16_t kHayBounceWait = 15;
 
-void HeroSound(ALSound* sound) { PlaySound_RU3(sound, heroCHAN, &H.base.drawRect, 255, 60, 0); }
-
-int16_t CentreH() { return int16_t(H.base.rect.left + (H.base.rect.right - H.base.rect.left) / 2); }
 
 bool OnFloor() { return HeroCheckFloors(1, 6, 0, 0); }
 bool Solid(int16_t h, int16_t v) { return WallPixel(&mainLEVEL, h, v) > kFloorAbove; }
@@ -53,7 +52,7 @@ int32_t Toward0(int32_t speed, int32_t by) {
 
 void ThrowUpHay() {
     const Rect& r = H.base.rect;
-    DoSplash(act::hay, CentreH(), int16_t(r.top + (r.bottom - r.top) / 2 + 8), 0, 0, 1, 0x10000, 0);
+    DoSplash(act::hay, CentreH(r), int16_t(CentreV(r) + 8), 0, 0, 1, 0x10000, 0);
 }
 
 // Flung through the air: two frames in turn, gravity 3 up to 48.
@@ -200,7 +199,7 @@ void ToppleSlide() {
     // Conveyor belts come with the level's mechanisms: none lies under him.
     H.pushH = 0;
     if (H.base.nextAction == act::roll) return;
-    while (Solid(CentreH(), int16_t(H.base.rect.bottom - 2)) && H.base.rect.bottom > mainLEVEL.levelRect.top)
+    while (Solid(CentreH(H.base.rect), int16_t(H.base.rect.bottom - 2)) && H.base.rect.bottom > mainLEVEL.levelRect.top)
         OffsetSprite(H, 0, -1);
 }
 
@@ -267,8 +266,8 @@ void Roll() {
         if (turns == 2) HeroSound(&stepSND[2]);
     }
     Rect& r = H.base.rect;
-    if (!Solid(CentreH(), int16_t(r.bottom - 1))) return;
-    while (Solid(CentreH(), int16_t(r.bottom - 1)) && r.bottom > mainLEVEL.levelRect.top) OffsetSprite(H, 0, -1);
+    if (!Solid(CentreH(H.base.rect), int16_t(r.bottom - 1))) return;
+    while (Solid(CentreH(H.base.rect), int16_t(r.bottom - 1)) && r.bottom > mainLEVEL.levelRect.top) OffsetSprite(H, 0, -1);
     HeroSound(&tripSND);
     r.left = int16_t(r.left - 16);
     r.right = int16_t(r.right + 16);

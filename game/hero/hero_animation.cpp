@@ -27,6 +27,7 @@
 #include "game/hero/hero_harm.h"
 #include "game/hero/hero_jumping.h"
 #include "game/hero/hero_reset.h"
+#include "game/hero/hero_sound.h"
 #include "game/hero/hero_standing.h"
 #include "game/hero/hero_steps.h"
 #include "game/hero/hero_weapons.h"
@@ -47,8 +48,6 @@ uint8_t corvinEndSTAGE;
 namespace {
 
 Hero& H = HERO;
-
-void HeroSound(ALSound* sound) { PlaySound_RU3(sound, heroCHAN, &H.base.drawRect, 255, 60, 0); }
 
 // actionTimer: while it runs the action only counts it down.
 bool Waiting() {

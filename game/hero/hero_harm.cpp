@@ -1,3 +1,4 @@
+#include "engine/math/geometry.h"
 #include "game/hero/hero_harm.h"
 
 #include <initializer_list>
@@ -17,6 +18,7 @@
 #include "game/hero/floor_tests.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_jumping.h"
+#include "game/hero/hero_sound.h"
 #include "game/hero/hero_standing.h"
 #include "game/hero/stairs.h"
 #include "game/herofile/hero_file.h"
@@ -39,10 +41,6 @@ constexpr int8_t kDirtLayer = 3;
 constexpr int32_t kDirtScale = 0xC000;
 constexpr int32_t kFullScale = 0x10000;
 
-void HeroSound(ALSound* sound) { PlaySound_RU3(sound, heroCHAN, &H.base.drawRect, 255, 60, 0); }
-
-int16_t CentreH(const Rect& r) { return int16_t(r.left + (r.right - r.left) / 2); }
-int16_t CentreV(const Rect& r) { return int16_t(r.top + (r.bottom - r.top) / 2); }
 
 // A hero hit on a swing is rebuilt as a 64 x 48 rectangle on his collision
 // rectangle.

@@ -1,3 +1,4 @@
+#include "engine/math/geometry.h"
 #include "game/hero/hero_hazards.h"
 
 #include <algorithm>
@@ -28,8 +29,6 @@ constexpr int16_t kHayReach = 16, kHayMargin = 4, kHayHeight = 64, kLowHayCut = 
 constexpr int32_t kFlightInHayLimit = 8;
 constexpr int16_t kBarReach = 40, kRopeJumpBarReach = 16;
 
-int16_t CentreH(const Rect& r) { return int16_t(r.left + (r.right - r.left) / 2); }
-int16_t CentreV(const Rect& r) { return int16_t(r.top + (r.bottom - r.top) / 2); }
 
 bool InLevel(int16_t h, int16_t v) {
     const Rect& level = mainLEVEL.levelRect;

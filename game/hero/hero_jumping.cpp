@@ -1,3 +1,4 @@
+#include "engine/math/geometry.h"
 #include "game/hero/hero_jumping.h"
 
 #include "engine/sprites/sprite_alignment.h"
@@ -24,7 +25,6 @@ constexpr int32_t kRunStartSpeed = 4;
 constexpr int32_t kRunFullSpeed = 9;
 constexpr int8_t kFullBuildUp = 3;
 
-int16_t CentreH(const Rect& r) { return int16_t(r.left + (r.right - r.left) / 2); }
 
 // The run in direction f (1 right, -1 left); the left run starts its cycle
 // at step 0, the right one at step 4.

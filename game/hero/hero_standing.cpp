@@ -1,3 +1,4 @@
+#include "engine/math/geometry.h"
 #include "game/hero/hero_standing.h"
 
 #include <cstdlib>
@@ -36,7 +37,6 @@ constexpr int8_t kCrawlSpeed = 4;
 bool IsBarrier(uint16_t piece) { return piece == 285 || piece == 541 || piece == 797; }
 bool IsDeadly(uint16_t piece) { return piece == 1309 || piece == 1565; }
 
-int16_t CentreH(const Rect& r) { return int16_t(r.left + (r.right - r.left) / 2); }
 
 void PlayHeroSound(ALSound* sound, uint32_t channel) { PlaySound_RU3(sound, channel, &HERO.base.drawRect, 255, 60, 0); }
 

@@ -10,6 +10,7 @@
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_harm.h"
 #include "game/hero/hero_jumping.h"
+#include "game/hero/hero_sound.h"
 
 namespace {
 Hero& H = HERO;
@@ -20,7 +21,6 @@ constexpr int16_t kNextStep = -1;
 constexpr int32_t kRollOffGravity = 8;
 constexpr int32_t kRollOffLimit = 47;
 
-void HeroSound(ALSound* sound) { PlaySound_RU3(sound, heroCHAN, &H.base.drawRect, 255, 60, 0); }
 void Move(int16_t dh, int16_t dv) { OffsetSprite_VT(H, dh, dv); }
 void NextFrame(int16_t point) { AlignNextStep(&H, point, kNextStep); }
 

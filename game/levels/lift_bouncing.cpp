@@ -1,3 +1,4 @@
+#include "engine/math/geometry.h"
 #include "game/levels/lift_bouncing.h"
 
 #include "engine/core/call_trace.h"
@@ -21,7 +22,6 @@ bool Inside(const Rect& r, int16_t h, int16_t v) {
     return h >= r.left && h < r.right && v >= r.top && v < r.bottom;
 }
 bool OutsideLevel(Point p) { return !Inside(mainLEVEL.levelRect, p.h, p.v); }
-int16_t CentreH(const Rect& r) { return int16_t(r.left + (r.right - r.left) / 2); }
 
 // The large platform's width: every lift is set against a stopper and
 // probes for one by it.

@@ -1,3 +1,4 @@
+#include "engine/math/geometry.h"
 #include "game/levels/lift_kinds.h"
 
 #include "engine/app/random.h"
@@ -23,7 +24,6 @@ constexpr int16_t kSplashAction = 240;
 constexpr int16_t kStoneAction = 335;
 constexpr int16_t kExtendedStep = 6;  // the sliding platform's last frame, the only solid one
 
-int16_t CentreH(const Rect& r) { return int16_t(r.left + (r.right - r.left) / 2); }
 
 bool IsFallPiece(uint16_t piece) {
     return (piece >= 16188 && piece <= 16207) || (piece >= 16700 && piece <= 16719);

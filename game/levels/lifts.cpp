@@ -1,3 +1,4 @@
+#include "engine/math/geometry.h"
 #include "game/levels/lifts.h"
 
 #include "engine/core/call_trace.h"
@@ -28,8 +29,6 @@ constexpr int16_t kStalactiteDebris = 243;                               // stal
 constexpr int8_t kLargePlatform = 1, kInactive = -1, kNeverBreaks = -1;  // 255 as signed bytes
 
 bool InSpan(int16_t x, int16_t start, int16_t end) { return x >= start && x < end; }
-int16_t CentreH(const Rect& r) { return int16_t(r.left + (r.right - r.left) / 2); }
-int16_t CentreV(const Rect& r) { return int16_t(r.top + (r.bottom - r.top) / 2); }
 
 // What a platform stamp makes: its kind, its first frame for a platform (the
 // type) and its direction.

@@ -1,3 +1,4 @@
+#include "engine/math/geometry.h"
 #include "game/objects/floor_fitting.h"
 
 #include "engine/levels/level.h"
@@ -14,7 +15,6 @@
 namespace {
 constexpr int8_t kFloorAlignPoint = 6;
 
-int16_t CentreH(const Rect& r) { return int16_t(r.left + (r.right - r.left) / 2); }
 
 int16_t WallUnder(const Rect& r, int32_t v) { return WallPixel(&mainLEVEL, CentreH(r), int16_t(v)); }
 

@@ -24,6 +24,7 @@
 #include "platform/events.h"
 #include "platform/key_codes.h"
 #include "platform/system.h"
+#include "support/recorded_reads.h"
 
 namespace {
 using Flag = uint8_t InputData::*;
@@ -244,31 +245,11 @@ TEST_F(InputDevices, ClearingKeepsTheDirectionsUnlessAllIsAsked) {
     for (InputData* r : {&keyboardINPUT, &joystickINPUT, &heroINPUT}) EXPECT_TRUE(SetFlags(*r).empty());
 }
 
-// "function: text" of every input bit AnyReplayInput records.
+// The text of every input bit AnyReplayInput records.
 std::vector<std::string> RecordedReads() {
-    const std::string path = testing::TempDir() + "any_input_" + std::to_string(::getpid());
-    const std::string tracePath = path + ".trace";
-    mainREPLAY.Reset();
-    mainREPLAY.file = std::fopen(path.c_str(), "wb");
-    mainREPLAY.Record();
-    mainREPLAY.traceFile = std::fopen(tracePath.c_str(), "wb");
-    AnyReplayInput();
-    mainREPLAY.Stop();
-    mainREPLAY.Reset();
     std::vector<std::string> texts;
-    FILE* trace = std::fopen(tracePath.c_str(), "rb");
-    for (int length; (length = std::fgetc(trace)) != EOF;) {
-        std::string text(size_t(length), '\0');
-        if (length) EXPECT_EQ(std::fread(text.data(), 1, text.size(), trace), text.size());
-        texts.push_back(text);
-    }
-    std::fclose(trace);
-    std::remove(tracePath.c_str());
-    std::remove(path.c_str());
-    std::vector<std::string> reads;
-    for (size_t i = 0; i + 2 < texts.size(); i += 3)
-        if (texts[i + 2].rfind("ReplayInput(", 0) == 0) reads.push_back(texts[i + 2]);
-    return reads;
+    for (const RecordedRead& read : RecordedReadsOf(AnyReplayInput, "ReplayInput(")) texts.push_back(read.text);
+    return texts;
 }
 
 TEST_F(InputDevices, AnyReplayInputReadsInItsOrderUpToTheFirstSetFlag) {

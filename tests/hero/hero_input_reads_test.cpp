@@ -19,33 +19,15 @@
 #include "game/herofile/hero_file.h"
 #include "game/level_in_play.h"
 #include "game/screens/help_system.h"
+#include "support/recorded_reads.h"
 
 namespace {
 
 // "function: text" of every input bit read in one recorded input step.
 std::vector<std::string> RecordedReads() {
-    const std::string path = testing::TempDir() + "hero_reads_" + std::to_string(::getpid());
-    const std::string tracePath = path + ".trace";
-    mainREPLAY.Reset();
-    mainREPLAY.file = std::fopen(path.c_str(), "wb");
-    mainREPLAY.Record();
-    mainREPLAY.traceFile = std::fopen(tracePath.c_str(), "wb");
-    HeroActions();
-    mainREPLAY.Stop();
-    mainREPLAY.Reset();
-    std::vector<std::string> texts;
-    FILE* trace = std::fopen(tracePath.c_str(), "rb");
-    for (int length; (length = std::fgetc(trace)) != EOF;) {
-        std::string text(size_t(length), '\0');
-        if (length) EXPECT_EQ(std::fread(text.data(), 1, text.size(), trace), text.size());
-        texts.push_back(text);
-    }
-    std::fclose(trace);
-    std::remove(tracePath.c_str());
-    std::remove(path.c_str());
     std::vector<std::string> reads;
-    for (size_t i = 0; i + 2 < texts.size(); i += 3)
-        if (texts[i + 2].rfind("PlayerInput(", 0) == 0) reads.push_back(texts[i + 1] + ": " + texts[i + 2]);
+    for (const RecordedRead& read : RecordedReadsOf(HeroActions, "PlayerInput("))
+        reads.push_back(read.function + ": " + read.text);
     return reads;
 }
 

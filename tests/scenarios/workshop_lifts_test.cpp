@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/geometry.h"
 #include "game/core/frame_registry.h"
 #include "game/core/pools.h"
 #include "game/levels/lift_kinds.h"
@@ -46,7 +47,6 @@ protected:
     GameHarness game;
 };
 
-int16_t CentreH(const Rect& r) { return int16_t(r.left + (r.right - r.left) / 2); }
 
 TEST_F(WorkshopLifts, ThePlatformCarriesTheHeroBetweenItsStoppers) {
     game.OpenLevel("Workshop");
