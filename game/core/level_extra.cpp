@@ -38,4 +38,5 @@ void LevelExtra::Reset() {
     comboCount = comboSolved = 0;
     ambientSounds = roosterDelay = scrollForeground = 0;
     for (uint32_t& bright : labelBright) bright = 0;
+    randCount = 0;
 }

@@ -16,9 +16,9 @@ public:
     LevelExtra() { Reset(); }
 
     // Every field to its start value: the six named arrays made anew at their
-    // sizes (8, 8, 3, 3, 9, 8), all zero; wallBits and the backdrop strip
-    // (stripRect, sceneryKind, stripLoaded) are kept: the strip stays loaded
-    // until a level loads another.
+    // sizes (8, 8, 3, 3, 9, 8), all zero; wallBits, the random door
+    // choice and the backdrop strip (stripRect, sceneryKind, stripLoaded)
+    // are kept: the strip stays loaded until a level loads another.
     void Reset();
 
     Array<int16_t> sideExits;  // "sideExit"
@@ -73,4 +73,8 @@ public:
     Rect stripRect{};
     uint8_t sceneryKind{};
     uint8_t stripLoaded{};
+    // The random doors: how many choices the room's stamps offer, and the
+    // one that opens now (kept over room changes).
+    uint8_t randCount{};
+    uint8_t randChoice{};
 };

@@ -108,3 +108,10 @@ void HeroFile::DefaultKeys() {
     std::copy(std::begin(chars), std::end(chars), keyChar);
     std::copy(std::begin(keys), std::end(keys), keyNum);
 }
+
+int8_t HeroFile::QuestOrbCount(int8_t) const {
+    int8_t count = 0;
+    for (int32_t n = 0; n < kCarriedOrbSlot; n++)
+        if (orbs[n].room[0]) count++;
+    return count;
+}

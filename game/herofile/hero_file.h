@@ -50,6 +50,9 @@ public:
     // The name of the custom level set chosen for tube slot 0 to 3; empty
     // for any other slot.
     void CustomLevelsName(int8_t slot, StringPtr name) const;
+    // The quest orbs 0 to 9 with a stored room, at the skill (-1 the
+    // current one); only the current skill's orbs are kept so far.
+    int8_t QuestOrbCount(int8_t skill) const;
 
     HeroInfo heroInfo{};
     uint8_t videoFlipH = 0;  // "Video FlipH": the view is shown mirrored left to right
@@ -92,10 +95,25 @@ public:
     // The hero's colour lookup table from his chosen colours; none: his
     // pictures as they are.
     uint16_t* colorTable{};
-    // The laboratory tube the hero took (-1 none) and the custom level set
-    // chosen for each of the four tubes.
+    // Lasting progress the rooms show: the moon gate opened, the
+    // fireplace's fire gone out, the boards broken.
+    uint8_t moonGateOpen{};
+    uint8_t fireplaceDone{};
+    uint8_t boardsBroken{};
+    // Where the orbs of the current skill lie: the levels file and the room
+    // of quest orbs 0 to 9 (slots 0 to 9), of the carried orb (slot 10) and
+    // of extra orbs 0 to 14 (slots 11 to 25); empty names where none is.
+    struct OrbLocation {
+        Str63 file;
+        Str31 room;
+    };
+    static constexpr int32_t kOrbSlots = 26, kCarriedOrbSlot = 10, kFirstExtraOrbSlot = 11;
+    OrbLocation orbs[kOrbSlots]{};
+    // The laboratory tube the hero took (-1 none), the custom level set
+    // chosen for each of the four tubes and its trophy by skill and tube.
     int8_t customSlot = -1;
     Str255 customLevels[4]{};
+    uint8_t trophy[4][4]{};
 };
 
 extern HeroFile heroFILE;

@@ -1,14 +1,22 @@
 #include "game/levels/level_objects.h"
 
+#include <algorithm>
+
+#include "engine/app/random.h"
 #include "engine/levels/level.h"
 #include "engine/levels/piece_updates.h"
+#include "game/core/exit_records.h"
 #include "game/core/globals.h"
 #include "game/core/level_name.h"
 #include "game/herofile/hero_file.h"
+#include "game/levels/exit_areas.h"
 #include "game/levels/jump_puzzle.h"
+#include "game/levels/laboratory_portals.h"
 #include "game/levels/ladders.h"
 #include "game/levels/lift_stoppers.h"
 #include "game/levels/mask_pixels.h"
+#include "game/levels/progress_pieces.h"
+#include "game/levels/room_pictures.h"
 #include "game/levels/stairs.h"
 #include "game/levels/walls.h"
 #include "game/objects/piece_params.h"
@@ -66,12 +74,39 @@ bool IsWallStamp(uint16_t stamp) {
            stamp == 786 || stamp == 787;
 }
 
+// A side exit's stamp widens its exit by the cell; the cell's option marks
+// the exit secret.
+void RecordSideExit(ExitRecord* exit, int32_t cell, Rect cellRect) {
+    SetExitRect(&exit->rect, &cellRect, 1);
+    uint8_t secret = 0;
+    if (CheckBasicOptionTags(cell, "Exit Options", "Secret Exit", &secret)) exit->secret = secret;
+}
+
+// A crow stays unless the draw falls below the skill's share.
+void ThinOutCrow(Level* level, int32_t cell, int8_t skill) {
+    constexpr int32_t kRemovedBelow[] = {80, 50, 40, 30};
+    if (int32_t(RandomOf(100)) < kRemovedBelow[skill & 3]) level->SetPiece(kStampLayer, cell, 0);
+}
+
 void ActOnStamp(Level* level, LevelExtra* extra, int32_t cell, uint16_t stamp) {
     const int8_t skill = heroFILE.SkillLevel();
+    const Rect cellRect = level->GetPieceRect(cell);
     if (IsWallStamp(stamp)) {
         BuildWall(level, stamp, cell, 0);
     } else if (stamp == 1042 || stamp == 1043) {
         BuildWall(level, stamp, cell, 1);
+    } else if (stamp == 1547) {
+        ThinOutCrow(level, cell, skill);
+    } else if (stamp == 2048 || stamp == 2049 || stamp == 2052 || stamp == 2053) {
+        ExitRecord* const exits[] = {&leftEXIT, &rightEXIT, nullptr, nullptr, &left2EXIT, &right2EXIT};
+        RecordSideExit(exits[stamp - 2048], cell, cellRect);
+    } else if (stamp == 2056 || stamp == 2057) {
+        Rect r = cellRect;
+        SetExitRect(stamp == 2056 ? &chopLeftEXIT : &chopRightEXIT, &r, 0);
+    } else if (stamp >= 2058 && stamp <= 2062) {
+        extra->randCount = std::max<uint8_t>(extra->randCount, uint8_t(stamp - 2057));
+    } else if (stamp == kDoorLockStamp) {
+        DrawDoorLock(level, cellRect);
     } else if (stamp >= 2816 && stamp <= 2819) {
         BuildLadder(level, stamp, cell);
     } else if (stamp >= 3072 && stamp <= 3079) {
@@ -105,23 +140,42 @@ bool StopsColumn(int16_t h, int16_t bottom) {
     }
     return false;
 }
+
+// Side exits reach 16 pixels past the room's edge stamps.
+void WidenSideExits() {
+    for (ExitRecord* exit : {&leftEXIT, &left2EXIT}) exit->rect.left = int16_t(exit->rect.left - 16);
+    for (ExitRecord* exit : {&rightEXIT, &right2EXIT}) exit->rect.right = int16_t(exit->rect.right + 16);
+}
 }  // namespace
 
 void BuildLevelObjects(Level* level, LevelExtra* extra) {
+    extra->randCount = 0;
     if (!IsLevel("Hedge Maze")) TREE.base.on = 0;
     ClearStoppers();
-    for (int32_t cell = level->NumPieces() - 1; cell >= 0; cell--)
+    BuildLaboratoryPortals(level);
+    if (level->builtIn) heroFILE.customSlot = -1;  // no longer inside a custom set
+    DrawFramedPictures(level);
+    LayDiagonalPatterns(level);
+    ClearExitRecords();
+    for (int32_t cell = level->NumPieces() - 1; cell >= 0; cell--) {
         ActOnStamp(level, extra, cell, level->GetPiece(kStampLayer, cell));
+        ShowProgressAt(level, cell);
+    }
+    WidenSideExits();
+    ShowTakenOrbs(level);
+    ShowPlacedOrbs(level);
     for (int32_t cell = level->NumPieces() - 1; cell >= 0; cell--) {
         const uint16_t stamp = level->GetPiece(kStampLayer, cell);
         if (stamp == 1548 || stamp == 1549) FillEdgeStamps(cell, level->GetPieceRect(cell), stamp);
     }
+    extra->randChoice = extra->randCount ? uint8_t(RandomOf(extra->randCount)) : 0;
 }
 
 void UnbuildLevelObjects(Level* level) {
-    if (!HERO.chopperWorn) return;
     const int32_t row = level->sizeX;
     for (int32_t cell = level->NumPieces() - 1; cell >= 0; cell--) {
+        PutBackLastingProgress(level, cell);
+        if (!HERO.chopperWorn) continue;
         const uint16_t stand = level->GetPiece(3, cell), holder = level->GetPiece(4, cell);
         if (stand == 5774 || stand == 5779) {
             SetUpdatePiece(3, cell, 5773);
