@@ -290,4 +290,24 @@ TEST_F(LevelObjects, RestartsPutBackTheBrokenBoardsAndTheColdFireplace) {
     EXPECT_EQ(At(12, 5, 4), 0);
 }
 
+TEST_F(LevelObjects, TheHeroBackFromACustomSetStartsBesideItsPortalCountedFromTheEnd) {
+    mainLEVEL.builtIn = 1;
+    CToPStr("Laboratory", levelNAME);
+    Put(3, 5, 2, 18125);   // portal 1
+    Put(10, 5, 2, 18125);  // portal 0: the last cell's
+    Put(1, 1, 8, 3603);    // the room's own start
+    heroFILE.customSlot = 1;
+    CToPStr("Gone", heroFILE.customLevels[0]);  // its set is not in the custom-levels folder
+    heroFILE.trophy[0][0] = 1;
+    Build();
+    EXPECT_EQ(At(1, 1, 8), 0);
+    EXPECT_EQ(At(4, 5, 8), 3603);
+    EXPECT_EQ(At(4, 4, 8), 3088);
+    EXPECT_EQ(At(4, 3, 8), 3344);
+    EXPECT_EQ(heroFILE.customLevels[0][0], 0);
+    EXPECT_EQ(heroFILE.trophy[0][0], 0);
+    EXPECT_EQ(At(10, 4, 8), 0) << "no trophy for a set that is gone";
+    EXPECT_EQ(heroFILE.customSlot, -1) << "back in a built-in room";
+}
+
 }  // namespace
