@@ -4,7 +4,9 @@ BUILD   ?= build
 ASAN    ?= build-asan
 # Seconds each fuzz target runs in `make fuzz`.
 FUZZ_SECONDS ?= 15
-XVFB    := xvfb-run -a -s "-screen 0 1280x1024x24"
+# The tests' virtual screen is the game's own size: the game's window fills
+# the screen, and a software OpenGL fills every pixel of it each frame.
+XVFB    := xvfb-run -a -s "-screen 0 640x480x24"
 
 .PHONY: all deps build test test-sanitize fuzz run bench clean
 
