@@ -11,7 +11,9 @@
 // placed in the room and 120 sprites drawn through the game's draw wrappers
 // over their shadows, with "Smooth Scaling" off and on; and a busy room:
 // 150 objects of the pools (tints, lookup tables, glows, alpha planes), 500
-// sparks and the shadow pass.
+// sparks and the shadow pass. And the sky of that room at dusk: a full
+// update (both pictures and their alpha planes blended into the composed
+// sky) and the cheap one a game step makes when the fade rises one level.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -43,6 +45,7 @@
 #include "game/levels/back_procedures.h"
 #include "game/screens/preferences.h"
 #include "game/view/shadow_mode.h"
+#include "game/view/day_night.h"
 #include "game/view/sprite_draw_wrappers.h"
 #include "tests/support/headless_game.h"
 #include "tests/support/placed_free_sprite.h"
@@ -344,9 +347,37 @@ void BusyGameView(benchmark::State& state) {
 
 }  // namespace
 
+// The room's sky at 18:30, between the sunset and night pictures.
+void SkyAtDusk() {
+    gameTIME.Set(18, 30, 0);
+    CalcSkyColors();
+}
+
+void FullSkyUpdate(benchmark::State& state) {
+    if (!GameOpenOnTheRoom(state)) return;
+    SkyAtDusk();
+    for (auto _ : state) UpdateSkyColors(1);
+}
+
+// Each call the clock moves on 14 seconds, about one fade level of a
+// one-hour span, so every call blends one phase of the pattern.
+void IncrementalSkyUpdate(benchmark::State& state) {
+    if (!GameOpenOnTheRoom(state)) return;
+    SkyAtDusk();
+    UpdateSkyColors(1);
+    for (auto _ : state) {
+        int32_t seconds = gameTIME.minute * 60 + gameTIME.second + 14;
+        if (seconds >= 3600) seconds = 0;
+        gameTIME.Set(18, int8_t(seconds / 60), int8_t(seconds % 60));
+        UpdateSkyColors(0);
+    }
+}
+
 BENCHMARK(StillView)->Unit(benchmark::kMicrosecond);
 BENCHMARK(OnePixelScroll)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Jump)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GameView)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ObjectsOnShadows)->ArgName("smooth")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BusyGameView)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FullSkyUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(IncrementalSkyUpdate)->Unit(benchmark::kMicrosecond);
