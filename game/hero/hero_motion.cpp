@@ -30,8 +30,6 @@ constexpr int16_t kBumpFallSpeedLimit = 48;
 
 uint8_t Wall(int16_t h, int16_t v) { return WallPixel(&mainLEVEL, h, v); }
 
-bool InsideLevel(const Rect& r) { return InBounds(&r); }
-
 bool HeadInLowCeiling(const Rect& r) {
     const auto cx = int16_t(r.left + (r.right - r.left) / 2);
     for (int16_t v : {r.top, int16_t(r.top + 8)})
