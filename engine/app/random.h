@@ -35,6 +35,10 @@ inline uint32_t RandomModulo(uint32_t draw, uint32_t n) { return n == 0 ? 0 : dr
 #define RandomOf(n) RandomModulo(SubRandom_Trace(__FILE__, __LINE__, __func__, "RandomOf( " #n " )"), uint32_t(n))
 #define RandomRange(lo, hi) \
     RandomRange_Trace((lo), (hi), __FILE__, __LINE__, __func__, "RandomRange( " #lo ", " #hi " )")
+// RandomOf reported under the name of the routine whose draw it is, for a
+// routine that does its work in helpers.
+#define RandomOfIn(function, n) \
+    RandomModulo(SubRandom_Trace(__FILE__, __LINE__, function, "RandomOf( " #n " )"), uint32_t(n))
 
 // The index of one set bit of the mask, chosen by one draw; -1 for 0 (no draw).
 int32_t RandomBit(uint32_t mask);

@@ -34,6 +34,7 @@
 #include "game/hero/screen_shake.h"
 #include "game/hero/hero_reset.h"
 #include "game/herofile/hero_file.h"
+#include "game/levels/labyrinth/labyrinth.h"
 #include "game/levels/level_entry.h"
 #include "game/screens/main_screen.h"
 #include "game/screens/replay_info.h"

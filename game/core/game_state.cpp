@@ -14,6 +14,7 @@ uint8_t storyMODE;
 uint8_t bknightDEFEAT;
 uint8_t inMAZE, inLABY;
 uint8_t mazeSliceCHANGE;
+int16_t mazeSLICE, mazeROOM;
 uint8_t replayFF;
 uint8_t halloweenMODE, christmasMODE;
 uint8_t clockON;

@@ -21,6 +21,7 @@ extern uint8_t storyMODE;                     // a story scene is playing
 extern uint8_t bknightDEFEAT;                 // the black knight has been beaten
 extern uint8_t inMAZE, inLABY;                // the hero is in the hedge maze, in a labyrinth
 extern uint8_t mazeSliceCHANGE;               // the hedge maze's visible slice changed
+extern int16_t mazeSLICE, mazeROOM;           // the hedge maze's slice shown, the hero's room column in it
 extern uint8_t replayFF;                      // the replay is being fast-forwarded
 extern uint8_t halloweenMODE, christmasMODE;  // seasonal decorations are on
 extern uint8_t clockON;                       // the level has a tower clock

@@ -26,6 +26,7 @@
 #include "game/herofile/hero_file.h"
 #include "game/hero/hero_reset.h"
 #include "game/levels/back_procedures.h"
+#include "game/levels/generated_rooms.h"
 #include "game/levels/level_file_extras.h"
 #include "game/levels/level_objects.h"
 #include "game/levels/shadow_table.h"
@@ -117,11 +118,14 @@ void PlaceHeroStart() {
 }  // namespace
 
 uint8_t GoToLevel(const char* name, uint8_t custom, const char* setName) {
+    Str31 leftFile;
+    mainLEVEL.GetName(leftFile);
     mainLEVEL.SetupFolders(&ru3LevelsFILE, nullptr);
     FileClass file;
-    const bool found = FindLevelFile(std::string(name) + ".plist", setName, &file, &custom);
+    // While the maze runs, the entry only rebuilds its current slice.
+    const bool found = inMAZE || FindLevelFile(std::string(name) + ".plist", setName, &file, &custom);
     const bool hadLevel = levelNAME[0] != 0;
-    if (found) {
+    if (found && !inMAZE) {
         CopyString(levelNAME, heroFILE.heroInfo.prevLevel);
         CToPStr(name, levelNAME);
     }
@@ -135,22 +139,25 @@ uint8_t GoToLevel(const char* name, uint8_t custom, const char* setName) {
     if (!replaySKIP.skipping) QuietAllALSources();
     ClearSprites(0);
 
-    // A level of a custom set reads with the set's own key.
-    mainLEVEL.SetCryptKey(custom ? filePREFS.cryptKey : builtInCryptKEY);
-    if (mainLEVEL.Load(&file, 1, 1) != 0) {
-        gameOVER = 1;
-        return 0;
+    if (!BuildGeneratedRoom(leftFile)) {
+        // A level of a custom set reads with the set's own key.
+        mainLEVEL.SetCryptKey(custom ? filePREFS.cryptKey : builtInCryptKEY);
+        if (mainLEVEL.Load(&file, 1, 1) != 0) {
+            gameOVER = 1;
+            return 0;
+        }
+        RU3_SetupCustomStairs(&mainLEVEL, &levelEXTRA);
+        RU3_CheckPieceSets(&mainLEVEL, &levelEXTRA);
+        if (mainLEVEL.skyMap.skyName[0])
+            SetupSkyMap(&mainLEVEL, BackProc_Clip, BackProc_NoClip);
+        else
+            SetupDefaultSky();
     }
-    RU3_SetupCustomStairs(&mainLEVEL, &levelEXTRA);
-    RU3_CheckPieceSets(&mainLEVEL, &levelEXTRA);
-    BuildLevelObjects(&mainLEVEL, &levelEXTRA);
-    if (mainLEVEL.skyMap.skyName[0])
-        SetupSkyMap(&mainLEVEL, BackProc_Clip, BackProc_NoClip);
-    else
-        SetupDefaultSky();
     CalcSkyColors();
     UpdateSkyColors(1);
+    // The mountains first: a backdrop stamp of the room replaces them.
     LoadMountainStrip();
+    BuildLevelObjects(&mainLEVEL, &levelEXTRA);
     SetupLevelView();
     MoveSunMoon();
 
@@ -166,6 +173,7 @@ uint8_t GoToLevel(const char* name, uint8_t custom, const char* setName) {
 }
 
 void ResetLevel(uint8_t, uint8_t) {
+    RestartGeneratedRoom();
     UnbuildLevelObjects(&mainLEVEL);
     HERO = heroSTART;
     HERO.Activate();
@@ -185,4 +193,3 @@ void CheckScrolling() { mountainsLOC = 344; }
 
 void AnimateLevelPieces() { TraceCall("AnimateLevelPieces"); }
 void AutoSwitchActions() {}
-void ExitLabyrinth() {}

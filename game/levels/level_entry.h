@@ -27,4 +27,3 @@ void CheckScrolling();
 // Not built yet: each does nothing.
 void AnimateLevelPieces();
 void AutoSwitchActions();
-void ExitLabyrinth();
