@@ -1,6 +1,7 @@
 #include "castle_room_plans.h"
 
 #include "cellar_room.h"
+#include "generated_rooms.h"
 #include "hazard_room.h"
 #include "workshop_room.h"
 
@@ -160,6 +161,7 @@ const std::vector<PieceLegend>& RoomLegend() {
     static const std::vector<PieceLegend> withHazards = [] {
         std::vector<PieceLegend> all = legend;
         for (const PieceLegend& entry : HazardLegend()) all.push_back(entry);
+        for (const PieceLegend& entry : GeneratedRoomsLegend()) all.push_back(entry);
         return all;
     }();
     return withHazards;

@@ -9,6 +9,7 @@
 #include "game/core/frame_registry.h"
 #include "game/core/picture_rects.h"
 #include "layout_files.h"
+#include "maze_scenery.h"
 #include "object_frames.h"
 #include "packed_layouts.h"
 #include "plain_art.h"
@@ -134,6 +135,8 @@ const Sheet kSheets[] = {
      nullptr, 0},
     {"Interface/Status Bar", 640, 40, Companion::kNone, PaintStatusBar, nullptr, nullptr, 0},
     {"Interface/Status Bar Back", 640, 40, Companion::kNone, PaintStatusBarBack, nullptr, nullptr, 0},
+    {"Scenery/Maze", 640, 168, Companion::kAlpha, PaintMazeStrip, nullptr, nullptr, 0},
+    {"Scenery/Giant Tree", 640, 480, Companion::kAlpha, PaintGiantTree, &kGiantTreeLayout, nullptr, 0},
 };
 
 // The horizon's alpha: opaque at the top, fading out toward the bottom.

@@ -21,6 +21,7 @@
 #include "game/application_record.h"
 #include "game/core/cipher_keys.h"
 #include "game_sheets.h"
+#include "generated_rooms.h"
 #include "hazard_room.h"
 #include "hero_sheets.h"
 #include "interface_pictures.h"
@@ -57,6 +58,7 @@ constexpr SampleKind kSampleKinds[] = {
     {"castle rooms", WriteCastleRooms, CheckCastleRooms},
     {"ledges room", WriteLedgesRoom, CheckLedgesRoom},
     {"hazard room", WriteHazardRoom, CheckHazardRoom},
+    {"generated rooms", WriteGeneratedRooms, CheckGeneratedRooms},
     {"custom levels", WriteCustomLevels, CheckCustomLevels},
     {"sounds", WriteSounds, CheckSounds},
 };

@@ -181,6 +181,16 @@ void PaintPiece(PixMapHandle picture, PixMapHandle alpha, const Rect& piece, Pie
             c.Fill(0, kSize - 10, kSize, 10, 0xA87040);
             c.Fill(0, kSize - 10, kSize, 2, kDarkWood);
             break;
+        case PieceArt::kTinted:
+            for (int v = 0; v < kSize; v++)
+                for (int h = 0; h < kSize; h++)
+                    c.Pixel(h, v, (h * 7 + v * 13 + variant) % 11 == 0 ? (hue >> 1) & 0x7F7F7F : hue);
+            break;
+        case PieceArt::kRope:
+            c.Fill(0, 0, kSize, kSize, kWhite);
+            c.Fill(12, 0, 8, kSize, 0x9A7A4A);
+            for (int v = variant % 4; v < kSize; v += 4) c.Fill(12, v, 8, 1, 0x6A4A2A);
+            break;
         case PieceArt::kLowBeam:
             c.Fill(0, 0, kSize, kSize, 0x3A3440);
             c.Fill(0, kSize - 3, kSize, 3, 0x24202A);

@@ -29,6 +29,8 @@ enum class PieceArt : uint8_t {
     kLowBeam,      // a dark riveted beam, opaque
     kWater,        // blue water with a lighter surface, partly see-through
     kRoots,        // tangled brown roots on see-through
+    kTinted,       // the hue all over, speckled darker by the variant
+    kRope,         // a rope down the middle on see-through
 };
 
 // Paints the piece into `piece` of the picture. The alpha map, when given,

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "cellar_room.h"
+#include "generated_room_sets.h"
 #include "hazard_room.h"
 
 namespace {
@@ -78,6 +79,7 @@ SamplePieceSet BasicStamps() {
                                              .variant = i});
         }
     }
+    for (const SamplePiece& stamp : GeneratedRoomStamps()) set.pieces.push_back(stamp);
     return set;
 }
 
@@ -88,6 +90,7 @@ const std::vector<SamplePieceSet>& SamplePieceSets() {
         std::vector<SamplePieceSet> all = {BasicAssembly(), BasicStamps()};
         for (SamplePieceSet& set : CellarPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : HazardPieceSets()) all.push_back(std::move(set));
+        for (SamplePieceSet& set : GeneratedRoomPieceSets()) all.push_back(std::move(set));
         return all;
     }();
     return sets;

@@ -1,5 +1,6 @@
 #include "piece_sets.h"
 
+#include <map>
 #include <string>
 
 #include "colour_math_tables.h"
@@ -153,6 +154,29 @@ void CheckSet(const SamplePieceSet& spec, const Level& level, PieceSet& set, uin
     CheckPictures(spec, set, problems);
 }
 
+// The set loaded as the game loads it, alone in a level.
+void CheckSetAlone(const SamplePieceSet& spec, FileClass* package, std::string* problems) {
+    Level level;
+    level.SetupFolders(package, nullptr);
+    level.loadHiddenPictures = 1;
+    level.NewPixMap(kPoolWidth, kPoolHeight, 1);
+    level.Init(1, 1, 1, 0);
+    level.AddPieceSet(spec.name);
+    level.CheckBuiltIn(nullptr);
+    level.InitPsets();
+    PieceSet* set = level.LoadPieceSets() == 0 ? level.HasPieceSet(PStr(spec.name)) : nullptr;
+    if (set)
+        CheckSet(spec, level, *set, 0, problems);
+    else
+        *problems += std::string(spec.name) + ": not loaded\n";
+    level.Dispose();
+    // The level lends its pool but never frees it; the check is done with it.
+    while (PixMapHandle pool = level.levelPixMaps.FirstItem()) {
+        level.levelPixMaps.RemoveItem(pool);
+        DestroyPixMap(&pool);
+    }
+}
+
 }  // namespace
 
 void WritePieceSets(const std::string& dataFolder, std::string* problems) {
@@ -189,27 +213,15 @@ private:
 void CheckPieceSets(const std::string& dataFolder, std::string* problems) {
     GamePiecePropertiesInUse gameProperties;
     FileClass package = LevelsPackage(dataFolder);
-    Level level;
-    level.SetupFolders(&package, nullptr);
-    level.loadHiddenPictures = 1;
-    for (size_t i = 0; i < SamplePieceSets().size(); i++) level.NewPixMap(kPoolWidth, kPoolHeight, 1);
-    level.Init(1, 1, 1, 0);
-    for (const SamplePieceSet& spec : SamplePieceSets()) level.AddPieceSet(spec.name);
-    level.CheckBuiltIn(nullptr);
-    level.InitPsets();
-    if (level.LoadPieceSets() != 0) *problems += "the piece sets did not load\n";
-    for (int16_t slot = 0; slot < level.numPsets; slot++) {
-        const SamplePieceSet& spec = SamplePieceSets()[size_t(slot)];
-        PieceSet* set = level.HasPieceSet(PStr(spec.name));
-        if (set)
-            CheckSet(spec, level, *set, uint8_t(slot), problems);
-        else
-            *problems += std::string(spec.name) + ": not loaded\n";
-    }
-    level.Dispose();
-    // The level lends its pool but never frees it; the check is done with it.
-    while (PixMapHandle pool = level.levelPixMaps.FirstItem()) {
-        level.levelPixMaps.RemoveItem(pool);
-        DestroyPixMap(&pool);
+    // Each set alone in a level (a level holds only so many sets), then no
+    // piece number given by two sets.
+    for (const SamplePieceSet& spec : SamplePieceSets()) CheckSetAlone(spec, &package, problems);
+    std::map<uint16_t, const char*> owners;
+    for (const SamplePieceSet& spec : SamplePieceSets()) {
+        for (const SamplePiece& piece : spec.pieces) {
+            const auto [owner, fresh] = owners.emplace(GlobalOf(spec, piece.column, piece.row), spec.name);
+            if (!fresh && owner->second != spec.name)
+                *problems += Named(spec, piece) + "is given by \"" + owner->second + "\" as well\n";
+        }
     }
 }
