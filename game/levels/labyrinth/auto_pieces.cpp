@@ -21,6 +21,9 @@ void SetAutoPiece(int16_t x, int16_t y, uint16_t piece) {
     if (slot == kNoPieceSet || slot >= mainLEVEL.pset.Size()) return;
     const PieceSet* set = mainLEVEL.pset[slot];
     if (!set) return;
+    // The table may still name the slot of an earlier level's set.
+    const int32_t column = (piece & 0xFF) - (set->basePiece & 0xFF), row = piece / 256 - set->basePiece / 256;
+    if (column < 0 || column >= set->piecesH || row < 0 || row >= set->piecesV) return;
     const uint16_t local = set->LocalPiece(piece);
     if (local >= set->piece.Size()) return;
     SetPieceAt(int8_t(set->piece[local].layer), x, y, piece);
