@@ -13,6 +13,7 @@
 #include "game/levels/jump_puzzle.h"
 #include "game/levels/laboratory_portals.h"
 #include "game/levels/ladders.h"
+#include "game/levels/maze_backdrop.h"
 #include "game/levels/lift_stoppers.h"
 #include "game/levels/mask_pixels.h"
 #include "game/levels/progress_pieces.h"
@@ -24,6 +25,7 @@
 namespace {
 constexpr int8_t kStampLayer = 8;
 constexpr int8_t kIntermediate = 2, kAdvanced = 3;
+constexpr uint16_t kMazeBackdropStamp = 5575;
 
 // A write into a cell of the level; cells outside it are skipped.
 void Put(Level* level, int8_t layer, int32_t cell, uint16_t piece) {
@@ -130,6 +132,8 @@ void ActOnStamp(Level* level, LevelExtra* extra, int32_t cell, uint16_t stamp) {
         if (skill >= kIntermediate) SkillVariant(level, cell, stamp - 16248);
     } else if (stamp >= 16504 && stamp <= 16513) {
         if (skill == kAdvanced) SkillVariant(level, cell, stamp - 16504);
+    } else if (stamp == kMazeBackdropStamp) {
+        LoadMazeBackdrop(extra);
     }
 }
 

@@ -3,8 +3,7 @@
 // the hero's progress: exits and random doors, walls, ladders, stairs, jump
 // puzzles, lift stoppers, skill variants of pieces, crows, framed pictures
 // and diagonal patterns, door locks, the laboratory's portals, the gates and
-// orb holders, and the leaf and grub columns. Loading the backdrop strips
-// is still to come.
+// orb holders, and the leaf and grub columns; the maze's backdrop strip.
 #pragma once
 
 #include <cstdint>

@@ -1,0 +1,171 @@
+// The generated rooms in the running game: the labyrinths and the hedge
+// maze generated on entry from the pinned seed, the maze's slices passed
+// through to the tree gate, "Giant Tree" and back, restarts that keep the
+// generated room, and recorded games that play back step for step.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/levels/level.h"
+#include "game/core/game_state.h"
+#include "game/core/globals.h"
+#include "game/levels/hedge_maze/hedge_maze.h"
+#include "game/levels/labyrinth/labyrinth.h"
+#include "game/levels/level_entry.h"
+#include "scenario_test.h"
+#include "support/random_draw_log.h"
+
+namespace {
+
+// FNV-1a over every layer of every cell of the level.
+uint64_t LayersHash() {
+    uint64_t hash = 0xCBF29CE484222325ull;
+    for (int8_t layer = 0; layer < mainLEVEL.numLayers; layer++)
+        for (int32_t cell = 0; cell < mainLEVEL.NumPieces(); cell++) {
+            const uint16_t piece = mainLEVEL.GetPiece(layer, cell);
+            hash = (hash ^ (piece & 0xFF)) * 0x100000001B3ull;
+            hash = (hash ^ (piece >> 8)) * 0x100000001B3ull;
+        }
+    return hash;
+}
+
+bool DrewIn(const RandomDrawLog& log, const char* function) {
+    for (const RecordedDraw& draw : log.draws())
+        if (draw.function == function) return true;
+    return false;
+}
+
+// Walks right for a while, then left, then stands.
+ScriptedStep ToAndFro(int step) { return {step < 60 ? kStepRight : step < 130 ? kStepLeft : 0u, 0}; }
+
+class GeneratedRooms : public ScenarioTest {
+protected:
+    void TearDown() override { game.Close(); }
+
+    void ExpectPlaybackEqual(const char* level, int steps) {
+        const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-generated-room.ru3replay";
+        const std::vector<StepHashes> recorded = game.Record(file, level, steps, ToAndFro, settings);
+        ASSERT_EQ(recorded.size(), size_t(steps));
+        const std::vector<StepHashes> played = game.Play(file, settings);
+        ASSERT_GE(played.size(), recorded.size());
+        for (size_t i = 0; i < recorded.size(); i++) {
+            ASSERT_EQ(played[i].state, recorded[i].state) << level << ", step " << i;
+            ASSERT_EQ(played[i].pixels, recorded[i].pixels) << level << ", step " << i;
+        }
+    }
+
+    GameHarness::Settings settings;
+    GameHarness game;
+};
+
+TEST_F(GeneratedRooms, ALabyrinthIsGeneratedFromThePinnedSeed) {
+    settings.skill = 0;
+    game.OpenLevel("East Labyrinth", settings);
+    EXPECT_EQ(inLABY, 1);
+    EXPECT_EQ(mainLEVEL.sizeX, 84);
+    EXPECT_EQ(mainLEVEL.sizeY, 84);
+    EXPECT_TRUE(EqualStr(mainLEVEL.doorExit[1], PStr("Black Knight's Brewery"), 1, 1));
+    EXPECT_TRUE(EqualStr(mainLEVEL.doorExit[2], PStr("East Tower Top"), 1, 1));
+    // The hero starts at the top door and stands on its platform.
+    const Rect& hero = HERO.base.rect;
+    EXPECT_EQ(heroSTART.base.rect.bottom, (3 + 1) * 32);
+    EXPECT_EQ((hero.left + hero.right) / 2 / 32 / 21, doorRoom[0]);
+    const uint64_t first = LayersHash();
+    for (int i = 0; i < 30; i++) game.Step(i < 15 ? kStepRight : kStepLeft);
+    EXPECT_GT(hero.bottom, (3 + 1) * 32);
+    EXPECT_LE(hero.bottom, (3 + 3) * 32) << "on the platform under the door, not down the shaft";
+    GameHarness::ExportPNG(std::string(DTV_SAMPLE_DATA_DIR) + "/screenshot-east-labyrinth.png");
+
+    game.OpenLevel("East Labyrinth", settings);
+    EXPECT_EQ(LayersHash(), first) << "the same seed, the same labyrinth";
+    settings.seed++;
+    game.OpenLevel("East Labyrinth", settings);
+    EXPECT_NE(LayersHash(), first);
+
+    settings.skill = 3;
+    game.OpenLevel("West Labyrinth", settings);
+    EXPECT_EQ(mainLEVEL.sizeX, 147);
+    EXPECT_EQ(mainLEVEL.sizeY, 126);
+    EXPECT_EQ(heroSTART.base.rect.bottom, (14 * 8 + 9 + 1) * 32) << "the West starts at the bottom door";
+    for (int i = 0; i < 30; i++) game.Step(i < 15 ? kStepRight : kStepLeft);
+    EXPECT_GE(hero.bottom, (14 * 8 + 9 + 1) * 32);
+    EXPECT_LE(hero.bottom, (14 * 8 + 9 + 3) * 32);
+    EXPECT_TRUE(EqualStr(mainLEVEL.doorExit[1], PStr("West Tower Top"), 1, 1));
+}
+
+TEST_F(GeneratedRooms, ARestartKeepsTheGeneratedRoom) {
+    game.OpenLevel("West Labyrinth", settings);
+    const uint64_t labyrinth = LayersHash();
+    {
+        RandomDrawLog log;
+        ResetLevel(1, 1);
+        EXPECT_FALSE(DrewIn(log, "BuildNewLabyrinth"));
+    }
+    EXPECT_EQ(LayersHash(), labyrinth);
+    EXPECT_EQ(inLABY, 1);
+
+    game.OpenLevel("Hedge Maze", settings);
+    const uint64_t slice = LayersHash();
+    // The level objects take the slice's stamps; the restart puts them back.
+    for (int32_t cell = 0; cell < mainLEVEL.NumPieces(); cell++)
+        if (mainLEVEL.GetPiece(8, cell) >= 1 && mainLEVEL.GetPiece(8, cell) <= 7) mainLEVEL.SetPiece(8, cell, 0);
+    {
+        RandomDrawLog log;
+        ResetLevel(1, 1);
+        EXPECT_FALSE(DrewIn(log, "BuildHedgeMazeSlice"));
+        EXPECT_FALSE(DrewIn(log, "BuildNewHedgeMaze"));
+    }
+    EXPECT_EQ(LayersHash(), slice);
+    EXPECT_TRUE(TREE.base.on);
+}
+
+TEST_F(GeneratedRooms, TheMazeIsPassedSliceBySliceToTheTreeAndBack) {
+    settings.skill = 0;
+    game.OpenLevel("Hedge Maze", settings);
+    ASSERT_EQ(inMAZE, 1);
+    EXPECT_EQ(maze.sizeH, 4);
+    EXPECT_EQ(maze.sizeV, 4);
+    EXPECT_EQ(mainLEVEL.sizeX, 77);
+    EXPECT_EQ(mazeSLICE, 3);
+    EXPECT_EQ(mazeROOM, maze.gateRoom[1]);
+    EXPECT_EQ(levelEXTRA.sceneryKind, 3);
+    EXPECT_TRUE(TREE.base.on);
+    EXPECT_EQ(TREE.base.step, 0) << "the farthest slice sees the tree smallest";
+    EXPECT_EQ((HERO.base.rect.left + HERO.base.rect.right) / 2 / 608, maze.gateRoom[1]);
+    for (int i = 0; i < 20; i++) game.Step(kStepLeft);
+    GameHarness::ExportPNG(std::string(DTV_SAMPLE_DATA_DIR) + "/screenshot-hedge-maze.png");
+
+    // Through a back door of each slice, as the hero's door walk does it.
+    const uint32_t seed = maze.seed;
+    for (int16_t slice = 2; slice >= 0; slice--) {
+        CalcMazeRoom(1);
+        ASSERT_EQ(inMAZE, 1);
+        ASSERT_TRUE(GoToLevel("", 0, ""));
+        EXPECT_EQ(mazeSLICE, slice);
+        EXPECT_EQ(maze.seed, seed) << "the maze stays";
+        EXPECT_EQ(TREE.base.step, 3 - slice);
+        game.Step(0);
+    }
+    EXPECT_TRUE(EqualStr(mainLEVEL.doorExit[3], PStr("Giant Tree"), 1, 1));
+    CalcMazeRoom(1);
+    EXPECT_EQ(inMAZE, 0);
+    ASSERT_TRUE(GoToLevel("Giant Tree", 0, ""));
+    EXPECT_FALSE(TREE.base.on);
+    game.Step(0);
+
+    // Back from the tree: a new maze, entered at its tree gate.
+    ASSERT_TRUE(GoToLevel("Hedge Maze", 0, ""));
+    EXPECT_EQ(inMAZE, 1);
+    EXPECT_EQ(mazeSLICE, 0);
+    EXPECT_EQ(mazeROOM, maze.gateRoom[0]);
+    EXPECT_EQ(TREE.base.step, 3);
+    game.Step(0);
+}
+
+TEST_F(GeneratedRooms, RecordedGamesInTheGeneratedRoomsPlayBackTheSame) {
+    ExpectPlaybackEqual("East Labyrinth", 160);
+    ExpectPlaybackEqual("Hedge Maze", 160);
+}
+
+}  // namespace
