@@ -1,8 +1,9 @@
-// The built-in sky of a room without a sky map of its own, as far as the
-// generated rooms need it: the day picture behind the room and the sun row
-// (440; raised 426, or 416 in "Hedge Maze"; a room holding stamp 5575
-// is raised). The rest of
-// the default sky comes with the level entry's own.
+// The built-in sky of a room without a sky map of its own: the four default
+// pictures (drawn 64 rows higher for a raised sky) in the level's sky pixel
+// maps, the horizon's alpha and the sky's rates. A room holding stamp 5575
+// is raised; the sun row is 440, raised 426, or 416 in "Hedge Maze".
+// The generated rooms use it; the level entry's own default sky is still a
+// stand-in that only shows the day picture.
 #pragma once
 
 #include <cstdint>

@@ -10,6 +10,7 @@
 #include "game/core/replay_skip.h"
 #include "game/herofile/hero_file.h"
 #include "game/levels/default_sky_map.h"
+#include "game/levels/labyrinth/auto_pieces.h"
 #include "game/levels/level_file_extras.h"
 #include "game/view/day_night.h"
 
@@ -78,14 +79,8 @@ void OpenExtraDoors() {
 }
 
 void SetupMazeLevel() {
-    mainLEVEL.Init(maze.stampSizeH, kSliceRows, 9, 0);
-    CopyString(levelNAME, mainLEVEL.levelName);
-    for (const char* set : {"Basic Stamps", "Basic Stuff", "Hedge Maze", "Basic Assembly", "Forest Stuff",
-                            "Giant Tree"})
-        mainLEVEL.AddPieceSet(set);
-    mainLEVEL.SetCryptKey(builtInCryptKEY);
-    mainLEVEL.InitPsets();
-    mainLEVEL.LoadPieceSets();
+    InitGeneratedLevel(maze.stampSizeH, kSliceRows,
+                       {"Basic Stamps", "Basic Stuff", "Hedge Maze", "Basic Assembly", "Forest Stuff", "Giant Tree"});
     SetupDefaultSkyMap(1);
     CalcSkyColors();
     UpdateSkyColors(1);

@@ -2,7 +2,18 @@
 
 #include "engine/levels/level.h"
 #include "engine/levels/piece_set.h"
+#include "engine/text/strings.h"
+#include "game/core/game_state.h"
 #include "game/core/globals.h"
+
+void InitGeneratedLevel(int16_t columns, int16_t rows, std::initializer_list<const char*> pieceSets) {
+    mainLEVEL.Init(columns, rows, 9, 0);
+    CopyString(levelNAME, mainLEVEL.levelName);
+    for (const char* set : pieceSets) mainLEVEL.AddPieceSet(set);
+    mainLEVEL.SetCryptKey(builtInCryptKEY);
+    mainLEVEL.InitPsets();
+    mainLEVEL.LoadPieceSets();
+}
 
 int32_t PieceAt(int8_t layer, int32_t x, int32_t y) {
     if (x < 0 || x >= mainLEVEL.sizeX || y < 0 || y >= mainLEVEL.sizeY) return -1;

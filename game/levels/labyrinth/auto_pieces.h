@@ -1,10 +1,15 @@
-// The cell readers and writers of the generated rooms (the labyrinths and
-// the hedge maze), which build mainLEVEL piece by piece.
+// The level and the cell readers and writers of the generated rooms (the
+// labyrinths and the hedge maze), which build mainLEVEL piece by piece.
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 class Level;
+
+// mainLEVEL emptied to the size, 9 layers, named levelNAME, with the
+// built-in piece sets loaded in the order given.
+void InitGeneratedLevel(int16_t columns, int16_t rows, std::initializer_list<const char*> pieceSets);
 
 // Layer n of cell (x, y) of mainLEVEL; -1 (no piece) when x or y lies
 // outside the level's columns or rows.

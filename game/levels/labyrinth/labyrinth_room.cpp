@@ -12,6 +12,7 @@
 #include "game/core/globals.h"
 #include "game/herofile/hero_file.h"
 #include "game/levels/back_procedures.h"
+#include "game/levels/labyrinth/auto_pieces.h"
 #include "game/levels/labyrinth/labyrinth.h"
 #include "game/levels/level_file_extras.h"
 #include "game/view/day_night.h"
@@ -54,14 +55,8 @@ void SetLabyrinthSize(int8_t skill) {
 
 void LoadLabyrinth(uint8_t west) {
     SetLabyrinthSize(heroFILE.SkillLevel());
-    mainLEVEL.Init(labyWidth, labyHeight, 9, 0);
-    CopyString(levelNAME, mainLEVEL.levelName);
-    for (const char* set : {"Basic Stamps", "Basic Stuff", "Labyrinths", "Basic Assembly", "Doors & Windows",
-                            "Zorozu Basic"})
-        mainLEVEL.AddPieceSet(set);
-    mainLEVEL.SetCryptKey(builtInCryptKEY);
-    mainLEVEL.InitPsets();
-    mainLEVEL.LoadPieceSets();
+    InitGeneratedLevel(labyWidth, labyHeight,
+                       {"Basic Stamps", "Basic Stuff", "Labyrinths", "Basic Assembly", "Doors & Windows", "Zorozu Basic"});
     LoadLabyrinthSky();
     RU3_CheckPieceSets(&mainLEVEL, &levelEXTRA);
 

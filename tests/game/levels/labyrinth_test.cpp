@@ -158,6 +158,17 @@ TEST_F(Labyrinth, EveryRoomIsReachableAndTheRestIsRock) {
     EXPECT_EQ(keyAlerts, 0) << "of " << generated;
 }
 
+TEST_F(Labyrinth, LeavingReleasesTheAccessTableOnce) {
+    Generate(0, 0, 5);
+    ASSERT_NE(labyAccess, nullptr);
+    ExitLabyrinth();
+    EXPECT_EQ(labyAccess, nullptr);
+    EXPECT_EQ(inLABY, 0);
+    inLABY = 1;
+    ExitLabyrinth();  // nothing left to release
+    EXPECT_EQ(inLABY, 0);
+}
+
 TEST_F(Labyrinth, OneSeedGivesTheSameLayersAndTheSameDraws) {
     std::vector<std::vector<uint16_t>> layers[2];
     std::vector<RecordedDraw> draws[2];
