@@ -4,12 +4,16 @@
 // generated room, and recorded games that play back step for step.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/levels/level.h"
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
+#include "game/hero/hero_reset.h"
+#include "game/herofile/hero_file.h"
+#include "platform/toolkit/rects.h"
 #include "game/levels/hedge_maze/hedge_maze.h"
 #include "game/levels/labyrinth/labyrinth.h"
 #include "game/levels/level_entry.h"
@@ -43,9 +47,10 @@ class GeneratedRooms : public ScenarioTest {
 protected:
     void TearDown() override { game.Close(); }
 
-    void ExpectPlaybackEqual(const char* level, int steps) {
+    void ExpectPlaybackEqual(const char* level, int steps,
+                             const std::function<ScriptedStep(int step)>& input = ToAndFro) {
         const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-generated-room.ru3replay";
-        const std::vector<StepHashes> recorded = game.Record(file, level, steps, ToAndFro, settings);
+        const std::vector<StepHashes> recorded = game.Record(file, level, steps, input, settings);
         ASSERT_EQ(recorded.size(), size_t(steps));
         const std::vector<StepHashes> played = game.Play(file, settings);
         ASSERT_GE(played.size(), recorded.size());
@@ -164,7 +169,24 @@ TEST_F(GeneratedRooms, TheMazeIsPassedSliceBySliceToTheTreeAndBack) {
 }
 
 TEST_F(GeneratedRooms, RecordedGamesInTheGeneratedRoomsPlayBackTheSame) {
-    ExpectPlaybackEqual("East Labyrinth", 160);
+    // Dropped under the platform of the top door, the hero falls down the
+    // shaft to his death; the labyrinth restarts as it was generated.
+    settings.lives = 3;
+    uint64_t generated = 0;
+    settings.prepare = [&generated] {
+        generated = LayersHash();
+        OffsetRect(&HERO.base.rect, 0, 3 * 32);
+        HERO.oldRect = HERO.base.rect;
+        SetHeroReal();
+    };
+    uint64_t atTheEnd = 0;
+    ExpectPlaybackEqual("East Labyrinth", 160, [&atTheEnd](int step) {
+        atTheEnd = LayersHash();
+        return ToAndFro(step);
+    });
+    EXPECT_LT(heroFILE.heroInfo.lives, 3) << "a death and a restart are part of the game";
+    EXPECT_EQ(atTheEnd, generated);
+    settings.prepare = nullptr;
     ExpectPlaybackEqual("Hedge Maze", 160);
 }
 
