@@ -187,6 +187,7 @@ void InitCamera() {
     CAM.leadRateV = CAM.leadRateH = 0;
     CAM.leadV = CAM.leadH = 0;
     viewLOC = Point{0, 0};
+    CAM.MomentumPoint::Reset();
 }
 
 void SetCameraView() {

@@ -46,8 +46,10 @@ extern SpriteVT cameraPIN;
 extern int16_t mountainsLOC;     // top of the mountain strip, view coordinates
 extern int16_t mountainsOffset;  // the strip's parallax shift
 
-// Clears the leads, their limits and rates and the look point; the camera's
-// position and speeds stay.
+// Clears the leads, their limits and rates and the look point, and brings
+// the camera to rest: its easing speeds are not carried from one game into
+// the next, or a game recorded after another would scroll differently when
+// played back on its own.
 void InitCamera();
 // The bounds: the level just loaded less its lowest 16 pixel rows.
 void SetCameraView();

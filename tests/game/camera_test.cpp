@@ -122,6 +122,20 @@ TEST_F(CameraInRoom, WalkingRightTheViewFollowsStepByStepAndStopsAtTheEdge) {
     EXPECT_EQ(scrollDIR.h, 0) << "at the edge the view does not move though the look point does";
 }
 
+TEST_F(CameraInRoom, ANewGameStartsTheCameraAtRest) {
+    HERO.speedH = 8;
+    for (int16_t left = 200; left < 400; left = int16_t(left + 8)) {
+        PlaceHero(left);
+        Track();
+    }
+    ASSERT_NE(CAM.speedH, 0) << "the camera eases after the running hero";
+    InitCamera();
+    EXPECT_EQ(CAM.speedH, 0);
+    EXPECT_EQ(CAM.speedV, 0);
+    EXPECT_EQ(CAM.stateH, 0);
+    EXPECT_EQ(CAM.leadH, 0);
+}
+
 TEST_F(CameraInRoom, StepsPinLimitAndLeadsFollowTheHerosState) {
     struct Case {
         const char* what;

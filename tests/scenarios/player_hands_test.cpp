@@ -101,7 +101,9 @@ TEST_F(PlayerHands, InitInputDevicesLeavesTheGameWindowPresenting) {
     InitInputDevices();
     ASSERT_TRUE(PlatformVideoRunning());
     EXPECT_EQ(StepErrors(game), before) << "the frame presents as it did";
-    if (texture) EXPECT_TRUE(glIsTexture(GLuint(texture))) << "the textures live on";
+    if (texture) {
+        EXPECT_TRUE(glIsTexture(GLuint(texture))) << "the textures live on";
+    }
 }
 
 TEST_F(PlayerHands, AGameRecordedWithAStickHeldHalfRightPlaysBackTheSame) {

@@ -36,7 +36,6 @@
 #include "engine/text/strings.h"
 #include "game/core/game_screen.h"
 #include "game/core/game_state.h"
-#include "game/core/camera.h"
 #include "game/core/globals.h"
 #include "game/core/input_devices.h"
 #include "game/core/program_events.h"
@@ -279,9 +278,8 @@ private:
         // starts at its own time with the sun and moon yet to rise.
         gameTIME = settings.time;
         ResetClockCounters();
-        // The camera's easing and the view's position run on from game to
-        // game as well: each scenario starts them at rest at the top left.
-        CAM.MomentumPoint::Reset();
+        // The view's position runs on from game to game as well: each
+        // scenario starts it at the top left.
         mainLEVEL.viewH = mainLEVEL.viewV = 0;
         SUNMOON[0].base.on = SUNMOON[1].base.on = 0;
     }

@@ -33,7 +33,9 @@ inline std::vector<RecordedRead> RecordedReadsOf(const std::function<void()>& ca
     FILE* trace = std::fopen(tracePath.c_str(), "rb");
     for (int length; (length = std::fgetc(trace)) != EOF;) {
         std::string text(size_t(length), '\0');
-        if (length) EXPECT_EQ(std::fread(text.data(), 1, text.size(), trace), text.size());
+        if (length) {
+            EXPECT_EQ(std::fread(text.data(), 1, text.size(), trace), text.size());
+        }
         texts.push_back(text);
     }
     std::fclose(trace);

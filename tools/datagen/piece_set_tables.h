@@ -32,8 +32,8 @@ struct SamplePieceSet {
     int16_t piecesH;
     int16_t piecesV;
     uint8_t hidden;
-    uint8_t isPrivate;
-    std::vector<SamplePiece> pieces;
+    uint8_t isPrivate = 0;
+    std::vector<SamplePiece> pieces = {};
 };
 
 // Every set of the sample "Piece Sets" folder.
