@@ -293,6 +293,14 @@ void PlatformInjectMouseMotion(int16_t dh, int16_t dv) {
     Translate(sdl);
 }
 
+namespace {
+constexpr uint32_t kDefaultDoubleClickTicks = 30;
+uint32_t doubleClickTicks = kDefaultDoubleClickTicks;
+}  // namespace
+
+uint32_t PlatformDoubleClickTicks() { return doubleClickTicks; }
+void PlatformSetDoubleClickTicks(uint32_t ticks) { doubleClickTicks = ticks; }
+
 void PlatformInjectFocus(bool gained) {
     SDL_Event sdl{};
     sdl.type = SDL_ACTIVEEVENT;

@@ -121,6 +121,11 @@ bool PlatformHasFocus();
 // not dropped here; the engine knows to skip it).
 void PlatformWarpMouse(Point where);
 
+// The time within which a second click makes a double-click, in ticks:
+// 30 (half a second) unless a test sets another.
+uint32_t PlatformDoubleClickTicks();
+void PlatformSetDoubleClickTicks(uint32_t ticks);
+
 // Events posted to the queue as if SDL had reported them: key events by
 // position (the hardware code SDL reports, 0 for none) and SDL 1.2 key
 // symbol, or by key code (the engine posts typed characters this way); the

@@ -277,6 +277,8 @@ void ImageGL::EndDraw() {
     inBatch = 0;
 }
 
+ImageDrawRecorder imageDrawRECORDER = nullptr;
+
 void ImageGL::DrawAboutMiddle(RectF dest, BlendRule rule) {
     DrawQuad(dest, dest.left + (dest.right - dest.left) / 2, dest.top + (dest.bottom - dest.top) / 2, rule);
 }
@@ -316,6 +318,10 @@ void ImageGL::DrawLighting(const Rect& dest) {
 
 void ImageGL::DrawQuad(RectF dest, float centreX, float centreY, BlendRule rule) {
     if (!texture) return;
+    if (imageDrawRECORDER) {
+        imageDrawRECORDER(*this, dest);
+        return;
+    }
     const bool ownBatch = !inBatch;
     if (ownBatch) BeginDraw();
     if (!Blending()) {

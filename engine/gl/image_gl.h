@@ -41,6 +41,14 @@ void ClearBrightRGBA();
 // bytes red, green, blue, 0 in memory. Other depths are left alone.
 void ConvertRGBAtoBRGA(PixMapHandle pixMap, const Rect& rect);
 
+class ImageGL;
+
+// A test seam: while set, every draw of an image with a texture is handed to
+// it (the image, with its brightness, alpha and flips, and the destination)
+// instead of being drawn, so that tests can check where and how pictures go.
+using ImageDrawRecorder = void (*)(const ImageGL& image, const RectF& dest);
+extern ImageDrawRecorder imageDrawRECORDER;
+
 class ImageGL {
 public:
     GLuint texture = 0;         // 0 = none

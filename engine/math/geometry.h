@@ -12,6 +12,7 @@
 // The centre column and row of a rectangle, rounded toward its top-left.
 inline int16_t CentreH(const Rect& r) { return int16_t(r.left + (r.right - r.left) / 2); }
 inline int16_t CentreV(const Rect& r) { return int16_t(r.top + (r.bottom - r.top) / 2); }
+inline Point CentreOf(const Rect& r) { return Point{CentreV(r), CentreH(r)}; }
 
 // Moves the rectangle horizontally, keeping its width, so that its left is
 // not left of the bounds' left, then so that its right is not beyond the

@@ -8,6 +8,8 @@
 #include "engine/display/gl_presentation.h"
 #include "engine/gl/gl_clip.h"
 #include "engine/gl/gl_fader.h"
+#include "engine/gui/cursor_gl.h"
+#include "engine/gui/overlay_screens.h"
 #include "engine/pixels/main_window.h"
 #include "game/core/video_effect_shaders.h"
 #include "game/herofile/hero_file.h"
@@ -138,8 +140,10 @@ void DrawBuildImage(int8_t scalingMode) {
 
 // What lies over the picture: the story and credits images and the fade.
 void DrawInterface() {
+    DrawScreens();
     DrawTitleStory();
     DrawCredits();
+    mainCURS.Draw();
     FadeGL(&mainRECT);
 }
 }  // namespace

@@ -11,8 +11,8 @@
 const ControlSoundRow kControlSounds[4] = {
     {&GUIVars::buttonSound, "Interface/Button"},
     {&GUIVars::checkboxSound, "Interface/Checkbox"},
-    {&GUIVars::toggleSound, "Interface/Toggle"},
-    {&GUIVars::checkboxSound2, "Interface/Checkbox"},
+    {&GUIVars::listSelectSound, "Interface/Toggle"},
+    {&GUIVars::listScrollSound, "Interface/Checkbox"},
 };
 
 namespace {
@@ -31,17 +31,17 @@ void LoadShadowImage(ShadowImage* image, const char* name, const char* shadow) {
 
 void LoadInterfaceResources() {
     imageBUFF.Init(kImageBufferSize, kImageBufferSize);
-    mainGUI.imageBuffer = &imageBUFF;
+    mainGUI.imageBuff = &imageBUFF;
 
-    LoadGameImage_3Part(mainGUI.button, "Interface/Controls/Button", 1);
-    LoadGameImage(&mainGUI.checkboxOff, "Interface/Controls/Checkbox-Off", 1);
-    LoadGameImage(&mainGUI.checkboxOn, "Interface/Controls/Checkbox-On", 1);
-    LoadGameImage(&mainGUI.radioOff, "Interface/Controls/Radio-Off", 1);
-    LoadGameImage(&mainGUI.radioOn, "Interface/Controls/Radio-On", 1);
-    LoadGameImage_3Part(mainGUI.slider, "Interface/Controls/Slider", 1);
-    LoadGameImage_3Part_Vertical(mainGUI.sliderVertical, "Interface/Controls/Slider-Vertical", 1);
-    LoadGameImage(&mainGUI.thumb, "Interface/Controls/Thumb", 1);
-    LoadGameImage(&mainGUI.scrollArrow, "Interface/Controls/ScrollArrow", 1);
+    LoadGameImage_3Part(mainGUI.buttonImages, "Interface/Controls/Button", 1);
+    LoadGameImage(&mainGUI.checkboxImages[0], "Interface/Controls/Checkbox-Off", 1);
+    LoadGameImage(&mainGUI.checkboxImages[1], "Interface/Controls/Checkbox-On", 1);
+    LoadGameImage(&mainGUI.radioImages[0], "Interface/Controls/Radio-Off", 1);
+    LoadGameImage(&mainGUI.radioImages[1], "Interface/Controls/Radio-On", 1);
+    LoadGameImage_3Part(mainGUI.sliderImages, "Interface/Controls/Slider", 1);
+    LoadGameImage_3Part_Vertical(mainGUI.sliderVerticalImages, "Interface/Controls/Slider-Vertical", 1);
+    LoadGameImage(&mainGUI.thumbImage, "Interface/Controls/Thumb", 1);
+    LoadGameImage(&mainGUI.listArrowImage, "Interface/Controls/ScrollArrow", 1);
 
     for (const ControlSoundRow& row : kControlSounds) LoadSoundRU3(&(mainGUI.*row.target), row.file, 0, -1);
 
@@ -52,31 +52,30 @@ void LoadInterfaceResources() {
 }
 
 void LoadCursorGL() {
-    LoadGameImage(&mainGUI.cursor, "Cursor", 1);
-    mainCURS.hotSpotV = 4.0f;
-    mainCURS.hotSpotH = 4.0f;
+    LoadGameImage(&mainGUI.cursorImage, "Cursor", 1);
+    mainCURS.hotSpot = Point{4, 4};
     mainCURS.scale = 0.4f;
 }
 
 void LoadScreenPictures() {
     LoadGameImage(&joyButtonIMAGE, "Interface/JoystickButton", 1);
     LoadGameImage(&pixelIMAGE, "pixel", 0);
-    LoadGameImage(&windowBUTTON.title, "Interface/WindowButton", 1);
+    LoadGameImage(&windowBUTTON.titleImage, "Interface/WindowButton", 1);
     const int16_t centreH = int16_t(mainRECT.right - kWindowButtonInset);
     const int16_t left = int16_t(centreH - kWindowButtonSize / 2);
     const int16_t top = int16_t(kWindowButtonInset - kWindowButtonSize / 2);
     windowBUTTON.rect = Rect{top, left, int16_t(top + kWindowButtonSize), int16_t(left + kWindowButtonSize)};
-    windowBUTTON.title.alpha = 0.0f;
+    windowBUTTON.titleImage.alpha = 0.0f;
 }
 
 void SetControlTitleText() {
-    mainGUI.checkboxFace = gillsansFONT;
+    mainGUI.checkboxFont = gillsansFONT;
     mainGUI.checkboxTextSize = kDefaultTitleSize * 1.6f;
-    mainGUI.checkboxTextOffsetV = -2.0f;
-    mainGUI.buttonFace = vtFONT;
+    mainGUI.checkboxTextOffset.v = -2.0f;
+    mainGUI.buttonFont = vtFONT;
     mainGUI.buttonTextSize = 24.0f;
-    mainGUI.buttonLineHeight = 1.1f;
-    mainGUI.buttonTextOffsetV = -2.0f;
-    mainGUI.buttonDrawOffsetV = 0.0f;
-    mainGUI.textPictureScale = 0.625f;
+    mainGUI.buttonTextScale.v = 1.1f;
+    mainGUI.buttonTextOffset.v = -2.0f;
+    mainGUI.buttonTitleOffset.v = 0.0f;
+    mainGUI.scale = 0.625f;
 }

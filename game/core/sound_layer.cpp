@@ -3,6 +3,7 @@
 #include "engine/app/play_sound.h"
 #include "engine/app/random.h"
 #include "engine/levels/level_coordinates.h"
+#include "engine/math/geometry.h"
 #include "engine/pixels/main_window.h"
 #include "engine/sound/al_sources.h"
 #include "game/core/game_state.h"
@@ -13,10 +14,6 @@
 namespace {
 // The width the mirrored view is flipped across.
 constexpr int16_t kMirrorWidth = 640;
-
-Point CentreOf(const Rect& r) {
-    return Point{int16_t(r.top + (r.bottom - r.top) / 2), int16_t(r.left + (r.right - r.left) / 2)};
-}
 
 EchoMode EchoInEffect() { return soundECHO ? soundEchoMODE : kEchoNone; }
 

@@ -80,7 +80,7 @@ protected:
     void TearDown() override {
         for (const SoundTableRow& row : kSoundTable) row.target->Dispose(-1);
         for (ALSound* sound :
-             {&mainGUI.buttonSound, &mainGUI.checkboxSound, &mainGUI.toggleSound, &mainGUI.checkboxSound2})
+             {&mainGUI.buttonSound, &mainGUI.checkboxSound, &mainGUI.listSelectSound, &mainGUI.listScrollSound})
             sound->Dispose(-1);
         CloseAudio();
         SampleDataCopy::TearDown();
@@ -125,34 +125,35 @@ TEST_F(LoadedResources, FixedChannelsAreReservedAndEverySoundIsLoaded) {
     }
     for (const SoundTableRow& row : kSoundTable) EXPECT_NE(row.target->Buffer(0), 0u) << row.file;
     EXPECT_NE(mainGUI.buttonSound.Buffer(0), 0u);
-    EXPECT_NE(mainGUI.checkboxSound2.Buffer(0), 0u);
+    EXPECT_NE(mainGUI.listScrollSound.Buffer(0), 0u);
 }
 
 TEST_F(LoadedResources, InterfacePicturesCursorWindowButtonAndFonts) {
-    EXPECT_EQ(mainGUI.imageBuffer, &imageBUFF);
+    EXPECT_EQ(mainGUI.imageBuff, &imageBUFF);
     EXPECT_EQ(imageBUFF.Width(), 1024);
-    for (const ImageGL* image : {&mainGUI.button[0],   &mainGUI.button[1],   &mainGUI.button[2],
-                                 &mainGUI.checkboxOff, &mainGUI.checkboxOn,  &mainGUI.radioOff,
-                                 &mainGUI.radioOn,     &mainGUI.slider[2],   &mainGUI.sliderVertical[0],
-                                 &mainGUI.thumb,       &mainGUI.scrollArrow, &mainGUI.cursor,
-                                 &alertIMAGE.image,    &alertIMAGE.shadow,   &scrollIMAGE.image,
-                                 &scrollIMAGE.shadow,  &dividerIMAGE,        &joyButtonIMAGE,
-                                 &pixelIMAGE,          &windowBUTTON.title})
+    for (const ImageGL* image :
+         {&mainGUI.buttonImages[0], &mainGUI.buttonImages[1],    &mainGUI.buttonImages[2],
+          &mainGUI.checkboxImages[0], &mainGUI.checkboxImages[1], &mainGUI.radioImages[0],
+          &mainGUI.radioImages[1],  &mainGUI.sliderImages[2],    &mainGUI.sliderVerticalImages[0],
+          &mainGUI.thumbImage,      &mainGUI.listArrowImage,     &mainGUI.cursorImage,
+          &alertIMAGE.image,        &alertIMAGE.shadow,          &scrollIMAGE.image,
+          &scrollIMAGE.shadow,      &dividerIMAGE,               &joyButtonIMAGE,
+          &pixelIMAGE,              &windowBUTTON.titleImage})
         EXPECT_NE(image->texture, 0u);
-    EXPECT_EQ(mainGUI.button[1].hasAlpha, 1);
+    EXPECT_EQ(mainGUI.buttonImages[1].hasAlpha, 1);
     EXPECT_EQ(pixelIMAGE.hasAlpha, 0);
     EXPECT_FLOAT_EQ(dividerIMAGE.alpha, 0.5f);
-    EXPECT_FLOAT_EQ(windowBUTTON.title.alpha, 0.0f);
+    EXPECT_FLOAT_EQ(windowBUTTON.titleImage.alpha, 0.0f);
     EXPECT_EQ(windowBUTTON.rect, (Rect{-3, int16_t(mainRECT.right - 31), 32, int16_t(mainRECT.right + 4)}));
-    EXPECT_FLOAT_EQ(mainCURS.hotSpotV, 4.0f);
+    EXPECT_EQ(mainCURS.hotSpot, (Point{4, 4}));
     EXPECT_FLOAT_EQ(mainCURS.scale, 0.4f);
 
     for (FT_Face face : {vtFONT, noteFONT, gillsansFONT, blackchanceryFONT[0], blackchanceryFONT[1]})
         EXPECT_NE(face, nullptr);
-    EXPECT_EQ(mainGUI.buttonFace, vtFONT);
-    EXPECT_EQ(mainGUI.checkboxFace, gillsansFONT);
+    EXPECT_EQ(mainGUI.buttonFont, vtFONT);
+    EXPECT_EQ(mainGUI.checkboxFont, gillsansFONT);
     EXPECT_FLOAT_EQ(mainGUI.checkboxTextSize, 19.2f);
-    EXPECT_FLOAT_EQ(mainGUI.textPictureScale, 0.625f);
+    EXPECT_FLOAT_EQ(mainGUI.scale, 0.625f);
     EXPECT_EQ(zorozuFONT, GetFontNum("VT Dialog Font"));
     EXPECT_EQ(berlinFONT, GetFontNum("\245Berlin"));
     EXPECT_NE(blackmoorFONT, kInvalidFontFamily);
