@@ -22,15 +22,6 @@ struct InterfacePicture {
 };
 
 constexpr InterfacePicture kPictures[] = {
-    {"Interface/Controls/Button", 64, 32, Shape::kPanel},
-    {"Interface/Controls/Checkbox-Off", 24, 24, Shape::kPanel},
-    {"Interface/Controls/Checkbox-On", 24, 24, Shape::kMarked},
-    {"Interface/Controls/Radio-Off", 24, 24, Shape::kPanel},
-    {"Interface/Controls/Radio-On", 24, 24, Shape::kMarked},
-    {"Interface/Controls/Slider", 64, 12, Shape::kPanel},
-    {"Interface/Controls/Slider-Vertical", 12, 64, Shape::kPanel},
-    {"Interface/Controls/Thumb", 16, 16, Shape::kMarked},
-    {"Interface/Controls/ScrollArrow", 16, 16, Shape::kMarked},
     {"Interface/Alert", 400, 200, Shape::kPanel},
     {"Interface/Alert_Shadow", 400, 200, Shape::kShadow},
     {"Interface/Scroll", 400, 300, Shape::kPanel},
@@ -38,7 +29,6 @@ constexpr InterfacePicture kPictures[] = {
     {"Interface/Divider", 300, 4, Shape::kSolid},
     {"Interface/JoystickButton", 32, 32, Shape::kMarked},
     {"Interface/WindowButton", 32, 32, Shape::kMarked},
-    {"Cursor", 32, 32, Shape::kMarked},
     {"pixel", 1, 1, Shape::kSolid},
 };
 
@@ -64,7 +54,7 @@ Canvas Paint(const InterfacePicture& picture) {
 
 void WriteInterfacePictures(const std::string& dataFolder, std::string* problems) {
     std::error_code failure;
-    std::filesystem::create_directories(dataFolder + "/RU3 Graphics.ru3data/Interface/Controls", failure);
+    std::filesystem::create_directories(dataFolder + "/RU3 Graphics.ru3data/Interface", failure);
     for (const InterfacePicture& picture : kPictures)
         if (!SaveCanvas(Paint(picture), PicturePath(dataFolder, picture.name)))
             *problems += std::string("could not write \"") + picture.name + "\"\n";

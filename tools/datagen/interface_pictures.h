@@ -1,6 +1,6 @@
-// The GL interface's pictures in "RU3 Graphics.ru3data": the controls'
-// skins under "Interface/Controls", the dialog pictures and their shadows,
-// the joystick and window buttons, "Cursor" and the one white "pixel".
+// The GL interface's pictures in "RU3 Graphics.ru3data": the dialog
+// pictures and their shadows, the joystick and window buttons and the one
+// white "pixel" (the controls' skins and the cursor: control_skins.h).
 // Plain shapes on clear pixels.
 #pragma once
 

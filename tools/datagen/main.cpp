@@ -14,6 +14,7 @@
 #include "application_resources.h"
 #include "castle_rooms.h"
 #include "colour_math_tables.h"
+#include "control_skins.h"
 #include "custom_levels.h"
 #include "engine/levels/level.h"
 #include "engine/pixels/pixmap_registry.h"
@@ -51,6 +52,7 @@ constexpr SampleKind kSampleKinds[] = {
     {"hero sheets", WriteHeroSheets, CheckHeroSheets},
     {"game sheets", WriteGameSheets, CheckGameSheets},
     {"interface pictures", WriteInterfacePictures, CheckInterfacePictures},
+    {"control skins", WriteControlSkins, CheckControlSkins},
     {"application resources", WriteApplicationResources, CheckApplicationResources},
     {"colour and math tables", WriteColourMathTables, CheckColourMathTables},
     {"castle sky", WriteCastleSky, CheckCastleSky},
