@@ -2,30 +2,31 @@
 
 #include "engine/app/event_pump.h"
 #include "engine/app/mouse_input.h"
+#include "platform/events.h"
 
 LinkedItemListTemplate<ScreenGL*>* screenList = nullptr;
 ScreenGL* frontScreen = nullptr;
 
 namespace {
 
-// Mouse down and up, key down and up, auto-key.
-constexpr uint16_t kMouseAndKeyEvents = 0x3E;
+using ScreenLink = LinkedItemLinkTemplate<ScreenGL*>;
 
-bool InList(const ScreenGL* screen) {
-    if (!screenList) return false;
-    for (auto* link = screenList->First(); link; link = screenList->Next(link))
-        if (link->item == screen) return true;
-    return false;
+// The entry holding the overlay; nil when it is not in the list.
+ScreenLink* LinkOf(const ScreenGL* screen) {
+    if (!screenList) return nullptr;
+    for (ScreenLink* link = screenList->First(); link; link = screenList->Next(link))
+        if (link->item == screen) return link;
+    return nullptr;
 }
 
 }  // namespace
 
 void ScreenGL::Open(uint8_t toFront) {
-    if (!InList(this)) AddToScreensList(this);
+    if (!LinkOf(this)) AddToScreensList(this);
     if (toFront) MoveToFront();
     open = 1;
     justClosed = 0;
-    JXFlushEvents(kMouseAndKeyEvents, 0, &theEVENT);
+    JXFlushEvents(kMouseAndKeyMask, 0, &theEVENT);
 }
 
 void ScreenGL::Close() {
@@ -33,7 +34,7 @@ void ScreenGL::Close() {
     open = 0;
     justClosed = 1;
     SetFrontScreen();
-    JXFlushEvents(kMouseAndKeyEvents, 0, &theEVENT);
+    JXFlushEvents(kMouseAndKeyMask, 0, &theEVENT);
     FlushUserInput();
 }
 
@@ -56,11 +57,15 @@ void ScreenGL::DragRectList(int16_t dh, int16_t dv) {
 
 void ProcessScreens() {
     if (!screenList) return;
-    auto* link = screenList->First();
+    ScreenLink* link = screenList->First();
     while (link) {
-        auto* next = screenList->Next(link);
+        ScreenLink* next = screenList->Next(link);
+        ScreenGL* nextScreen = next ? next->item : nullptr;
         if (link->item->open) link->item->Process();
-        link = next;
+        // A Process may close its own overlay, whose link is then gone, or
+        // another one: the walk goes on with the entry taken before the call
+        // while that is still in the list, and ends for this frame if not.
+        link = nextScreen ? LinkOf(nextScreen) : nullptr;
     }
 }
 

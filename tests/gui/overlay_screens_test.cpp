@@ -13,11 +13,13 @@ public:
     void Process() override {
         processed++;
         if (closeInProcess) Close();
+        if (closeOther) closeOther->Close();
     }
     void Draw() override { drawnAt = ++drawCounter; }
     int processed = 0;
     int drawnAt = 0;
     bool closeInProcess = false;
+    ScreenGL* closeOther = nullptr;
     static inline int drawCounter = 0;
 };
 
@@ -70,6 +72,17 @@ TEST_F(OverlayScreens, ProcessAndDrawRunBackToFrontAndAnOverlayMayCloseItself) {
     EXPECT_LT(a.drawnAt, c.drawnAt);
     EXPECT_EQ(b.drawnAt, 0);
     EXPECT_EQ(c.IsFront(), 1);
+}
+
+TEST_F(OverlayScreens, AProcessThatClosesTheNextOverlayEndsTheWalkSafely) {
+    a.Open(1);
+    b.Open(1);
+    a.closeOther = &b;
+    ProcessScreens();
+    EXPECT_EQ(a.processed, 1);
+    EXPECT_EQ(b.processed, 0);
+    EXPECT_EQ(b.IsOpen(), 0);
+    EXPECT_EQ(a.IsFront(), 1);
 }
 
 TEST_F(OverlayScreens, OpeningAnOpenOverlayAddsNoSecondEntry) {
