@@ -52,16 +52,19 @@ uint8_t SnapMouseToListGL(ListGL* list, int16_t line) {
 
 uint8_t SnapMouseToControl(ControlGL* control) {
     if (!control || !control->visible) return 0;
-    if (control->Type() == kControlList) {
-        auto* list = static_cast<ListGL*>(control);
-        if (list->navEntry < 0) return 0;
-        if (InputMode() != 0) SnapMouseToListGL(list, list->navEntry);
-        navCONTROL = list;
+    if (InputMode() == 0) {
+        navCONTROL = control;
         return 1;
     }
-    // Plain controls and text fields take the focus where the mouse is.
     const int8_t type = control->Type();
-    if (InputMode() != 0 && type != kControlPlain && type != kControlTextField) SetGameMouse(SnapPoint(control));
+    if (type == kControlList) {
+        auto* list = static_cast<ListGL*>(control);
+        if (list->navEntry < 0) return 0;
+        SnapMouseToListGL(list, list->navEntry);
+    } else if (type != kControlPlain && type != kControlTextField) {
+        // Plain controls and text fields take the focus where the mouse is.
+        SetGameMouse(SnapPoint(control));
+    }
     navCONTROL = control;
     return 1;
 }

@@ -21,6 +21,12 @@ ScreenLink* LinkOf(const ScreenGL* screen) {
 
 }  // namespace
 
+ScreenGL::~ScreenGL() {
+    if (!LinkOf(this)) return;
+    RemoveFromScreensList(this);
+    if (frontScreen == this) SetFrontScreen();
+}
+
 void ScreenGL::Open(uint8_t toFront) {
     if (!LinkOf(this)) AddToScreensList(this);
     if (toFront) MoveToFront();

@@ -15,7 +15,8 @@
 class ScreenGL {
 public:
     ScreenGL() = default;
-    virtual ~ScreenGL() = default;
+    // Leaves the list, if it is still there, so that no entry outlives it.
+    virtual ~ScreenGL();
     ScreenGL(const ScreenGL&) = delete;
     ScreenGL& operator=(const ScreenGL&) = delete;
 

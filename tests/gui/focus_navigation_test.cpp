@@ -118,6 +118,12 @@ TEST_F(FocusNavigation, TheMouseSnapsOnlyInJoystickMode) {
     ASSERT_EQ(NavigateControl("Down"), 1);
     EXPECT_EQ(list.navEntry, 0);
     EXPECT_NE(GetGameMouse(), before);
+    // A list that never had a focused line takes the focus only in mouse
+    // mode.
+    list.navEntry = -1;
+    EXPECT_EQ(SnapMouseToControl(&list), 0);
+    SetInputMode(0);
+    EXPECT_EQ(SnapMouseToControl(&list), 1);
     box.visible = 0;
     EXPECT_EQ(SnapMouseToControl(&box), 0);
     EXPECT_EQ(SnapMouseToControl(nullptr), 0);

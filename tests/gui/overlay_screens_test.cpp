@@ -111,6 +111,18 @@ TEST_F(OverlayScreens, ClosingAnOverlayOutsideTheListStillMarksItClosedAndForget
     EXPECT_EQ(b.justClosed, 0);
 }
 
+TEST_F(OverlayScreens, AnOverlayDestroyedWhileOpenLeavesTheList) {
+    a.Open(1);
+    {
+        CountingScreen gone;
+        gone.Open(1);
+        EXPECT_EQ(frontScreen, &gone);
+    }
+    EXPECT_EQ(frontScreen, &a);
+    ProcessScreens();
+    EXPECT_EQ(a.processed, 1);
+}
+
 TEST_F(OverlayScreens, DragRectListMovesTheRegisteredRectanglesOnly) {
     Rect one{10, 10, 20, 20}, two{0, 0, 5, 5};
     a.AddRect(&one);

@@ -67,12 +67,19 @@ TEST_F(OverlayControls, TheTestOverlayIsWorkedByMouseKeysAndJoystickWhileTheGame
         ASSERT_EQ(ScreenDriver::OpenOverlays(), std::vector<ScreenGL*>{&overlay});
         EXPECT_EQ(ScreenDriver::Front(), &overlay);
 
-        // The mouse: a check box, a radio button, the slider, the text
-        // field and a line of the list.
+        // The keys move the focus from the check box to the radio button
+        // and press it; the mouse stays where it was.
+        const Point mouse = GetGameMouse();
+        driver.Key(kKeyDownArrow);
+        EXPECT_EQ(ScreenDriver::Focus(), &overlay.radio);
+        driver.Key(kKeyReturn);
+        EXPECT_EQ(overlay.radio.value, 1);
+        EXPECT_EQ(GetGameMouse(), mouse);
+
+        // The mouse: the check box, the slider, the text field and a line
+        // of the list.
         driver.Click(Point{70, 150});
         EXPECT_EQ(overlay.box.value, 1);
-        driver.Click(Point{100, 150});
-        EXPECT_EQ(overlay.radio.value, 1);
         driver.Click(Point{132, 244});
         EXPECT_EQ(overlay.slider.value, 127);
         driver.Click(Point{163, 200});
