@@ -29,8 +29,8 @@ void CheckboxGL::PlaySound() { PlayControlSound(&mainGUI.checkboxSound, CentreOf
 
 void CheckboxGL::AutoResize() {
     const float s = mainGUI.scale;
-    rect.right =
-        int16_t(rect.left + int16_t(float(images[0].Width()) * s + float(titleImage.Width()) * s + kResizeMargin));
+    rect.right = int16_t(
+        rect.left + int16_t(float(images[0].Width()) * s + float(titleImage.Width()) * s + kResizeMargin));
 }
 
 void CheckboxGL::Render() {
@@ -78,7 +78,8 @@ void RenderCheckboxTitle(ControlGL* control) {
     buffer->color.Reset();
     buffer->color.SetBright(0.0f);
     const float penX = float(r.left) + mainGUI.checkboxTextOffset.h + float(m);
-    const float baseline = float(r.top + (r.bottom - r.top) / 2) + mainGUI.checkboxTextOffset.v + float(4 * m);
+    const float baseline =
+        float(r.top + (r.bottom - r.top) / 2) + mainGUI.checkboxTextOffset.v + float(4 * m);
     DrawText(buffer, text, mainGUI.checkboxFont, mainGUI.checkboxTextSize, penX, baseline, kAlignLeft);
     control->titleImage.Update(*buffer, r);
     control->titleImage.hasAlpha = 1;

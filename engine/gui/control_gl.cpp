@@ -93,7 +93,9 @@ ControlGL* GetNavigationControl() { return navCONTROL; }
 
 bool RectIsEmpty(const Rect& r) { return r.right <= r.left || r.bottom <= r.top; }
 
-bool PointInside(Point p, const Rect& r) { return r.left <= p.h && p.h < r.right && r.top <= p.v && p.v < r.bottom; }
+bool PointInside(Point p, const Rect& r) {
+    return r.left <= p.h && p.h < r.right && r.top <= p.v && p.v < r.bottom;
+}
 
 void PlayControlSound(const ALSound* sound, Point at) {
     if (!sound || !sound->Buffer(0)) return;

@@ -36,7 +36,8 @@ Point SnapPoint(ControlGL* control) {
 }  // namespace
 
 uint8_t SnapMouseToListGL(ListGL* list, int16_t line) {
-    if (!list || line < 0 || line >= list->NumEntries() || line >= list->NumLines() || !list->visible) return 0;
+    if (!list || line < 0 || line >= list->NumEntries() || line >= list->NumLines() || !list->visible)
+        return 0;
     if (InputMode() == 0) {
         navCONTROL = list;
         return 1;
@@ -45,7 +46,8 @@ uint8_t SnapMouseToListGL(ListGL* list, int16_t line) {
     const int16_t k = list->EntryOnLine(line);
     list->navEntry = line;
     const int16_t textWidth = k >= 0 && k < list->NumEntries() ? list->entries[size_t(k)]->textWidth : 0;
-    SetGameMouse(Point{int16_t(r.top + (r.bottom - r.top) / 2), int16_t(r.left + textWidth + kPastEntryText)});
+    SetGameMouse(
+        Point{int16_t(r.top + (r.bottom - r.top) / 2), int16_t(r.left + textWidth + kPastEntryText)});
     navCONTROL = list;
     return 1;
 }
@@ -78,7 +80,8 @@ uint8_t NavigateControl(const char* direction) {
         auto* list = static_cast<ListGL*>(navCONTROL);
         const int16_t n = list->navEntry;
         if (up && n > 0) return SnapMouseToListGL(list, int16_t(n - 1));
-        if (down && n < list->NumEntries() - 1 && n < list->NumLines() - 1) return SnapMouseToListGL(list, int16_t(n + 1));
+        if (down && n < list->NumEntries() - 1 && n < list->NumLines() - 1)
+            return SnapMouseToListGL(list, int16_t(n + 1));
     }
     // A ring of hidden neighbours ends the walk where it comes back.
     std::set<ControlGL*> visited;

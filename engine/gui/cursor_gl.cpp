@@ -49,8 +49,8 @@ void HandleCursorGL() {
     const PointF p = GetGameMouseF();
     mainCURS.HandleInput(&p);
     // The menu bar is never shown over the game on this platform.
-    const bool inside = float(mainRECT.left) <= p.h && p.h < float(mainRECT.right) && float(mainRECT.top) <= p.v &&
-                        p.v < float(mainRECT.bottom) && IsFrontProcess();
+    const bool inside = float(mainRECT.left) <= p.h && p.h < float(mainRECT.right) &&
+                        float(mainRECT.top) <= p.v && p.v < float(mainRECT.bottom) && IsFrontProcess();
     mainCURS.inside = inside;
     if (inside && cursorVIS) SetCursorVisible(0);
     if (!inside && !cursorVIS) SetCursorVisible(1);

@@ -133,11 +133,13 @@ ListGL* ListGL::HandleInput(UserInput* input, uint8_t* clickKindOut) {
                 const int16_t old = selected;
                 selected = -1;
                 for (int16_t i = 0; i < NumLines(); i++) {
-                    if (!PointInside(input->where, LineRect(i)) || (i >= NumEntries() && !selectEmptyLines)) continue;
+                    if (!PointInside(input->where, LineRect(i)) || (i >= NumEntries() && !selectEmptyLines))
+                        continue;
                     SelectEntry(i);
                     result = this;
                     if (selected != old) PlaySound();
-                    const bool quick = input->when - lastTime < PlatformDoubleClickTicks() && input->when != 0;
+                    const bool quick =
+                        input->when - lastTime < PlatformDoubleClickTicks() && input->when != 0;
                     if ((quick && selected == old) || singleClickOpens) {
                         if (clickKindOut) *clickKindOut = kDoubleClick;
                         clickKind = kDoubleClick;

@@ -14,8 +14,8 @@
 #include "engine/gui/button_gl.h"
 
 struct ListEntryGL {
-    ImageGL image;     // the rendered entry, made and drawn by the owner
-    std::string text;  // at most 255 characters
+    ImageGL image;          // the rendered entry, made and drawn by the owner
+    std::string text;       // at most 255 characters
     int16_t order = 0;      // sorted lists: the entry shown at this one's position
     int16_t textWidth = 0;  // of the rendered text, in game pixels
 };

@@ -18,7 +18,8 @@ ControlGL* firstControl = nullptr;
 
 }  // namespace
 
-SliderGL::SliderGL() : trackImages(mainGUI.sliderImages), thumbImage(&mainGUI.thumbImage), sound(&mainGUI.sliderSound) {
+SliderGL::SliderGL()
+    : trackImages(mainGUI.sliderImages), thumbImage(&mainGUI.thumbImage), sound(&mainGUI.sliderSound) {
     type = kControlSlider;
 }
 
@@ -69,7 +70,8 @@ void SliderGL::DrawTrack(bool asVertical) {
         thumbImage->SetBright(0.0f);
         thumbImage->alpha = kShadowAlpha;
         thumbImage->Draw(Rect{int16_t(thumbRect.top + kShadowOffset), int16_t(thumbRect.left + kShadowOffset),
-                              int16_t(thumbRect.bottom + kShadowOffset), int16_t(thumbRect.right + kShadowOffset)});
+                              int16_t(thumbRect.bottom + kShadowOffset),
+                              int16_t(thumbRect.right + kShadowOffset)});
     }
     thumbImage->SetBright(hilite ? kPressedBrightness : 1.0f);
     thumbImage->alpha = alpha;

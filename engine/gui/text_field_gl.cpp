@@ -69,7 +69,8 @@ void TextFieldGL::Render() {
     buffer->Clear();
     buffer->color.Reset();
     const float baseline = float(r.bottom / 2) + kBaselineOfSize * TextSize();
-    DrawText(buffer, ConvertCStrToUnicode(text.c_str()).c_str(), mainGUI.textFieldFont, TextSize(), kTextPen, baseline, kAlignLeft);
+    DrawText(buffer, ConvertCStrToUnicode(text.c_str()).c_str(), mainGUI.textFieldFont, TextSize(), kTextPen,
+             baseline, kAlignLeft);
     textImage.Update(*buffer, r);
     textImage.hasAlpha = 1;
 }
@@ -86,7 +87,8 @@ Rect TextFieldGL::GetCaret() {
 }
 
 int16_t TextFieldGL::GetOffset() {
-    const float over = kScrollShare * (TextWidth(text) - mainGUI.scale * float(textRect.right - textRect.left));
+    const float over =
+        kScrollShare * (TextWidth(text) - mainGUI.scale * float(textRect.right - textRect.left));
     return over < 0 ? 0 : int16_t(over);
 }
 
@@ -134,7 +136,8 @@ void TextFieldGL::Draw() {
            int16_t(textRect.left + int16_t(float(textImage.Width()) / s))};
     SetBrightOrHilite(&textImage);
     int16_t m = 0;
-    if (selectedCONTROL == this && textRect.right < caretRect.right) m = int16_t(caretRect.right - textRect.right);
+    if (selectedCONTROL == this && textRect.right < caretRect.right)
+        m = int16_t(caretRect.right - textRect.right);
     r.left = int16_t(r.left - m);
     r.right = int16_t(r.right - m);
     textImage.Draw(r);
@@ -142,8 +145,8 @@ void TextFieldGL::Draw() {
     if (selectedCONTROL != this) return;
     if (blinkCount <= kLastShownPhase) {
         SetBrightOrHilite(&mainGUI.caretImage);
-        mainGUI.caretImage.Draw(Rect{caretRect.top, int16_t(caretRect.left - m), caretRect.bottom,
-                                     int16_t(caretRect.right - m)});
+        mainGUI.caretImage.Draw(
+            Rect{caretRect.top, int16_t(caretRect.left - m), caretRect.bottom, int16_t(caretRect.right - m)});
     }
     DrawHilite();
 }

@@ -37,8 +37,9 @@ void DrawThreePieceSkin(ImageGL* pieces, const Rect& rect, const SkinLayout& lay
     const int16_t end = layout.vertical ? rect.bottom : rect.right;
     const Span startEnd{start, Reach(start, pieces[0], layout)};
     // The far end reaches back from the rectangle's end.
-    const Span farEnd{int16_t(float(end) - (float(Length(pieces[2], layout.vertical)) * layout.scale - layout.shrink)),
-                      end};
+    const Span farEnd{
+        int16_t(float(end) - (float(Length(pieces[2], layout.vertical)) * layout.scale - layout.shrink)),
+        end};
     DrawPiece(pieces[0], rect, startEnd, layout, offset);
     DrawPiece(pieces[2], rect, farEnd, layout, offset);
 

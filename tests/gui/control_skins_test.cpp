@@ -23,7 +23,7 @@ std::vector<RectF> PassPieces(const std::vector<DrawnImage>& draws) {
 TEST_F(ControlSkins, MiddleTilesRepeatAndTheLastIsSqueezedIntoWhatRemains) {
     struct Case {
         const char* name;
-        int16_t width;                        // of the button
+        int16_t width;                 // of the button
         std::vector<float> tileEdges;  // left, right of each middle tile
     };
     // Ends 10 wide, tiles 20: the middle space is the width less 20.
@@ -45,7 +45,8 @@ TEST_F(ControlSkins, MiddleTilesRepeatAndTheLastIsSqueezedIntoWhatRemains) {
         EXPECT_EQ(pieces[1], R(0, float(c.width - 10), 16, float(c.width)));
         for (size_t t = 0; t < c.tileEdges.size() / 2; t++)
             EXPECT_EQ(pieces[2 + t], R(0, c.tileEdges[2 * t], 16, c.tileEdges[2 * t + 1])) << "tile " << t;
-        for (size_t i = 0; i < pieces.size(); i++) EXPECT_EQ(drawn[i].image, &mainGUI.buttonImages[i < 2 ? 2 * i : 1]);
+        for (size_t i = 0; i < pieces.size(); i++)
+            EXPECT_EQ(drawn[i].image, &mainGUI.buttonImages[i < 2 ? 2 * i : 1]);
     }
 }
 

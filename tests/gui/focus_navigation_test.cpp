@@ -1,11 +1,10 @@
-#include "engine/gui/control_navigation.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/gui/button_gl.h"
 #include "engine/gui/checkbox_gl.h"
+#include "engine/gui/control_navigation.h"
 #include "engine/gui/list_gl.h"
 #include "engine/gui/slider_gl.h"
 #include "gui/gui_fixture.h"
@@ -22,7 +21,8 @@ protected:
         top.rect = Rect{0, 0, 20, 100};
         list.rect = Rect{30, 0, 90, 200};
         for (int i = 0; i < 5; i++) list.AddEntry(("Line " + std::to_string(i)).c_str());
-        for (int16_t i = 0; i < 3; i++) list.lines.push_back(Rect{int16_t(30 + i * 20), 0, int16_t(50 + i * 20), 200});
+        for (int16_t i = 0; i < 3; i++)
+            list.lines.push_back(Rect{int16_t(30 + i * 20), 0, int16_t(50 + i * 20), 200});
         list.arrows[0].rect = Rect{30, 210, 40, 230};
         list.arrows[1].rect = Rect{80, 210, 90, 230};
         box.rect = Rect{100, 0, 116, 80};

@@ -28,7 +28,8 @@ inline bool operator==(const RectF& a, const RectF& b) {
     return a.top == b.top && a.left == b.left && a.bottom == b.bottom && a.right == b.right;
 }
 inline std::ostream& operator<<(std::ostream& out, const RectF& r) {
-    return out << "(top " << r.top << ", left " << r.left << ", bottom " << r.bottom << ", right " << r.right << ")";
+    return out << "(top " << r.top << ", left " << r.left << ", bottom " << r.bottom << ", right " << r.right
+               << ")";
 }
 
 // A rectangle in floats from top, left, bottom, right.
@@ -64,9 +65,9 @@ protected:
         MakePicture(&mainGUI.sliderVerticalImages[0], kSkinHeight, kEndWidth);
         MakePicture(&mainGUI.sliderVerticalImages[1], kSkinHeight, kTileWidth);
         MakePicture(&mainGUI.sliderVerticalImages[2], kSkinHeight, kEndWidth);
-        for (ImageGL* image : {&mainGUI.checkboxImages[0], &mainGUI.checkboxImages[1], &mainGUI.radioImages[0],
-                               &mainGUI.radioImages[1], &mainGUI.thumbImage, &mainGUI.listArrowImage,
-                               &mainGUI.cursorImage})
+        for (ImageGL* image :
+             {&mainGUI.checkboxImages[0], &mainGUI.checkboxImages[1], &mainGUI.radioImages[0],
+              &mainGUI.radioImages[1], &mainGUI.thumbImage, &mainGUI.listArrowImage, &mainGUI.cursorImage})
             MakePicture(image, 16, 16);
         MakePicture(&mainGUI.caretImage, 2, 16);
         for (ALSound* sound : {&mainGUI.buttonSound, &mainGUI.checkboxSound, &mainGUI.sliderSound,
@@ -95,7 +96,9 @@ protected:
 
     // A buffer number that makes a sound count as loaded; with no audio
     // open nothing reaches OpenAL, and the sound seam notes the play.
-    static uint32_t FakeBuffer(const ALSound* sound) { return uint32_t(reinterpret_cast<uintptr_t>(sound) & 0xFFFF) | 1; }
+    static uint32_t FakeBuffer(const ALSound* sound) {
+        return uint32_t(reinterpret_cast<uintptr_t>(sound) & 0xFFFF) | 1;
+    }
 
     // The draws of one picture, in order.
     static std::vector<DrawnImage> DrawsOf(const ImageGL* image) {

@@ -16,7 +16,8 @@ protected:
         GuiTest::SetUp();
         list.rect = Rect{0, 0, 180, 200};
         for (int i = 0; i < 20; i++) list.AddEntry(("Entry " + std::to_string(i)).c_str());
-        for (int16_t i = 0; i < 9; i++) list.lines.push_back(Rect{int16_t(i * 20), 0, int16_t(i * 20 + 20), 200});
+        for (int16_t i = 0; i < 9; i++)
+            list.lines.push_back(Rect{int16_t(i * 20), 0, int16_t(i * 20 + 20), 200});
         list.arrows[0].rect = Rect{-30, 90, -10, 110};
         list.arrows[1].rect = Rect{190, 90, 210, 110};
     }

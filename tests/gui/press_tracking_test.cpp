@@ -43,10 +43,15 @@ TEST_F(PressTracking, PressesFollowTheGoodOriginRule) {
     const Case cases[] = {
         // The origin is judged in the frame after the press began, by the
         // first control handled: a drag reaches A a frame later, B at once.
-        {"a drag in from outside presses nothing", {{1, kOutside}, {1, kOutside}, {1, kInA}, {0, kInA}}, "....", 0},
+        {"a drag in from outside presses nothing",
+         {{1, kOutside}, {1, kOutside}, {1, kInA}, {0, kInA}},
+         "....",
+         0},
         {"a jump onto a later control presses nothing", {{1, kOutside}, {1, kInB}, {0, kInB}}, "...", 0},
         {"after that release the next press works",
-         {{1, kOutside}, {1, kOutside}, {1, kInA}, {0, kInA}, {1, kInA}, {0, kInA}}, ".....A", 1},
+         {{1, kOutside}, {1, kOutside}, {1, kInA}, {0, kInA}, {1, kInA}, {0, kInA}},
+         ".....A",
+         1},
         {"out and released outside: no click", {{1, kInA}, {1, kOutside}, {0, kOutside}}, "...", 1},
         {"out and back in: a click", {{1, kInA}, {1, kOutside}, {1, kInA}, {0, kInA}}, "...A", 1},
         {"another control holds the press", {{1, kInA}, {1, kInB}, {0, kInB}}, "...", 1},

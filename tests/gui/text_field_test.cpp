@@ -1,8 +1,7 @@
-#include "engine/gui/text_field_gl.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/gl/freetype_text.h"
+#include "engine/gui/text_field_gl.h"
 #include "gui/gui_fixture.h"
 #include "platform/toolkit/font_registry.h"
 #include "support/fatal_error.h"
@@ -49,7 +48,8 @@ TEST_F(TextField, TypedKeysEditAtTheCaret) {
     EXPECT_EQ(field.caret, 2);
     EXPECT_EQ(field.blinkCount, 0);
     EXPECT_EQ(SoundsOf(&mainGUI.buttonSound), 3u);
-    EXPECT_EQ(field.GetCaret(), (Rect{4, int16_t(10 + 4 + int16_t(Width("ax"))), 28, int16_t(10 + 4 + int16_t(Width("ax")) + 2)}));
+    EXPECT_EQ(field.GetCaret(), (Rect{4, int16_t(10 + 4 + int16_t(Width("ax"))), 28,
+                                      int16_t(10 + 4 + int16_t(Width("ax")) + 2)}));
 
     Key(30);  // up arrow: to the start
     EXPECT_EQ(field.caret, 0);

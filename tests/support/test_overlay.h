@@ -68,7 +68,9 @@ public:
         radio.Render();
         ok.Render();
         field.Render();
-        for (auto& entry : list.entries) entry->textWidth = int16_t(RenderButtonTitle(&entry->image, entry->text.c_str()).right * mainGUI.scale);
+        for (auto& entry : list.entries)
+            entry->textWidth =
+                int16_t(RenderButtonTitle(&entry->image, entry->text.c_str()).right * mainGUI.scale);
         ScreenGL::Open(1);
         SetNavigationControl(&box);
         ShowCursorGL();
@@ -113,7 +115,8 @@ public:
             ImageGL& image = list.entries[size_t(k)]->image;
             const Rect r = list.LineRect(line);
             image.SetBright(k == list.selected ? 0.5f : 0.0f);
-            image.Draw(Rect{r.top, int16_t(r.left + 4), int16_t(r.top + int16_t(float(image.Height()) * mainGUI.scale)),
+            image.Draw(Rect{r.top, int16_t(r.left + 4),
+                            int16_t(r.top + int16_t(float(image.Height()) * mainGUI.scale)),
                             int16_t(r.left + 4 + int16_t(float(image.Width()) * mainGUI.scale))});
         }
         list.DrawArrows();
@@ -134,14 +137,23 @@ private:
     }
     static void Steer(char key) {
         switch (key) {
-            case 28: NavigateControl("Left"); break;
-            case 29: NavigateControl("Right"); break;
-            case 30: NavigateControl("Up"); break;
-            case 31: NavigateControl("Down"); break;
+            case 28:
+                NavigateControl("Left");
+                break;
+            case 29:
+                NavigateControl("Right");
+                break;
+            case 30:
+                NavigateControl("Up");
+                break;
+            case 31:
+                NavigateControl("Down");
+                break;
             case 13:
                 if (navCONTROL) navCONTROL->Press(1);
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     static void Steer(const JoystickEvent& event) {

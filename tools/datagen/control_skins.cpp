@@ -10,12 +10,12 @@
 
 namespace {
 
-constexpr Colour kFrame{0x3A, 0x24, 0x12, 0xFF};    // dark wood
-constexpr Colour kFace{0xC8, 0xA8, 0x70, 0xFF};     // parchment
-constexpr Colour kLight{0xF0, 0xE0, 0xB8, 0xFF};    // the face's lit top
-constexpr Colour kGroove{0x50, 0x38, 0x20, 0xFF};   // slider tracks
-constexpr Colour kMark{0x20, 0x50, 0x20, 0xFF};     // ticks and dots
-constexpr Colour kMetal{0xB8, 0xB8, 0xC8, 0xFF};    // thumb and arrow
+constexpr Colour kFrame{0x3A, 0x24, 0x12, 0xFF};   // dark wood
+constexpr Colour kFace{0xC8, 0xA8, 0x70, 0xFF};    // parchment
+constexpr Colour kLight{0xF0, 0xE0, 0xB8, 0xFF};   // the face's lit top
+constexpr Colour kGroove{0x50, 0x38, 0x20, 0xFF};  // slider tracks
+constexpr Colour kMark{0x20, 0x50, 0x20, 0xFF};    // ticks and dots
+constexpr Colour kMetal{0xB8, 0xB8, 0xC8, 0xFF};   // thumb and arrow
 constexpr Colour kWhite{0xFF, 0xFF, 0xFF, 0xFF};
 constexpr Colour kBlack{0x00, 0x00, 0x00, 0xFF};
 
@@ -29,7 +29,8 @@ void PaintShape(Canvas& canvas, const Inside& inside, Colour colour) {
         for (int x = 0; x < canvas.width; x++) {
             int hits = 0;
             for (int sy = 0; sy < 4; sy++)
-                for (int sx = 0; sx < 4; sx++) hits += inside(float(x) + (float(sx) + 0.5f) / 4, float(y) + (float(sy) + 0.5f) / 4);
+                for (int sx = 0; sx < 4; sx++)
+                    hits += inside(float(x) + (float(sx) + 0.5f) / 4, float(y) + (float(sy) + 0.5f) / 4);
             if (!hits) continue;
             uint8_t* p = &canvas.pixels[(size_t(y) * size_t(canvas.width) + size_t(x)) * 4];
             const float a = float(colour.alpha) / 255.0f * float(hits) / 16.0f;
@@ -37,7 +38,8 @@ void PaintShape(Canvas& canvas, const Inside& inside, Colour colour) {
             const float out = a + below * (1 - a);
             const uint8_t c[3] = {colour.red, colour.green, colour.blue};
             for (int i = 0; i < 3; i++)
-                p[i] = out > 0 ? uint8_t(std::lround((float(c[i]) * a + float(p[i]) * below * (1 - a)) / out)) : 0;
+                p[i] = out > 0 ? uint8_t(std::lround((float(c[i]) * a + float(p[i]) * below * (1 - a)) / out))
+                               : 0;
             p[3] = uint8_t(std::lround(out * 255.0f));
         }
 }
@@ -56,11 +58,14 @@ Inside Disc(float cx, float cy, float radius) {
 }
 
 // The side of the line a-b a point lies on.
-float Side(float ax, float ay, float bx, float by, float x, float y) { return (bx - ax) * (y - ay) - (by - ay) * (x - ax); }
+float Side(float ax, float ay, float bx, float by, float x, float y) {
+    return (bx - ax) * (y - ay) - (by - ay) * (x - ax);
+}
 
 Inside Triangle(float ax, float ay, float bx, float by, float cx, float cy) {
     return [=](float x, float y) {
-        const float d1 = Side(ax, ay, bx, by, x, y), d2 = Side(bx, by, cx, cy, x, y), d3 = Side(cx, cy, ax, ay, x, y);
+        const float d1 = Side(ax, ay, bx, by, x, y), d2 = Side(bx, by, cx, cy, x, y),
+                    d3 = Side(cx, cy, ax, ay, x, y);
         return (d1 >= 0 && d2 >= 0 && d3 >= 0) || (d1 <= 0 && d2 <= 0 && d3 <= 0);
     };
 }
