@@ -1,4 +1,5 @@
-// The game's cursor. The GL cursor is not built yet: the system cursor is
+// The game's cursor. The choice between the system cursor and the GL cursor
+// (the "Hardware Cursor" preference) is not built yet: the system cursor is
 // used, and hidden over the game.
 #pragma once
 
