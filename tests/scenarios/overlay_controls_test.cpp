@@ -118,8 +118,8 @@ TEST_F(OverlayControls, TheTestOverlayIsWorkedByMouseKeysAndJoystickWhileTheGame
 
         // The picture of every control and the cursor, for the eye.
         driver.Frames(2);
-        ASSERT_TRUE(ScreenDriver::Screenshot(::testing::TempDir() + "overlay_controls.png"));
-        std::printf("screenshot: %soverlay_controls.png\n", ::testing::TempDir().c_str());
+        ASSERT_TRUE(
+            ScreenDriver::Screenshot(std::string(DTV_SAMPLE_DATA_DIR) + "/screenshot-overlay-controls.png"));
         EXPECT_EQ(GameHarness::StateHash(), before) << "nothing moved while the overlay was up";
 
         driver.Hat(0, kHatDown);
