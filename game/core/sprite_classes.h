@@ -34,6 +34,11 @@
 //   laser's, a step) -> long1;  threadAnchor (a spider's, two longs) ->
 //   long2, long3;  state (a mutant's, the banshee's) -> short2;  spin (an
 //   egg's quarter turns) -> short4;  flame (a lit bomb's) -> short5.
+// The short-lived effects: kind (a splash's tint) -> byteJ;  linkAction ->
+// base.prevAction;  hPos, vPos -> posH, posV;  hSpeed, vSpeed -> speedH,
+// speedV;  vFacing -> dirV;  option (a half-size piece) -> byteK;  setH,
+// fallSpeed (a leaf's) -> shortD, shortE;  count (an explosion's links to
+// come) -> shortG;  ready (a link to pass on) -> byteT.
 #pragma once
 
 #include <cstdint>

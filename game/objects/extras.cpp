@@ -13,7 +13,6 @@ void DoFireSmoke(const Rect*, int8_t) { TraceCall("DoFireSmoke"); }
 
 void AnimateSprite_Fire(SpriteClass*) {}
 void DoSmokePuff(int16_t, int16_t) {}
-void DoDust(int16_t, int16_t, int8_t) {}
 void AnimateBombExploding(Hero&) {}
 
 void AnimateExtras() {

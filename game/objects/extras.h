@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "game/objects/dust.h"
 #include "platform/types.h"
 
 void MoveBricks();
@@ -15,11 +16,10 @@ void DoFireSmoke(const Rect* area, int8_t count);
 
 class SpriteClass;
 class Hero;
-// A burning sprite darkens; a puff of smoke rises at a level point; a dust
-// cloud drifts sideways from one; a bomb goes off in the hero's hands.
+// A burning sprite darkens; a puff of smoke rises at a level point; a bomb
+// goes off in the hero's hands.
 void AnimateSprite_Fire(SpriteClass* sprite);
 void DoSmokePuff(int16_t h, int16_t v);
-void DoDust(int16_t h, int16_t v, int8_t dir);
 void AnimateBombExploding(Hero& hero);
 // The extras' animation step, as far as it is built: the stars' fades, then
 // the fireplace's flicker (0, 1, 2, 3, 0 ...) and its ripple advanced twice.

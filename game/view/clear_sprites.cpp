@@ -21,7 +21,7 @@ void ClearSprites(uint8_t keepWeapon) {
     SLAVES.shown = 0;
     for (generNum = int8_t(GENER.Size() - 1); generNum >= 0; generNum--) GENER[uint32_t(generNum)].active = 0;
     for (curSPRITE = firstSPRITE; curSPRITE; curSPRITE = curSPRITE->nextSprite) curSPRITE->base.on = 0;
-    for (sparkNum = int16_t(SPARK.Size() - 1); sparkNum >= 0; sparkNum--) SPARK[uint32_t(sparkNum)].alive = 0;
+    for (sparkNum = int16_t(SPARK.Size() - 1); sparkNum >= 0; sparkNum--) SPARK[uint32_t(sparkNum)].active = 0;
     for (PixMapHandle sheet : bossPMAP) {
         if (sheet) SetPixMapInUse(sheet, 0);  // not made yet: nothing to release
     }

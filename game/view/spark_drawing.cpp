@@ -9,10 +9,10 @@
 #include "game/core/view_rects.h"
 
 void Spark::SetDrawLoc() {
-    if (!alive) return;
+    if (!active) return;
     const ViewPlacement view = CurrentViewPlacement();
-    drawH = int16_t((posH >> 8) + view.ToScreenH());
-    drawV = int16_t((posV >> 8) + view.ToScreenV());
+    drawH = int16_t((hPos >> 8) + view.ToScreenH());
+    drawV = int16_t((vPos >> 8) + view.ToScreenV());
 }
 
 namespace {
@@ -22,12 +22,12 @@ namespace {
 void PlaceSparks(bool plot) {
     for (sparkNum = int16_t(SPARK.Size() - 1); sparkNum >= 0; sparkNum--) {
         Spark& spark = SPARK[uint32_t(sparkNum)];
-        if (!spark.alive) continue;
+        if (!spark.active) continue;
         spark.SetDrawLoc();
         const bool inView = spark.drawH >= viewRECT.left && spark.drawH < viewRECT.right &&
                             spark.drawV >= viewRECT.top && spark.drawV < viewRECT.bottom;
         if (!inView)
-            spark.alive = 0;
+            spark.active = 0;
         else if (plot)
             DrawPixelRGB_16(buildPMAP, spark.drawH, spark.drawV, &spark.color);
     }

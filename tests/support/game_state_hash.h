@@ -151,7 +151,10 @@ public:
         PutSet(g.data);
     }
 
-    void Sprite(const Spark&) {}
+    void Sprite(const Spark& s) {
+        Put(s.color.red, s.color.green, s.color.blue, s.color.alpha, s.hPos, s.vPos, s.speed, s.hSpeed, s.vSpeed);
+        Put(s.angle, s.dist, s.gravity);
+    }
 
     // The objects of a pool that are in play, each with its slot.
     template <class T>
@@ -230,6 +233,7 @@ private:
     static bool InPlay(const T& object) {
         if constexpr (std::is_base_of_v<SpriteClass, T>) return object.base.on != 0;
         else if constexpr (std::is_same_v<T, FreeSprite> || std::is_same_v<T, Generator>) return object.active != 0;
+        else if constexpr (std::is_same_v<T, Spark>) return object.active != 0;
         else return false;
     }
 

@@ -242,19 +242,19 @@ TEST_F(DrawerCases, AStreamWithoutBaseStepsOnceAFrameWithShadowsOn) {
 TEST_F(DrawerCases, SparksOutsideTheViewDieAndTheOthersArePlotted) {
     const struct {
         int16_t h, v;
-        uint8_t alive;
+        uint8_t active;
     } cases[] = {{0, 0, 1}, {639, 439, 1}, {640, 10, 0}, {10, 440, 0}, {-1, 10, 0}, {10, -1, 0}};
     for (uint32_t i = 0; i < std::size(cases); i++) {
         Spark& spark = SPARK[i];
-        spark.alive = 1;
-        spark.posH = cases[i].h * 256 + 128;
-        spark.posV = cases[i].v * 256;
+        spark.active = 1;
+        spark.hPos = cases[i].h * 256 + 128;
+        spark.vPos = cases[i].v * 256;
         spark.color = QuickRGBA16(31, 0, 31, 32);
     }
     DrawSparks();
     for (uint32_t i = 0; i < std::size(cases); i++) {
-        EXPECT_EQ(SPARK[i].alive, cases[i].alive) << cases[i].h << ", " << cases[i].v;
-        if (cases[i].alive) {
+        EXPECT_EQ(SPARK[i].active, cases[i].active) << cases[i].h << ", " << cases[i].v;
+        if (cases[i].active) {
             EXPECT_EQ(Pixel(cases[i].h, cases[i].v), 0x7C1F);
         }
     }

@@ -1,0 +1,42 @@
+#include "game/core/effect_spawning.h"
+
+#include "engine/sprites/sprite_alignment.h"
+#include "game/core/frame_registry.h"
+#include "game/core/pools.h"
+
+SpriteVT* TakeEffectSlot(Array<SpriteVT>& pool, int8_t& cursor, int16_t action, int8_t step) {
+    if (!FindFreeSlot(pool, cursor)) return nullptr;
+    SpriteVT& s = pool[uint32_t(cursor)];
+    s.Reset();
+    s.base.prevAction = s.base.action;
+    s.base.SetFrame(frameLIST[action]);
+    s.base.action = action;
+    s.base.step = step;
+    s.base.actionCount = 0;
+    s.timer = 0;
+    s.DisableParts();
+    return &s;
+}
+
+void CentreOnFrame(SpriteClass& s, int16_t h, int16_t v) { CenterRectToFrame(&s.base.rect, h, v, s.base.CurrentFrame()); }
+
+void StandOnFrame(SpriteClass& s, int16_t h, int16_t v) {
+    const Frame* frame = s.base.CurrentFrame();
+    if (!frame) return;
+    const int16_t width = frame->Width();
+    const auto left = int16_t(h - width / 2);
+    s.base.rect = Rect{int16_t(v - frame->Height()), left, v, int16_t(left + width)};
+}
+
+void FitScaledKeepingBottom(SpriteClass& s) {
+    const Frame* frame = s.base.CurrentFrame();
+    if (!frame) return;
+    int32_t width = frame->Width(), height = frame->Height();
+    if (s.scale != 0) {
+        width = int32_t(int64_t(width) * s.scale / 0x10000);
+        height = int32_t(int64_t(height) * s.scale / 0x10000);
+    }
+    Rect& r = s.base.rect;
+    const auto left = int16_t(r.left + (r.right - r.left) / 2 - width / 2);
+    r = Rect{int16_t(r.bottom - height), left, r.bottom, int16_t(left + width)};
+}

@@ -1,0 +1,29 @@
+#include "game/objects/explosion.h"
+
+#include "game/core/action_numbers.h"
+#include "game/core/effect_spawning.h"
+#include "game/core/pools.h"
+#include "game/core/sprite_moves.h"
+
+namespace {
+
+constexpr int16_t kLinkSpacing = 18;
+
+}  // namespace
+
+void DoExplosion(SpriteVT* source, int8_t dh, int8_t dv, int8_t delay, uint16_t* lookup) {
+    SpriteVT* s = TakeEffectSlot(EXPL, explNum, action::bombfire);
+    if (!s) return;
+    const Point centre = RectCentre(source->base.rect);
+    CentreOnFrame(*s, int16_t(centre.h + dh * kLinkSpacing), int16_t(centre.v + dv * kLinkSpacing));
+    s->SpriteBaseVT::Activate();
+    s->facing = dh;
+    s->dirV = dv;
+    s->speedH = s->speedV = 0;
+    s->byteT = 1;  // byteT: ready to pass the chain on
+    s->animDir = 1;
+    s->shortG = source->shortG;  // shortG: links still to come
+    s->timer = delay;
+    s->lookup = lookup;
+    s->base.flipH = source->base.flipH;
+}
