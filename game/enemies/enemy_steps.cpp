@@ -1,13 +1,19 @@
 #include "game/enemies/enemy_steps.h"
 
 #include "engine/core/call_trace.h"
-#include "game/objects/extras.h"
+#include "game/objects/extras_passes.h"
 
-// Of the enemies' animation only the extras' step is built.
 void AnimateEnemies() {
     TraceCall("AnimateEnemies");
     AnimateExtras();
 }
-void MoveEnemies() { TraceCall("MoveEnemies"); }
+
+// The extras move by their speeds where the broom mover ends, before the
+// move pass.
+void MoveEnemies() {
+    TraceCall("MoveEnemies");
+    MoveExtrasBySpeed();
+    MoveExtras();
+}
 void CheckGenerators() { TraceCall("CheckGenerators"); }
 void HeroCheckHits() { TraceCall("HeroCheckHits"); }

@@ -1,5 +1,5 @@
-// The enemy framework's steps that the game screen calls. Not built yet:
-// each does nothing.
+// The enemy framework's steps that the game screen calls. Only the extras'
+// share is built: the rest does nothing yet.
 #pragma once
 
 void AnimateEnemies();

@@ -21,6 +21,3 @@ class Hero;
 void AnimateSprite_Fire(SpriteClass* sprite);
 void DoSmokePuff(int16_t h, int16_t v);
 void AnimateBombExploding(Hero& hero);
-// The extras' animation step, as far as it is built: the stars' fades, then
-// the fireplace's flicker (0, 1, 2, 3, 0 ...) and its ripple advanced twice.
-void AnimateExtras();

@@ -327,9 +327,9 @@ TEST_F(DrawerCases, TreasureBobsWithoutMovingItsDrawRectangle) {
 TEST_F(DrawerCases, AFrameNotDrawnWritesWhatTheDrawersWrite) {
     auto place = [this] {
         ClearSprites(0);
-        SPARK[0].alive = SPARK[1].alive = 1;
-        SPARK[0].posH = 100 << 8;
-        SPARK[1].posH = 700 << 8;  // outside the view
+        SPARK[0].active = SPARK[1].active = 1;
+        SPARK[0].hPos = 100 << 8;
+        SPARK[1].hPos = 700 << 8;  // outside the view
         SpriteVT& stream = Place(SPEC[0], 268, 0, 200, 100);
         stream.base.action = 56;
         stream.base.rect.bottom = 164;
@@ -340,7 +340,7 @@ TEST_F(DrawerCases, AFrameNotDrawnWritesWhatTheDrawersWrite) {
     };
     auto state = [] {
         const Rect* rects[] = {&SPEC[0].rect1, &EYE[0].rect1, &BOSS[0].rect1, &DOOR.clipRect};
-        std::vector<int> values{SPARK[0].alive, SPARK[1].alive, SPEC[0].byteK, SPEC[0].byteL,
+        std::vector<int> values{SPARK[0].active, SPARK[1].active, SPEC[0].byteK, SPEC[0].byteL,
                                 SPEC[0].base.drawRect.top};
         for (const Rect* r : rects) values.insert(values.end(), {r->top, r->left, r->bottom, r->right});
         return values;

@@ -108,9 +108,9 @@ TEST_F(RoomGallery, ProjectilesGlowsAndSparks) {
     Place(exitMARK, 326, 0, 580, 100);
     for (int i = 0; i < 40; i++) {
         Spark& spark = SPARK[uint32_t(i)];
-        spark.alive = 1;
-        spark.posH = (40 + 14 * i) << 8;
-        spark.posV = (120 + 3 * i) << 8;
+        spark.active = 1;
+        spark.hPos = (40 + 14 * i) << 8;
+        spark.vPos = (120 + 3 * i) << 8;
         spark.color = QuickRGBA16(31, uint16_t(i % 32), 0, uint16_t(i % 2 ? 32 : 16));
     }
     Gallery("projectiles", 828795137u, 1761645831u);

@@ -9,6 +9,7 @@
 #include "game/core/pools.h"
 #include "game/objects/dust.h"
 #include "game/objects/explosion.h"
+#include "game/objects/extras_passes.h"
 #include "game/objects/shatter.h"
 #include "game/objects/splash.h"
 #include "game/level_in_play.h"
@@ -24,7 +25,7 @@ protected:
         // Frames of distinct sizes per step, so a refit shows.
         for (int16_t a : {action::splash, action::hay})
             for (int s = 0; s < kFrameArrays[a].count; s++) frameLIST[a][s].setFrame(0, 0, 30 + 2 * s, 12 + s);
-        frameLIST[action::puff][0].setFrame(0, 0, 10, 8);
+        for (int s = 0; s < kFrameArrays[action::puff].count; s++) frameLIST[action::puff][s].setFrame(0, 0, 10, 8);
         frameLIST[action::leaf][0].setFrame(0, 0, 6, 6);
         frameLIST[action::bombfire][0].setFrame(0, 0, 20, 20);
         for (int16_t a : {action::stone, action::brick, action::glass, action::wood})
@@ -184,6 +185,45 @@ TEST_F(EffectSpawners, ExplosionLinksCarryTheChainOnAndStopInAFullPool) {
     for (uint32_t i = 0; i < EXPL.Size(); i++) EXPL[i].base.on = 1;
     DoExplosion(&bomb, 0, -1, 1, nullptr);
     EXPECT_EQ(explNum, -1);
+}
+
+TEST_F(EffectSpawners, ThePassesPlayASplashToItsLastFrameAndDriftAndFadeAPuff) {
+    const auto step = [] { AnimateExtras(), MoveExtrasBySpeed(), MoveExtras(); };
+    DoSplash(action::splash, 100, 200, 0, 0, 0, 0x10000, 0);
+    DoDust(100, 200, 1);
+    const SpriteVT& splash = EXTRA[31];
+    const SpriteVT& puff = EXTRA[30];
+    // The puff: a frame every second step, 4 alpha less each, 3 pixels a step.
+    for (int i = 0; i < 4; i++) step();
+    EXPECT_EQ(puff.base.rect.left, 95 + 3 * 4);
+    EXPECT_EQ(puff.base.step, 2);
+    EXPECT_EQ(puff.color.alpha, 8);
+    step(), step();
+    EXPECT_FALSE(puff.base.on);
+    EXPECT_TRUE(splash.base.on);
+    step();
+    EXPECT_EQ(splash.base.step, 7);
+    step();  // frames 1 to 7, then off
+    EXPECT_FALSE(splash.base.on);
+    EXPECT_EQ(splash.base.step, 7);
+}
+
+TEST_F(EffectSpawners, AnExplosionGrowsAsksForItsNextLinkAtFrameTwoAndShrinksAway) {
+    SpriteVT bomb;
+    bomb.Reset();
+    bomb.base.rect = Rect{100, 100, 120, 120};
+    bomb.shortG = 2;
+    DoExplosion(&bomb, 1, 0, 1, nullptr);
+    SpriteVT& link = EXPL[31];
+    const int8_t frames[] = {0, 1, 2, 3, 4, 3, 2, 1, 0};
+    for (int8_t frame : frames) {
+        AnimateExtras();
+        EXPECT_EQ(link.base.step, frame);
+        EXPECT_EQ(link.byteQ, frame >= 2 || link.animDir == -1 ? 1 : 0) << int(frame);
+    }
+    EXPECT_EQ(link.shortG, 1);
+    AnimateExtras();
+    EXPECT_FALSE(link.base.on);
 }
 
 }  // namespace
