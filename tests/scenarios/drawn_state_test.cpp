@@ -37,9 +37,9 @@ protected:
         const int16_t h = mainLEVEL.viewH, v = mainLEVEL.viewV;
         for (uint32_t i = 0; i < kSparks; i++) {
             Spark& spark = SPARK[i];
-            spark.alive = 1;
-            spark.posH = int32_t(h + int16_t(i) * 24) << 8;
-            spark.posV = int32_t(v + 120 + int16_t(i % 5) * 40) << 8;
+            spark.active = 1;
+            spark.hPos = int32_t(h + int16_t(i) * 24) << 8;
+            spark.vPos = int32_t(v + 120 + int16_t(i % 5) * 40) << 8;
             spark.color = QuickRGBA16(31, 31, 8, 32);
         }
         SpriteVT& stream = SPEC[0];
@@ -69,7 +69,7 @@ protected:
             else
                 game.Step(s.bits, s.aimDelta);
             std::vector<int> written{SPEC[0].byteK, SPEC[0].byteL};  // segmentsLeft, reachedTop
-            for (uint32_t k = 0; k < kSparks; k++) written.push_back(SPARK[k].alive);
+            for (uint32_t k = 0; k < kSparks; k++) written.push_back(SPARK[k].active);
             states.push_back({GameHarness::StateHash(), written});
         }
         replaySKIP.skipping = 0;
