@@ -31,7 +31,7 @@ class DrawnStateScenario : public ScenarioTest {
 protected:
     void TearDown() override { replaySKIP.skipping = 0; }
 
-    // A row of sparks across the view and a stream of four segments in a
+    // A row of still sparks across the view and a stream of four segments in a
     // 64-pixel rectangle, then the walk.
     static void PlaceSparksAndStream() {
         const int16_t h = mainLEVEL.viewH, v = mainLEVEL.viewV;
@@ -40,7 +40,9 @@ protected:
             spark.active = 1;
             spark.hPos = int32_t(h + int16_t(i) * 24) << 8;
             spark.vPos = int32_t(v + 120 + int16_t(i % 5) * 40) << 8;
-            spark.color = QuickRGBA16(31, 31, 8, 32);
+            // The alpha is the spark's life too: 127 steps outlive the walk, so
+            // only leaving the view ends a spark here.
+            spark.color = QuickRGBA16(31, 31, 8, 127);
         }
         SpriteVT& stream = SPEC[0];
         stream.Reset();

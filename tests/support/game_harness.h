@@ -282,6 +282,10 @@ private:
         // scenario starts it at the top left.
         mainLEVEL.viewH = mainLEVEL.viewV = 0;
         SUNMOON[0].base.on = SUNMOON[1].base.on = 0;
+        // A stick unplugged by an earlier scenario leaves its last direction
+        // held in the joystick record, and the merge would keep steering the
+        // hero by it: each scenario starts with no input held.
+        ClearInputs(1);
     }
 
     static InputData InputOf(uint32_t bits, int16_t aimDelta) {
