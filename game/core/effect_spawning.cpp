@@ -3,6 +3,7 @@
 #include "engine/sprites/sprite_alignment.h"
 #include "game/core/frame_registry.h"
 #include "game/core/pools.h"
+#include "game/core/sprite_moves.h"
 
 SpriteVT* TakeEffectSlot(Array<SpriteVT>& pool, int8_t& cursor, int16_t action, int8_t step) {
     if (!FindFreeSlot(pool, cursor)) return nullptr;
@@ -26,6 +27,27 @@ void StandOnFrame(SpriteClass& s, int16_t h, int16_t v) {
     const int16_t width = frame->Width();
     const auto left = int16_t(h - width / 2);
     s.base.rect = Rect{int16_t(v - frame->Height()), left, v, int16_t(left + width)};
+}
+
+void RefitCentred(SpriteClass& s) {
+    const Point centre = RectCentre(s.base.rect);
+    CentreOnFrame(s, centre.h, centre.v);
+}
+
+void RefitStanding(SpriteClass& s) {
+    const Rect& r = s.base.rect;
+    StandOnFrame(s, int16_t(r.left + (r.right - r.left) / 2), r.bottom);
+}
+
+void FitScaledCentred(SpriteClass& s) {
+    const Frame* frame = s.base.CurrentFrame();
+    if (!frame) return;
+    const auto width = int32_t(int64_t(frame->Width()) * s.scale / 0x10000);
+    const auto height = int32_t(int64_t(frame->Height()) * s.scale / 0x10000);
+    Rect& r = s.base.rect;
+    const auto left = int16_t(r.left + (r.right - r.left) / 2 - width / 2);
+    const auto top = int16_t(r.top + (r.bottom - r.top) / 2 - height / 2);
+    r = Rect{top, left, int16_t(top + height), int16_t(left + width)};
 }
 
 void FitScaledKeepingBottom(SpriteClass& s) {

@@ -16,6 +16,13 @@ SpriteVT* TakeEffectSlot(Array<SpriteVT>& pool, int8_t& cursor, int16_t action, 
 // standing on it (bottom edge at v, centred on h).
 void CentreOnFrame(SpriteClass& s, int16_t h, int16_t v);
 void StandOnFrame(SpriteClass& s, int16_t h, int16_t v);
+// The rectangle refitted to the current frame keeping its centre, or keeping
+// its bottom edge and horizontal centre.
+void RefitCentred(SpriteClass& s);
+void RefitStanding(SpriteClass& s);
 // The rectangle resized to the current frame times `scale` (16.16; 0 takes
 // the frame's own size), keeping its horizontal centre and its bottom.
 void FitScaledKeepingBottom(SpriteClass& s);
+// The rectangle resized to the current frame times `scale`, always (0 gives
+// an empty rectangle), keeping its centre.
+void FitScaledCentred(SpriteClass& s);

@@ -38,7 +38,16 @@
 // base.prevAction;  hPos, vPos -> posH, posV;  hSpeed, vSpeed -> speedH,
 // speedV;  vFacing -> dirV;  option (a half-size piece) -> byteK;  setH,
 // fallSpeed (a leaf's) -> shortD, shortE;  count (an explosion's links to
-// come) -> shortG;  ready (a link to pass on) -> byteT.
+// come, a glow's peaks or fades, a cloud's drifting frames, a slot machine's
+// switch) -> shortG;  ready (a link to pass on) -> byteT;  bright -> level;
+// toggle (a fire's flicker, a link asked for) -> byteQ;  timer2, timer3 ->
+// shortB, shortC;  glowColor -> color16;  stage (a slot machine's) ->
+// byteR;  subKind (a broom divide's) -> byteL;  front -> byte2;  fading ->
+// byte8;  stampCell, stampPiece -> long2, long3;  soundChannel -> count0;
+// angle (a flame's anchor mode, a mug's quarter turns) -> longK;  master
+// (the black knight's alert) -> attached;  edgeTurn (a broom's) -> byteR.
+// Items: option (fading in, floating) -> byteK;  kind -> byteJ;  bobSpeed,
+// bobTarget, bobDelay -> byte11, byte14, byte15.
 #pragma once
 
 #include <cstdint>

@@ -1,13 +1,15 @@
 #include "game/objects/extras.h"
 
 #include "engine/core/call_trace.h"
+#include "game/objects/specials_passes.h"
 
-void MoveBricks() { TraceCall("MoveBricks"); }
 void MoveRopes() { TraceCall("MoveRopes"); }
-void MoveTraps() { TraceCall("MoveTraps"); }
-void DoSmallFlames(const Rect*, int8_t) { TraceCall("DoSmallFlames"); }
-void DoFireSmoke(const Rect*, int8_t) { TraceCall("DoFireSmoke"); }
 
-void AnimateSprite_Fire(SpriteClass*) {}
-void DoSmokePuff(int16_t, int16_t) {}
+// The special effects are animated where the traps' step ends, after the
+// lasers.
+void MoveTraps() {
+    TraceCall("MoveTraps");
+    AnimateSpecials();
+}
+
 void AnimateBombExploding(Hero&) {}

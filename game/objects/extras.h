@@ -1,23 +1,15 @@
-// The extras' steps that the game screen calls: falling bricks, ropes,
-// traps, flames, smoke and dust. Not built yet: each does nothing, but for
-// what AnimateExtras says.
+// The extras' steps that the game screen calls: falling bricks and debris,
+// ropes, traps, flames, smoke and dust. Ropes are not built yet, and of the
+// traps only the special effects' animate pass runs; a bomb going off in the
+// hero's hands is not built yet either.
 #pragma once
 
-#include <cstdint>
-
+#include "game/objects/debris.h"
 #include "game/objects/dust.h"
-#include "platform/types.h"
+#include "game/objects/fire_smoke.h"
 
-void MoveBricks();
+class Hero;
+
 void MoveRopes();
 void MoveTraps();
-void DoSmallFlames(const Rect* area, int8_t count);
-void DoFireSmoke(const Rect* area, int8_t count);
-
-class SpriteClass;
-class Hero;
-// A burning sprite darkens; a puff of smoke rises at a level point; a bomb
-// goes off in the hero's hands.
-void AnimateSprite_Fire(SpriteClass* sprite);
-void DoSmokePuff(int16_t h, int16_t v);
 void AnimateBombExploding(Hero& hero);

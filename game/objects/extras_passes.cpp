@@ -1,56 +1,32 @@
 #include "game/objects/extras_passes.h"
 
+#include "engine/app/random.h"
 #include "engine/blit/ripple.h"
+#include "engine/sprites/level_view.h"
+#include "engine/sprites/sprite_alignment.h"
 #include "game/core/action_numbers.h"
 #include "game/core/effect_spawning.h"
 #include "game/core/game_records.h"
+#include "game/core/globals.h"
 #include "game/core/pools.h"
+#include "game/core/sound_channels.h"
+#include "game/core/sound_layer.h"
+#include "game/core/sound_objects.h"
 #include "game/core/sprite_moves.h"
+#include "game/objects/extra_kinds.h"
+#include "game/objects/extras_stand_ins.h"
+#include "game/objects/item_steps.h"
+#include "game/objects/range_check.h"
 #include "game/objects/spark.h"
 #include "game/objects/splash.h"
 #include "game/view/day_night.h"
 
 namespace {
 
-constexpr int8_t kPuffLastFrame = 2;
 constexpr int8_t kExplosionBiggest = 4;
 constexpr int8_t kChainFrame = 2;
-
-// A puff fades in (animDir -1) to full, slowing, then grows and fades out
-// one frame every second step.
-void AnimatePuff(SpriteVT& s) {
-    if (s.animDir == -1) {
-        s.color.alpha = int8_t(s.color.alpha + 2);
-        if (s.color.alpha > 31) {
-            s.color.alpha = 32;
-            s.animDir = 1;
-            s.speedH = int32_t(s.speedH * 0.85);
-        }
-        return;
-    }
-    if (s.base.step >= kPuffLastFrame) {
-        s.base.on = 0;
-        return;
-    }
-    s.base.step++;
-    FitScaledKeepingBottom(s);
-    s.color.alpha = int8_t(s.color.alpha - (s.byteK == 1 ? 2 : 4));  // byteK: option
-    if (s.color.alpha < 0) s.color.alpha = 0;
-    s.timer = 1;
-}
-
-void AnimateExtra(SpriteVT& s) {
-    if (s.timer != 0) {
-        s.timer--;
-        return;
-    }
-    switch (s.base.action) {
-        case action::splash: AnimateSprite_Splash(&s); break;
-        case action::hay: AnimateSprite_Leaves(&s); break;
-        case action::puff: AnimatePuff(s); break;
-        default: break;
-    }
-}
+constexpr int8_t kBarrelSplatLast = 3;
+constexpr int8_t kCrushLast = 2;
 
 // Grows to its biggest frame, asking for the next link of its chain at frame
 // 2 while links are left, then shrinks back and ends.
@@ -61,42 +37,176 @@ void AnimateExplosion(SpriteVT& s) {
     }
     if (s.animDir == 1 && s.base.step <= 3) {
         s.base.step++;
-        const Point centre = RectCentre(s.base.rect);
-        CentreOnFrame(s, centre.h, centre.v);
+        RefitCentred(s);
         if (s.base.step == kExplosionBiggest) {
             s.animDir = -1;
         } else if (s.base.step == kChainFrame && s.shortG != 0) {
-            s.shortG--;    // shortG: links still to come
+            s.shortG--;   // shortG: links still to come
             s.byteQ = 1;  // byteQ: toggle, a request for the next link
         }
     } else if (s.animDir == -1 && s.base.step > 0) {
         s.base.step--;
-        const Point centre = RectCentre(s.base.rect);
-        CentreOnFrame(s, centre.h, centre.v);
+        RefitCentred(s);
     } else if (s.animDir == -1) {
         s.base.on = 0;
     }
 }
 
-// The fireplace's flicker runs 0, 1, 2, 3, 0 ... and its heat shimmer moves
-// twice as fast as the steps.
+// A flying mug shows its two frames in turn and turns a quarter every second
+// step.
+void SpinMug(SpriteVT& mug) {
+    if (mug.base.step == 0) {
+        AlignNextStep(&mug, 0, -1);
+        return;
+    }
+    AlignNextStep(&mug, 0, 0);
+    mug.longK = (mug.longK + 1) & 3;  // longK: angle, the quarter turns
+}
+
+void AnimateBoulder(SpriteVT& s) {
+    if (s.base.action == action::barrsplat) {
+        if (s.base.step <= kBarrelSplatLast)
+            AlignNextStep(&s, 0, -1);
+        else
+            s.base.on = 0;
+    } else if (s.base.action == action::splash) {
+        AnimateSprite_Splash(&s);
+    }
+}
+
+void AnimateStalactite(SpriteVT& s) {
+    if (s.base.action == action::splash) {
+        AnimateSprite_Splash(&s);
+    } else if (s.base.action == action::stalcrush) {
+        if (s.base.step <= kCrushLast) {
+            s.base.step++;
+            RefitStanding(s);
+            return;
+        }
+        s.color.alpha = int8_t(s.color.alpha - 4);
+        if (s.color.alpha <= 0) s.base.on = 0;
+    }
+}
+
+void AnimateSpell() {
+    if (SPELL.base.action == action::fbring)
+        SPELL.base.step = uint8_t((SPELL.base.step + 1) & 3);
+    else if (SPELL.base.action == action::wizzap)
+        SPELL.shortC = int16_t(!SPELL.shortC);  // shortC: timer3
+}
+
+// The embers' colour, an opaque orange.
+RGBAColor16 EmberColour() { return QuickRGBA16(31, 24, 0, 32); }
+
+// The free spark with the highest index, sparkNum left on it; none when
+// every spark is in flight.
+Spark* HighestFreeSpark() {
+    for (sparkNum = int16_t(SPARK.Size() - 1); sparkNum >= 0; sparkNum--)
+        if (!SPARK[uint32_t(sparkNum)].active) return &SPARK[uint32_t(sparkNum)];
+    return nullptr;
+}
+
+// A spark popping out of the fire, filled by hand into the highest free
+// slot: it flies sideways, away from the fire's middle, and falls.
+void PopSpark(const Point& centre) {
+    PlaySound_RU3(&sparkSND, NextChanRU3(), nullptr, 255, 60, 0);
+    const auto h = int16_t(centre.h + int32_t(RandomOf(64)) - 32);
+    const auto v = int16_t(centre.v + int32_t(RandomOf(24)));
+    Spark* free = HighestFreeSpark();
+    if (!free) return;
+    Spark& s = *free;
+    s.Reset();
+    s.hPos = int32_t(h) * 256;
+    s.vPos = int32_t(v) * 256;
+    s.angle = int16_t(RandomOf(360));
+    s.dist = uint8_t(RandomOf(10) + 5);
+    s.speed = int32_t(RandomOf(uint32_t(s.dist) * 256)) + 256;
+    s.color = EmberColour();
+    (void)RandomOf(6);  // the fall's draw, as every falling spark makes
+    s.active = 1;
+    s.gravity = 1;
+    s.hSpeed = int32_t(s.dist) * 256 * (h < centre.h ? -1 : 1);
+    s.vSpeed = 0;
+}
+
+// The fireplace flickers 0, 1, 2, 3, 0 ..., its heat shimmers twice as fast
+// as the steps, an ember rises every step and now and then a spark pops.
 void AnimateFireplace() {
     FPLACE.count = uint8_t((FPLACE.count + 1) & 3);
     AdvanceRipple(AdvanceRipple(&FPLACE.ripple));
+    const Point centre = RectCentre(FPLACE.destRect);
+    const auto h = int16_t(centre.h + int32_t(RandomOf(64)) - 32);
+    DoSparks(1, 1, 5, EmberColour(), h, centre.v, 0, -1, -1, 1);
+    if (RandomOf(50) == 0) PopSpark(centre);
+}
+
+// The spike wall shakes in its shaft, then drops, still shaking, until it
+// has left the shaft.
+void MoveSpikeWall() {
+    SpriteVT& wall = BARRIER;
+    int16_t& shakes = wall.shortB;  // shortB: timer2
+    OffsetSprite_VT(wall, int16_t(shakes % 2 == 0 ? -1 : 1), 0);
+    shakes--;
+    if (shakes <= 0) {
+        if (wall.speedV <= 3) wall.speedV++;
+        OffsetSprite_VT(wall, 0, int16_t(wall.speedV));
+    }
+    if (RectsOverlap(wall.base.rect, wall.clipRect))
+        SetSpriteReal(&wall, 0);
+    else
+        wall.base.on = 0;
 }
 
 }  // namespace
 
 void AnimateExtras() {
+    for (itemNum = int8_t(ITEM.Size() - 1); itemNum >= 0; itemNum--) {
+        ItemVT& item = ITEM[uint32_t(itemNum)];
+        if (item.base.on) AnimateItem(item);
+    }
+    for (weapNum = int8_t(WEAP.Size() - 1); weapNum >= 0; weapNum--) {
+        Weapon& weapon = WEAP[uint32_t(weapNum)];
+        if (weapon.base.on && weapon.base.action == action::splash) AnimateSprite_Splash(&weapon);
+    }
+    for (mugNum = int8_t(MUG.Size() - 1); mugNum >= 0; mugNum--) {
+        SpriteVT& mug = MUG[uint32_t(mugNum)];
+        if (mug.base.on && mug.animDir == 1) SpinMug(mug);
+    }
     for (extraNum = int8_t(EXTRA.Size() - 1); extraNum >= 0; extraNum--) {
         SpriteVT& s = EXTRA[uint32_t(extraNum)];
-        if (s.base.on) AnimateExtra(s);
+        if (!s.base.on) continue;
+        FlickerExtra(s);
+        if (s.timer != 0)
+            s.timer--;
+        else
+            AnimateExtraKind(s);
     }
+    for (fireNum = int8_t(FIRE.Size() - 1); fireNum >= 0; fireNum--) {
+        SpriteVT& fire = FIRE[uint32_t(fireNum)];
+        if (!fire.base.on) continue;
+        if (fire.timer != 0)
+            fire.timer--;
+        else if (fire.base.action == action::splash)
+            AnimateSprite_Splash(&fire);
+    }
+    for (bouldNum = int8_t(BOULD.Size() - 1); bouldNum >= 0; bouldNum--) {
+        SpriteVT& boulder = BOULD[uint32_t(bouldNum)];
+        if (boulder.base.on) AnimateBoulder(boulder);
+    }
+    AnimateBombs();
     for (explNum = int8_t(EXPL.Size() - 1); explNum >= 0; explNum--) {
         SpriteVT& s = EXPL[uint32_t(explNum)];
         if (s.base.on) AnimateExplosion(s);
     }
+    if (SPELL.base.on) AnimateSpell();
+    AnimateWater();
+    for (stalacNum = int8_t(STALAC.Size() - 1); stalacNum >= 0; stalacNum--) {
+        SpriteVT& s = STALAC[uint32_t(stalacNum)];
+        if (s.base.on) AnimateStalactite(s);
+    }
+    AnimateSpells();
     AnimateStars();
+    AnimateTorches();
     if (FPLACE.present) AnimateFireplace();
 }
 
@@ -117,4 +227,20 @@ void MoveExtrasBySpeed() {
     }
 }
 
-void MoveExtras() { MoveSparks(); }
+void MoveExtras() {
+    MoveMugs();
+    for (extraNum = int8_t(EXTRA.Size() - 1); extraNum >= 0; extraNum--) {
+        SpriteVT& s = EXTRA[uint32_t(extraNum)];
+        if (s.base.on) MoveExtraKind(s);
+    }
+    for (torchNum = int8_t(TORCH.Size() - 1); torchNum >= 0; torchNum--) CheckSpriteBounds(&TORCH[uint32_t(torchNum)]);
+    for (itemNum = int8_t(ITEM.Size() - 1); itemNum >= 0; itemNum--) {
+        ItemVT& item = ITEM[uint32_t(itemNum)];
+        if (item.base.on && item.base.action != action::splash) MoveItem(item);
+    }
+    MoveFireballs();
+    MoveSpells();
+    MoveSparks();
+    MoveClouds();
+    if (BARRIER.base.on && BARRIER.base.action == action::spikewall) MoveSpikeWall();
+}

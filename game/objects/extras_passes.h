@@ -1,7 +1,11 @@
-// The per-step passes over the short-lived extras: the animate pass steps
-// their frames and fades, the broom mover's share moves every extra by its
-// speeds, and the move pass does the rest of their motion and moves the
-// sparks. Only the splash, hay, puff and explosion kinds are stepped so far.
+// The per-step passes over the short-lived extras and the small per-step work
+// of the pools beside them. The animate pass, in the animation step, steps
+// frames, fades and lifetimes (items, weapons, mugs, extras, fireballs,
+// boulders, explosions, the spell, stalactites), then the stars and the
+// fireplace with its embers. In the game step the broom mover's share moves
+// every extra by its speeds, then the move pass does the rest of the extras'
+// motion, keeps torches in range, drops items, and moves the sparks and the
+// spike wall.
 #pragma once
 
 void AnimateExtras();

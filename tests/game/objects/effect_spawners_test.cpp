@@ -199,13 +199,15 @@ TEST_F(EffectSpawners, ThePassesPlayASplashToItsLastFrameAndDriftAndFadeAPuff) {
     EXPECT_EQ(puff.base.step, 2);
     EXPECT_EQ(puff.color.alpha, 8);
     step(), step();
-    EXPECT_FALSE(puff.base.on);
+    EXPECT_EQ(puff.base.step, 3) << "its last frame";
+    EXPECT_EQ(puff.color.alpha, 4);
     EXPECT_TRUE(splash.base.on);
     step();
     EXPECT_EQ(splash.base.step, 7);
-    step();  // frames 1 to 7, then off
+    step();  // frames 1 to 7, then off; the puff past its last frame
     EXPECT_FALSE(splash.base.on);
     EXPECT_EQ(splash.base.step, 7);
+    EXPECT_FALSE(puff.base.on);
 }
 
 TEST_F(EffectSpawners, AnExplosionGrowsAsksForItsNextLinkAtFrameTwoAndShrinksAway) {

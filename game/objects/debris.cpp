@@ -1,0 +1,150 @@
+#include "game/objects/debris.h"
+
+#include "engine/app/random.h"
+#include "engine/core/call_trace.h"
+#include "engine/levels/level.h"
+#include "engine/sprites/level_view.h"
+#include "game/core/action_numbers.h"
+#include "game/core/effect_spawning.h"
+#include "game/core/globals.h"
+#include "game/core/pools.h"
+#include "game/core/sprite_moves.h"
+#include "game/core/sprite_splashes.h"
+#include "game/enemies/enemy_off.h"
+#include "game/levels/mask_pixels.h"
+
+namespace {
+
+constexpr uint8_t kSolidWall = 139;  // wall values above this are solid
+constexpr uint8_t kCeilingMark = 4;  // a thin ceiling the pieces cannot pass
+constexpr int16_t kSubStep = 8;
+constexpr int32_t kFastestFall = 17;
+constexpr int32_t kQuarterSplash = 0x4000;
+constexpr int8_t kRestingFade = 2;
+
+uint8_t Wall(int32_t h, int32_t v) { return WallPixel(&mainLEVEL, int16_t(h), int16_t(v)); }
+bool Solid(int32_t h, int32_t v) { return Wall(h, v) > kSolidWall; }
+
+int16_t MidH(const Rect& r) { return int16_t(r.left + (r.right - r.left) / 2); }
+int16_t MidV(const Rect& r) { return int16_t(r.top + (r.bottom - r.top) / 2); }
+
+// Each one-pixel push is bounded by the level's rectangle.
+int16_t PushLimit() { return int16_t(mainLEVEL.levelRect.right - mainLEVEL.levelRect.left + 16); }
+int16_t PushLimitV() { return int16_t(mainLEVEL.levelRect.bottom - mainLEVEL.levelRect.top + 16); }
+
+// A piece in a wall on one side is pushed out toward the other side. The
+// probes 8 pixels in from each edge cross over on a piece narrower than 9
+// pixels (a half-size stone), so a push also stops where the piece's other
+// edge would enter a wall: it never walks on through the wall it left.
+void BounceOffWalls(SpriteVT& s) {
+    const Rect& r = s.base.rect;
+    const auto leftBlocked = [&r] { return Solid(r.left, MidV(r)) || Solid(r.left + 8, MidV(r)); };
+    const auto rightBlocked = [&r] { return Solid(r.right - 1, MidV(r)) || Solid(r.right - 9, MidV(r)); };
+    if (s.speedH < 0 && leftBlocked() && !Solid(r.right - 1, MidV(r))) {
+        for (int16_t n = PushLimit(); n > 0 && leftBlocked() && !Solid(r.right, MidV(r)); n--)
+            OffsetSprite_VT(s, 1, 0);
+        s.speedH = -s.speedH / 2;
+    }
+    if (s.speedH > 0 && rightBlocked() && !Solid(r.left, MidV(r))) {
+        for (int16_t n = PushLimit(); n > 0 && rightBlocked() && !Solid(r.left - 1, MidV(r)); n--)
+            OffsetSprite_VT(s, -1, 0);
+        s.speedH = -s.speedH / 2;
+    }
+}
+
+bool HitsCeiling(const Rect& r) {
+    const uint8_t top = Wall(MidH(r), r.top), below = Wall(MidH(r), r.bottom + 9);
+    return (top > kSolidWall && below <= kSolidWall) || (top == kCeilingMark && below <= 3);
+}
+
+bool HitsFloor(const Rect& r) { return Solid(MidH(r), r.bottom - 1) && !Solid(MidH(r), r.bottom - 10); }
+
+// The bounce off a floor: wood keeps half of a fall above 4, anything else a
+// quarter of a fall above 6; slower falls stop dead.
+int32_t FloorBounce(int16_t action, int32_t speedV) {
+    if (action == action::wood) return speedV > 4 ? -speedV / 2 : 0;
+    return speedV > 6 ? -speedV / 4 : 0;
+}
+
+// Falls or rises by vSpeed in slices of at most eight pixels, ending the
+// move in water, against a ceiling or on a floor.
+void MoveVertically(SpriteVT& s) {
+    const Rect& r = s.base.rect;
+    auto remaining = int16_t(s.speedV);
+    while (remaining != 0) {
+        const int16_t move = remaining > kSubStep ? kSubStep : remaining < -kSubStep ? int16_t(-kSubStep) : remaining;
+        OffsetSprite_VT(s, 0, move);
+        remaining = int16_t(remaining - move);
+        if (CheckWaterSplash_Self(&s, 0, kQuarterSplash, 0, 1)) return;
+        if (s.speedV < 0 && HitsCeiling(r)) {
+            for (int16_t n = PushLimitV(); n > 0 && (Solid(MidH(r), r.top) || Wall(MidH(r), r.top) == kCeilingMark);
+                 n--)
+                OffsetSprite_VT(s, 0, 1);
+            s.speedV = -s.speedV;
+            return;
+        }
+        if (HitsFloor(r)) {
+            for (int16_t n = PushLimitV(); n > 0 && Solid(MidH(r), r.bottom - 1); n--) OffsetSprite_VT(s, 0, -1);
+            s.speedV = FloorBounce(s.base.action, s.speedV);
+            return;
+        }
+    }
+}
+
+// In the air a piece tumbles (three draws: frame, flip, flip), keeping its
+// bottom centre; a half-size piece stays half the frame's size.
+void Tumble(SpriteVT& s) {
+    if (s.speedV <= 15) s.speedV += 2;
+    s.base.step = uint8_t(RandomOf(4));
+    const int32_t scale = s.scale;
+    s.scale = 0;
+    FitScaledKeepingBottom(s);
+    s.scale = scale;
+    s.base.flipH = uint8_t(RandomOf(2));
+    s.base.flipV = uint8_t(RandomOf(2));
+    if (s.byteK == 1) {  // byteK: option, a half-size piece
+        Rect& r = s.base.rect;
+        const auto dh = int16_t((r.right - r.left) / 4), dv = int16_t((r.bottom - r.top) / 4);
+        r = Rect{int16_t(r.top + dv), int16_t(r.left + dh), int16_t(r.bottom - dv), int16_t(r.right - dh)};
+    }
+}
+
+// On the ground a piece slides to rest, then fades out.
+void SettleOrFade(SpriteVT& s) {
+    if (s.speedH < 0) s.speedH++;
+    if (s.speedH > 0) s.speedH--;
+    if (s.speedH != 0 || s.speedV != 0) return;
+    if (s.color.alpha > 0) {
+        s.color.alpha = int8_t(s.color.alpha - kRestingFade);
+        if (s.color.alpha < 0) s.color.alpha = 0;
+    } else {
+        s.base.on = 0;
+    }
+}
+
+void MovePiece(SpriteVT& s) {
+    OffsetSprite_VT(s, int16_t(s.speedH), 0);
+    BounceOffWalls(s);
+    MoveVertically(s);
+    const Rect& r = s.base.rect;
+    if (!Solid(MidH(r), r.bottom))
+        Tumble(s);
+    else
+        SettleOrFade(s);
+    if (!RectsOverlap(r, mainLEVEL.outerActionRect)) s.base.on = 0;
+}
+
+}  // namespace
+
+bool IsDebris(int16_t action) {
+    return action == action::candle || action == action::brick || action == action::stone ||
+           action == action::glass || action == action::wood;
+}
+
+void MoveBricks() {
+    TraceCall("MoveBricks");
+    for (specNum = int8_t(SPEC.Size() - 1); specNum >= 0; specNum--) {
+        SpriteVT& s = SPEC[uint32_t(specNum)];
+        if (s.base.on && IsDebris(s.base.action)) MovePiece(s);
+    }
+}

@@ -1,0 +1,15 @@
+#include "game/objects/extras_stand_ins.h"
+
+#include "game/core/pools.h"
+
+void AnimateBombs() {}
+void MoveFireballs() {}
+void MoveClouds() {}
+void AnimateSpells() {}
+void MoveSpells() {}
+void AnimateWater() {}
+void AnimateTorches() {}
+void CheckWaterClipping(SpriteVT*) {}
+void MoveMugs() {}
+void NewBroom(int16_t, int16_t, int8_t, int16_t, int16_t) { broomNum = -1; }
+bool CheckBeltRoll(SpriteVT*, uint8_t) { return false; }

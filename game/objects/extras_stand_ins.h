@@ -1,0 +1,25 @@
+// The per-step routines that the extras passes call at their places but
+// whose objects are not built yet: each does nothing (NewBroom makes no broom
+// and leaves broomNum at -1; CheckBeltRoll finds no belt). Their own code
+// replaces them: bombs, fireballs, storm clouds, spells, poured water,
+// torches, crushed platforms in water, mugs, brooms and belts.
+#pragma once
+
+#include <cstdint>
+
+class SpriteVT;
+
+void AnimateBombs();
+void MoveFireballs();
+void MoveClouds();
+void AnimateSpells();
+void MoveSpells();
+void AnimateWater();
+void AnimateTorches();
+void CheckWaterClipping(SpriteVT* sprite);
+void MoveMugs();
+// A walking broom of `type` at (h, v) facing `facing`, walked `offset`
+// pixels sideways; broomNum on it, or negative when none was made.
+void NewBroom(int16_t h, int16_t v, int8_t facing, int16_t type, int16_t offset);
+// Rolls the sprite along a belt under it: true when it did.
+bool CheckBeltRoll(SpriteVT* sprite, uint8_t move);

@@ -1,0 +1,60 @@
+// A level of 32 x 32 cells in play for the short-lived effects: every effect
+// frame 16 x 16 (a stone piece 12 x 12), the effect pools, items and bombs
+// emptied, the trigonometry tables in place and a game being played.
+#pragma once
+
+#include "engine/app/random.h"
+#include "game/core/action_numbers.h"
+#include "game/core/frame_registry.h"
+#include "game/core/game_state.h"
+#include "game/core/globals.h"
+#include "game/core/pools.h"
+#include "game/core/sprite_moves.h"
+#include "game/level_in_play.h"
+#include "view/quad_fixture.h"
+
+class EffectsInPlay : public MainLevelInPlay {
+protected:
+    void SetUp() override {
+        MainLevelInPlay::SetUp();
+        SetupFrames();
+        UseTrigTables(cosTable, sinTable);
+        for (int16_t a = 0; a < kFrameArrayCount; a++)
+            for (int s = 0; s < kFrameArrays[a].count; s++) frameLIST[a][s].setFrame(0, 0, 16, 16);
+        for (int s = 0; s < kFrameArrays[action::stone].count; s++) frameLIST[action::stone][s].setFrame(0, 0, 12, 12);
+        MakeLevel(32, 32);
+        for (auto* pool : {&EXTRA, &SPEC, &EXPL, &BOMB, &BOSSPOW, &STALAC, &FIRE, &BOULD, &MUG})
+            for (uint32_t i = 0; i < pool->Size(); i++) (*pool)[i].Reset(), (*pool)[i].base.on = 0;
+        for (uint32_t i = 0; i < ITEM.Size(); i++) ITEM[i].SpriteVT::Reset(), ITEM[i].base.on = 0;
+        for (uint32_t i = 0; i < SPARK.Size(); i++) SPARK[i].Reset();
+        gamePLAY = 1;
+        randomSEED = 4242;
+    }
+    void TearDown() override {
+        gamePLAY = 0;
+        cos360 = sin360 = nullptr;
+        MainLevelInPlay::TearDown();
+    }
+
+    // Seeds the generator with the first seed from 1 whose draw after `skip`
+    // others (of any modulus: each draw advances the state alike) gives
+    // RandomOf(n) below `below`, or at least `below` when `under` is false.
+    static void SeedForDraw(uint32_t n, uint32_t below, bool under, int skip = 0) {
+        for (uint32_t seed = 1;; seed++) {
+            randomSEED = seed;
+            for (int i = 0; i < skip; i++) (void)RandomOf(2);
+            if ((RandomOf(n) < below) == under) {
+                randomSEED = seed;
+                return;
+            }
+        }
+    }
+
+    static int32_t LiveSparks() {
+        int32_t live = 0;
+        for (uint32_t i = 0; i < SPARK.Size(); i++) live += SPARK[i].active != 0;
+        return live;
+    }
+
+    int32_t cosTable[360], sinTable[360];
+};
