@@ -48,6 +48,12 @@ public:
     // The array's size as kept on its first frame: the low 8 bits of n.
     int8_t ArraySize() const { return arraySize; }
     void SetArraySize(int16_t n) { arraySize = int8_t(n); }
+    // Every frame of the array, all its dimensions: a layout keeps a
+    // two-dimensional array's rows as its size and its columns beside it.
+    int16_t FrameCount() const {
+        const auto dimension = [](int8_t n) { return int16_t(n > 1 ? n : 1); };
+        return int16_t(arraySize * dimension(arraySize2) * dimension(arraySize3));
+    }
     // The array's name, kept on its first frame (31 characters).
     void SetArrayName(ConstStringPtr text);
     void GetArrayName(StringPtr text) const;

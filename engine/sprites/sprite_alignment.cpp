@@ -227,7 +227,7 @@ void AlignNextAction(SpriteClass* sprite, int16_t action, int16_t newStep, int16
     SpriteBase& body = sprite->base;
     Frame* array = APPL.frameList[action];
     const Frame* from = body.CurrentFrame();
-    if (!array || !from || newStep < 0 || newStep >= std::max<int16_t>(array->ArraySize(), 1)) return;
+    if (!array || !from || newStep < 0 || newStep >= std::max<int16_t>(array->FrameCount(), 1)) return;
     const Frame& to = array[newStep];
     KeepPointAcrossFrames(&body, *from, from->AlignPoint(n), to, to.AlignPoint(m < 0 ? n : m));
     body.prevAction = body.action;

@@ -21,7 +21,7 @@ void SpriteBase::Reset() {
 Frame* SpriteBase::GetFrame(int16_t n) const {
     if (!frames || n < 0) return nullptr;
     // A layout may list a one-frame array with size 0: its frame is still there.
-    if (n >= std::max<int16_t>(frames->ArraySize(), 1)) return nullptr;
+    if (n >= std::max<int16_t>(frames->FrameCount(), 1)) return nullptr;
     return frames + n;
 }
 

@@ -92,7 +92,9 @@ void MoveVertically(SpriteVT& s) {
 }
 
 // In the air a piece tumbles (three draws: frame, flip, flip), keeping its
-// bottom centre; a half-size piece stays half the frame's size.
+// bottom centre; a half-size piece stays half the frame's size, standing on
+// the same bottom too (shrunk about its middle it would rise a quarter of
+// its height at every tumble and hover over the floor for ever).
 void Tumble(SpriteVT& s) {
     if (s.speedV <= 15) s.speedV += 2;
     s.base.step = uint8_t(RandomOf(4));
@@ -105,7 +107,7 @@ void Tumble(SpriteVT& s) {
     if (s.byteK == 1) {  // byteK: option, a half-size piece
         Rect& r = s.base.rect;
         const auto dh = int16_t((r.right - r.left) / 4), dv = int16_t((r.bottom - r.top) / 4);
-        r = Rect{int16_t(r.top + dv), int16_t(r.left + dh), int16_t(r.bottom - dv), int16_t(r.right - dh)};
+        r = Rect{int16_t(r.top + 2 * dv), int16_t(r.left + dh), r.bottom, int16_t(r.right - dh)};
     }
 }
 

@@ -19,6 +19,7 @@
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_jumping.h"
 #include "game/hero/hero_standing.h"
+#include "scenarios/hero_placement.h"
 #include "support/game_harness.h"
 
 namespace {
@@ -36,20 +37,7 @@ protected:
         game.OpenLevel(kRoom, settings);
     }
 
-    // The hero standing with his centre in the column and his feet on the
-    // top of the row, facing right.
-    static void PlaceHero(int column, int feetRow) {
-        Rect& r = HERO.base.rect;
-        const int16_t width = int16_t(r.right - r.left), height = int16_t(r.bottom - r.top);
-        r.left = int16_t(column * kCell + kCell / 2 - width / 2);
-        r.right = int16_t(r.left + width);
-        r.bottom = int16_t(feetRow * kCell);
-        r.top = int16_t(r.bottom - height);
-        HERO.oldRect = r;
-        HERO.facing = 1;
-        HERO.base.flipH = 0;
-        HeroStand();
-    }
+    static void PlaceHero(int column, int feetRow) { PlaceHeroStanding(column, feetRow); }
 
     // Steps with the bits until `done` holds; false when it never does
     // within the limit. `each` sees every step.

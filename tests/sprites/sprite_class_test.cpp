@@ -129,6 +129,11 @@ TEST(SpriteBase, GetFrameAnswersOnlyForStepsInsideTheArray) {
         EXPECT_EQ(sprite.GetFrame(c.step), c.found ? &frames[c.step] : nullptr)
             << int(c.arraySize) << " " << c.step;
     }
+    // A layout's two-dimensional array: 2 rows of 2 frames, all four found.
+    frames[0].arraySize = 2;
+    frames[0].arraySize2 = 2;
+    EXPECT_EQ(sprite.GetFrame(3), &frames[3]);
+    EXPECT_EQ(sprite.GetFrame(4), nullptr);
 }
 
 TEST(SpriteBase, SetFrameTakesTheArrayAndTheSheetWhereTheFrameHasOne) {

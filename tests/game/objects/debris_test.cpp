@@ -99,6 +99,17 @@ TEST_F(Debris, AirborneStepsDrawThreeTimesAndARestingPieceFadesOutDrawingNothing
     EXPECT_EQ(log.size(), 0u);
 }
 
+TEST_F(Debris, AHalfSizePieceStaysHalfSizeOnItsBottomAndSettles) {
+    SpriteVT& s = Piece(action::stone, 300, 180, 0, 0);
+    s.byteK = 1;
+    int steps = 0;
+    while (s.base.on && s.color.alpha == 32 && steps < 100) MoveBricks(), steps++;
+    EXPECT_LT(steps, 100) << "it came to rest and fades";
+    EXPECT_EQ(s.base.rect.bottom, 224);
+    EXPECT_EQ(s.base.rect.right - s.base.rect.left, 6) << "half the 12-pixel frame";
+    EXPECT_EQ(s.base.rect.bottom - s.base.rect.top, 6);
+}
+
 TEST_F(Debris, WaterTakesAPieceWithAQuarterSplashAndTheViewsSurroundsBoundIt) {
     SpriteVT& sinking = Piece(action::stone, 12 * 32 + 8, 170, 0, 8);
     SpriteVT& far = Piece(action::brick, 900, 100, 0, 0);
