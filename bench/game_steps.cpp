@@ -8,13 +8,22 @@
 //   tell the refresh wait from the presentation's own cost;
 // - ComposedSteps: the same frames with the presentation switched off: the
 //   step and the composed picture;
-// - LogicSteps: the game's logic alone: input, the two loops and the camera.
+// - LogicSteps: the game's logic alone: input, the two loops and the camera;
+// - LogicStepsBusyRoom: the same with every spark in flight and the extras
+//   and special effects full (smoke, fires and tumbling debris), topped up
+//   each step as they end.
 // Needs a display (Xvfb).
 #include <benchmark/benchmark.h>
 
 #include "engine/display/game_window.h"
 #include "engine/display/gl_presentation.h"
+#include "engine/blit/blit_pixel_formats.h"
+#include "game/core/action_numbers.h"
 #include "game/core/game_screen.h"
+#include "game/core/pools.h"
+#include "game/objects/fire_smoke.h"
+#include "game/objects/shatter.h"
+#include "game/objects/spark.h"
 #include "scenarios/scenario_script.h"
 
 namespace {
@@ -75,6 +84,33 @@ void LogicSteps(benchmark::State& state) {
     });
 }
 BENCHMARK(LogicSteps)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// Fills every free spark, extra and special of the room around (h, v):
+// bouncing sparks, smoke clouds and fires, stone debris.
+void FillWithEffects(int16_t h, int16_t v) {
+    DoSparks(int16_t(SPARK.Size()), 1, 8, QuickRGBA16(31, 24, 0, 32), h, v, 1, -1, -1, 1);
+    for (uint32_t i = 0; i < EXTRA.Size(); i++) {
+        if (i % 2 == 0)
+            DoSmokeCloud(int16_t(h + 8 * int16_t(i)), v);
+        else
+            NewFire(int16_t(h - 8 * int16_t(i)), v);
+    }
+    Rect wall{int16_t(v - 64), int16_t(h - 64), v, int16_t(h + 64)};
+    DoShatter(&wall, action::stone, int8_t(SPEC.Size()), 0, 0, 1);
+}
+
+void LogicStepsBusyRoom(benchmark::State& state) {
+    Walk(state, [](GameHarness& game, ScriptedStep s) {
+        const Rect& hero = HERO.base.rect;
+        FillWithEffects(int16_t(hero.left + (hero.right - hero.left) / 2), int16_t(hero.top - 40));
+        game.ScriptInput(s.bits, s.aimDelta);
+        ProcessKeyboard();
+        AnimationLoop();
+        GameLoop();
+        TrackLevelScrolling();
+    });
+}
+BENCHMARK(LogicStepsBusyRoom)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The logic alone with the hero running all the time: to and fro on the
 // ground of "Ledges", clear of its walls. The room opens anew (untimed)

@@ -175,6 +175,19 @@ void FillWithEffects() {
     DoShatter(&wall, action::brick, 6, 0, 0, 1);
 }
 
+TEST_F(Effects, TheEffectsAreDrawnOverTheRoom) {
+    game.OpenLevel("Ante Room ll");
+    for (int i = 0; i < 6; i++) game.Step(0);
+    const uint64_t plain = GameHarness::PixelHash();
+    GameHarness::Settings settings;
+    settings.prepare = FillWithEffects;
+    game.OpenLevel("Ante Room ll", settings);
+    for (int i = 0; i < 6; i++) game.Step(0);
+    EXPECT_NE(GameHarness::PixelHash(), plain);
+    // Written to be looked at.
+    GameHarness::ExportPNG(std::string(DTV_SAMPLE_DATA_DIR) + "/effects.png");
+}
+
 TEST_F(Effects, AGameFullOfEffectsPlaysBackTheSameDrawnAndLogicOnly) {
     const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-effects.ru3replay";
     GameHarness::Settings settings;
