@@ -39,8 +39,9 @@
 // speedV;  vFacing -> dirV;  option (a half-size piece) -> byteK;  setH,
 // fallSpeed (a leaf's) -> shortD, shortE;  count (an explosion's links to
 // come, a glow's peaks or fades, a cloud's drifting frames, a slot machine's
-// switch) -> shortG;  ready (a link to pass on) -> byteT;  bright -> level;
-// toggle (a fire's flicker, a link asked for) -> byteQ;  timer2, timer3 ->
+// switch) -> shortG;  ready -> byteP;  bright -> level;  toggle (an
+// explosion's request for its next link: chainPending) -> byteT;  toggle (a
+// fire's flicker) -> byteQ;  timer2, timer3 ->
 // shortB, shortC;  glowColor -> color16;  stage (a slot machine's) ->
 // byteR;  subKind (a broom divide's) -> byteL;  front -> byte2;  fading ->
 // byte8;  stampCell, stampPiece -> long2, long3;  soundChannel -> count0;

@@ -36,6 +36,7 @@
 #include "game/herofile/hero_file.h"
 #include "game/levels/lifts.h"
 #include "game/levels/mask_pixels.h"
+#include "game/hero/explosion_mover.h"
 #include "game/objects/extras.h"
 #include "game/objects/weapon_drop.h"
 #include "game/screens/help_system.h"
@@ -518,5 +519,9 @@ void AnimateHero() {
 
 void AnimateHalvek() { TraceCall("AnimateHalvek"); }
 void AnimateRocks() { TraceCall("AnimateRocks"); }
-void MoveRocks() { TraceCall("MoveRocks"); }
+// Of the projectiles' pass only its last call, the explosions' step, is built.
+void MoveRocks() {
+    TraceCall("MoveRocks");
+    MoveExplosions();
+}
 void DrawHalvek() { TraceCall("DrawHalvek"); }

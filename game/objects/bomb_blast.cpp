@@ -19,7 +19,7 @@ void ExplodeBomb(SpriteVT* bomb, uint8_t count, uint16_t* lookup) {
     bomb->DisableParts();
     StandOnFrame(*bomb, int16_t(old.left + (old.right - old.left) / 2), old.bottom);
     bomb->animDir = 1;
-    bomb->byteT = 0;  // byteT: ready
+    bomb->byteP = 0;  // byteP: ready
     bomb->lookup = lookup;
     bomb->SpriteBaseVT::Activate();
     bomb->shortG = count;  // shortG: count

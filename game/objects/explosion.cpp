@@ -20,7 +20,7 @@ void DoExplosion(SpriteVT* source, int8_t dh, int8_t dv, int8_t delay, uint16_t*
     s->facing = dh;
     s->dirV = dv;
     s->speedH = s->speedV = 0;
-    s->byteT = 1;  // byteT: ready to pass the chain on
+    s->byteP = 1;  // byteP: ready
     s->animDir = 1;
     s->shortG = source->shortG;  // shortG: links still to come
     s->timer = delay;

@@ -13,6 +13,7 @@
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
 #include "game/core/sprite_moves.h"
+#include "game/objects/bomb_fall.h"
 #include "game/objects/extra_kinds.h"
 #include "game/objects/extras_stand_ins.h"
 #include "game/objects/item_steps.h"
@@ -42,7 +43,7 @@ void AnimateExplosion(SpriteVT& s) {
             s.animDir = -1;
         } else if (s.base.step == kChainFrame && s.shortG != 0) {
             s.shortG--;   // shortG: links still to come
-            s.byteQ = 1;  // byteQ: toggle, a request for the next link
+            s.byteT = 1;  // byteT: chainPending, a request for the next link
         }
     } else if (s.animDir == -1 && s.base.step > 0) {
         s.base.step--;
@@ -237,6 +238,10 @@ void MoveExtras() {
     for (itemNum = int8_t(ITEM.Size() - 1); itemNum >= 0; itemNum--) {
         ItemVT& item = ITEM[uint32_t(itemNum)];
         if (item.base.on && item.base.action != action::splash) MoveItem(item);
+    }
+    for (bombNum = int8_t(BOMB.Size() - 1); bombNum >= 0; bombNum--) {
+        SpriteVT& bomb = BOMB[uint32_t(bombNum)];
+        if (bomb.base.on && (bomb.base.action == action::bomb || bomb.base.action == action::bombfall)) MoveBomb(bomb);
     }
     MoveFireballs();
     MoveSpells();

@@ -4,8 +4,9 @@
 // boulders, explosions, the spell, stalactites), then the stars and the
 // fireplace with its embers. In the game step the broom mover's share moves
 // every extra by its speeds, then the move pass does the rest of the extras'
-// motion, keeps torches in range, drops items, and moves the sparks and the
-// spike wall.
+// motion, keeps torches in range, drops items and bombs, and moves the
+// sparks and the spike wall. Moths and the hits of a falling bomb's blast
+// come with their own code.
 #pragma once
 
 void AnimateExtras();

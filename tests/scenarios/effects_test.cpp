@@ -131,6 +131,30 @@ TEST_F(Effects, StoneAndWoodBurstBounceByTheirMaterialSettleAndFade) {
     EXPECT_LT(steps, 300) << "and ended";
 }
 
+TEST_F(Effects, ABombItemDroppedFromHighLandsAtFullSpeedBlowsUpAndItsLinksChain) {
+    game.OpenLevel("Hazard Room");
+    for (int i = 0; i < 5; i++) game.Step(0);
+    // High over the floor at row 12, right of the start.
+    ASSERT_TRUE(NewItem(5, int16_t(10 * kCell + 16), int16_t(3 * kCell), 0));
+    const ItemVT& item = ITEM[uint32_t(itemNum)];
+    int32_t lastSpeed = 0;
+    int steps = 0, mostLinks = 0;
+    for (; steps < 40 && item.base.on; steps++) {
+        lastSpeed = item.speedV;
+        game.Step(0);
+    }
+    EXPECT_EQ(lastSpeed, 24) << "falling at full speed";
+    ASSERT_FALSE(item.base.on);
+    EXPECT_EQ(BOMB[3].base.action, action::bombexpl);
+    for (int i = 0; i < 20; i++) {
+        game.Step(0);
+        int links = 0;
+        for (uint32_t k = 0; k < EXPL.Size(); k++) links += EXPL[k].base.on;
+        mostLinks = std::max(mostLinks, links);
+    }
+    EXPECT_GT(mostLinks, 3) << "the links passed the chain on";
+}
+
 TEST_F(Effects, TheLitFireplaceThrowsEmbersThatFallAndFade) {
     GameHarness::Settings settings;
     settings.prepare = [] {

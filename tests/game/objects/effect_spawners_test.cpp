@@ -180,7 +180,7 @@ TEST_F(EffectSpawners, ExplosionLinksCarryTheChainOnAndStopInAFullPool) {
     EXPECT_EQ(link.dirV, 0);
     EXPECT_EQ(link.shortG, 4);
     EXPECT_EQ(link.timer, 1);
-    EXPECT_EQ(link.byteT, 1);
+    EXPECT_EQ(link.byteP, 1);
     EXPECT_EQ(link.base.flipH, 1);
     for (uint32_t i = 0; i < EXPL.Size(); i++) EXPL[i].base.on = 1;
     DoExplosion(&bomb, 0, -1, 1, nullptr);
@@ -221,7 +221,7 @@ TEST_F(EffectSpawners, AnExplosionGrowsAsksForItsNextLinkAtFrameTwoAndShrinksAwa
     for (int8_t frame : frames) {
         AnimateExtras();
         EXPECT_EQ(link.base.step, frame);
-        EXPECT_EQ(link.byteQ, frame >= 2 || link.animDir == -1 ? 1 : 0) << int(frame);
+        EXPECT_EQ(link.byteT, frame >= 2 || link.animDir == -1 ? 1 : 0) << int(frame);
     }
     EXPECT_EQ(link.shortG, 1);
     AnimateExtras();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/effect_spawning.h"
+#include "game/hero/explosion_mover.h"
 #include "game/objects/effects_in_play.h"
 #include "game/objects/extras_passes.h"
 #include "game/objects/slot_machine.h"
@@ -141,6 +142,30 @@ TEST_F(ExtrasDispatch, ABombItemBlowsUpOnlyWhenItLandsAtTwentyFour) {
             EXPECT_EQ(item.speedV, 0) << "landed";
         }
     }
+}
+
+TEST_F(ExtrasDispatch, ALitBombNotHeldUpFallsAndGoesOffWhereItLandsAndItsLinksChain) {
+    SpriteVT& bomb = BOMB[0];
+    bomb.Reset();
+    bomb.base.SetFrame(frameLIST[action::bomb]);
+    bomb.base.action = action::bomb;
+    bomb.base.rect = Rect{150, 300, 166, 316};
+    bomb.SpriteBaseVT::Activate();
+    int steps = 0;
+    while (bomb.base.action != action::bombexpl && steps < 20) MoveExtras(), steps++;
+    EXPECT_EQ(bomb.base.rect.bottom, 224) << "raised onto the floor";
+    EXPECT_EQ(bomb.shortG, 4) << "a blast of four links each way";
+    // Three links; each asks for its next at frame 2 and the explosions' step
+    // starts it.
+    for (int i = 0; i < 3; i++) AnimateExtras();
+    int live = 0;
+    for (uint32_t i = 0; i < EXPL.Size(); i++) live += EXPL[i].base.on;
+    EXPECT_EQ(live, 3);
+    MoveExplosions();
+    live = 0;
+    for (uint32_t i = 0; i < EXPL.Size(); i++) live += EXPL[i].base.on;
+    EXPECT_EQ(live, 6);
+    EXPECT_EQ(RectCentre(EXPL[28].base.rect).h, RectCentre(EXPL[31].base.rect).h - 18) << "the next to the left";
 }
 
 TEST_F(ExtrasDispatch, ThrownItemsSlowAlikeAndArmourFallsSlower) {
