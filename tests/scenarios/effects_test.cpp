@@ -47,14 +47,20 @@ protected:
         return frames;
     }
 
+    // "Hazard Room" with lives to lose, the hero standing in the column on
+    // the row.
+    void OpenHazardRoomAt(int column, int feetRow) {
+        GameHarness::Settings settings;
+        settings.lives = 3;
+        game.OpenLevel("Hazard Room", settings);
+        PlaceHeroStanding(column, feetRow);
+    }
+
     GameHarness game;
 };
 
 TEST_F(Effects, AFallIntoTheWaterSplashesToFrameSevenAndTheSplashEnds) {
-    GameHarness::Settings settings;
-    settings.lives = 3;
-    game.OpenLevel("Hazard Room", settings);
-    PlaceHeroStanding(15, 14);
+    OpenHazardRoomAt(15, 14);
     const int slot = StepUntilExtra(kStepRight, action::splash, 60);
     ASSERT_GE(slot, 0);
     const SpriteVT& splash = EXTRA[uint32_t(slot)];
@@ -65,10 +71,7 @@ TEST_F(Effects, AFallIntoTheWaterSplashesToFrameSevenAndTheSplashEnds) {
 }
 
 TEST_F(Effects, TheHaystackBurstsAndTheDustOffLeavesTwoPuffsThatDriftApartAndFade) {
-    GameHarness::Settings settings;
-    settings.lives = 3;
-    game.OpenLevel("Hazard Room", settings);
-    PlaceHeroStanding(25, 14);
+    OpenHazardRoomAt(25, 14);
     const int hay = StepUntilExtra(kStepRight, action::hay, 60);
     ASSERT_GE(hay, 0);
     EXPECT_EQ(FramesUntilGone(EXTRA[uint32_t(hay)], 20).back(), 4);

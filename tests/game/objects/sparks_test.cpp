@@ -8,9 +8,8 @@
 #include "game/core/game_state.h"
 #include "game/core/pools.h"
 #include "game/objects/spark.h"
-#include "game/level_in_play.h"
+#include "game/objects/effects_in_play.h"
 #include "support/random_draw_log.h"
-#include "view/quad_fixture.h"
 
 namespace {
 
@@ -22,31 +21,16 @@ RGBAColor16 Colour(int8_t alpha) {
 
 // A level of 32 x 32 cells in play: a solid floor four pixels thick from
 // v = 200 in column 1, solid ground from v = 96 down in column 2, water in column 3.
-class Sparks : public MainLevelInPlay {
+class Sparks : public EffectsInPlay {
 protected:
     void SetUp() override {
-        MainLevelInPlay::SetUp();
-        UseTrigTables(cosTable, sinTable);
-        MakeLevel(32, 32);
+        EffectsInPlay::SetUp();
         Paint(1, 6, 3, 255, 8, 12);  // v 200 to 203
         Paint(2, 3, 3, 255);        // v 96 to 127
         Paint(2, 4, 3, 255);
         Paint(3, 3, 3, 6);
-        for (uint32_t i = 0; i < SPARK.Size(); i++) SPARK[i].Reset();
-        gamePLAY = 1;
         randomSEED = 12345;
     }
-    void TearDown() override {
-        gamePLAY = 0;
-        cos360 = sin360 = nullptr;
-        MainLevelInPlay::TearDown();
-    }
-    int32_t Live() {
-        int32_t live = 0;
-        for (uint32_t i = 0; i < SPARK.Size(); i++) live += SPARK[i].active != 0;
-        return live;
-    }
-    int32_t cosTable[360], sinTable[360];
 };
 
 TEST_F(Sparks, EachSparkDrawsItsAngleThenOnlyTheDrawsItsArgumentsAskFor) {
@@ -103,21 +87,21 @@ TEST_F(Sparks, BurstsFillTheHighestFreeSlotsAndNothingInsideAWall) {
     SPARK[1023].active = 1;
     DoSparks(0, 0, 0, Colour(32), 20, 20, 0, -1, -1, 0);
     EXPECT_EQ(sparkNum, 1023);
-    EXPECT_EQ(Live(), 1);
+    EXPECT_EQ(LiveSparks(), 1);
     {
         RandomDrawLog log;
         sparkNum = 77;
         DoSparks(10, 0, 0, Colour(32), 80, 100, 0, -1, -1, 0);  // inside the ground
         EXPECT_EQ(log.size(), 0u);
         EXPECT_EQ(sparkNum, 77);
-        EXPECT_EQ(Live(), 1);
+        EXPECT_EQ(LiveSparks(), 1);
     }
     DoSparks(3, 0, 0, Colour(32), 20, 20, 0, -1, -1, 0);
     EXPECT_TRUE(SPARK[1022].active && SPARK[1021].active && SPARK[1020].active);
     EXPECT_EQ(sparkNum, 1019);
     DoSparks(2000, 0, 0, Colour(32), 20, 20, 0, -1, -1, 0);
     EXPECT_EQ(sparkNum, -1);
-    EXPECT_EQ(Live(), 1024);
+    EXPECT_EQ(LiveSparks(), 1024);
     // Outside play a point in the ground emits.
     gamePLAY = 0;
     SPARK[5].active = 0;
