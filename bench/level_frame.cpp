@@ -331,9 +331,9 @@ void PlaceBusyRoom() {
         place(EXTRA[i], action::smokecloud).base.mask = GetPixMapAlpha(otherPMAP);
     for (uint32_t i = 0; i < 500; i++) {
         Spark& spark = SPARK[i];
-        spark.alive = 1;
-        spark.posH = int32_t((i * 97) % 640) << 8;
-        spark.posV = int32_t((i * 61) % 440) << 8;
+        spark.active = 1;
+        spark.hPos = int32_t((i * 97) % 640) << 8;
+        spark.vPos = int32_t((i * 61) % 440) << 8;
         spark.color = QuickRGBA16(31, uint16_t(i % 32), 8, uint16_t(i % 2 ? 32 : 20));
     }
     PREFS.spriteShadows = 1;
