@@ -10,7 +10,6 @@
 #include "game/core/pools.h"
 #include "game/core/sprite_moves.h"
 #include "game/core/sprite_splashes.h"
-#include "game/enemies/enemy_off.h"
 #include "game/levels/mask_pixels.h"
 
 namespace {
@@ -18,7 +17,7 @@ namespace {
 constexpr uint8_t kSolidWall = 139;  // wall values above this are solid
 constexpr uint8_t kCeilingMark = 4;  // a thin ceiling the pieces cannot pass
 constexpr int16_t kSubStep = 8;
-constexpr int32_t kFastestFall = 17;
+constexpr int32_t kFastestFall = 17;  // pixels a step
 constexpr int32_t kQuarterSplash = 0x4000;
 constexpr int8_t kRestingFade = 2;
 
@@ -96,7 +95,7 @@ void MoveVertically(SpriteVT& s) {
 // the same bottom too (shrunk about its middle it would rise a quarter of
 // its height at every tumble and hover over the floor for ever).
 void Tumble(SpriteVT& s) {
-    if (s.speedV <= 15) s.speedV += 2;
+    if (s.speedV <= kFastestFall - 2) s.speedV += 2;
     s.base.step = uint8_t(RandomOf(4));
     const int32_t scale = s.scale;
     s.scale = 0;

@@ -8,7 +8,6 @@
 #include "game/core/sprite_moves.h"
 #include "game/hero/floor_tests.h"
 #include "game/levels/mask_pixels.h"
-#include "game/objects/dust.h"
 #include "game/objects/extras_stand_ins.h"
 #include "game/objects/slot_machine.h"
 #include "game/objects/splash.h"
