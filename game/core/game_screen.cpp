@@ -38,6 +38,7 @@
 #include "game/hero/side_exits.h"
 #include "game/herofile/hero_file.h"
 #include "game/levels/level_entry.h"
+#include "game/levels/level_reset.h"
 #include "game/levels/lift_bouncing.h"
 #include "game/levels/lifts.h"
 #include "game/objects/extras.h"

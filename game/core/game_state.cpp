@@ -12,6 +12,7 @@ uint8_t gameSAVE;
 uint8_t inputsLOCK;
 uint8_t storyMODE;
 uint8_t bknightDEFEAT;
+uint8_t bkLoaded;
 uint8_t inMAZE, inLABY;
 uint8_t mazeSliceCHANGE;
 int16_t mazeSLICE, mazeROOM;

@@ -19,6 +19,7 @@ extern uint8_t gameSAVE;                      // progress waits to be saved at t
 extern uint8_t inputsLOCK;                    // inputs are locked for a scripted scene
 extern uint8_t storyMODE;                     // a story scene is playing
 extern uint8_t bknightDEFEAT;                 // the black knight has been beaten
+extern uint8_t bkLoaded;                      // the black knight's fight is loaded (its music owns the streams)
 extern uint8_t inMAZE, inLABY;                // the hero is in the hedge maze, in a labyrinth
 extern uint8_t mazeSliceCHANGE;               // the hedge maze's visible slice changed
 extern int16_t mazeSLICE, mazeROOM;           // the hedge maze's slice shown, the hero's room column in it

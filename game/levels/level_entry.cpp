@@ -3,7 +3,14 @@
 #include <string>
 
 #include "engine/core/call_trace.h"
+#include "engine/app/replay.h"
 #include "engine/core/errors.h"
+#include "engine/math/ticks.h"
+#include "engine/text/c_strings.h"
+#include "game/core/replay_skip.h"
+#include "game/core/sound_channels.h"
+#include "game/core/sound_objects.h"
+#include "game/objects/special_objects.h"
 #include "engine/levels/setup_sky_map.h"
 #include "engine/files/file_finding.h"
 #include "engine/pixels/main_window.h"
@@ -28,6 +35,9 @@
 #include "game/levels/back_procedures.h"
 #include "game/levels/generated_rooms.h"
 #include "game/levels/level_file_extras.h"
+#include "game/levels/level_lookup.h"
+#include "game/levels/level_music.h"
+#include "game/levels/level_reset.h"
 #include "game/levels/level_objects.h"
 #include "game/levels/shadow_table.h"
 #include "game/objects/place_objects.h"
@@ -41,26 +51,6 @@ constexpr uint16_t kStartStamp = 3603;  // where the hero stands when he arrives
 constexpr int8_t kStampLayer = 8;
 constexpr int16_t kStandAction = 156;
 constexpr int16_t kCacheLayers = 4;  // layers below 4 are drawn through the tile cache
-
-// The level's file in the built-in package, else in the first custom set
-// (of the name asked for, when one is) that holds it; custom is set when
-// the level comes from a set.
-bool FindLevelFile(const std::string& fileName, const char* setName, FileClass* file, uint8_t* custom) {
-    if (FindFile(file, fileName.c_str(), &ru3LevelsFILE) == 0) return true;
-    FolderIterator sets(&levelsFOLD);
-    while (sets.Next(&levelsFILE.ref) == 0) {
-        const std::string& path = levelsFILE.ref.path;
-        const std::string item = path.substr(path.rfind('/') + 1);
-        const size_t dot = item.rfind('.');
-        if (dot == std::string::npos || item.substr(dot + 1) != "ru3levels") continue;
-        if (setName[0] && item.substr(0, dot) != setName) continue;
-        if (FindFile(file, fileName.c_str(), &levelsFILE) != 0) continue;
-        mainLEVEL.SetupFolders(&ru3LevelsFILE, &levelsFILE);
-        *custom = 1;
-        return true;
-    }
-    return false;
-}
 
 // The default sky: the day picture in the scene pixel map.
 void SetupDefaultSky() {
@@ -117,69 +107,103 @@ void PlaceHeroStart() {
 }
 }  // namespace
 
-uint8_t GoToLevel(const char* name, uint8_t custom, const char* setName) {
-    Str31 leftFile;
-    mainLEVEL.GetName(leftFile);
-    mainLEVEL.SetupFolders(&ru3LevelsFILE, nullptr);
-    FileClass file;
-    // While the maze runs, the entry only rebuilds its current slice.
-    const bool found = inMAZE || FindLevelFile(std::string(name) + ".plist", setName, &file, &custom);
-    const bool hadLevel = levelNAME[0] != 0;
-    if (found && !inMAZE) {
-        CopyString(levelNAME, heroFILE.heroInfo.prevLevel);
-        CToPStr(name, levelNAME);
+namespace {
+// The level asked for is nowhere. A replay that needs it cannot go on: it is
+// stopped and the game goes on from here; otherwise the game ends.
+void ReportMissingLevel(const char* name) {
+    if (heroFILE.replay) {
+        mainREPLAY.Stop();
+        std::string message = "The replay can't be played because the level \"^0\" is missing.";
+        ParamText_Str(&message, name, nullptr, nullptr, nullptr);
+        AlertDialog(message.c_str(), "", "OK");
+        return;
     }
-    if (!found) {
-        ErrorDialog("Failed to load the level.", "GoToLevel()", 0, 0);
-        gameOVER = 1;
-        return 0;
-    }
+    ErrorDialog("Failed to load the level.", "GoToLevel()", 0, 0);
+    gameOVER = 1;
+}
 
-    if (hadLevel) ZoomFadeOut();
+// The running room's fade, sounds and sprites go.
+void TearDownRoom() {
+    if (levelNAME[0]) ZoomFadeOut();
+    Delay(levelEXTRA.exitDelay);
     if (!replaySKIP.skipping) QuietAllALSources();
-    ClearSprites(0);
-
-    if (!BuildGeneratedRoom(leftFile)) {
-        // A level of a custom set reads with the set's own key.
-        mainLEVEL.SetCryptKey(custom ? filePREFS.cryptKey : builtInCryptKEY);
-        if (mainLEVEL.Load(&file, 1, 1) != 0) {
-            gameOVER = 1;
-            return 0;
-        }
-        RU3_SetupCustomStairs(&mainLEVEL, &levelEXTRA);
-        RU3_CheckPieceSets(&mainLEVEL, &levelEXTRA);
-        if (mainLEVEL.skyMap.skyName[0])
-            SetupSkyMap(&mainLEVEL, BackProc_Clip, BackProc_NoClip);
-        else
-            SetupDefaultSky();
+    for (int i = 0; i < 2; i++) {
+        StopLoopChannel(loopCHAN[i]);
+        loopSND[i] = nullptr;
     }
+    StopLoopChannel(heroLoopCHAN);
+    ClearSprites(0);
+}
+
+// The level's file under the key of the place it was found in.
+// A level that fails to load has been disposed and reported by the load:
+// false, and nothing may be built on it.
+bool LoadLevelRoom(FileClass* file, uint8_t fromSet) {
+    mainLEVEL.SetCryptKey(fromSet ? filePREFS.cryptKey : builtInCryptKEY);
+    if (mainLEVEL.Load(file, 1, 1) != 0) return false;
+    RU3_SetupCustomStairs(&mainLEVEL, &levelEXTRA);
+    RU3_CheckPieceSets(&mainLEVEL, &levelEXTRA);
+    if (mainLEVEL.skyMap.skyName[0])
+        SetupSkyMap(&mainLEVEL, BackProc_Clip, BackProc_NoClip);
+    else
+        SetupDefaultSky();
     CalcSkyColors();
     UpdateSkyColors(1);
     // The mountains first: a backdrop stamp of the room replaces them.
     LoadMountainStrip();
-    BuildLevelObjects(&mainLEVEL, &levelEXTRA);
+    return true;
+}
+
+void ResetLevelExtraForEntry() {
+    levelEXTRA.heroCarried = 0;
+    for (uint32_t i = 0; i < levelEXTRA.startSwitch.Size(); i++) levelEXTRA.startSwitch[i] = 0;
+    for (uint32_t i = 0; i < levelEXTRA.switchReady.Size(); i++) levelEXTRA.switchReady[i] = 1;
+}
+
+void RestoreSoundVolumes() {
+    for (int32_t i = 0; i < kALSourcePoolSize; i++) SetChanVolumeRU3(mainALSOURCE[i], 255);
+    SetChanVolumeRU3(heroCHAN, 255);
+}
+}  // namespace
+
+uint8_t GoToLevel(const char* name, uint8_t custom, const char* setName) {
+    mainLEVEL.SetupFolders(&ru3LevelsFILE, nullptr);
+    FileClass file;
+    uint8_t fromSet = 0;
+    if (!FindLevelFile(name, setName, &file, &fromSet)) {
+        ReportMissingLevel(name);
+        return 0;
+    }
+    // The key follows the place the level was found in: a built-in level
+    // asked for as a custom one still reads with the built-in key.
+    (void)custom;
+    CopyString(levelNAME, heroFILE.heroInfo.prevLevel);
+    CToPStr(name, levelNAME);
+
+    TearDownRoom();
+    ResetHeroColors();
+    ResetLevelExtraForEntry();
+    if (!LoadLevelRoom(&file, fromSet)) {
+        gameOVER = 1;
+        return 0;
+    }
     SetupLevelView();
     MoveSunMoon();
+    BuildLevelObjects(&mainLEVEL, &levelEXTRA);
+    SetLevelMusic();
 
     PlaceHeroStart();
-    PlaceObjects();
+    SetHeroReal();
+    RestoreSoundVolumes();
+    LoadSpecialObjects();
     SetCameraView();
+    replaySKIP.CheckStop();
     ResetLevel(0, 0);
     DrawStatusBar();
     ZoomFadeIn();
     ResetFPSTimer();
     AutoSwitchActions();
     return 1;
-}
-
-void ResetLevel(uint8_t, uint8_t) {
-    RestartGeneratedRoom();
-    UnbuildLevelObjects(&mainLEVEL);
-    HERO = heroSTART;
-    HERO.Activate();
-    SetHeroReal();
-    ResetHero();
-    SetupGameView();
 }
 
 void PrepareLevelCache() {
@@ -193,3 +217,5 @@ void CheckScrolling() { mountainsLOC = 344; }
 
 void AnimateLevelPieces() { TraceCall("AnimateLevelPieces"); }
 void AutoSwitchActions() {}
+void CloseDoors() {}
+void ExitLabyrinth() {}

@@ -1,21 +1,20 @@
-// Entering a level, as far as the game screen needs it for now: the level is
-// found in the built-in package or a custom set, loaded with its piece sets
-// and sky, its stamp structures are built, the view is set up over it, the
-// hero stands on its start stamp and its lifts are placed. The other
-// objects, music and the exits come with the level flow, which replaces
-// these routines.
+// Entering a level: the one road into every room. The level is found by its
+// exact name in the built-in package or a custom set, the running room is
+// torn down, the new one loaded with its piece sets and sky, its stamp
+// structures built, its music chosen, the view set up over it, the hero
+// placed, and the room restarted and faded in.
 #pragma once
 
 #include <cstdint>
 
-// Enters the level by name (custom 1: the level belongs to the custom set in
-// use; setName restricts the custom search to one set, empty: any). 1 when it
-// was entered; 0 when it was found nowhere, after the alert "Failed to load
-// the level." and with gameOVER set, or when it did not load.
+// Enters the level by name (custom 1: the caller takes the level for one of
+// the custom set in use; the key follows where the level is found all the
+// same). setName restricts the custom search to one set, empty: any. 1 when
+// it was entered. 0, with the old room still set up, when it was found
+// nowhere: during a replay the replay stops after its alert; otherwise
+// "Failed to load the level." and gameOVER set. 0 with gameOVER set when it
+// was found but did not load.
 uint8_t GoToLevel(const char* name, uint8_t custom, const char* setName);
-
-// Restarts the current level: the hero back at the start, the view prepared.
-void ResetLevel(uint8_t flag1, uint8_t flag2);
 
 // The level's tile cache: layers up to 4 cached over the sky, the game's
 // shadow table for translucent pieces, every reached tile composed.
@@ -27,3 +26,5 @@ void CheckScrolling();
 // Not built yet: each does nothing.
 void AnimateLevelPieces();
 void AutoSwitchActions();
+void CloseDoors();
+void ExitLabyrinth();

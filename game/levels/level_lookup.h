@@ -1,0 +1,16 @@
+// Finding a level's file by its exact name: first in the built-in package,
+// then in the custom level sets of the custom levels folder.
+#pragma once
+
+#include <cstdint>
+
+class FileClass;
+
+// Looks for "<name>.plist" (letter case included) in ru3LevelsFILE, else in
+// the first item of levelsFOLD, in the order the folder yields them, whose
+// extension is exactly "ru3levels" and whose name without it is setName
+// (any set when setName is empty). A level found in a set is recorded as
+// the level's custom set (Level::SetupFolders) and levelsFILE refers to
+// the set. fromSet tells where it was found, which decides the key it is
+// deciphered with. false when it is nowhere.
+bool FindLevelFile(const char* name, const char* setName, FileClass* file, uint8_t* fromSet);
