@@ -167,7 +167,6 @@ void RestoreSoundVolumes() {
 }  // namespace
 
 uint8_t GoToLevel(const char* name, uint8_t custom, const char* setName) {
-    mainLEVEL.SetupFolders(&ru3LevelsFILE, nullptr);
     FileClass file;
     uint8_t fromSet = 0;
     if (!FindLevelFile(name, setName, &file, &fromSet)) {

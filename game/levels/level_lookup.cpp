@@ -31,6 +31,7 @@ bool IsLevelSet(const std::string& path, std::string* set) {
 bool FindLevelFile(const char* name, const char* setName, FileClass* file, uint8_t* fromSet) {
     const std::string fileName = std::string(name) + ".plist";
     *fromSet = 0;
+    mainLEVEL.SetupFolders(&ru3LevelsFILE, nullptr);
     if (name[0] == 0) return false;
     if (FindExactly(fileName, &ru3LevelsFILE, file)) return true;
     FolderIterator sets(&levelsFOLD);

@@ -9,8 +9,8 @@ class FileClass;
 // Looks for "<name>.plist" (letter case included) in ru3LevelsFILE, else in
 // the first item of levelsFOLD, in the order the folder yields them, whose
 // extension is exactly "ru3levels" and whose name without it is setName
-// (any set when setName is empty). A level found in a set is recorded as
-// the level's custom set (Level::SetupFolders) and levelsFILE refers to
-// the set. fromSet tells where it was found, which decides the key it is
+// (any set when setName is empty). The level's custom set
+// (Level::SetupFolders) is cleared first and, for a level found in a set,
+// becomes that set, which levelsFILE then refers to. fromSet tells where it was found, which decides the key it is
 // deciphered with. false when it is nowhere.
 bool FindLevelFile(const char* name, const char* setName, FileClass* file, uint8_t* fromSet);

@@ -16,6 +16,8 @@
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
 #include "game/herofile/hero_file.h"
+#include "game/hero/floor_tests.h"
+#include "game/hero/hero_actions.h"
 #include "game/hero/hero_reset.h"
 #include "game/levels/level_entry.h"
 #include "game/levels/level_extra_utilities.h"
@@ -28,6 +30,7 @@
 
 namespace {
 constexpr int32_t kDeathPauseTicks = 30;
+constexpr int8_t kFloorAlignPoint = 6;
 constexpr int16_t kLoopSoundX = 320;
 // Parachutes per skill in "Airborne": Novice, Beginner, Intermediate, Advanced.
 constexpr uint8_t kParachuteRate[] = {15, 25, 35, 50};
@@ -81,6 +84,8 @@ void ResetLevel(uint8_t fade, uint8_t rebuild) {
     UnbuildLevelObjects(&mainLEVEL);
     PlaceObjects();
     ActivateViewSprites(1);
+    if (HERO.base.action == act::stand) HeroAdjustFloors(kFloorAlignPoint);
+    if (HERO.base.on) HeroCheckFloors(1, kFloorAlignPoint, 0, 0);
     SetupGameView();
     DrawGameView();
     levelEXTRA.levelFlag2 = uint8_t(RandomOf(2) & 1);  // coin

@@ -53,11 +53,12 @@ TEST_F(WorkshopLifts, ThePlatformCarriesTheHeroBetweenItsStoppers) {
     SpriteVT* platform = FindLift(false);
     ASSERT_NE(platform, nullptr);
     EXPECT_EQ(platform->speedH, 3) << "a Beginner's platform";
-    // The hero starts a cell above the platform's way and lands on it as it
-    // passes under him.
+    // The hero starts at the end of the ledge beside the platform's way and
+    // walks onto the platform as it leaves the ledge; he stops on it.
     int steps = 0;
-    while (HERO.lift != platform && steps++ < 40) game.Step(0);
+    while (HERO.lift != platform && steps++ < 10) game.Step(kStepRight);
     ASSERT_EQ(HERO.lift, platform);
+    for (int settle = 0; settle < 3; settle++) game.Step(0);
     std::vector<int16_t> lefts;
     const auto offset = int16_t(CentreH(HERO.base.rect) - CentreH(platform->base.rect));
     for (int step = 0; step < 200; step++) {
@@ -89,10 +90,10 @@ TEST_F(WorkshopLifts, TheVerticalLiftTurnsInPlaceAtTheStopperBelowIt) {
 
 TEST_F(WorkshopLifts, AGameRecordedOverTheLiftsPlaysBackWithTheSameState) {
     const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-workshop.ru3replay";
-    // The hero stands still and rides the platform: walking, he would run off
-    // its way into a deadly drop and the game would end.
-    const auto standStill = [](int) { return ScriptedStep{0, 0}; };
-    const std::vector<StepHashes> recorded = game.Record(file, "Workshop", 240, standStill);
+    // The hero steps onto the platform and rides it standing still: walking
+    // on, he would run off its way into a deadly drop and the game would end.
+    const auto stepOnAndRide = [](int step) { return ScriptedStep{step < 2 ? kStepRight : 0u, 0}; };
+    const std::vector<StepHashes> recorded = game.Record(file, "Workshop", 240, stepOnAndRide);
     ASSERT_EQ(recorded.size(), 240u);
     const std::vector<StepHashes> played = game.Play(file);
     ASSERT_GE(played.size(), recorded.size());

@@ -58,6 +58,7 @@ TEST_F(LevelLookup, FindsTheExactNameInThePackageThenTheSetsInFolderOrder) {
         {"Shared", "Alpha", true, 0, "/RU3 Levels.ru3levels"},
         {"Twin", "", true, 1, "/Custom/Alpha.ru3levels"},  // the first set the folder yields
         {"Twin", "Beta", true, 1, "/Custom/Beta.ru3levels"},
+        {"Great Hall", "", true, 0, "/RU3 Levels.ru3levels"},  // the set found before is forgotten
         {"Only Beta", "Alpha", false, 0, ""},
         {"Only Beta", "beta", false, 0, ""},  // set names compare exactly
         {"great hall", "", false, 0, ""},     // so do level names
@@ -72,11 +73,8 @@ TEST_F(LevelLookup, FindsTheExactNameInThePackageThenTheSetsInFolderOrder) {
         uint8_t fromSet = 7;
         EXPECT_EQ(FindLevelFile(c.name, c.setName, &file, &fromSet), c.found);
         EXPECT_EQ(fromSet, c.fromSet);
-        if (c.found) {
-            EXPECT_EQ(file.ref.path, root + c.where + "/" + c.name + ".plist");
-            EXPECT_EQ(mainLEVEL.customFile != nullptr, c.fromSet == 1) << "the set in use is recorded";
-        }
-        mainLEVEL.SetupFolders(&ru3LevelsFILE, nullptr);
+        if (c.found) EXPECT_EQ(file.ref.path, root + c.where + "/" + c.name + ".plist");
+        EXPECT_EQ(mainLEVEL.customFile != nullptr, c.fromSet == 1) << "the set in use is recorded";
     }
 }
 
