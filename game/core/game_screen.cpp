@@ -39,6 +39,8 @@
 #include "game/herofile/hero_file.h"
 #include "game/levels/level_entry.h"
 #include "game/levels/level_reset.h"
+#include "game/levels/piece_animation.h"
+#include "game/levels/switch_replay.h"
 #include "game/levels/lift_bouncing.h"
 #include "game/levels/lifts.h"
 #include "game/objects/extras.h"

@@ -72,8 +72,7 @@ uint16_t ProbeStamps(int16_t h, int16_t v, Accept accept) {
 // link past the level's list of door exits leads nowhere.
 bool IsNamedDoorLink(uint16_t stamp) {
     if (stamp < kFirstDoorLink || stamp > kLastDoorLink) return false;
-    const uint32_t n = stamp - kFirstDoorLink;
-    return n < mainLEVEL.doorExit.Size() && mainLEVEL.doorExit[n].text[0] != 0;
+    return DoorExitName(stamp - kFirstDoorLink)[0] != 0;
 }
 
 void StepToProbes(int16_t& h, int16_t& v) {
@@ -81,6 +80,16 @@ void StepToProbes(int16_t& h, int16_t& v) {
     v = int16_t(v + kProbeOffset);
 }
 }  // namespace
+
+namespace {
+ConstStringPtr ExitName(const Array<Name31>& names, int32_t n) {
+    static const Str31 kNone{};
+    return n >= 0 && uint32_t(n) < names.Size() ? static_cast<ConstStringPtr>(names[uint32_t(n)]) : kNone;
+}
+}  // namespace
+
+ConstStringPtr SideExitName(int32_t n) { return ExitName(mainLEVEL.sideExit, n); }
+ConstStringPtr DoorExitName(int32_t n) { return ExitName(mainLEVEL.doorExit, n); }
 
 bool FindExitPixels_(const Level* level, int16_t& h, int16_t& v, const Rect* search, Rect* area) {
     return FindArea(level, IsExit, h, v, search, area);

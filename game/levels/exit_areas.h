@@ -16,6 +16,12 @@ class Level;
 constexpr uint16_t kFirstDoorLink = 1792;  // door link n is 1792 + n, n < 8
 constexpr uint16_t kLastDoorLink = 1799;
 constexpr uint16_t kDoorLockStamp = 2886;
+constexpr uint16_t kFirstSideExit = 2048;  // side exit n is 2048 + n, n < 8
+
+// The level's side-exit and door-exit names by number: empty past the end of
+// the level's lists, so an exit the file does not name leads nowhere.
+ConstStringPtr SideExitName(int32_t n);
+ConstStringPtr DoorExitName(int32_t n);
 
 // From (h, v), looks left for an exit pixel, no further than the search
 // rectangle's left edge minus 8 (nil: the level's left edge), then walks to

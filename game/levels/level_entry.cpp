@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/call_trace.h"
 #include "engine/app/replay.h"
 #include "engine/core/errors.h"
 #include "engine/math/ticks.h"
@@ -27,17 +26,23 @@
 #include "game/core/game_state.h"
 #include "game/core/game_view.h"
 #include "game/core/globals.h"
+#include "game/core/lookup_tables.h"
 #include "game/screens/status_bar.h"
 #include "game/core/view_rects.h"
 #include "game/core/work_pixmaps.h"
 #include "game/herofile/hero_file.h"
+#include "game/hero/action_entry.h"
+#include "game/hero/hero_actions.h"
 #include "game/hero/hero_reset.h"
+#include "game/hero/hero_standing.h"
 #include "game/levels/back_procedures.h"
 #include "game/levels/generated_rooms.h"
 #include "game/levels/level_file_extras.h"
+#include "game/levels/hero_placement.h"
 #include "game/levels/level_lookup.h"
 #include "game/levels/level_music.h"
 #include "game/levels/level_reset.h"
+#include "game/levels/switch_replay.h"
 #include "game/levels/level_objects.h"
 #include "game/levels/shadow_table.h"
 #include "game/objects/place_objects.h"
@@ -47,9 +52,9 @@
 #include "platform/toolkit/rects.h"
 
 namespace {
-constexpr uint16_t kStartStamp = 3603;  // where the hero stands when he arrives on foot
-constexpr int8_t kStampLayer = 8;
-constexpr int16_t kStandAction = 156;
+constexpr int8_t kSlideLayer = 7;
+constexpr uint16_t kSlideRight = 6344, kSlideLeft = 6345;
+constexpr int16_t kWalkIntoDoorway = 9;  // the follow-up of the up action's walk into a doorway
 constexpr int16_t kCacheLayers = 4;  // layers below 4 are drawn through the tile cache
 
 // The default sky: the day picture in the scene pixel map.
@@ -80,31 +85,6 @@ void SetupLevelView() {
     mainLEVEL.SetActionHV(64, 64);
 }
 
-// The start copy of the hero standing on the first start stamp of the
-// level (the top-left corner when there is none), facing right.
-void PlaceHeroStart() {
-    int32_t cell = 0;
-    for (int32_t c = 0; c < mainLEVEL.NumPieces(); c++) {
-        if (mainLEVEL.GetPiece(kStampLayer, c) == kStartStamp) {
-            cell = c;
-            break;
-        }
-    }
-    const Rect stamp = mainLEVEL.GetPieceRect(cell);
-    heroSTART.base.SetFrame(frameLIST[kStandAction]);
-    heroSTART.base.action = kStandAction;
-    heroSTART.base.step = 0;
-    const Frame& frame = standFRAME[0];
-    Rect& r = heroSTART.base.rect;
-    r.left = int16_t(stamp.left + (stamp.right - stamp.left) / 2 - frame.Width() / 2);
-    r.right = int16_t(r.left + frame.Width());
-    r.bottom = stamp.bottom;
-    r.top = int16_t(r.bottom - frame.Height());
-    CheckOffsetStamp(cell, -1, &r);
-    heroSTART.facing = 1;
-    heroSTART.base.flipH = 0;
-    heroSTART.speedH = heroSTART.speedV = 0;
-}
 }  // namespace
 
 namespace {
@@ -135,12 +115,15 @@ void TearDownRoom() {
     ClearSprites(0);
 }
 
-// The level's file under the key of the place it was found in.
+// The level's file under the key of the place it was found in, kept as the
+// level's own file.
 // A level that fails to load has been disposed and reported by the load:
 // false, and nothing may be built on it.
 bool LoadLevelRoom(FileClass* file, uint8_t fromSet) {
     mainLEVEL.SetCryptKey(fromSet ? filePREFS.cryptKey : builtInCryptKEY);
-    if (mainLEVEL.Load(file, 1, 1) != 0) return false;
+    // The level keeps its own file: a restart after a death reads it again.
+    mainLEVEL.levelFile = *file;
+    if (mainLEVEL.Load(&mainLEVEL.levelFile, 1, 1) != 0) return false;
     RU3_SetupCustomStairs(&mainLEVEL, &levelEXTRA);
     RU3_CheckPieceSets(&mainLEVEL, &levelEXTRA);
     if (mainLEVEL.skyMap.skyName[0])
@@ -154,10 +137,41 @@ bool LoadLevelRoom(FileClass* file, uint8_t fromSet) {
     return true;
 }
 
+// A hero walking into a doorway stands; one a boss carried off is alive
+// again.
+void StandArrivingHero() {
+    if (HERO.shortA == kWalkIntoDoorway) HeroStand();  // follow-up action
+    if (levelEXTRA.heroCarried) HERO.byteP = 1;        // alive
+}
+
 void ResetLevelExtraForEntry() {
     levelEXTRA.heroCarried = 0;
     for (uint32_t i = 0; i < levelEXTRA.startSwitch.Size(); i++) levelEXTRA.startSwitch[i] = 0;
     for (uint32_t i = 0; i < levelEXTRA.switchReady.Size(); i++) levelEXTRA.switchReady[i] = 1;
+}
+
+// Through a door when he came through one, else by the way he arrived.
+void PlaceHero() {
+    if (HERO.byteS && HeroFindDoor()) return;  // door-entry flag
+    HeroFindStart();
+}
+
+// A hero who fell, tumbled or was turned to stone on his way in slides in
+// from the room's first slide marker; one teleporting appears in its light.
+void StartArrivalEffect(bool asStone) {
+    const bool falling = IsAction(HERO.base.action, {act::fall, act::fallforw, act::fallback, act::rolloff,
+                                                    act::chopfall, act::chopfly, act::bones});
+    if (falling || asStone) {
+        for (int32_t cell = 0; cell < mainLEVEL.NumPieces(); cell++) {
+            const uint16_t marker = mainLEVEL.GetPiece(kSlideLayer, cell);
+            if (marker == kSlideRight || marker == kSlideLeft) {
+                HeroSlide(cell);
+                return;
+            }
+        }
+    } else if (HERO.base.action == act::teleport) {
+        HeroTeleportIn();
+    }
 }
 
 void RestoreSoundVolumes() {
@@ -176,11 +190,13 @@ uint8_t GoToLevel(const char* name, uint8_t custom, const char* setName) {
     // The key follows the place the level was found in: a built-in level
     // asked for as a custom one still reads with the built-in key.
     (void)custom;
+    const bool arrivesAsStone = HERO.lookup == stoneTABLE;
     CopyString(levelNAME, heroFILE.heroInfo.prevLevel);
     CToPStr(name, levelNAME);
 
     TearDownRoom();
     ResetHeroColors();
+    StandArrivingHero();
     ResetLevelExtraForEntry();
     if (!LoadLevelRoom(&file, fromSet)) {
         gameOVER = 1;
@@ -191,7 +207,8 @@ uint8_t GoToLevel(const char* name, uint8_t custom, const char* setName) {
     BuildLevelObjects(&mainLEVEL, &levelEXTRA);
     SetLevelMusic();
 
-    PlaceHeroStart();
+    PlaceHero();
+    StartArrivalEffect(arrivesAsStone);
     SetHeroReal();
     RestoreSoundVolumes();
     LoadSpecialObjects();
@@ -214,7 +231,4 @@ void PrepareLevelCache() {
 
 void CheckScrolling() { mountainsLOC = 344; }
 
-void AnimateLevelPieces() { TraceCall("AnimateLevelPieces"); }
-void AutoSwitchActions() {}
-void CloseDoors() {}
 void ExitLabyrinth() {}

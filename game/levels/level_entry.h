@@ -23,8 +23,5 @@ void PrepareLevelCache();
 // Sets mountainsLOC to 344.
 void CheckScrolling();
 
-// Not built yet: each does nothing.
-void AnimateLevelPieces();
-void AutoSwitchActions();
-void CloseDoors();
+// Not built yet: does nothing.
 void ExitLabyrinth();

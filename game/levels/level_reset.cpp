@@ -19,7 +19,7 @@
 #include "game/hero/floor_tests.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_reset.h"
-#include "game/levels/level_entry.h"
+#include "game/levels/door_closing.h"
 #include "game/levels/level_extra_utilities.h"
 #include "game/levels/level_music.h"
 #include "game/levels/level_objects.h"

@@ -12,6 +12,7 @@
 #include "engine/data/plist_tag.h"
 #include "engine/files/file_finding.h"
 #include "engine/files/paths.h"
+#include "engine/math/geometry.h"
 #include "engine/text/strings.h"
 #include "game/core/data_files.h"
 #include "game/core/globals.h"
@@ -69,7 +70,7 @@ TEST_F(HazardRoom, ThePitKillsAndTheRoomRestartsFromTheStartWithALifeLess) {
     EXPECT_TRUE(layDead || HERO.base.action == act::stand) << "the body lay dead before the restart";
     EXPECT_EQ(heroFILE.heroInfo.lives, 2);
     EXPECT_EQ(HERO.base.rect.bottom, start.bottom);
-    EXPECT_EQ(HERO.base.rect.left, start.left);
+    EXPECT_EQ(CentreH(HERO.base.rect), CentreH(start)) << "standing where the start copy stands";
     EXPECT_EQ(HERO.health, 100);
     EXPECT_TRUE(HERO.byteP);
 }

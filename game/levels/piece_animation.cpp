@@ -1,0 +1,48 @@
+#include "game/levels/piece_animation.h"
+
+#include "engine/app/random.h"
+#include "engine/core/call_trace.h"
+#include "engine/levels/piece_set.h"
+#include "game/core/globals.h"
+
+namespace {
+constexpr uint32_t kLabelBase = 40000;
+
+void FlickerLabels() {
+    for (uint32_t& bright : levelEXTRA.labelBright) bright = kLabelBase + RandomOf(10000);
+}
+
+// The set's record of a global piece of its own; nil when the number does
+// not lie in the set's records.
+Piece* RecordOf(PieceSet& set, uint16_t global) {
+    const uint16_t local = set.LocalPiece(global);
+    return local < set.piece.Size() && set.GlobalPiece(local) == global ? &set.piece[local] : nullptr;
+}
+
+void AnimateSet(PieceSet& set) {
+    Array<uint16_t>& shown = mainLEVEL.animTable;
+    const uint32_t count = uint32_t(set.numPieces) < set.piece.Size() ? uint32_t(set.numPieces) : set.piece.Size();
+    for (uint32_t j = 0; j < count; j++) {
+        Piece& animated = set.piece[j];
+        if (animated.anim == 0) continue;
+        if (animated.animCount != 0) {
+            animated.animCount--;
+            continue;
+        }
+        const uint16_t global = set.GlobalPiece(uint16_t(j));
+        if (global >= shown.Size()) continue;
+        const Piece* now = RecordOf(set, shown[global]);
+        if (!now) continue;
+        const Piece* next = RecordOf(set, now->anim);
+        shown[global] = now->anim;
+        animated.animCount = next ? next->animDelay : 0;
+    }
+}
+}  // namespace
+
+void AnimateLevelPieces() {
+    TraceCall("AnimateLevelPieces");
+    FlickerLabels();
+    for (uint32_t slot = 0; slot < mainLEVEL.pset.Size(); slot++)
+        if (mainLEVEL.pset[slot]) AnimateSet(*mainLEVEL.pset[slot]);
+}
