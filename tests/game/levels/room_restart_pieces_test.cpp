@@ -1,0 +1,130 @@
+// What a room replays and puts back when it is entered or restarted: the
+// switches of emptied orb holders and the pending switch slots, the doors
+// that stand open, and the level's animated pieces stepping through their
+// chains while the laboratory labels flicker.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/call_trace.h"
+#include "engine/levels/piece_set.h"
+#include "game/core/globals.h"
+#include "game/level_in_play.h"
+#include "game/levels/door_closing.h"
+#include "game/levels/piece_animation.h"
+#include "game/levels/switch_replay.h"
+#include "game/objects/working_objects.h"
+#include "support/random_draw_log.h"
+
+namespace {
+
+class RoomRestart : public MainLevelInPlay {
+protected:
+    void SetUp() override {
+        MainLevelInPlay::SetUp();
+        MakeLevel(20, 15);
+        levelEXTRA.Reset();
+    }
+    void TearDown() override {
+        SetCallTraceOn(false);
+        levelEXTRA.Reset();
+        MainLevelInPlay::TearDown();
+    }
+    int32_t Cell(int16_t column, int16_t row) const { return int32_t(row) * mainLEVEL.sizeX + column; }
+    void Put(int16_t column, int16_t row, int8_t layer, uint16_t piece) {
+        mainLEVEL.SetPiece(layer, Cell(column, row), piece);
+    }
+    uint16_t At(int32_t cell, int8_t layer) const { return mainLEVEL.GetPiece(layer, cell); }
+
+    // The switch channels applied by AutoSwitchActions, in order.
+    static std::vector<std::string> SwitchesFired() {
+        SetCallTraceOn(true);
+        AutoSwitchActions();
+        std::vector<std::string> fired;
+        for (const std::string& call : CallTraceLog())
+            if (call.rfind("DoSwitchAction", 0) == 0) fired.push_back(call);
+        SetCallTraceOn(false);
+        return fired;
+    }
+};
+
+TEST_F(RoomRestart, EmptiedHoldersFireTheirSwitchesInCellOrderThenThePendingSlots) {
+    Put(2, 3, 4, 8353);  // holder under switch stamp 1805: channel 3
+    Put(2, 2, 8, 1805);
+    Put(5, 1, 4, 8357);  // holder with switch stamp 1802 on its own cell: channel 0
+    Put(5, 1, 8, 1802);
+    Put(7, 4, 4, 8352);  // the any-switch stamp fires nothing
+    Put(7, 3, 8, 1810);
+    Put(8, 0, 4, 8354);  // first row: nothing above to look at
+    Put(1, 5, 4, 8351);  // a full holder is no emptied one
+    Put(1, 4, 8, 1803);
+    levelEXTRA.startSwitch[5] = 1;
+    levelEXTRA.startSwitch[2] = 1;
+    EXPECT_EQ(SwitchesFired(), (std::vector<std::string>{"DoSwitchAction 0", "DoSwitchAction 3", "DoSwitchAction 2",
+                                                         "DoSwitchAction 5"}));
+    EXPECT_EQ(levelEXTRA.startSwitch[2], 1) << "the slots stay set";
+}
+
+TEST_F(RoomRestart, OpenDoorsCloseWithTheirLocksAndWritesOutsideTheLevelAreDropped) {
+    const int32_t closedAt = Cell(4, 2);
+    Put(4, 2, 3, 3142);
+    Put(5, 2, 3, 3143);
+    Put(4, 3, 3, 3398);
+    Put(5, 3, 3, 3399);
+    Put(4, 4, 3, 3654);
+    Put(5, 4, 3, 3655);
+    Put(4, 2, 8, 2886);
+    OpenDoor(closedAt);
+    EXPECT_EQ(At(Cell(3, 1), 4), 2949) << "the open door's mark";
+    EXPECT_EQ(At(closedAt, 3), 0);
+    EXPECT_EQ(At(closedAt, 8), 0) << "the lock is gone";
+    Put(3, 1, 4, 2949);
+    Put(3, 2, 4, 77);  // the open door's picture
+    Put(4, 4, 4, 78);
+    // A second open door in the last rows: only its writes inside the level.
+    Put(17, 13, 4, 2949);
+    CloseDoors();
+    struct Expect {
+        int32_t cell;
+        int8_t layer;
+        uint16_t piece;
+    } kExpected[] = {
+        {Cell(4, 2), 3, 3142}, {Cell(5, 2), 3, 3143}, {Cell(4, 3), 3, 3398}, {Cell(5, 3), 3, 3399},
+        {Cell(4, 4), 3, 3654}, {Cell(5, 4), 3, 3655}, {Cell(4, 2), 8, 2886}, {Cell(3, 1), 4, 0},
+        {Cell(3, 2), 4, 0},    {Cell(4, 4), 4, 0},    {Cell(18, 14), 3, 3142}, {Cell(19, 14), 3, 3143},
+        {Cell(18, 14), 8, 2886}, {Cell(17, 13), 4, 0},
+    };
+    for (const Expect& e : kExpected) EXPECT_EQ(At(e.cell, e.layer), e.piece) << "cell " << e.cell << " layer " << int(e.layer);
+}
+
+TEST_F(RoomRestart, AnimatedPiecesHoldEachFrameItsDelayPlusOneStepsAndFourDrawsAStep) {
+    PieceSet set;
+    set.basePiece = 0x0200;
+    set.piecesH = 4;
+    set.piecesV = 1;
+    set.numPieces = 4;
+    set.piece.Resize(PieceSet::kMinPieceRecords, 0);
+    const uint16_t a = set.GlobalPiece(0), b = set.GlobalPiece(1);
+    set.piece[0] = Piece{0, 1, 4, b, 3, 0};  // A -> B, shown 4 steps
+    set.piece[1] = Piece{0, 1, 4, a, 0, 0};  // B -> A, shown 1 step
+    mainLEVEL.pset[0] = &set;
+    mainLEVEL.animTable[a] = a;
+    mainLEVEL.animTable[b] = b;
+    std::vector<uint16_t> shown;
+    RandomDrawLog draws;
+    for (int step = 0; step < 11; step++) {
+        AnimateLevelPieces();
+        shown.push_back(mainLEVEL.animTable[a]);
+    }
+    mainLEVEL.pset[0] = nullptr;
+    EXPECT_EQ(shown, (std::vector<uint16_t>{b, a, a, a, a, b, a, a, a, a, b}));
+    ASSERT_EQ(draws.size(), 44u) << "four label draws every step";
+    EXPECT_EQ(draws.draws()[0].text, "RandomOf( 10000 )");
+    for (uint32_t bright : levelEXTRA.labelBright) {
+        EXPECT_GE(bright, 40000u);
+        EXPECT_LT(bright, 50000u);
+    }
+}
+
+}  // namespace
