@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/app/menus.h"
 #include "engine/app/replay.h"
 #include "engine/data/plist_tag.h"
 #include "engine/text/string_names.h"
@@ -114,4 +115,22 @@ int8_t HeroFile::QuestOrbCount(int8_t) const {
     for (int32_t n = 0; n < kCarriedOrbSlot; n++)
         if (orbs[n].room[0]) count++;
     return count;
+}
+
+namespace {
+// The skill's slot of the visited lists; the skill is 0 to 3.
+uint32_t SkillSlot(int8_t skill) { return skill < 0 ? 0u : skill > 3 ? 3u : uint32_t(skill); }
+}  // namespace
+
+void HeroFile::SaveLevelName(ConstStringPtr level) {
+    const std::string name(reinterpret_cast<const char*>(level + 1), level[0]);
+    std::vector<std::string>& visited = visitedLevels[SkillSlot(skill)];
+    if (!name.empty() && std::find(visited.begin(), visited.end(), name) == visited.end()) visited.push_back(name);
+}
+
+void HeroFile::GetLevelsList(MenuRef menu) const {
+    const std::vector<std::string>& visited = visitedLevels[SkillSlot(skill)];
+    Array<PStrClass> names(uint32_t(visited.size()), "visited levels");
+    for (uint32_t i = 0; i < visited.size(); i++) CToPStr(visited[i].c_str(), names[i].text);
+    BuildMenuAlphabetic(menu, names);
 }

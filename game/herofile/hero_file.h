@@ -6,9 +6,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/files/file_class.h"
 #include "game/core/hero_info.h"
+#include "platform/toolkit/menus.h"
 #include "platform/types.h"
 
 class HeroFile {
@@ -114,6 +117,14 @@ public:
     int8_t customSlot = -1;
     Str255 customLevels[4]{};
     uint8_t trophy[4][4]{};
+
+    // The levels visited, by skill: SaveLevelName marks the level visited at
+    // the current skill (once); GetLevelsList appends the current skill's
+    // visited levels to the menu in alphabetical order. Kept for the game
+    // only until the hero's own file stores them.
+    void SaveLevelName(ConstStringPtr level);
+    void GetLevelsList(MenuRef menu) const;
+    std::vector<std::string> visitedLevels[4];
 };
 
 extern HeroFile heroFILE;

@@ -203,6 +203,7 @@ uint8_t GoToLevel(const char* name, uint8_t custom, const char* setName) {
         return 0;
     }
     SetupLevelView();
+    heroFILE.SaveLevelName(levelNAME);
     MoveSunMoon();
     BuildLevelObjects(&mainLEVEL, &levelEXTRA);
     SetLevelMusic();

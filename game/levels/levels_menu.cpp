@@ -1,0 +1,71 @@
+#include "game/levels/levels_menu.h"
+
+#include <string>
+
+#include "engine/app/menus.h"
+#include "engine/files/file_class.h"
+#include "engine/text/strings.h"
+#include "game/core/globals.h"
+#include "game/herofile/hero_file.h"
+#include "game/screens/ru3_list.h"
+
+GotoVars gotoVars{};
+
+namespace {
+constexpr const char* kSetExtension = "ru3levels";
+constexpr const char* kLevelExtension = "plist";
+
+// The item's name without its extension when the extension (after the last
+// ".") is exactly the one asked for.
+bool NameWithExtension(const std::string& path, const char* extension, std::string* name) {
+    const std::string item = path.substr(path.rfind('/') + 1);
+    const size_t dot = item.rfind('.');
+    if (dot == std::string::npos || item.compare(dot + 1, std::string::npos, extension) != 0) return false;
+    *name = item.substr(0, dot);
+    return true;
+}
+
+MenuRef NewLevelsMenu(MenuRef* slot, int16_t id) {
+    if (*slot) DisposeMenu(*slot);
+    static const uint8_t kNoTitle[1] = {0};
+    *slot = NewMenu(id, kNoTitle);
+    return *slot;
+}
+
+void BuildCustomLevelsMenu(MenuRef menu) {
+    Array<PStrClass> names(0, "(unnamed)");
+    FolderIterator sets(&levelsFOLD);
+    std::string ignored;
+    while (sets.Next(&levelsFILE.ref) == 0) {
+        if (!NameWithExtension(levelsFILE.ref.path, kSetExtension, &ignored)) continue;
+        FolderIterator levels(&levelsFILE);
+        FSRef item;
+        std::string level;
+        while (levels.Next(&item) == 0)
+            if (NameWithExtension(item.path, kLevelExtension, &level)) AddToList(names, level.c_str());
+        CloseFile(&levelsFILE);
+    }
+    BuildMenuAlphabetic(menu, names);
+}
+}  // namespace
+
+void AddToList(Array<PStrClass>& list, const char* name) {
+    list.Resize(list.Size() + 1, 0);
+    CToPStr(name, list[list.Size() - 1].text);
+}
+
+void BuildLevelsMenu(uint8_t which) {
+    if (which == 0) heroFILE.GetLevelsList(NewLevelsMenu(&gotoVars.visitedMenu, kVisitedLevelsMenu));
+    if (which == 1) BuildCustomLevelsMenu(NewLevelsMenu(&gotoVars.customMenu, kCustomLevelsMenu));
+}
+
+void BuildLevelsList(uint8_t which) {
+    const MenuRef menu = which == 0 ? gotoVars.visitedMenu : which == 1 ? gotoVars.customMenu : nullptr;
+    if (menu) {
+        const int16_t count = CountMenuItems(menu);
+        levelsLIST.Init(count);
+        for (int16_t n = 1; n <= count; n++) GetMenuItemText(menu, n, levelsLIST.entries[size_t(n - 1)].text);
+    }
+    levelsLIST.RenderEntries();
+    levelsLIST.changed = 1;
+}

@@ -1,0 +1,32 @@
+// The level chooser's two lists: the levels the hero has visited at his
+// skill, and the levels of every custom level set. Each is built as a menu
+// (1000 and 1001) and copied into the chooser's list widget levelsLIST.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/array.h"
+#include "engine/text/string_classes.h"
+#include "platform/toolkit/menus.h"
+
+// The chooser's popup and its two level menus.
+struct GotoVars {
+    void* popup;
+    MenuRef visitedMenu;  // menu 1000
+    MenuRef customMenu;   // menu 1001
+};
+extern GotoVars gotoVars;
+
+constexpr int16_t kVisitedLevelsMenu = 1000, kCustomLevelsMenu = 1001;
+
+// 0: menu 1000 with the visited levels of the current skill; 1: menu 1001
+// with the ".plist" items (exact extension) of every ".ru3levels" item of
+// the custom levels folder, names without the extension, duplicates kept,
+// in alphabetical order without regard to case. A menu built before is
+// disposed of. Any other value does nothing.
+void BuildLevelsMenu(uint8_t which);
+// Fills levelsLIST from menu 1000 (0) or 1001 (1), renders it and marks it
+// changed; any other value only renders and marks it.
+void BuildLevelsList(uint8_t which);
+// Appends the name to the list.
+void AddToList(Array<PStrClass>& list, const char* name);

@@ -1,0 +1,3 @@
+#include "game/screens/ru3_list.h"
+
+RU3List levelsLIST;

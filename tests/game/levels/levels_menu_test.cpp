@@ -1,0 +1,84 @@
+// The level chooser's lists: the visited levels of the hero's skill, and
+// the levels of every custom set by exact extensions, duplicates kept, in
+// alphabetical order without regard to case.
+#include "game/levels/levels_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/text/strings.h"
+#include "game/core/globals.h"
+#include "game/herofile/hero_file.h"
+#include "game/screens/ru3_list.h"
+#include "support/temporary_home.h"
+
+namespace {
+
+class LevelsMenu : public TemporaryHome {
+protected:
+    void SetUp() override {
+        TemporaryHome::SetUp();
+        savedFolder = levelsFOLD;
+        savedSet = levelsFILE;
+        levelsFOLD.ref.path = root + "/Custom";
+        MakeFolder(levelsFOLD.ref.path);
+    }
+    void TearDown() override {
+        levelsFOLD = savedFolder;
+        levelsFILE = savedSet;
+        heroFILE = HeroFile();
+        levelsLIST = RU3List();
+        TemporaryHome::TearDown();
+    }
+    void MakeSet(const std::string& item, std::initializer_list<const char*> files) {
+        const std::string set = levelsFOLD.ref.path + "/" + item;
+        MakeFolder(set);
+        MakeFolder(set + "/Piece Sets");
+        MakeFolder(set + "/Sky Maps");
+        for (const char* file : files) WriteFile(set + "/" + file, "<plist/>");
+    }
+    static std::vector<std::string> Listed(uint8_t which) {
+        BuildLevelsMenu(which);
+        levelsLIST.changed = 0;
+        BuildLevelsList(which);
+        EXPECT_EQ(levelsLIST.changed, 1);
+        std::vector<std::string> names;
+        for (const PStrClass& entry : levelsLIST.entries)
+            names.emplace_back(reinterpret_cast<const char*>(entry.text + 1), entry.text[0]);
+        return names;
+    }
+
+    FileClass savedFolder, savedSet;
+};
+
+TEST_F(LevelsMenu, CustomLevelsComeFromEverySetByExactExtensionsSortedWithoutRegardToCase) {
+    EXPECT_TRUE(Listed(1).empty()) << "no sets, no levels";
+    MakeSet("Sample.ru3levels", {"Great Hall.plist", "zoo.plist", "Options.txt", "Cave.PLIST"});
+    MakeSet("Sample 2.ru3levels", {"Great Hall.plist", "attic.plist"});
+    MakeSet("Loud.RU3LEVELS", {"Hidden.plist"});
+    EXPECT_EQ(Listed(1), (std::vector<std::string>{"attic", "Great Hall", "Great Hall", "zoo"}));
+}
+
+TEST_F(LevelsMenu, VisitedLevelsAreThoseOfTheCurrentSkillOnceEach) {
+    EXPECT_TRUE(Listed(0).empty()) << "nothing visited yet";
+    heroFILE.skill = 1;
+    for (const char* level : {"Great Hall", "ante room", "Great Hall"}) {
+        Str255 name;
+        CToPStr(level, name);
+        heroFILE.SaveLevelName(name);
+    }
+    heroFILE.skill = 2;
+    Str255 other;
+    CToPStr("Workshop", other);
+    heroFILE.SaveLevelName(other);
+    heroFILE.skill = 1;
+    EXPECT_EQ(Listed(0), (std::vector<std::string>{"ante room", "Great Hall"}));
+    levelsLIST.changed = 0;
+    BuildLevelsList(7);
+    EXPECT_EQ(levelsLIST.entries.size(), 2u) << "another value leaves the entries";
+    EXPECT_EQ(levelsLIST.changed, 1);
+}
+
+}  // namespace
