@@ -13,6 +13,7 @@ constexpr uint16_t kStartOnFoot = 3603;
 constexpr uint16_t kOffset16Right = 3089;
 constexpr uint16_t kDoorLink1 = 1793;
 constexpr uint16_t kPlatformRight = 2305, kLiftDown = 2561, kStopperHalves = 2312, kStopperShifted16 = 2313;
+constexpr uint16_t kMusicZorozu = 2316, kMusicUnderground = 2318, kMusicForest = 2319;
 
 RoomPlan AnteRoomII() {
     return {.name = "Ante Room ll",
@@ -157,6 +158,9 @@ const std::vector<PieceLegend>& RoomLegend() {
         {'V', kLiftDown, 8},
         {'x', kStopperHalves, 8},  // its left rectangle the cell's right half, its right one the left half
         {'X', kStopperShifted16, 8},
+        {'m', kMusicZorozu, 8},
+        {'u', kMusicUnderground, 8},
+        {'F', kMusicForest, 8},
     };
     static const std::vector<PieceLegend> withHazards = [] {
         std::vector<PieceLegend> all = legend;

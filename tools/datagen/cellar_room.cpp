@@ -44,7 +44,7 @@ RoomPlan FloodedCellar() {
             .front =
                 {
                     "ssssssssssssssssssss",
-                    "s.....rr.......r...s",
+                    "su....rr.......r...s",
                     "s.....r........r...s",
                     "s..................s",
                     "s...p..K.....H.....s",

@@ -24,7 +24,10 @@ constexpr int32_t kMusicRate = 44100;
 // A second of music: every partial of the chord completes whole cycles in
 // it, so the loop joins without a click.
 constexpr int32_t kMusicFrames = kMusicRate;
-constexpr const char* kMusicNames[] = {"Main", "Title", "Handbook", "Credits", "Ante Room", "Corvin"};
+// The menus' and the rooms' music: every name a room can choose, and "Bach".
+constexpr const char* kMusicNames[] = {"Main", "Title", "Handbook", "Credits", "Ante Room", "Corvin", "Trouble",
+                                      "Zorozu", "Library", "Underground", "Forest", "Frantic", "Spooky", "Tower",
+                                      "Organ", "Witch's Cave", "Gauntlet", "Lounge", "Invaders", "Breakout", "Bach"};
 
 // The forms the sound and music loaders meet: converted, kept or refused.
 struct Fixture {
