@@ -25,6 +25,7 @@
 #include "game/core/game_screen.h"
 #include "game/core/game_state.h"
 #include "game/core/game_view.h"
+#include "game/core/game_time.h"
 #include "game/core/globals.h"
 #include "game/core/lookup_tables.h"
 #include "game/screens/status_bar.h"
@@ -156,6 +157,17 @@ void PlaceHero() {
     HeroFindStart();
 }
 
+// After a game over the hero starts lying face down in "Ante Room ll" and
+// dusts himself off two seconds later.
+void LayHeroDownAfterGameOver() {
+    if (!gameOVER) return;
+    Hero& start = heroSTART;
+    EnterAction(start, act::fallforw, 3, 0, FitV::bottom);
+    start.base.actionCount = GameSecs(2);
+    start.shortA = act::dustoff;  // follow-up action
+    gameOVER = 0;
+}
+
 // A hero who fell, tumbled or was turned to stone on his way in slides in
 // from the room's first slide marker; one teleporting appears in its light.
 void StartArrivalEffect(bool asStone) {
@@ -209,6 +221,7 @@ uint8_t GoToLevel(const char* name, uint8_t custom, const char* setName) {
     SetLevelMusic();
 
     PlaceHero();
+    LayHeroDownAfterGameOver();
     StartArrivalEffect(arrivesAsStone);
     SetHeroReal();
     RestoreSoundVolumes();

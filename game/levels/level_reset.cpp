@@ -27,6 +27,7 @@
 #include "game/objects/place_objects.h"
 #include "game/objects/special_objects.h"
 #include "game/view/clear_sprites.h"
+#include "game/view/sky_drawing.h"
 
 namespace {
 constexpr int32_t kDeathPauseTicks = 30;
@@ -72,6 +73,7 @@ void ResetLevel(uint8_t fade, uint8_t rebuild) {
         SetLevelMusic();
     }
     ResetHero();
+    oldMazePict = Rect{};
     ResetAirborne();
     jumpPuzzleREVEAL = 0;
     NewSwitchCombo();
@@ -88,6 +90,7 @@ void ResetLevel(uint8_t fade, uint8_t rebuild) {
     if (HERO.base.on) HeroCheckFloors(1, kFloorAlignPoint, 0, 0);
     SetupGameView();
     DrawGameView();
+    if (HERO.base.action == act::slide) PlaySound_RU3(&whoaSND[1], heroCHAN, &HERO.base.drawRect, 255, 60, 0);
     levelEXTRA.levelFlag2 = uint8_t(RandomOf(2) & 1);  // coin
     levelEXTRA.levelFlag6 = 0;                         // dragonTrigger
     RestartLoopSound();

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "engine/sound/music.h"
+#include "game/core/game_state.h"
 #include "game/core/globals.h"
+#include "game/hero/hero_actions.h"
 #include "game/core/sound_objects.h"
 #include "game/levels/level_entry.h"
 #include "game/levels/level_reset.h"
@@ -68,6 +70,22 @@ TEST_F(RoomEntry, ARestartAfterADeathPutsThePiecesBackAndDrawsTheComboAndTheCoin
     EXPECT_LE(levelEXTRA.levelFlag2, 1) << "the coin";
     EXPECT_TRUE(HERO.base.on);
     EXPECT_EQ(HERO.base.rect.bottom, heroSTART.base.rect.bottom) << "the hero back at his start";
+}
+
+TEST_F(RoomEntry, AfterAGameOverTheHeroLiesFaceDownForTwoSecondsThenDustsHimselfOff) {
+    game.OpenLevel("Workshop");
+    gameOVER = 1;
+    ASSERT_EQ(GoToLevel("Ante Room ll", 0, ""), 1);
+    EXPECT_EQ(gameOVER, 0);
+    EXPECT_EQ(HERO.base.action, act::fallforw);
+    EXPECT_EQ(HERO.base.step, 3);
+    int steps = 0;
+    while (HERO.base.action == act::fallforw && steps < 100) {
+        game.Step(0);
+        steps++;
+    }
+    EXPECT_GE(steps, 25) << "two seconds face down";
+    EXPECT_LT(steps, 100);
 }
 
 }  // namespace
