@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/sound/music.h"
+#include "engine/text/strings.h"
+#include "game/core/data_files.h"
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
 #include "game/hero/hero_actions.h"
@@ -70,6 +72,21 @@ TEST_F(RoomEntry, ARestartAfterADeathPutsThePiecesBackAndDrawsTheComboAndTheCoin
     EXPECT_LE(levelEXTRA.levelFlag2, 1) << "the coin";
     EXPECT_TRUE(HERO.base.on);
     EXPECT_EQ(HERO.base.rect.bottom, heroSTART.base.rect.bottom) << "the hero back at his start";
+}
+
+TEST_F(RoomEntry, TheKeyFollowsWhereTheLevelWasFoundAndAMissingLevelEndsTheGame) {
+    game.OpenLevel("Workshop");
+    CToPStr("not the key", filePREFS.cryptKey);
+    EXPECT_EQ(GoToLevel("Great Hall", 1, ""), 1) << "a built-in level asked for as a custom one";
+    EXPECT_EQ(mainLEVEL.customFile, nullptr);
+    filePREFS.cryptKey[0] = 0;  // the sample set's levels are not enciphered
+    EXPECT_EQ(GoToLevel("Test Room", 0, "Sample"), 1) << "a level of the sample set";
+    EXPECT_NE(mainLEVEL.customFile, nullptr);
+    EXPECT_EQ(GoToLevel("Test Room", 0, "Sample 9"), 0) << "not in the set named";
+    EXPECT_EQ(gameOVER, 1);
+    gameOVER = 0;
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(levelNAME + 1), levelNAME[0]), "Test Room")
+        << "the room stays set up and keeps its name";
 }
 
 TEST_F(RoomEntry, AfterAGameOverTheHeroLiesFaceDownForTwoSecondsThenDustsHimselfOff) {
