@@ -89,6 +89,20 @@ TEST_F(RoomEntry, TheKeyFollowsWhereTheLevelWasFoundAndAMissingLevelEndsTheGame)
         << "the room stays set up and keeps its name";
 }
 
+TEST_F(RoomEntry, ALevelMissingDuringAReplayStopsTheReplayWithItsAlertAndTheGameGoesOn) {
+    game.OpenLevel("Workshop");
+    heroFILE.replay = 1;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(GoToLevel("Nowhere", 0, ""), 0);
+    const std::string said = testing::internal::GetCapturedStderr();
+    heroFILE.replay = 0;
+    EXPECT_NE(said.find("The replay can't be played because the level \"Nowhere\" is missing."), std::string::npos)
+        << said;
+    EXPECT_EQ(gameOVER, 0);
+    EXPECT_EQ(mainREPLAY.file, nullptr) << "the replay stopped";
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(levelNAME + 1), levelNAME[0]), "Workshop");
+}
+
 TEST_F(RoomEntry, AfterAGameOverTheHeroLiesFaceDownForTwoSecondsThenDustsHimselfOff) {
     game.OpenLevel("Workshop");
     gameOVER = 1;
