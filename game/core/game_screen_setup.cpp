@@ -44,6 +44,13 @@
 #include "platform/toolkit/drawing.h"
 
 namespace {
+// The test run's set: its levels file's name without ".ru3levels".
+std::string TestRunSetName() {
+    const std::string file(reinterpret_cast<const char*>(testRunFileNAME + 1), testRunFileNAME[0]);
+    const size_t dot = file.rfind('.');
+    return dot == std::string::npos ? file : file.substr(0, dot);
+}
+
 // The build pixel map painted black over the whole picture.
 void PaintBuildBlack() {
     if (!buildWORLD) return;
@@ -143,9 +150,10 @@ void GameScreen::Open() {
     LoadGameSheets();
     LoadPieceMasks();
     char firstLevel[256];
-    // The level editor's test level belongs to a custom set.
+    // The level editor's test level belongs to a custom set: that set's
+    // level, even when another set holds one of the same name.
     PToCStr(testRunMODE ? testRunLevelNAME : IsReplayActive() ? replayINFO.levelName : gotoLevelNAME, firstLevel);
-    GoToLevel(firstLevel, testRunMODE, "");
+    GoToLevel(firstLevel, testRunMODE, testRunMODE ? TestRunSetName().c_str() : "");
     HERO.aimV = 270;
     HERO.aimPrevV = HERO.aimV;
     FlushInput();

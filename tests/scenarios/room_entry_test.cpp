@@ -82,10 +82,14 @@ TEST_F(RoomEntry, TheKeyFollowsWhereTheLevelWasFoundAndAMissingLevelEndsTheGame)
     filePREFS.cryptKey[0] = 0;  // the sample set's levels are not enciphered
     EXPECT_EQ(GoToLevel("Test Room", 0, "Sample"), 1) << "a level of the sample set";
     EXPECT_NE(mainLEVEL.customFile, nullptr);
+    const int16_t firstStart = heroSTART.base.rect.left;
+    EXPECT_EQ(GoToLevel("Test Room", 0, "Sample 2"), 1) << "the second set's room of the same name";
+    EXPECT_GT(heroSTART.base.rect.left, firstStart + 300) << "its start at the other end";
+    EXPECT_EQ(GoToLevel("Upper Room", 0, ""), 1) << "any set holding it";
     EXPECT_EQ(GoToLevel("Test Room", 0, "Sample 9"), 0) << "not in the set named";
     EXPECT_EQ(gameOVER, 1);
     gameOVER = 0;
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(levelNAME + 1), levelNAME[0]), "Test Room")
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(levelNAME + 1), levelNAME[0]), "Upper Room")
         << "the room stays set up and keeps its name";
 }
 

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr const char* kSetFolder = "RU3 Custom Levels/Sample.ru3levels";
+constexpr const char* kSetsFolder = "RU3 Custom Levels";
 constexpr const char* kOptionsName = "Options.txt";
 constexpr const char* kSkyName = "Castle Sky";
 constexpr const char* kPieceSets[] = {"Basic Stamps", "Basic Assembly"};
@@ -41,16 +41,52 @@ const RoomPlan& TestRoom() {
     return plan;
 }
 
-std::filesystem::path SetPath(const std::string& dataFolder) { return std::filesystem::path(dataFolder) / kSetFolder; }
+// The second set's rooms: one named like the first set's room, with its
+// start at the other end, and one of its own.
+const RoomPlan& SecondTestRoom() {
+    static const RoomPlan plan = [] {
+        RoomPlan room = TestRoom();
+        room.front[12] = "s...............@..s";
+        return room;
+    }();
+    return plan;
+}
+
+const RoomPlan& UpperRoom() {
+    static const RoomPlan plan = [] {
+        RoomPlan room = TestRoom();
+        room.name = "Upper Room";
+        room.front[7] = "s....ffffffffff....s";
+        return room;
+    }();
+    return plan;
+}
+
+// The sample sets: the editor's test set, and a second one whose level
+// names meet the first's, so both lists and lookups see two sets.
+struct SampleSet {
+    const char* name;  // the set's item is the name plus ".ru3levels"
+    std::vector<const RoomPlan*> rooms;  // the first is the start level
+};
+
+const std::vector<SampleSet>& SampleSets() {
+    static const std::vector<SampleSet> sets = {{"Sample", {&TestRoom()}},
+                                                {"Sample 2", {&SecondTestRoom(), &UpperRoom()}}};
+    return sets;
+}
+
+std::filesystem::path SetPath(const std::string& dataFolder, const SampleSet& set) {
+    return std::filesystem::path(dataFolder) / kSetsFolder / (std::string(set.name) + ".ru3levels");
+}
 
 void OptionsKey(Str31 key) { CToPStr(kOptionsCryptKey, key); }
 
 // Copies the named files of one of the package's folders into the set's
 // folder of the same name.
-void CopyFromPackage(const std::string& dataFolder, const char* folder, const std::string& stem,
+void CopyFromPackage(const std::string& dataFolder, const SampleSet& set, const char* folder, const std::string& stem,
                      std::string* problems) {
     const std::filesystem::path from = std::filesystem::path(dataFolder) / "RU3 Levels.ru3levels" / folder;
-    const std::filesystem::path to = SetPath(dataFolder) / folder;
+    const std::filesystem::path to = SetPath(dataFolder, set) / folder;
     std::error_code failure;
     for (const auto& entry : std::filesystem::directory_iterator(from, failure)) {
         const std::string name = entry.path().filename().string();
@@ -60,11 +96,11 @@ void CopyFromPackage(const std::string& dataFolder, const char* folder, const st
     }
 }
 
-void WriteOptions(FileClass* set, std::string* problems) {
+void WriteOptions(FileClass* set, const char* startLevel, std::string* problems) {
     PlistTag root;
     root.NewShort("Version", kOptionsVersion);
     root.NewString("Crypt Key", "");
-    root.NewString("Start Level", TestRoom().name);
+    root.NewString("Start Level", startLevel);
     Str31 key;
     OptionsKey(key);
     FileClass file;
@@ -75,7 +111,7 @@ void WriteOptions(FileClass* set, std::string* problems) {
     root.DeleteChildren();
 }
 
-void CheckOptions(FileClass* set, std::string* problems) {
+void CheckOptions(FileClass* set, const char* expectedStart, std::string* problems) {
     Str31 key;
     OptionsKey(key);
     PlistTag root;
@@ -91,7 +127,7 @@ void CheckOptions(FileClass* set, std::string* problems) {
         root.GetString("Start Level", &startLevel, 0);
         Expect(problems, "options: ", "the version", version, kOptionsVersion);
         if (!cryptKey.empty()) *problems += "options: the crypt key is not empty\n";
-        if (startLevel != TestRoom().name) *problems += "options: the start level is \"" + startLevel + "\"\n";
+        if (startLevel != expectedStart) *problems += "options: the start level is \"" + startLevel + "\"\n";
     }
     CloseFile(&file);
     root.DeleteChildren();
@@ -101,20 +137,24 @@ void CheckOptions(FileClass* set, std::string* problems) {
 
 void WriteCustomLevels(const std::string& dataFolder, std::string* problems) {
     std::error_code failure;
-    std::filesystem::remove_all(SetPath(dataFolder), failure);
-    for (const char* folder : {"Piece Sets", "Sky Maps"})
-        if (!std::filesystem::create_directories(SetPath(dataFolder) / folder, failure))
-            *problems += std::string("could not make the sample set's folder \"") + folder + "\"\n";
-    for (const char* pieceSet : kPieceSets) CopyFromPackage(dataFolder, "Piece Sets", pieceSet, problems);
-    CopyFromPackage(dataFolder, "Sky Maps", kSkyName, problems);
-    FileClass set = FileClassOfPath(SetPath(dataFolder).string());
-    WriteOptions(&set, problems);
-    WriteRoom(TestRoom(), &set, kSetKey, problems);
+    for (const SampleSet& sample : SampleSets()) {
+        std::filesystem::remove_all(SetPath(dataFolder, sample), failure);
+        for (const char* folder : {"Piece Sets", "Sky Maps"})
+            if (!std::filesystem::create_directories(SetPath(dataFolder, sample) / folder, failure))
+                *problems += std::string("could not make the sample set's folder \"") + folder + "\"\n";
+        for (const char* pieceSet : kPieceSets) CopyFromPackage(dataFolder, sample, "Piece Sets", pieceSet, problems);
+        CopyFromPackage(dataFolder, sample, "Sky Maps", kSkyName, problems);
+        FileClass set = FileClassOfPath(SetPath(dataFolder, sample).string());
+        WriteOptions(&set, sample.rooms.front()->name, problems);
+        for (const RoomPlan* room : sample.rooms) WriteRoom(*room, &set, kSetKey, problems);
+    }
 }
 
 void CheckCustomLevels(const std::string& dataFolder, std::string* problems) {
-    FileClass set = FileClassOfPath(SetPath(dataFolder).string());
     FileClass package = LevelsPackage(dataFolder);
-    CheckOptions(&set, problems);
-    CheckRoom(TestRoom(), &package, &set, kSetKey, problems);
+    for (const SampleSet& sample : SampleSets()) {
+        FileClass set = FileClassOfPath(SetPath(dataFolder, sample).string());
+        CheckOptions(&set, sample.rooms.front()->name, problems);
+        for (const RoomPlan* room : sample.rooms) CheckRoom(*room, &package, &set, kSetKey, problems);
+    }
 }
