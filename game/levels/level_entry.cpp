@@ -131,10 +131,6 @@ bool LoadLevelRoom(FileClass* file, uint8_t fromSet) {
         SetupSkyMap(&mainLEVEL, BackProc_Clip, BackProc_NoClip);
     else
         SetupDefaultSky();
-    CalcSkyColors();
-    UpdateSkyColors(1);
-    // The mountains first: a backdrop stamp of the room replaces them.
-    LoadMountainStrip();
     return true;
 }
 
@@ -193,9 +189,12 @@ void RestoreSoundVolumes() {
 }  // namespace
 
 uint8_t GoToLevel(const char* name, uint8_t custom, const char* setName) {
+    Str31 leftFile;
+    mainLEVEL.GetName(leftFile);
     FileClass file;
     uint8_t fromSet = 0;
-    if (!FindLevelFile(name, setName, &file, &fromSet)) {
+    // While the maze runs, the entry only rebuilds its current slice.
+    if (!inMAZE && !FindLevelFile(name, setName, &file, &fromSet)) {
         ReportMissingLevel(name);
         return 0;
     }
@@ -203,17 +202,23 @@ uint8_t GoToLevel(const char* name, uint8_t custom, const char* setName) {
     // asked for as a custom one still reads with the built-in key.
     (void)custom;
     const bool arrivesAsStone = HERO.lookup == stoneTABLE;
-    CopyString(levelNAME, heroFILE.heroInfo.prevLevel);
-    CToPStr(name, levelNAME);
+    if (!inMAZE) {
+        CopyString(levelNAME, heroFILE.heroInfo.prevLevel);
+        CToPStr(name, levelNAME);
+    }
 
     TearDownRoom();
     ResetHeroColors();
     StandArrivingHero();
     ResetLevelExtraForEntry();
-    if (!LoadLevelRoom(&file, fromSet)) {
+    if (!BuildGeneratedRoom(leftFile) && !LoadLevelRoom(&file, fromSet)) {
         gameOVER = 1;
         return 0;
     }
+    CalcSkyColors();
+    UpdateSkyColors(1);
+    // The mountains first: a backdrop stamp of the room replaces them.
+    LoadMountainStrip();
     SetupLevelView();
     heroFILE.SaveLevelName(levelNAME);
     MoveSunMoon();
@@ -244,5 +249,3 @@ void PrepareLevelCache() {
 }
 
 void CheckScrolling() { mountainsLOC = 344; }
-
-void ExitLabyrinth() {}

@@ -22,6 +22,3 @@ void PrepareLevelCache();
 
 // Sets mountainsLOC to 344.
 void CheckScrolling();
-
-// Not built yet: does nothing.
-void ExitLabyrinth();

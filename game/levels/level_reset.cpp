@@ -20,6 +20,7 @@
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_reset.h"
 #include "game/levels/door_closing.h"
+#include "game/levels/generated_rooms.h"
 #include "game/levels/level_extra_utilities.h"
 #include "game/levels/level_music.h"
 #include "game/levels/level_objects.h"
@@ -81,6 +82,7 @@ void ResetLevel(uint8_t fade, uint8_t rebuild) {
     for (uint32_t i = 0; i < levelEXTRA.switchReady.Size(); i++) levelEXTRA.switchReady[i] = 1;
     RestartLaserTimer();
     CloseDoors();
+    RestartGeneratedRoom();
     if (!inLABY && !inMAZE && fade) mainLEVEL.Revert();
     if (rebuild) BuildLevelObjects(&mainLEVEL, &levelEXTRA);
     UnbuildLevelObjects(&mainLEVEL);

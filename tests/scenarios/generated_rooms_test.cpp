@@ -17,6 +17,7 @@
 #include "game/levels/hedge_maze/hedge_maze.h"
 #include "game/levels/labyrinth/labyrinth.h"
 #include "game/levels/level_entry.h"
+#include "game/levels/level_reset.h"
 #include "scenario_test.h"
 #include "support/random_draw_log.h"
 
@@ -74,7 +75,7 @@ TEST_F(GeneratedRooms, ALabyrinthIsGeneratedFromThePinnedSeed) {
     EXPECT_TRUE(EqualStr(mainLEVEL.doorExit[2], PStr("East Tower Top"), 1, 1));
     // The hero starts at the top door and stands on its platform.
     const Rect& hero = HERO.base.rect;
-    EXPECT_EQ(heroSTART.base.rect.bottom, (3 + 1) * 32);
+    EXPECT_EQ(heroSTART.base.rect.bottom, (3 + 3) * 32) << "the start fitted onto the platform under the door";
     EXPECT_EQ((hero.left + hero.right) / 2 / 32 / 21, doorRoom[0]);
     const uint64_t first = LayersHash();
     for (int i = 0; i < 30; i++) game.Step(i < 15 ? kStepRight : kStepLeft);
@@ -92,7 +93,8 @@ TEST_F(GeneratedRooms, ALabyrinthIsGeneratedFromThePinnedSeed) {
     game.OpenLevel("West Labyrinth", settings);
     EXPECT_EQ(mainLEVEL.sizeX, 147);
     EXPECT_EQ(mainLEVEL.sizeY, 126);
-    EXPECT_EQ(heroSTART.base.rect.bottom, (14 * 8 + 9 + 1) * 32) << "the West starts at the bottom door";
+    EXPECT_EQ(heroSTART.base.rect.bottom, (14 * 8 + 9 + 3) * 32)
+        << "the West starts at the bottom door, on the platform under it";
     for (int i = 0; i < 30; i++) game.Step(i < 15 ? kStepRight : kStepLeft);
     EXPECT_GE(hero.bottom, (14 * 8 + 9 + 1) * 32);
     EXPECT_LE(hero.bottom, (14 * 8 + 9 + 3) * 32);
