@@ -23,6 +23,7 @@
 #include "game/core/fades.h"
 #include "game/core/game_suspension.h"
 #include "game/core/health_and_lives.h"
+#include "game/core/level_name.h"
 #include "game/herofile/hero_stats.h"
 #include "engine/levels/piece_updates.h"
 #include "game/core/recording_indicator.h"
@@ -345,7 +346,5 @@ void ResetFPSTimer() {
     curTimer = prevTimer = LocalMilliseconds();
     timerLag = 0;
 }
-
-bool IsLevel(const char* name) { return mainLEVEL.builtIn && EqualStr(levelNAME, PStr(name), true, true); }
 
 uint64_t NextFrameDeadline() { return nextTime; }

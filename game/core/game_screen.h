@@ -59,9 +59,6 @@ void ConfirmQuit();
 // curTimer and prevTimer to now, timerLag 0: after anything that stalls the
 // frame loop.
 void ResetFPSTimer();
-// True when the current level has this name exactly (case counts) and comes
-// from the built-in package.
-bool IsLevel(const char* name);
 // The deadline of the next frame's wait, in clock nanoseconds; 0 before the
 // first wait.
 uint64_t NextFrameDeadline();
