@@ -20,6 +20,7 @@
 #include "engine/blit/blit_pixel_formats.h"
 #include "game/core/action_numbers.h"
 #include "game/core/game_screen.h"
+#include "game/core/level_name.h"
 #include "game/core/pools.h"
 #include "game/objects/fire_smoke.h"
 #include "game/objects/shatter.h"
@@ -28,9 +29,19 @@
 
 namespace {
 
-// Steps of the walk that keep the hero alive; the level is opened afresh,
+// Steps of the walk that keep the hero alive (its bumps cost him health,
+// and a death would time the restart's fades); the level is opened afresh,
 // off the clock, after each such stretch.
-constexpr int kWalkSteps = 4000;
+constexpr int kWalkSteps = 600;
+
+// The scenarios' walk without the action key: with it the hero, drifting
+// right, reaches the room's doorway and leaves the room, and the steps would
+// measure the next room's entry and fades instead of the room's own logic.
+ScriptedStep RoomWalkStep(int i) {
+    ScriptedStep s = WalkStep(i);
+    s.bits &= ~kStepAction;
+    return s;
+}
 
 // The walk on "Ante Room ll", one step of it a pass through `step`. A walk
 // that ends the game measures something else, and is reported as an error.
@@ -47,8 +58,9 @@ void Walk(benchmark::State& state, StepProc step) {
             i = 0;
             state.ResumeTiming();
         }
-        step(game, WalkStep(i++));
+        step(game, RoomWalkStep(i++));
         if (gameOVER) return state.SkipWithError("the walk ended the game");
+        if (!IsLevel("Ante Room ll")) return state.SkipWithError("the walk left the room");
     }
     state.SetItemsProcessed(state.iterations());
 }
