@@ -28,8 +28,11 @@ TEST(KeyboardMap, KeyNumbersAndBitsTranslateBothWays) {
     EXPECT_EQ(codeToKey[255], 255);
     int mapped = 0;
     for (int bit = 0; bit < 128; bit++) mapped += codeToKey[bit] != 255;
-    for (int bit = 0; bit < 128; bit++)
-        if (codeToKey[bit] != 255) EXPECT_EQ(keyToCode[codeToKey[bit]], bit);
+    for (int bit = 0; bit < 128; bit++) {
+        if (codeToKey[bit] != 255) {
+            EXPECT_EQ(keyToCode[codeToKey[bit]], bit);
+        }
+    }
     EXPECT_GT(mapped, 0);
 }
 
