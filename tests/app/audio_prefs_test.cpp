@@ -2,9 +2,65 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "engine/data/plist_tag.h"
 
 namespace {
+
+// The fourteen settings the preferences file keeps.
+auto SavedSettings(const AudioPrefs& p) {
+    return std::tuple(p.soundOn, p.musicOn, p.soundVol, p.musicVol, p.sampSize, p.sampRate, p.stereo, p.preset,
+                      p.numChans, p.interpFilter, p.smoothFilter, p.soundEchos, p.musicEchos, p.fakeStereo);
+}
+
+// Every one of the fourteen away from its default.
+AudioPrefs NoDefaults() {
+    AudioPrefs p;
+    p.soundOn = 0;
+    p.musicOn = 0;
+    p.soundVol = 10;
+    p.musicVol = 20;
+    p.sampSize = 8;
+    p.sampRate = 22050u << 16;
+    p.stereo = 0;
+    p.preset = 2;
+    p.numChans = 4;
+    p.interpFilter = 0;
+    p.smoothFilter = 1;
+    p.soundEchos = 0;
+    p.musicEchos = 0;
+    p.fakeStereo = 1;
+    return p;
+}
+
+TEST(AudioPrefs, EveryOneOfTheFourteenSettingsRoundTripsInOrderAndReverts) {
+    AudioPrefs written = NoDefaults();
+    PlistTag tree;
+    written.Save(&tree);
+    PlistTag* dict = tree.FindDictionary("Audio Prefs", 0);
+    ASSERT_NE(dict, nullptr);
+    std::vector<std::string> keys;
+    for (uint16_t i = 0; i < dict->NumChildren(); i++) {
+        Str255 name{};
+        dict->GetChild(i)->GetName(name);
+        keys.emplace_back(reinterpret_cast<const char*>(name + 1), name[0]);
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"Sound On", "Music On", "Sound Volume", "Music Volume", "Sample Size",
+                                              "Sample Rate", "Stereo", "Num Channels", "Interpolation", "Smoothing",
+                                              "Sound Echos", "Music Echos", "Fake Stereo", "Preset"}));
+    AudioPrefs read;
+    read.Load(&tree);
+    EXPECT_EQ(SavedSettings(read), SavedSettings(written));
+    EXPECT_EQ(read.outputFormat, 0) << "mono 8-bit, derived on loading";
+
+    read.Defaults();
+    read.Revert();
+    EXPECT_EQ(SavedSettings(read), SavedSettings(written)) << "loading backed all fourteen up";
+    tree.DeleteChildren();
+}
 
 TEST(AudioPrefs, OutputFormatFollowsStereoAndSampleSize) {
     struct Case {
