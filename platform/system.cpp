@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "platform/video.h"
+
 namespace {
 bool VideoRunning() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
 bool screenBoundsSet = false;
@@ -38,8 +40,14 @@ Point PlatformWindowContentSize() {
 
 void PlatformSetArrowCursor() {
     if (!VideoRunning()) return;
-    // SDL's cursor at start-up is the system's arrow.
-    static SDL_Cursor* arrow = SDL_GetCursor();
+    // SDL's cursor at the start of a video session is the system's arrow;
+    // a restart of the video frees it, and the next session has its own.
+    static SDL_Cursor* arrow = nullptr;
+    static uint32_t arrowSession = 0;
+    if (arrowSession != PlatformVideoSession()) {
+        arrow = SDL_GetCursor();
+        arrowSession = PlatformVideoSession();
+    }
     if (arrow) SDL_SetCursor(arrow);
 }
 

@@ -7,6 +7,7 @@
 
 namespace {
 void (*terminationHandler)(int) = nullptr;
+uint32_t session = 0;
 
 void ApplyEventSettings() {
     SDL_EnableUNICODE(1);
@@ -23,11 +24,14 @@ bool PlatformStartVideo() {
     // display's transfer table to reach.
     setenv("SDL12COMPAT_OPENGL_SCALING", "0", 1);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) < 0) return false;
+    session++;
     ApplyEventSettings();
     return true;
 }
 
 bool PlatformVideoRunning() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
+
+uint32_t PlatformVideoSession() { return session; }
 
 void PlatformRestartVideo() {
     if (PlatformVideoRunning()) SDL_QuitSubSystem(SDL_INIT_VIDEO);

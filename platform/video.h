@@ -4,6 +4,8 @@
 // events down with it.
 #pragma once
 
+#include <cstdint>
+
 // Starts the video subsystem when it is not running, with the event
 // settings the program relies on (typed characters, key repeat, our own
 // SIGTERM handler in place of SDL's). False when SDL cannot start.
@@ -11,6 +13,10 @@ bool PlatformStartVideo();
 
 // True while the video subsystem runs.
 bool PlatformVideoRunning();
+
+// A number that changes every time the subsystem starts: what SDL made in
+// one session (its cursors among them) is freed when the session stops.
+uint32_t PlatformVideoSession();
 
 // Stops and restarts the subsystem, which is the only way SDL 1.2 closes its
 // window. Waiting events are lost; the settings above are applied again.

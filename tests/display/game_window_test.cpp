@@ -12,6 +12,7 @@
 #include "game_window_fixture.h"
 #include "platform/events.h"
 #include "platform/key_codes.h"
+#include "platform/system.h"
 
 namespace {
 constexpr uint16_t kWhite = 0x7FFF;
@@ -115,6 +116,15 @@ TEST_F(GameWindow, FullScreenToggleKeepsTheTextures) {
 // The window system puts the window where its content rectangle says, on
 // every change of bounds: with no window manager to place it, a window left
 // where SDL first made it would cover the screen from the middle.
+TEST_F(GameWindow, TheArrowCursorOutlivesTheWindowItWasShownOver) {
+    for (int window = 0; window < 2; window++) {
+        OpenWindow(640, 480);
+        PlatformSetArrowCursor();
+        DisposeGameWindow();  // the system window goes, and its cursors with it
+    }
+    EXPECT_EQ(mainWIND, nullptr);
+}
+
 TEST_F(GameWindow, TheSystemWindowLiesWhereItsContentSays) {
     OpenWindow(640, 480);
     const Rect s = Screen();
