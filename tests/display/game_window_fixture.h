@@ -42,6 +42,15 @@ inline std::ostream& operator<<(std::ostream& out, const WindowPixel& p) {
     return out << "(" << int(p.r) << ", " << int(p.g) << ", " << int(p.b) << ")";
 }
 
+// What the window showed in the last frame, row 0 at the top.
+inline std::vector<WindowPixel> ReadWindow() {
+    const ShownFrame& frame = PlatformLastShownFrame();
+    std::vector<WindowPixel> pixels(size_t(frame.width) * size_t(frame.height));
+    for (size_t i = 0; i < pixels.size(); i++)
+        pixels[i] = WindowPixel{frame.rgb[3 * i], frame.rgb[3 * i + 1], frame.rgb[3 * i + 2]};
+    return pixels;
+}
+
 class GameWindowTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -96,15 +105,6 @@ protected:
     static uint16_t& BuildPixel(int x, int y) {
         auto* row = static_cast<uint8_t*>(buildBASE) + y * buildROWB;
         return reinterpret_cast<uint16_t*>(row)[x];
-    }
-
-    // What the window showed in the last frame, row 0 at the top.
-    static std::vector<WindowPixel> ReadWindow() {
-        const ShownFrame& frame = PlatformLastShownFrame();
-        std::vector<WindowPixel> pixels(size_t(frame.width) * size_t(frame.height));
-        for (size_t i = 0; i < pixels.size(); i++)
-            pixels[i] = WindowPixel{frame.rgb[3 * i], frame.rgb[3 * i + 1], frame.rgb[3 * i + 2]};
-        return pixels;
     }
 
     static int WindowWidth() {

@@ -7,8 +7,8 @@
 #include "engine/app/main_prefs.h"
 #include "engine/pixels/png_images.h"
 #include "game_window_fixture.h"
+#include "window_user.h"
 #include "platform/toolkit/controls.h"
-#include "platform/events.h"
 #include "platform/key_codes.h"
 #include "platform/timers.h"
 #include "platform/toolkit/window_screen.h"
@@ -26,28 +26,6 @@ struct User {
     uint8_t smoothAfterClick = 0xFF;
 };
 
-// The frame the window showed last, row 0 at the top.
-std::vector<WindowPixel> LastFrame() {
-    const ShownFrame& frame = PlatformLastShownFrame();
-    std::vector<WindowPixel> pixels(size_t(frame.width) * size_t(frame.height));
-    for (size_t i = 0; i < pixels.size(); i++)
-        pixels[i] = WindowPixel{frame.rgb[3 * i], frame.rgb[3 * i + 1], frame.rgb[3 * i + 2]};
-    return pixels;
-}
-
-void ClickAt(WindowRef window, ControlRef control) {
-    const Point origin = PlatformWindowSurfaceOrigin(window);
-    PlatformWarpMouse(Point{int16_t(origin.v + (control->rect.top + control->rect.bottom) / 2),
-                            int16_t(origin.h + control->rect.left + 6)});
-    PlatformInjectMouseButton(true);
-    PlatformInjectMouseButton(false);
-}
-
-void PressKey(uint8_t key) {
-    PlatformInjectMacKey(key, true);
-    PlatformInjectMacKey(key, false);
-}
-
 void Act(void* data) {
     User* user = static_cast<User*>(data);
     if (++user->calls > 400) {  // something is stuck: let the window go
@@ -61,17 +39,17 @@ void Act(void* data) {
     ControlRef graphics = PlatformFindControlByCommand(root, FourCC("graf"));
     switch (user->step++) {
         case 0:
-            ClickAt(window, full);
+            ClickAt(window, full, 6);
             break;
         case 1:
-            ClickAt(window, graphics->children[0]);  // "Sharp"
+            ClickAt(window, graphics->children[0], 6);  // "Sharp"
             break;
         case 2:
             user->fullScreenAfterClick = uint8_t(full->value);
             user->smoothAfterClick = uint8_t(graphics->children[1]->value);
             break;
         case 3:  // shown again after the clicks: the picture to keep
-            user->screenshot = LastFrame();
+            user->screenshot = ReadWindow();
             PressKey(kKeyReturn);
             break;
         default:
