@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
+#include <string>
 
 #include "../support/temporary_home.h"
 #include "engine/sound/al_sources.h"
@@ -142,11 +144,15 @@ TEST(SoundsWithoutDevice, LoadingEverySampleSoundAndMusicNeverWaits) {
     InitSoundChannels();
     const std::string alerts = testing::internal::GetCapturedStderr();
     LoadSounds();
-    for (const char* name : {"Main", "Title", "Handbook", "Credits", "Ante Room", "Corvin"}) {
-        EXPECT_EQ(LoadMusicRU3(&mainMUSIC, name), 0) << name;
+    int musicLoaded = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(audioFILE.ref.path + "/Music")) {
+        const std::string name = entry.path().stem().string();
+        EXPECT_EQ(LoadMusicRU3(&mainMUSIC, name.c_str()), 0) << name;
         mainMUSIC.loop = 1;
         PlayMusic(&mainMUSIC, 1);
+        musicLoaded++;
     }
+    EXPECT_GE(musicLoaded, 20) << "the menus' music and every room's";
     EXPECT_EQ(PlatformNowNanoseconds(), start) << "a tick wait moved the clock";
     const std::string message = "OpenAL is required for sound playback.";
     ASSERT_NE(alerts.find(message), std::string::npos);

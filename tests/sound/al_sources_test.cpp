@@ -131,6 +131,7 @@ TEST_F(AudioOutput, PlacesTheSoundOnTheScreenPlaneWithThePreferenceVolume) {
     ALint looping = 0;
     alGetSourcei(source, AL_LOOPING, &looping);
     EXPECT_EQ(looping, AL_TRUE);
+    EXPECT_EQ(alGetInteger(AL_DISTANCE_MODEL), AL_INVERSE_DISTANCE_CLAMPED) << "the library's own";
 
     QuietAllALSources();
     audioPREFS.soundOn = 0;

@@ -130,7 +130,7 @@ TEST_F(MusicStreams, MusicWithoutLoopStopsAfterItsLastChunk) {
 TEST_F(MusicStreams, FilesOfAnotherFormAreRefusedAndCloseTheOldStream) {
     Music music;
     const std::string title = kMusicFolder + "Title.ogg";
-    for (const char* name : {"Mono 44100", "Stereo 48000", "Not Vorbis", "Missing"}) {
+    for (const char* name : {"Mono 44100", "Stereo 48000", "Three Channels", "Not Vorbis", "Missing"}) {
         ASSERT_EQ(LoadMusicFile(&music, title.c_str()), 0);
         EXPECT_EQ(LoadMusicFile(&music, (kFixtures + name + ".ogg").c_str()), -1) << name;
         EXPECT_EQ(music.sound.Format(), 0) << name;

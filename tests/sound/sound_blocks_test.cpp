@@ -131,6 +131,35 @@ TEST_F(SoundBlocks, ConverterChoiceFollowsThePreferences) {
     EXPECT_FALSE(CheckSound(&command)) << "stereo block, stereo preference off";
 }
 
+TEST_F(SoundBlocks, EightBitSoundsBecomeSignedAroundZero) {
+    struct Case {
+        uint8_t stereoPref;
+        int16_t channels;
+        std::vector<uint8_t> in;
+        uint8_t encode;
+        uint32_t outChannels;
+        std::vector<int8_t> out;
+    } cases[] = {
+        {1, 1, {128, 130, 0, 255}, 0, 1, {0, 2, -128, 127}},     // 8m_8m
+        {1, 2, {129, 127, 0, 255}, 255, 2, {1, -1, -128, 127}},  // 8s_8s
+        {0, 2, {0, 1, 255, 255}, 0, 1, {-128, 127}},             // 8s_8m: (L + R - 256) >> 1
+    };
+    for (const Case& c : cases) {
+        audioPREFS.stereo = c.stereoPref;
+        uint8_t* list = nullptr;
+        ASSERT_EQ(BuildSoundHandle(&list, c.channels, 44100u << 16, 8, 60, c.in.data(), uint32_t(c.in.size())), 0);
+        JXSndCommand command;
+        EXPECT_TRUE(LoadSoundFromSound(&command, reinterpret_cast<JXSndListResource*>(list), 0));
+        JX_DisposePtr(list);
+        ASSERT_NE(command.param2, nullptr);
+        const JXSoundHeader* h = Header(command.param2);
+        EXPECT_EQ(command.param2[F::kEncode], c.encode);
+        EXPECT_EQ(GetSoundHeaderNumChannels(h), c.outChannels);
+        const auto* samples = reinterpret_cast<const int8_t*>(GetSoundHeaderSamples(h));
+        EXPECT_EQ(std::vector<int8_t>(samples, samples + GetSoundHeaderSampleLengthInBytes(h)), c.out);
+    }
+}
+
 TEST_F(SoundBlocks, RatesAreLoweredNeverRaisedAndLoopPointsFollow) {
     std::vector<int16_t> ramp(100);
     for (int i = 0; i < 100; i++) ramp[size_t(i)] = int16_t(i * 10);
