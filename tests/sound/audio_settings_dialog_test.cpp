@@ -109,6 +109,8 @@ TEST_F(AudioSettings, MusicOffStopsWhatPlayedAndCancelRevertsTheSettingsOnly) {
     EXPECT_EQ(audioPREFS.musicOn, 1);
     EXPECT_EQ(audioPREFS.musicVol, 192);
     EXPECT_FALSE(playing.Playing()) << "the stopped music stays stopped";
+    PlatformScriptDialogClick(kOKCommand);
+    EXPECT_EQ(AudioPrefsDialog(nullptr, nullptr), 0x20);
 }
 
 }  // namespace

@@ -140,6 +140,16 @@ TEST_F(MusicStreams, FilesOfAnotherFormAreRefusedAndCloseTheOldStream) {
     EXPECT_EQ(music.name, "");
 }
 
+TEST(CompressedSounds, ARefillSmallerThanOneReadMakesOneRead) {
+    CompressedSound sound;
+    ASSERT_TRUE(sound.Load((kMusicFolder + "Title.ogg").c_str()));
+    char data[1000];
+    const int32_t got = sound.GetNextBuffer(data, 1000);
+    EXPECT_GT(got, 0);
+    EXPECT_LE(got, 1000);
+    EXPECT_EQ(sound.Position(), got);
+}
+
 TEST_F(MusicStreams, MusicSwitchedOffOnlyRemembersALoopAskedFor) {
     Music music;
     music.loop = 1;
