@@ -1,34 +1,66 @@
-// A sound file of the audio package is decoded whole into a sound block and
-// converted to the output form: whatever the bytes, the loader answers 0
-// with a block of 16-bit samples of one or two channels at a rate above
-// zero (or none when memory ran out), or an error with the command left
-// empty. Mutations keep the pages' checksums right so the decoder looks
-// inside them.
+// A sound file of the audio package is decoded whole into a sound block,
+// converted to the output form and uploaded: whatever the bytes, under each
+// output form the loader answers 0 with a block in that form (16-bit or
+// 8-bit, within the preferred channels and rate; or none when memory ran
+// out), or an error with the command left empty; a 16-bit block is mixed
+// down to mono samples, as many as it has frames. Mutations keep the pages'
+// checksums right so the decoder looks inside them.
 #include <cstdlib>
 
-#include "engine/sound/sound_command.h"
+#include "engine/app/audio_prefs.h"
+#include "engine/sound/al_sound.h"
 #include "fuzz/memory_file.h"
 #include "fuzz/ogg_checksums.h"
 #include "fuzz/read_every_byte.h"
 
 namespace {
 MemoryFile file("sound_file");
+
+// The output forms the converters serve: the defaults (16-bit stereo at
+// 44,100 Hz), 16-bit mono at 22,050 Hz, and 8-bit stereo.
+struct OutputForm {
+    int8_t sampleSize;
+    uint8_t stereo;
+    uint32_t rate;
+};
+constexpr OutputForm kForms[] = {{16, 1, 44100u << 16}, {16, 0, 22050u << 16}, {8, 1, 44100u << 16}};
+
+uint32_t framesUploaded = 0;
+
+// Stands in for the upload: the mono samples are read where they lie.
+uint8_t ReadMono(ALSound*, int32_t, int32_t, int16_t* samples, uint32_t bytes, uint32_t) {
+    ReadEveryByte(samples, bytes);
+    framesUploaded = bytes / 2;
+    return 1;
+}
+
+void LoadUnder(const OutputForm& form) {
+    audioPREFS.sampSize = form.sampleSize;
+    audioPREFS.stereo = form.stereo;
+    audioPREFS.sampRate = form.rate;
+    JXSndCommand sound;
+    if (LoadSoundFile(&sound, file.Path()) != 0) {
+        if (sound.param2 || !sound.fileName.empty()) std::abort();
+        return;
+    }
+    const auto* header = reinterpret_cast<const JXSoundHeader*>(sound.param2);
+    if (!header) return;
+    const uint32_t channels = GetSoundHeaderNumChannels(header);
+    const uint32_t rate = GetSoundHeaderSampleRate(header);
+    if (GetSoundHeaderSampleSize(header) != uint32_t(form.sampleSize) || channels < 1 || channels > 1u + form.stereo ||
+        rate >> 16 == 0 || rate > form.rate)
+        std::abort();
+    ReadEveryByte(GetSoundHeaderSamples(header), GetSoundHeaderSampleLengthInBytes(header));
+    if (form.sampleSize != 16) return;
+    ALSound slot;
+    framesUploaded = 0;
+    if (!SetupALSound(&slot, &sound, 0, ReadMono) || framesUploaded != GetSoundHeaderNumFrames(header)) std::abort();
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     file.Fill(data, size);
-    JXSndCommand sound;
-    if (LoadSoundFile(&sound, file.Path()) == 0) {
-        if (const auto* header = reinterpret_cast<const JXSoundHeader*>(sound.param2)) {
-            const uint32_t channels = GetSoundHeaderNumChannels(header);
-            if (GetSoundHeaderSampleSize(header) != 16 || channels < 1 || channels > 2 ||
-                GetSoundHeaderSampleRate(header) >> 16 == 0)
-                std::abort();
-            ReadEveryByte(GetSoundHeaderSamples(header), GetSoundHeaderSampleLengthInBytes(header));
-        }
-    } else if (sound.param2 || !sound.fileName.empty()) {
-        std::abort();
-    }
+    for (const OutputForm& form : kForms) LoadUnder(form);
     return 0;
 }
 
