@@ -1,5 +1,6 @@
 #include <AL/al.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <cstring>
 #include <string>
@@ -216,6 +217,16 @@ TEST_F(SoundBlocks, LoadingRefusesWhatItCannotPlayAndKeepsTheCommand) {
     EXPECT_EQ(command.param2, nullptr);
     DisposeSound(&command);
     DisposeSound(nullptr);
+}
+
+TEST_F(SoundBlocks, ReloadingACommandReleasesTheBlockItHeld) {
+    JXSndCommand command;
+    const std::string path = kFixtures + "Mono 44100.ogg";
+    ASSERT_EQ(LoadSoundFile(&command, path.c_str()), 0);
+    const size_t before = mallinfo2().uordblks;
+    for (int i = 0; i < 100; i++) LoadSoundFile(&command, path.c_str());
+    // A block kept each time would be 100 x 8,888 bytes more.
+    EXPECT_LT(mallinfo2().uordblks, before + 100000);
 }
 
 TEST_F(SoundBlocks, SetupMixesStereoToMonoAndRefusesOtherForms) {
