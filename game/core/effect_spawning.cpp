@@ -9,6 +9,11 @@ SpriteVT* TakeEffectSlot(Array<SpriteVT>& pool, int8_t& cursor, int16_t action, 
     if (!FindFreeSlot(pool, cursor)) return nullptr;
     SpriteVT& s = pool[uint32_t(cursor)];
     s.Reset();
+    StartAction(s, action, step);
+    return &s;
+}
+
+void StartAction(SpriteClass& s, int16_t action, int8_t step) {
     s.base.prevAction = s.base.action;
     s.base.SetFrame(frameLIST[action]);
     s.base.action = action;
@@ -16,7 +21,6 @@ SpriteVT* TakeEffectSlot(Array<SpriteVT>& pool, int8_t& cursor, int16_t action, 
     s.base.actionCount = 0;
     s.timer = 0;
     s.DisableParts();
-    return &s;
 }
 
 void CentreOnFrame(SpriteClass& s, int16_t h, int16_t v) { CenterRectToFrame(&s.base.rect, h, v, s.base.CurrentFrame()); }

@@ -8,6 +8,9 @@
 #include "engine/core/array.h"
 #include "game/core/sprite_classes.h"
 
+// Starts the sprite on `action` from `step`: the old action kept as
+// prevAction, its frame array set, timer 0, parts disabled.
+void StartAction(SpriteClass& s, int16_t action, int8_t step = 0);
 // The pool's highest free sprite, reset, parts disabled, showing `action`
 // from `step` (the old action kept as prevAction, timer 0). None when every
 // slot is in play; the cursor is then -1.

@@ -8,6 +8,10 @@
 #include "platform/types.h"
 
 // An enemy generator: what it makes, where and how often.
+// Other parts of the game know its fields by their roles: on -> active;
+// type -> kind;  liveCount -> live;  maxCount -> maximum;  direction ->
+// param;  countdown -> timer;  minDelay, maxDelay -> delay2, delay3;
+// doorTable -> data;  originCell, originPiece -> genLong3, genLong4.
 struct Generator {
     // Every field 0, except genLong3 and genLong4 at -1.
     void Reset();
@@ -56,8 +60,10 @@ struct Fireplace {
 struct SlaveHeads {
     Rect heads[3];
     Rect area;  // 304 x 100
-    uint8_t step;
+    uint8_t step;      // the heads' pose: a frame of slaveheadFRAME, 0 to 4
+    int8_t poseStep;   // 1 or -1, the way the pose goes next
     uint8_t shown;
+    int16_t heroNear;  // the hero is near the slaves
 };
 
 extern ChopInfo CHOP;

@@ -39,4 +39,10 @@ void LevelExtra::Reset() {
     ambientSounds = roosterDelay = scrollForeground = 0;
     for (uint32_t& bright : labelBright) bright = 0;
     randCount = 0;
+    fallLevel[0] = 0;
+    echoHall = echoCave = 0;
+    mosquitoSwarms = birdFlocks = dayBirds = 0;
+    swarmZone = Rect{};
+    bigBirdTimersSet = 0;
+    bigBirdDelay = bigBirdCountdown = 0;
 }

@@ -6,7 +6,8 @@
 //   invadersLevel (the room is "Invaders") -> levelFlag1;  coin (0 or 1,
 //   drawn at each restart) -> levelFlag2;  parachuteRate (in "Airborne")
 //   -> levelFlag4;  rockThrow (shared by the game loop and the rocks) ->
-//   levelFlag5;  dragonTrigger -> levelFlag6.
+//   levelFlag5;  dragonTrigger -> levelFlag6;  outdoorAmbience ->
+//   ambientSounds;  forestForeground -> scrollForeground.
 #pragma once
 
 #include <cstdint>
@@ -80,4 +81,14 @@ public:
     // one that opens now (kept over room changes).
     uint8_t randCount{};
     uint8_t randChoice{};
+    // Set by the room's stamps when its objects are placed: the room the
+    // hero falls into out of its bottom (empty: none), its echo, the swarms
+    // and birds of the view activation and the zone the swarms keep to.
+    Str31 fallLevel{};
+    uint8_t echoHall{}, echoCave{};
+    uint8_t mosquitoSwarms{}, birdFlocks{}, dayBirds{};
+    Rect swarmZone{};
+    // The big bird's waiting: set once in a room, kept over its restarts.
+    uint8_t bigBirdTimersSet{};
+    int16_t bigBirdDelay{}, bigBirdCountdown{};
 };

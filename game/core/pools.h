@@ -71,6 +71,10 @@ bool FindFreeSlot(Array<Sprite>& pool, Cursor& cursor) {
     return false;
 }
 
+// The free generator with the highest index, reset, generNum on it; none
+// (generNum -1) when all are in use.
+Generator* TakeGenerator();
+
 // The engine sprite types of five pools: items 3, weapons 4, pests 2, crows
 // 6, hopping buckets 7. Once, after the resources are loaded.
 void AssignSpriteTypes();

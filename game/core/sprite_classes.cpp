@@ -64,6 +64,7 @@ void Weapon::Reset() {
     SpriteBaseVT::Reset();
     falling = onFloor = 0;
     weapByte1 = weapByte2 = weapByte3 = 0;
+    blocked = 0;
     weapLong1 = weapLong2 = -1;
     master = nullptr;
 }

@@ -49,6 +49,21 @@
 // (the black knight's alert) -> attached;  edgeTurn (a broom's) -> byteR.
 // Items: option (fading in, floating) -> byteK;  kind -> byteJ;  bobSpeed,
 // bobTarget, bobDelay -> byte11, byte14, byte15.
+// The placers and activators of a room's objects (bosses, vultures,
+// machinery, props, henchmen, guards, the Halvek figure) by their roles:
+// frame -> base.step;  frameDelay -> base.actionCount;  prevMain ->
+// oldRect;  real -> realRect;  directionV -> dirV;  mode -> byteA;  state
+// -> byteB;  targetH, targetV -> byteC, byteD;  glow -> level;  stepDir ->
+// animDir;  kind -> byteJ;  subState -> byteM;  phase -> byteN;  alive ->
+// byteP;  engaged -> byteQ;  waitMode -> shortA;  countdown -> shortB;
+// interval -> shortC;  delay -> shortD;  waterLevel -> shortE;
+// linkedPiece -> shortF;  counter -> shortG;  arrivalDelay -> shortH;
+// cell -> longA;  speedTargetV -> longB;  angle -> longK;  lookupTable -> lookup;  tint ->
+// color;  centreDeltaH, centreDeltaV -> anchorH, anchorV;  extra, other ->
+// rect1, rect2;  diveReady -> byte2;  originCell, originPiece -> long2,
+// long3;  bounce -> real1;  itemFlag -> byte25;  spawnH, spawnV ->
+// short11, short12;  master -> attached.  A lift's state, counter and
+// stepDir are its held flag, channel and animDir (lifts.h).
 #pragma once
 
 #include <cstdint>
@@ -124,6 +139,7 @@ public:
     int8_t weapByte1{};  // a thrown knife has bounced off a wall
     int8_t weapByte2{};  // the hero lost it without meaning to: a room restart keeps it
     int8_t weapByte3{};  // drawn in front of the hero
+    int8_t blocked{};    // a henchman blocks the hero's swing with it; a whip henchman's whip
     int32_t weapLong1{}, weapLong2{};
     SpriteVT* master{};  // the holder; none while it lies loose
 };

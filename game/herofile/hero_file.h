@@ -50,6 +50,10 @@ public:
     // The secret wall at the cell of the level was broken before. No broken
     // walls are recorded yet: none was.
     bool CheckWall(ConstStringPtr, int32_t) const { return false; }
+    // The secret at the cell of the level, and the level's treasure, were
+    // found before. None is recorded yet: none was.
+    bool CheckSecret(ConstStringPtr, int32_t) const { return false; }
+    bool CheckTreasure(ConstStringPtr) const { return false; }
     // The name of the custom level set chosen for tube slot 0 to 3; empty
     // for any other slot.
     void CustomLevelsName(int8_t slot, StringPtr name) const;

@@ -84,6 +84,8 @@ void ResetLevel(uint8_t fade, uint8_t rebuild) {
     CloseDoors();
     RestartGeneratedRoom();
     if (!inLABY && !inMAZE && fade) mainLEVEL.Revert();
+    ResetObjects();
+    ActivateLevelSprites();
     if (rebuild) BuildLevelObjects(&mainLEVEL, &levelEXTRA);
     UnbuildLevelObjects(&mainLEVEL);
     PlaceObjects();

@@ -13,3 +13,5 @@ void CheckWaterClipping(SpriteVT*) {}
 void MoveMugs() {}
 void NewBroom(int16_t, int16_t, int8_t, int16_t, int16_t) { broomNum = -1; }
 bool CheckBeltRoll(SpriteVT*, uint8_t) { return false; }
+void MovePounder(int16_t) {}
+void SetCloudDelay(SpriteVT*) {}

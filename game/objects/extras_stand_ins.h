@@ -2,7 +2,8 @@
 // whose objects are not built yet: each does nothing (NewBroom makes no broom
 // and leaves broomNum at -1; CheckBeltRoll finds no belt). Their own code
 // replaces them: bombs, fireballs, storm clouds, spells, poured water,
-// torches, crushed platforms in water, mugs, brooms and belts.
+// torches, crushed platforms in water, mugs, brooms and belts, the
+// pounders' fall and rise, and the storm clouds' lightning.
 #pragma once
 
 #include <cstdint>
@@ -23,3 +24,7 @@ void MoveMugs();
 void NewBroom(int16_t h, int16_t v, int8_t facing, int16_t type, int16_t offset);
 // Rolls the sprite along a belt under it: true when it did.
 bool CheckBeltRoll(SpriteVT* sprite, uint8_t move);
+// Runs `steps` movement steps of the pounder TRAP[trapNum].
+void MovePounder(int16_t steps);
+// The storm cloud's wait before its next lightning.
+void SetCloudDelay(SpriteVT* cloud);

@@ -3,5 +3,3 @@
 #include "engine/core/call_trace.h"
 
 void ActivateViewSprites(uint8_t) { TraceCall("ActivateViewSprites"); }
-void CheckSpriteWarpExits() { TraceCall("CheckSpriteWarpExits"); }
-void LoadSpecialObjects() {}

@@ -92,7 +92,7 @@ TEST_F(WorkshopLifts, AGameRecordedOverTheLiftsPlaysBackWithTheSameState) {
     const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-workshop.ru3replay";
     // The hero steps onto the platform and rides it standing still: walking
     // on, he would run off its way into a deadly drop and the game would end.
-    const auto stepOnAndRide = [](int step) { return ScriptedStep{step < 2 ? kStepRight : 0u, 0}; };
+    const auto stepOnAndRide = [](int step) { return ScriptedStep{step < 10 && !HERO.lift ? kStepRight : 0u, 0}; };
     const std::vector<StepHashes> recorded = game.Record(file, "Workshop", 240, stepOnAndRide);
     ASSERT_EQ(recorded.size(), 240u);
     const std::vector<StepHashes> played = game.Play(file);

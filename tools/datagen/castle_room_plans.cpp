@@ -1,6 +1,7 @@
 #include "castle_room_plans.h"
 
 #include "cellar_room.h"
+#include "furnished_rooms.h"
 #include "generated_rooms.h"
 #include "hazard_room.h"
 #include "workshop_room.h"
@@ -166,12 +167,14 @@ const std::vector<PieceLegend>& RoomLegend() {
         std::vector<PieceLegend> all = legend;
         for (const PieceLegend& entry : HazardLegend()) all.push_back(entry);
         for (const PieceLegend& entry : GeneratedRoomsLegend()) all.push_back(entry);
+        for (const PieceLegend& entry : FurnishedRoomsLegend()) all.push_back(entry);
         return all;
     }();
     return withHazards;
 }
 
 const std::vector<RoomPlan>& CastleRoomPlans() {
-    static const std::vector<RoomPlan> plans = {AnteRoomII(), AnteRoom(), GreatHall(), FloodedCellar(), Workshop()};
+    static const std::vector<RoomPlan> plans = {AnteRoomII(), AnteRoom(),   GreatHall(), FloodedCellar(),
+                                                Workshop(),   MachineHall(), Belfry(),   WrapCourt()};
     return plans;
 }

@@ -1,0 +1,31 @@
+#include "engine/math/geometry.h"
+#include "game/core/action_numbers.h"
+#include "game/core/effect_spawning.h"
+#include "game/core/globals.h"
+#include "game/core/level_name.h"
+#include "game/core/pools.h"
+#include "game/herofile/hero_file.h"
+#include "game/objects/floor_fitting.h"
+#include "game/objects/props.h"
+#include "game/objects/stamps.h"
+
+bool PlaceTrophy(int32_t index, int8_t trophyIndex) {
+    const bool laboratory = IsLevel("Laboratory");
+    if (laboratory && heroFILE.replay) return false;
+    if (!FindFreeSlot(ITEM, itemNum)) return false;
+    ItemVT& trophy = ITEM[uint32_t(itemNum)];
+    trophy.Reset();
+    StartAction(trophy, action::trophy);
+    const Rect cell = mainLEVEL.GetPieceRect(index);
+    StandOnFrame(trophy, CentreH(cell), cell.bottom);
+    CheckOffsetStamp(index, -1, &trophy.base.rect);
+    trophy.longA = index;  // cell
+    trophy.base.on = 1;
+    trophy.shortG = trophyIndex;  // counter
+    if (laboratory) {
+        trophy.byteB = 1;   // state: on its stand
+        trophy.level = 32;  // glow
+    }
+    if (trophy.byteB != 1) AdjustSpriteToFloor(&trophy, 0, 0);
+    return true;
+}

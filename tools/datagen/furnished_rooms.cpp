@@ -1,0 +1,105 @@
+#include "furnished_rooms.h"
+
+namespace {
+constexpr int16_t kStampLayer = 8;
+constexpr int16_t kRows = 14;
+const char* const kBack = "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb";
+
+// A hall walled all round, the hero starting on a floor across it at row
+// 10 with two rows of cellar below.
+std::vector<const char*> Hall(const char* floor) {
+    std::vector<const char*> front(kRows, "s............................s");
+    front.front() = front.back() = "ssssssssssssssssssssssssssssss";
+    front[9] = "s...@........................s";
+    front[10] = floor;
+    return front;
+}
+}  // namespace
+
+std::vector<PieceLegend> FurnishedRoomsLegend() {
+    return {
+        {'2', 1024, kStampLayer},   // spikes from Beginner up
+        {'3', 1280, kStampLayer},   // spikes from Intermediate up
+        {'4', 1536, kStampLayer},   // spikes at Advanced only
+        {'C', 3332, kStampLayer},   // chain lift
+        {'E', 3333, kStampLayer},   // gears
+        {'O', 3588, kStampLayer},   // cogwheel
+        {'P', 10051, kStampLayer},  // pounder
+        {'Q', 10052, kStampLayer},  // pounder, out of phase
+        {'l', 1298, kStampLayer},   // log generator
+        {'o', 1299, kStampLayer},   // boulder generator
+        {'J', 3590, kStampLayer},   // rock lift
+        {'D', 2573, kStampLayer},   // falling out leads to "Dungeon"
+        {'S', 3585, kStampLayer},   // storm cloud
+        {'A', 3584, kStampLayer},   // flag
+        {'M', 3334, kStampLayer},   // wall clock
+        {'y', 10, kStampLayer},     // trophy
+        {'5', 1552, kStampLayer},   // the hall's echo
+        {'6', 1553, kStampLayer},   // the clock's loop
+        {'v', 263, kStampLayer},    // vulture, flying right
+        {'U', 264, kStampLayer},    // vulture, flying left
+        {'7', 1035, kStampLayer},   // mosquito swarms
+        {'N', 1800, kStampLayer},   // left warp zone
+        {'I', 1801, kStampLayer},   // right warp zone
+    };
+}
+
+RoomPlan MachineHall() {
+    return {.name = "Machine Hall",
+            .columns = 30,
+            .rows = kRows,
+            .back = std::vector<const char*>(kRows, kBack),
+            .front = Hall("ffffffff..ffffffffffffffffffff"),
+            .sideExits = {"Workshop"},
+            .doorExits = 0,
+            .skyMap = "Castle Sky",
+            .stamps = {"..............................", "......E.............C.........",
+                       "..............................", "..........P..Q................",
+                       "..............................", "...................O..........",
+                       "..............................", "..............................",
+                       "..............................", "o........234..........J.....l.",
+                       "..............................", "..............................",
+                       "D.............................", ".............................."}};
+}
+
+RoomPlan Belfry() {
+    return {.name = "Belfry",
+            .columns = 30,
+            .rows = kRows,
+            .back = std::vector<const char*>(kRows, kBack),
+            .front = Hall("ffffffffffffffffffffffffffffff"),
+            .sideExits = {"Workshop"},
+            .doorExits = 0,
+            .skyMap = "Castle Sky",
+            .stamps = {"5.6..7........................", "..........S...........S.......",
+                       "..............................", "...v....................U.....",
+                       "..............................", "..............................",
+                       "..............................", "...............A..............",
+                       "..............................", "........M.........y...........",
+                       "..............................", "..............................",
+                       "..............................", ".............................."}};
+}
+
+RoomPlan WrapCourt() {
+    return {.name = "Wrap Court",
+            .columns = 30,
+            .rows = kRows,
+            .back = std::vector<const char*>(kRows, kBack),
+            .front = {"ssssssssssssssssssssssssssssss", "..............................",
+                      "..............................", "..............................",
+                      "..............................", "..............................",
+                      "..............................", "..............................",
+                      "..............................", "....@.........................",
+                      "ffffffffffffffffffffffffffffff", "s............................s",
+                      "s............................s", "ssssssssssssssssssssssssssssss"},
+            .sideExits = {},
+            .doorExits = 0,
+            .skyMap = "Castle Sky",
+            .stamps = {"..............................", "N............................I",
+                       "..............................", "..............................",
+                       "..............................", "..............................",
+                       "..............................", "..............................",
+                       "..............................", "N............................I",
+                       "..............................", "..............................",
+                       "..............................", ".............................."}};
+}
