@@ -1,0 +1,121 @@
+// The furnished rooms of the sample castle in the running game: entering
+// "Machine Hall", "Belfry" and "Wrap Court" places their objects, a
+// restart places the same ones again, and a recorded visit plays back with
+// the same state and picture every step.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "game/core/game_state.h"
+#include "game/core/globals.h"
+#include "game/core/pools.h"
+#include "game/core/sound_loading.h"
+#include "game/enemies/pests/vultures.h"
+#include "game/levels/level_reset.h"
+#include "game/objects/laser_timer.h"
+#include "game/objects/warp_zones.h"
+#include "game/view/clock_drawing.h"
+#include "scenarios/scenario_script.h"
+
+namespace {
+
+// Where each object of the room's pools stands: pool, slot, action, rectangle.
+using Placed = std::vector<std::tuple<char, uint32_t, int16_t, int16_t, int16_t, int16_t, int16_t>>;
+
+template <class Pool>
+void Note(Placed& placed, char pool, Pool& sprites) {
+    for (uint32_t i = 0; i < sprites.Size(); i++) {
+        const Rect& r = sprites[i].base.rect;
+        if (sprites[i].base.on)
+            placed.emplace_back(pool, i, sprites[i].base.action, r.top, r.left, r.bottom, r.right);
+    }
+}
+
+Placed RoomObjects() {
+    Placed placed;
+    Note(placed, 't', TRAP);
+    Note(placed, 'l', LIFT);
+    Note(placed, 'p', PEST);
+    Note(placed, 'c', CLOUD);
+    Note(placed, 'e', EXTRA);
+    Note(placed, 'i', ITEM);
+    for (uint32_t i = 0; i < GENER.Size(); i++)
+        if (GENER[i].active)
+            placed.emplace_back('g', i, GENER[i].kind, GENER[i].spawnV, GENER[i].spawnH, 0, 0);
+    return placed;
+}
+
+class FurnishedRooms : public testing::Test {
+protected:
+    static void SetUpTestSuite() { GameHarness::Start(); }
+    static void TearDownTestSuite() { LeaveProgramSeams(); }
+    void SetUp() override {
+        if (!GameHarness::Start()) GTEST_SKIP() << "no display: run under xvfb-run";
+        settings.skill = 3;
+    }
+    static int Count(const Placed& placed, char pool, int16_t action) {
+        int n = 0;
+        for (const auto& p : placed) n += std::get<0>(p) == pool && std::get<2>(p) == action;
+        return n;
+    }
+
+    GameHarness game;
+    GameHarness::Settings settings;
+};
+
+TEST_F(FurnishedRooms, EachRoomShowsItsObjectsAndARestartPlacesThemAgain) {
+    game.OpenLevel("Machine Hall", settings);
+    const Placed hall = RoomObjects();
+    EXPECT_EQ(Count(hall, 't', action::spikes), 3) << "every tier at Advanced";
+    EXPECT_EQ(Count(hall, 't', action::gears), 1);
+    EXPECT_EQ(Count(hall, 't', action::pounder), 2);
+    EXPECT_EQ(Count(hall, 'l', action::chainlift), 2);
+    EXPECT_EQ(Count(hall, 'l', action::rocklift), 1);
+    EXPECT_EQ(Count(hall, 'e', action::cogwheel), 1);
+    EXPECT_EQ(Count(hall, 'g', action::logfloat) + Count(hall, 'g', action::boulder), 2);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(levelEXTRA.fallLevel + 1), levelEXTRA.fallLevel[0]),
+              "Dungeon");
+    ResetLevel(1, 1);
+    EXPECT_EQ(RoomObjects(), hall);
+
+    game.OpenLevel("Belfry", settings);
+    const Placed belfry = RoomObjects();
+    EXPECT_EQ(Count(belfry, 'c', action::lightCloud), 2);
+    EXPECT_EQ(Count(belfry, 't', action::flag), 1);
+    EXPECT_EQ(Count(belfry, 'e', action::wallclock), 1);
+    EXPECT_EQ(Count(belfry, 'i', action::trophy), 1);
+    EXPECT_EQ(vultCount, 2);
+    EXPECT_EQ(soundEchoMODE, kEchoLong);
+    EXPECT_EQ(levelEXTRA.mosquitoSwarms, 1);
+    ResetLevel(1, 1);
+    const Placed again = RoomObjects();
+    // The vultures are pushed out of the view along their flight, which
+    // the restart repeats from the same places.
+    EXPECT_EQ(again, belfry);
+
+    game.OpenLevel("Wrap Court", settings);
+    EXPECT_EQ(warpRectLEFT, (Rect{32, -352, 320, 0}));
+    EXPECT_EQ(warpRectRIGHT, (Rect{32, 960, 320, 1312}));
+}
+
+TEST_F(FurnishedRooms, ARecordedVisitPlaysBackWithTheSameHashes) {
+    for (const char* room : {"Machine Hall", "Belfry"}) {
+        SCOPED_TRACE(room);
+        const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-furnished.ru3replay";
+        const auto walk = [](int step) {
+            return ScriptedStep{step < 10 ? kStepRight : step < 20 ? kStepLeft : 0u, 0};
+        };
+        const std::vector<StepHashes> recorded = game.Record(file, room, 90, walk, settings);
+        ASSERT_EQ(recorded.size(), 90u);
+        const std::vector<StepHashes> played = game.Play(file, settings);
+        ASSERT_GE(played.size(), recorded.size());
+        for (size_t i = 0; i < recorded.size(); i++) {
+            ASSERT_EQ(played[i].state, recorded[i].state) << "step " << i;
+            ASSERT_EQ(played[i].pixels, recorded[i].pixels) << "step " << i;
+        }
+    }
+}
+
+}  // namespace
