@@ -2,6 +2,12 @@
 // place of a frame-based sprite. The swinging ropes, the tumbling chopper
 // pack, the swinging blade, the catapult's arm and bowl and the chandelier
 // (also the throne) are free sprites.
+//
+// The placers and movers know fields by their roles: action -> value1 (1
+// chandelier, 31 throne, 324 rope);  centreH, centreV -> long1, long2;
+// shakeDX, dropSpeed, swingSpeed, swingDirection, shakeCount -> flag2 ..
+// flag6 (signed values in the bytes);  creakPlayed, hit -> flag9, flag10;
+// clipRect -> clip;  angularSpeed -> angleSpeed;  quad -> rect.
 #pragma once
 
 #include <cstdint>

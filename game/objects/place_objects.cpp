@@ -8,6 +8,7 @@
 #include "game/core/sound_channels.h"
 #include "game/core/sound_loading.h"
 #include "game/core/sound_objects.h"
+#include "game/bosses/black_knight/throne.h"
 #include "game/enemies/henchman_activation.h"
 #include "game/enemies/pests/vultures.h"
 #include "game/herofile/hero_file.h"
@@ -18,6 +19,7 @@
 #include "game/objects/props.h"
 #include "game/objects/secrets.h"
 #include "game/objects/stamp_placement.h"
+#include "game/objects/swinging_objects.h"
 #include "game/objects/warp_zones.h"
 #include "game/view/clock_drawing.h"
 
@@ -29,6 +31,8 @@ constexpr uint16_t kClockLoopStamp = 1553, kWindLoopStamp = 1555;
 constexpr uint16_t kTowerClock = 4238;
 constexpr uint16_t kForwardLaser = 3591, kBackwardLaser = 3592;
 constexpr uint16_t kTrapDoor = 1320;
+constexpr uint16_t kThrone = 13359;
+constexpr uint16_t kCatapult = 2445;
 constexpr uint16_t kTrophyStand = 17869;
 constexpr uint16_t kFirstTreasure = 3920, kLastTreasure = 3939;
 constexpr int16_t kClockSize = 56;
@@ -67,6 +71,7 @@ void PlaceCell(int32_t cell, PlacementRun& run, int8_t skill) {
         const int16_t row = mainLEVEL.sizeX;
         RevealSecret(int16_t(cell % row), int16_t(cell / row), nullptr);
     }
+    if (mainLEVEL.GetPiece(6, cell) == kCatapult) PlaceCatapult(rect, cell);
     if (mainLEVEL.GetPiece(7, cell) == kTowerClock) PlaceTowerClock(rect);
     const uint16_t stamp = mainLEVEL.GetPiece(kStampLayer, cell);
     if (stamp == kClockLoopStamp || stamp == kWindLoopStamp) {
@@ -99,6 +104,9 @@ void PlaceObjects() {
     for (int32_t cell = 0; cell < cells; cell++) {
         const uint16_t stamp = mainLEVEL.GetPiece(kStampLayer, cell);
         if (stamp == kForwardLaser || stamp == kBackwardLaser) PlaceLaser(cell, stamp, run.laserCount);
+    }
+    for (int32_t cell = cells - 1; cell >= 0; cell--) {
+        if (mainLEVEL.GetPiece(kStampLayer, cell) == kThrone) PlaceThrone(mainLEVEL.GetPieceRect(cell), cell);
     }
     for (int32_t cell = cells - 1; cell >= 0; cell--) PlaceCell(cell, run, skill);
     if (!run.loopFound) StopLoopChannel(loopCHAN[0]);

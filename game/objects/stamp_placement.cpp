@@ -10,6 +10,7 @@
 #include "game/objects/piece_params.h"
 #include "game/objects/props.h"
 #include "game/objects/stamps.h"
+#include "game/objects/swinging_objects.h"
 #include "game/objects/warp_zones.h"
 
 namespace {
@@ -77,6 +78,8 @@ const StampPlacement kStampPlacements[] = {
      [](const StampCell& c, PlacementRun&) { vultMaxRight = Shifted(c).right; }},
     {2823, 2823, kNovice, kAdvanced,
      [](const StampCell& c, PlacementRun&) { vultMaxBottom = Shifted(c).bottom; }},
+    {3328, 3331, kNovice, kAdvanced,
+     [](const StampCell& c, PlacementRun&) { PlaceSwingRope(c.rect, c.index, c.piece); }},
     {3332, 3332, kNovice, kAdvanced, [](const StampCell& c, PlacementRun&) { PlaceChains(c.index, c.rect); }},
     {3333, 3333, kNovice, kAdvanced, [](const StampCell& c, PlacementRun&) { PlaceGears(c.index, c.rect); }},
     {3588, 3588, kNovice, kAdvanced,
@@ -84,12 +87,14 @@ const StampPlacement kStampPlacements[] = {
     {3334, 3334, kNovice, kAdvanced, [](const StampCell& c, PlacementRun&) { PlaceClock(c.index); }},
     {3584, 3584, kNovice, kAdvanced, [](const StampCell& c, PlacementRun&) { PlaceFlag(c.rect, c.index); }},
     {3585, 3585, kNovice, kAdvanced, [](const StampCell& c, PlacementRun&) { PlaceCloud(c.rect); }},
+    {3587, 3587, kNovice, kAdvanced, [](const StampCell& c, PlacementRun&) { PlaceSwingBlade(c.rect, c.index); }},
     {3590, 3590, kNovice, kAdvanced,
      [](const StampCell& c, PlacementRun&) { PlaceRockLift(c.rect, c.index); }},
     {3593, 3593, kNovice, kAdvanced, [](const StampCell& c, PlacementRun&) { CheckLaserTimerTags(c.index); }},
     {8614, 8614, kNovice, kAdvanced, [](const StampCell& c, PlacementRun&) { PlaceWizard(c.rect, c.index); }},
     {10051, 10052, kNovice, kAdvanced,
      [](const StampCell& c, PlacementRun&) { PlacePounder(c.index, c.rect, c.piece); }},
+    {13358, 13358, kNovice, kAdvanced, [](const StampCell& c, PlacementRun&) { PlaceChandelier(c.rect, c.index); }},
     {15243, 15243, kNovice, kAdvanced,
      [](const StampCell& c, PlacementRun&) { PlaceWitch(c.rect, c.index); }},
     {19125, 19125, kNovice, kAdvanced, [](const StampCell& c, PlacementRun&) { PlaceHalvekFigure(c.rect); }},

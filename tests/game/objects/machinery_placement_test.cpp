@@ -5,6 +5,7 @@
 
 #include "game/objects/furnishing_fixture.h"
 #include "game/objects/laser_timer.h"
+#include "game/objects/swinging_objects.h"
 #include "game/objects/machinery.h"
 
 namespace {
@@ -111,6 +112,32 @@ TEST_F(Furnishing, GeneratorsDriftInwardOrWithTheRiver) {
     PlaceBoulderGenerator(Cell(29, 10), mainLEVEL.GetPieceRect(Cell(29, 10)));
     EXPECT_EQ(GENER[12].spawnH, 944 + 32);
     EXPECT_EQ(GENER[12].param, -1);
+}
+
+TEST_F(Furnishing, SwingingObjectsStartAtTheirAnglesOneOfEachARoom) {
+    for (FreeSprite* single : {&swingBLADE, &CHAND, &CATAPULT}) single->active = 0;
+    for (uint32_t i = 0; i < ROPE.Size(); i++) ROPE[i].active = 0;
+    Stamp(3, 4, 3329);
+    Stamp(9, 4, 3330);
+    Stamp(15, 4, 3331);  // a third rope finds no free one
+    Stamp(5, 8, 3587);
+    Stamp(12, 8, 3587);
+    Stamp(7, 2, 13358);
+    mainLEVEL.SetPiece(6, Cell(20, 10), 2445);
+    PlaceObjects();
+    EXPECT_EQ(ROPE[1].Angle(), 35.0f) << "3331, met first";
+    EXPECT_EQ(int8_t(ROPE[1].flag5), -1);
+    EXPECT_EQ(ROPE[0].Angle(), 145.0f);
+    EXPECT_EQ(ROPE[0].long1, 9 * 32 + 16);
+    EXPECT_EQ(ROPE[0].value1, 324);
+    EXPECT_TRUE(swingBLADE.active);
+    EXPECT_EQ(swingBLADE.Angle(), 128.0f);
+    EXPECT_EQ(CHAND.value1, 1);
+    EXPECT_EQ(CHAND.Angle(), 93.0f);
+    EXPECT_EQ(CATAPULT.Angle(), 334.0f);
+    EXPECT_EQ(CATAPULT.rect.scale, 0x8000);
+    for (FreeSprite* single : {&swingBLADE, &CHAND, &CATAPULT}) single->active = 0;
+    for (uint32_t i = 0; i < ROPE.Size(); i++) ROPE[i].active = 0;
 }
 
 }  // namespace
