@@ -1,6 +1,7 @@
 // Placing a room's props from their stamps and pieces, when it is entered
 // or restarted: storm clouds, flags, wall clocks, trophies and the room's
-// treasure. Each takes a slot of its pool; a full pool places nothing.
+// treasure; and the armour, as its marker comes near the view. Each takes
+// a slot of its pool; a full pool places nothing.
 #pragma once
 
 #include <cstdint>
@@ -20,3 +21,8 @@ bool PlaceTrophy(int32_t index, int8_t trophyIndex);
 // The room's treasure, showing the layer-4 piece it stands for, which
 // leaves the layer. A treasure already found only clears its piece.
 bool PlaceTreasure(int32_t index);
+// Armour piece 0 to 3 (helmet, body armour, gauntlets, boots) of the
+// markers 8610 to 8613 as they come near the view: on the floor, or on the
+// black knight's throne while it stands. A piece the hero holds only
+// clears its marker.
+bool PlaceArmor(int32_t index, int8_t piece);

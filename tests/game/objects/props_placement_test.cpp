@@ -3,6 +3,7 @@
 // which keeps its piece while the item pool is full.
 #include <gtest/gtest.h>
 
+#include "game/bosses/black_knight/throne.h"
 #include "game/core/game_state.h"
 #include "game/objects/furnishing_fixture.h"
 #include "game/objects/props.h"
@@ -75,6 +76,25 @@ TEST_F(Furnishing, AWallClockStandsWithoutAMoveToDraw) {
     EXPECT_EQ(clock.moveDelta, Point{});
     for (uint32_t i = 0; i < EXTRA.Size(); i++) EXTRA[i].base.on = 1;
     EXPECT_FALSE(PlaceClock(Cell(3, 4)));
+}
+
+TEST_F(Furnishing, ArmourRestsOnTheThroneOrGoesWhenHeld) {
+    heroFILE.armor[1] = 1;
+    Stamp(4, 4, 8611);
+    EXPECT_FALSE(PlaceArmor(Cell(4, 4), 1));
+    EXPECT_EQ(mainLEVEL.GetPiece(8, Cell(4, 4)), 0) << "the hero holds it: the marker goes";
+    heroFILE.armor[1] = 0;
+
+    CHAND.active = 0;
+    SheetsHold("Black Knight's Throne");
+    PlaceThrone(mainLEVEL.GetPieceRect(Cell(10, 6)), Cell(10, 6));
+    ASSERT_TRUE(PlaceArmor(Cell(10, 5), 2));
+    const ItemVT& gauntlets = ITEM[31];
+    const Rect throne = CHAND.GetBounds();
+    EXPECT_EQ(gauntlets.base.step, 2);
+    EXPECT_EQ(gauntlets.byteB, 1);
+    EXPECT_EQ(gauntlets.base.rect.top, throne.top + (throne.bottom - throne.top) / 2 + 8 - 8);
+    CHAND.active = 0;
 }
 
 }  // namespace
