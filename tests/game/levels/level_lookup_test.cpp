@@ -73,7 +73,9 @@ TEST_F(LevelLookup, FindsTheExactNameInThePackageThenTheSetsInFolderOrder) {
         uint8_t fromSet = 7;
         EXPECT_EQ(FindLevelFile(c.name, c.setName, &file, &fromSet), c.found);
         EXPECT_EQ(fromSet, c.fromSet);
-        if (c.found) EXPECT_EQ(file.ref.path, root + c.where + "/" + c.name + ".plist");
+        if (c.found) {
+            EXPECT_EQ(file.ref.path, root + c.where + "/" + c.name + ".plist");
+        }
         EXPECT_EQ(mainLEVEL.customFile != nullptr, c.fromSet == 1) << "the set in use is recorded";
     }
 }

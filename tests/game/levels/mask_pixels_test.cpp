@@ -141,7 +141,9 @@ TEST_F(MaskPixels, DoorLinksAreTheNamedStampsByTheExitAreaElseByTheDoorArea) {
         int16_t h = c.startH, v = c.startH == 150 ? 80 : 170;
         Rect area{};
         EXPECT_EQ(GetDoorExitPiece(h, v, &search, &area), c.link);
-        if (c.link) EXPECT_EQ((Point{v, h}), c.after);
+        if (c.link) {
+            EXPECT_EQ((Point{v, h}), c.after);
+        }
     }
 
     int16_t h = 150, v = 80;

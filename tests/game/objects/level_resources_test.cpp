@@ -87,7 +87,9 @@ TEST_F(LevelResources, TheLaterLoopWins) {
         loopSND[0] = nullptr;
         LoadSpecialObjects();
         EXPECT_EQ(loopSND[0], c.loop);
-        if (c.loop) EXPECT_TRUE(Asked(c.name));
+        if (c.loop) {
+            EXPECT_TRUE(Asked(c.name));
+        }
     }
     EXPECT_TRUE(Disposed(&riverSND));
     EXPECT_TRUE(Disposed(&fireplaceSND)) << "left with the room that had it";
