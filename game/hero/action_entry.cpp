@@ -27,12 +27,16 @@ void FitToFrame(Hero& hero, int8_t side, FitV v) {
     }
 }
 
-void EnterAction(Hero& hero, int16_t action, int8_t step, int8_t side, FitV v) {
+void TakeAction(Hero& hero, int16_t action, int8_t step) {
     hero.base.prevAction = hero.base.action;
     if (action >= 0 && action < kFrameArrayCount) hero.base.SetFrame(frameLIST[action]);
     hero.base.action = action;
     hero.base.step = step;
     hero.base.actionCount = 0;
     hero.DisableParts();
+}
+
+void EnterAction(Hero& hero, int16_t action, int8_t step, int8_t side, FitV v) {
+    TakeAction(hero, action, step);
     FitToFrame(hero, side, v);
 }

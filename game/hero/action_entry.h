@@ -16,9 +16,12 @@ enum class FitV : int8_t { bottom, top, centre };
 inline int8_t BackEdge(const Hero& hero) { return int8_t(-hero.facing); }
 inline int8_t FrontEdge(const Hero& hero) { return hero.facing; }
 
-// prevAction = action; the frame array of `action`; action, step; the
-// frame hold (actionCount) 0; the parts off; then the rectangle fitted to
-// frame `step` of the new array (its size left in rectW and rectH).
+// Takes the action at the step without moving: prevAction = action; the
+// frame array of `action`; action, step; the frame hold (actionCount) 0;
+// the parts off.
+void TakeAction(Hero& hero, int16_t action, int8_t step);
+// TakeAction, then the rectangle fitted to frame `step` of the new array
+// (its size left in rectW and rectH).
 void EnterAction(Hero& hero, int16_t action, int8_t step, int8_t side, FitV v);
 // The rectangle fitted to the size of the current frame, without an action
 // change.

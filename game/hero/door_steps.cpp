@@ -17,6 +17,7 @@
 #include "game/hero/hero_harm.h"
 #include "game/hero/hero_sound.h"
 #include "game/hero/hero_standing.h"
+#include "game/hero/climbing_steps.h"
 #include "game/hero/hero_steps.h"
 #include "game/hero/player_input.h"
 #include "game/herofile/hero_file.h"

@@ -14,7 +14,7 @@ constexpr int16_t mstarStance = -130;
 constexpr int16_t gaveUp = -1;
 
 // The chopper pack.
-constexpr int16_t chopstrap = 42, chopland = 43, chopfly = 44, chopturn = 45, chopfall = 46, choplean = 47,
+constexpr int16_t chopget = 41, chopstrap = 42, chopland = 43, chopfly = 44, chopturn = 45, chopfall = 46, choplean = 47,
                   chopdie = 48, armlever = 49;
 
 // The hero's body, arms and legs.

@@ -30,6 +30,7 @@
 #include "game/hero/hero_sound.h"
 #include "game/hero/hero_standing.h"
 #include "game/hero/hero_steps.h"
+#include "game/hero/turning_steps.h"
 #include "game/hero/hero_weapons.h"
 #include "game/hero/wall_steps.h"
 #include "game/hero/player_input.h"

@@ -23,6 +23,7 @@
 #include "game/hero/player_input.h"
 #include "game/hero/powers.h"
 #include "game/hero/stairs.h"
+#include "game/hero/up_action.h"
 #include "game/herofile/hero_file.h"
 #include "game/screens/help_system.h"
 

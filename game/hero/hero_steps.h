@@ -6,13 +6,10 @@
 
 #include <cstdint>
 
-// A turn enters the hero's next action at once: standing for none.
-void HeroSteps_Turn();
 void HeroSteps_Items();
 void HeroSteps_Shield();
 void HeroSteps_Weapon();
-// Climbing, the stairs and ropes, and the chopper pack's actions.
-void HeroSteps_Climb();
+// The chopper pack's actions.
 void HeroSteps_Chopper();
 void AnimateHeroParts();
 

@@ -70,17 +70,6 @@ void CentreOn(Hero& hero, int16_t h, int16_t v) {
         if (hero.parts[p].on) OffsetRect(&hero.parts[p].rect, dh, dv);
 }
 
-// Takes the action at the step without moving: the frame array, step timer
-// 0, parts off, the previous action noted.
-void TakeAction(Hero& hero, int16_t action, int8_t step) {
-    hero.base.prevAction = hero.base.action;
-    hero.base.SetFrame(frameLIST[action]);
-    hero.base.action = action;
-    hero.base.step = step;
-    hero.base.actionCount = 0;
-    hero.DisableParts();
-}
-
 void Shift(Hero& hero, int16_t dh, int16_t dv) { OffsetRect(&hero.base.rect, dh, dv); }
 
 // The full property of a level piece, from its set's record.

@@ -7,6 +7,6 @@ HelpSystem helpSYST;
 void TrainingProcess() { TraceCall("TrainingProcess"); }
 
 void HelpSystem::EnableAll() {
-    allowThrow = allowStairs = allowLadders = allowDoors = allowTeleport = allowWeapons = allowDuck = allowJump =
+    allowUp = allowThrow = allowStairs = allowLadders = allowDoors = allowTeleport = allowWeapons = allowDuck = allowJump =
         allowRun = allowCrawl = allowSideExits = 1;
 }

@@ -14,7 +14,7 @@ struct HelpSystem {
     uint8_t active = 0;
     int16_t stage = 0;  // the training stage reached
     // One switch per player control; outside training all are on.
-    uint8_t allowThrow = 1, allowStairs = 1, allowLadders = 1, allowDoors = 1, allowTeleport = 1,
+    uint8_t allowUp = 1, allowThrow = 1, allowStairs = 1, allowLadders = 1, allowDoors = 1, allowTeleport = 1,
             allowWeapons = 1, allowDuck = 1, allowJump = 1, allowRun = 1, allowCrawl = 1, allowSideExits = 1;
 };
 

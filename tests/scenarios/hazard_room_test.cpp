@@ -21,6 +21,7 @@
 #include "game/hero/hero_jumping.h"
 #include "game/hero/hero_standing.h"
 #include "scenarios/hero_placement.h"
+#include "scenarios/scenario_test.h"
 #include "support/game_harness.h"
 
 namespace {
@@ -28,32 +29,18 @@ namespace {
 constexpr const char* kRoom = "Hazard Room";
 constexpr int kCell = 32;
 
-class HazardRoom : public testing::Test {
+class HazardRoom : public SteppedScenario {
 protected:
-    static void SetUpTestSuite() { GameHarness::Start(); }
-    static void TearDownTestSuite() { LeaveProgramSeams(); }
     void SetUp() override {
-        if (!GameHarness::Start()) GTEST_SKIP() << "no display: run under xvfb-run";
+        SteppedScenario::SetUp();
+        if (IsSkipped()) return;
         settings.lives = 3;
         game.OpenLevel(kRoom, settings);
     }
 
     static void PlaceHero(int column, int feetRow) { PlaceHeroStanding(column, feetRow); }
 
-    // Steps with the bits until `done` holds; false when it never does
-    // within the limit. `each` sees every step.
-    bool StepUntil(uint32_t bits, const std::function<bool()>& done, int limit = 200,
-                   const std::function<void()>& each = [] {}) {
-        for (int i = 0; i < limit; i++) {
-            game.Step(bits);
-            each();
-            if (done()) return true;
-        }
-        return false;
-    }
-
     GameHarness::Settings settings;
-    GameHarness game;
 };
 
 TEST_F(HazardRoom, ThePitKillsAndTheRoomRestartsFromTheStartWithALifeLess) {

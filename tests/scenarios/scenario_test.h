@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "support/game_harness.h"
 
 class ScenarioTest : public testing::Test {
@@ -14,4 +16,22 @@ protected:
     void SetUp() override {
         if (!GameHarness::Start()) GTEST_SKIP() << "no display: run under xvfb-run";
     }
+};
+
+// A scenario that steps one game until something holds.
+class SteppedScenario : public ScenarioTest {
+protected:
+    // Steps with the bits until `done` holds; false when it never does
+    // within the limit. `each` sees every step.
+    bool StepUntil(uint32_t bits, const std::function<bool()>& done, int limit = 200,
+                   const std::function<void()>& each = [] {}) {
+        for (int i = 0; i < limit; i++) {
+            game.Step(bits);
+            each();
+            if (done()) return true;
+        }
+        return false;
+    }
+
+    GameHarness game;
 };

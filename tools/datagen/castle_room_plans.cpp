@@ -1,6 +1,7 @@
 #include "castle_room_plans.h"
 
 #include "cellar_room.h"
+#include "climbing_rooms.h"
 #include "furnished_rooms.h"
 #include "generated_rooms.h"
 #include "hazard_room.h"
@@ -99,10 +100,14 @@ RoomPlan AnteRoom() {
             .skyMap = ""};
 }
 
-// Two screens high: a shaft of platforms for vertical scrolling.
+// Two screens high: a shaft of platforms for vertical scrolling; stairs up
+// from the floor to a landing on the left, a rung ladder up to the lowest
+// platform and a plain ladder at the right wall up through the ceiling into
+// "Upper Gallery".
 RoomPlan GreatHall() {
     RoomPlan hall{.name = "Great Hall", .columns = 30, .rows = 28, .back = {}, .front = {},
-                  .sideExits = {"Ante Room ll"}, .doorExits = 0, .skyMap = "Castle Sky"};
+                  .sideExits = {"Ante Room ll", "", "Upper Gallery"}, .doorExits = 0, .skyMap = "Castle Sky",
+                  .pieceSets = {"Great Hall Stairs", "Ladders"}};
     hall.back = {
         "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb", "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb", "bbbbwwwwbbbbbbbbbbbbbbwwwwbbbb",
         "bbbbwwwwbbbbbbbbbbbbbbwwwwbbbb", "bbbbwwwwbbbbbbbbbbbbbbwwwwbbbb", "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
@@ -116,16 +121,28 @@ RoomPlan GreatHall() {
         "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
     };
     hall.front = {
-        "ssssssssssssssssssssssssssssss", "s............................s", "s............................s",
-        "s............................s", "s............................s", "s....ffffff.........ffffff...s",
-        "s............................s", "s..t......................t..s", "s.........ffffffffff.........s",
-        "s............................s", "s............................s", "s............................s",
-        "s...ffff..............ffff...s", "s............................s", "s............................s",
-        "s.........ffffffffff.........s", "s............................s", "s............................s",
-        "s............................s", "s...ffff..............ffff...s", "s............................s",
-        "s..t......................t..s", "s.........ffffffffff.........s", "s............................s",
-        "s............................s", ".............................s", "..........hh.................s",
+        "ssssssssssssssssssssssssssss|s", "s...........................|s", "s...........................|s",
+        "s...........................|s", "s...........................|s", "s....ffffff.........ffffff..|s",
+        "s...........................|s", "s..t......................t.|s", "s.........ffffffffff........|s",
+        "s...........................|s", "s...........................|s", "s...........................|s",
+        "s...ffff..............ffff..|s", "s...........................|s", "s...........................|s",
+        "s.........ffffffffff........|s", "s...........................|s", "s...........................|s",
+        "s...........................|s", "s...ffff..............ffff..|s", "s...........................|s",
+        "s..t......................t.|s", "s.........ffffffffff........|s", "s..................=........|s",
+        "s..................=........|s", ".......___.........=........|s", "...../....hh.......#........|s",
         "ffffffffffffffffffffffffffffff",
+    };
+    hall.stamps = {
+        "............................^.", "..............................", "..............................",
+        "..............................", "..............................", "..............................",
+        "..............................", "..............................", "..............................",
+        "..............................", "..............................", "..............................",
+        "..............................", "..............................", "..............................",
+        "..............................", "..............................", "..............................",
+        "..............................", "..............................", "..............................",
+        "..............................", "..............................", "..............................",
+        "..............................", ".......\\......................", "..@...........................",
+        "..............................",
     };
     return hall;
 }
@@ -168,13 +185,15 @@ const std::vector<PieceLegend>& RoomLegend() {
         for (const PieceLegend& entry : HazardLegend()) all.push_back(entry);
         for (const PieceLegend& entry : GeneratedRoomsLegend()) all.push_back(entry);
         for (const PieceLegend& entry : FurnishedRoomsLegend()) all.push_back(entry);
+        for (const PieceLegend& entry : ClimbingLegend()) all.push_back(entry);
         return all;
     }();
     return withHazards;
 }
 
 const std::vector<RoomPlan>& CastleRoomPlans() {
-    static const std::vector<RoomPlan> plans = {AnteRoomII(), AnteRoom(),   GreatHall(), FloodedCellar(),
-                                                Workshop(),   MachineHall(), Belfry(),   WrapCourt()};
+    static const std::vector<RoomPlan> plans = {AnteRoomII(),    AnteRoom(), GreatHall(),   UpperGallery(),
+                                                FloodedCellar(), Workshop(), MachineHall(), Belfry(),
+                                                WrapCourt()};
     return plans;
 }

@@ -24,6 +24,7 @@ enum class MaskShape : uint8_t {
     kRisingRight,  // below the diagonal from the bottom left to the top right
     kRisingLeft,   // below the diagonal from the top left to the bottom right
     kStepBand,     // the bottom ten rows: a step a runner trips over
+    kLandingBand,  // rows 4 to 11: the floor at the head of stairs
 };
 
 struct MaskTile {
@@ -49,6 +50,7 @@ constexpr MaskTile kMaskTiles[] = {
     {13, 140, MaskShape::kStepBand},  // step
     {14, 4, MaskShape::kFull},        // low ceiling
     {15, 40, MaskShape::kFull},       // lava
+    {16, 140, MaskShape::kLandingBand},  // stair landing
 };
 
 bool InShape(MaskShape shape, int h, int v) {
@@ -65,6 +67,8 @@ bool InShape(MaskShape shape, int h, int v) {
             return v >= h;
         case MaskShape::kStepBand:
             return v >= kTileSize - 10;
+        case MaskShape::kLandingBand:
+            return v >= 4 && v < 12;
     }
     return false;
 }

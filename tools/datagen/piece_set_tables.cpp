@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "cellar_room.h"
+#include "climbing_rooms.h"
 #include "generated_room_sets.h"
 #include "hazard_room.h"
 
@@ -90,6 +91,7 @@ const std::vector<SamplePieceSet>& SamplePieceSets() {
         std::vector<SamplePieceSet> all = {BasicAssembly(), BasicStamps()};
         for (SamplePieceSet& set : CellarPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : HazardPieceSets()) all.push_back(std::move(set));
+        for (SamplePieceSet& set : ClimbingPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : GeneratedRoomPieceSets()) all.push_back(std::move(set));
         return all;
     }();

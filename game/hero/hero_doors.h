@@ -1,0 +1,10 @@
+// The hero walks into a door: he turns into the scene, centred on the
+// door, and the hero file records the door's link and the level it leads
+// to; the door walk's steps and the level change follow.
+#pragma once
+
+#include <cstdint>
+
+// h: the door's horizontal centre; doorStamp: its link stamp (1792 to 1799),
+// or -1 in the hedge maze. Any other stamp outside the maze does nothing.
+void HeroEnterDoor(int16_t h, int32_t doorStamp);

@@ -1,0 +1,31 @@
+// The probes and placings the hero's climbing and door routines share: a
+// piece looked up under a level pixel, the test that the hero stands inside
+// a window around it, and recentring him on a point with his parts.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/types.h"
+
+class Hero;
+
+// The cell under a level pixel (clamped into the level), its rectangle, the
+// piece of one layer there and the rectangle's horizontal centre.
+struct PieceProbe {
+    int32_t cell;
+    Rect rect;
+    uint16_t piece;
+    int16_t pc;
+};
+PieceProbe ProbePiece(int16_t h, int16_t v, int8_t layer);
+
+// The piece of the layer at the cell, or -1 when the cell lies outside the
+// level's cells.
+int32_t PieceOrNone(int8_t layer, int32_t cell);
+
+// The hero's rectangle lies strictly between the two columns.
+bool HeroLiesWithin(const Hero& hero, int32_t left, int32_t right);
+
+// The rectangle at the current frame's size centred on (h, v); the enabled
+// parts follow the centre horizontally, and vertically too when asked.
+void RecentreHero(Hero& hero, int16_t h, int16_t v, bool partsBothWays);

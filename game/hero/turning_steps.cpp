@@ -1,0 +1,308 @@
+#include "game/hero/turning_steps.h"
+
+#include "engine/app/random.h"
+#include "engine/levels/level.h"
+#include "engine/math/geometry.h"
+#include "engine/sprites/sprite_alignment.h"
+#include "engine/text/strings.h"
+#include "game/core/frame_registry.h"
+#include "game/core/game_state.h"
+#include "game/core/globals.h"
+#include "game/core/sound_channels.h"
+#include "game/core/sound_layer.h"
+#include "game/core/sound_objects.h"
+#include "game/core/sprite_moves.h"
+#include "game/hero/action_entry.h"
+#include "game/hero/hero_actions.h"
+#include "game/hero/hero_animators.h"
+#include "game/hero/hero_harm.h"
+#include "game/hero/hero_probes.h"
+#include "game/hero/hero_standing.h"
+#include "game/hero/powers.h"
+#include "game/herofile/hero_file.h"
+#include "game/levels/hedge_maze/hedge_maze.h"
+#include "game/levels/level_entry.h"
+#include "game/screens/status_bar.h"
+
+namespace {
+Hero& H = HERO;
+
+constexpr int16_t kTubeMode = 9, kStairDoorMode = 164, kHatchMode = 230, kGiveUpMode = 204;
+constexpr int16_t kHandbookMode = 11, kKeyboardMode = 8, kArcadeMode = 13, kGroanMode = 15, kCogwheelMode = 333,
+                  kUnlockMode = 3;
+constexpr uint16_t kStairDoorPiece = 9594;
+
+void Move(int16_t dh, int16_t dv) { OffsetSprite_VT(H, dh, dv); }
+void Take(int16_t action, int8_t step, int8_t side, FitV v) { EnterAction(H, action, step, side, v); }
+// The level in play was read with the built-in levels' key.
+bool FromPackage() { return JX_EqualString(mainLEVEL.cryptKey, builtInCryptKEY, true, true); }
+bool ScriptedPose() { return H.shortA == 5 || H.shortA == 7 || H.shortA == 12; }
+
+void SetFacing(int8_t facing) {
+    H.facing = facing;
+    H.base.flipH = facing == -1 ? 1 : 0;
+}
+
+// The rung ladder's sound: pitch 47 or 48 by a traced draw.
+void PlayRung() { PlaySound_RU3(&rungSND, heroCHAN, &H.base.drawRect, 256, uint8_t(47 + RandomOf(2)), 0); }
+
+void PlayClimb() {
+    H.count0 = int32_t(FreeChanRU3());  // climbChan
+    PlaySound_RU3(&climbSND, uint32_t(H.count0), &H.base.drawRect, 255, 60, 0);
+}
+
+void HeroSound(ALSound* sound) { PlaySound_RU3(sound, heroCHAN, &H.base.drawRect, 255, 60, 0); }
+
+// Turned toward the viewer, forward: frame 1, then the next action.
+void TurnForwardEnded() {
+    if (ScriptedPose()) return;
+    if (H.shortA == kTubeMode) {
+        if (H.shortB != 0) {
+            H.shortB--;
+            return;
+        }
+        Take(act::fall, 0, 0, FitV::bottom);
+        H.speedV -= 32;
+        H.shortB = 15;
+        return;
+    }
+    const int16_t next = H.base.nextAction;
+    if (next == act::enterdoor) {
+        HeroStand();
+        CalcMazeRoom(-1);
+        if (!inMAZE)
+            GoToLevel("Courtyard", 0, "");
+        else
+            GoToLevel("", FromPackage() ? 0 : 1, "");
+        return;
+    }
+    if (next == act::storeweap) {
+        AlignNextAction(&H, act::storeweap, 0, 6, -1);
+    } else {
+        const int16_t before = H.base.prevAction;
+        Take(next, 0, 0, FitV::bottom);
+        if (before == act::orbget) H.base.prevAction = act::orbget;
+    }
+    switch (H.base.action) {
+        case act::putaway:
+            OffsetSprite(H, int16_t(-2 * H.facing), 0);
+            H.shortB = 1;
+            break;
+        case act::teleport: HeroTeleport(); break;
+        case act::giveup: H.base.actionCount = 1; break;
+        default: break;
+    }
+}
+
+void StepTurnForward() {
+    if (H.animDir == -1) {
+        AnimateHero_TurnForw(H);
+    } else if (H.animDir == 1) {
+        if (H.base.step <= 0) {
+            H.base.step++;
+            FitToFrame(H, FrontEdge(H), FitV::bottom);
+        } else {
+            TurnForwardEnded();
+        }
+    }
+}
+
+// The ladder's rungs choose the frame a climb from its foot starts at.
+void StartLadderClimb() {
+    Move(int16_t(-2 * H.facing), 0);
+    switch (H.longA) {  // target
+        case 3192: case 3193: case 3198: case 3199: case 3707: case 3708:
+            H.base.step = 0;
+            Move(0, 6);
+            break;
+        case 3195: case 3196: case 3448: case 3449: case 3454: case 3455:
+            H.base.step = 2;
+            Move(0, 6);
+            break;
+        case 3451: case 3452: case 3704: case 3705: case 3710: case 3711:
+            H.base.step = 1;
+            Move(0, 2);
+            break;
+        default: break;
+    }
+    FitToFrame(H, 0, FitV::bottom);
+    Move(0, -8);
+}
+
+void StartLadderTop() {
+    const bool plain = H.onStairs == 0;  // floorSound
+    if (H.dirV == -1) {
+        Take(act::endclimb, 0, 0, FitV::bottom);
+        if (plain && H.heroByte19 == 0) PlayClimb();  // climbSoundWait
+        H.animDir = 1;
+    } else if (H.dirV == 1) {
+        H.base.step = 2;
+        FitToFrame(H, 0, FitV::bottom);
+        Move(int16_t(-2 * H.facing), 8);
+        H.animDir = -1;
+        if (plain) {
+            PlayClimb();
+            H.heroByte19 = 6;
+        } else {
+            PlayRung();
+        }
+    }
+}
+
+void StartOpenDoor() {
+    if (H.shortA == 0) {
+        if (!heroFILE.lockedDoor) {
+            HeroSound(&handleSND);
+        } else if (heroFILE.heroInfo.keys == 0) {
+            HeroSound(&groanSND);
+        } else {
+            HeroSound(&keySND);
+            heroFILE.heroInfo.keys--;
+            DisplayKeys();
+            H.shortA = kUnlockMode;
+        }
+        return;
+    }
+    if (H.shortA == kHandbookMode) {
+        // The handbook opens with the handbook screens; the hero turns back
+        // and stands all the same.
+        Take(act::turnback, 1, 0, FitV::bottom);
+        H.animDir = -1;
+        H.base.nextAction = act::stand;
+    }
+    if (H.shortA == kKeyboardMode) HeroSound(&keyboardSND);
+    if (H.shortA != kCogwheelMode) H.base.actionCount = 2;
+    if (H.shortA == kArcadeMode) PlayLevelSound_RU3(&arcadeSND, heroCHAN, &H.base.rect, 255, 60);
+    if (H.shortA == kGroanMode) {
+        PlayLevelSound_RU3(&groanSND, heroCHAN, &H.base.rect, 255, 60);
+        H.shortA = kGiveUpMode;
+    }
+}
+
+void StartEnterDoor() {
+    Move(-2, -1);
+    H.drawnBehind = 1;
+    const Rect& r = H.base.rect;
+    const int16_t h = int16_t(CentreH(r) - 16), v = int16_t(r.bottom - 16);
+    const Rect& level = mainLEVEL.levelRect;
+    const bool inside = h >= level.left && h < level.right && v >= level.top && v < level.bottom;
+    if (inside && mainLEVEL.GetPiece(3, mainLEVEL.GetPieceNumber(h, v)) == kStairDoorPiece) {
+        H.shortA = kStairDoorMode;
+        H.longJ = -8;  // doorDY
+    } else {
+        H.level--;  // bright
+    }
+}
+
+// The start of the action a turn into the scene led to.
+void StartNextAction() {
+    switch (H.base.action) {
+        case act::sidestep: H.animDir = 1; break;
+        case act::reach:
+            H.shortB = 1;
+            OffsetSprite(H, int16_t(-2 * H.facing), 0);
+            break;
+        case act::reachpocket: H.base.actionCount = 1; break;
+        case act::pullswitch:
+            SetFacing(H.shortG == 1556 || H.shortG == 1558 ? 1 : -1);
+            OffsetSprite(H, int16_t(-8 * H.facing), 0);
+            break;
+        case act::opendoor: StartOpenDoor(); break;
+        case act::enterdoor: StartEnterDoor(); break;
+        case act::climb: StartLadderClimb(); break;
+        case act::endclimb: StartLadderTop(); break;
+        case act::getweap: H.base.actionCount = 1; break;
+        default: break;
+    }
+}
+
+void StepTurnBackForward() {
+    const int16_t next = H.base.nextAction;
+    const bool ladder = next == act::climb || next == act::endclimb;
+    bool special = false;
+    if (H.base.step <= 0 && !ladder) {
+        if (next == act::shieldget) {
+            HeroSound(&keySND);
+            Take(act::shieldget, 0, 0, FitV::bottom);
+            special = true;
+        } else if (next == act::chopget) {
+            Take(act::chopget, 0, 0, FitV::bottom);
+            H.base.actionCount = 1;
+            special = true;
+        } else {
+            H.base.step++;
+            if (H.base.step == 1 && H.turnDir != 0) {  // turnFacing
+                if (H.facing != H.turnDir) OffsetSprite(H, int16_t(-4 * H.facing), 0);
+                SetFacing(H.turnDir);
+                H.turnDir = 0;
+            }
+            FitToFrame(H, FrontEdge(H), FitV::bottom);
+        }
+    } else {
+        Take(next, 0, 0, FitV::bottom);
+        StartNextAction();
+    }
+    if (!special && next == act::sidestep && H.base.step == 1) {
+        TakeAction(H, act::sidestep, 1);
+        H.animDir = 1;
+    }
+}
+
+void StepTurnBackBackward() {
+    if (H.shortA == kHatchMode) return;
+    if (H.base.step > 0) {
+        H.base.step--;
+        FitToFrame(H, FrontEdge(H), FitV::bottom);
+        return;
+    }
+    const int16_t next = H.base.nextAction;
+    TakeAction(H, next, 0);
+    if (next == act::mstarStance) H.base.SetFrame(frameLIST[act::stand]);
+    if (next == act::turnforw && ScriptedPose()) {
+        if (H.facing == -1) OffsetSprite(H, 4, 0);
+        SetFacing(1);
+        Take(act::turnforw, 0, 0, FitV::bottom);
+        H.animDir = 1;
+        H.byte9 = -1;  // headPose
+        H.speedV = H.speedH = 0;
+        H.byteP = 0;
+        H.heroByte6 = 1;  // immune
+        return;
+    }
+    H.speedH = heroFILE.aimBack ? -3 * H.facing : 0;
+    const bool standing = IsAction(next, {act::stand, act::weapstand, act::mstarStance});
+    if (standing && H.shortA == kGiveUpMode) {
+        HeroGiveUp();
+        OffsetSprite(H, int16_t(-2 * H.facing), 0);
+        return;
+    }
+    if (standing) {
+        HeroStand();
+        const Weapon* held = H.HasWeapon(0);
+        if (H.base.action == act::weapstand) {
+            if (held) const_cast<Weapon*>(held)->weapByte3 = 1;  // drawFront
+        } else {
+            const bool morningStar = held && held->base.action == act::mstar;
+            OffsetSprite(H, int16_t((morningStar ? -5 : -2) * H.facing), 0);
+            H.speedH = 0;
+        }
+    }
+    if (H.shortA != 7) H.shortA = 0;
+    H.base.prevAction = 0;
+}
+
+void StepTurnBack() {
+    if (H.animDir == 1)
+        StepTurnBackForward();
+    else if (H.animDir == -1)
+        StepTurnBackBackward();
+    H.shortB = 1;  // actionTimer
+}
+}  // namespace
+
+void HeroSteps_Turn() {
+    if (H.base.action == act::turnforw)
+        StepTurnForward();
+    else if (H.base.action == act::turnback)
+        StepTurnBack();
+}

@@ -1,0 +1,122 @@
+#include "climbing_rooms.h"
+
+namespace {
+
+constexpr uint16_t kStairs = 0x3300;
+// Ladder pieces the hero climbs on at: a plain ladder (its foot and every
+// rung above it), a rung ladder's foot and its rungs above. "Zorozu Basic"
+// gives 3192 and 3448, so the set starts one column later.
+constexpr uint16_t kLadders = 3193, kPlainLadder = 3195, kRungLadderFoot = 3710, kRungLadder = 3454;
+constexpr uint16_t kExitUp = 2050, kExitDown = 2051;
+constexpr uint32_t kLadderWood = 0x8A5A2A, kRungWood = 0x6A4A3A;
+
+}  // namespace
+
+std::vector<SamplePieceSet> ClimbingPieceSets() {
+    using enum PieceArt;
+    const auto ladderPiece = [](const char* what, uint16_t number, uint32_t hue) {
+        return SamplePiece{.what = what,
+                           .column = int16_t((number & 0xFF) - (kLadders & 0xFF)),
+                           .row = int16_t(number / 256 - kLadders / 256),
+                           .art = kTinted,
+                           .mask = kNoMask,
+                           .prop = 1,
+                           .layer = 4,
+                           .hue = hue};
+    };
+    return {
+        {.name = "Great Hall Stairs",
+         .basePiece = kStairs,
+         .piecesH = 3,
+         .piecesV = 1,
+         .hidden = 0,
+         .isPrivate = 0,
+         .pieces = {{"stairs' foot, rising right", 0, 0, kStairSteps, kRisingStairsMask, 2, 3},
+                    {"stairs' head, leading down left", 1, 0, kStairSteps, kFallingStairsMask, 2, 4},
+                    {"landing", 2, 0, kStep, kLandingMask, 2, 3}}},
+        {.name = "Ladders",
+         .basePiece = kLadders,
+         .piecesH = 20,
+         .piecesV = 3,
+         .hidden = 0,
+         .isPrivate = 0,
+         .pieces = {ladderPiece("plain ladder", kPlainLadder, kLadderWood),
+                    ladderPiece("rung ladder's foot", kRungLadderFoot, kRungWood),
+                    ladderPiece("rung ladder", kRungLadder, kRungWood)}},
+    };
+}
+
+std::vector<PieceLegend> ClimbingLegend() {
+    return {
+        {'/', kStairs, 3},      // mask 1: stairs up to the right
+        {'\\', kStairs + 1, 4},  // mask 2: stairs down to the left
+        {'_', kStairs + 2, 3},  // the landing's floor, four pixels into its cell
+        {'|', kPlainLadder, 4},
+        {'#', kRungLadderFoot, 4},
+        {'=', kRungLadder, 4},
+        {'^', kExitUp, 8},
+        {'v', kExitDown, 8},
+    };
+}
+
+// Over "Great Hall": its ladder comes up at column 28 through the exit down,
+// which leads back into the hall, onto the gallery's floor; a second stretch
+// of the ladder goes on up to the ledge.
+RoomPlan UpperGallery() {
+    return {.name = "Upper Gallery",
+            .columns = 30,
+            .rows = 14,
+            .back = {
+                "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+                "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+                "bbbbbwwwwbbbbbbbbbbwwwwbbbbbbb",
+                "bbbbbwwwwbbbbbbbbbbwwwwbbbbbbb",
+                "bbbbbwwwwbbbbbbbbbbwwwwbbbbbbb",
+                "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+                "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+                "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+                "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+                "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+                "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+                "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+                "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+                "bbbbbbbbbbbbbbbbbbbbbbbbbbbb|b",
+            },
+            .front = {
+                "ssssssssssssssssssssssssssssss",
+                "s............................s",
+                "s............................s",
+                "s............................s",
+                "s............................s",
+                "s............................s",
+                "s............................s",
+                "s..t.......................t.s",
+                "s............................s",
+                "s......................fffffff",
+                "s...........................|s",
+                "s...........................|s",
+                "s...........................|s",
+                "ffffffffffffffffffffffffffffff",
+            },
+            .sideExits = {"", "", "", "Great Hall"},
+            .doorExits = 0,
+            .skyMap = "Castle Sky",
+            .pieceSets = {"Ladders"},
+            .doorExitNames = {},
+            .stamps = {
+                "..............................",
+                "..............................",
+                "..............................",
+                "..............................",
+                "..............................",
+                "..............................",
+                "..............................",
+                "..............................",
+                "..............................",
+                "..............................",
+                "..............................",
+                "..............................",
+                "..............................",
+                "............................v.",
+            }};
+}

@@ -1,0 +1,16 @@
+// What the hero climbs in the sample castle: the stairs of "Great Hall"
+// (the marks that lead onto them and the landing at their head), a plain
+// and a rung ladder, the exit up and down stamps, and "Upper Gallery", the
+// room above "Great Hall" that its ladder leads up into.
+#pragma once
+
+#include <vector>
+
+#include "castle_room_plans.h"
+#include "piece_set_tables.h"
+
+// "Great Hall Stairs" and "Ladders".
+std::vector<SamplePieceSet> ClimbingPieceSets();
+// Their pieces' plan characters, and the exit up and down stamps'.
+std::vector<PieceLegend> ClimbingLegend();
+RoomPlan UpperGallery();
