@@ -1,11 +1,14 @@
 #include "game/hero/hero_steering.h"
 
+#include "engine/sprites/sprite_alignment.h"
+#include "game/core/frame_registry.h"
 #include "game/core/globals.h"
 #include "game/core/pools.h"
 #include "game/core/sprite_moves.h"
 #include "game/hero/action_entry.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_jumping.h"
+#include "game/hero/rope_checks.h"
 #include "game/hero/ropes.h"
 #include "game/hero/stairs.h"
 #include "game/herofile/hero_file.h"
@@ -16,6 +19,7 @@ namespace {
 constexpr int32_t kCrawlStartSpeed = 3;
 constexpr int32_t kCrawlFullSpeed = 6;
 constexpr int32_t kSideStepSpeed = 3;
+constexpr int16_t kBarStep = 6;
 
 void Crawl(Hero& hero, int8_t f) {
     if (hero.facing == -f) {
@@ -29,6 +33,33 @@ void Crawl(Hero& hero, int8_t f) {
     hero.speedH = hero.speedH * f > 0 ? kCrawlFullSpeed * f : kCrawlStartSpeed * f;
     hero.base.flipH = f > 0 ? 0 : 1;
     hero.facing = f;
+}
+
+// Hand over hand along a hang bar: the frames swing 0, 1, 2, 1, 0, ...,
+// 6 pixels a call, held 12 pixels inside the bar's ends; while he moves the
+// legs swing under him.
+void MoveAlongBar(Hero& hero, int8_t f) {
+    const int8_t swing = hero.animDir;
+    if (swing == -1 && hero.base.step > 0) {
+        if (--hero.base.step == 0) hero.animDir = 1;
+        FitToFrame(hero, 0, FitV::centre);
+    } else if (swing == 1 && hero.base.step <= 1) {
+        if (++hero.base.step == 2) hero.animDir = -1;
+        FitToFrame(hero, 0, FitV::centre);
+    }
+    hero.byteN = 1;  // inputH
+    hero.facing = f;
+    OffsetSprite_VT(hero, int16_t(kBarStep * f), 0);
+    AdjustHeroToBar();
+    if (!hero.byteN) return;
+    SpritePart& legs = hero.parts[3];
+    legs.prevAction = legs.action;
+    legs.SetFrame(frameLIST[act::legshang]);
+    legs.action = act::legshang;
+    legs.step = hero.base.step;
+    legs.actionCount = 0;
+    AlignPart(&legs, 3, &hero.base, 3);
+    hero.base.actionCount = 0;
 }
 
 // Leaving a rope away from it: over to the next rope or a chain lift's rope
@@ -52,7 +83,8 @@ void LeaveRope(Hero& hero, int8_t f) {
         if (reached) break;
     }
     hero.short1 = int16_t(r.top + (r.bottom - r.top) / 2 + 26);
-    if (reached || (RopeCheckSwap(int16_t(32 * f)) && RopeCheckSide(int16_t(28 * f)) && RopeCheckSide(int16_t(24 * f)))) {
+    if (reached || (RopeCheckSwap(hero, int16_t(32 * f)) && RopeCheckSide(hero, int16_t(28 * f)) &&
+                    RopeCheckSide(hero, int16_t(24 * f)))) {
         if (!reached) FindRopeLoc(hero, f);
         OffsetSprite_VT(hero, int16_t(14 * f), 0);
         EnterAction(hero, act::ropegrab, 0, 0, FitV::centre);
@@ -88,7 +120,7 @@ void Steer(Hero& hero, int8_t f) {
                                 hero.base.action == act::crawl))
         Crawl(hero, f);
 
-    // Moving along a hang bar comes with the bars.
+    if (hero.base.action == act::hangbar) MoveAlongBar(hero, f);
 
     if (helpSYST.allowRun) {
         if (hero.base.action == act::mstarStance) {
@@ -105,7 +137,7 @@ void Steer(Hero& hero, int8_t f) {
 
     if (!hero.heroByte28 && hero.base.action == act::ropeclimb && hero.shortB == 0) {
         if (hero.facing == f) {
-            if (RopeCheckSide(int16_t(8 * f))) {
+            if (RopeCheckSide(hero, int16_t(8 * f))) {
                 const int16_t step = hero.base.step;
                 OffsetSprite(hero, int16_t((step == 0 || step == 3 ? 2 : 4) * f), 0);
                 EnterAction(hero, act::ropeturn, 0, 0, FitV::centre);

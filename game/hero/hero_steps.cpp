@@ -8,7 +8,3 @@ void HeroSteps_Chopper() {}
 void AnimateHeroParts() {}
 
 void HalvekTurnForward() {}
-
-uint8_t CheckGreasedRope(uint8_t) { return 0; }
-bool CheckEndOfRope(uint8_t) { return false; }
-bool HeroAdjustRope() { return false; }

@@ -15,9 +15,3 @@ void AnimateHeroParts();
 
 // The ending's old prince turns toward the viewer.
 void HalvekTurnForward();
-
-// Rope climbing: the greased-rope test (nothing greased), the end of the
-// rope (never reached) and the grip adjustment (never moved).
-uint8_t CheckGreasedRope(uint8_t flag);
-bool CheckEndOfRope(uint8_t greased);
-bool HeroAdjustRope();

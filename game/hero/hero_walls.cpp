@@ -6,14 +6,13 @@
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_jumping.h"
 #include "game/hero/hero_standing.h"
+#include "game/hero/rope_checks.h"
 #include "game/hero/ropes.h"
 #include "game/levels/mask_pixels.h"
 
 namespace {
 constexpr uint8_t kWallCode = 252;
 constexpr uint8_t kChopperWallCode = 140;
-constexpr uint8_t kRopeStopper = 139;
-constexpr uint8_t kRope = 41;
 
 // Off a rope the hero just left, a wall or a stopper drops him 16 pixels
 // into a fall toward `side`.
@@ -90,8 +89,8 @@ bool HeroCheckWalls(int8_t side) {
                 PushOut(int16_t(r.left + 2), y, code, 1);
             return true;
         }
-        if (jumping && side <= 0 && HERO.speedH < 0 && WallPixel(&mainLEVEL, int16_t(r.left + 2), y) == kRopeStopper &&
-            WallPixel(&mainLEVEL, int16_t(r.left + 10), y) != kRope) {
+        if (jumping && side <= 0 && HERO.speedH < 0 && WallPixel(&mainLEVEL, int16_t(r.left + 2), y) == kRopeStopperMask &&
+            WallPixel(&mainLEVEL, int16_t(r.left + 10), y) != kRopeMask) {
             DropOffRope(-1, true);
             return true;
         }
@@ -103,8 +102,8 @@ bool HeroCheckWalls(int8_t side) {
             return true;
         }
         if (jumping && side >= 0 && HERO.speedH > 0 &&
-            WallPixel(&mainLEVEL, int16_t(r.right - 3), y) == kRopeStopper &&
-            WallPixel(&mainLEVEL, int16_t(r.right - 11), y) != kRope) {
+            WallPixel(&mainLEVEL, int16_t(r.right - 3), y) == kRopeStopperMask &&
+            WallPixel(&mainLEVEL, int16_t(r.right - 11), y) != kRopeMask) {
             DropOffRope(1, false);
             hit = true;
         }

@@ -5,7 +5,7 @@
 #include "game/core/sound_channels.h"
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
-#include "game/hero/ropes.h"
+#include "game/hero/rope_checks.h"
 #include "game/levels/lifts.h"
 #include "game/objects/secrets.h"
 

@@ -11,6 +11,7 @@
 #include "engine/levels/level.h"
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
+#include "game/hero/hero_jumping.h"
 #include "game/hero/hero_reset.h"
 #include "game/herofile/hero_file.h"
 #include "platform/toolkit/rects.h"
@@ -172,13 +173,15 @@ TEST_F(GeneratedRooms, TheMazeIsPassedSliceBySliceToTheTreeAndBack) {
 
 TEST_F(GeneratedRooms, RecordedGamesInTheGeneratedRoomsPlayBackTheSame) {
     // Dropped under the platform of the top door, the hero falls down the
-    // shaft to his death; the labyrinth restarts as it was generated.
+    // shaft to his death (falling, not jumping, he does not catch the
+    // shaft's rope); the labyrinth restarts as it was generated.
     settings.lives = 3;
     uint64_t generated = 0;
     settings.prepare = [&generated] {
         generated = LayersHash();
         OffsetRect(&HERO.base.rect, 0, 3 * 32);
         HERO.oldRect = HERO.base.rect;
+        HeroFall(0, 0);
         SetHeroReal();
     };
     uint64_t atTheEnd = 0;

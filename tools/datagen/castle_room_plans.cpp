@@ -103,11 +103,13 @@ RoomPlan AnteRoom() {
 // Two screens high: a shaft of platforms for vertical scrolling; stairs up
 // from the floor to a landing on the left, a rung ladder up to the lowest
 // platform and a plain ladder at the right wall up through the ceiling into
-// "Upper Gallery".
+// "Upper Gallery"; two ropes 32 pixels apart under the middle platform, the
+// left one ending over a stopper, the right one greased low down, and a
+// hang bar over the left platform.
 RoomPlan GreatHall() {
     RoomPlan hall{.name = "Great Hall", .columns = 30, .rows = 28, .back = {}, .front = {},
                   .sideExits = {"Ante Room ll", "", "Upper Gallery"}, .doorExits = 0, .skyMap = "Castle Sky",
-                  .pieceSets = {"Great Hall Stairs", "Ladders"}};
+                  .pieceSets = {"Great Hall Stairs", "Ladders", "Basic Stuff"}};
     hall.back = {
         "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb", "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb", "bbbbwwwwbbbbbbbbbbbbbbwwwwbbbb",
         "bbbbwwwwbbbbbbbbbbbbbbwwwwbbbb", "bbbbwwwwbbbbbbbbbbbbbbwwwwbbbb", "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
@@ -126,9 +128,9 @@ RoomPlan GreatHall() {
         "s...........................|s", "s..t......................t.|s", "s.........ffffffffff........|s",
         "s...........................|s", "s...........................|s", "s...........................|s",
         "s...ffff..............ffff..|s", "s...........................|s", "s...........................|s",
-        "s.........ffffffffff........|s", "s...........................|s", "s...........................|s",
-        "s...........................|s", "s...ffff..............ffff..|s", "s...........................|s",
-        "s..t......................t.|s", "s.........ffffffffff........|s", "s..................=........|s",
+        "s.........ffffffffff........|s", "s............oo.............|s", "s...Aaae.....oo.............|s",
+        "s............oo.............|s", "s...ffff.....oO.......ffff..|s", "s............oo.............|s",
+        "s..t.........n............t.|s", "s.........ffffffffff........|s", "s..................=........|s",
         "s..................=........|s", ".......___.........=........|s", "...../....hh.......#........|s",
         "ffffffffffffffffffffffffffffff",
     };

@@ -8,6 +8,9 @@ constexpr uint16_t kStairs = 0x3300;
 // gives 3192 and 3448, so the set starts one column later.
 constexpr uint16_t kLadders = 3193, kPlainLadder = 3195, kRungLadderFoot = 3710, kRungLadder = 3454;
 constexpr uint16_t kExitUp = 2050, kExitDown = 2051;
+// Of "Basic Stuff": a rope, a greased piece of rope, a stopper and the hang
+// bar's left end, middle and right end.
+constexpr uint16_t kRope = 276, kGreasedRope = 24, kRopeStopper = 25, kBarLeftEnd = 2068;
 constexpr uint32_t kLadderWood = 0x8A5A2A, kRungWood = 0x6A4A3A;
 
 }  // namespace
@@ -54,6 +57,12 @@ std::vector<PieceLegend> ClimbingLegend() {
         {'|', kPlainLadder, 4},
         {'#', kRungLadderFoot, 4},
         {'=', kRungLadder, 4},
+        {'o', kRope, 4},
+        {'O', kGreasedRope, 4},
+        {'n', kRopeStopper, 4},
+        {'A', kBarLeftEnd, 4},
+        {'a', kBarLeftEnd + 1, 4},
+        {'e', kBarLeftEnd + 2, 4},
         {'^', kExitUp, 8},
         {'v', kExitDown, 8},
     };

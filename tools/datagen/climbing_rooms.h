@@ -1,7 +1,8 @@
 // What the hero climbs in the sample castle: the stairs of "Great Hall"
 // (the marks that lead onto them and the landing at their head), a plain
-// and a rung ladder, the exit up and down stamps, and "Upper Gallery", the
-// room above "Great Hall" that its ladder leads up into.
+// and a rung ladder, ropes, a stopper, a greased rope and a hang bar, the
+// exit up and down stamps, and "Upper Gallery", the room above "Great Hall"
+// that its ladder leads up into.
 #pragma once
 
 #include <vector>
@@ -11,6 +12,7 @@
 
 // "Great Hall Stairs" and "Ladders".
 std::vector<SamplePieceSet> ClimbingPieceSets();
-// Their pieces' plan characters, and the exit up and down stamps'.
+// Their pieces' plan characters, the ropes' and bars' of "Basic Stuff", and
+// the exit up and down stamps'.
 std::vector<PieceLegend> ClimbingLegend();
 RoomPlan UpperGallery();

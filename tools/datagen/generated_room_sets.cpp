@@ -9,7 +9,7 @@ constexpr int16_t kRopeMask = 4, kDoorMask = 5;
 // Hues, every channel at 0xE0 or below.
 constexpr uint32_t kRock = 0x5A524A, kEdge = 0x7A6E5A, kCave = 0x2E2A30, kTunnel = 0x403830, kBeam = 0x6A4A2A,
                    kStrand = 0x4A6A3A, kDoor = 0x5A3A1E, kStamp = 0xC040A0, kHedge = 0x2A6A2A, kGate = 0x7A5A2A,
-                   kGround = 0x5A4020, kGrass = 0x3A8A2A, kBloom = 0xC0A040;
+                   kGround = 0x5A4020, kGrass = 0x3A8A2A, kBloom = 0xC0A040, kGrease = 0x8A8A20;
 
 // 1 for art that covers its piece, 2 for art that lets the scenery through.
 int16_t PropertyOf(PieceArt art) {
@@ -65,6 +65,9 @@ SamplePieceSet BasicStuff() {
     using enum PieceArt;
     return SetBuilder("Basic Stuff", 20, 19, 15)
         .Add({20, 276, 532}, "rope top, middle and bottom", kRope, 0, kRopeMask, 4)
+        .Add({24}, "greased rope", kRope, 0, kRopeMask, 4)
+        .Add({25}, "rope stopper", kMarker, kGrease, kRopeStopperMask, 4)
+        .Add({2068, 2069, 2070}, "hang bar's left end, middle and right end", kTinted, kBeam, kNoMask, 4)
         .Add({3611}, "rope anchor", kMarker, kBeam, kNoMask, 4)
         .Add({30, 31}, "beam", kTinted, kBeam, kNoMask, 2)
         .Add({33}, "background corner", kTinted, kCave, kNoMask, 1)

@@ -51,6 +51,7 @@ constexpr MaskTile kMaskTiles[] = {
     {14, 4, MaskShape::kFull},        // low ceiling
     {15, 40, MaskShape::kFull},       // lava
     {16, 140, MaskShape::kLandingBand},  // stair landing
+    {17, 139, MaskShape::kMiddleBand},   // rope stopper
 };
 
 bool InShape(MaskShape shape, int h, int v) {
