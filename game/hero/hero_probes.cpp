@@ -5,6 +5,7 @@
 #include "engine/sprites/sprite_alignment.h"
 #include "game/core/globals.h"
 #include "game/core/hero_sprite.h"
+#include "game/hero/hero_actions.h"
 #include "platform/toolkit/rects.h"
 
 PieceProbe ProbePiece(int16_t h, int16_t v, int8_t layer) {
@@ -23,6 +24,23 @@ int32_t PieceOrNone(int8_t layer, int32_t cell) {
 
 bool HeroLiesWithin(const Hero& hero, int32_t left, int32_t right) {
     return left < hero.base.rect.left && hero.base.rect.right < right;
+}
+
+void EnterOpening(Hero& hero, int16_t leftCode, int16_t rightCode, int16_t rise, int16_t top, int32_t cell) {
+    constexpr uint16_t kLowLintel = 2895;
+    if (leftCode == 7 && rightCode == 7) {
+        hero.shortA = act::upstair;  // actionMode
+        hero.longJ = -rise;          // doorDY
+    } else if (leftCode == 9 && rightCode == 9) {
+        hero.shortA = act::downstair;
+        hero.longJ = rise;
+    }
+    Rect clip = hero.base.rect;
+    clip.left = int16_t(clip.left - 16);
+    clip.right = int16_t(clip.right + 16);
+    clip.top = top;
+    if (PieceOrNone(3, cell - mainLEVEL.sizeX + 1) == kLowLintel) clip.top = int16_t(clip.top + 11);
+    hero.SetClip(&clip);
 }
 
 void RecentreHero(Hero& hero, int16_t h, int16_t v, bool partsBothWays) {

@@ -26,6 +26,14 @@ int32_t PieceOrNone(int8_t layer, int32_t cell);
 // The hero's rectangle lies strictly between the two columns.
 bool HeroLiesWithin(const Hero& hero, int32_t left, int32_t right);
 
+// Into an exit or opening: the way it leads by its exit codes on the two
+// sides of the hero (both 7 up the stairs, both 9 down, with the door walk's
+// vertical move `rise`), and the hero drawn only inside his rectangle
+// widened 16 pixels on each side with its top at `top`, 11 pixels lower
+// under a low lintel (piece 2895 in layer 3 of the cell above and right of
+// `cell`).
+void EnterOpening(Hero& hero, int16_t leftCode, int16_t rightCode, int16_t rise, int16_t top, int32_t cell);
+
 // The rectangle at the current frame's size centred on (h, v); the enabled
 // parts follow the centre horizontally, and vertically too when asked.
 void RecentreHero(Hero& hero, int16_t h, int16_t v, bool partsBothWays);

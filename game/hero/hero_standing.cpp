@@ -6,6 +6,7 @@
 #include "engine/sprites/sprite_alignment.h"
 #include "game/core/frame_registry.h"
 #include "game/core/game_state.h"
+#include "game/core/exit_records.h"
 #include "game/core/globals.h"
 #include "game/core/pools.h"
 #include "game/core/sound_channels.h"
@@ -24,9 +25,11 @@
 #include "game/hero/screen_shake.h"
 #include "game/herofile/hero_stats.h"
 #include "game/herofile/hero_file.h"
+#include "game/levels/exit_areas.h"
 #include "game/levels/mask_pixels.h"
 #include "game/objects/barriers.h"
 #include "game/objects/weapon_drop.h"
+#include "game/screens/help_system.h"
 
 namespace {
 constexpr int8_t kFullBuildUp = 3;
@@ -122,7 +125,24 @@ void HeroStop(Hero& hero) {
 }
 
 bool HeroCheckExitPiece() {
-    // The side exits come with the level flow; until then no level has one.
+    if (!helpSYST.allowSideExits || levelEXTRA.airborne) return false;
+    const Rect& r = HERO.base.rect;
+    const int16_t h = int16_t(r.left + (r.right - r.left) / 2);
+    struct Widened {
+        const ExitRecord& exit;
+        int32_t name;
+        int16_t outward;  // -1 a left exit, 1 a right one
+    };
+    const Widened exits[] = {{leftEXIT, 0, -1}, {rightEXIT, 1, 1}, {left2EXIT, 4, -1}, {right2EXIT, 5, 1}};
+    for (int16_t v : {int16_t(r.bottom - 32), r.bottom}) {
+        for (const Widened& w : exits) {
+            if (SideExitName(w.name)[0] == 0) continue;
+            Rect e = w.exit.rect;
+            if (w.outward < 0) e.left = int16_t(e.left - 64);
+            else e.right = int16_t(e.right + 64);
+            if (h >= e.left && h < e.right && v >= e.top && v < e.bottom) return true;
+        }
+    }
     return false;
 }
 

@@ -1,6 +1,174 @@
 #include "game/hero/side_exits.h"
 
 #include "engine/core/call_trace.h"
+#include "engine/levels/level.h"
+#include "engine/math/geometry.h"
+#include "engine/text/strings.h"
+#include "game/core/exit_records.h"
+#include "game/core/game_state.h"
+#include "game/core/globals.h"
+#include "game/core/sprite_moves.h"
+#include "game/core/level_name.h"
+#include "game/hero/action_entry.h"
+#include "game/hero/hero_actions.h"
+#include "game/hero/hero_harm.h"
+#include "game/hero/hero_probes.h"
+#include "game/hero/hero_standing.h"
+#include "game/herofile/hero_file.h"
+#include "game/levels/exit_areas.h"
+#include "game/levels/level_entry.h"
+#include "game/levels/mask_pixels.h"
+#include "game/screens/help_system.h"
+#include "platform/toolkit/rects.h"
 
-bool CheckSideExit() { return false; }
-void DoSideExit() { TraceCall("DoSideExit"); }
+namespace {
+Hero& H = HERO;
+
+constexpr int8_t kStampLayer = 8;
+constexpr int16_t kLeftEntryH = 620, kRightEntryH = 20, kUpEntryV = 408, kDownEntryV = 32, kLadderShift = 11;
+
+bool Spans(int16_t a0, int16_t a1, int16_t b0, int16_t b1) { return (b0 <= a0 && a0 < b1) || (a0 <= b0 && b0 < a1); }
+
+bool Meets(const Rect& e) {
+    const Rect& r = H.base.rect;
+    return Spans(r.left, r.right, e.left, e.right) && Spans(r.top, r.bottom, e.top, e.bottom);
+}
+
+bool BackingOut() { return IsAction(H.base.action, {act::sidestep, act::fallback}); }
+
+bool EntersLeft(const Rect& e) {
+    return Meets(e) && H.base.rect.bottom <= e.bottom + 2 && H.base.rect.left <= e.left + 4 &&
+           (H.facing == -1 || BackingOut());
+}
+bool EntersRight(const Rect& e) {
+    return Meets(e) && H.base.rect.bottom <= e.bottom + 2 && H.base.rect.right >= e.right - 4 &&
+           (H.facing == 1 || BackingOut());
+}
+
+// The exit's name as the pending exit, when it has one.
+void Record(int32_t slot) {
+    if (SideExitName(slot)[0] != 0) CopyString(SideExitName(slot), heroFILE.exitLevel);
+}
+
+void NoticeSideExits(int32_t cell, int32_t stamp) {
+    heroFILE.exitStamp = int16_t(stamp);
+    H.longA = cell;  // target
+    if (EntersLeft(leftEXIT.rect)) Record(0);
+    if (EntersLeft(left2EXIT.rect)) Record(4);
+    if (EntersRight(rightEXIT.rect) && SideExitName(1)[0] != 0) {
+        if (IsLevel("Corvin's House")) {
+            // The house's right side leads out of the game.
+            EnterAction(H, act::run, 0, 0, FitV::bottom);
+            gameOVER = 1;
+        } else {
+            Record(1);
+        }
+    }
+    if (EntersRight(right2EXIT.rect)) Record(5);
+    if (H.chopperWorn) {
+        const Rect& r = H.base.rect;
+        const auto within = [&](const Rect& e) { return Meets(e) && r.top >= e.top && r.bottom <= e.bottom; };
+        if (within(chopLeftEXIT) && r.left <= chopLeftEXIT.left + 4 && H.facing == -1) Record(0);
+        if (within(chopRightEXIT) && r.right >= chopRightEXIT.right - 4 && H.facing == 1) Record(1);
+    }
+    if (heroFILE.exitLevel[0] == 0 || H.byteS) return;  // exiting
+    if (IsAction(H.base.action, {act::duck, act::crawl}))
+        EnterAction(H, act::crawl, 1, 0, FitV::bottom);
+    else if (IsAction(H.base.action, {act::stand, act::run}))
+        EnterAction(H, act::run, 0, 0, FitV::bottom);
+}
+
+bool ExitAt(int16_t h, int16_t v) { return ExitPixel(h, v) != 0; }
+
+// A low opening: exit pixels 10 and 26 pixels above the feet on both sides
+// of the centre, none at 42, and no door.
+void CrawlIn(int32_t cell) {
+    const Rect& r = H.base.rect;
+    int16_t x = CentreH(r), y = int16_t(r.bottom - 10);
+    for (int16_t dv : {0, -16})
+        for (int16_t dh : {-8, 8})
+            if (!ExitAt(int16_t(x + dh), int16_t(y + dv)) || DoorPixel(int16_t(x + dh), int16_t(y + dv))) return;
+    if (ExitAt(int16_t(x - 8), int16_t(y - 32)) || ExitAt(int16_t(x + 8), int16_t(y - 32))) return;
+    const int16_t el = ExitPixel(int16_t(x - 8), y), er = ExitPixel(int16_t(x + 8), y);
+    // The opening's left end; the level's left edge ends the scan.
+    while (ExitAt(x, y) && x > mainLEVEL.levelRect.left) x--;
+    x = int16_t(x + 17);
+    Rect search = mainLEVEL.GetPieceRect(cell);
+    const uint16_t link = GetDoorExitPiece(x, y, &search, nullptr);
+    if (link == 0) return;
+    EnterAction(H, act::dturnback, 0, 0, FitV::bottom);
+    RecentreHero(H, int16_t(x - 4 * H.facing), CentreV(H.base.rect), false);
+    H.base.nextAction = act::crawlenter;
+    H.animDir = 1;
+    H.speedV = H.speedH = 0;
+    H.base.actionCount = 1;
+    H.level = 32;       // bright
+    H.shortH = 255;     // exitVolume
+    H.byteS = 1;        // exiting
+    H.byteP = 0;        // alive
+    CopyString(DoorExitName(link - kFirstDoorLink), heroFILE.exitLevel);
+    heroFILE.exitStamp = int16_t(link);
+    EnterOpening(H, el, er, 4, int16_t(H.base.rect.bottom - 32), cell);
+}
+
+// The hero placed at the side of the next room he enters from.
+void PlaceForEntry() {
+    switch (heroFILE.exitStamp) {
+        case 2048:
+        case 2052: RecentreHero(H, kLeftEntryH, CentreV(H.base.rect), false); break;
+        case 2049:
+        case 2053: RecentreHero(H, kRightEntryH, CentreV(H.base.rect), false); break;
+        case 2050:
+        case 2054:
+            RecentreHero(H, CentreH(H.base.rect), kUpEntryV, true);
+            if (H.base.action == act::climb) OffsetSprite(H, 0, kLadderShift);
+            break;
+        case 2051:
+        case 2055:
+            RecentreHero(H, CentreH(H.base.rect), kDownEntryV, true);
+            if (H.base.action == act::climb) OffsetSprite(H, 0, -kLadderShift);
+            break;
+        default: break;
+    }
+}
+
+void CarryOutExit() {
+    if (H.base.action == act::run) {
+        HeroStand();
+    } else if (H.base.action == act::crawl) {
+        EnterAction(H, act::duck, 2, 0, FitV::bottom);
+        H.animDir = 1;
+    }
+    PlaceForEntry();
+    H.speedH = 0;
+    H.byteN = H.byteO = 0;  // inputH, inputV
+    H.heroByte19 = 0;       // climbSoundWait
+    char name[32];
+    PToCStr(heroFILE.exitLevel, name);
+    GoToLevel(name, mainLEVEL.builtIn ? 0 : 1, "");
+    heroFILE.exitStamp = 0;
+    ClearString(heroFILE.exitLevel);
+}
+}  // namespace
+
+void CheckSideExit() {
+    // A room that failed to load has no cells and so no exits.
+    if (mainLEVEL.NumPieces() == 0) return;
+    const Rect& r = H.base.rect;
+    const int32_t cell = mainLEVEL.GetPieceNumber(CentreH(r), int16_t(r.bottom - 24));
+    const int32_t stamp = PieceOrNone(kStampLayer, cell);
+    if (IsLevel("The End 2") && heroFILE.exitStamp == 2049 && r.left <= 1279) return;
+    if (!helpSYST.allowSideExits) return;
+    if (IsAction(H.base.action, {act::run, act::weaprun, act::duck, act::crawl, act::chopfly, act::flying,
+                                 act::fallforw, act::fallback, act::jump, act::runjump, act::sidestep}))
+        NoticeSideExits(cell, stamp);
+    const bool crouched = (H.base.action == act::duck && H.base.step == 2 && H.animDir == 1) ||
+                          H.base.action == act::crawl;
+    if (crouched && helpSYST.allowDoors && !H.HasWeapon(0) && !DOOR.base.on) CrawlIn(cell);
+}
+
+void DoSideExit() {
+    TraceCall("DoSideExit");
+    if (heroFILE.exitLevel[0] != 0 && !H.byteS) CarryOutExit();
+    if (H.base.rect.top >= mainLEVEL.levelRect.bottom && !H.heroSunk) HeroDeath();
+}

@@ -4,7 +4,6 @@
 #include "engine/levels/level.h"
 #include "engine/math/geometry.h"
 #include "engine/sprites/sprite_alignment.h"
-#include "engine/text/strings.h"
 #include "game/core/frame_registry.h"
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
@@ -34,8 +33,6 @@ constexpr uint16_t kStairDoorPiece = 9594;
 
 void Move(int16_t dh, int16_t dv) { OffsetSprite_VT(H, dh, dv); }
 void Take(int16_t action, int8_t step, int8_t side, FitV v) { EnterAction(H, action, step, side, v); }
-// The level in play was read with the built-in levels' key.
-bool FromPackage() { return JX_EqualString(mainLEVEL.cryptKey, builtInCryptKEY, true, true); }
 bool ScriptedPose() { return H.shortA == 5 || H.shortA == 7 || H.shortA == 12; }
 
 void SetFacing(int8_t facing) {
@@ -73,7 +70,7 @@ void TurnForwardEnded() {
         if (!inMAZE)
             GoToLevel("Courtyard", 0, "");
         else
-            GoToLevel("", FromPackage() ? 0 : 1, "");
+            GoToLevel("", mainLEVEL.builtIn ? 0 : 1, "");
         return;
     }
     if (next == act::storeweap) {

@@ -27,9 +27,9 @@ namespace {
 Hero& H = HERO;
 
 constexpr int8_t kDoorLayer = 3, kLadderLayer = 4, kStampLayer = 8;
-constexpr uint16_t kLowLintel = 2895, kHedgeDoor = 4545, kMazeDoor = 4541, kStairDoor = 9594;
+constexpr uint16_t kHedgeDoor = 4545, kMazeDoor = 4541, kStairDoor = 9594;
 constexpr int32_t kMazeDoorStamp = 1795;
-constexpr uint16_t kTube = 16331, kLaboratoryLink = 1792;
+constexpr uint16_t kTube = 16331;
 constexpr int16_t kTubeMode = 9, kTubeTimer = 4, kLiftRopeMode = 6, kHatchMode = 230;
 constexpr uint16_t kLadderFeet[] = {3192, 3195, 3448, 3451, 3704, 3707, 3198, 3454, 3710};
 constexpr uint16_t kRungLadderFeet[] = {3198, 3454, 3710};
@@ -69,19 +69,7 @@ bool EnterExit(const PieceProbe& c) {
     const uint16_t stamp = GetDoorExitPiece(x, y0, &search, nullptr);
     if (stamp == 0) return false;
     HeroEnterDoor(x, stamp);
-    if (e1 == 7 && e2 == 7) {
-        H.shortA = act::upstair;  // actionMode
-        H.longJ = -6;             // doorDY
-    } else if (e1 == 9 && e2 == 9) {
-        H.shortA = act::downstair;
-        H.longJ = 6;
-    }
-    Rect clip = H.base.rect;
-    clip.left = int16_t(clip.left - 16);
-    clip.right = int16_t(clip.right + 16);
-    clip.top = int16_t(clip.top - 32);
-    if (PieceOrNone(kDoorLayer, c.cell - mainLEVEL.sizeX + 1) == kLowLintel) clip.top = int16_t(clip.top + 11);
-    H.SetClip(&clip);
+    EnterOpening(H, e1, e2, 6, int16_t(H.base.rect.top - 32), c.cell);
     return true;
 }
 

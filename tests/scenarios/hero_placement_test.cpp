@@ -58,6 +58,7 @@ protected:
 
 TEST_F(HeroPlacement, ASideExitLinedUpWithTheCellLeftByWinsElseTheFirstNamingTheRoomLeft) {
     Enter("Ante Room ll");  // its Left slot names "Ante Room"
+    for (int16_t row = 10; row <= 12; row++) Stamp(0, row, 0);  // its own left exit, out of the way
     Stamp(1, 10, kLeftExit);
     Stamp(1, 12, kLeftExit);
     CameFrom("Ante Room", kRightExit, Cell(18, 12));

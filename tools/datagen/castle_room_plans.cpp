@@ -14,6 +14,7 @@ constexpr uint16_t kAssembly = 0x2800;
 constexpr uint16_t kStartOnFoot = 3603;
 constexpr uint16_t kOffset16Right = 3089;
 constexpr uint16_t kDoorLink1 = 1793;
+constexpr uint16_t kLeftExit = 2048, kRightExit = 2049;
 constexpr uint16_t kPlatformRight = 2305, kLiftDown = 2561, kStopperHalves = 2312, kStopperShifted16 = 2313;
 constexpr uint16_t kMusicZorozu = 2316, kMusicUnderground = 2318, kMusicForest = 2319;
 
@@ -48,9 +49,9 @@ RoomPlan AnteRoomII() {
                 "s...........ffffff.....................s",
                 "s....t.............T..............t....s",
                 "s......................................s",
-                ".............................d..........",
-                "......>.....................1d..........",
-                "......@...hh.................d..........",
+                "(............................d.........)",
+                "(.....>.....................1d.........)",
+                "(.....@...hh.................d.........)",
                 "ffffffffffffffffffffffffffffffffffffffff",
             },
             .sideExits = {"Ante Room", "Great Hall"},
@@ -90,12 +91,12 @@ RoomPlan AnteRoom() {
                 "s.......ffff.......s",
                 "s..t...........t...s",
                 "s..................s",
-                "s...................",
-                "s...................",
-                "s...................",
+                "s..................)",
+                "s..................)",
+                "s..................)",
                 "ffffffffffffffffffff",
             },
-            .sideExits = {"Ante Room ll"},
+            .sideExits = {"", "Ante Room ll"},
             .doorExits = 0,
             .skyMap = ""};
 }
@@ -131,7 +132,7 @@ RoomPlan GreatHall() {
         "s.........ffffffffff........|s", "s............oo.............|s", "s...Aaae.....oo.............|s",
         "s............oo.............|s", "s...ffff.....oO.......ffff..|s", "s............oo.............|s",
         "s..t.........n............t.|s", "s.........ffffffffff........|s", "s..................=........|s",
-        "s..................=........|s", ".......___.........=........|s", "...../....hh.......#........|s",
+        "s..................=........|s", "(......___.........=........|s", "(..../....hh.......#........|s",
         "ffffffffffffffffffffffffffffff",
     };
     hall.stamps = {
@@ -166,6 +167,8 @@ const std::vector<PieceLegend>& RoomLegend() {
         {'c', kAssembly + 9, 3},  // low ceiling
         {'>', kOffset16Right, 8},
         {'1', kDoorLink1, 8},
+        {'(', kLeftExit, 8},
+        {')', kRightExit, 8},
         {'d', kAssembly + 0x103, 2},  // doorway: an exit area
         {'p', kAssembly + 0x100, 6},  // pale glass (alpha, nowhere opaque)
         {'K', kAssembly + 0x101, 6},  // keyed glass (alpha with an opaque white edge)

@@ -1,0 +1,99 @@
+// Walking between the sample rooms: "Ante Room ll" joins "Ante Room" on
+// its left and "Great Hall" on its right; a run into a side exit records it
+// and the next animation step enters the room it names, where the hero
+// stands at the exit that leads back; the plain ladder of "Great Hall"
+// leads up into "Upper Gallery"; an empty exit name is no exit.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/math/geometry.h"
+#include "engine/text/strings.h"
+#include "game/core/game_state.h"
+#include "game/core/globals.h"
+#include "game/core/level_name.h"
+#include "game/hero/hero_actions.h"
+#include "game/herofile/hero_file.h"
+#include "scenarios/hero_placement.h"
+#include "scenarios/scenario_test.h"
+
+namespace {
+
+using SideExits = SteppedScenario;
+
+TEST_F(SideExits, RunningLeftOutOfAnteRoomIIEntersAnteRoomStandingAtItsRightExit) {
+    game.OpenLevel("Ante Room ll");
+    ASSERT_TRUE(StepUntil(kStepLeft, [] { return IsLevel("Ante Room"); }, 120));
+    EXPECT_EQ(heroFILE.exitStamp, 0) << "the exit was carried out";
+    EXPECT_EQ(heroFILE.exitLevel[0], 0);
+    const Rect& r = HERO.base.rect;
+    EXPECT_GE(r.right, 19 * 32) << "at the right exit";
+    EXPECT_EQ(r.bottom, 13 * 32);
+    game.Step(0);
+    EXPECT_EQ(HERO.base.action, act::stand);
+}
+
+TEST_F(SideExits, RunningRightOutOfAnteRoomIIEntersGreatHallAndBack) {
+    game.OpenLevel("Ante Room ll");
+    ASSERT_TRUE(StepUntil(kStepRight, [] { return IsLevel("Great Hall"); }, 200));
+    EXPECT_LE(HERO.base.rect.left, 32) << "at the hall's left exit";
+    EXPECT_EQ(HERO.base.rect.bottom, 27 * 32);
+    ASSERT_TRUE(StepUntil(kStepLeft, [] { return IsLevel("Ante Room ll"); }, 60));
+    EXPECT_GE(HERO.base.rect.right, 39 * 32);
+}
+
+TEST_F(SideExits, ThePlainLadderLeadsUpIntoUpperGalleryOntoItsLadder) {
+    game.OpenLevel("Great Hall");
+    PlaceHeroStanding(28, 27);
+    ASSERT_TRUE(StepUntil(kStepUp, [] { return IsLevel("Upper Gallery"); }, 200));
+    EXPECT_EQ(HERO.base.action, act::climb);
+    EXPECT_EQ(CentreH(HERO.base.rect) / 32, 28) << "on the gallery's ladder over the exit down";
+    ASSERT_TRUE(StepUntil(kStepUp, [] { return HERO.base.action == act::stand; }, 60));
+    EXPECT_TRUE(IsLevel("Upper Gallery"));
+    EXPECT_EQ(HERO.base.rect.bottom, 9 * 32) << "up the gallery's ladder onto its ledge";
+}
+
+TEST_F(SideExits, AnExitWithoutANameIsNoExit) {
+    game.OpenLevel("Upper Gallery");
+    PlaceHeroStanding(2, 13);
+    StepUntil(kStepLeft, [] { return false; }, 30);
+    EXPECT_TRUE(IsLevel("Upper Gallery"));
+    EXPECT_EQ(heroFILE.exitLevel[0], 0);
+}
+
+// Out of "Ante Room ll" to the right into "Great Hall", up the stairs to
+// the landing and off it, over to the rung ladder, a little way up and down
+// again, then back left through the hall into "Ante Room ll": recorded and
+// played back with the same hashes every step.
+ScriptedStep WalkThroughTheRooms(int step) {
+    struct Leg {
+        int until;
+        uint32_t bits;
+    };
+    static constexpr Leg kLegs[] = {{125, kStepRight}, {175, kStepRight | kStepUp}, {260, 0},
+                                    {300, kStepRight | kStepUp}, {330, kStepDown}, {450, kStepLeft}, {470, 0}};
+    for (const Leg& leg : kLegs)
+        if (step < leg.until) return {leg.bits, 0};
+    return {0, 0};
+}
+
+TEST_F(SideExits, ARecordedWalkThroughTheRoomsPlaysBackWithTheSameHashesEveryStep) {
+    const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-walk-through-rooms.ru3replay";
+    constexpr int kSteps = 470;
+    bool inHall = false, onStairs = false, climbed = false, back = false;
+    const std::vector<StepHashes> recorded = game.Record(file, "Ante Room ll", kSteps, [&](int step) {
+        inHall = inHall || IsLevel("Great Hall");
+        onStairs = onStairs || HERO.base.action == act::upstair;
+        climbed = climbed || HERO.base.action == act::climb;
+        back = back || (inHall && IsLevel("Ante Room ll"));
+        return WalkThroughTheRooms(step);
+    });
+    ASSERT_EQ(recorded.size(), size_t(kSteps));
+    EXPECT_TRUE(inHall && onStairs && climbed && back) << inHall << onStairs << climbed << back;
+    const std::vector<StepHashes> played = game.Play(file);
+    ASSERT_GE(played.size(), recorded.size());
+    for (size_t i = 0; i < recorded.size(); i++) ASSERT_EQ(played[i], recorded[i]) << "step " << i;
+}
+
+}  // namespace
