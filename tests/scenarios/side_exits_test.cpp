@@ -62,6 +62,24 @@ TEST_F(SideExits, AnExitWithoutANameIsNoExit) {
     EXPECT_EQ(heroFILE.exitLevel[0], 0);
 }
 
+TEST_F(SideExits, AWarpTeleportsHimToAnteRoomIIWithNoLifeLostAndTheSafeRoomsOnlySoundTheBarrier) {
+    GameHarness::Settings settings;
+    settings.lives = 3;
+    game.OpenLevel("Ledges", settings);
+    game.Step(0);
+    heroFILE.heroInfo.warps = 1;
+    game.Step(kStepTeleport);
+    EXPECT_EQ(heroFILE.heroInfo.warps, 0);
+    ASSERT_TRUE(StepUntil(0, [] { return IsLevel("Ante Room ll") && HERO.base.action == act::stand; }, 300));
+    EXPECT_EQ(heroFILE.heroInfo.lives, 3);
+
+    heroFILE.heroInfo.warps = 1;
+    game.Step(kStepTeleport);
+    for (int i = 0; i < 30; i++) game.Step(0);
+    EXPECT_EQ(heroFILE.heroInfo.warps, 1) << "no warp in a safe room";
+    EXPECT_TRUE(IsLevel("Ante Room ll"));
+}
+
 // Out of "Ante Room ll" to the right into "Great Hall", up the stairs to
 // the landing and off it, over to the rung ladder, a little way up and down
 // again, then back left through the hall into "Ante Room ll": recorded and
