@@ -129,6 +129,12 @@ void WriteCastleRooms(const std::string& dataFolder, std::string* problems) {
 }
 
 void CheckCastleRooms(const std::string& dataFolder, std::string* problems) {
+    // A plan character is read as the first legend entry that has it: a
+    // second entry with the same character would silently never be placed.
+    const std::vector<PieceLegend>& legend = RoomLegend();
+    for (size_t i = 0; i < legend.size(); i++)
+        if (LegendOf(legend[i].symbol) != &legend[i])
+            *problems += std::string("room legend: '") + legend[i].symbol + "' stands for two pieces\n";
     FileClass package = LevelsPackage(dataFolder);
     for (const RoomPlan& plan : CastleRoomPlans()) CheckRoom(plan, &package, nullptr, builtInCryptKEY, problems);
 }

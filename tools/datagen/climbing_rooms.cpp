@@ -57,14 +57,14 @@ std::vector<PieceLegend> ClimbingLegend() {
         {'|', kPlainLadder, 4},
         {'#', kRungLadderFoot, 4},
         {'=', kRungLadder, 4},
-        {'o', kRope, 4},
-        {'O', kGreasedRope, 4},
+        {':', kRope, 4},
+        {';', kGreasedRope, 4},
         {'n', kRopeStopper, 4},
-        {'A', kBarLeftEnd, 4},
+        {'{', kBarLeftEnd, 4},
         {'a', kBarLeftEnd + 1, 4},
         {'e', kBarLeftEnd + 2, 4},
         {'^', kExitUp, 8},
-        {'v', kExitDown, 8},
+        {'`', kExitDown, 8},
     };
 }
 
@@ -126,6 +126,6 @@ RoomPlan UpperGallery() {
                 "..............................",
                 "..............................",
                 "..............................",
-                "............................v.",
+                "............................`.",
             }};
 }

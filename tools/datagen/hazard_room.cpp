@@ -46,10 +46,10 @@ std::vector<PieceLegend> HazardLegend() {
         {'L', uint16_t(kPoolsBase + 1), 3},      // lava
         {'Y', uint16_t(kPoolsBase + 2), 3},      // tree
         {'<', kHaystackLeft, 4},                 // haystack, left half
-        {'>', uint16_t(kHaystackLeft + 1), 4},   // haystack, right half
+        {'}', uint16_t(kHaystackLeft + 1), 4},   // haystack, right half
         {'R', uint16_t(kGraveyardBase + 1), 3},  // the tombstone's top
         {'G', uint16_t(kGraveyardBase + 256), 3},  // grave dirt
-        {'X', kDeadlyWall, 4},                   // deadly wall
+        {'%', kDeadlyWall, 4},                   // deadly wall
     };
 }
 
@@ -75,10 +75,10 @@ const RoomPlan& HazardRoom() {
                   "s..............................................s",
                   "s..............................................s",
                   "s...@..........................................s",
-                  "sssss....ssss.....................ssss......X..s",
-                  "sssss....ssss..........................GR...X..s",
+                  "sssss....ssss.....................ssss......%..s",
+                  "sssss....ssss..........................GR...%..s",
                   "sssss....ssssssssWWWsssYYss..ssssssssssssLLsssss",
-                  "sssss....ssssssssssssssssss<>sssssssssssssssssss",
+                  "sssss....ssssssssssssssssss<}sssssssssssssssssss",
                   "ssssssssssssssssssssssssssssssssssssssssssssssss"},
         .sideExits = {},
         .doorExits = 0,
