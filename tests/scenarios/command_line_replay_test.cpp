@@ -11,6 +11,7 @@
 #include "platform/app_events.h"
 #include "scenarios/scenario_script.h"
 #include "scenarios/scenario_test.h"
+#include "support/playback_match.h"
 
 namespace {
 
@@ -48,12 +49,8 @@ TEST_F(CommandLineReplay, AReplayNamedOnTheCommandLinePlaysTheRecordedGame) {
     }
     ASSERT_EQ(recorded.size(), 300u);
     const std::vector<StepHashes> played = PlayFromCommandLine(file);
-    ASSERT_GE(played.size(), recorded.size());
     ASSERT_LT(played.size(), size_t(GameHarness::kPlayLimit)) << "playback ends when the recording runs out";
-    for (size_t i = 0; i < recorded.size(); i++) {
-        ASSERT_EQ(played[i].state, recorded[i].state) << "step " << i;
-        ASSERT_EQ(played[i].pixels, recorded[i].pixels) << "step " << i;
-    }
+    ASSERT_TRUE(PlaysAsRecorded(recorded, played));
     EXPECT_EQ(mainREPLAY.file, nullptr) << "the replay's file is closed when the game ends";
 }
 

@@ -9,6 +9,7 @@
 #include "game/view/day_night.h"
 #include "scenarios/scenario_script.h"
 #include "scenarios/scenario_test.h"
+#include "support/playback_match.h"
 
 namespace {
 
@@ -63,8 +64,7 @@ TEST_F(DayNightSky, RecordingsAtNightDuskAndDawnPlayBackWithTheSameStateEverySte
         const std::vector<StepHashes> recorded = game.Record(file, "Ante Room ll", 120, WalkStep, settings);
         ASSERT_EQ(recorded.size(), 120u);
         const std::vector<StepHashes> played = game.Play(file, settings);
-        ASSERT_GE(played.size(), recorded.size());
-        for (size_t i = 0; i < recorded.size(); i++) ASSERT_EQ(played[i].state, recorded[i].state) << "step " << i;
+        ASSERT_TRUE(PlaysAsRecorded(recorded, played, Compare::stateOnly));
 
         if (!calls) continue;
         // The calls do draw: the same walk without them is another game.

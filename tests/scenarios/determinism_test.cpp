@@ -9,6 +9,7 @@
 
 #include "scenarios/scenario_script.h"
 #include "scenarios/scenario_test.h"
+#include "support/playback_match.h"
 
 namespace {
 
@@ -62,12 +63,8 @@ TEST_F(Scenario, ARecordedWalkPlaysBackWithTheSameStateAndPictureEveryStepFromEx
     EXPECT_NE(recorded.front().state, recorded[300].state) << "the walk moved the hero";
 
     const std::vector<StepHashes> played = game.Play(file);
-    ASSERT_GE(played.size(), recorded.size());
     ASSERT_LT(played.size(), size_t(GameHarness::kPlayLimit)) << "playback ends when the recording runs out";
-    for (size_t i = 0; i < recorded.size(); i++) {
-        ASSERT_EQ(played[i].state, recorded[i].state) << "step " << i;
-        ASSERT_EQ(played[i].pixels, recorded[i].pixels) << "step " << i;
-    }
+    ASSERT_TRUE(PlaysAsRecorded(recorded, played));
     EXPECT_GE(mainREPLAY.bitCount, bitsWritten) << "playback reads every bit written";
     EXPECT_EQ(mainREPLAY.file, nullptr);
 }

@@ -21,6 +21,7 @@
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_script.h"
 #include "scenarios/scenario_test.h"
+#include "support/playback_match.h"
 
 namespace {
 
@@ -224,8 +225,7 @@ TEST_F(Effects, AGameFullOfEffectsPlaysBackTheSameDrawnAndLogicOnly) {
     }, settings);
     ASSERT_EQ(recorded.size(), 600u);
     const std::vector<StepHashes> played = game.Play(file, settings);
-    ASSERT_GE(played.size(), recorded.size());
-    for (size_t i = 0; i < recorded.size(); i++) ASSERT_EQ(played[i], recorded[i]) << "drawn, step " << i;
+    ASSERT_TRUE(PlaysAsRecorded(recorded, played)) << "drawn";
 
     GameHarness::Settings logicOnly = settings;
     logicOnly.prepare = [] {

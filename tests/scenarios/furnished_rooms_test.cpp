@@ -18,6 +18,7 @@
 #include "game/objects/warp_zones.h"
 #include "game/view/clock_drawing.h"
 #include "scenarios/scenario_script.h"
+#include "support/playback_match.h"
 
 namespace {
 
@@ -110,11 +111,7 @@ TEST_F(FurnishedRooms, ARecordedVisitPlaysBackWithTheSameHashes) {
         const std::vector<StepHashes> recorded = game.Record(file, room, 90, walk, settings);
         ASSERT_EQ(recorded.size(), 90u);
         const std::vector<StepHashes> played = game.Play(file, settings);
-        ASSERT_GE(played.size(), recorded.size());
-        for (size_t i = 0; i < recorded.size(); i++) {
-            ASSERT_EQ(played[i].state, recorded[i].state) << "step " << i;
-            ASSERT_EQ(played[i].pixels, recorded[i].pixels) << "step " << i;
-        }
+        ASSERT_TRUE(PlaysAsRecorded(recorded, played));
     }
 }
 

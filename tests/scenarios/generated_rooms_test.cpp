@@ -21,6 +21,7 @@
 #include "game/levels/level_reset.h"
 #include "scenario_test.h"
 #include "support/random_draw_log.h"
+#include "support/playback_match.h"
 
 namespace {
 
@@ -55,11 +56,7 @@ protected:
         const std::vector<StepHashes> recorded = game.Record(file, level, steps, input, settings);
         ASSERT_EQ(recorded.size(), size_t(steps));
         const std::vector<StepHashes> played = game.Play(file, settings);
-        ASSERT_GE(played.size(), recorded.size());
-        for (size_t i = 0; i < recorded.size(); i++) {
-            ASSERT_EQ(played[i].state, recorded[i].state) << level << ", step " << i;
-            ASSERT_EQ(played[i].pixels, recorded[i].pixels) << level << ", step " << i;
-        }
+        ASSERT_TRUE(PlaysAsRecorded(recorded, played)) << level;
     }
 
     GameHarness::Settings settings;

@@ -23,6 +23,7 @@
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
 #include "support/game_harness.h"
+#include "support/playback_match.h"
 
 namespace {
 
@@ -218,11 +219,7 @@ TEST_F(HazardRoom, ARecordedGameWithTwoDeathsPlaysBackStepForStep) {
     EXPECT_EQ(restarts, 2);
     EXPECT_EQ(heroFILE.heroInfo.lives, 1);
     const std::vector<StepHashes> played = game.Play(file, settings);
-    ASSERT_GE(played.size(), recorded.size());
-    for (size_t i = 0; i < recorded.size(); i++) {
-        ASSERT_EQ(played[i].state, recorded[i].state) << "step " << i;
-        ASSERT_EQ(played[i].pixels, recorded[i].pixels) << "step " << i;
-    }
+    ASSERT_TRUE(PlaysAsRecorded(recorded, played));
 }
 
 }  // namespace

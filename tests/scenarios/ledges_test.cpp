@@ -14,6 +14,7 @@
 #include "game/hero/hero_standing.h"
 #include "game/herofile/hero_file.h"
 #include "support/game_harness.h"
+#include "support/playback_match.h"
 
 namespace {
 
@@ -266,11 +267,7 @@ TEST_F(Ledges, AMinuteRecordedInTheRoomPlaysBackWithTheSameStateAndPictureEveryS
     ASSERT_EQ(recorded.size(), size_t(kMinute));
     EXPECT_LT(heroFILE.heroInfo.lives, 3) << "a death and a restart are part of the minute";
     const std::vector<StepHashes> played = game.Play(file, settings);
-    ASSERT_GE(played.size(), recorded.size());
-    for (size_t i = 0; i < recorded.size(); i++) {
-        ASSERT_EQ(played[i].state, recorded[i].state) << "step " << i;
-        ASSERT_EQ(played[i].pixels, recorded[i].pixels) << "step " << i;
-    }
+    ASSERT_TRUE(PlaysAsRecorded(recorded, played));
 }
 
 TEST_F(Ledges, AMinuteInTheRoomHasTheSameStateWithEnhancedFpsOnAndOff) {

@@ -15,6 +15,7 @@
 #include "platform/key_codes.h"
 #include "platform/video.h"
 #include "scenarios/scenario_script.h"
+#include "support/playback_match.h"
 
 namespace {
 // A stick half right: pressed (a third of the travel), not at its end.
@@ -122,7 +123,6 @@ TEST_F(PlayerHands, AGameRecordedWithAStickHeldHalfRightPlaysBackTheSame) {
     // The stick held the other way now changes nothing: the replay's bits hold.
     PlatformSetScriptedAxis(0, 0, -32768);
     const std::vector<StepHashes> played = game.Play(file);
-    ASSERT_GE(played.size(), recorded.size());
-    for (size_t i = 0; i < recorded.size(); i++) ASSERT_EQ(played[i].state, recorded[i].state) << "step " << i;
+    ASSERT_TRUE(PlaysAsRecorded(recorded, played, Compare::stateOnly));
 }
 }  // namespace

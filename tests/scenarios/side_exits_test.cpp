@@ -17,6 +17,7 @@
 #include "game/herofile/hero_file.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
+#include "support/playback_match.h"
 
 namespace {
 
@@ -110,8 +111,7 @@ TEST_F(SideExits, ARecordedWalkThroughTheRoomsPlaysBackWithTheSameHashesEverySte
     ASSERT_EQ(recorded.size(), size_t(kSteps));
     EXPECT_TRUE(inHall && onStairs && climbed && back) << inHall << onStairs << climbed << back;
     const std::vector<StepHashes> played = game.Play(file);
-    ASSERT_GE(played.size(), recorded.size());
-    for (size_t i = 0; i < recorded.size(); i++) ASSERT_EQ(played[i], recorded[i]) << "step " << i;
+    ASSERT_TRUE(PlaysAsRecorded(recorded, played));
 }
 
 }  // namespace

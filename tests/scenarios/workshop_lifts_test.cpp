@@ -14,6 +14,7 @@
 #include "game/levels/lift_kinds.h"
 #include "game/levels/lifts.h"
 #include "scenarios/scenario_script.h"
+#include "support/playback_match.h"
 
 namespace {
 
@@ -96,9 +97,7 @@ TEST_F(WorkshopLifts, AGameRecordedOverTheLiftsPlaysBackWithTheSameState) {
     const std::vector<StepHashes> recorded = game.Record(file, "Workshop", 240, stepOnAndRide);
     ASSERT_EQ(recorded.size(), 240u);
     const std::vector<StepHashes> played = game.Play(file);
-    ASSERT_GE(played.size(), recorded.size());
-    for (size_t i = 0; i < recorded.size(); i++)
-        ASSERT_EQ(played[i].state, recorded[i].state) << "step " << i;
+    ASSERT_TRUE(PlaysAsRecorded(recorded, played, Compare::stateOnly));
 }
 
 }  // namespace
