@@ -91,7 +91,9 @@ WindowLayout AudioSettings() {
                             C(kCheckBoxKind, Rect{76, 75, 92, 300}, "Music", FourCC("mchk")),
                             C(kSliderKind, Rect{100, 75, 116, 260}, "", FourCC("mvol"), 0, 0, 100),
                             C(kEditTextKind, Rect{100, 276, 116, 320}, "", FourCC("mprc"), 0, 0, 0),
-                            C(kPopupButtonKind, Rect{132, 75, 152, 260}, "Channels", FourCC("chan"), 4, 1, 4),
+                            C(kStaticTextKind, Rect{134, 75, 150, 140}, "Channels:", kNone, 0, 0, 0),
+                            C(kPopupButtonKind, Rect{132, 140, 152, 300}, "2 (Stereo)|4 (Quadraphonic)|6 (5.1)|8 (7.1)",
+                              FourCC("chan"), 4, 1, 4),
                             Cancel(w, h),
                             OK(w, h),
                         }};

@@ -19,7 +19,7 @@ std::vector<const InterfaceFile*>& RegisteredFiles() {
     return files;
 }
 
-std::vector<std::string> TabTitles(const char* titles) {
+std::vector<std::string> ItemTitles(const char* titles) {
     std::vector<std::string> list;
     const std::string all = titles ? titles : "";
     if (all.empty()) return list;
@@ -42,10 +42,10 @@ WindowRef MakeWindow(const WindowLayout& layout) {
             PlatformNewControl(window, container, c.kind, c.rect, PStr(c.title), c.value, c.minimum, c.maximum);
         control->command = c.command;
         control->id = ControlID{c.signature, c.number};
-        if (c.kind == kTabsKind) {
-            control->tabTitles = TabTitles(c.title);
+        if (c.kind == kTabsKind || c.kind == kPopupButtonKind) {
+            control->itemTitles = ItemTitles(c.title);
             control->title[0] = 0;
-            PlatformSetControlMaximum(control, int32_t(control->tabTitles.size()));
+            PlatformSetControlMaximum(control, int32_t(control->itemTitles.size()));
         }
         if (c.kind == kIconKind || c.kind == kIconNoTrackKind) control->standardIcon = -1;
         if (c.command == kOKCommand) SetDefaultControl(control, 1);

@@ -11,9 +11,9 @@
 
 #include "platform/types.h"
 
-// One control of a window layout. Tabs take their tab titles from the
-// title, separated by "|"; `container` is the index of the layout's
-// control that holds this one (-1: the window itself).
+// One control of a window layout. Tabs and pop-up buttons take their tab
+// titles and menu items from the title, separated by "|"; `container` is the
+// index of the layout's control that holds this one (-1: the window itself).
 struct ControlLayout {
     int16_t kind;
     Rect rect;

@@ -5,6 +5,7 @@
 
 #include "platform/events.h"
 #include "platform/toolkit/field_editing.h"
+#include "platform/toolkit/popup_buttons.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ std::set<HandlerEntry*> liveHandlers;
 struct Press {
     WindowRef window;
     ControlRef control;
+    bool inPopupList;  // pressed in the control's open item list
 };
 Press pressed{};
 
@@ -69,7 +71,7 @@ int32_t SliderValueAt(ControlRef slider, Point local) {
 
 // The tab under a point of the tab strip (1-based), 0 for none.
 int16_t TabAt(ControlRef tabs, Point local) {
-    const int32_t count = int32_t(tabs->tabTitles.size());
+    const int32_t count = int32_t(tabs->itemTitles.size());
     if (count == 0 || local.v >= tabs->rect.top + 24) return 0;
     const int32_t width = std::max(1, (tabs->rect.right - tabs->rect.left) / count);
     return int16_t(std::clamp((local.h - tabs->rect.left) / width + 1, 1, count));
@@ -113,6 +115,9 @@ int16_t ClickWork(ControlRef control, Point local) {
         case kSliderKind:
             PlatformSetControlValue(control, SliderValueAt(control, local));
             return 1;
+        case kPopupButtonKind:
+            PlatformOpenPopupList(control);
+            return 0;  // nothing chosen yet
         default:
             if (PlatformIsEditText(control->kind)) {
                 PlatformSetKeyboardFocus(control->window, control);
@@ -220,6 +225,10 @@ void PlatformDialogEditCommand(WindowRef window, uint32_t command, const char* p
 
 void PlatformDialogKey(WindowRef window, uint8_t character, uint8_t keyCode, uint16_t modifiers, bool repeat) {
     if (!PlatformWindowExists(window)) return;
+    if (window->openPopup) {
+        PlatformClosePopupList(window);
+        return;
+    }
     if (modifiers & kCommandModifier) {
         // Command-period cancels, as Escape does; the edit keys go to the
         // field; other Command keys are menu shortcuts and type nothing.
@@ -263,9 +272,18 @@ void PlatformDialogKey(WindowRef window, uint8_t character, uint8_t keyCode, uin
 void PlatformDialogMouseDown(WindowRef window, Point local) {
     pressed = Press{};
     if (!PlatformWindowExists(window)) return;
+    if (ControlRef popup = window->openPopup) {
+        // The list hides what lies under it: a press on it waits for the
+        // release, a press elsewhere only closes it.
+        if (PlatformPopupItemAt(popup, local))
+            pressed = Press{window, popup, true};
+        else
+            PlatformClosePopupList(window);
+        return;
+    }
     ControlRef control = ClickableAt(window, local);
     if (!control || !PlatformControlIsNormal(control)) return;
-    pressed = Press{window, control};
+    pressed = Press{window, control, false};
     if (control->kind == kSliderKind) PlatformSetControlValue(control, SliderValueAt(control, local));
     PlatformSetControlHighlight(control, 1);
 }
@@ -273,6 +291,7 @@ void PlatformDialogMouseDown(WindowRef window, Point local) {
 void PlatformDialogMouseDrag(WindowRef window, Point local) {
     if (!pressed.control || pressed.window != window || !PlatformWindowExists(window)) return;
     ControlRef control = pressed.control;
+    if (pressed.inPopupList) return;
     if (control->kind == kSliderKind) {
         PlatformSetControlValue(control, SliderValueAt(control, local));
         return;
@@ -285,11 +304,20 @@ ControlRef PlatformDialogMouseUp(WindowRef window, Point local) {
     pressed = Press{};
     if (!press.control || press.window != window || !PlatformWindowExists(window)) return nullptr;
     ControlRef control = press.control;
+    if (press.inPopupList) {
+        const int16_t item = window->openPopup == control ? PlatformPopupItemAt(control, local) : 0;
+        if (item == 0) {
+            PlatformClosePopupList(window);
+            return nullptr;
+        }
+        PlatformChoosePopupItem(control, item);
+        return control;
+    }
     PlatformSetControlHighlight(control, 0);
     const bool slider = control->kind == kSliderKind;
     if (!slider && !Inside(local, control->rect)) return nullptr;
     const int16_t part = slider ? int16_t(1) : ClickWork(control, local);
-    if (control->kind == kTabsKind && part == 0) return nullptr;
+    if (part == 0) return nullptr;  // no tab hit, or a pop-up's list opened
     PlatformSendControlHit(control, part);
     return control;
 }
@@ -305,5 +333,5 @@ void PlatformClickControl(ControlRef control) {
     Point middle{int16_t((control->rect.top + control->rect.bottom) / 2),
                  int16_t((control->rect.left + control->rect.right) / 2)};
     if (control->kind == kTabsKind) middle.v = int16_t(control->rect.top + 4);
-    PlatformSendControlHit(control, ClickWork(control, middle));
+    if (const int16_t part = ClickWork(control, middle)) PlatformSendControlHit(control, part);
 }

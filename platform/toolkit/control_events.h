@@ -67,12 +67,15 @@ DialogHandlerRef PlatformInstallWindowHandler(WindowRef window, uint32_t kindBit
                                               void* data);
 void PlatformRemoveHandler(DialogHandlerRef handler);
 
-// A key press in the window, as if typed (Command-period is Escape).
+// A key press in the window, as if typed (Command-period is Escape); while
+// a pop-up's item list is open, the key only closes it.
 void PlatformDialogKey(WindowRef window, uint8_t character, uint8_t keyCode, uint16_t modifiers, bool repeat);
 // The mouse button pressed, moved and released at content points of the
 // window: the control under the press is highlighted while the mouse is
 // over it (a slider follows it), and is clicked when the button is released
-// over it. The release returns the control clicked, or nil.
+// over it. The release returns the control clicked, or nil. A click on a
+// pop-up button opens its item list (platform/toolkit/popup_buttons.h) and
+// clicks nothing until an item of the list is clicked.
 void PlatformDialogMouseDown(WindowRef window, Point local);
 void PlatformDialogMouseDrag(WindowRef window, Point local);
 ControlRef PlatformDialogMouseUp(WindowRef window, Point local);

@@ -39,6 +39,12 @@ void DisposeTree(ControlRef control) {
     delete control;
 }
 
+// A pop-up's open list goes with the pop-up, or with a container of it.
+void CloseListOf(ControlRef control) {
+    WindowRef window = control->window;
+    if (window && Contains(control, window->openPopup)) window->openPopup = nullptr;
+}
+
 int32_t Clamped(int32_t value, int32_t minimum, int32_t maximum) {
     return maximum < minimum ? minimum : std::clamp(value, minimum, maximum);
 }
@@ -86,6 +92,7 @@ void PlatformDisposeControl(ControlRef control) {
     WindowRef window = control->window;
     if (window && window->root == control) return;  // the root goes with its window
     if (window && Contains(control, window->focus)) window->focus = nullptr;
+    CloseListOf(control);
     Detach(control);
     Changed(control);
     DisposeTree(control);
@@ -146,12 +153,14 @@ void PlatformSetControlVisible(ControlRef control, bool visible) {
     control->visible = visible;
     if (!visible && control->window && Contains(control, control->window->focus))
         PlatformSetKeyboardFocus(control->window, nullptr);
+    if (!visible) CloseListOf(control);
     Changed(control);
 }
 
 void PlatformSetControlEnabled(ControlRef control, bool enabled) {
     if (!control || control->enabled == enabled) return;
     control->enabled = enabled;
+    if (!enabled) CloseListOf(control);
     Changed(control);
 }
 

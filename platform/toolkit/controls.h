@@ -1,11 +1,12 @@
 // Controls of the dialog toolkit: buttons, check boxes, radio buttons and
 // their groups, static and edit texts, icons, tabs with their panes,
-// sliders, progress bars, group boxes and containers. Controls form a tree
-// under their window's root control; each carries a kind, a rectangle in its
-// window's content coordinates, a title, a value with its range, a
-// four-character command, an identity (signature and number) and tagged
-// data. The toolkit draws them (platform/toolkit/window_drawing.h) and routes
-// clicks and keys to them (platform/toolkit/control_events.h).
+// sliders, pop-up buttons (platform/toolkit/popup_buttons.h), progress
+// bars, group boxes and containers. Controls form a tree under their
+// window's root control; each carries a kind, a rectangle in its window's
+// content coordinates, a title, a value with its range, a four-character
+// command, an identity (signature and number) and tagged data. The toolkit
+// draws them (platform/toolkit/window_drawing.h) and routes clicks and keys
+// to them (platform/toolkit/control_events.h).
 #pragma once
 
 #include <cstdint>
@@ -81,7 +82,7 @@ struct PlatformControl {
     int16_t standardIcon;       // icon controls: the standard alert icon, -1 none
     PlatformIcon* icon;         // icon controls and bevel buttons: a registered icon
     ControlTextStyle style;
-    std::vector<std::string> tabTitles;  // tab controls, one per tab
+    std::vector<std::string> itemTitles;  // tabs: one per tab; pop-up buttons: one per item of the menu
     std::map<uint32_t, std::vector<uint8_t>> data;  // tagged data the toolkit stores for its callers
     WindowRef window;
     ControlRef parent;

@@ -10,6 +10,7 @@
 #include "platform/events.h"
 #include "platform/key_codes.h"
 #include "platform/toolkit/mac_roman.h"
+#include "platform/toolkit/popup_buttons.h"
 #include "platform/result_codes.h"
 #include "platform/timers.h"
 #include "platform/toolkit/window_screen.h"
@@ -36,7 +37,10 @@ void HandleEvent(WindowRef window, const PlatformEvent& event, bool* quitRequest
             break;
         case PlatformEventKind::MouseDown: {
             Point local{};
-            if (PlatformDialogAtSurfacePoint(event.where, &local) == window) PlatformDialogMouseDown(window, local);
+            if (PlatformDialogAtSurfacePoint(event.where, &local) == window)
+                PlatformDialogMouseDown(window, local);
+            else
+                PlatformClosePopupList(window);  // a press off the window closes an open item list
             break;
         }
         case PlatformEventKind::MouseDragged:

@@ -9,6 +9,7 @@
 #include "platform/toolkit/font_registry.h"
 #include "platform/toolkit/icons.h"
 #include "platform/toolkit/pixel_access.h"
+#include "platform/toolkit/popup_buttons.h"
 #include "platform/toolkit/text.h"
 
 namespace {
@@ -199,10 +200,36 @@ void DrawButton(GWorld* picture, ControlRef c, bool normal) {
         DrawLine(StringOf(c->title), textArea, textArea.top, textArea.left, textArea.right, 1, textColour);
         return;
     }
-    std::string title = StringOf(c->title);
-    if (c->kind == kPopupButtonKind) title += "  \xC7";  // the popup mark
     const int16_t top = int16_t(r.top + (r.bottom - r.top - info.ascent - info.descent) / 2);
-    DrawLine(title, textArea, top, textArea.left, textArea.right, 1, textColour);
+    if (c->kind == kPopupButtonKind) {
+        // The chosen item on the left, the mark of a menu on the right.
+        textArea.left = int16_t(r.left + 8);
+        textArea.right = int16_t(r.right - 20);
+        DrawLine(PlatformPopupShownText(c), textArea, top, textArea.left, textArea.right, 0, textColour);
+        const int16_t mid = int16_t((r.top + r.bottom) / 2);
+        FillShape(picture, Rect{int16_t(mid - 3), int16_t(r.right - 16), int16_t(mid + 3), int16_t(r.right - 6)},
+                  textColour, [](int32_t h, int32_t v) { return std::abs(2 * h - 9) <= (5 - v) * 2; });
+        return;
+    }
+    DrawLine(StringOf(c->title), textArea, top, textArea.left, textArea.right, 1, textColour);
+}
+
+// A pop-up's open item list over the window, its chosen item marked.
+void DrawPopupList(ControlRef popup) {
+    const Rect list = PlatformPopupListRect(popup);
+    Fill(list, kWhite);
+    Frame(list, kButtonBorder);
+    SetText(StyleOf(popup).font, StyleOf(popup).face, SizeOf(popup, kDialogTextSize));
+    FontInfo info{};
+    GetFontInfo(&info);
+    for (size_t i = 0; i < popup->itemTitles.size(); i++) {
+        const int16_t top = int16_t(list.top + 1 + int32_t(i) * kPopupRowHeight);
+        const Rect row{top, int16_t(list.left + 1), int16_t(top + kPopupRowHeight), int16_t(list.right - 1)};
+        const bool chosen = popup->value == int32_t(i) + 1;
+        if (chosen) Fill(row, kDefaultFace);
+        DrawLine(popup->itemTitles[i], row, int16_t(top + (kPopupRowHeight - info.ascent - info.descent) / 2),
+                 int16_t(row.left + 7), row.right, 0, chosen ? kWhite : kBlack);
+    }
 }
 
 void DrawCheckOrRadio(GWorld* picture, ControlRef c, bool normal) {
@@ -253,7 +280,7 @@ void DrawTabs(GWorld* picture, ControlRef c, bool normal) {
     const Rect r = c->rect;
     const Rect pane{int16_t(r.top + kTabStripHeight), r.left, r.bottom, r.right};
     Frame(pane, kFrame);
-    const int32_t count = int32_t(c->tabTitles.size());
+    const int32_t count = int32_t(c->itemTitles.size());
     if (count == 0) return;
     const int16_t width = int16_t((r.right - r.left) / count);
     SetText(StyleOf(c).font, StyleOf(c).face, SizeOf(c, kDialogTextSize));
@@ -263,7 +290,7 @@ void DrawTabs(GWorld* picture, ControlRef c, bool normal) {
         const bool selected = c->value == i + 1;
         Fill(Inset(tab, 1, 1), selected ? kDefaultFace : kButtonFace);
         Frame(tab, kButtonBorder);
-        DrawLine(c->tabTitles[size_t(i)], tab, int16_t(tab.top + 5), tab.left, tab.right, 1,
+        DrawLine(c->itemTitles[size_t(i)], tab, int16_t(tab.top + 5), tab.left, tab.right, 1,
                  !normal ? kDisabledText : selected ? kWhite : kBlack);
     }
 }
@@ -421,6 +448,7 @@ GWorld* PlatformDrawWindowPicture(WindowRef window, bool force) {
         DrawLine(StringOf(window->title), bar, int16_t(bar.top + 4), bar.left, bar.right, 1, kBlack);
     }
     if (window->root) DrawControl(picture, window->root);
+    if (window->openPopup && PlatformControlIsVisible(window->openPopup)) DrawPopupList(window->openPopup);
     ClipRect(&frame);
     SetGWorld(savedPort, savedDevice);
     return picture;

@@ -35,6 +35,7 @@ struct PlatformWindow {
     WindowRef sheetParent;  // the parent while shown as a sheet, else nil
     ControlRef root;        // the root control; every control is embedded in it
     ControlRef focus;       // the control with the keyboard focus, or nil
+    ControlRef openPopup;   // the pop-up button whose item list is open over the content, or nil
     std::vector<HandlerEntry*> handlers;
     bool modalEnded;    // the modal loop running for this window is to end
     bool textsEchoed;   // its texts already went to standard error

@@ -1,11 +1,15 @@
 // The "Audio Settings" window on a real display (Xvfb), opened from the
 // engine preferences window's Audio button and driven by injected clicks
 // and keys as a user would drive it: a typed percentage is kept to digits
-// and to 100, OK keeps the settings and Cancel puts them back. It leaves a
-// screenshot of itself beside the tests ("audio_settings_window.png").
+// and to 100, the channels are chosen from the pop-up's list, OK keeps the
+// settings and Cancel puts them back. It leaves screenshots of itself
+// beside the tests ("audio_settings_window.png", and
+// "audio_settings_channels.png" with the channels list open).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/app/audio_prefs.h"
 #include "engine/app/main_prefs.h"
@@ -15,21 +19,11 @@
 #include "platform/key_codes.h"
 #include "platform/timers.h"
 #include "platform/toolkit/controls.h"
+#include "platform/toolkit/popup_buttons.h"
 #include "platform/toolkit/window_screen.h"
 #include "window_user.h"
 
 namespace {
-
-// What the window showed and held at the moments the user looked.
-struct User {
-    int step = 0;
-    int calls = 0;
-    WindowRef preferences = nullptr;
-    std::string shownSound, typedSound, draggedMusic;
-    int32_t shownSlider = -1, typedSlider = -1;
-    int16_t typedVolume = -1, afterOk = -1, draggedVolume = -1, afterCancel = -1;
-    std::vector<WindowPixel> screenshot;
-};
 
 ControlRef Find(WindowRef window, const char (&command)[5]) {
     return PlatformFindControlByCommand(PlatformRootControl(window), FourCC(command));
@@ -37,9 +31,32 @@ ControlRef Find(WindowRef window, const char (&command)[5]) {
 
 void Click(WindowRef window, const char (&command)[5]) { ClickAt(window, Find(window, command), 6); }
 
-// One step per timer call once a window is up: open the audio window, type
-// into the sound field, OK; open it again, drag the music slider, Cancel;
-// OK in the preferences window.
+// A click on an item of the pop-up's open list, 20 pixels in.
+void ClickItem(WindowRef window, ControlRef popup, int16_t item) {
+    const Point origin = PlatformWindowSurfaceOrigin(window);
+    const Rect list = PlatformPopupListRect(popup);
+    PlatformWarpMouse(Point{int16_t(origin.v + list.top + 1 + (item - 1) * kPopupRowHeight + kPopupRowHeight / 2),
+                            int16_t(origin.h + list.left + 20)});
+    PlatformInjectMouseButton(true);
+    PlatformInjectMouseButton(false);
+}
+
+// One thing the user does, once the window it is done in is in front;
+// it answers false to be tried again at the next look.
+struct Step {
+    bool inAudio;  // in the audio window, else in the preferences window
+    std::function<bool(WindowRef)> act;
+};
+
+struct User {
+    std::vector<Step> steps;
+    size_t next = 0;
+    int calls = 0;
+    WindowRef preferences = nullptr;  // the first window seen
+};
+
+// Called by a timer while the windows run: the next step whose window is
+// in front.
 void Act(void* data) {
     User* user = static_cast<User*>(data);
     if (++user->calls > 600) {  // something is stuck: let the windows go
@@ -47,102 +64,188 @@ void Act(void* data) {
         return;
     }
     WindowRef window = PlatformFrontDialog();
-    if (!window) return;
-    // The steps in the audio window wait for it to open, the others for it
-    // to close.
-    const bool inAudio = user->step != 0 && user->step != 8 && user->step != 9 && user->step != 12;
-    if (user->preferences && inAudio == (window == user->preferences)) return;
-    switch (user->step++) {
-        case 0:
-        case 9:
-            user->preferences = window;
-            Click(window, "audi");
-            break;
-        case 1:
-            user->shownSound = Find(window, "sprc")->text;
-            user->shownSlider = Find(window, "svol")->value;
-            ClickAt(window, Find(window, "sprc"), 40);  // the caret at the end of "75"
-            break;
-        case 2:
-        case 3:
-            PressKey(kKeyDelete);
-            break;
-        case 4:
-            for (uint8_t key : {kKey2, kKeyX, kKey5, kKeyA, kKey0}) PressKey(key);
-            break;
-        case 5:
-            PressKey(kKeyTab);  // leaving the field takes its number
-            break;
-        case 6:
-            user->typedSound = Find(window, "sprc")->text;
-            user->typedSlider = Find(window, "svol")->value;
-            user->typedVolume = audioPREFS.soundVol;
-            break;
-        case 7:  // shown again after the typing: the picture to keep
-            user->screenshot = ReadWindow();
-            Click(window, "ok  ");
-            break;
-        case 8:
-            user->afterOk = audioPREFS.soundVol;
-            break;
-        case 10: {
-            ControlRef slider = Find(window, "mvol");
-            // A quarter of the way along the thumb's travel (6 pixels in from either end).
-            ClickAt(window, slider, int16_t(6 + (slider->rect.right - slider->rect.left - 12) / 4));
-            break;
-        }
-        case 11:
-            user->draggedMusic = Find(window, "mprc")->text;
-            user->draggedVolume = audioPREFS.musicVol;
-            Click(window, "not!");
-            break;
-        case 12:
-            user->afterCancel = audioPREFS.musicVol;
-            PressKey(kKeyReturn);
-            break;
-        default:
-            break;
-    }
+    if (!window || user->next == user->steps.size()) return;
+    if (!user->preferences) user->preferences = window;
+    const Step& step = user->steps[user->next];
+    if (step.inAudio == (window == user->preferences)) return;
+    if (step.act(window)) user->next++;
 }
 
-using AudioSettingsWindowTest = GameWindowTest;
+// A step that always happens at once.
+Step Do(bool inAudio, std::function<void(WindowRef)> act) {
+    return Step{inAudio, [act](WindowRef window) {
+                    act(window);
+                    return true;
+                }};
+}
+
+void SaveScreenshot(const char* name, const std::vector<WindowPixel>& pixels) {
+    ASSERT_EQ(pixels.size(), size_t(640) * 480);
+    std::vector<uint8_t> rgba;
+    for (const WindowPixel& p : pixels) rgba.insert(rgba.end(), {p.r, p.g, p.b, 255});
+    EXPECT_EQ(SavePNG(name, rgba.data(), 640, 480, 0, nullptr, 0), 1);
+}
+
+constexpr bool kAudio = true, kPreferences = false;
+
+class AudioSettingsWindowTest : public GameWindowTest {
+protected:
+    void SetUp() override {
+        GameWindowTest::SetUp();
+        if (IsSkipped()) return;
+        InitAudio();
+        audioPREFS.Defaults();
+        OpenWindow(640, 480);
+        EnableFlushing();
+        for (int y = 0; y < 480; y++)
+            for (int x = 0; x < 640; x++) BuildPixel(x, y) = 0x0010;
+        FlushToScreen(nullptr);
+        savedPrefs = mainPREFS;
+        mainPREFS.fullScreen = 0;
+    }
+    void TearDown() override {
+        if (!IsSkipped()) {
+            mainPREFS = savedPrefs;
+            audioPREFS.Defaults();
+            audioPREFS.Backup();
+            CloseAudio();
+        }
+        GameWindowTest::TearDown();
+    }
+    // The engine preferences window, worked by the user's steps; its answer.
+    uint32_t RunPreferences(User& user) {
+        const PlatformTimerId timer = PlatformInstallTimer(Act, &user, 50);
+        const uint32_t answer = MainPrefsDialog(0);
+        PlatformRemoveTimer(timer);
+        EXPECT_EQ(user.next, user.steps.size()) << "every step was taken";
+        return answer;
+    }
+
+    MainPrefs savedPrefs{};
+};
 
 TEST_F(AudioSettingsWindowTest, TypedVolumesAreKeptToAHundredOkKeepsThemAndCancelPutsThemBack) {
-    InitAudio();
-    audioPREFS.Defaults();
-    OpenWindow(640, 480);
-    EnableFlushing();
-    for (int y = 0; y < 480; y++)
-        for (int x = 0; x < 640; x++) BuildPixel(x, y) = 0x0010;
-    FlushToScreen(nullptr);
-    const MainPrefs savedPrefs = mainPREFS;
-    mainPREFS.fullScreen = 0;
-
+    std::string shownSound, typedSound, draggedMusic;
+    int32_t shownSlider = -1, typedSlider = -1;
+    int16_t typedVolume = -1, afterOk = -1, draggedVolume = -1, afterCancel = -1;
+    std::vector<WindowPixel> screenshot;
     User user;
-    const PlatformTimerId timer = PlatformInstallTimer(Act, &user, 50);
-    const uint32_t answer = MainPrefsDialog(0);
-    PlatformRemoveTimer(timer);
-    mainPREFS = savedPrefs;
+    user.steps = {
+        Do(kPreferences, [](WindowRef w) { Click(w, "audi"); }),
+        Do(kAudio,
+           [&](WindowRef w) {
+               shownSound = Find(w, "sprc")->text;
+               shownSlider = Find(w, "svol")->value;
+               ClickAt(w, Find(w, "sprc"), 40);  // the caret at the end of "75"
+           }),
+        Do(kAudio, [](WindowRef) { PressKey(kKeyDelete); }),
+        Do(kAudio, [](WindowRef) { PressKey(kKeyDelete); }),
+        Do(kAudio,
+           [](WindowRef) {
+               for (uint8_t key : {kKey2, kKeyX, kKey5, kKeyA, kKey0}) PressKey(key);
+           }),
+        Do(kAudio, [](WindowRef) { PressKey(kKeyTab); }),  // leaving the field takes its number
+        Do(kAudio,
+           [&](WindowRef w) {
+               typedSound = Find(w, "sprc")->text;
+               typedSlider = Find(w, "svol")->value;
+               typedVolume = audioPREFS.soundVol;
+           }),
+        Do(kAudio,
+           [&](WindowRef w) {  // shown again after the typing: the picture to keep
+               screenshot = ReadWindow();
+               Click(w, "ok  ");
+           }),
+        Do(kPreferences, [&](WindowRef) { afterOk = audioPREFS.soundVol; }),
+        Do(kPreferences, [](WindowRef w) { Click(w, "audi"); }),
+        Do(kAudio,
+           [](WindowRef w) {
+               ControlRef slider = Find(w, "mvol");
+               // A quarter of the way along the thumb's travel (6 pixels in from either end).
+               ClickAt(w, slider, int16_t(6 + (slider->rect.right - slider->rect.left - 12) / 4));
+           }),
+        Do(kAudio,
+           [&](WindowRef w) {
+               draggedMusic = Find(w, "mprc")->text;
+               draggedVolume = audioPREFS.musicVol;
+               Click(w, "not!");
+           }),
+        Do(kPreferences,
+           [&](WindowRef) {
+               afterCancel = audioPREFS.musicVol;
+               PressKey(kKeyReturn);
+           }),
+    };
+    EXPECT_EQ(RunPreferences(user), FourCC("ok  "));
 
-    EXPECT_EQ(answer, FourCC("ok  "));
-    EXPECT_EQ(user.shownSound, "75") << "the default volume 192";
-    EXPECT_EQ(user.shownSlider, 75);
-    EXPECT_EQ(user.typedSound, "100") << "2x5a0 typed: the letters ignored, 250 kept to 100";
-    EXPECT_EQ(user.typedSlider, 100);
-    EXPECT_EQ(user.typedVolume, 256);
-    EXPECT_EQ(user.afterOk, 256) << "OK keeps it";
-    EXPECT_EQ(user.draggedMusic, "25");
-    EXPECT_EQ(user.draggedVolume, 64);
-    EXPECT_EQ(user.afterCancel, 192) << "Cancel puts the dragged volume back";
+    EXPECT_EQ(shownSound, "75") << "the default volume 192";
+    EXPECT_EQ(shownSlider, 75);
+    EXPECT_EQ(typedSound, "100") << "2x5a0 typed: the letters ignored, 250 kept to 100";
+    EXPECT_EQ(typedSlider, 100);
+    EXPECT_EQ(typedVolume, 256);
+    EXPECT_EQ(afterOk, 256) << "OK keeps it";
+    EXPECT_EQ(draggedMusic, "25");
+    EXPECT_EQ(draggedVolume, 64);
+    EXPECT_EQ(afterCancel, 192) << "Cancel puts the dragged volume back";
     EXPECT_EQ(audioPREFS.soundVol, 256) << "and keeps what OK kept";
+    SaveScreenshot("audio_settings_window.png", screenshot);
+}
 
-    ASSERT_EQ(user.screenshot.size(), size_t(640) * 480);
-    std::vector<uint8_t> rgba;
-    for (const WindowPixel& p : user.screenshot) rgba.insert(rgba.end(), {p.r, p.g, p.b, 255});
-    EXPECT_EQ(SavePNG("audio_settings_window.png", rgba.data(), 640, 480, 0, nullptr, 0), 1);
-    audioPREFS.Defaults();
-    audioPREFS.Backup();
-    CloseAudio();
+TEST_F(AudioSettingsWindowTest, ChannelsAreChosenFromThePopupListOkKeepsThemAndCancelPutsThemBack) {
+    std::string shownBefore, shownAfter;
+    int whileOpen = -1, chosenInDialog = -1, afterOk = -1, chosenThenCancelled = -1, afterCancel = -1;
+    std::vector<WindowPixel> screenshot;
+    auto listShown = [](WindowRef w) { return PlatformOpenPopupOf(w) == Find(w, "chan"); };
+    User user;
+    user.steps = {
+        Do(kPreferences, [](WindowRef w) { Click(w, "audi"); }),
+        Do(kAudio,
+           [&](WindowRef w) {
+               shownBefore = PlatformPopupShownText(Find(w, "chan"));
+               Click(w, "chan");
+           }),
+        Step{kAudio, listShown},
+        Do(kAudio,
+           [&](WindowRef w) {  // the open list was presented since: the picture to keep
+               screenshot = ReadWindow();
+               whileOpen = audioPREFS.numChans;
+               ClickItem(w, Find(w, "chan"), 3);
+           }),
+        Do(kAudio,
+           [&](WindowRef w) {
+               shownAfter = PlatformPopupShownText(Find(w, "chan"));
+               chosenInDialog = audioPREFS.numChans;
+               Click(w, "ok  ");
+           }),
+        Do(kPreferences,
+           [&](WindowRef w) {
+               afterOk = audioPREFS.numChans;
+               Click(w, "audi");
+           }),
+        Do(kAudio, [](WindowRef w) { Click(w, "chan"); }),
+        Step{kAudio, listShown},
+        Do(kAudio, [](WindowRef w) { ClickItem(w, Find(w, "chan"), 1); }),
+        Do(kAudio,
+           [&](WindowRef w) {
+               chosenThenCancelled = audioPREFS.numChans;
+               Click(w, "not!");
+           }),
+        Do(kPreferences,
+           [&](WindowRef) {
+               afterCancel = audioPREFS.numChans;
+               PressKey(kKeyReturn);
+           }),
+    };
+    EXPECT_EQ(RunPreferences(user), FourCC("ok  "));
+
+    EXPECT_EQ(shownBefore, "8 (7.1)") << "the default, 8 channels";
+    EXPECT_EQ(whileOpen, 8) << "opening the list chooses nothing";
+    EXPECT_EQ(shownAfter, "6 (5.1)");
+    EXPECT_EQ(chosenInDialog, 6);
+    EXPECT_EQ(afterOk, 6) << "OK keeps 6 channels";
+    EXPECT_EQ(chosenThenCancelled, 2);
+    EXPECT_EQ(afterCancel, 6) << "Cancel puts back the 2 channels chosen";
+    SaveScreenshot("audio_settings_channels.png", screenshot);
 }
 
 }  // namespace

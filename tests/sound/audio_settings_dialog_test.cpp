@@ -13,6 +13,7 @@
 #include "platform/toolkit/control_events.h"
 #include "platform/toolkit/controls.h"
 #include "platform/toolkit/dialog_script.h"
+#include "platform/toolkit/popup_buttons.h"
 #include "platform/toolkit/window_screen.h"
 
 namespace {
@@ -69,8 +70,10 @@ TEST_F(AudioSettings, TypedPercentagesAreKeptWithinAHundredAndOkSavesThem) {
         EXPECT_EQ(Text(window, "sprc"), "100") << "letters ignored, 250 kept to 100";
         EXPECT_EQ(Find(window, "svol")->value, 100);
         EXPECT_EQ(audioPREFS.soundVol, 256);
-        PlatformSetControlValue(Find(window, "chan"), 1);
-        PlatformSendControlHit(Find(window, "chan"), 1);
+        ControlRef channels = Find(window, "chan");
+        PlatformClickControl(channels);  // opens its list: the first item is 2 channels
+        const Rect list = PlatformPopupListRect(channels);
+        PlatformDialogClick(window, Point{int16_t(list.top + 4), int16_t(list.left + 10)});
     });
     PlatformScriptDialogClick(kOKCommand);
     PlatformScriptDialogKey(0x1B);  // leaves the preferences window
@@ -80,6 +83,22 @@ TEST_F(AudioSettings, TypedPercentagesAreKeptWithinAHundredAndOkSavesThem) {
     audioPREFS.soundVol = 1;
     audioPREFS.Revert();
     EXPECT_EQ(audioPREFS.soundVol, 256) << "OK backed the settings up";
+}
+
+TEST_F(AudioSettings, ThePopupShowsTheChannelCountAndKeepsItsOwnItemForOtherCounts) {
+    struct Case {
+        int8_t channels;
+        int32_t item;
+    } cases[] = {{2, 1}, {4, 2}, {6, 3}, {8, 4}, {5, 4}, {0, 4}};
+    for (const Case& c : cases) {
+        audioPREFS.numChans = c.channels;
+        int32_t shown = -1;
+        PlatformScriptDialogInspect([&](WindowRef window) { shown = Find(window, "chan")->value; });
+        PlatformScriptDialogClick(kOKCommand);
+        EXPECT_EQ(AudioPrefsDialog(nullptr, nullptr), 0x20);
+        EXPECT_EQ(shown, c.item) << int(c.channels) << " channels";
+        EXPECT_EQ(audioPREFS.numChans, c.channels) << "OK with the pop-up untouched keeps the count";
+    }
 }
 
 TEST_F(AudioSettings, MusicOffStopsWhatPlayedAndCancelRevertsTheSettingsOnly) {
