@@ -43,6 +43,7 @@ void LevelExtra::Reset() {
     echoHall = echoCave = 0;
     mosquitoSwarms = birdFlocks = dayBirds = 0;
     swarmZone = Rect{};
+    pestHoleDelay = swarmDelay = 0;
     bigBirdTimersSet = 0;
     bigBirdDelay = bigBirdCountdown = 0;
 }

@@ -88,6 +88,9 @@ public:
     uint8_t echoHall{}, echoCave{};
     uint8_t mosquitoSwarms{}, birdFlocks{}, dayBirds{};
     Rect swarmZone{};
+    // Steps before a rat or snake hole may release another pest, and before
+    // another swarm may cross the view.
+    int16_t pestHoleDelay{}, swarmDelay{};
     // The big bird's waiting: set once in a room, kept over its restarts.
     uint8_t bigBirdTimersSet{};
     int16_t bigBirdDelay{}, bigBirdCountdown{};

@@ -2,6 +2,7 @@
 
 #include "engine/levels/piece_updates.h"
 #include "game/core/globals.h"
+#include "game/herofile/hero_file.h"
 
 namespace {
 constexpr uint16_t kShut = 5852, kOpen = 5856;
@@ -16,4 +17,9 @@ void SetMoonGatePieces(int32_t cell, uint8_t open, uint8_t draw) {
         SetUpdatePiece(3, cell, want);
     else
         mainLEVEL.SetPiece(3, cell, want);
+}
+
+void OpenMoonGate(int32_t cell) {
+    SetMoonGatePieces(cell, 1, 1);
+    heroFILE.moonGateOpen = 1;
 }

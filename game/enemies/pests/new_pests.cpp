@@ -1,0 +1,52 @@
+#include "game/enemies/pests/new_pests.h"
+
+#include "engine/math/geometry.h"
+#include "game/core/action_numbers.h"
+#include "game/core/effect_spawning.h"
+#include "game/core/globals.h"
+#include "game/core/pools.h"
+#include "game/objects/floor_fitting.h"
+
+namespace {
+// The pests' kinds (byteJ).
+constexpr int8_t kRatKind = 2, kSnakeKind = 4, kGrubKind = 11, kMosquitoKind = 3;
+
+SpriteVT* NewPest(int16_t action, int8_t kind, int16_t h, int16_t v, int8_t generator, uint8_t drop) {
+    SpriteVT* pest = TakeEffectSlot(PEST, pestNum, action);
+    if (!pest) return nullptr;
+    CentreOnFrame(*pest, h, v);
+    pest->byteJ = kind;  // kind
+    pest->byteP = 1;     // alive
+    pest->generator = -1;
+    if (generator >= 0 && uint32_t(generator) < GENER.Size()) {
+        pest->generator = generator;
+        GENER[uint32_t(generator)].live++;
+    }
+    if (drop) AdjustSpriteToFloor(pest, 0, 0);
+    pest->Activate();
+    return pest;
+}
+}  // namespace
+
+bool NewRat(int16_t h, int16_t v, int8_t generator, uint8_t drop, int8_t kind) {
+    SpriteVT* rat = NewPest(action::ratwalk, kRatKind, h, v, generator, drop);
+    if (rat) rat->byteA = kind;  // mode: the rat's variety
+    return rat != nullptr;
+}
+
+bool NewSnake(int16_t h, int16_t v, int8_t generator, uint8_t drop) {
+    return NewPest(action::snake, kSnakeKind, h, v, generator, drop) != nullptr;
+}
+
+bool NewGrub(int16_t h, int16_t v, int8_t generator, uint8_t drop) {
+    return NewPest(action::grub, kGrubKind, h, v, generator, drop) != nullptr;
+}
+
+bool NewMosquitoBird(int8_t kind, int16_t h, int16_t v, Rect* out) {
+    SpriteVT* pest = NewPest(kind == kMosquitoKind ? action::mosquito : action::whitebird, kind, h, v, -1, 0);
+    if (!pest) return false;
+    pest->facing = CentreH(HERO.base.rect) < h ? -1 : 1;
+    pest->CalcFlipH();
+    if (out) *out = pest->base.rect;
+    return true;
+}
