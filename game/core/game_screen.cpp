@@ -23,7 +23,6 @@
 #include "game/core/fades.h"
 #include "game/core/game_suspension.h"
 #include "game/core/health_and_lives.h"
-#include "game/core/level_name.h"
 #include "game/herofile/hero_stats.h"
 #include "engine/levels/piece_updates.h"
 #include "game/core/recording_indicator.h"
@@ -244,7 +243,7 @@ void ConfirmQuit() {
         asked = true;
         if (!gameQUIT) return;
     }
-    if (asked || IsLevel("Ante Room ll") || IsLevel("Ante Room") || IsLevel("Great Hall")) {
+    if (asked || InSafeRoom()) {
         gameOVER = 1;
         return;
     }

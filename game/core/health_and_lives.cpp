@@ -4,6 +4,7 @@
 
 #include "engine/core/call_trace.h"
 #include "game/core/game_state.h"
+#include "game/core/game_time.h"
 #include "game/core/globals.h"
 #include "game/core/level_name.h"
 #include "game/core/sound_channels.h"
@@ -22,6 +23,8 @@ constexpr int8_t kPoisonedNoviceDelay = 10;
 constexpr int8_t kPoisonedDelay = 5;
 constexpr int8_t kPoisoned = 2;
 constexpr int8_t kHeartbeatHealth = 20;
+constexpr int16_t kTeleportedIn = 257;
+constexpr int16_t kDustedOff = 202;
 
 int8_t HealthDelay(const Hero& hero) {
     if (hero.poisonState != kPoisoned) return kHealthDelay;
@@ -48,9 +51,9 @@ void Heartbeat(Hero& hero) {
     }
 }
 
-bool InSafeRoom() { return IsLevel("Ante Room ll") || IsLevel("Ante Room") || IsLevel("Great Hall"); }
-
 }  // namespace
+
+bool InSafeRoom() { return IsLevel("Ante Room ll") || IsLevel("Ante Room") || IsLevel("Great Hall"); }
 
 void HealthCountdown() {
     TraceCall("HealthCountdown");
@@ -88,4 +91,21 @@ void RefillLives() {
         heroFILE.Save(0);
         gameSAVE = 0;
     }
+}
+
+void CheckHeroStats() {
+    if (!InSafeRoom()) {
+        gameSAVE = 1;
+        return;
+    }
+    const int16_t state = HERO.shortA;
+    statusBAR.statsDelay = state == kTeleportedIn ? GameSecs(1) : state == kDustedOff ? GameSecs(4.5f) : 1;
+}
+
+void RefillHeroStats() {
+    if (!InSafeRoom()) return;
+    if (heroFILE.heroInfo.lives < heroFILE.FullLives())
+        statusBAR.refillLives = 1;
+    else
+        CheckLives();
 }

@@ -5,8 +5,8 @@
 #include "engine/core/call_trace.h"
 #include "game/core/frame_registry.h"
 #include "game/core/game_state.h"
+#include "game/core/health_and_lives.h"
 #include "game/core/globals.h"
-#include "game/core/level_name.h"
 #include "game/core/lookup_tables.h"
 #include "game/core/sound_channels.h"
 #include "game/core/sound_layer.h"
@@ -25,6 +25,7 @@
 #include "game/hero/stairs.h"
 #include "game/hero/up_action.h"
 #include "game/herofile/hero_file.h"
+#include "game/screens/status_bar.h"
 #include "game/screens/help_system.h"
 
 uint8_t duckKey, downKey, upKey;
@@ -101,6 +102,7 @@ void JumpStep(uint8_t jump) {
 void HeroActions() {
     TraceCall("HeroActions");
     duckKey = downKey = upKey = 0;
+    if (statusBAR.statsDelay != 0 && --statusBAR.statsDelay == 0) RefillHeroStats();
     if (HeroOutOfReach()) return;
     Hero& h = HERO;
     if (PlayerInput(duck)) duckKey = 1;
@@ -142,7 +144,7 @@ void HeroActions() {
         if (!PlayerInput(teleport)) {
             heroINPUT.teleportHeld = 0;
         } else if (!heroINPUT.teleportHeld && !h.HasWeapon(0)) {
-            if (IsLevel("Ante Room ll") || IsLevel("Ante Room") || IsLevel("Great Hall")) {
+            if (InSafeRoom()) {
                 PlaySound_RU3(&barrierSND[0], NextChanRU3(), nullptr, 255, 60, 0);
             } else if (IsAction(h.base.action, {act::stand, act::run}) && heroFILE.heroInfo.warps > 0) {
                 heroFILE.heroInfo.warps--;

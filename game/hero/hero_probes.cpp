@@ -43,7 +43,7 @@ void EnterOpening(Hero& hero, int16_t leftCode, int16_t rightCode, int16_t rise,
     hero.SetClip(&clip);
 }
 
-void RecentreHero(Hero& hero, int16_t h, int16_t v, bool partsBothWays) {
+void RecentreHero(SpriteClass& hero, int16_t h, int16_t v, bool partsBothWays) {
     Rect& r = hero.base.rect;
     const int16_t oldH = CentreH(r), oldV = CentreV(r);
     CenterRectToFrame(&r, h, v, hero.base.CurrentFrame());

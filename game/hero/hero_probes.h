@@ -8,6 +8,7 @@
 #include "platform/types.h"
 
 class Hero;
+class SpriteClass;
 
 // The cell under a level pixel (clamped into the level), its rectangle, the
 // piece of one layer there and the rectangle's horizontal centre.
@@ -34,6 +35,7 @@ bool HeroLiesWithin(const Hero& hero, int32_t left, int32_t right);
 // `cell`).
 void EnterOpening(Hero& hero, int16_t leftCode, int16_t rightCode, int16_t rise, int16_t top, int32_t cell);
 
-// The rectangle at the current frame's size centred on (h, v); the enabled
-// parts follow the centre horizontally, and vertically too when asked.
-void RecentreHero(Hero& hero, int16_t h, int16_t v, bool partsBothWays);
+// The rectangle of the hero (or of a sprite he brings about) at the current
+// frame's size centred on (h, v); the enabled parts follow the centre
+// horizontally, and vertically too when asked.
+void RecentreHero(SpriteClass& hero, int16_t h, int16_t v, bool partsBothWays);

@@ -1,15 +1,72 @@
 #include "game/hero/powers.h"
 
 #include "engine/levels/level.h"
+#include "engine/math/geometry.h"
+#include "game/core/effect_spawning.h"
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
+#include "game/core/lookup_tables.h"
+#include "game/core/pools.h"
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
+#include "game/core/work_pixmaps.h"
 #include "game/hero/action_entry.h"
 #include "game/hero/hero_actions.h"
+#include "game/hero/hero_probes.h"
+#include "game/hero/hero_sound.h"
 #include "game/herofile/hero_file.h"
 #include "game/objects/weapon_drop.h"
 #include "game/screens/help_system.h"
+
+namespace {
+constexpr int16_t kRingAction = 133;
+enum RingKind : int8_t { kFireRing = 0, kStoneRing = 1 };
+constexpr int16_t kRingSpeed = 5;
+
+bool AnyBossCasting() {
+    for (bossNum = 2; bossNum >= 0; bossNum--) {
+        const Boss& boss = BOSS[uint32_t(bossNum)];
+        if (boss.base.on && boss.base.action == act::wizcast) return true;
+    }
+    return false;
+}
+
+// The ring over the hero: the fire ring centred on his top, sinking; the
+// others 4 pixels above his feet, rising.
+void StartRing(int8_t kind, uint16_t* lookup) {
+    SPELL.Reset();
+    StartAction(SPELL, kRingAction, kind);
+    RefitCentred(SPELL);
+    const Rect& hero = HERO.base.rect;
+    const int16_t h = CentreH(hero), v = kind == kFireRing ? hero.top : int16_t(hero.bottom - 4);
+    const int16_t oldH = CentreH(SPELL.base.rect), oldV = CentreV(SPELL.base.rect);
+    RecentreHero(SPELL, h, v, true);
+    SPELL.anchorH = int16_t(oldH - CentreH(SPELL.base.rect));
+    SPELL.anchorV = int16_t(oldV - CentreV(SPELL.base.rect));
+    // The fire ring of a wizard's spell comes from the enemies' sheet too.
+    if (kind != kFireRing || AnyBossCasting()) SPELL.base.sheet = enemyPMAP;
+    SPELL.Activate();
+    SPELL.shortB = 1;
+    SPELL.lookup = lookup;
+    SPELL.speedH = 0;
+    SPELL.speedV = kind == kFireRing ? kRingSpeed : -kRingSpeed;
+    SPELL.dirV = 1;
+    HERO.byte9 = 0;  // headPose
+    HERO.byteP = 0;  // alive
+}
+}  // namespace
+
+void HeroGetFireball() {
+    HeroSound(&fballgetSND);
+    StartRing(kFireRing, fireTABLE);
+}
+
+void HeroGetStoneball() {
+    HeroSound(&fballgetSND);
+    StartRing(kStoneRing, shieldTABLE);
+}
+
+void HeroGetArmor() { StartRing(kStoneRing, purpleTABLE); }
 
 void HeroTeleport() {
     Hero& h = HERO;

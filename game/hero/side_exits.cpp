@@ -4,6 +4,8 @@
 #include "engine/levels/level.h"
 #include "engine/math/geometry.h"
 #include "engine/text/strings.h"
+#include "game/core/action_numbers.h"
+#include "game/core/effect_spawning.h"
 #include "game/core/exit_records.h"
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
@@ -18,6 +20,8 @@
 #include "game/levels/exit_areas.h"
 #include "game/levels/level_entry.h"
 #include "game/levels/mask_pixels.h"
+#include "game/objects/shield.h"
+#include "game/objects/stamps.h"
 #include "game/screens/help_system.h"
 #include "platform/toolkit/rects.h"
 
@@ -48,6 +52,71 @@ bool EntersRight(const Rect& e) {
 // The exit's name as the pending exit, when it has one.
 void Record(int32_t slot) {
     if (SideExitName(slot)[0] != 0) CopyString(SideExitName(slot), heroFILE.exitLevel);
+}
+
+constexpr int16_t kFloorWall = 139;
+constexpr int16_t kMarkerFloorGap = 8;
+
+bool Solid(int16_t h, int16_t v) { return WallPixel(&mainLEVEL, h, v) > kFloorWall; }
+
+// The exit record of a left or right exit stamp; none for other stamps.
+const ExitRecord* FacedExitRecord(int32_t stamp) {
+    switch (stamp) {
+        case 2048: return &leftEXIT;
+        case 2052: return &left2EXIT;
+        case 2049: return &rightEXIT;
+        case 2053: return &right2EXIT;
+        default: return nullptr;
+    }
+}
+
+// The marker at the exit cell, resting 8 pixels above the floor below it.
+// The settling stops at the level's top and bottom where no floor or no
+// free pixel is found.
+void PlaceExitMarker(int32_t cell, int8_t facing) {
+    const Rect& level = mainLEVEL.levelRect;
+    Rect r = mainLEVEL.GetPieceRect(cell);
+    CheckOffsetStamp(cell, -1, &r);
+    if (Solid(CentreH(r), int16_t(r.top + 4)) && r.top >= level.top) OffsetRect(&r, 0, -32);
+    SpriteVT& m = exitMARK;
+    m.Reset();
+    StartAction(m, action::exitmark, 0);
+    RecentreHero(m, CentreH(r), CentreV(r), true);
+    m.Activate();
+    const Rect& at = m.base.rect;
+    while ((Solid(CentreH(at), at.bottom) || Solid(CentreH(at), int16_t(at.bottom + kMarkerFloorGap))) &&
+           at.bottom > level.top)
+        OffsetSprite_VT(m, 0, -1);
+    while (!Solid(CentreH(at), int16_t(at.bottom + kMarkerFloorGap)) && at.bottom + kMarkerFloorGap < level.bottom)
+        OffsetSprite_VT(m, 0, 1);
+    m.facing = facing;
+    m.byteC = int8_t(-2 * facing);  // byteC: swingLimit
+    m.base.flipH = facing == -1 ? 1 : 0;
+    m.animDir = 1;
+    m.level = 0;  // bright
+    m.color.alpha = 0;
+}
+
+// A marker fades in beside the first unsecret exit the hero faces within
+// three cells either side of him, and fades out when there is none.
+void ShowExitMarker() {
+    const Rect& r = H.base.rect;
+    bool found = false;
+    for (int16_t j = 0; j < 3; j++) {
+        for (int16_t i = 0; i < 7; i++) {
+            const auto h = int16_t(CentreH(r) + 32 * i - 96), v = int16_t(r.bottom + 32 * j - 56);
+            const int32_t cell = mainLEVEL.GetPieceNumber(h, v);
+            const int32_t stamp = PieceOrNone(kStampLayer, cell);
+            const ExitRecord* exit = FacedExitRecord(stamp);
+            if (!exit || exit->secret) continue;
+            const int8_t side = stamp == 2048 || stamp == 2052 ? -1 : 1;
+            if (side != H.facing) continue;
+            found = true;
+            if (!exitMARK.base.on) PlaceExitMarker(cell, side);
+        }
+    }
+    if (H.heroByte7 || bknightDEFEAT || (!H.byteP && !HeroUsingShield())) found = false;  // dizzyStars, alive
+    if (!found) exitMARK.animDir = -1;
 }
 
 void NoticeSideExits(int32_t cell, int32_t stamp) {
@@ -159,6 +228,7 @@ void CheckSideExit() {
     const int32_t stamp = PieceOrNone(kStampLayer, cell);
     if (IsLevel("The End 2") && heroFILE.exitStamp == 2049 && r.left <= 1279) return;
     if (!helpSYST.allowSideExits) return;
+    if (heroFILE.showExitMarker && !heroFILE.replay && !levelEXTRA.airborne) ShowExitMarker();
     if (IsAction(H.base.action, {act::run, act::weaprun, act::duck, act::crawl, act::chopfly, act::flying,
                                  act::fallforw, act::fallback, act::jump, act::runjump, act::sidestep}))
         NoticeSideExits(cell, stamp);

@@ -33,7 +33,10 @@ constexpr uint16_t kStairDoorPiece = 9594;
 
 void Move(int16_t dh, int16_t dv) { OffsetSprite_VT(H, dh, dv); }
 void Take(int16_t action, int8_t step, int8_t side, FitV v) { EnterAction(H, action, step, side, v); }
-bool ScriptedPose() { return H.shortA == 5 || H.shortA == 7 || H.shortA == 12; }
+// Facing the player while the armour piece's ring passes over him.
+constexpr int16_t kArmorPose = 12;
+
+bool ScriptedPose() { return H.shortA == 5 || H.shortA == 7 || H.shortA == kArmorPose; }
 
 void SetFacing(int8_t facing) {
     H.facing = facing;
@@ -98,6 +101,7 @@ void StepTurnForward() {
         if (H.base.step <= 0) {
             H.base.step++;
             FitToFrame(H, FrontEdge(H), FitV::bottom);
+            if (H.base.step == 1 && H.shortA == kArmorPose) HeroGetArmor();
         } else {
             TurnForwardEnded();
         }

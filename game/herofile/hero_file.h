@@ -54,6 +54,11 @@ public:
     // found before. None is recorded yet: none was.
     bool CheckSecret(ConstStringPtr, int32_t) const { return false; }
     bool CheckTreasure(ConstStringPtr) const { return false; }
+    // Records the level's treasure as found, and a note read at the cell of
+    // the level; kept with the hero's saved progress, which is not stored
+    // yet.
+    void SaveTreasure(ConstStringPtr) {}
+    void SaveHint(ConstStringPtr, int32_t, ConstStringPtr) {}
     // The name of the custom level set chosen for tube slot 0 to 3; empty
     // for any other slot.
     void CustomLevelsName(int8_t slot, StringPtr name) const;
@@ -73,6 +78,8 @@ public:
     // its key number (key_state.h).
     int8_t keyChar[9]{};
     uint8_t keyNum[9]{};
+    // "Show Exit Marker": a marker sways beside a side exit the hero faces.
+    uint8_t showExitMarker = 1;
     // The game is a replay: the hero file's own saves write nothing and
     // quitting needs no confirmation.
     uint8_t replay = 0;

@@ -7,6 +7,7 @@
 #include "game/core/fades.h"
 #include "game/core/game_state.h"
 #include "game/core/game_view.h"
+#include "game/core/health_and_lives.h"
 #include "game/core/globals.h"
 #include "game/core/input_devices.h"
 #include "game/core/level_name.h"
@@ -98,5 +99,6 @@ void ResetLevel(uint8_t fade, uint8_t rebuild) {
     levelEXTRA.levelFlag2 = uint8_t(RandomOf(2) & 1);  // coin
     levelEXTRA.levelFlag6 = 0;                         // dragonTrigger
     RestartLoopSound();
+    CheckHeroStats();
     DrainInput();
 }

@@ -1,5 +1,7 @@
 #include "game/objects/extras_passes.h"
 
+#include <algorithm>
+
 #include "engine/app/random.h"
 #include "engine/blit/ripple.h"
 #include "engine/sprites/level_view.h"
@@ -158,6 +160,36 @@ void MoveSpikeWall() {
         wall.base.on = 0;
 }
 
+constexpr int kMarkerFullBright = 32;
+constexpr int kMarkerFadeStep = 8;
+
+// The exit marker fades in to full brightness, or out until it is gone.
+void AnimateMarker() {
+    SpriteVT& marker = exitMARK;
+    if (!marker.base.on) return;
+    if (marker.animDir == 1) {
+        marker.level = int8_t(std::min(marker.level + kMarkerFadeStep, kMarkerFullBright));
+    } else if (marker.animDir == -1) {
+        marker.level = int8_t(std::max(marker.level - kMarkerFadeStep, 0));
+        if (marker.level == 0) marker.base.on = 0;
+    }
+    marker.color.alpha = int8_t(marker.level);
+}
+
+// The exit marker sways: its sideways speed walks one unit a step toward its
+// swing limit, and the limit changes side when the speed reaches it.
+void MoveMarker() {
+    SpriteVT& marker = exitMARK;
+    if (!marker.base.on) return;
+    OffsetSprite_VT(marker, int16_t(marker.speedH), int16_t(marker.speedV));
+    int8_t& limit = marker.byteC;  // byteC: swingLimit
+    if (marker.speedH < limit)
+        marker.speedH++;
+    else if (marker.speedH > limit)
+        marker.speedH--;
+    if (marker.speedH == limit) limit = int8_t(-limit);
+}
+
 }  // namespace
 
 void AnimateExtras() {
@@ -208,6 +240,7 @@ void AnimateExtras() {
     AnimateSpells();
     AnimateStars();
     AnimateTorches();
+    AnimateMarker();
     if (FPLACE.present) AnimateFireplace();
 }
 
@@ -245,6 +278,7 @@ void MoveExtras() {
     }
     MoveFireballs();
     MoveSpells();
+    MoveMarker();
     MoveSparks();
     MoveClouds();
     if (BARRIER.base.on && BARRIER.base.action == action::spikewall) MoveSpikeWall();

@@ -44,7 +44,15 @@ void DisplayScore() {}
 
 void DisplayRocks() {}
 
+void DisplayElixirs() {}
+
+void DisplayWarps() {}
+
 void DisplayKeys() {}
+
+void DisplayBombs() {}
+
+void DisplayGas() {}
 
 void StatusArmor(int8_t, uint8_t, uint8_t) {}
 

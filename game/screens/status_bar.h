@@ -51,9 +51,13 @@ void DrawStatusBar();
 // Redraw the lives (flashing with 1) and the score; drawn with the counts.
 void DisplayLives(uint8_t flash);
 void DisplayScore();
-// Redraw the rocks and the keys carried.
+// Redraw the rocks, elixirs, warps, keys, bombs and gas carried.
 void DisplayRocks();
+void DisplayElixirs();
+void DisplayWarps();
 void DisplayKeys();
+void DisplayBombs();
+void DisplayGas();
 // Redraw the clock (the time from GetRealTime, or the day number); drawn with
 // the counts, not built yet: nothing is drawn.
 void DisplayTime();

@@ -6,6 +6,7 @@
 
 #include "engine/text/string_classes.h"
 #include "game/core/health_and_lives.h"
+#include "game/hero/hero_input.h"
 #include "game/herofile/hero_file.h"
 #include "game/screens/status_bar.h"
 #include "game_flow_fixture.h"
@@ -124,6 +125,59 @@ TEST_F(LivesRefill, PendingProgressIsSavedOnlyInTheBuiltInSafeRooms) {
         RefillLives();
         EXPECT_EQ(gameSAVE, c.saved ? 0 : 1);
     }
+    statusBAR = StatusBar{};
+    mainLEVEL.builtIn = 0;
+    ClearString(levelNAME);
+}
+
+using SafeRoomStats = LivesRefill;
+
+TEST_F(SafeRoomStats, ALevelStartInASafeRoomStartsTheRefillCountdownAndElsewhereMarksTheGameForSaving) {
+    struct Case {
+        const char* level;
+        uint8_t builtIn;
+        int16_t state, statsDelay;
+        uint8_t save;
+    } cases[] = {
+        {"Ante Room ll", 1, 0, 1, 0}, {"Great Hall", 1, 257, 15, 0}, {"Ante Room", 1, 202, 67, 0},
+        {"Crypt", 1, 257, 0, 1},      {"Great Hall", 0, 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.level << " built-in " << int(c.builtIn) << " state " << c.state);
+        CToPStr(c.level, levelNAME);
+        mainLEVEL.builtIn = c.builtIn;
+        HERO.shortA = c.state;
+        statusBAR.statsDelay = 0;
+        gameSAVE = 0;
+        CheckHeroStats();
+        EXPECT_EQ(statusBAR.statsDelay, c.statsDelay);
+        EXPECT_EQ(gameSAVE, c.save);
+    }
+    statusBAR = StatusBar{};
+    mainLEVEL.builtIn = 0;
+    ClearString(levelNAME);
+}
+
+TEST_F(SafeRoomStats, TheCountdownRunsOutEvenWithoutControlAndStartsTheLivesRefillInASafeRoom) {
+    CToPStr("Ante Room", levelNAME);
+    mainLEVEL.builtIn = 1;
+    HERO.base.on = 0;  // no input this step: the countdown runs all the same
+    heroFILE.heroInfo.lives = 3;
+    statusBAR.statsDelay = 2;
+    HeroActions();
+    EXPECT_EQ(statusBAR.refillLives, 0);
+    HeroActions();
+    EXPECT_EQ(statusBAR.statsDelay, 0);
+    EXPECT_EQ(statusBAR.refillLives, 1);
+
+    statusBAR.refillLives = 0;
+    heroFILE.heroInfo.lives = 5;
+    RefillHeroStats();
+    EXPECT_EQ(statusBAR.refillLives, 0) << "full lives are only checked";
+    heroFILE.heroInfo.lives = 3;
+    CToPStr("Crypt", levelNAME);
+    RefillHeroStats();
+    EXPECT_EQ(statusBAR.refillLives, 0) << "no refill outside the safe rooms";
     statusBAR = StatusBar{};
     mainLEVEL.builtIn = 0;
     ClearString(levelNAME);

@@ -15,6 +15,7 @@
 #include "game/core/level_name.h"
 #include "game/hero/hero_actions.h"
 #include "game/herofile/hero_file.h"
+#include "game/levels/mask_pixels.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
 #include "support/playback_match.h"
@@ -44,6 +45,16 @@ TEST_F(SideExits, RunningRightOutOfAnteRoomIIEntersGreatHallAndBack) {
     EXPECT_GE(HERO.base.rect.right, 39 * 32);
 }
 
+TEST_F(SideExits, RunningTowardAnExitShowsTheMarkerFadingInAboveTheFloorBesideIt) {
+    game.OpenLevel("Ante Room ll");
+    ASSERT_TRUE(StepUntil(kStepLeft, [] { return exitMARK.base.on && exitMARK.color.alpha == 32; }, 120));
+    EXPECT_TRUE(IsLevel("Ante Room ll"));
+    const Rect& m = exitMARK.base.rect;
+    EXPECT_GT(WallPixel(&mainLEVEL, CentreH(m), int16_t(m.bottom + 8)), 139) << "the floor 8 below it";
+    EXPECT_LE(WallPixel(&mainLEVEL, CentreH(m), int16_t(m.bottom + 7)), 139);
+    EXPECT_LE(m.left, 64) << "beside the left exit";
+}
+
 TEST_F(SideExits, ThePlainLadderLeadsUpIntoUpperGalleryOntoItsLadder) {
     game.OpenLevel("Great Hall");
     PlaceHeroStanding(28, 27);
@@ -65,14 +76,14 @@ TEST_F(SideExits, AnExitWithoutANameIsNoExit) {
 
 TEST_F(SideExits, AWarpTeleportsHimToAnteRoomIIWithNoLifeLostAndTheSafeRoomsOnlySoundTheBarrier) {
     GameHarness::Settings settings;
-    settings.lives = 3;
+    settings.lives = 5;  // full: the safe room's refill adds none
     game.OpenLevel("Ledges", settings);
     game.Step(0);
     heroFILE.heroInfo.warps = 1;
     game.Step(kStepTeleport);
     EXPECT_EQ(heroFILE.heroInfo.warps, 0);
     ASSERT_TRUE(StepUntil(0, [] { return IsLevel("Ante Room ll") && HERO.base.action == act::stand; }, 300));
-    EXPECT_EQ(heroFILE.heroInfo.lives, 3);
+    EXPECT_EQ(heroFILE.heroInfo.lives, 5);
 
     heroFILE.heroInfo.warps = 1;
     game.Step(kStepTeleport);
