@@ -31,8 +31,6 @@
 uint8_t duckKey, downKey, upKey;
 
 namespace {
-constexpr int32_t kChopperDescentLimit = 10;
-
 // A step in which the hero takes no input at all.
 bool HeroOutOfReach() {
     return (storyMODE && !inputsLOCK) || gameQUIT || !HERO.base.on || HERO.shortA == 5 || HERO.shortA == 12 ||

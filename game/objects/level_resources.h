@@ -7,7 +7,7 @@
 
 #include "platform/toolkit/pixmap.h"
 
-class ALSound;
+struct ALSound;
 class Music;
 
 // How the room's resources are loaded: the game's loaders, replaced by

@@ -31,8 +31,8 @@ struct TestSetSpec {
     int16_t piecesV = 1;
     uint8_t hidden = 0;
     uint8_t isPrivate = 0;
-    std::vector<int16_t> masks;
-    std::vector<int16_t> props;
+    std::vector<int16_t> masks = {};
+    std::vector<int16_t> props = {};
 };
 
 class LevelTest : public TemporaryHome {
