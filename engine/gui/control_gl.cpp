@@ -86,6 +86,34 @@ ControlGL* ControlGL::HandleInput(UserInput* input, int8_t offset, uint8_t hold)
     return result;
 }
 
+PressStep TrackPress(ControlGL* control, const UserInput& input, PressOrigin* origin) {
+    PressStep step;
+    if (input.down == 0) {
+        if (pressedCONTROL == control) {
+            step.released = true;
+            step.wasHilited = control->hilite != 0;
+            control->hilite = 0;
+            pressedCONTROL = nullptr;
+        }
+        origin->first = nullptr;
+        origin->good = 1;
+    }
+    if (input.down == 1) {
+        if (PointInside(input.where, control->rect) && origin->good) {
+            if (!pressedCONTROL || pressedCONTROL == control) {
+                pressedCONTROL = control;
+                navCONTROL = control;
+                step.taken = true;
+            }
+        } else {
+            control->hilite = 0;
+            if (origin->first == control && !pressedCONTROL) origin->good = 0;
+        }
+    }
+    if (input.down && !origin->first) origin->first = control;
+    return step;
+}
+
 uint8_t AnyControlGLPressed() { return pressedCONTROL != nullptr; }
 void ClearPressedControl() { pressedCONTROL = nullptr; }
 void SetNavigationControl(ControlGL* control) { navCONTROL = control; }

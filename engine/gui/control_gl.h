@@ -92,6 +92,26 @@ void ClearPressedControl();
 void SetNavigationControl(ControlGL* control);
 ControlGL* GetNavigationControl();
 
+// The good-origin state one handler kind keeps (see the top of this file).
+struct PressOrigin {
+    uint8_t good = 1;
+    ControlGL* first = nullptr;
+};
+
+// What one step of press tracking did to a control.
+struct PressStep {
+    bool released = false;  // a release ended the control's press
+    bool wasHilited = false;  // ... while the mouse was inside it
+    bool taken = false;     // the control took or kept the press
+};
+
+// The press tracking of a control that is pressed inside its whole rect
+// and takes the focus with the press (sliders, text fields): a release ends
+// its press, a press inside with a good origin takes it unless another
+// control holds it, a press elsewhere clears the hilite and, on the origin's
+// first control, spoils the origin until the release.
+PressStep TrackPress(ControlGL* control, const UserInput& input, PressOrigin* origin);
+
 // The platform's empty-rectangle test: right <= left or bottom <= top.
 bool RectIsEmpty(const Rect& r);
 // Half-open: left <= h < right and top <= v < bottom.

@@ -13,8 +13,7 @@ constexpr float kDisabledAlpha = 0.33f;
 constexpr float kTrackShrink = 2.0f;
 
 // The press tracking of the slider kind (see control_gl.h).
-uint8_t goodOrigin = 1;
-ControlGL* firstControl = nullptr;
+PressOrigin origin;
 
 }  // namespace
 
@@ -113,34 +112,15 @@ SliderGL* SliderGL::HandleInput(UserInput* input) {
         input->down = 1;
         input->where = Point{int16_t(thumbRect.top + (thumbRect.bottom - thumbRect.top) / 2),
                              int16_t(thumbRect.left + (thumbRect.right - thumbRect.left) / 2 + 1)};
-        goodOrigin = 1;
+        origin.good = 1;
     }
-    if (input->down == 0) {
-        if (pressedCONTROL == this) {
-            if (hilite) result = this;
-            hilite = 0;
-            pressedCONTROL = nullptr;
-        }
-        firstControl = nullptr;
-        goodOrigin = 1;
+    const PressStep step = TrackPress(this, *input, &origin);
+    if (step.released && step.wasHilited) result = this;
+    if (input->down == 1 && pressedCONTROL == this && origin.good) {
+        value = ValueAt(input->where);
+        hilite = 1;
+        result = this;
+        if (value != old) PlayControlSound(sound, CentreOf(rect));
     }
-    if (input->down == 1) {
-        if (PointInside(input->where, rect) && goodOrigin) {
-            if (!pressedCONTROL || pressedCONTROL == this) {
-                pressedCONTROL = this;
-                navCONTROL = this;
-            }
-        } else {
-            hilite = 0;
-            if (firstControl == this && !pressedCONTROL) goodOrigin = 0;
-        }
-        if (pressedCONTROL == this && goodOrigin) {
-            value = ValueAt(input->where);
-            hilite = 1;
-            result = this;
-            if (value != old) PlayControlSound(sound, CentreOf(rect));
-        }
-    }
-    if (input->down && !firstControl) firstControl = this;
     return result;
 }

@@ -39,8 +39,7 @@ enum : uint8_t {
 };
 
 // The press tracking of the text-field kind (see control_gl.h).
-uint8_t goodOrigin = 1;
-ControlGL* firstControl = nullptr;
+PressOrigin origin;
 
 }  // namespace
 
@@ -160,27 +159,7 @@ void TextFieldGL::DrawHilite() {
 TextFieldGL* TextFieldGL::HandleInput(UserInput* input, int8_t key) {
     if (!enabled) return nullptr;
     if (RectIsEmpty(hotRect)) hotRect = rect;
-    if (input->down == 0) {
-        if (pressedCONTROL == this) {
-            hilite = 0;
-            pressedCONTROL = nullptr;
-        }
-        firstControl = nullptr;
-        goodOrigin = 1;
-    }
-    if (input->down == 1) {
-        if (PointInside(input->where, rect) && goodOrigin) {
-            if (!pressedCONTROL || pressedCONTROL == this) {
-                pressedCONTROL = this;
-                navCONTROL = this;
-                Select();
-            }
-        } else {
-            hilite = 0;
-            if (firstControl == this && !pressedCONTROL) goodOrigin = 0;
-        }
-    }
-    if (input->down && !firstControl) firstControl = this;
+    if (TrackPress(this, *input, &origin).taken) Select();
 
     const Rect caretRect = GetCaret();
     if (selectedCONTROL != this || key == 0) return this;
