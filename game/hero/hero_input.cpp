@@ -14,6 +14,7 @@
 #include "game/core/sprite_moves.h"
 #include "game/hero/action_entry.h"
 #include "game/hero/action_key.h"
+#include "game/hero/down_action.h"
 #include "game/hero/aiming.h"
 #include "game/hero/floor_tests.h"
 #include "game/hero/hero_actions.h"
@@ -53,7 +54,10 @@ void DownActs() {
         h.oldRect = h.base.rect;
     }
     if (h.base.action == act::ropeclimb && h.shortA == 6) HeroFall(1, 0);
-    if (helpSYST.allowStairs && IsAction(h.base.action, {act::stand, act::run})) CheckStairsDown();
+    if (helpSYST.allowStairs && IsAction(h.base.action, {act::stand, act::run})) {
+        CheckStairsDown();
+        ClimbOntoLadderFromAbove();
+    }
     if (!h.byteN && !h.byteO && h.base.action == act::upstair) TurnOnStairs(int8_t(-h.facing), act::downstair);
     if (h.base.action == act::downstair) h.byteO = 1;
     if (IsAction(h.base.action, {act::climb, act::ropeclimb}) && h.shortA != 6) {
@@ -63,6 +67,8 @@ void DownActs() {
     if (IsAction(h.base.action, {act::chopfly, act::chopturn, act::choplean})) {
         // The chopper's descent comes with the chopper pack.
     }
+    // The secret passages and the front doors come with their rooms.
+    if (IsAction(h.base.action, {act::duck, act::crawl})) ClimbDownHatch();
 }
 
 // Duck, from the duck bit or lying in the catapult's bowl; or a crawler with

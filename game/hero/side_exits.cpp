@@ -17,6 +17,7 @@
 #include "game/hero/hero_probes.h"
 #include "game/hero/hero_standing.h"
 #include "game/herofile/hero_file.h"
+#include "game/herofile/hero_stats.h"
 #include "game/levels/exit_areas.h"
 #include "game/levels/level_entry.h"
 #include "game/levels/mask_pixels.h"
@@ -218,6 +219,20 @@ void CarryOutExit() {
     heroFILE.exitStamp = 0;
     ClearString(heroFILE.exitLevel);
 }
+// Out through the bottom of a room with a fall level: a hero still alive
+// enters it with no life lost; one who died on the way loses his life
+// there, and with none left the game starts over in "Ante Room ll".
+void FallIntoTheLevelBelow() {
+    HeroLoseLife();
+    if (gameOVER) {
+        GoToLevel("Ante Room ll", 0, "");
+        gameOVER = 0;
+        return;
+    }
+    char name[32];
+    PToCStr(levelEXTRA.fallLevel, name);
+    GoToLevel(name, 0, "");
+}
 }  // namespace
 
 void CheckSideExit() {
@@ -240,5 +255,9 @@ void CheckSideExit() {
 void DoSideExit() {
     TraceCall("DoSideExit");
     if (heroFILE.exitLevel[0] != 0 && !H.byteS) CarryOutExit();
-    if (H.base.rect.top >= mainLEVEL.levelRect.bottom && !H.heroSunk) HeroDeath();
+    if (H.base.rect.top < mainLEVEL.levelRect.bottom || H.heroSunk) return;
+    if (levelEXTRA.fallLevel[0] != 0 && H.base.action != act::bones)
+        FallIntoTheLevelBelow();
+    else
+        HeroDeath();
 }

@@ -2,7 +2,8 @@
 // its left and "Great Hall" on its right; a run into a side exit records it
 // and the next animation step enters the room it names, where the hero
 // stands at the exit that leads back; the plain ladder of "Great Hall"
-// leads up into "Upper Gallery"; an empty exit name is no exit.
+// leads up into "Upper Gallery" and down from its head back into the hall;
+// an empty exit name is no exit.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -64,6 +65,22 @@ TEST_F(SideExits, ThePlainLadderLeadsUpIntoUpperGalleryOntoItsLadder) {
     ASSERT_TRUE(StepUntil(kStepUp, [] { return HERO.base.action == act::stand; }, 60));
     EXPECT_TRUE(IsLevel("Upper Gallery"));
     EXPECT_EQ(HERO.base.rect.bottom, 9 * 32) << "up the gallery's ladder onto its ledge";
+}
+
+TEST_F(SideExits, DownAtTheLaddersHeadClimbsOntoItAndDownIntoGreatHallOntoItsFloor) {
+    game.OpenLevel("Upper Gallery");
+    PlaceHeroStanding(28, 9);
+    game.Step(kStepDown);
+    ASSERT_EQ(HERO.base.action, act::turnback);
+    EXPECT_EQ(HERO.base.nextAction, act::endclimb);
+    bool gotOn = false;
+    ASSERT_TRUE(StepUntil(kStepDown, [] { return IsLevel("Great Hall"); }, 200,
+                          [&] { gotOn = gotOn || (HERO.base.action == act::endclimb && HERO.animDir == -1); }));
+    EXPECT_TRUE(gotOn) << "onto the ladder from above";
+    EXPECT_EQ(HERO.base.action, act::climb);
+    EXPECT_EQ(CentreV(HERO.base.rect), 32 - 11) << "at the hall's top, 11 higher on a ladder";
+    ASSERT_TRUE(StepUntil(kStepDown, [] { return HERO.base.action == act::stand; }, 400));
+    EXPECT_EQ(HERO.base.rect.bottom, 27 * 32) << "on the hall's floor";
 }
 
 TEST_F(SideExits, AnExitWithoutANameIsNoExit) {

@@ -5,6 +5,7 @@
 #include "furnished_rooms.h"
 #include "generated_rooms.h"
 #include "hazard_room.h"
+#include "laboratory_rooms.h"
 #include "workshop_room.h"
 
 namespace {
@@ -106,11 +107,12 @@ RoomPlan AnteRoom() {
 // platform and a plain ladder at the right wall up through the ceiling into
 // "Upper Gallery"; two ropes 32 pixels apart under the middle platform, the
 // left one ending over a stopper, the right one greased low down, and a
-// hang bar over the left platform.
+// hang bar over the left platform; a doorway at column 24 down into
+// "Laboratory".
 RoomPlan GreatHall() {
     RoomPlan hall{.name = "Great Hall", .columns = 30, .rows = 28, .back = {}, .front = {},
-                  .sideExits = {"Ante Room ll", "", "Upper Gallery"}, .doorExits = 0, .skyMap = "Castle Sky",
-                  .pieceSets = {"Great Hall Stairs", "Ladders", "Basic Stuff"}};
+                  .sideExits = {"Ante Room ll", "", "Upper Gallery"}, .doorExits = 2, .skyMap = "Castle Sky",
+                  .pieceSets = {"Great Hall Stairs", "Ladders", "Basic Stuff"}, .doorExitNames = {"", "Laboratory"}};
     hall.back = {
         "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb", "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb", "bbbbwwwwbbbbbbbbbbbbbbwwwwbbbb",
         "bbbbwwwwbbbbbbbbbbbbbbwwwwbbbb", "bbbbwwwwbbbbbbbbbbbbbbwwwwbbbb", "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
@@ -131,8 +133,8 @@ RoomPlan GreatHall() {
         "s...ffff..............ffff..|s", "s...........................|s", "s...........................|s",
         "s.........ffffffffff........|s", "s............::.............|s", "s...{aae.....::.............|s",
         "s............::.............|s", "s...ffff.....:;.......ffff..|s", "s............::.............|s",
-        "s..t.........n............t.|s", "s.........ffffffffff........|s", "s..................=........|s",
-        "s..................=........|s", "(......___.........=........|s", "(..../....hh.......#........|s",
+        "s..t.........n............t.|s", "s.........ffffffffff........|s", "s..................=....d...|s",
+        "s..................=....d...|s", "(......___.........=....d...|s", "(..../....hh.......#....d...|s",
         "ffffffffffffffffffffffffffffff",
     };
     hall.stamps = {
@@ -144,7 +146,7 @@ RoomPlan GreatHall() {
         "..............................", "..............................", "..............................",
         "..............................", "..............................", "..............................",
         "..............................", "..............................", "..............................",
-        "..............................", ".......\\......................", "..@...........................",
+        "..............................", ".......\\...............1......", "..@...........................",
         "..............................",
     };
     return hall;
@@ -191,6 +193,7 @@ const std::vector<PieceLegend>& RoomLegend() {
         for (const PieceLegend& entry : GeneratedRoomsLegend()) all.push_back(entry);
         for (const PieceLegend& entry : FurnishedRoomsLegend()) all.push_back(entry);
         for (const PieceLegend& entry : ClimbingLegend()) all.push_back(entry);
+        for (const PieceLegend& entry : LaboratoryLegend()) all.push_back(entry);
         return all;
     }();
     return withHazards;
@@ -199,6 +202,6 @@ const std::vector<PieceLegend>& RoomLegend() {
 const std::vector<RoomPlan>& CastleRoomPlans() {
     static const std::vector<RoomPlan> plans = {AnteRoomII(),    AnteRoom(), GreatHall(),   UpperGallery(),
                                                 FloodedCellar(), Workshop(), MachineHall(), Belfry(),
-                                                WrapCourt()};
+                                                WrapCourt(),     Laboratory(), Dungeon()};
     return plans;
 }

@@ -8,6 +8,8 @@ constexpr uint16_t kStairs = 0x3300;
 // gives 3192 and 3448, so the set starts one column later.
 constexpr uint16_t kLadders = 3193, kPlainLadder = 3195, kRungLadderFoot = 3710, kRungLadder = 3454;
 constexpr uint16_t kExitUp = 2050, kExitDown = 2051;
+// A plain ladder's head, standing on the floor over the ladder's top.
+constexpr uint16_t kLadderHeads = 2939;
 // Of "Basic Stuff": a rope, a greased piece of rope, a stopper and the hang
 // bar's left end, middle and right end.
 constexpr uint16_t kRope = 276, kGreasedRope = 24, kRopeStopper = 25, kBarLeftEnd = 2068;
@@ -46,6 +48,20 @@ std::vector<SamplePieceSet> ClimbingPieceSets() {
          .pieces = {ladderPiece("plain ladder", kPlainLadder, kLadderWood),
                     ladderPiece("rung ladder's foot", kRungLadderFoot, kRungWood),
                     ladderPiece("rung ladder", kRungLadder, kRungWood)}},
+        {.name = "Ladder Heads",
+         .basePiece = kLadderHeads,
+         .piecesH = 7,
+         .piecesV = 1,
+         .hidden = 0,
+         .isPrivate = 0,
+         .pieces = {{.what = "plain ladder's head",
+                     .column = 0,
+                     .row = 0,
+                     .art = kTinted,
+                     .mask = kNoMask,
+                     .prop = 1,
+                     .layer = 4,
+                     .hue = kLadderWood}}},
     };
 }
 
@@ -65,12 +81,14 @@ std::vector<PieceLegend> ClimbingLegend() {
         {'e', kBarLeftEnd + 2, 4},
         {'^', kExitUp, 8},
         {'`', kExitDown, 8},
+        {'$', kLadderHeads, 4},
     };
 }
 
 // Over "Great Hall": its ladder comes up at column 28 through the exit down,
-// which leads back into the hall, onto the gallery's floor; a second stretch
-// of the ladder goes on up to the ledge.
+// which leads back into the hall, through the gallery's floor; a second
+// stretch of the ladder goes on up to the ledge, where its head lets the
+// hero climb down onto it again.
 RoomPlan UpperGallery() {
     return {.name = "Upper Gallery",
             .columns = 30,
@@ -89,7 +107,7 @@ RoomPlan UpperGallery() {
                 "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
                 "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
                 "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
-                "bbbbbbbbbbbbbbbbbbbbbbbbbbbb|b",
+                "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
             },
             .front = {
                 "ssssssssssssssssssssssssssssss",
@@ -100,17 +118,17 @@ RoomPlan UpperGallery() {
                 "s............................s",
                 "s............................s",
                 "s..t.......................t.s",
-                "s............................s",
+                "s...........................$s",
                 "s......................fffffff",
                 "s...........................|s",
                 "s...........................|s",
                 "s...........................|s",
-                "ffffffffffffffffffffffffffffff",
+                "ffffffffffffffffffffffffffff|f",
             },
             .sideExits = {"", "", "", "Great Hall"},
             .doorExits = 0,
             .skyMap = "Castle Sky",
-            .pieceSets = {"Ladders"},
+            .pieceSets = {"Ladders", "Ladder Heads"},
             .doorExitNames = {},
             .stamps = {
                 "..............................",
@@ -125,7 +143,7 @@ RoomPlan UpperGallery() {
                 "..............................",
                 "..............................",
                 "..............................",
-                "..............................",
+                "............................`.",
                 "............................`.",
             }};
 }

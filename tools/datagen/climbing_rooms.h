@@ -1,8 +1,8 @@
 // What the hero climbs in the sample castle: the stairs of "Great Hall"
 // (the marks that lead onto them and the landing at their head), a plain
-// and a rung ladder, ropes, a stopper, a greased rope and a hang bar, the
-// exit up and down stamps, and "Upper Gallery", the room above "Great Hall"
-// that its ladder leads up into.
+// and a rung ladder and a ladder's head, ropes, a stopper, a greased rope
+// and a hang bar, the exit up and down stamps, and "Upper Gallery", the
+// room above "Great Hall" that its ladder leads up into.
 #pragma once
 
 #include <vector>
@@ -10,7 +10,7 @@
 #include "castle_room_plans.h"
 #include "piece_set_tables.h"
 
-// "Great Hall Stairs" and "Ladders".
+// "Great Hall Stairs", "Ladders" and "Ladder Heads".
 std::vector<SamplePieceSet> ClimbingPieceSets();
 // Their pieces' plan characters, the ropes' and bars' of "Basic Stuff", and
 // the exit up and down stamps'.

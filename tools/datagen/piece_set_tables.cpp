@@ -6,6 +6,7 @@
 #include "climbing_rooms.h"
 #include "generated_room_sets.h"
 #include "hazard_room.h"
+#include "laboratory_rooms.h"
 
 namespace {
 
@@ -92,6 +93,7 @@ const std::vector<SamplePieceSet>& SamplePieceSets() {
         for (SamplePieceSet& set : CellarPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : HazardPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : ClimbingPieceSets()) all.push_back(std::move(set));
+        for (SamplePieceSet& set : LaboratoryPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : GeneratedRoomPieceSets()) all.push_back(std::move(set));
         return all;
     }();

@@ -1,0 +1,77 @@
+#include "game/hero/down_action.h"
+
+#include "engine/math/geometry.h"
+#include "game/core/globals.h"
+#include "game/hero/action_entry.h"
+#include "game/hero/hero_actions.h"
+#include "game/hero/hero_probes.h"
+#include "game/screens/help_system.h"
+
+namespace {
+Hero& H = HERO;
+
+constexpr int8_t kLadderLayer = 4, kHatchLayer = 3;
+constexpr int16_t kHatchMode = 230, kBoatMode = 316;
+// A ladder's top piece over the floor (A, a cell above the feet) or a rung
+// ladder's head in the floor (B, at the feet); the second lists of each are
+// the pieces whose ladder stands one cell to the left.
+constexpr uint16_t kTopsUnder[] = {2936, 2939, 2944, 2945, 8355, 8099};
+constexpr uint16_t kTopsLeft[] = {2937, 2940, 8356, 8100};
+constexpr uint16_t kRungHeadUnder = 3198, kRungHeadLeft = 3199;
+constexpr uint16_t kHatch = 17815;
+
+template <size_t N>
+bool OneOf(uint16_t piece, const uint16_t (&pieces)[N]) {
+    for (uint16_t p : pieces)
+        if (p == piece) return true;
+    return false;
+}
+
+int16_t Cx() { return CentreH(H.base.rect); }
+int16_t Bottom() { return H.base.rect.bottom; }
+bool LaddersAllowed() { return helpSYST.allowLadders && H.HasWeapon(0) == nullptr; }
+
+// The turn into the scene that the climbing steps carry on as getting onto
+// the ladder from above.
+void TurnOntoLadder(int16_t x, uint16_t top, bool rungs) {
+    EnterAction(H, act::turnback, 0, FrontEdge(H), FitV::bottom);
+    H.animDir = 1;  // stepDir
+    H.base.nextAction = act::endclimb;
+    H.shortA = 0;  // actionMode
+    H.base.actionCount = 0;
+    H.speedH = H.speedV = 0;
+    H.dirV = 1;
+    H.byteO = 0;  // inputV
+    H.lift = nullptr;
+    H.longA = top;               // target
+    H.onStairs = rungs ? 1 : 0;  // floorSound
+    RecentreHero(H, x, CentreV(H.base.rect), false);
+}
+}  // namespace
+
+void ClimbOntoLadderFromAbove() {
+    if (!LaddersAllowed()) return;
+    const PieceProbe a = ProbePiece(Cx(), int16_t(Bottom() - 8), kLadderLayer);
+    const PieceProbe b = ProbePiece(Cx(), Bottom(), kLadderLayer);
+    if ((OneOf(a.piece, kTopsUnder) || b.piece == kRungHeadUnder) && HeroLiesWithin(H, a.pc - 24, a.pc + 24)) {
+        TurnOntoLadder(int16_t(a.pc + 2 * H.facing), a.piece, b.piece == kRungHeadUnder);
+        return;
+    }
+    if (!LaddersAllowed()) return;
+    const PieceProbe al = ProbePiece(int16_t(Cx() - 16), int16_t(Bottom() - 8), kLadderLayer);
+    const PieceProbe bl = ProbePiece(int16_t(Cx() - 16), Bottom(), kLadderLayer);
+    if ((OneOf(al.piece, kTopsLeft) || bl.piece == kRungHeadLeft) &&
+        HeroLiesWithin(H, al.pc + 16 - 24, al.pc + 16 + 24))
+        TurnOntoLadder(int16_t(al.pc + 16 + 2 * H.facing), al.piece, bl.piece == kRungHeadLeft);
+}
+
+void ClimbDownHatch() {
+    if (H.shortA == kHatchMode || H.shortA == kBoatMode) return;
+    const PieceProbe p = ProbePiece(int16_t(Cx() - 16), int16_t(Bottom() + 16), kHatchLayer);
+    if (p.piece != kHatch || !HeroLiesWithin(H, p.pc + 16 - 32, p.pc + 16 + 32)) return;
+    TakeAction(H, act::downclimb, 0);
+    RecentreHero(H, int16_t(p.pc + 16 + 2 * H.facing), int16_t(p.rect.top - 8), true);
+    H.shortA = kHatchMode;
+    H.speedH = H.speedV = 0;
+    H.animDir = 1;
+}

@@ -1,0 +1,11 @@
+// What down does for a hero over a way down: a standing or running hero
+// over the top of a ladder turns and climbs onto it from above; a ducking
+// or crawling hero over a floor hatch climbs down through it.
+#pragma once
+
+// Standing or running: the ladder top under his centre or one cell to his
+// left. The caller has checked that the stairs and ladders may be used.
+void ClimbOntoLadderFromAbove();
+// Ducking or crawling, not already in a hatch or a boat: the hatch in the
+// floor under him.
+void ClimbDownHatch();

@@ -1,0 +1,123 @@
+#include "laboratory_rooms.h"
+
+namespace {
+
+// The label of the tube of slot 0, and the tube one row and two columns
+// on (three rows under the label in a room).
+constexpr uint16_t kTubeLabel = 16073, kTube = 16331;
+constexpr uint16_t kFloorHatch = 17815;  // of "Labyrinths"
+constexpr uint32_t kGlassHue = 0x6AA8B0, kLabelHue = 0xC8B060;
+const char* const kBack = "bbbbbbbbbbbbbbbbbbbb";
+
+}  // namespace
+
+std::vector<SamplePieceSet> LaboratoryPieceSets() {
+    using enum PieceArt;
+    return {{.name = "Laboratory Tubes",
+             .basePiece = kTubeLabel,
+             .piecesH = 3,
+             .piecesV = 2,
+             .hidden = 0,
+             .isPrivate = 0,
+             .pieces = {{.what = "tube label, slot 0",
+                         .column = 0,
+                         .row = 0,
+                         .art = kMarker,
+                         .mask = kNoMask,
+                         .prop = 1,
+                         .layer = 3,
+                         .hue = kLabelHue},
+                        {.what = "tube",
+                         .column = 2,
+                         .row = 1,
+                         .art = kTinted,
+                         .mask = kNoMask,
+                         .prop = 1,
+                         .layer = 3,
+                         .hue = kGlassHue}}}};
+}
+
+std::vector<PieceLegend> LaboratoryLegend() {
+    return {
+        {'*', kTube, 3},
+        {'+', kTubeLabel, 3},
+        {'&', kFloorHatch, 3},
+    };
+}
+
+// The doorway at column 3 leads up into "Great Hall"; the tube stands at
+// column 10 under its label; the hatch lies in the floor at column 14; the
+// low hole at column 16, one cell high, leads into "Dungeon", as does a
+// fall out through the hatch.
+RoomPlan Laboratory() {
+    return {.name = "Laboratory",
+            .columns = 20,
+            .rows = 14,
+            .back = std::vector<const char*>(14, kBack),
+            .front = {
+                "ssssssssssssssssssss",
+                "s..................s",
+                "s..................s",
+                "s..................s",
+                "s..................s",
+                "s..................s",
+                "s..t...........t...s",
+                "s.........+........s",
+                "s..................s",
+                "s..................s",
+                "s..d......*........s",
+                "s..d1..............s",
+                "s..d......@.....d..s",
+                "ffffffffffffff&fffff",
+            },
+            .sideExits = {},
+            .doorExits = 3,
+            .skyMap = "Castle Sky",
+            .pieceSets = {"Laboratory Tubes", "Labyrinths"},
+            .doorExitNames = {"", "Great Hall", "Dungeon"},
+            .stamps = {
+                "..................D.",
+                "....................",
+                "....................",
+                "....................",
+                "....................",
+                "....................",
+                "....................",
+                "....................",
+                "....................",
+                "....................",
+                "....................",
+                "....................",
+                ".................j..",
+                "....................",
+            }};
+}
+
+// Below the laboratory: the hero falls in from its hatch or crawls in
+// through its hole; the doorway at column 10 leads back up.
+RoomPlan Dungeon() {
+    return {.name = "Dungeon",
+            .columns = 20,
+            .rows = 14,
+            .back = std::vector<const char*>(14, kBack),
+            .front = {
+                "ssssssssssssssssssss",
+                "s..................s",
+                "s..................s",
+                "s..................s",
+                "s..................s",
+                "s..................s",
+                "s..t...........t...s",
+                "s..................s",
+                "s..................s",
+                "s..................s",
+                "s.........d........s",
+                "s........qd........s",
+                "s..@......d........s",
+                "ffffffffffffffffffff",
+            },
+            .sideExits = {},
+            .doorExits = 1,
+            .skyMap = "Castle Sky",
+            .doorExitNames = {"Laboratory"}};
+}
