@@ -7,7 +7,8 @@
 // health + delta, kept within 0 to 100; nothing once the black knight is
 // defeated.
 void HeroHealth(int8_t delta);
-// Takes one life; when none is left the game is over.
+// Takes one life from a hero out of play (not in training); when none is
+// left the game is over.
 void HeroLoseLife();
 // Raises the lives to the full count when the hero's progress allows more,
 // with the life sound, and marks the game for saving.

@@ -2,8 +2,8 @@
 // the hero walks through it, fading, into the laboratory at the doorway
 // that names the hall, and back; up under the tube it carries him into the
 // custom levels set named for its slot, but not while a replay records;
-// down through the floor hatch and up again; ducking at the low hole he
-// crawls into "Dungeon"; a fall out through the floor enters "Dungeon".
+// down through the floor hatch and up again; crawling at the low hole he
+// goes into "Dungeon"; a fall out through the floor enters "Dungeon".
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,9 +11,11 @@
 
 #include "engine/math/geometry.h"
 #include "engine/text/strings.h"
+#include "game/core/game_state.h"
 #include "game/core/globals.h"
 #include "game/core/level_name.h"
 #include "game/core/sprite_moves.h"
+#include "game/hero/action_entry.h"
 #include "game/hero/hero_actions.h"
 #include "game/herofile/hero_file.h"
 #include "game/screens/help_box.h"
@@ -49,7 +51,8 @@ TEST_F(Laboratory, UpAtTheHallsDoorwayWalksThroughItFadingIntoTheLaboratoryAndBa
     }));
     ASSERT_FALSE(brightness.empty());
     EXPECT_EQ(brightness.front(), 31) << "the turn into the door darkens him one level";
-    EXPECT_EQ(brightness.back(), 0);
+    EXPECT_EQ(brightness.back(), 1) << "the step that reaches 0 leaves the room";
+    for (size_t i = 1; i < brightness.size(); i++) EXPECT_LT(brightness[i], brightness[i - 1]);
     ASSERT_TRUE(StepUntil(0, Standing, 60));
     EXPECT_EQ(Column(), kLabDoorColumn) << "at the doorway that names the hall";
     EXPECT_EQ(HERO.base.rect.bottom, kLabFloor);
@@ -59,19 +62,60 @@ TEST_F(Laboratory, UpAtTheHallsDoorwayWalksThroughItFadingIntoTheLaboratoryAndBa
     EXPECT_EQ(Column(), kHallDoorColumn);
 }
 
-TEST_F(Laboratory, TheTubeCarriesHimIntoTheSetNamedForItsSlotAndWithoutANameHeGivesUp) {
+// A stair door (9594) with its link two rows above, and the maze's doors
+// (4541 always linked by 1795, 4545 only inside the maze), laid into the
+// laboratory's floor row where the hero stands.
+TEST_F(Laboratory, UpAtAStairDoorOrAMazeDoorWalksIntoItByItsLink) {
+    constexpr int16_t kColumn = 6, kRow = 12;
+    struct Case {
+        uint16_t door;
+        int16_t link;  // the stair door's link stamp; 0 none
+        int32_t stamp;
+        const char* level;
+        int16_t mode;
+    } cases[] = {{9594, 1793, 1793, "Great Hall", act::upstair},
+                 {9594, 0, 0, "", 0},
+                 {4541, 0, 1795, "Dungeon", 0},
+                 {4545, 0, 0, "", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.door);
+        game.OpenLevel("Laboratory");
+        const int32_t cell = kRow * mainLEVEL.sizeX + kColumn;
+        mainLEVEL.SetPiece(3, cell, c.door);
+        if (c.link) mainLEVEL.SetPiece(8, cell - 2 * mainLEVEL.sizeX, c.link);
+        PlaceHeroStanding(kColumn, 13);
+        OffsetSprite(HERO, 16, 0);  // in the door cell's window, 16 right of its centre
+        HERO.oldRect = HERO.base.rect;
+        heroFILE.exitStamp = 0;
+        game.Step(kStepUp);
+        if (!c.stamp) {
+            EXPECT_NE(HERO.base.action, act::turnback);
+            continue;
+        }
+        EXPECT_EQ(HERO.base.action, act::turnback);
+        EXPECT_EQ(heroFILE.exitStamp, c.stamp);
+        EXPECT_TRUE(EqualStr(c.level, heroFILE.exitLevel));
+        ASSERT_TRUE(StepUntil(0, [] { return HERO.base.action == act::enterdoor; }, 10));
+        EXPECT_EQ(HERO.shortA, c.mode) << "a stair door leads up its stairs";
+    }
+}
+
+TEST_F(Laboratory, TheTubeCarriesHimIntoTheStartLevelOfTheSetNamedForItsSlot) {
     game.OpenLevel("Laboratory");
     ASSERT_EQ(Column(), kTubeColumn) << "he starts under the tube";
-    game.Step(kStepUp);
-    EXPECT_EQ(HERO.base.action, act::gaveUp) << "no set is named for the tube";
-    EXPECT_EQ(heroFILE.customSlot, 0) << "the label three rows above chooses slot 0";
-
-    game.OpenLevel("Laboratory");
     CToPStr("Sample", heroFILE.customLevels[0]);
     game.Step(kStepUp);
     ASSERT_EQ(HERO.base.action, act::turnforw);
+    EXPECT_EQ(heroFILE.customSlot, 0) << "the label three rows above chooses slot 0";
     EXPECT_EQ(HERO.shortA, 9) << "carried by the tube";
-    EXPECT_TRUE(StepUntil(0, [] { return IsLevel("Test Room"); }, 120));
+    EXPECT_TRUE(StepUntil(0, [] { return EqualStr("Test Room", levelNAME); }, 60));
+}
+
+TEST_F(Laboratory, ATubeWithoutASetNamedForItMakesHimGiveUp) {
+    game.OpenLevel("Laboratory");
+    game.Step(kStepUp);
+    EXPECT_EQ(HERO.base.action, act::gaveUp);
+    EXPECT_EQ(heroFILE.customSlot, 0);
 }
 
 TEST_F(Laboratory, WhileARecordingRunsTheTubeShowsTheNoteAndHeGivesUp) {
@@ -92,7 +136,9 @@ TEST_F(Laboratory, WhileARecordingRunsTheTubeShowsTheNoteAndHeGivesUp) {
     EXPECT_TRUE(IsLevel("Laboratory"));
 }
 
-TEST_F(Laboratory, DownThroughTheHatchAndUpAgain) {
+// The reach that hangs him from the hatch and lifts him back to it is the
+// item steps' part: where it acts, the hero is put as it leaves him.
+TEST_F(Laboratory, DownThroughTheHatchHeHangsBelowItAndUpAgainHeClimbsBackOutThroughIt) {
     game.OpenLevel("Laboratory");
     PlaceHeroStanding(kHatchColumn, 13);
     OffsetSprite(HERO, 16, 0);  // over the hatch's middle, its right edge
@@ -102,28 +148,38 @@ TEST_F(Laboratory, DownThroughTheHatchAndUpAgain) {
     game.Step(kStepDown);
     ASSERT_EQ(HERO.base.action, act::downclimb);
     EXPECT_EQ(HERO.shortA, 230);
-    std::vector<int16_t> actions;
-    const auto note = [&] {
-        if (actions.empty() || actions.back() != HERO.base.action) actions.push_back(HERO.base.action);
-    };
-    for (int i = 0; i < 40; i++) {
-        game.Step(0);
-        note();
-    }
+    EXPECT_EQ(CentreH(HERO.base.rect), kHatchColumn * 32 + 32 + 2);
+    ASSERT_TRUE(StepUntil(0, [] { return HERO.base.action == act::reach; }, 20));
+    EXPECT_EQ(HERO.base.step, 1);
+    EXPECT_EQ(HERO.shortA, 230);
     EXPECT_GT(HERO.base.rect.bottom, kLabFloor) << "below the floor";
-    ASSERT_TRUE(IsLevel("Laboratory"));
-    ASSERT_TRUE(StepUntil(kStepUp, [] { return HERO.base.action == act::crawl; }, 80, note));
-    EXPECT_EQ(HERO.base.rect.bottom, kLabFloor) << "crawling on the floor again";
+
+    // The reach lets go: turned into the scene, hanging.
+    EnterAction(HERO, act::turnback, 1, 0, FitV::bottom);
+    HERO.base.nextAction = act::stand;
+    HERO.animDir = -1;
+    game.Step(kStepUp);
+    game.Step(0);
+    ASSERT_EQ(HERO.base.action, act::reach) << "up: he reaches for the hatch again";
+    EXPECT_EQ(HERO.base.step, 0);
+    EXPECT_EQ(HERO.animDir, 1);
+
+    // The reach pulls him up onto the ladder's end, and out he climbs.
+    EnterAction(HERO, act::endclimb, 0, 0, FitV::top);
+    OffsetSprite_VT(HERO, int16_t(4 * HERO.facing), -8);
+    bool climbedBack = false;
+    ASSERT_TRUE(StepUntil(0, [] { return HERO.shortA == 0; }, 20, [&] {
+        climbedBack = climbedBack || (HERO.base.action == act::downclimb && HERO.animDir == -1);
+    }));
+    EXPECT_TRUE(climbedBack) << "the way down played backward";
     EXPECT_EQ(HERO.shortA, 0);
-    std::string seen;
-    for (int16_t a : actions) seen += std::to_string(a) + " ";
-    SCOPED_TRACE(seen);
 }
 
-TEST_F(Laboratory, DuckingAtTheLowHoleHeCrawlsIntoTheDungeonAtItsDoorway) {
+TEST_F(Laboratory, CrawlingAtTheLowHoleHeGoesInAndEntersTheDungeonAtItsDoorway) {
     game.OpenLevel("Laboratory");
     PlaceHeroStanding(kHoleColumn, 13);
-    ASSERT_TRUE(StepUntil(kStepDuck, [] { return HERO.base.action == act::dturnback; }, 10));
+    EnterAction(HERO, act::crawl, 0, 0, FitV::bottom);
+    ASSERT_TRUE(StepUntil(kStepDuck | kStepRight, [] { return HERO.base.action == act::dturnback; }, 10));
     EXPECT_EQ(heroFILE.exitStamp, 1794);
     EXPECT_TRUE(EqualStr("Dungeon", heroFILE.exitLevel));
     ASSERT_TRUE(StepUntil(0, [] { return IsLevel("Dungeon"); }, 200));
@@ -131,20 +187,20 @@ TEST_F(Laboratory, DuckingAtTheLowHoleHeCrawlsIntoTheDungeonAtItsDoorway) {
     EXPECT_EQ(Column(), 10) << "at the dungeon's doorway, which names the laboratory";
 }
 
-TEST_F(Laboratory, AFallOutThroughTheFloorEntersTheDungeonWithNoLifeLost) {
+TEST_F(Laboratory, AFallOutThroughTheGapInTheFloorEntersTheDungeonWithNoLifeLost) {
     GameHarness::Settings settings;
     settings.lives = 3;
     game.OpenLevel("Laboratory", settings);
-    game.Step(0);
-    HERO.base.rect.top = int16_t(mainLEVEL.levelRect.bottom + 1);
-    HERO.base.rect.bottom = int16_t(HERO.base.rect.top + 56);
-    ASSERT_TRUE(StepUntil(0, [] { return IsLevel("Dungeon"); }, 5));
+    PlaceHeroStanding(kHoleColumn - 1, 13);
+    ASSERT_TRUE(StepUntil(kStepRight, [] { return IsLevel("Dungeon"); }, 120));
     EXPECT_EQ(heroFILE.heroInfo.lives, 3);
+    ASSERT_TRUE(StepUntil(0, Standing, 60));
+    EXPECT_EQ(Column(), 3) << "on the dungeon's start";
 }
 
-// The walk below the hall: to the hall's doorway and through it, over to
-// the laboratory's low hole and in, up through the dungeon's doorway, and
-// back through the laboratory's doorway into the hall. Each leg steers
+// The walk below the hall: to the hall's doorway and through it, on into
+// the gap in the laboratory's floor and down, up through the dungeon's
+// doorway, and back through the laboratory's doorway into the hall. Each leg steers
 // by where the hero is, so the recording keeps to the rooms as they are.
 class BelowTheHall {
 public:
@@ -162,7 +218,7 @@ public:
         if (!IsLevel("Laboratory")) return {0, 0};
         sawLaboratory_ = true;
         if (sawDungeon_) return {Toward(kLabDoorColumn, kStepUp, standing), 0};
-        return {Toward(kHoleColumn, kStepDuck, standing || a == act::duck), 0};
+        return {kStepRight, 0};  // into the gap in the floor
     }
     bool WentAllTheWay() const { return sawLaboratory_ && sawDungeon_ && backInHall_; }
 

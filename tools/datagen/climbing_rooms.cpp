@@ -88,7 +88,8 @@ std::vector<PieceLegend> ClimbingLegend() {
 // Over "Great Hall": its ladder comes up at column 28 through the exit down,
 // which leads back into the hall, through the gallery's floor; a second
 // stretch of the ladder goes on up to the ledge, where its head lets the
-// hero climb down onto it again.
+// hero climb down onto it again. A hero who comes in by no exit starts on
+// the ledge.
 RoomPlan UpperGallery() {
     return {.name = "Upper Gallery",
             .columns = 30,
@@ -139,11 +140,11 @@ RoomPlan UpperGallery() {
                 "..............................",
                 "..............................",
                 "..............................",
+                "..........................@...",
                 "..............................",
                 "..............................",
                 "..............................",
                 "..............................",
-                "............................`.",
                 "............................`.",
             }};
 }

@@ -24,7 +24,7 @@ std::vector<SamplePieceSet> LaboratoryPieceSets() {
                          .row = 0,
                          .art = kMarker,
                          .mask = kNoMask,
-                         .prop = 1,
+                         .prop = 2,
                          .layer = 3,
                          .hue = kLabelHue},
                         {.what = "tube",
@@ -48,7 +48,8 @@ std::vector<PieceLegend> LaboratoryLegend() {
 // The doorway at column 3 leads up into "Great Hall"; the tube stands at
 // column 10 under its label; the hatch lies in the floor at column 14; the
 // low hole at column 16, one cell high, leads into "Dungeon", as does a
-// fall out through the hatch.
+// fall through the gap in the floor at columns 17 and 18. Its fourth door
+// exit is the one a maze door's link (1795) names.
 RoomPlan Laboratory() {
     return {.name = "Laboratory",
             .columns = 20,
@@ -68,13 +69,13 @@ RoomPlan Laboratory() {
                 "s..d......*........s",
                 "s..d1..............s",
                 "s..d......@.....d..s",
-                "ffffffffffffff&fffff",
+                "ffffffffffffff&ff..f",
             },
             .sideExits = {},
-            .doorExits = 3,
+            .doorExits = 4,
             .skyMap = "Castle Sky",
             .pieceSets = {"Laboratory Tubes", "Labyrinths"},
-            .doorExitNames = {"", "Great Hall", "Dungeon"},
+            .doorExitNames = {"", "Great Hall", "Dungeon", "Dungeon"},
             .stamps = {
                 "..................D.",
                 "....................",
@@ -93,7 +94,7 @@ RoomPlan Laboratory() {
             }};
 }
 
-// Below the laboratory: the hero falls in from its hatch or crawls in
+// Below the laboratory: the hero falls in through its floor or crawls in
 // through its hole; the doorway at column 10 leads back up.
 RoomPlan Dungeon() {
     return {.name = "Dungeon",
