@@ -34,9 +34,9 @@ constexpr uint16_t kStairDoorPiece = 9594;
 void Move(int16_t dh, int16_t dv) { OffsetSprite_VT(H, dh, dv); }
 void Take(int16_t action, int8_t step, int8_t side, FitV v) { EnterAction(H, action, step, side, v); }
 // Facing the player while the armour piece's ring passes over him.
-constexpr int16_t kArmorPose = 12, kStareUpPose = 5;
+constexpr int16_t kArmorPose = 12;
 
-bool ScriptedPose() { return H.shortA == kStareUpPose || H.shortA == 7 || H.shortA == kArmorPose; }
+bool ScriptedPose() { return H.shortA == 5 || H.shortA == 7 || H.shortA == kArmorPose; }
 
 void SetFacing(int8_t facing) {
     H.facing = facing;
@@ -306,15 +306,4 @@ void HeroSteps_Turn() {
         StepTurnForward();
     else if (H.base.action == act::turnback)
         StepTurnBack();
-}
-
-void HeroStareUp() {
-    Take(act::turnforw, 0, 0, FitV::bottom);
-    H.shortA = kStareUpPose;
-    H.base.nextAction = 0;
-    H.animDir = 1;
-    H.byte9 = 0;  // headPose: the first head picture, looking up
-    H.speedV = H.speedH = 0;
-    H.byteP = 0;      // alive
-    H.heroByte6 = 1;  // immune
 }

@@ -8,7 +8,3 @@
 
 // One animation step of the two turn actions.
 void HeroSteps_Turn();
-
-// The hero turns to face the player and stays so, looking up: the pose
-// the game's end and the black knight's defeat leave him in.
-void HeroStareUp();

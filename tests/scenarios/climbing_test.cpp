@@ -2,7 +2,7 @@
 // again, one stair step a press, turning about and being knocked off them;
 // the rung ladder up to the lowest platform with its rung sound drawn at
 // pitch 47 or 48; the plain ladder's climbing sound every eleventh step and
-// its exit up into "Upper Gallery"; the pose of staring up.
+// its exit up into "Upper Gallery".
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,7 +16,6 @@
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_harm.h"
 #include "game/hero/stairs.h"
-#include "game/hero/turning_steps.h"
 #include "game/herofile/hero_file.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
@@ -157,21 +156,6 @@ TEST_F(Climbing, ThePlainLadderSoundsOnItsFirstStepAndEveryEleventhAndItsTopLead
     EXPECT_EQ(heroFILE.exitStamp, 2050);
     EXPECT_TRUE(EqualStr("Upper Gallery", heroFILE.exitLevel));
     EXPECT_LT(HERO.base.rect.top, 0);
-}
-
-TEST_F(Climbing, StaringUpHeTurnsToThePlayerAndStaysSoWhateverIsPressed) {
-    StandAt(10);
-    const Rect before = HERO.base.rect;
-    HeroStareUp();
-    EXPECT_EQ(HERO.base.action, act::turnforw);
-    EXPECT_EQ(HERO.byteP, 0) << "out of play";
-    EXPECT_EQ(HERO.heroByte6, 1) << "immune";
-    for (int i = 0; i < 30; i++) game.Step(kStepRight | kStepJump);
-    EXPECT_EQ(HERO.base.action, act::turnforw);
-    EXPECT_EQ(HERO.base.step, 1) << "the turn played forward and stayed";
-    EXPECT_EQ(HERO.byte9, 0) << "the head looking up";
-    EXPECT_EQ(CentreH(HERO.base.rect), CentreH(before));
-    EXPECT_EQ(HERO.base.rect.bottom, before.bottom);
 }
 
 }  // namespace
