@@ -11,7 +11,9 @@
 // Other parts of the game know its fields by their roles: on -> active;
 // type -> kind;  liveCount -> live;  maxCount -> maximum;  direction ->
 // param;  countdown -> timer;  minDelay, maxDelay -> delay2, delay3;
-// doorTable -> data;  originCell, originPiece -> genLong3, genLong4.
+// doorTable -> data;  originCell, originPiece -> genLong3, genLong4;
+// delay (an item or bottle generator's odds) -> delay1;  quickRespawn,
+// ropeCount, onFloor (a mutant generator's) -> genByte1, genByte2, genByte3.
 struct Generator {
     // Every field 0, except genLong3 and genLong4 at -1.
     void Reset();

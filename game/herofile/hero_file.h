@@ -59,6 +59,9 @@ public:
     // yet.
     void SaveTreasure(ConstStringPtr) {}
     void SaveHint(ConstStringPtr, int32_t, ConstStringPtr) {}
+    // The note with that number of the level was read before. No hints are
+    // recorded yet: none was.
+    bool CheckHint(ConstStringPtr, int32_t) const { return false; }
     // The name of the custom level set chosen for tube slot 0 to 3; empty
     // for any other slot.
     void CustomLevelsName(int8_t slot, StringPtr name) const;
@@ -112,6 +115,10 @@ public:
     // Lasting progress the rooms show: the moon gate opened, the
     // fireplace's fire gone out, the boards broken.
     uint8_t moonGateOpen{};
+    // "Got Sword" and "Got Crossbow" of the saved "Special" group: the
+    // sword and the crossbow lie in the rooms only once won.
+    uint8_t gotSword{};
+    uint8_t gotCrossbow{};
     uint8_t fireplaceDone{};
     uint8_t boardsBroken{};
     // Where the orbs of the current skill lie: the levels file and the room

@@ -1,6 +1,7 @@
 // The per-step routines that the extras passes call at their places but
 // whose objects are not built yet: each does nothing (NewBroom makes no broom
-// and leaves broomNum at -1; CheckBeltRoll finds no belt). Their own code
+// and leaves broomNum at -1; CheckBeltRoll finds no belt; ActivateMoths starts
+// no moths). Their own code
 // replaces them: bombs, fireballs, storm clouds, spells, poured water,
 // torches, crushed platforms in water, mugs, brooms and belts, the
 // pounders' fall and rise, and the storm clouds' lightning.
@@ -8,6 +9,7 @@
 
 #include <cstdint>
 
+class SpriteBaseVT;
 class SpriteVT;
 
 void AnimateBombs();
@@ -22,8 +24,11 @@ void MoveMugs();
 // A walking broom of `type` at (h, v) facing `facing`, walked `offset`
 // pixels sideways; broomNum on it, or negative when none was made.
 void NewBroom(int16_t h, int16_t v, int8_t facing, int16_t type, int16_t offset);
-// Rolls the sprite along a belt under it: true when it did.
-bool CheckBeltRoll(SpriteVT* sprite, uint8_t move);
+// The belt under the sprite's bottom centre: -1 running left, 1 right, 0
+// none; with move the sprite rolls 3 pixels its way.
+int8_t CheckBeltRoll(SpriteBaseVT* sprite, uint8_t move);
+// The moths that circle the light at (x, y), from the marker at the cell.
+void ActivateMoths(int32_t cell, uint16_t piece, int16_t x, int16_t y);
 // Runs `steps` movement steps of the pounder TRAP[trapNum].
 void MovePounder(int16_t steps);
 // The storm cloud's wait before its next lightning.

@@ -7,11 +7,18 @@
 #include "game/core/game_time.h"
 #include "game/core/globals.h"
 #include "game/core/pools.h"
+#include "game/enemies/enemy_activation.h"
 #include "game/enemies/guards.h"
 #include "game/enemies/henchman_activation.h"
 #include "game/enemies/pests/new_pests.h"
+#include "game/enemies/pests/pest_activation.h"
 #include "game/herofile/hero_file.h"
+#include "game/core/level_name.h"
+#include "game/objects/extras_stand_ins.h"
+#include "game/objects/item_activation.h"
+#include "game/objects/prop_activation.h"
 #include "game/objects/props.h"
+#include "game/objects/stamps.h"
 
 namespace {
 constexpr int16_t kCell = 32;
@@ -90,7 +97,78 @@ void CameraPin(const Rect& r, int32_t cell, uint16_t piece) {
     ActivateCameraPin(r, cell, piece, int8_t(piece - kFirstCameraPin));
 }
 
+void HalfFlame(const Rect& r, int32_t cell, uint16_t) { ActivateTorch(r, cell, 14, 1, -1, 1); }
+void Flame(const Rect& r, int32_t cell, uint16_t piece) { ActivateTorch(r, cell, piece, 1, -1, 0); }
+void Torch(const Rect& r, int32_t cell, uint16_t piece) { ActivateTorch(r, cell, piece, 0, -1, 0); }
+void Bat(const Rect&, int32_t cell, uint16_t piece) { ActivateBat(cell, piece); }
+void Rat(const Rect& r, int32_t cell, uint16_t piece) { ActivateRat(r, cell, piece, 2); }
+void Bucket(const Rect&, int32_t cell, uint16_t) { ActivateBucket(cell); }
+void Book(const Rect&, int32_t cell, uint16_t) { ActivateBook(cell); }
+void PlantPod(const Rect&, int32_t cell, uint16_t piece) { ActivatePlantPod(cell, piece); }
+void Stalactite(const Rect& r, int32_t cell, uint16_t piece) { ActivateStalactite(cell, r, piece); }
+void MutantParachute(const Rect& r, int32_t cell, uint16_t) { ActivateMutantParachute(r, cell); }
+
+// Moths circle a light 8 pixels above the centre of the cell, shifted by its
+// offset stamps.
+void Moths(const Rect& r, int32_t cell, uint16_t piece) {
+    Rect shifted = r;
+    CheckOffsetStamp(cell, -1, &shifted);
+    ActivateMoths(cell, piece, CentreH(shifted), int16_t(CentreV(shifted) - 8));
+}
+
+// The sword and the crossbow lie in the rooms only once won; the sword
+// always in the black knight's throne room.
+void Sword(const Rect& r, int32_t cell, uint16_t piece) {
+    if (heroFILE.gotSword || IsLevel("Black Knight's Throne Room")) ActivateMace(r, cell, piece);
+}
+void Crossbow(const Rect& r, int32_t cell, uint16_t piece) {
+    if (heroFILE.gotCrossbow) ActivateCrossbow(r, cell, piece);
+}
+
 constexpr MarkerKind kMarkers[] = {
+    {1, false, ActivateItem},
+    {2, false, ActivateItem},
+    {3, false, ActivateItem},
+    {4, false, ActivateItem},
+    {5, false, ActivateItem},
+    {6, false, ActivateItem},
+    {7, false, ActivateItem},
+    {8, false, ActivateItem},
+    {11, false, ActivateMace},
+    {12, false, ActivateMace},
+    {13, false, ActivateMace},
+    {14, false, HalfFlame},
+    {15, false, Flame},
+    {16, false, Torch},
+    {256, true, Bat},
+    {257, true, Rat},
+    {258, true, ActivateSnake},
+    {259, true, ActivateCrow},
+    {260, true, ActivateMosquito},
+    {261, true, ActivateSpider},
+    {262, true, ActivateGrub},
+    {265, true, Rat},
+    {266, true, ActivateSnake},
+    {267, true, ActivateMutant},
+    {269, true, ActivateBroom},
+    {270, true, Bucket},
+    {271, true, Book},
+    {272, true, PlantPod},
+    {1025, true, Stalactite},
+    {1026, true, Stalactite},
+    {1027, true, ActivateEye},
+    {1028, true, ActivateEye},
+    {1029, true, ActivateEye},
+    {1034, false, MutantParachute},
+    {1038, false, Moths},
+    {1294, false, ActivateEye},
+    {1296, false, ActivateBottle},
+    {1547, false, ActivateCrow},
+    {3586, false, ActivateRowBoat},
+    {8608, false, Sword},
+    {8609, false, Crossbow},
+    {9795, false, ActivateFireJet},
+    {9796, false, ActivateFireJet},
     {268, true, Guard},
     {1030, true, CrossbowGuard},
     {1031, false, WhipHench},
@@ -118,8 +196,22 @@ bool IsActingTier(const MarkerKind& kind, uint16_t marker, int8_t skill) {
 }
 }  // namespace
 
+bool InLevel(int32_t cell) { return cell >= 0 && cell < mainLEVEL.NumPieces(); }
+
 void EraseMarker(int32_t cell) {
-    if (cell >= 0 && cell < mainLEVEL.NumPieces()) mainLEVEL.SetPiece(8, cell, 0);
+    if (InLevel(cell)) mainLEVEL.SetPiece(8, cell, 0);
+}
+
+void RecordOrigin(SpriteVT& object, int32_t cell, uint16_t marker) {
+    object.long2 = cell;    // originCell
+    object.long3 = marker;  // originPiece
+    EraseMarker(cell);
+}
+
+Rect ShiftedByStamps(const Rect& cell, int32_t index) {
+    Rect r = cell;
+    CheckOffsetStamp(index, -1, &r);
+    return r;
 }
 
 void ActivateMarker(const Rect& rect, int32_t cell, uint16_t marker) {

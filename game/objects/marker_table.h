@@ -6,8 +6,19 @@
 
 #include "platform/types.h"
 
+class SpriteVT;
+
+// The cell index lies in the level.
+bool InLevel(int32_t cell);
 // Erases the marker at the cell (layer 8 to 0), when the cell is in the level.
 void EraseMarker(int32_t cell);
+// The object made from the marker keeps the cell and the marker as its
+// origin (to put the marker back when it leaves range), and the marker
+// leaves the level.
+void RecordOrigin(SpriteVT& object, int32_t cell, uint16_t marker);
+// The cell's rectangle moved by the offset stamps above it (below it for a
+// cell of the top row).
+Rect ShiftedByStamps(const Rect& cell, int32_t index);
 
 // Hands the marker at the cell to its activator. A tiered marker acts as its
 // base on every skill, base + 256 from Intermediate on and base + 512 on

@@ -10,6 +10,10 @@ void CheckSpriteBounds(SpriteVT* sprite) {
     if (RectsOverlap(sprite->base.rect, mainLEVEL.outerActionRect)) return;
     if (!sprite->base.on || !sprite->byteP) return;
     sprite->base.on = 0;
-    const int32_t cell = sprite->long2;
-    if (cell >= 0 && cell < mainLEVEL.NumPieces()) mainLEVEL.SetPiece(8, cell, uint16_t(sprite->long3));
+    RestoreOriginMarker(*sprite);
+}
+
+void RestoreOriginMarker(const SpriteVT& sprite) {
+    const int32_t cell = sprite.long2;
+    if (cell >= 0 && cell < mainLEVEL.NumPieces()) mainLEVEL.SetPiece(8, cell, uint16_t(sprite.long3));
 }

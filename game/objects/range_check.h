@@ -11,3 +11,6 @@ class SpriteVT;
 // into layer 8 at its origin cell (when that is set and inside the level),
 // without redrawing.
 void CheckSpriteBounds(SpriteVT* sprite);
+// Writes the sprite's origin piece back into layer 8 at its origin cell,
+// when that is set and inside the level.
+void RestoreOriginMarker(const SpriteVT& sprite);

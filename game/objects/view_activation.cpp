@@ -18,6 +18,7 @@
 #include "game/objects/fire_smoke.h"
 #include "game/objects/marker_table.h"
 #include "game/objects/moon_gate.h"
+#include "game/objects/prop_activation.h"
 #include "game/objects/slaves.h"
 #include "game/objects/spark.h"
 #include "game/objects/swarms.h"
@@ -32,7 +33,7 @@ constexpr uint16_t kShutGate = 5852, kOpenGate = 5856;
 constexpr uint16_t kFirstGlint = 15932, kLastGlint = 15951;
 constexpr uint8_t kWaterWall = 6;
 constexpr uint16_t kRoots = 1548;  // drops leaves and grubs; the next piece, leaves only
-constexpr uint16_t kHolidayCandle = 8830, kCandle = 1052, kSlaves = 4040;
+constexpr uint16_t kHolidayCandle = 8830, kCandle = 1052, kSlaves = 4040, kOrbHolder = 7840;
 constexpr int8_t kNoGenerator = -1;
 
 struct Cell {
@@ -104,6 +105,8 @@ void PictureLayer(const Cell& cell) {
         CandleLight(cell.index, kHolidayCandle, int16_t(r.right + 1), int16_t(r.bottom - 4), 0);
     else if (picture == kCandle)
         CandleLight(cell.index, kCandle, CentreH(r), CentreV(r), 0);
+    else if (picture == kOrbHolder || picture == kOrbHolder + 1)
+        ActivateOrbShine(r, cell.index);
     else if (picture == kSlaves)
         ActivateSlaves(r);
 }

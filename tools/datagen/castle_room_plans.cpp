@@ -1,5 +1,6 @@
 #include "castle_room_plans.h"
 
+#include "activation_rooms.h"
 #include "cellar_room.h"
 #include "climbing_rooms.h"
 #include "furnished_rooms.h"
@@ -92,12 +93,12 @@ RoomPlan AnteRoom() {
                 "s.......ffff.......s",
                 "s..t...........t...s",
                 "s..................s",
-                "s..................)",
-                "s..................)",
-                "s..................)",
+                "(..................)",
+                "(..................)",
+                "(..................)",
                 "ffffffffffffffffffff",
             },
-            .sideExits = {"", "Ante Room ll"},
+            .sideExits = {"Menagerie", "Ante Room ll"},
             .doorExits = 0,
             .skyMap = ""};
 }
@@ -202,6 +203,8 @@ const std::vector<PieceLegend>& RoomLegend() {
 const std::vector<RoomPlan>& CastleRoomPlans() {
     static const std::vector<RoomPlan> plans = {AnteRoomII(),    AnteRoom(), GreatHall(),   UpperGallery(),
                                                 FloodedCellar(), Workshop(), MachineHall(), Belfry(),
-                                                WrapCourt(),     Laboratory(), Dungeon()};
+                                                WrapCourt(),     Laboratory(), Dungeon(),     Menagerie(),
+                                                Armoury(),       Crypt(),      Barracks(),    WaterRoom(),
+                                                TangledRoots()};
     return plans;
 }

@@ -8,6 +8,15 @@
 #include <cstdint>
 #include <vector>
 
+class PlistTag;
+
+// What a plan's character stands for: '.' is no piece.
+struct PieceLegend {
+    char symbol;
+    uint16_t piece;
+    int16_t layer;
+};
+
 struct RoomPlan {
     const char* name;
     int16_t columns;
@@ -20,13 +29,11 @@ struct RoomPlan {
     std::vector<const char*> pieceSets = {};      // the room's own sets after the basic two
     std::vector<const char*> doorExitNames = {};  // the first door exits' names
     std::vector<const char*> stamps = {};         // layer-8 stamps over the front; empty: none
-};
-
-// What a plan's character stands for: '.' is no piece.
-struct PieceLegend {
-    char symbol;
-    uint16_t piece;
-    int16_t layer;
+    // Characters of this room alone, read before the shared legend.
+    std::vector<PieceLegend> ownLegend = {};
+    // Fills the room's "Piece Params" (one dictionary per cell index); none:
+    // the room has none.
+    void (*pieceParams)(PlistTag* params) = nullptr;
 };
 
 constexpr int16_t kRoomLayers = 9;

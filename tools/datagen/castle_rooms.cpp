@@ -3,6 +3,7 @@
 
 #include "castle_room_plans.h"
 #include "castle_rooms.h"
+#include "engine/data/plist_tag.h"
 #include "engine/files/file_finding.h"
 #include "engine/levels/level.h"
 #include "engine/levels/piece_set.h"
@@ -22,6 +23,12 @@ const PieceLegend* LegendOf(char symbol) {
     return nullptr;
 }
 
+const PieceLegend* LegendOf(const RoomPlan& plan, char symbol) {
+    for (const PieceLegend& entry : plan.ownLegend)
+        if (entry.symbol == symbol) return &entry;
+    return LegendOf(symbol);
+}
+
 // Places one grid of the plan into the level; a row of the wrong length or
 // an unknown character is a problem of the plan.
 void PlaceGrid(const RoomPlan& plan, const std::vector<const char*>& grid, Level* level, std::string* problems) {
@@ -34,7 +41,7 @@ void PlaceGrid(const RoomPlan& plan, const std::vector<const char*>& grid, Level
         for (int16_t column = 0; column < plan.columns; column++) {
             const char symbol = grid[size_t(row)][column];
             if (symbol == '.') continue;
-            const PieceLegend* entry = LegendOf(symbol);
+            const PieceLegend* entry = LegendOf(plan, symbol);
             if (!entry) {
                 *problems += std::string(plan.name) + ": unknown piece '" + symbol + "'\n";
                 continue;
@@ -63,6 +70,10 @@ void WriteRoom(const RoomPlan& plan, FileClass* folder, ConstStringPtr key, std:
     if (!plan.stamps.empty()) PlaceGrid(plan, plan.stamps, &level, problems);
     FillExits(&level.sideExit, plan.sideExits, int(plan.sideExits.size()));
     FillExits(&level.doorExit, plan.doorExitNames, plan.doorExits);
+    if (plan.pieceParams) {
+        level.pieceParams = new PlistTag;
+        plan.pieceParams(level.pieceParams);
+    }
     CopyString(PStr(plan.skyMap), level.skyMap.skyName);
     level.compressed = 1;
     CopyString(key, level.cryptKey);

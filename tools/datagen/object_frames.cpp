@@ -51,6 +51,7 @@ const ObjectArt kBlackKnight[] = {
     {1, {8, 8}, 160, 48, false},  // chandelier
 };
 const ObjectArt kTorches[] = {
+    {349, {8, 0}, 16, 32, true},   // torches
     {350, {8, 64}, 16, 32, true},  // flames
 };
 
@@ -60,7 +61,9 @@ const ObjectArt kTorches[] = {
 const ObjectLayout kSpecialStuffLayout{"Special Stuff", 314, 346, kSpecialStuff, int(std::size(kSpecialStuff)),
                                        {200, 8}, 4};
 const ObjectLayout kBlackKnightLayout{"Black Knight", 1, 1, kBlackKnight, int(std::size(kBlackKnight)), {}, 0};
-const ObjectLayout kTorchesLayout{"Torches", 350, 350, kTorches, int(std::size(kTorches)), {}, 0};
+// The first colour keeps the flames in the colours they had before the
+// torches joined the layout.
+const ObjectLayout kTorchesLayout{"Torches", 349, 350, kTorches, int(std::size(kTorches)), {}, 4};
 const ObjectLayout* const kLayouts[] = {&kSpecialStuffLayout, &kBlackKnightLayout, &kTorchesLayout};
 
 constexpr int16_t kFillerSize = 16, kFillerRowEnd = 632;

@@ -5,11 +5,14 @@
 #include "game/core/effect_spawning.h"
 #include "game/core/globals.h"
 #include "game/core/pools.h"
+#include "game/enemies/enemy_off.h"
+#include "engine/sprites/level_view.h"
 #include "game/objects/floor_fitting.h"
+#include "game/objects/range_check.h"
 
 namespace {
 // The pests' kinds (byteJ).
-constexpr int8_t kRatKind = 2, kSnakeKind = 4, kGrubKind = 11, kMosquitoKind = 3;
+constexpr int8_t kRatKind = 2, kSnakeKind = 4, kGrubKind = 11, kMosquitoKind = 3, kBottleKind = 9, kSpiderKind = 10;
 
 SpriteVT* NewPest(int16_t action, int8_t kind, int16_t h, int16_t v, int8_t generator, uint8_t drop) {
     SpriteVT* pest = TakeEffectSlot(PEST, pestNum, action);
@@ -49,4 +52,31 @@ bool NewMosquitoBird(int8_t kind, int16_t h, int16_t v, Rect* out) {
     pest->CalcFlipH();
     if (out) *out = pest->base.rect;
     return true;
+}
+
+bool NewSpider(int16_t h, int16_t v) { return NewPest(action::spider, kSpiderKind, h, v, -1, 0) != nullptr; }
+
+bool NewCrow(int16_t h, int16_t v, int16_t actionNumber, uint8_t drop) {
+    const int16_t start = actionNumber == action::crowface ? action::crowface : drop ? action::crowsit : action::crowfly;
+    SpriteVT* crow = TakeEffectSlot(CROW, crowNum, start);
+    if (!crow) return false;
+    CentreOnFrame(*crow, h, v);
+    crow->byteP = 1;  // alive
+    if (drop && start != action::crowface) AdjustSpriteToFloor(crow, 0, 0);
+    crow->Activate();
+    return true;
+}
+
+bool NewBottle(int16_t h, int16_t v, int8_t generator) {
+    return NewPest(action::bottle, kBottleKind, h, v, generator, 0) != nullptr;
+}
+
+void CheckPestBounds() {
+    if (pestNum < 0) return;
+    SpriteVT& pest = PEST[uint32_t(pestNum)];
+    if (pest.base.action == action::bottle || pest.base.action == action::bottleslide) return;
+    if (!pest.base.on || !pest.byteP || RectsOverlap(pest.base.rect, mainLEVEL.outerActionRect)) return;
+    EnemyOff(&pest);
+    pest.base.on = 0;
+    RestoreOriginMarker(pest);
 }

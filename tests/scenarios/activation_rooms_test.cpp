@@ -1,0 +1,88 @@
+// The rooms whose markers come alive near the view: walking through
+// "Menagerie", "Armoury" and "Crypt" turns each marker into its object once,
+// in the band around the view while it is still out of sight (those in view
+// at the start come alive with the room), and a recorded walk plays back
+// with the same state and picture every step.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/sprites/level_view.h"
+#include "game/core/globals.h"
+#include "game/core/pools.h"
+#include "scenarios/scenario_script.h"
+#include "support/playback_match.h"
+
+namespace {
+
+constexpr int8_t kMarkerLayer = 8;
+
+// The markers that make an object on Beginner, by room.
+const std::set<uint16_t> kActing = {
+    256, 257, 258, 259, 260, 261, 262, 265, 271, 1025, 1296, 1547,              // pests
+    1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 3586, 8610, 8611, 8612, 8613,  // items, props
+    9795, 9796, 13360,                                                          // jets, elixirs
+    267, 269, 270, 1027, 1028, 1029, 1034, 1294,                                // the enemy framework's
+};
+
+std::map<int32_t, uint16_t> ActingMarkers() {
+    std::map<int32_t, uint16_t> markers;
+    for (int32_t cell = 0; cell < mainLEVEL.NumPieces(); cell++) {
+        const uint16_t piece = mainLEVEL.GetPiece(kMarkerLayer, cell);
+        if (kActing.count(piece)) markers[cell] = piece;
+    }
+    return markers;
+}
+
+class ActivationRooms : public testing::Test {
+protected:
+    static void SetUpTestSuite() { GameHarness::Start(); }
+    static void TearDownTestSuite() { LeaveProgramSeams(); }
+    void SetUp() override {
+        if (!GameHarness::Start()) GTEST_SKIP() << "no display: run under xvfb-run";
+    }
+
+    GameHarness game;
+    GameHarness::Settings settings;
+};
+
+TEST_F(ActivationRooms, WalkingThroughARoomActivatesEachMarkerOnceOutOfSight) {
+    for (const char* room : {"Menagerie", "Armoury", "Crypt"}) {
+        SCOPED_TRACE(room);
+        game.OpenLevel(room, settings);
+        const std::map<int32_t, uint16_t> waiting = ActingMarkers();
+        EXPECT_GT(waiting.size(), 3u) << "markers out of sight wait";
+        std::map<int32_t, int> erased;
+        // Right until the view meets the room's right edge, short of its exit.
+        for (int step = 0; step < 200 && mainLEVEL.viewRect.right < mainLEVEL.levelRect.right; step++) {
+            game.Step(kStepRight);
+            for (const auto& [cell, piece] : waiting) {
+                if (mainLEVEL.GetPiece(kMarkerLayer, cell) == piece || erased.count(cell)) continue;
+                erased[cell] = step;
+                const Rect r = mainLEVEL.GetPieceRect(cell);
+                EXPECT_FALSE(RectsOverlap(r, mainLEVEL.viewRect)) << "marker " << piece << " came alive in sight";
+                EXPECT_TRUE(RectsOverlap(r, mainLEVEL.actionRect)) << "marker " << piece;
+            }
+        }
+        EXPECT_EQ(erased.size(), waiting.size()) << "every marker came alive";
+        for (const auto& [cell, piece] : waiting)
+            EXPECT_EQ(mainLEVEL.GetPiece(kMarkerLayer, cell), 0) << "marker " << piece << " made a second object";
+    }
+}
+
+TEST_F(ActivationRooms, ARecordedWalkPlaysBackWithTheSameHashes) {
+    for (const char* room : {"Menagerie", "Crypt"}) {
+        SCOPED_TRACE(room);
+        const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-activation.ru3replay";
+        const auto walk = [](int step) { return ScriptedStep{step < 70 ? kStepRight : kStepLeft, 0}; };
+        const std::vector<StepHashes> recorded = game.Record(file, room, 110, walk, settings);
+        ASSERT_EQ(recorded.size(), 110u);
+        const std::vector<StepHashes> played = game.Play(file, settings);
+        ASSERT_TRUE(PlaysAsRecorded(recorded, played));
+    }
+}
+
+}  // namespace
