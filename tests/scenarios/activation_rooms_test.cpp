@@ -20,12 +20,14 @@ namespace {
 
 constexpr int8_t kMarkerLayer = 8;
 
-// The markers that make an object on Beginner, by room.
+// The markers that make an object on Beginner. Of the Crypt's four wall
+// eyes, the two near its start fill the pool of two, and the other two wait
+// for a free slot.
 const std::set<uint16_t> kActing = {
     256, 257, 258, 259, 260, 261, 262, 265, 271, 1025, 1296, 1547,              // pests
     1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 3586, 8610, 8611, 8612, 8613,  // items, props
     9795, 9796, 13360,                                                          // jets, elixirs
-    267, 269, 270, 1027, 1028, 1029, 1034, 1294,                                // the enemy framework's
+    267, 269, 270, 1027, 1028, 1034,                                            // the enemy framework's
 };
 
 std::map<int32_t, uint16_t> ActingMarkers() {
@@ -53,8 +55,12 @@ TEST_F(ActivationRooms, WalkingThroughARoomActivatesEachMarkerOnceOutOfSight) {
     for (const char* room : {"Menagerie", "Armoury", "Crypt"}) {
         SCOPED_TRACE(room);
         game.OpenLevel(room, settings);
+        // The room's start made the objects of the cells in and around the
+        // view; those further out wait.
         const std::map<int32_t, uint16_t> waiting = ActingMarkers();
-        EXPECT_GT(waiting.size(), 3u) << "markers out of sight wait";
+        EXPECT_GE(waiting.size(), 2u) << "markers out of sight wait";
+        for (const auto& [cell, piece] : waiting)
+            EXPECT_FALSE(RectsOverlap(mainLEVEL.GetPieceRect(cell), mainLEVEL.actionRect)) << "marker " << piece;
         std::map<int32_t, int> erased;
         // Right until the view meets the room's right edge, short of its exit.
         for (int step = 0; step < 200 && mainLEVEL.viewRect.right < mainLEVEL.levelRect.right; step++) {
@@ -74,9 +80,9 @@ TEST_F(ActivationRooms, WalkingThroughARoomActivatesEachMarkerOnceOutOfSight) {
 }
 
 TEST_F(ActivationRooms, ARecordedWalkPlaysBackWithTheSameHashes) {
+    const std::string file(DTV_SAMPLE_DATA_DIR "/scenario-activation.ru3replay");
     for (const char* room : {"Menagerie", "Crypt"}) {
         SCOPED_TRACE(room);
-        const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-activation.ru3replay";
         const auto walk = [](int step) { return ScriptedStep{step < 70 ? kStepRight : kStepLeft, 0}; };
         const std::vector<StepHashes> recorded = game.Record(file, room, 110, walk, settings);
         ASSERT_EQ(recorded.size(), 110u);

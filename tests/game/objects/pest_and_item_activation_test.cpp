@@ -200,6 +200,7 @@ TEST_F(ItemActivation, CommonItemsTakeOneDrawAndTheRestNone) {
         EXPECT_EQ(log.size(), c.draws) << c.kind;
         EXPECT_EQ(mainLEVEL.GetPiece(8, Cell(5, 11)), 0) << "made or left out, the marker goes";
     }
+    EmptyPools();
     SeedForDraw(3, 1, true);
     Stamp(5, 11, 2);
     ActivateItem(CellRect(5, 11), Cell(5, 11), 2);
