@@ -121,10 +121,18 @@ void ActivateMutantParachute(const Rect& cell, int32_t index) {
 namespace {
 EyeKind EyeKindOf(uint16_t piece) {
     switch (piece) {
-        case 1029: case 1285: case 1541: return kSlimeEye;
-        case 1294: return kBossEye;
-        case 1028: case 1284: case 1540: return kMedusa;
-        default: return kBurningEye;
+        case 1029:
+        case 1285:
+        case 1541:
+            return kSlimeEye;
+        case 1294:
+            return kBossEye;
+        case 1028:
+        case 1284:
+        case 1540:
+            return kMedusa;
+        default:
+            return kBurningEye;
     }
 }
 
@@ -181,7 +189,7 @@ void ActivateBroom(const Rect& cell, int32_t index, uint16_t piece) {
     broom->speedH = broom->facing * 2;
     broom->byteJ = 0;  // broomSize
     broom->base.step = int8_t(RandomOf(4));
-    broom->byteB = 0;  // state
+    broom->byteB = 0;                           // state
     broom->animDir = RandomOf(2) & 1 ? -1 : 1;  // stepDir
     broom->base.flipH = uint8_t(RandomOf(2) % 2);
     broom->byteP = 1;  // alive

@@ -6,6 +6,7 @@
 #include "game/core/camera.h"
 #include "game/core/game_time.h"
 #include "game/core/globals.h"
+#include "game/core/level_name.h"
 #include "game/core/pools.h"
 #include "game/enemies/enemy_activation.h"
 #include "game/enemies/guards.h"
@@ -13,7 +14,6 @@
 #include "game/enemies/pests/new_pests.h"
 #include "game/enemies/pests/pest_activation.h"
 #include "game/herofile/hero_file.h"
-#include "game/core/level_name.h"
 #include "game/objects/extras_stand_ins.h"
 #include "game/objects/item_activation.h"
 #include "game/objects/prop_activation.h"
@@ -76,7 +76,7 @@ void ElixirGenerator(const Rect& r, int32_t cell, uint16_t piece) {
     generator->spawnH = int16_t(CentreH(r) + 8);
     generator->spawnV = CentreV(r);
     generator->kind = kElixirKind;
-    generator->timer = 0;      // countdown
+    generator->timer = 0;         // countdown
     generator->genLong3 = cell;   // originCell
     generator->genLong4 = piece;  // originPiece
     EraseMarker(cell);

@@ -14,8 +14,8 @@
 #include "game/objects/floor_fitting.h"
 #include "game/objects/marker_table.h"
 #include "game/objects/stamps.h"
-#include "platform/toolkit/rects.h"
 #include "game/objects/weapon_drop.h"
+#include "platform/toolkit/rects.h"
 
 uint8_t orbShineNow;
 
@@ -87,7 +87,8 @@ void ActivateTorch(const Rect& cell, int32_t index, uint16_t piece, uint8_t flam
 void ActivateOrbShine(const Rect& cell, int32_t index) {
     for (uint32_t i = 0; i < SPEC.Size(); i++) {
         const SpriteVT& shine = SPEC[i];
-        if (shine.base.on && shine.base.action == action::orbshine && RectsOverlap(shine.base.rect, cell)) return;
+        if (shine.base.on && shine.base.action == action::orbshine && RectsOverlap(shine.base.rect, cell))
+            return;
     }
     SpriteVT* shine = TakeEffectSlot(SPEC, specNum, action::orbshine);
     if (!shine) return;
@@ -95,7 +96,7 @@ void ActivateOrbShine(const Rect& cell, int32_t index) {
     if (InLevel(index) && mainLEVEL.GetPiece(4, index) == kShiftedOrbHolder) OffsetSprite_VT(*shine, 16, 0);
     shine->Activate();
     shine->speedH = shine->speedV = 0;
-    shine->level = 0;  // glow
+    shine->level = 0;                       // glow
     shine->animDir = orbShineNow ? 1 : -1;  // stepDir
 }
 
@@ -138,7 +139,7 @@ void ActivateFireJet(const Rect& cell, int32_t index, uint16_t piece) {
     jet->base.rect = ShiftedByStamps(cell, index);
     const int8_t skill = heroFILE.SkillLevel();
     jet->shortC = GameSecs(kJetIntervals[skill < 0 ? 0 : skill > 3 ? 3 : skill]);  // interval
-    jet->shortB = jet->shortC;                                                       // countdown
+    jet->shortB = jet->shortC;                                                     // countdown
     jet->dirV = piece == kJetUp ? -1 : 1;
     jet->base.on = 1;
     RecordOrigin(*jet, index, piece);

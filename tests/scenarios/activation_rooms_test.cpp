@@ -24,10 +24,11 @@ constexpr int8_t kMarkerLayer = 8;
 // eyes, the two near its start fill the pool of two, and the other two wait
 // for a free slot.
 const std::set<uint16_t> kActing = {
-    256, 257, 258, 259, 260, 261, 262, 265, 271, 1025, 1296, 1547,              // pests
-    1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 3586, 8610, 8611, 8612, 8613,  // items, props
-    9795, 9796, 13360,                                                          // jets, elixirs
-    267, 269, 270, 1027, 1028, 1034,                                            // the enemy framework's
+    256,  257,  258,   259,  260,  261,  262,  265, 271, 1025, 1296, 1547,  // pests
+    1,    2,    3,     4,    5,    6,    7,    8,   11,  12,   13,   14,
+    15,   16,   3586,  8610, 8611, 8612, 8613,  // items, props
+    9795, 9796, 13360,                          // jets, elixirs
+    267,  269,  270,   1027, 1028, 1034,        // the enemy framework's
 };
 
 std::map<int32_t, uint16_t> ActingMarkers() {
@@ -60,7 +61,8 @@ TEST_F(ActivationRooms, WalkingThroughARoomActivatesEachMarkerOnceOutOfSight) {
         const std::map<int32_t, uint16_t> waiting = ActingMarkers();
         EXPECT_GE(waiting.size(), 2u) << "markers out of sight wait";
         for (const auto& [cell, piece] : waiting)
-            EXPECT_FALSE(RectsOverlap(mainLEVEL.GetPieceRect(cell), mainLEVEL.actionRect)) << "marker " << piece;
+            EXPECT_FALSE(RectsOverlap(mainLEVEL.GetPieceRect(cell), mainLEVEL.actionRect))
+                << "marker " << piece;
         std::map<int32_t, int> erased;
         // Right until the view meets the room's right edge, short of its exit.
         for (int step = 0; step < 200 && mainLEVEL.viewRect.right < mainLEVEL.levelRect.right; step++) {
@@ -69,13 +71,15 @@ TEST_F(ActivationRooms, WalkingThroughARoomActivatesEachMarkerOnceOutOfSight) {
                 if (mainLEVEL.GetPiece(kMarkerLayer, cell) == piece || erased.count(cell)) continue;
                 erased[cell] = step;
                 const Rect r = mainLEVEL.GetPieceRect(cell);
-                EXPECT_FALSE(RectsOverlap(r, mainLEVEL.viewRect)) << "marker " << piece << " came alive in sight";
+                EXPECT_FALSE(RectsOverlap(r, mainLEVEL.viewRect))
+                    << "marker " << piece << " came alive in sight";
                 EXPECT_TRUE(RectsOverlap(r, mainLEVEL.actionRect)) << "marker " << piece;
             }
         }
         EXPECT_EQ(erased.size(), waiting.size()) << "every marker came alive";
         for (const auto& [cell, piece] : waiting)
-            EXPECT_EQ(mainLEVEL.GetPiece(kMarkerLayer, cell), 0) << "marker " << piece << " made a second object";
+            EXPECT_EQ(mainLEVEL.GetPiece(kMarkerLayer, cell), 0)
+                << "marker " << piece << " made a second object";
     }
 }
 

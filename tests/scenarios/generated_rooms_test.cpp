@@ -26,9 +26,12 @@
 namespace {
 
 // FNV-1a over every layer of every cell of the level.
-uint64_t LayersHash() {
+// The layers' pieces; the markers of layer 8 are left out with `markers`
+// 0 (an item marker, once its item is made or left out, stays erased for
+// the visit).
+uint64_t LayersHash(uint8_t markers = 1) {
     uint64_t hash = 0xCBF29CE484222325ull;
-    for (int8_t layer = 0; layer < mainLEVEL.numLayers; layer++)
+    for (int8_t layer = 0; layer < (markers ? mainLEVEL.numLayers : 8); layer++)
         for (int32_t cell = 0; cell < mainLEVEL.NumPieces(); cell++) {
             const uint16_t piece = mainLEVEL.GetPiece(layer, cell);
             hash = (hash ^ (piece & 0xFF)) * 0x100000001B3ull;
@@ -175,7 +178,7 @@ TEST_F(GeneratedRooms, RecordedGamesInTheGeneratedRoomsPlayBackTheSame) {
     settings.lives = 3;
     uint64_t generated = 0;
     settings.prepare = [&generated] {
-        generated = LayersHash();
+        generated = LayersHash(0);
         OffsetRect(&HERO.base.rect, 0, 3 * 32);
         HERO.oldRect = HERO.base.rect;
         HeroFall(0, 0);
@@ -183,7 +186,7 @@ TEST_F(GeneratedRooms, RecordedGamesInTheGeneratedRoomsPlayBackTheSame) {
     };
     uint64_t atTheEnd = 0;
     ExpectPlaybackEqual("East Labyrinth", 160, [&atTheEnd](int step) {
-        atTheEnd = LayersHash();
+        atTheEnd = LayersHash(0);
         return ToAndFro(step);
     });
     EXPECT_LT(heroFILE.heroInfo.lives, 3) << "a death and a restart are part of the game";

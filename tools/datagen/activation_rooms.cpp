@@ -1,6 +1,8 @@
 #include "activation_rooms.h"
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "cellar_room.h"
 #include "engine/data/plist_tag.h"
@@ -10,6 +12,24 @@ constexpr int16_t kColumns = 30, kRows = 14;
 constexpr int16_t kMarkers = 8, kPictures = 4, kWalls = 3, kHolders = 2, kSurface = 6;
 const char* const kBack = "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb";
 const char* const kNoStamps = "..............................";
+
+// A room walled all round, with side exits in the three rows over its
+// floor; `rows` replaces the rows it names.
+std::vector<const char*> Hall(std::initializer_list<std::pair<int, const char*>> rows) {
+    std::vector<const char*> front(kRows, "s............................s");
+    front.front() = "ssssssssssssssssssssssssssssss";
+    front.back() = "ffffffffffffffffffffffffffffff";
+    for (int row = 10; row < 13; row++) front[size_t(row)] = "(............................)";
+    for (const auto& [row, text] : rows) front[size_t(row)] = text;
+    return front;
+}
+
+// Layer-8 stamps over the front, in the rows named.
+std::vector<const char*> Stamps(std::initializer_list<std::pair<int, const char*>> rows) {
+    std::vector<const char*> stamps(kRows, kNoStamps);
+    for (const auto& [row, text] : rows) stamps[size_t(row)] = text;
+    return stamps;
+}
 
 int32_t CellOf(int16_t column, int16_t row) { return int32_t(row) * kColumns + column; }
 
@@ -51,7 +71,9 @@ void ArmouryParams(PlistTag* params) {
 }
 
 // A mutant generator at the left edge, and a guard with a generator.
-void CryptParams(PlistTag* params) { EverySkill(Params(params, 0, 9)->FindDictionary("Generator", 1), "Count", 2); }
+void CryptParams(PlistTag* params) {
+    EverySkill(Params(params, 0, 9)->FindDictionary("Generator", 1), "Count", 2);
+}
 void BarracksParams(PlistTag* params) {
     EverySkill(Params(params, 14, 11)->FindDictionary("Generator", 1), "Count", 1);
 }
@@ -59,37 +81,29 @@ void BarracksParams(PlistTag* params) {
 
 RoomPlan Menagerie() {
     RoomPlan room = Room("Menagerie",
-                         {
-                             "ssssssssssssssssssssssssssssss",
-                             "s.B...C...D.........LY.......s",
-                             "s............................s",
-                             "s...K.........P..............s",
-                             "s............................s",
-                             "s..ffff.....ffff.....ffff....s",
-                             "s............................s",
-                             "s.......W..............M.....s",
-                             "s............................s",
-                             "s.<.......................>..s",
-                             "(.H....J.....................)",
-                             "(..R...G....N....S..T...F..U.)",
-                             "(.@....Q.....Z...............)",
-                             "ffffffffffffffffffffffffffffff",
-                         },
+                         Hall({
+                             {1, "s.B...C...D.........LY.......s"},
+                             {3, "s...K.........P..............s"},
+                             {5, "s..ffff.....ffff.....ffff....s"},
+                             {7, "s.......W..............M.....s"},
+                             {9, "s.<.......................>..s"},
+                             {10, "(.H....J.....................)"},
+                             {11, "(..R...G....N....S..T...F..U.)"},
+                             {12, "(.@....Q.....Z...............)"},
+                         }),
                          "Armoury", "Ante Room");
     // The 1281 stalactite is shifted 32 pixels left, over the 1025 one.
-    room.stamps = {".....................9........", kNoStamps, kNoStamps, kNoStamps, kNoStamps,
-                   kNoStamps, kNoStamps, kNoStamps, kNoStamps, kNoStamps, kNoStamps, kNoStamps,
-                   kNoStamps, kNoStamps};
+    room.stamps = Stamps({{0, ".....................9........"}});
     room.ownLegend = {
-        {'B', 256, kMarkers},  {'C', 512, kMarkers},  {'D', 768, kMarkers},   // bats by tier
-        {'R', 257, kMarkers},                                               // a rat; at 'G' with a generator
-        {'G', 257, kMarkers},  {'N', 265, kMarkers},                        // rat nest
-        {'S', 258, kMarkers},  {'T', 514, kMarkers},                        // snakes
-        {'W', 259, kMarkers},  {'F', 1547, kMarkers},                       // crows
-        {'M', 260, kMarkers},  {'P', 261, kMarkers},  {'U', 262, kMarkers}, // mosquito, spider, grub
-        {'K', 271, kMarkers},  {'Q', 1296, kMarkers},                       // book, bottles
+        {'B', 256, kMarkers},  {'C', 512, kMarkers},  {'D', 768, kMarkers},  // bats by tier
+        {'R', 257, kMarkers},                                                // a rat; at 'G' with a generator
+        {'G', 257, kMarkers},  {'N', 265, kMarkers},                         // rat nest
+        {'S', 258, kMarkers},  {'T', 514, kMarkers},                         // snakes
+        {'W', 259, kMarkers},  {'F', 1547, kMarkers},                        // crows
+        {'M', 260, kMarkers},  {'P', 261, kMarkers},  {'U', 262, kMarkers},  // mosquito, spider, grub
+        {'K', 271, kMarkers},  {'Q', 1296, kMarkers},                        // book, bottles
         {'L', 1025, kMarkers}, {'Y', 1281, kMarkers}, {'9', 3344, kMarkers},  // stalactites, offset
-        {'H', 1545, kMarkers}, {'J', 1546, kMarkers},                       // holes
+        {'H', 1545, kMarkers}, {'J', 1546, kMarkers},                         // holes
         {'Z', 1035, kMarkers}, {'<', 2566, kMarkers}, {'>', 2567, kMarkers},  // swarm and its zone
     };
     room.pieceParams = MenagerieParams;
@@ -98,50 +112,30 @@ RoomPlan Menagerie() {
 
 RoomPlan Armoury() {
     RoomPlan room = Room("Armoury",
-                         {
-                             "ssssssssssssssssssssssssssssss",
-                             "s............................s",
-                             "s..1..2..3..4..5..6..7..8....s",
-                             "s.ffffffffffffffffffffffff...s",
-                             "s............................s",
-                             "s..A...B...k.......K.........s",
-                             "s............................s",
-                             "s..E.F.G.H.......I...J.......s",
-                             "s............................s",
-                             "s..ffff.....................Os",
-                             "(............................)",
-                             "(..X..Y..V....2.....h........)",
-                             "(.@.....Q....................)",
-                             "ffffffffffffffffffffffffffffff",
-                         },
+                         Hall({
+                             {2, "s..1..2..3..4..5..6..7..8....s"},
+                             {3, "s.ffffffffffffffffffffffff...s"},
+                             {5, "s..A...B...k.......K.........s"},
+                             {7, "s..E.F.G.H.......I...J.......s"},
+                             {9, "s..ffff.....................Os"},
+                             {11, "(..X..Y..V....2.....h........)"},
+                             {12, "(.@.....Q....................)"},
+                         }),
                          "Crypt", "Menagerie");
     // Markers over cells whose front holds a holder or a torch bracket.
-    room.stamps = {kNoStamps,
-                   kNoStamps,
-                   kNoStamps,
-                   kNoStamps,
-                   kNoStamps,
-                   "...........C..................",
-                   kNoStamps,
-                   kNoStamps,
-                   kNoStamps,
-                   kNoStamps,
-                   kNoStamps,
-                   "...M..S.......................",
-                   kNoStamps,
-                   kNoStamps};
+    room.stamps = Stamps({{5, "...........C.................."}, {11, "...M..S......................."}});
     room.ownLegend = {
-        {'1', 1, kMarkers},     {'2', 2, kMarkers},     {'3', 3, kMarkers},     {'4', 4, kMarkers},
-        {'5', 5, kMarkers},     {'6', 6, kMarkers},     {'7', 7, kMarkers},     {'8', 8, kMarkers},
-        {'A', 14, kMarkers},    {'B', 15, kMarkers},    {'C', 16, kMarkers},     // torches
-        {'k', 3104, kHolders},                                                   // a torch bracket
-        {'K', 1052, kPictures},                                                  // a candle
-        {'E', 8610, kMarkers},  {'F', 8611, kMarkers},  {'G', 8612, kMarkers},  {'H', 8613, kMarkers},
-        {'I', 9795, kMarkers},  {'J', 9796, kMarkers},                           // fire jets
-        {'O', 13360, kMarkers},                                                  // elixir generator
-        {'X', 1306, kPictures}, {'Y', 1564, kPictures},                          // weapon holders
-        {'M', 11, kMarkers},    {'S', 12, kMarkers},    {'V', 13, kMarkers},     // mace, shovel, hammer
-        {'h', 8608, kMarkers},  {'Q', 3586, kMarkers},                           // sword, boat
+        {'1', 1, kMarkers},     {'2', 2, kMarkers},     {'3', 3, kMarkers},    {'4', 4, kMarkers},
+        {'5', 5, kMarkers},     {'6', 6, kMarkers},     {'7', 7, kMarkers},    {'8', 8, kMarkers},
+        {'A', 14, kMarkers},    {'B', 15, kMarkers},    {'C', 16, kMarkers},  // torches
+        {'k', 3104, kHolders},                                                // a torch bracket
+        {'K', 1052, kPictures},                                               // a candle
+        {'E', 8610, kMarkers},  {'F', 8611, kMarkers},  {'G', 8612, kMarkers}, {'H', 8613, kMarkers},
+        {'I', 9795, kMarkers},  {'J', 9796, kMarkers},                        // fire jets
+        {'O', 13360, kMarkers},                                               // elixir generator
+        {'X', 1306, kPictures}, {'Y', 1564, kPictures},                       // weapon holders
+        {'M', 11, kMarkers},    {'S', 12, kMarkers},    {'V', 13, kMarkers},  // mace, shovel, hammer
+        {'h', 8608, kMarkers},  {'Q', 3586, kMarkers},                        // sword, boat
     };
     room.pieceParams = ArmouryParams;
     return room;
@@ -149,56 +143,36 @@ RoomPlan Armoury() {
 
 RoomPlan Crypt() {
     RoomPlan room = Room("Crypt",
-                         {
-                             "ssssssssssssssssssssssssssssss",
-                             "s............................s",
-                             "s..P.............Z...Z.......s",
-                             "s............................s",
-                             "s..ffffff....................s",
-                             "s............................s",
-                             "s..A....C....E....G..........s",
-                             "s............................s",
-                             "s........ffffffff............s",
-                             "s............................s",
-                             "(.......................B....)",
-                             "(...M.....Mh.....R....R......)",
-                             "(.@..........................)",
-                             "ffffffffffffffffffffffffffffff",
-                         },
+                         Hall({
+                             {2, "s..P.............Z...Z.......s"},
+                             {4, "s..ffffff....................s"},
+                             {6, "s..A....C....E....G..........s"},
+                             {8, "s........ffffffff............s"},
+                             {10, "(.......................B....)"},
+                             {11, "(...M.....Mh.....R....R......)"},
+                             {12, "(.@..........................)"},
+                         }),
                          "Barracks", "Armoury");
     room.ownLegend = {
-        {'M', 267, kMarkers},   {'U', 267, kMarkers},                          // mutants; 'U' a generator
-        {'h', 17866, kWalls},   {'P', 1034, kMarkers},  {'Z', 2310, kMarkers},  // hovering, parachutes
-        {'A', 1027, kMarkers},  {'C', 1028, kMarkers},  {'E', 1029, kMarkers},  {'G', 1294, kMarkers},
-        {'R', 269, kMarkers},   {'B', 270, kMarkers},                          // brooms, bucket
+        {'M', 267, kMarkers},  {'U', 267, kMarkers},                          // mutants; 'U' a generator
+        {'h', 17866, kWalls},  {'P', 1034, kMarkers}, {'Z', 2310, kMarkers},  // hovering, parachutes
+        {'A', 1027, kMarkers}, {'C', 1028, kMarkers}, {'E', 1029, kMarkers},
+        {'G', 1294, kMarkers}, {'R', 269, kMarkers},  {'B', 270, kMarkers},  // brooms, bucket
     };
     // The edge generator in the wall of the left column, and the hovering
-// mutant's marker over its layer-3 piece.
-    room.stamps = {kNoStamps, kNoStamps, kNoStamps, kNoStamps, kNoStamps, kNoStamps, kNoStamps,
-                   kNoStamps, kNoStamps, "U.............................", kNoStamps,
-                   "...........M..................", kNoStamps, kNoStamps};
+    // mutant's marker over its layer-3 piece.
+    room.stamps = Stamps({{9, "U............................."}, {11, "...........M.................."}});
     room.pieceParams = CryptParams;
     return room;
 }
 
 RoomPlan Barracks() {
     RoomPlan room = Room("Barracks",
-                         {
-                             "ssssssssssssssssssssssssssssss",
-                             "s............................s",
-                             "s............................s",
-                             "s............................s",
-                             "s..ffffff..........ffffff....s",
-                             "s............................s",
-                             "s............................s",
-                             "s............................s",
-                             "s............................s",
-                             "s............................s",
-                             "(............................)",
-                             "(G....C.......G......W..H....)",
-                             "(.@..........................)",
-                             "ffffffffffffffffffffffffffffff",
-                         },
+                         Hall({
+                             {4, "s..ffffff..........ffffff....s"},
+                             {11, "(G....C.......G......W..H....)"},
+                             {12, "(.@..........................)"},
+                         }),
                          "Water", "Crypt");
     room.ownLegend = {
         {'G', 268, kMarkers},   // guards, one at the edge and one with a generator
@@ -212,22 +186,10 @@ RoomPlan Barracks() {
 
 RoomPlan WaterRoom() {
     RoomPlan room = Room("Water",
-                         {
-                             "ssssssssssssssssssssssssssssss",
-                             "s............................s",
-                             "s............................s",
-                             "s............................s",
-                             "s............................s",
-                             "s............................s",
-                             "s............................s",
-                             "s............................s",
-                             "s............................s",
-                             "s............................s",
-                             "(............................)",
-                             "(............................)",
-                             "(.@.......GGGGGGGG...........)",
-                             "ffffffffff~~~~~~~~ffffffffffff",
-                         },
+                         Hall({
+                             {12, "(.@.......GGGGGGGG...........)"},
+                             {13, "ffffffffff~~~~~~~~ffffffffffff"},
+                         }),
                          "Tangled Roots", "Barracks");
     room.ownLegend = {{'G', 15932, kSurface}};  // glints over the water
     room.pieceSets = {"Water"};
@@ -236,41 +198,18 @@ RoomPlan WaterRoom() {
 
 RoomPlan TangledRoots() {
     RoomPlan room = Room("Tangled Roots",
-                         {
-                             "ssssssssssssssssssssssssssssss",
-                             "s.rr...rr....rr.....rr...rr..s",
-                             "s............................s",
-                             "s............................s",
-                             "s............................s",
-                             "s............................s",
-                             "s............................s",
-                             "s............................s",
-                             "s............................s",
-                             "s............................s",
-                             "s............................)",
-                             "s.................g..........)",
-                             "s.@..........................)",
-                             "ffffffffffffffffffffffffffffff",
-                         },
+                         Hall({
+                             {1, "s.rr...rr....rr.....rr...rr..s"},
+                             {10, "s............................)"},
+                             {11, "s.................g..........)"},
+                             {12, "s.@..........................)"},
+                         }),
                          "", "Water");
-    room.stamps = {kNoStamps,
-                   "..RL...RL....RL.....RL...RL...",
-                   kNoStamps,
-                   kNoStamps,
-                   kNoStamps,
-                   kNoStamps,
-                   kNoStamps,
-                   kNoStamps,
-                   kNoStamps,
-                   kNoStamps,
-                   kNoStamps,
-                   kNoStamps,
-                   kNoStamps,
-                   kNoStamps};
+    room.stamps = Stamps({{1, "..RL...RL....RL.....RL...RL..."}});
     room.ownLegend = {
-        {'R', 1548, kMarkers},   // roots that drop leaves and grubs
-        {'L', 1549, kMarkers},   // roots that drop leaves only
-        {'g', 5852, kWalls},     // the moon gate, shut
+        {'R', 1548, kMarkers},  // roots that drop leaves and grubs
+        {'L', 1549, kMarkers},  // roots that drop leaves only
+        {'g', 5852, kWalls},    // the moon gate, shut
     };
     room.pieceSets = {"Tangled Roots"};
     return room;

@@ -1,18 +1,19 @@
 #include "game/enemies/pests/new_pests.h"
 
 #include "engine/math/geometry.h"
+#include "engine/sprites/level_view.h"
 #include "game/core/action_numbers.h"
 #include "game/core/effect_spawning.h"
 #include "game/core/globals.h"
 #include "game/core/pools.h"
 #include "game/enemies/enemy_off.h"
-#include "engine/sprites/level_view.h"
 #include "game/objects/floor_fitting.h"
 #include "game/objects/range_check.h"
 
 namespace {
 // The pests' kinds (byteJ).
-constexpr int8_t kRatKind = 2, kSnakeKind = 4, kGrubKind = 11, kMosquitoKind = 3, kBottleKind = 9, kSpiderKind = 10;
+constexpr int8_t kRatKind = 2, kSnakeKind = 4, kGrubKind = 11, kMosquitoKind = 3, kBottleKind = 9,
+                 kSpiderKind = 10;
 
 SpriteVT* NewPest(int16_t action, int8_t kind, int16_t h, int16_t v, int8_t generator, uint8_t drop) {
     SpriteVT* pest = TakeEffectSlot(PEST, pestNum, action);
@@ -57,7 +58,9 @@ bool NewMosquitoBird(int8_t kind, int16_t h, int16_t v, Rect* out) {
 bool NewSpider(int16_t h, int16_t v) { return NewPest(action::spider, kSpiderKind, h, v, -1, 0) != nullptr; }
 
 bool NewCrow(int16_t h, int16_t v, int16_t actionNumber, uint8_t drop) {
-    const int16_t start = actionNumber == action::crowface ? action::crowface : drop ? action::crowsit : action::crowfly;
+    const int16_t start = actionNumber == action::crowface ? action::crowface
+                          : drop                           ? action::crowsit
+                                                           : action::crowfly;
     SpriteVT* crow = TakeEffectSlot(CROW, crowNum, start);
     if (!crow) return false;
     CentreOnFrame(*crow, h, v);

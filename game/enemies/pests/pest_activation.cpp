@@ -24,7 +24,7 @@ namespace {
 constexpr int8_t kRatKind = 2, kSnakeKind = 4, kGrubKind = 11;
 constexpr int8_t kBatKind = 1, kMosquitoKind = 3, kBookKind = 7, kPodKind = 8;
 constexpr int8_t kNoGenerator = -1;
-constexpr int16_t kSolid = 139;     // wall values above this are floor or wall
+constexpr int16_t kSolid = 139;  // wall values above this are floor or wall
 constexpr int16_t kFloorSearch = 140;
 constexpr int16_t kNearFloor = 32;  // a floor closer than this below is stood on
 constexpr int16_t kBottleType = 139;
@@ -39,7 +39,9 @@ bool IsNest(uint16_t piece) {
     return piece == 265 || piece == 266 || piece == 521 || piece == 522 || piece == 777 || piece == 778;
 }
 
-int8_t Skill() { return heroFILE.SkillLevel() < 0 ? 0 : heroFILE.SkillLevel() > 3 ? 3 : heroFILE.SkillLevel(); }
+int8_t Skill() {
+    return heroFILE.SkillLevel() < 0 ? 0 : heroFILE.SkillLevel() > 3 ? 3 : heroFILE.SkillLevel();
+}
 
 void RecordOrigin(Generator& generator, int32_t index, uint16_t piece) {
     generator.genLong3 = index;  // originCell
@@ -103,17 +105,22 @@ void ActivateRat(const Rect& cell, int32_t index, uint16_t piece, int8_t kind) {
         return;
     }
     const int16_t h = CentreH(r), v = int16_t(CentreV(r) + 5);
-    const bool made = kind == kRatKind    ? NewRat(h, v, kNoGenerator, onFloor, kRatKind)
+    const bool made = kind == kRatKind     ? NewRat(h, v, kNoGenerator, onFloor, kRatKind)
                       : kind == kSnakeKind ? NewSnake(h, v, kNoGenerator, onFloor)
                                            : NewGrub(h, v, kNoGenerator, onFloor);
     if (made) RecordOrigin(PEST[uint32_t(pestNum)], index, piece);
 }
 
-void ActivateSnake(const Rect& cell, int32_t index, uint16_t piece) { ActivateRat(cell, index, piece, kSnakeKind); }
-void ActivateGrub(const Rect& cell, int32_t index, uint16_t piece) { ActivateRat(cell, index, piece, kGrubKind); }
+void ActivateSnake(const Rect& cell, int32_t index, uint16_t piece) {
+    ActivateRat(cell, index, piece, kSnakeKind);
+}
+void ActivateGrub(const Rect& cell, int32_t index, uint16_t piece) {
+    ActivateRat(cell, index, piece, kGrubKind);
+}
 
 void ActivateSpider(const Rect& cell, int32_t index, uint16_t piece) {
-    if (NewSpider(CentreH(cell), int16_t(CentreV(cell) + 5))) RecordOrigin(PEST[uint32_t(pestNum)], index, piece);
+    if (NewSpider(CentreH(cell), int16_t(CentreV(cell) + 5)))
+        RecordOrigin(PEST[uint32_t(pestNum)], index, piece);
 }
 
 void ActivateCrow(const Rect& cell, int32_t index, uint16_t piece) {
@@ -133,12 +140,12 @@ void ActivateMosquito(const Rect& cell, int32_t index, uint16_t piece) {
     mosquito->Activate();
     mosquito->facing = CentreH(mosquito->base.rect) > CentreH(HERO.base.rect) ? -1 : 1;
     mosquito->CalcFlipH();
-    mosquito->byteP = 1;                               // alive
-    mosquito->speedH = uint8_t(mosquito->facing);      // the facing byte's unsigned value
+    mosquito->byteP = 1;                           // alive
+    mosquito->speedH = uint8_t(mosquito->facing);  // the facing byte's unsigned value
     mosquito->speedV = 0;
-    mosquito->byteC = mosquito->byteD = 0;             // targetH, targetV
-    mosquito->byteA = mosquito->byteQ = 0;             // mode, engaged
-    mosquito->byteB = 1;                               // state
+    mosquito->byteC = mosquito->byteD = 0;  // targetH, targetV
+    mosquito->byteA = mosquito->byteQ = 0;  // mode, engaged
+    mosquito->byteB = 1;                    // state
     mosquito->byteJ = kMosquitoKind;
     const Point centre = RectCentre(mosquito->base.rect);
     mosquito->momentum.pos = centre;
@@ -180,7 +187,8 @@ void ActivateBook(int32_t index) {
     Rect& range = book->rect1;  // extra: how far the book flies
     range = book->base.rect;
     InsetRect(&range, -64, 0);
-    while (WallPixel(&mainLEVEL, CentreH(range), range.bottom) <= kSolid && range.bottom < mainLEVEL.levelRect.bottom)
+    while (WallPixel(&mainLEVEL, CentreH(range), range.bottom) <= kSolid &&
+           range.bottom < mainLEVEL.levelRect.bottom)
         range.bottom = int16_t(range.bottom + 8);
     book->Activate();
     RecordOrigin(*book, index, marker);
@@ -192,13 +200,16 @@ void ActivatePlantPod(int32_t index, uint16_t piece) {
         int16_t dh, dv;
         int8_t facing;
     };
-    static constexpr PodPlace kPlaces[] = {
-        {9519, 10031, 10, -3, 1}, {9520, 10032, -10, -3, -1}, {9775, 10287, -10, -11, -1}, {9776, 10288, 10, -11, 1}};
+    static constexpr PodPlace kPlaces[] = {{9519, 10031, 10, -3, 1},
+                                           {9520, 10032, -10, -3, -1},
+                                           {9775, 10287, -10, -11, -1},
+                                           {9776, 10288, 10, -11, 1}};
     const uint16_t plant = mainLEVEL.GetPiece(4, index);
     for (const PodPlace& place : kPlaces) {
         if (plant != place.plant && plant != place.plant2) continue;
         const Rect r = ShiftedByStamps(mainLEVEL.GetPieceRect(index), index);
-        SpriteVT* pod = SetUpPest(action::plantpod, 0, int16_t(CentreH(r) + place.dh), int16_t(CentreV(r) + place.dv));
+        SpriteVT* pod =
+            SetUpPest(action::plantpod, 0, int16_t(CentreH(r) + place.dh), int16_t(CentreV(r) + place.dv));
         if (!pod) return;
         pod->facing = place.facing;
         pod->CalcFlipH();

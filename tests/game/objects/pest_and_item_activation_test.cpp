@@ -3,12 +3,12 @@
 // items by chance, by timing and as notes.
 #include <gtest/gtest.h>
 
+#include "engine/data/plist_tag.h"
 #include "game/core/level_extra.h"
 #include "game/enemies/pests/pest_activation.h"
 #include "game/objects/item_activation.h"
 #include "game/objects/marker_room_fixture.h"
 #include "game/objects/view_activation.h"
-#include "engine/data/plist_tag.h"
 #include "support/random_draw_log.h"
 
 namespace {
@@ -110,7 +110,7 @@ TEST_F(MarkerActivation, OverlappingStalactitesKeepTheHigherSlotAboveNovice) {
     heroFILE.skill = 2;
     Stamp(5, 4, 1025);
     Stamp(6, 4, 1281);
-    mainLEVEL.SetXY(0, 200);  // the ceiling's row in the band above the view
+    mainLEVEL.SetXY(0, 200);                              // the ceiling's row in the band above the view
     frameLIST[action::stalac][0].setFrame(0, 0, 48, 16);  // wide enough to overlap the next cell's
     ActivateViewSprites(0);
     EXPECT_EQ(OnCount(STALAC), 1);
