@@ -7,6 +7,7 @@
 #include <X11/Xlib.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/display_gamma.h"
@@ -26,6 +27,8 @@ int swapInterval = -1;  // as last set, -1 before the first setting
 std::vector<GLContextRebuiltProc> rebuiltProcs;
 bool keepShownFrames = false;
 ShownFrame lastShownFrame;
+PresentedFrameHook presentedFrameHook;
+uint32_t framesPresented = 0;
 
 int16_t Width(const Rect& r) { return int16_t(r.right - r.left); }
 int16_t Height(const Rect& r) { return int16_t(r.bottom - r.top); }
@@ -187,6 +190,7 @@ void SwapGLBuffers() {
     if (beforeSwap) beforeSwap(width, height);
     if (keepShownFrames) KeepShownFrame(width, height);
     SDL_GL_SwapBuffers();
+    if (presentedFrameHook) presentedFrameHook(++framesPresented);
 }
 
 void PlatformAddGLContextRebuiltProc(GLContextRebuiltProc proc) {
@@ -224,3 +228,8 @@ void PlatformReplaceGLContext() {
 void PlatformKeepShownFrames(bool keep) { keepShownFrames = keep; }
 
 const ShownFrame& PlatformLastShownFrame() { return lastShownFrame; }
+
+void PlatformSetPresentedFrameHook(PresentedFrameHook hook) {
+    presentedFrameHook = std::move(hook);
+    framesPresented = 0;
+}

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/types.h"
@@ -81,3 +82,10 @@ struct ShownFrame {
     std::vector<uint8_t> rgb;
 };
 const ShownFrame& PlatformLastShownFrame();
+// A procedure run just after every frame is shown, given the number of
+// frames shown since it was set (1 for the first). A test drives a loop that
+// presents frames of its own (the films, the title) through it: it injects
+// its input at frame N and the loop reads it on its next turn. An empty one
+// removes it.
+using PresentedFrameHook = std::function<void(uint32_t frame)>;
+void PlatformSetPresentedFrameHook(PresentedFrameHook hook);
