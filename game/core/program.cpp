@@ -50,6 +50,7 @@
 #include "game/levels/level_entry.h"
 #include "game/levels/piece_hash.h"
 #include "game/levels/level_file_extras.h"
+#include "game/screens/intro_films.h"
 #include "game/screens/main_screen.h"
 #include "game/screens/preferences.h"
 

@@ -88,8 +88,6 @@ void MainMenus() {}
 void ShowMainButtons(uint8_t) {}
 void InstallScrollWheelHandler() {}
 void HandleWindowButton(UserInput*) {}
-void LKSPMovie() {}
-void JXLogoMovie() {}
 void TitleScreen() {}
 void ConvertOldHeroFiles() {}
 

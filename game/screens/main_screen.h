@@ -46,9 +46,7 @@ void InstallScrollWheelHandler();
 // The window-size button: not built yet.
 struct UserInput;
 void HandleWindowButton(UserInput* input);
-// The intro films and the title story, and the conversion of hero files of
-// the old format: nothing yet.
-void LKSPMovie();
-void JXLogoMovie();
+// The title story, and the conversion of hero files of the old format:
+// nothing yet.
 void TitleScreen();
 void ConvertOldHeroFiles();

@@ -17,6 +17,7 @@
 #include "control_skins.h"
 #include "custom_levels.h"
 #include "engine/levels/level.h"
+#include "films.h"
 #include "engine/pixels/pixmap_registry.h"
 #include "engine/text/strings.h"
 #include "game/application_record.h"
@@ -63,6 +64,7 @@ constexpr SampleKind kSampleKinds[] = {
     {"generated rooms", WriteGeneratedRooms, CheckGeneratedRooms},
     {"custom levels", WriteCustomLevels, CheckCustomLevels},
     {"sounds", WriteSounds, CheckSounds},
+    {"films", WriteFilms, CheckFilms},
 };
 
 }  // namespace
