@@ -146,6 +146,8 @@ TEST(SoundsWithoutDevice, LoadingEverySampleSoundAndMusicNeverWaits) {
     LoadSounds();
     int musicLoaded = 0;
     for (const auto& entry : std::filesystem::directory_iterator(audioFILE.ref.path + "/Music")) {
+        // The intro films share the folder.
+        if (entry.path().extension() != ".ogg") continue;
         const std::string name = entry.path().stem().string();
         EXPECT_EQ(LoadMusicRU3(&mainMUSIC, name.c_str()), 0) << name;
         mainMUSIC.loop = 1;
