@@ -14,7 +14,7 @@
 #include "game/core/video_effect_shaders.h"
 #include "game/herofile/hero_file.h"
 #include "game/screens/end_screen.h"
-#include "game/screens/title_screen.h"
+#include "game/screens/title_story.h"
 
 ImageGL buildIMAGE;
 GLFrameBuffer frameBuffer, fxBuffer;

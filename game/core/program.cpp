@@ -50,9 +50,11 @@
 #include "game/levels/level_entry.h"
 #include "game/levels/piece_hash.h"
 #include "game/levels/level_file_extras.h"
+#include "game/screens/game_prefs_dialog.h"
 #include "game/screens/intro_films.h"
 #include "game/screens/main_screen.h"
 #include "game/screens/preferences.h"
+#include "game/screens/title_screen.h"
 
 namespace {
 void InstallHooks() {
@@ -61,6 +63,7 @@ void InstallHooks() {
     hooks.InitLocalAppleEvents = InitLocalAppleEvents;
     hooks.CustomEvents = CustomEvents;
     hooks.AboutDialog = AboutDialog;
+    hooks.PrefsDialog = PrefsDialog;
     hooks.RealignBuildPixMap = RealignBuildPixMap;
     hooks.SaveReplayPrefs = SaveReplayPrefs;
     hooks.RestoreReplayPrefs = RestoreReplayPrefs;

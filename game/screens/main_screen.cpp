@@ -88,6 +88,5 @@ void MainMenus() {}
 void ShowMainButtons(uint8_t) {}
 void InstallScrollWheelHandler() {}
 void HandleWindowButton(UserInput*) {}
-void TitleScreen() {}
 void ConvertOldHeroFiles() {}
 

@@ -46,7 +46,5 @@ void InstallScrollWheelHandler();
 // The window-size button: not built yet.
 struct UserInput;
 void HandleWindowButton(UserInput* input);
-// The title story, and the conversion of hero files of the old format:
-// nothing yet.
-void TitleScreen();
+// The conversion of hero files of the old format: nothing yet.
 void ConvertOldHeroFiles();

@@ -1,43 +1,86 @@
 #include "game/screens/preferences.h"
 
+#include <cstdio>
+
 #include "engine/app/main_prefs.h"
 #include "engine/data/plist_tag.h"
+#include "engine/text/strings.h"
 #include "game/core/replay_skip.h"
 
 Preferences PREFS;
+Str31 prevHERO, prevLEVEL;
 
 namespace {
-// The game's keys and where each is kept.
-struct PrefsKey {
+struct FlagKey {
     const char* key;
-    uint8_t Preferences::*field;
+    uint8_t Preferences::*flag;
 };
-constexpr PrefsKey kKeys[] = {
-    {"Enhanced FPS", &Preferences::enhancedFPS}, {"Skip Frames", &Preferences::skipFrames},
-    {"Show FPS", &Preferences::showFPS},         {"Show Replay Info", &Preferences::showReplayInfo},
-    {"Smooth Scaling", &Preferences::smoothScaling}, {"Sprite Shadows", &Preferences::spriteShadows},
+// The booleans before the two strings, in the order of the file.
+constexpr FlagKey kFlagKeys[] = {
+    {"Enhanced FPS", &Preferences::enhancedFPS},
+    {"Skip Frames", &Preferences::skipFrames},
+    {"Show FPS", &Preferences::showFPS},
+    {"Show Replay Info", &Preferences::showReplayInfo},
+    {"Smooth Scaling", &Preferences::smoothScaling},
+    {"Sprite Shadows", &Preferences::spriteShadows},
     {"Sky Objects", &Preferences::skyObjects},
-    {"Show Intros", &Preferences::showIntros},   {"Hardware Cursor", &Preferences::hardwareCursor},
+    {"Show Intros", &Preferences::showIntros},
+    {"Check Updates", &Preferences::checkUpdates},
+    {"Grayscale Unlock", &Preferences::grayscaleUnlock},
+    {"Sepia Unlock", &Preferences::sepiaUnlock},
+    {"BlackWhite Unlock", &Preferences::blackWhiteUnlock},
+    {"Mirror Unlock", &Preferences::mirrorUnlock},
 };
+constexpr FlagKey kHardwareCursorKey{"Hardware Cursor", &Preferences::hardwareCursor};
+
+// A boolean keeps its value when the key is missing or holds no boolean.
+void LoadFlag(PlistTag& tree, const FlagKey& k) {
+    uint8_t value = PREFS.*k.flag;
+    if (tree.GetBoolean(k.key, &value, 0)) PREFS.*k.flag = value ? 1 : 0;
+}
+
+void SaveString(PlistTag& tree, const char* key, ConstStringPtr text) {
+    char c[32];
+    PToCStr(text, c);
+    tree.SetString(key, c);
+}
 }  // namespace
+
+void Preferences::Defaults() {
+    enhancedFPS = 1;
+    skipFrames = 0;
+    showFPS = 0;
+    showReplayInfo = 1;
+    smoothScaling = 1;
+    spriteShadows = 1;
+    skyObjects = 1;
+    showIntros = 1;
+    checkUpdates = 1;
+    blackWhiteUnlock = sepiaUnlock = grayscaleUnlock = mirrorUnlock = 0;
+}
 
 uint8_t Preferences::EnhancedFPS() const { return replaySKIP.skipping ? 0 : enhancedFPS; }
 
 void LoadPreferences() {
-    PREFS = Preferences();
     PlistTag tree;
     if (mainPREFS.Load(&tree) != 0) {
+        PREFS.Defaults();
         prefsNEW = 1;
         return;
     }
-    for (const PrefsKey& k : kKeys) {
-        uint8_t value = PREFS.*k.field;
-        if (tree.GetBoolean(k.key, &value, 0)) PREFS.*k.field = value ? 1 : 0;
-    }
+    for (const FlagKey& k : kFlagKeys) LoadFlag(tree, k);
+    // A name of 32 characters or more is refused by the short form: empty.
+    tree.GetString("Previous Hero", prevHERO, 0);
+    tree.GetString("Previous Level", prevLEVEL, 0);
+    LoadFlag(tree, kHardwareCursorKey);
 }
 
 void SavePreferences() {
     PlistTag tree;
-    for (const PrefsKey& k : kKeys) tree.SetBoolean(k.key, PREFS.*k.field);
-    mainPREFS.Save(&tree);
+    for (const FlagKey& k : kFlagKeys) tree.SetBoolean(k.key, PREFS.*k.flag);
+    SaveString(tree, "Previous Hero", prevHERO);
+    SaveString(tree, "Previous Level", prevLEVEL);
+    tree.SetBoolean(kHardwareCursorKey.key, PREFS.*kHardwareCursorKey.flag);
+    if (mainPREFS.Save(&tree) != 0)
+        std::fprintf(stderr, "The preferences could not be saved to %s.\n", mainPREFS.FilePath().c_str());
 }

@@ -1,10 +1,8 @@
 #include "engine/app/main_prefs.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 
 #include <fstream>
 #include <sstream>
@@ -19,6 +17,7 @@
 #include "platform/toolkit/dialog_script.h"
 #include "platform/toolkit/window_screen.h"
 #include "support/fatal_error.h"
+#include "support/file_size_limit.h"
 #include "support/temporary_home.h"
 
 namespace {
@@ -144,15 +143,8 @@ TEST_F(MainPrefsTest, FailedSaveLeavesTheOldFileWhole) {
     // A file-size limit below the new text's size makes the write fail
     // part-way, as a full disk would.
     tree.SetString255("Notes", std::string(200, 'n').c_str());
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = before.size() + 16;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const int16_t result = mainPREFS.Save(&tree);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, savedSignal);
+    int16_t result = 0;
+    WithFileSizeLimit(before.size() + 16, [&] { result = mainPREFS.Save(&tree); });
     EXPECT_EQ(result, -3);
     EXPECT_EQ(FileText(), before);
 }

@@ -41,43 +41,8 @@ void ClickItem(WindowRef window, ControlRef popup, int16_t item) {
     PlatformInjectMouseButton(false);
 }
 
-// One thing the user does, once the window it is done in is in front;
-// it answers false to be tried again at the next look.
-struct Step {
-    bool inAudio;  // in the audio window, else in the preferences window
-    std::function<bool(WindowRef)> act;
-};
-
-struct User {
-    std::vector<Step> steps;
-    size_t next = 0;
-    int calls = 0;
-    WindowRef preferences = nullptr;  // the first window seen
-};
-
-// Called by a timer while the windows run: the next step whose window is
-// in front.
-void Act(void* data) {
-    User* user = static_cast<User*>(data);
-    if (++user->calls > 600) {  // something is stuck: let the windows go
-        PressKey(kKeyEscape);
-        return;
-    }
-    WindowRef window = PlatformFrontDialog();
-    if (!window || user->next == user->steps.size()) return;
-    if (!user->preferences) user->preferences = window;
-    const Step& step = user->steps[user->next];
-    if (step.inAudio == (window == user->preferences)) return;
-    if (step.act(window)) user->next++;
-}
-
-// A step that always happens at once.
-Step Do(bool inAudio, std::function<void(WindowRef)> act) {
-    return Step{inAudio, [act](WindowRef window) {
-                    act(window);
-                    return true;
-                }};
-}
+using Step = WindowStep;
+using User = WindowUser;
 
 void SaveScreenshot(const char* name, const std::vector<WindowPixel>& pixels) {
     ASSERT_EQ(pixels.size(), size_t(640) * 480);
@@ -114,7 +79,7 @@ protected:
     }
     // The engine preferences window, worked by the user's steps; its answer.
     uint32_t RunPreferences(User& user) {
-        const PlatformTimerId timer = PlatformInstallTimer(Act, &user, 50);
+        const PlatformTimerId timer = PlatformInstallTimer(ActInFrontWindow, &user, 50);
         const uint32_t answer = MainPrefsDialog(0);
         PlatformRemoveTimer(timer);
         EXPECT_EQ(user.next, user.steps.size()) << "every step was taken";

@@ -258,7 +258,7 @@ public:
 
 private:
     static void Pin(const Settings& settings) {
-        PREFS = Preferences();
+        PREFS.Defaults();
         PREFS.enhancedFPS = settings.enhancedFPS;
         PREFS.skipFrames = settings.skipFrames;
         PREFS.showFPS = 0;

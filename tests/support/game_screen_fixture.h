@@ -26,7 +26,7 @@ public:
 
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
-        PREFS = Preferences();
+        PREFS.Defaults();
         PREFS.showFPS = 0;
     }
     void TearDown() override {

@@ -35,6 +35,7 @@
 #include "platform/toolkit/window_screen.h"
 #include "scenery_pictures.h"
 #include "sounds.h"
+#include "title_scene.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ constexpr SampleKind kSampleKinds[] = {
     {"custom levels", WriteCustomLevels, CheckCustomLevels},
     {"sounds", WriteSounds, CheckSounds},
     {"films", WriteFilms, CheckFilms},
+    {"title scene", WriteTitleScene, CheckTitleScene},
 };
 
 }  // namespace

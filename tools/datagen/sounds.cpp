@@ -162,6 +162,17 @@ bool ReadsBackAs(const JXSndCommand& command, uint32_t channels, uint32_t hz, ui
 }
 }  // namespace
 
+bool WriteSoundTone(const std::string& dataFolder, const char* name, float frequency, int32_t serial) {
+    return WriteVorbis(AudioPath(dataFolder, "Sounds", name), 1, kToneRate, kToneFrames,
+                       Tone(frequency, kToneRate, kToneFrames), serial);
+}
+
+bool CheckSoundTone(const std::string& dataFolder, const char* name) {
+    JXSndCommand sound;
+    const std::string path = AudioPath(dataFolder, "Sounds", name).string();
+    return LoadSoundFile(&sound, path.c_str()) == 0 && ReadsBackAs(sound, 1, kToneRate, kToneFrames);
+}
+
 void WriteSounds(const std::string& dataFolder, std::string* problems) {
     std::map<std::string, float> familyPitch;
     const std::vector<const char*> files = SoundFiles();
@@ -192,12 +203,9 @@ void WriteSounds(const std::string& dataFolder, std::string* problems) {
 }
 
 void CheckSounds(const std::string& dataFolder, std::string* problems) {
-    for (const char* file : SoundFiles()) {
-        JXSndCommand sound;
-        const std::string path = AudioPath(dataFolder, "Sounds", file).string();
-        if (LoadSoundFile(&sound, path.c_str()) != 0 || !ReadsBackAs(sound, 1, kToneRate, kToneFrames))
-            *problems += "the sound " + path + " does not read back as written\n";
-    }
+    for (const char* file : SoundFiles())
+        if (!CheckSoundTone(dataFolder, file))
+            *problems += "the sound " + AudioPath(dataFolder, "Sounds", file).string() + " does not read back as written\n";
     for (const char* name : kMusicNames) {
         Music music;
         const std::string path = AudioPath(dataFolder, "Music", name).string();

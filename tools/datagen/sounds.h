@@ -4,7 +4,13 @@
 // and files of the forms the loaders convert or refuse.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 void WriteSounds(const std::string& dataFolder, std::string* problems);
 void CheckSounds(const std::string& dataFolder, std::string* problems);
+// One short tone of the sample sounds' form (mono, 22,050 Hz, a tenth of a
+// second) as "Sounds/<name>.ogg"; whether it was written. CheckSoundTone
+// reads it back through the program's loader.
+bool WriteSoundTone(const std::string& dataFolder, const char* name, float frequency, int32_t serial);
+bool CheckSoundTone(const std::string& dataFolder, const char* name);
