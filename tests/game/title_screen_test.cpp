@@ -4,7 +4,8 @@
 // loops later; with music switched off it runs the same, silently, and the
 // setting is off again afterwards. A second run, clicked at loop 20 while it
 // still fades in, fades out from the brightness it reached, and its vulture
-// and stars move exactly as in the first.
+// and stars move exactly as in the first. The revealed title is left beside
+// the tests as a picture ("title_revealed.png").
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -18,6 +19,7 @@
 #include "game/screens/title_vulture.h"
 #include "platform/events.h"
 #include "platform/gl_context.h"
+#include "support/game_harness.h"
 #include "support/game_screen_fixture.h"
 
 namespace {
@@ -75,7 +77,13 @@ using TitleScreenTest = GameScreenTest;
 TEST_F(TitleScreenTest, CaptionsTitleAndEndKeepTheMusicsTimesAndAClickFadesOutFromWhereItWas) {
     const uint8_t musicWas = audioPREFS.musicOn;
     audioPREFS.musicOn = 0;
-    const std::vector<TitleFrame> run = RunTitle(nullptr);
+    // The revealed title, once its flash has cleared, left beside the tests
+    // as "title_revealed.png".
+    bool exported = false;
+    const std::vector<TitleFrame> run = RunTitle([&](const TitleFrame&) {
+        if (titleSEQUENCE.endCountdown == kTitleEndLoops - 100) exported = GameHarness::ExportPNG("title_revealed.png");
+    });
+    EXPECT_TRUE(exported);
     ASSERT_FALSE(run.empty());
     for (size_t i = 0; i < run.size(); i++) ASSERT_EQ(run[i].loop, i) << "one frame a loop";
     EXPECT_EQ(audioPREFS.musicOn, 0) << "music off again afterwards";
