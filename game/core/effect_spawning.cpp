@@ -25,6 +25,15 @@ void StartAction(SpriteClass& s, int16_t action, int8_t step) {
 
 void CentreOnFrame(SpriteClass& s, int16_t h, int16_t v) { CenterRectToFrame(&s.base.rect, h, v, s.base.CurrentFrame()); }
 
+void CentreWithParts(SpriteClass& s, int16_t h, int16_t v) {
+    const Rect before = s.base.rect;
+    CentreOnFrame(s, h, v);
+    const Rect placed = s.base.rect;
+    s.base.rect = before;
+    OffsetSprite(s, int16_t(placed.left - before.left), int16_t(placed.top - before.top));
+    s.base.rect = placed;
+}
+
 void StandOnFrame(SpriteClass& s, int16_t h, int16_t v) {
     const Frame* frame = s.base.CurrentFrame();
     if (!frame) return;

@@ -19,6 +19,9 @@ SpriteVT* TakeEffectSlot(Array<SpriteVT>& pool, int8_t& cursor, int16_t action, 
 // standing on it (bottom edge at v, centred on h).
 void CentreOnFrame(SpriteClass& s, int16_t h, int16_t v);
 void StandOnFrame(SpriteClass& s, int16_t h, int16_t v);
+// CentreOnFrame, with the parts that are on moved as far as the rectangle's
+// top left.
+void CentreWithParts(SpriteClass& s, int16_t h, int16_t v);
 // The rectangle refitted to the current frame keeping its centre, or keeping
 // its bottom edge and horizontal centre.
 void RefitCentred(SpriteClass& s);

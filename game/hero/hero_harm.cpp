@@ -24,6 +24,8 @@
 #include "game/herofile/hero_file.h"
 #include "game/herofile/hero_stats.h"
 #include "game/levels/mask_pixels.h"
+#include "game/hero/screen_shake.h"
+#include "game/objects/bomb_blast.h"
 #include "game/objects/splash.h"
 #include "game/objects/weapon_drop.h"
 #include "game/objects/working_objects.h"
@@ -237,6 +239,21 @@ void HeroDeath() {
     if (H.deathDelay != 0) return;
     H.deathDelay = heroFILE.heroInfo.lives > 0 ? kDeathDelay : int8_t(GameSecs(0.5f));
     deathExtend = 0;
+}
+
+void HeroExplode() {
+    ORB.Reset();
+    ORB.base.rect = H.base.rect;
+    ORB.byte3 = 1;
+    ORB.count0 = int32_t(NextChanRU3());
+    HeroDeath();
+    H.lookup = waterTABLE;
+    H.shortA = act::bombexpl;
+    H.byte2 = 1;
+    H.attached = nullptr;
+    H.deathDelay = kDeathDelay;
+    ExplodeBomb(&ORB, 2, orbTABLE);
+    ShakeScreen(0, -1, 0, -1, 7);
 }
 
 void HeroStone() {

@@ -26,6 +26,9 @@ void HeroShock(int8_t kind);
 // already running (30 steps, or half a second with no life left).
 void HeroDeath();
 void HeroStone();
+// The orb bursts in the hero's hand: he dies drawn through the water table,
+// the screen shakes.
+void HeroExplode();
 // The dizzy spell after a knock, and the head shake; for HERO or HALVEK.
 void HeroDizzy(Hero& hero);
 void HeroShake(Hero& hero);

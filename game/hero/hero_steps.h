@@ -6,9 +6,6 @@
 
 #include <cstdint>
 
-void HeroSteps_Items();
-void HeroSteps_Shield();
-void HeroSteps_Weapon();
 // The chopper pack's actions.
 void HeroSteps_Chopper();
 void AnimateHeroParts();

@@ -1,4 +1,137 @@
 #include "game/hero/hero_weapons.h"
 
-void HeroAlignWeapon() {}
-void HeroDuckDropWeapon() {}
+#include "engine/math/geometry.h"
+#include "engine/sprites/sprite_alignment.h"
+#include "game/core/effect_spawning.h"
+#include "game/core/frame_registry.h"
+#include "game/core/globals.h"
+#include "game/core/pools.h"
+#include "game/core/sound_channels.h"
+#include "game/core/sound_layer.h"
+#include "game/core/sound_objects.h"
+#include "game/core/sprite_moves.h"
+#include "game/hero/action_entry.h"
+#include "game/hero/hero_actions.h"
+#include "game/herofile/hero_file.h"
+#include "game/objects/weapon_drop.h"
+#include "game/screens/status_bar.h"
+
+namespace {
+Hero& H = HERO;
+
+constexpr int16_t kArmBomb = 51, kArmLean = 50;
+constexpr int16_t kBombBoxWidth = 28, kBombBoxHeight = 8;
+
+// The weapon slot under weapNum comes into the hand at the action's step.
+Weapon& TakeIntoHand(int16_t action, int8_t step) {
+    Weapon& w = WEAP[uint32_t(weapNum)];
+    w.Reset();
+    StartAction(w, action, step);
+    w.Activate();
+    w.byteJ = 0;
+    w.byteT = 0;
+    w.base.flipH = H.base.flipH;
+    return w;
+}
+
+void LinkIntoHand(Weapon& w) {
+    heroFILE.weaponInHand = 1;
+    heroFILE.weaponSwap = 0;
+    H.LinkWeapon(&w);
+    AlignSprite(&w.base, 0, &H.base, 4);
+}
+
+// An arm part shows its action from frame 0 on the hero's point 0.
+void ShowArmPart(SpritePart& part, int16_t action) {
+    part.SetFrame(frameLIST[action]);
+    part.action = action;
+    part.step = 0;
+    part.actionCount = 0;
+    part.partFlag = 0;
+    part.on = 1;
+    AlignPart(&part, 0, &H.base, 0);
+}
+
+void LeanFromChopper() {
+    TakeAction(H, act::choplean, 0);
+    H.animDir = 1;
+    ShowArmPart(H.parts[0], kArmBomb);
+    ShowArmPart(H.parts[1], kArmLean);
+    SpritePart& box = H.parts[2];
+    const auto left = int16_t(CentreH(H.base.rect) - 2 * H.facing - kBombBoxWidth / 2);
+    const auto top = int16_t(H.base.rect.top + 3);
+    box.rect = Rect{top, left, int16_t(top + kBombBoxHeight), int16_t(left + kBombBoxWidth)};
+    box.on = 1;
+}
+
+template <class Sprite>
+int8_t FreeSlot(Array<Sprite>& pool, int8_t& cursor) {
+    return FindFreeSlot(pool, cursor) ? cursor : int8_t(-1);
+}
+}  // namespace
+
+void HeroHoldMStar() {
+    Weapon& w = TakeIntoHand(act::mstar, 1);
+    w.weapByte3 = 1;  // drawFront
+    LinkIntoHand(w);
+}
+
+void HeroHoldWeapon(int16_t action) {
+    Weapon& w = TakeIntoHand(action, 0);
+    w.facing = H.facing;
+    w.weapByte3 = 0;
+    LinkIntoHand(w);
+}
+
+void HeroAlignRock() {
+    if (H.attached) AlignSpriteToPart(&H.attached->base, 0, &H, 0, 4);
+}
+
+void HeroReverseWeaponSwing() {
+    Weapon* w = H.HasWeapon(0);
+    if (!w || w->base.action == act::mstar) return;
+    w->weapByte3 = 1;
+    H.base.actionCount = 2;
+    H.animDir = -1;
+}
+
+void HeroDuckDropWeapon() {
+    Weapon* w = H.HasWeapon(0);
+    if (!w) return;
+    ALSound* sound = w->base.action == act::crossbow ? &woodClunkSND[1] : &weapdropSND[1];
+    PlayLevelSound_RU3(sound, heroCHAN, &H.base.rect, 255, 60);
+    DropWeapon(H, 0, 0, -1);
+    AlignNextAction(&H, act::duck, 1, 6, -1);
+    w->base.rect.bottom = int16_t(H.base.rect.bottom - 16);
+    RefitStanding(*w);
+}
+
+void HeroPickup() {
+    if (H.base.action == act::duck || H.base.action == act::crawl) {
+        EnterAction(H, act::duckpickup, 0, 0, FitV::bottom);
+    } else {
+        EnterAction(H, act::pickup, 0, 0, FitV::bottom);
+        OffsetSprite(H, int16_t(2 * H.facing), 0);
+    }
+    H.animDir = 1;
+    H.speedH = H.speedV = 0;
+    H.longA = -1;  // target: the item pool
+    heroINPUT.actionHeld = 1;
+}
+
+void HeroPlaceBomb() {
+    H.bombSlot = bombNum;
+    heroFILE.heroInfo.bombs--;
+    DisplayBombs();
+    if (H.base.action == act::chopfly) {
+        LeanFromChopper();
+        return;
+    }
+    EnterAction(H, act::placebomb, 0, BackEdge(H), FitV::bottom);
+    H.animDir = 1;
+    H.speedH = 0;
+    H.shortA = 0;
+}
+
+int8_t FreeRock() { return FreeSlot(ROCK, rockNum); }
+int8_t FreeBomb() { return FreeSlot(BOMB, bombNum); }

@@ -17,6 +17,7 @@
 #include "game/hero/hero_harm.h"
 #include "game/hero/hero_probes.h"
 #include "game/hero/hero_standing.h"
+#include "game/hero/item_steps.h"
 #include "game/hero/powers.h"
 #include "game/herofile/hero_file.h"
 #include "game/levels/hedge_maze/hedge_maze.h"
@@ -213,6 +214,7 @@ void StartNextAction() {
         case act::climb: StartLadderClimb(); break;
         case act::endclimb: StartLadderTop(); break;
         case act::getweap: H.base.actionCount = 1; break;
+        case act::orbget: StartObjectLift(); break;
         default: break;
     }
 }

@@ -118,6 +118,39 @@ int8_t HeroFile::QuestOrbCount(int8_t) const {
 }
 
 namespace {
+// A name into an orb record's field of `capacity` characters; a longer name
+// is refused and leaves the field empty.
+void StoreName(ConstStringPtr name, StringPtr field, uint8_t capacity) {
+    const uint8_t length = name[0] <= capacity ? name[0] : 0;
+    std::copy(name + 1, name + 1 + length, field + 1);
+    field[0] = length;
+}
+
+void SetOrb(HeroFile::OrbLocation& orb, ConstStringPtr file, ConstStringPtr room) {
+    StoreName(file, orb.file, 63);
+    StoreName(room, orb.room, 31);
+}
+}  // namespace
+
+void HeroFile::GetInventoryOrbLocation(StringPtr file, StringPtr room) const {
+    const OrbLocation& orb = orbs[kCarriedOrbSlot];
+    StoreName(orb.file, file, 63);
+    StoreName(orb.room, room, 31);
+}
+
+void HeroFile::SetInventoryOrbLocation(ConstStringPtr file, ConstStringPtr room) {
+    SetOrb(orbs[kCarriedOrbSlot], file, room);
+}
+
+void HeroFile::SetQuestOrbLocation(ConstStringPtr file, ConstStringPtr room, int8_t n) {
+    if (n >= 0 && n < kCarriedOrbSlot) SetOrb(orbs[n], file, room);
+}
+
+void HeroFile::SetExtraOrbLocation(ConstStringPtr file, ConstStringPtr room, int8_t n) {
+    if (n >= 0 && n < kOrbSlots - kFirstExtraOrbSlot) SetOrb(orbs[kFirstExtraOrbSlot + n], file, room);
+}
+
+namespace {
 // The skill's slot of the visited lists; the skill is 0 to 3.
 uint32_t SkillSlot(int8_t skill) { return skill < 0 ? 0u : skill > 3 ? 3u : uint32_t(skill); }
 }  // namespace

@@ -130,6 +130,19 @@ public:
     };
     static constexpr int32_t kOrbSlots = 26, kCarriedOrbSlot = 10, kFirstExtraOrbSlot = 11;
     OrbLocation orbs[kOrbSlots]{};
+    // The carried orb's levels file and room; empty names when none.
+    void GetInventoryOrbLocation(StringPtr file, StringPtr room) const;
+    void SetInventoryOrbLocation(ConstStringPtr file, ConstStringPtr room);
+    // Quest orb n (0 to 9) and extra orb n (0 to 14) came from the file and
+    // room; any other n stores nothing.
+    void SetQuestOrbLocation(ConstStringPtr file, ConstStringPtr room, int8_t n);
+    void SetExtraOrbLocation(ConstStringPtr file, ConstStringPtr room, int8_t n);
+    // The hand and the pocket: a weapon is in the hero's hand, the weapon
+    // kept in the status bar's slot (its action, 0 none), and the powers 0
+    // to 3 the bar shows (0 the shield, 3 an orb in the pocket).
+    uint8_t weaponInHand{};
+    int16_t storedWeapon{};
+    uint8_t power[4]{};
     // The laboratory tube the hero took (-1 none), the custom level set
     // chosen for each of the four tubes and its trophy by skill and tube.
     int8_t customSlot = -1;

@@ -25,7 +25,11 @@ bool MoonGateOpens() {
     return (gameTIME.hour == 0 && gameTIME.minute <= 14) || heroFILE.moonGateOpen;
 }
 
-// The name orbs are stored under: the built-in levels, or the custom file.
+bool OrbIn(const HeroFile::OrbLocation& orb, ConstStringPtr file) {
+    return orb.file[0] && orb.room[0] && EqualStr(orb.file, file, 1, 1) && EqualStr(orb.room, levelNAME, 1, 1);
+}
+}  // namespace
+
 void OrbFileName(const Level* level, Str63 name) {
     if (level->builtIn) {
         CToPStr("RU3 Levels", name);
@@ -36,11 +40,6 @@ void OrbFileName(const Level* level, Str63 name) {
         for (int32_t i = 1; i <= name[0]; i++) name[i] = full[i];
     }
 }
-
-bool OrbIn(const HeroFile::OrbLocation& orb, ConstStringPtr file) {
-    return orb.file[0] && orb.room[0] && EqualStr(orb.file, file, 1, 1) && EqualStr(orb.room, levelNAME, 1, 1);
-}
-}  // namespace
 
 void ShowProgressAt(Level* level, int32_t cell) {
     const int32_t row = level->sizeX;

@@ -7,7 +7,14 @@
 
 #include <cstdint>
 
+#include "platform/types.h"
+
 class Level;
+
+// The levels file name orbs of the level are stored under: "RU3 Levels" for
+// the built-in levels, else the custom set's file name (63 characters at
+// most).
+void OrbFileName(const Level* level, Str63 name);
 
 // The torch, the quest gate and the moon gate at one cell of the build.
 void ShowProgressAt(Level* level, int32_t cell);

@@ -1,9 +1,12 @@
 #include "game/screens/status_bar.h"
 
 #include "engine/core/application.h"
+#include "engine/core/errors.h"
 #include "engine/pixels/main_window.h"
 #include "engine/pixels/pixmap_registry.h"
 #include "game/core/game_images.h"
+#include "game/core/globals.h"
+#include "game/herofile/hero_file.h"
 #include "platform/toolkit/rects.h"
 
 StatusBar statusBAR;
@@ -55,5 +58,22 @@ void DisplayBombs() {}
 void DisplayGas() {}
 
 void StatusArmor(int8_t, uint8_t, uint8_t) {}
+
+void StatusPower(int8_t power, uint8_t on) {
+    if (power >= 0 && power < 4) heroFILE.power[power] = on;
+}
+
+void StatusWeapon(uint8_t store, int16_t kind) {
+    if (!store) {
+        heroFILE.storedWeapon = 0;
+        return;
+    }
+    const Weapon* held = HERO.HasWeapon(0);
+    if (kind == 0 && !held) {
+        ErrorDialog("No weapon to store.", "", 0, 1);
+        return;
+    }
+    heroFILE.storedWeapon = kind != 0 ? kind : held->base.action;
+}
 
 void DisplayTime() {}

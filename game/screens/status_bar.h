@@ -65,3 +65,11 @@ void DisplayTime();
 // Shows an armour piece (0 the Magic Helmet) in use on the status bar. Not
 // built yet: nothing is shown.
 void StatusArmor(int8_t piece, uint8_t inUse, uint8_t redraw);
+// Power 0 to 3 (0 the shield, 3 an orb in the pocket) shown as gained (on 1)
+// or gone (on 0) in the hero file; the icon's flight is not built yet.
+void StatusPower(int8_t power, uint8_t on);
+// store 1: the held weapon's action (or kind when nonzero) becomes the hero
+// file's stored weapon, the fatal error "No weapon to store." when there is
+// neither; store 0: the stored weapon is cleared. The icon's flight into and
+// out of the weapon slot is not built yet.
+void StatusWeapon(uint8_t store, int16_t kind);

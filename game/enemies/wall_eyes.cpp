@@ -1,0 +1,4 @@
+#include "game/enemies/wall_eyes.h"
+
+void DisableEyes() {}
+void EnableEyes() {}

@@ -1,0 +1,22 @@
+// The hero taking and handling things, one animation step at a time: a
+// pick-up at his feet, standing or ducked, a bomb laid, a reach up to a wall
+// fitting, and an orb, trophy or armour piece lifted off its stand or an orb
+// set on a pedestal.
+//
+// The hero's fields by the names these steps give them: stepDir -> animDir;
+// stepDelay -> base.actionCount; actionMode -> shortA; actionTimer ->
+// shortB; actionCount (the item taken) -> shortG; target -> longA; master
+// (the object carried) -> attached; alive -> byteP; untargeted ->
+// takingItem; canRise -> heroByte1. The carried object's: posH, posV (its
+// centre, whole pixels); visible (drawn in front of the hero) -> byte2;
+// actionCount (its own countdown) -> shortG; actionTimer (a trophy's hold)
+// -> shortB; taken -> byteB; active -> base.on.
+#pragma once
+
+// One step of the pick-ups, the bomb, the reach and the lift; any other
+// action returns at once.
+void HeroSteps_Items();
+// After the turn into the scene: the orb, trophy or armour piece comes off
+// its stand into the hero's hands (the stand is emptied) and the lift
+// begins.
+void StartObjectLift();

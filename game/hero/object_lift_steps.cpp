@@ -1,0 +1,336 @@
+// An orb, trophy or armour piece lifted off its stand and held up until it
+// shrinks into the hero's hand, and an orb set back on a pedestal: every
+// frame of either lasts two game steps, and waits besides while the object's
+// own countdown runs.
+#include "engine/core/application.h"
+#include "engine/levels/level.h"
+#include "engine/levels/piece_updates.h"
+#include "engine/sprites/level_view.h"
+#include "game/bosses/boss.h"
+#include "game/core/action_numbers.h"
+#include "game/core/effect_spawning.h"
+#include "game/core/game_state.h"
+#include "game/core/game_time.h"
+#include "game/core/globals.h"
+#include "game/core/pools.h"
+#include "game/core/program_events.h"
+#include "game/core/sound_channels.h"
+#include "game/core/sound_layer.h"
+#include "game/core/sound_objects.h"
+#include "game/core/sprite_moves.h"
+#include "game/core/view_rects.h"
+#include "game/enemies/wall_eyes.h"
+#include "game/hero/action_entry.h"
+#include "game/hero/hero_actions.h"
+#include "game/hero/hero_animators.h"
+#include "game/hero/item_step_parts.h"
+#include "game/hero/item_steps.h"
+#include "game/hero/orbs.h"
+#include "game/herofile/hero_file.h"
+#include "game/levels/level_entry.h"
+#include "game/objects/view_activation.h"
+#include "game/objects/working_objects.h"
+#include "platform/toolkit/rects.h"
+
+namespace {
+Hero& H = HERO;
+
+constexpr int8_t kPieceLayer = 4, kTagLayer = 8;
+constexpr uint16_t kFirstSwitchTag = 1802, kLastSwitchTag = 1809;
+constexpr uint16_t kWideStandRight = 8354, kWideStandRight2 = 8357;
+constexpr uint16_t kSinglePedestal = 8352;
+constexpr uint16_t kFilledPedestal = 8096, kOrbAbove = 7840;
+constexpr uint16_t kFilledLeft = 8097, kFilledRight = 8098, kOrbAboveLeft = 7841, kOrbAboveRight = 7842;
+constexpr int32_t kScale80 = 0xCCCD, kScale60 = 0x999A, kScale40 = 0x6666, kScale25 = 0x4000;
+constexpr int16_t kLastLiftStep = 13;
+constexpr int8_t kBigGateCount = 5;
+constexpr int16_t kTenOrbsMode = 7;
+constexpr int16_t kJawReaction = 10;
+
+// A stand's pieces and what they show once the object is lifted off.
+struct Stand {
+    uint16_t piece;
+    uint16_t above, cell;        // above, and the cell itself
+    uint16_t rightAbove, right;  // the right half of a wide stand
+    bool wide;
+};
+constexpr Stand kStands[] = {
+    {8096, 0, 8352, 0, 0, false},       {8099, 0, 8355, 0, 0, false},
+    {8097, 0, 8353, 0, 8354, true},     {8100, 0, 8356, 0, 8357, true},
+    {9120, 8865, 9121, 0, 0, false},
+};
+
+bool ValidCell(int32_t cell) { return cell >= 0 && cell < mainLEVEL.NumPieces(); }
+uint16_t PieceAt(int8_t layer, int32_t cell) {
+    return ValidCell(cell) ? mainLEVEL.GetPiece(layer, cell) : uint16_t(0xFFFF);
+}
+int32_t Row() { return mainLEVEL.sizeX; }
+void Move(int16_t dh) { OffsetSprite(H, dh, 0); }
+
+bool IsTrophy(const SpriteVT& s) { return s.base.action == action::trophy; }
+bool IsArmor(const SpriteVT& s) { return s.base.action == action::armor; }
+bool IsOrb(const SpriteVT& s) { return s.base.action == action::orb; }
+
+bool FireTagAt(int32_t cell) {
+    const uint16_t tag = PieceAt(kTagLayer, cell);
+    if (tag < kFirstSwitchTag || tag > kLastSwitchTag) return false;
+    DoSwitchPiece(cell, 0);
+    return true;
+}
+// The switch tag on the stand's cell or above it; for a wide stand, else
+// those of its right half.
+void FireSwitchTags() {
+    const int32_t cell = H.longA;  // target
+    if (FireTagAt(cell) || FireTagAt(cell - Row())) return;
+    const uint16_t right = PieceAt(kPieceLayer, cell + 1);
+    if (right == kWideStandRight || right == kWideStandRight2) {
+        if (!FireTagAt(cell + 1)) FireTagAt(cell + 1 - Row());
+    }
+}
+
+Point HeroCentre() { return RectCentre(H.base.rect); }
+
+void PlaceAtPos(SpriteVT& object) { PlaceCarried(object, int16_t(object.posH), int16_t(object.posV)); }
+
+// The custom set is complete: its trophy is won and the hero goes back to
+// the laboratory (a replay game ends instead).
+void TrophyWon() {
+    heroFILE.Restore();
+    if (!testRunMODE && heroFILE.customSlot >= 0 && heroFILE.customSlot < 4) {
+        const int8_t skill = heroFILE.SkillLevel();
+        if (skill >= 0 && skill < 4) heroFILE.trophy[skill][heroFILE.customSlot] = 1;
+        heroFILE.SavePrefs(0);
+    }
+    APPL.SaveReplay();
+    if (heroFILE.replay) {
+        gameQUIT = 1;
+        return;
+    }
+    GoToLevel("Laboratory", 0, "");
+    H.attached = nullptr;
+}
+
+// The trophy's and the armour's own moments; false when the step ends here.
+bool ObjectMoment(SpriteVT& object) {
+    const int8_t step = H.base.step;
+    if (IsTrophy(object)) {
+        if (step == 0) {
+            PlayLevelSound_RU3(&goldSND, NextChanRU3(), &H.base.rect, 256, 48);
+            object.base.step = 1;
+            RefitCentred(object);
+        } else if (step == 5) {
+            PlaySound_RU3(&bonusSND, NextChanRU3(), nullptr, 255, 60, 0);
+            object.byte2 = 1;  // visible
+        } else if (step == 8) {
+            if (object.shortB > 0) {  // actionTimer: the trophy's hold
+                object.shortB--;
+                return false;
+            }
+            TrophyWon();
+            return false;
+        }
+    } else if (IsArmor(object) && step == 5) {
+        PlaySound_RU3(&armorSND[0], NextChanRU3(), nullptr, 255, 60, 0);
+    }
+    return true;
+}
+
+// The lift's frames: the hero sways and the object rises, swings, shows in
+// front and shrinks toward his hand.
+void LiftMoves(SpriteVT& object, int8_t step) {
+    const auto f = int16_t(H.facing);
+    switch (step) {
+        case 1: case 2: object.posV -= 8; break;
+        case 3: object.posV -= 12; break;
+        case 4: Move(int16_t(2 * f)), object.posH += 4 * f; break;
+        case 5: Move(int16_t(-f)), object.posH -= 3 * f; break;
+        case 6: Move(int16_t(-2 * f)), object.posH -= 4 * f; break;
+        case 7: Move(f), object.posH += 3 * f, object.byte2 = 1; break;
+        case 8:
+            if (!IsTrophy(object)) object.shortG = 3, object.animDir = 1;
+            if (IsArmor(object)) H.base.actionCount = GameSecs(1.5f);  // stepDelay
+            break;
+        case 9: object.scale = kScale80, object.posV += 2; break;
+        case 10: object.scale = kScale60, object.posV += 1; break;
+        case 11: object.scale = kScale40, object.posV += 1; break;
+        case 12: object.scale = kScale25, object.posV += 1, object.posH -= f; break;
+        case 13: Move(f), object.posH -= 10 * f, object.posV += 5; break;
+        case 14: Move(int16_t(-f)); break;
+        default: break;
+    }
+}
+
+// The placing plays the lift backward.
+void SetDownMoves(SpriteVT& orb, int8_t step) {
+    const auto f = int16_t(H.facing);
+    switch (step) {
+        case 13: Move(f); break;
+        case 12: Move(int16_t(-f)), orb.posH += 10 * f, orb.posV -= 5; break;
+        case 11: orb.scale = kScale40, orb.posV -= 1, orb.posH += f; break;
+        case 10: orb.scale = kScale60, orb.posV -= 1; break;
+        case 9: orb.scale = kScale80, orb.posV -= 1; break;
+        case 8: orb.scale = 0, orb.posV -= 2, orb.shortG = 3, orb.animDir = 1; break;
+        case 6: Move(int16_t(-f)), orb.posH -= 3 * f, orb.byte2 = 0; break;
+        case 5: Move(int16_t(2 * f)), orb.posH += 4 * f; break;
+        case 4: Move(f), orb.posH += 3 * f; break;
+        case 3: Move(int16_t(-2 * f)), orb.posH -= 4 * f; break;
+        case 2: orb.posV += 12; break;
+        case 1: orb.posV += 8; break;
+        case 0:
+            orb.posV += 8;
+            PlaySound_RU3(&orbSND[1], heroCHAN, &orb.base.drawRect, 255, 60, 0);
+            PlaceOrb();
+            break;
+        default: break;
+    }
+}
+
+// The ten quest orbs are in place: the pedestals' shines become glows, the
+// hero turns to face the room and the skull jaw reacts.
+void AllOrbsPlaced() {
+    for (specNum = int8_t(SPEC.Size() - 1); specNum >= 0; specNum--) {
+        SpriteVT& s = SPEC[uint32_t(specNum)];
+        if (!s.base.on || s.base.action != action::orbshine) continue;
+        StartAction(s, action::glow, 0);
+        RefitCentred(s);
+        OffsetSprite(s, 5, -3);
+        s.level = 0;  // bright
+        s.animDir = 1;
+    }
+    H.base.nextAction = act::turnforw;
+    H.shortA = kTenOrbsMode;  // actionMode
+    for (uint32_t i = 0; i < BOSS.Size(); i++)
+        if (BOSS[i].base.on && BOSS[i].base.action == action::skulljaw) BOSS[i].shortB = kJawReaction;
+}
+
+void OrbPlaced(SpriteVT& orb) {
+    EnterAction(H, act::turnback, 1, 0, FitV::bottom);
+    H.base.nextAction = act::stand;
+    H.animDir = -1;
+    H.byteP = 1;  // alive
+    const int32_t cell = H.longA;  // target
+    if (PieceAt(kPieceLayer, cell) == kSinglePedestal) {
+        SetUpdatePiece(kPieceLayer, cell, kFilledPedestal);
+        SetUpdatePiece(kPieceLayer, cell, -1, kOrbAbove);
+    } else {
+        SetUpdatePiece(kPieceLayer, cell, kFilledLeft);
+        SetUpdatePiece(kPieceLayer, cell + 1, kFilledRight);
+        SetUpdatePiece(kPieceLayer, cell, -1, kOrbAboveLeft);
+        SetUpdatePiece(kPieceLayer, cell + 1, -1, kOrbAboveRight);
+    }
+    ActivateViewSprites(1);
+    orb.base.on = 0;
+    H.attached = nullptr;
+    if (heroFILE.QuestOrbCount(-1) == kBigGateCount) {
+        Rect gate = viewRECT;
+        OffsetRect(&gate, -640, 0);
+        PlaySound_RU3(&bigGateSND, NextChanRU3(), &gate, 255, 60, 0);
+    }
+    if (CheckAllOrbs()) AllOrbsPlaced();
+}
+
+// The steps wait while the orb's own countdown (actionCount) runs; its
+// animator is not in the game yet, so the countdown runs down here.
+bool CountingDown(SpriteVT& object) {
+    if (object.shortG <= 0 || IsTrophy(object) || IsArmor(object)) return false;
+    object.shortG--;
+    return true;
+}
+
+// Lifting: frames 0 to 14, then the reach into the pocket.
+void StepLiftUp(SpriteVT& object) {
+    FireSwitchTags();
+    if (CountingDown(object)) return;
+    if (H.base.step > kLastLiftStep) {
+        EnterAction(H, act::putaway, 0, 0, FitV::bottom);
+        Move(int16_t(-2 * H.facing));
+        H.animDir = 1;
+        const Point centre = HeroCentre();
+        PlaceCarried(object, int16_t(centre.h - 10 * H.facing), int16_t(centre.v + 3));
+        return;
+    }
+    if (!ObjectMoment(object)) return;
+    StepTo(H, int8_t(H.base.step + 1), 0, FitV::bottom);
+    LiftMoves(object, H.base.step);
+    PlaceAtPos(object);
+    if (H.base.step == 8 && IsOrb(object)) DoOrbGlow();
+    H.shortB = 1;  // actionTimer
+}
+
+void StepSetDown(SpriteVT& orb) {
+    if (CountingDown(orb)) return;
+    if (H.base.step <= 0) {
+        OrbPlaced(orb);
+        return;
+    }
+    StepTo(H, int8_t(H.base.step - 1), 0, FitV::bottom);
+    SetDownMoves(orb, H.base.step);
+    PlaceAtPos(orb);
+    if (H.base.step == 8) DoOrbGlow();
+    H.shortB = 1;  // actionTimer
+}
+}  // namespace
+
+void PlaceCarried(SpriteVT& object, int16_t h, int16_t v) {
+    CentreWithParts(object, h, v);
+    if (object.scale != 0) FitScaledCentred(object);
+}
+
+void StepLift() {
+    if (H.shortB > 0) {  // actionTimer: a step of waiting between frames
+        H.shortB--;
+        return;
+    }
+    SpriteVT* object = H.attached;  // master
+    if (!object) return;
+    if (H.animDir == 1)
+        StepLiftUp(*object);
+    else if (H.animDir == -1)
+        StepSetDown(*object);
+}
+
+void StartObjectLift() {
+    H.byteP = 0;        // alive
+    H.takingItem = 1;   // untargeted
+    DisableEyes();
+    const int32_t cell = H.longA;  // target
+    const uint16_t piece = PieceAt(kPieceLayer, cell);
+    for (const Stand& stand : kStands) {
+        if (stand.piece != piece) continue;
+        SetUpdatePiece(kPieceLayer, cell, -1, stand.above);
+        SetUpdatePiece(kPieceLayer, cell, stand.cell);
+        if (stand.wide) {
+            SetUpdatePiece(kPieceLayer, cell + 1, -1, stand.rightAbove);
+            SetUpdatePiece(kPieceLayer, cell + 1, stand.right);
+        }
+    }
+    const Point centre = HeroCentre();
+    const int16_t mode = H.shortA;  // actionMode
+    if (mode == action::trophy || mode == action::armor) {
+        ItemVT& item = ITEM[uint32_t(H.shortG)];  // actionCount: the item
+        H.attached = &item;
+        item.posH = centre.h + (mode == action::trophy ? 1 : 0);
+        item.posV = H.base.rect.bottom - 28;
+        item.byteB = 1;  // taken
+        item.byte2 = 0;  // visible
+        item.shortB = GameSecs(1.5f);
+        item.shortG = 0;
+        item.scale = 0;
+        return;
+    }
+    StartAction(ORB, action::orb, 0);
+    ORB.posH = centre.h;
+    ORB.posV = H.base.rect.bottom - 32;
+    CentreOnFrame(ORB, int16_t(ORB.posH), int16_t(ORB.posV));
+    ORB.SpriteBaseVT::Activate();
+    ORB.level = 0;  // bright
+    ORB.shortG = 0;
+    ORB.scale = 0;
+    ORB.byte2 = 0;  // visible
+    for (specNum = int8_t(SPEC.Size() - 1); specNum >= 0; specNum--) {
+        SpriteVT& shine = SPEC[uint32_t(specNum)];
+        if (shine.base.on && shine.base.action == action::orbshine && RectsOverlap(shine.base.rect, H.base.rect))
+            shine.base.on = 0;
+    }
+    H.attached = &ORB;
+}

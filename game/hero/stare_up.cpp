@@ -1,0 +1,22 @@
+#include "game/hero/stare_up.h"
+
+#include "game/core/globals.h"
+#include "game/hero/action_entry.h"
+#include "game/hero/hero_actions.h"
+
+namespace {
+// The scripted pose the turn toward the player ends in.
+constexpr int16_t kStareUpMode = 5;
+}  // namespace
+
+void HeroStareUp() {
+    Hero& h = HERO;
+    EnterAction(h, act::turnforw, 0, 0, FitV::bottom);
+    h.shortA = kStareUpMode;  // actionMode
+    h.base.nextAction = 0;
+    h.animDir = 1;
+    h.byte9 = 0;  // headPose
+    h.speedV = h.speedH = 0;
+    h.byteP = 0;       // alive
+    h.heroByte6 = 1;   // immune
+}

@@ -1,0 +1,16 @@
+// The hero handling a weapon or his pocket, one animation step at a time:
+// the morning star's stance, swing and side steps, a hand weapon's swing
+// and block, the weapon stored in the status bar or taken out of it, a
+// weapon hung back on a wall rack, and the reach into the pocket that stores
+// the morning star, an orb or an armour piece, or takes out an orb or the
+// morning star.
+//
+// The hero's fields by the names these steps give them: stepDir -> animDir;
+// stepDelay -> base.actionCount; inputH -> byteN; sideStepDir -> aimFacing;
+// actionTimer -> shortB; target -> longA; alive -> byteP; untargeted ->
+// takingItem; master -> attached. The weapon's: drawFront -> weapByte3;
+// striking -> byteT; mounted -> byteB; targetPiece -> shortF; quarterTurns
+// -> base.turns. The orb's: visible -> byte2; bright -> level.
+#pragma once
+
+void HeroSteps_Weapon();

@@ -1,0 +1,3 @@
+#include "game/objects/bomb_laying.h"
+
+void PlaceBomb() {}
