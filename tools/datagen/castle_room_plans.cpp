@@ -7,6 +7,7 @@
 #include "generated_rooms.h"
 #include "hazard_room.h"
 #include "laboratory_rooms.h"
+#include "orb_rooms.h"
 #include "workshop_room.h"
 
 namespace {
@@ -51,15 +52,16 @@ RoomPlan AnteRoomII() {
                 "s...........ffffff.....................s",
                 "s....t.............T..............t....s",
                 "s......................................s",
-                "(............................d.........)",
-                "(.....>.....................1d.........)",
-                "(.....@...hh.................d.........)",
+                "(............................d...d.....)",
+                "(.....>.....................1d..jd.....)",
+                "(.....@...hh..8...8...9!.....d...d.....)",
                 "ffffffffffffffffffffffffffffffffffffffff",
             },
             .sideExits = {"Ante Room", "Great Hall"},
             .doorExits = 4,
             .skyMap = "Castle Sky",
-            .doorExitNames = {"", "Flooded Cellar"}};
+            .pieceSets = {"Orb Stands"},
+            .doorExitNames = {"", "Flooded Cellar", "Orb Vault"}};
 }
 
 RoomPlan AnteRoom() {
@@ -195,6 +197,7 @@ const std::vector<PieceLegend>& RoomLegend() {
         for (const PieceLegend& entry : FurnishedRoomsLegend()) all.push_back(entry);
         for (const PieceLegend& entry : ClimbingLegend()) all.push_back(entry);
         for (const PieceLegend& entry : LaboratoryLegend()) all.push_back(entry);
+        for (const PieceLegend& entry : OrbLegend()) all.push_back(entry);
         return all;
     }();
     return withHazards;

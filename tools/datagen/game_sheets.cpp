@@ -23,6 +23,8 @@ constexpr Colour kPumpkin{0xE0, 0x70, 0x10, 0xFF};
 // flash, fire, glow, orb, shine, laser, fireball and stone ball.
 const GridLayout kChopperLayout{"Chopper Pack", 41, 48, {8, 8}, 32, 40, 8};
 const GridLayout kSkyStuffLayout{"Sky Stuff", 298, 310, {64, 0}, 64, 64, 8};
+// The hero behind the glowing shield, four frames side by side.
+const GridLayout kShieldLayout{"Hero Shield", 236, 236, {0, 0}, 48, 56, 4};
 
 void PaintGrid(Canvas& canvas, const GridLayout& layout) {
     int frames = 0;
@@ -40,9 +42,7 @@ void PaintBoxes(Canvas& canvas, const Rect* boxes, int count, int firstColour) {
     for (int i = 0; i < count; i++) FramedBox(canvas, boxes[i], ArtColour(firstColour + i), kBorder);
 }
 
-void PaintShield(Canvas& canvas) {
-    FramedBox(canvas, Rect{4, 8, 52, 184}, {0x60, 0x90, 0xD0, 0xFF}, kBorder);
-}
+void PaintShield(Canvas& canvas) { PaintGrid(canvas, kShieldLayout); }
 void PaintSpecial(Canvas& canvas) {
     for (int i = 0; i < 8; i++)
         FramedBox(canvas, Rect{8, int16_t(8 + 40 * i), 40, int16_t(40 + 40 * i)}, ArtColour(i), kBorder);
@@ -115,7 +115,7 @@ struct Sheet {
 };
 
 const Sheet kSheets[] = {
-    {"Hero/Hero Shield", 192, 56, Companion::kAlpha, PaintShield, nullptr, nullptr, 0},
+    {"Hero/Hero Shield", 192, 56, Companion::kAlpha, PaintShield, &kShieldLayout, nullptr, 0},
     {"Enemies/Enemies", 640, 480, Companion::kAlpha, PaintEnemyFrames, nullptr, nullptr, 0},
     {"Objects/Special Stuff", 640, 480, Companion::kAlpha, PaintSpecial, nullptr, nullptr, 0},
     {"Enemies/Black Knight", 640, 480, Companion::kNone, PaintBlackKnightObjects, nullptr, nullptr, 0},

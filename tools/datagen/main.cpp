@@ -62,6 +62,7 @@ constexpr SampleKind kSampleKinds[] = {
     {"castle rooms", WriteCastleRooms, CheckCastleRooms},
     {"ledges room", WriteLedgesRoom, CheckLedgesRoom},
     {"hazard room", WriteHazardRoom, CheckHazardRoom},
+    {"orb rooms", WriteOrbRooms, CheckOrbRooms},
     {"generated rooms", WriteGeneratedRooms, CheckGeneratedRooms},
     {"custom levels", WriteCustomLevels, CheckCustomLevels},
     {"sounds", WriteSounds, CheckSounds},

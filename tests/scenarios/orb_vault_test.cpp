@@ -1,0 +1,75 @@
+// "Orb Vault" in the running game: the hero, started as the action key
+// starts him, lifts the orb off its stand and pockets it, or takes the
+// morning star off its wall mount; each game recorded plays back with the
+// same state and picture every step.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/levels/level.h"
+#include "game/core/globals.h"
+#include "game/hero/action_entry.h"
+#include "game/hero/hero_actions.h"
+#include "game/herofile/hero_file.h"
+#include "scenarios/hero_placement.h"
+#include "scenarios/scenario_test.h"
+#include "support/playback_match.h"
+
+namespace {
+
+constexpr int16_t kFloorRow = 13;
+constexpr int32_t kColumns = 24;
+constexpr int32_t kStandCell = 12 * kColumns + 10, kMountCell = 11 * kColumns + 17;
+
+// The action key's turn into the scene toward what the hero works next.
+void TurnToward(int column, int32_t cell, int16_t next) {
+    PlaceHeroStanding(column, kFloorRow);
+    EnterAction(HERO, act::turnback, 0, BackEdge(HERO), FitV::bottom);
+    HERO.base.nextAction = next;
+    HERO.animDir = 1;
+    HERO.longA = cell;  // target
+}
+
+ScriptedStep Idle(int) { return ScriptedStep{0, 0}; }
+
+class OrbVault : public ScenarioTest {
+protected:
+    // The pocket and the orbs' record emptied for the games that follow.
+    void TearDown() override {
+        for (uint8_t& power : heroFILE.power) power = 0;
+        for (HeroFile::OrbLocation& orb : heroFILE.orbs) orb = HeroFile::OrbLocation{};
+        heroFILE.weaponInHand = 0;
+    }
+};
+
+TEST_F(OrbVault, TheOrbAndTheMorningStarAreTakenAndPlayBackStepByStep) {
+    const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-orb-vault.ru3replay";
+    const struct {
+        const char* what;
+        void (*prepare)();
+        uint16_t emptied;  // the piece left where the thing was taken
+        int32_t cell;
+    } kCases[] = {
+        {"the orb", [] { TurnToward(10, kStandCell, act::orbget); }, 8352, kStandCell},
+        {"the morning star", [] { TurnToward(17, kMountCell, act::reach); }, 6088, kMountCell},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        GameHarness::Settings settings;
+        settings.prepare = c.prepare;
+        GameHarness game;
+        uint16_t left = 0;
+        const std::vector<StepHashes> recorded = game.Record(file, "Orb Vault", 90, [&](int step) {
+            if (step == 89) left = mainLEVEL.GetPiece(4, c.cell);
+            return Idle(step);
+        }, settings);
+        ASSERT_EQ(recorded.size(), 90u);
+        EXPECT_EQ(left, c.emptied);
+        const std::vector<StepHashes> played = game.Play(file, settings);
+        EXPECT_TRUE(PlaysAsRecorded(recorded, played));
+    }
+    EXPECT_EQ(heroFILE.power[3], 1) << "the orb went into the pocket";
+}
+
+}  // namespace
