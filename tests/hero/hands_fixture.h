@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/sprites/layout.h"
 #include "engine/sprites/sprite_alignment.h"
 #include "engine/text/strings.h"
 #include "game/core/action_numbers.h"
@@ -26,6 +27,7 @@ protected:
 
     void SetUp() override {
         MainLevelInPlay::SetUp();
+        InitLayouts(frameLIST, &curFrame);
         SetupFrames();
         for (int16_t a = act::stand; a <= act::shielduse; a++) SizeFrames(a, 24, 44, kHeroPoints);
         for (int16_t a : {act::mstar, int16_t(action::mstarfloor), int16_t(322), act::shovel, int16_t(327),

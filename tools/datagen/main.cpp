@@ -25,6 +25,7 @@
 #include "game_sheets.h"
 #include "generated_rooms.h"
 #include "hazard_room.h"
+#include "orb_rooms.h"
 #include "hero_sheets.h"
 #include "interface_pictures.h"
 #include "ledges_room.h"

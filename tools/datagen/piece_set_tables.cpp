@@ -7,6 +7,7 @@
 #include "generated_room_sets.h"
 #include "hazard_room.h"
 #include "laboratory_rooms.h"
+#include "orb_rooms.h"
 
 namespace {
 
@@ -93,6 +94,7 @@ const std::vector<SamplePieceSet>& SamplePieceSets() {
         for (SamplePieceSet& set : CellarPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : HazardPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : ClimbingPieceSets()) all.push_back(std::move(set));
+        for (SamplePieceSet& set : LaboratoryPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : OrbPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : GeneratedRoomPieceSets()) all.push_back(std::move(set));
         return all;
