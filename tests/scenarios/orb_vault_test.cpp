@@ -35,24 +35,28 @@ ScriptedStep Idle(int) { return ScriptedStep{0, 0}; }
 
 class OrbVault : public ScenarioTest {
 protected:
-    // The pocket and the orbs' record emptied for the games that follow.
-    void TearDown() override {
+    // The pocket and the orbs' record emptied, so that a game starts with
+    // the orb on its stand (an orb taken from a room shows its stand empty).
+    static void ForgetOrbs() {
         for (uint8_t& power : heroFILE.power) power = 0;
         for (HeroFile::OrbLocation& orb : heroFILE.orbs) orb = HeroFile::OrbLocation{};
         heroFILE.weaponInHand = 0;
     }
+    void TearDown() override { ForgetOrbs(); }
 };
 
 TEST_F(OrbVault, TheOrbAndTheMorningStarAreTakenAndPlayBackStepByStep) {
-    const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-orb-vault.ru3replay";
+    std::string file = DTV_SAMPLE_DATA_DIR;
+    file += "/scenario-orb-vault.ru3replay";
     const struct {
         const char* what;
         void (*prepare)();
         uint16_t emptied;  // the piece left where the thing was taken
         int32_t cell;
+        uint8_t orbInPocket;
     } kCases[] = {
-        {"the orb", [] { TurnToward(10, kStandCell, act::orbget); }, 8352, kStandCell},
-        {"the morning star", [] { TurnToward(17, kMountCell, act::reach); }, 6088, kMountCell},
+        {"the orb", [] { TurnToward(10, kStandCell, act::orbget); }, 8352, kStandCell, 1},
+        {"the morning star", [] { TurnToward(17, kMountCell, act::reach); }, 6088, kMountCell, 0},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.what);
@@ -60,16 +64,18 @@ TEST_F(OrbVault, TheOrbAndTheMorningStarAreTakenAndPlayBackStepByStep) {
         settings.prepare = c.prepare;
         GameHarness game;
         uint16_t left = 0;
+        ForgetOrbs();
         const std::vector<StepHashes> recorded = game.Record(file, "Orb Vault", 90, [&](int step) {
             if (step == 89) left = mainLEVEL.GetPiece(4, c.cell);
             return Idle(step);
         }, settings);
         ASSERT_EQ(recorded.size(), 90u);
         EXPECT_EQ(left, c.emptied);
+        EXPECT_EQ(heroFILE.power[3], c.orbInPocket);
+        ForgetOrbs();
         const std::vector<StepHashes> played = game.Play(file, settings);
         EXPECT_TRUE(PlaysAsRecorded(recorded, played));
     }
-    EXPECT_EQ(heroFILE.power[3], 1) << "the orb went into the pocket";
 }
 
 }  // namespace
