@@ -40,11 +40,10 @@ constexpr int8_t kCrawlSpeed = 4;
 bool IsBarrier(uint16_t piece) { return piece == 285 || piece == 541 || piece == 797; }
 bool IsDeadly(uint16_t piece) { return piece == 1309 || piece == 1565; }
 
-
 void PlayHeroSound(ALSound* sound, uint32_t channel) { PlaySound_RU3(sound, channel, &HERO.base.drawRect, 255, 60, 0); }
 
-// Part p takes the action at step 0, on, placed by its align point 0 on the
-// hero's align point 0.
+}  // namespace
+
 void PartTakes(int p, int16_t action) {
     SpritePart& part = HERO.parts[uint32_t(p)];
     part.prevAction = part.action;
@@ -56,7 +55,6 @@ void PartTakes(int p, int16_t action) {
     part.on = 1;
     AlignPart(&part, 0, &HERO.base, 0);
 }
-}  // namespace
 
 void HeroStand() {
     Weapon* w = HERO.HasWeapon(0);

@@ -13,6 +13,9 @@ class Hero;
 // the weapon stance, else the stand with his arms still (the morning star's
 // stance -130). Pests under a hero who lands are stomped.
 void HeroStand();
+// The hero's part p takes the action at step 0, on, placed by its align
+// point 0 on the hero's align point 0.
+void PartTakes(int p, int16_t action);
 void HeroDuck();
 // No direction held: a full-speed run or crawl slows one step, then stops.
 void HeroStop(Hero& hero);

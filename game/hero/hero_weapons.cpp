@@ -12,6 +12,7 @@
 #include "game/core/sprite_moves.h"
 #include "game/hero/action_entry.h"
 #include "game/hero/hero_actions.h"
+#include "game/hero/hero_standing.h"
 #include "game/herofile/hero_file.h"
 #include "game/objects/weapon_drop.h"
 #include "game/screens/status_bar.h"
@@ -41,22 +42,11 @@ void LinkIntoHand(Weapon& w) {
     AlignSprite(&w.base, 0, &H.base, 4);
 }
 
-// An arm part shows its action from frame 0 on the hero's point 0.
-void ShowArmPart(SpritePart& part, int16_t action) {
-    part.SetFrame(frameLIST[action]);
-    part.action = action;
-    part.step = 0;
-    part.actionCount = 0;
-    part.partFlag = 0;
-    part.on = 1;
-    AlignPart(&part, 0, &H.base, 0);
-}
-
 void LeanFromChopper() {
     TakeAction(H, act::choplean, 0);
     H.animDir = 1;
-    ShowArmPart(H.parts[0], kArmBomb);
-    ShowArmPart(H.parts[1], kArmLean);
+    PartTakes(0, kArmBomb);
+    PartTakes(1, kArmLean);
     SpritePart& box = H.parts[2];
     const auto left = int16_t(CentreH(H.base.rect) - 2 * H.facing - kBombBoxWidth / 2);
     const auto top = int16_t(H.base.rect.top + 3);
