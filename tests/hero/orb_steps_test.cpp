@@ -131,3 +131,36 @@ TEST_F(OrbSteps, AReachTakesKeysUpToTheLimitOrDropsTheWeightByTheTrapChoice) {
 }
 
 }  // namespace
+
+namespace {
+
+// A custom set's trophy lifted in a replay game: the trophy of the skill and
+// the set's tube is won and the game quits instead of going to the
+// laboratory.
+TEST_F(OrbSteps, ATrophyLiftedInAReplayGameWinsTheTrophyAndQuits) {
+    ItemVT& trophy = ITEM[5];
+    trophy.Reset();
+    StartAction(trophy, action::trophy, 0);
+    trophy.base.on = 1;
+    heroFILE.replay = 1;
+    heroFILE.customSlot = 2;
+    heroFILE.skill = 1;
+    gameQUIT = 0;
+    HERO.shortA = action::trophy;  // actionMode
+    HERO.shortG = 5;               // actionCount: the item
+    HERO.longA = Cell(6, 9);
+    Start(act::orbget, 0, 1);
+    StartObjectLift();
+    ASSERT_EQ(HERO.attached, &trophy);
+    int steps = 0;
+    while (!gameQUIT && steps++ < 200) AnimateHero();
+    EXPECT_EQ(gameQUIT, 1);
+    EXPECT_EQ(heroFILE.trophy[1][2], 1);
+    EXPECT_EQ(HERO.base.step, 8) << "the trophy is held up at frame 8";
+    heroFILE.trophy[1][2] = 0;
+    heroFILE.customSlot = -1;
+    gameQUIT = 0;
+    trophy.Reset();
+}
+
+}  // namespace

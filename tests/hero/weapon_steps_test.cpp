@@ -133,4 +133,27 @@ TEST_F(WeaponSteps, TheBlockHoldsWhileTheActionKeyIsHeld) {
     EXPECT_EQ(HERO.base.action, act::weapstand);
 }
 
+TEST_F(WeaponSteps, AStoredWeaponComesOutOnlyIntoAFreeWeaponSpriteAndIsNotLostWithoutOne) {
+    for (int free : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << free << " free weapon sprites");
+        FillWeapons(free);
+        heroFILE.storedWeapon = kMace;
+        heroFILE.weaponSwap = 1;
+        Start(act::storeweap, 2, -1);
+        AnimateHero();
+        AnimateHero();
+        EXPECT_EQ(HERO.base.step, 0);
+        if (free == 0) {
+            EXPECT_EQ(HERO.HasWeapon(0), nullptr);
+            EXPECT_EQ(heroFILE.storedWeapon, kMace) << "still stored";
+            EXPECT_EQ(heroFILE.weaponSwap, 1);
+            continue;
+        }
+        EXPECT_EQ(HERO.HasWeapon(kMace), &WEAP[0]);
+        EXPECT_EQ(heroFILE.storedWeapon, 0);
+        EXPECT_EQ(heroFILE.weaponSwap, 0);
+        EXPECT_EQ(heroFILE.weaponInHand, 1);
+    }
+}
+
 }  // namespace
