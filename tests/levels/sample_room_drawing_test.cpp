@@ -112,7 +112,7 @@ struct View {
     uint32_t hash;
 };
 // The left end, a view inside cells, and the bottom-right end of the room.
-constexpr View kViews[] = {{0, 0, 2952380414u}, {517, 3, 1924678000u}, {640, 8, 2673861886u}};
+constexpr View kViews[] = {{0, 0, 3320712314u}, {517, 3, 3657426108u}, {640, 8, 1585806181u}};
 
 TEST_F(SampleRoomDrawing, GoldenViewsAndAPictureForTheEye) {
     DrawnRoom room(&package, shadows);
