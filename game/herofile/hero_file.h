@@ -107,6 +107,12 @@ public:
     int8_t weaponStep{};
     // The door the hero works is locked.
     uint8_t lockedDoor{};
+    // The powers held, nonzero when held: 0 the shield power, 3 an orb
+    // carried in the pocket. Kept for the game only until the hero's own
+    // file stores them.
+    uint8_t powers[4]{};
+    // The shield power has been raised in this game.
+    uint8_t shieldUsed{};
     // The hero's shield loop sound is playing.
     uint8_t shieldLoop{};
     // The hero's colour lookup table from his chosen colours; none: his

@@ -1,16 +1,17 @@
 // The level's objects the hero works or breaks: doors, locks, switches,
 // buckets, tombstones and the catapult's bowl. Not built yet: each does
 // nothing, and no switch reports that it fired, but a door opens into the
-// layout a restart closes again, and a switch stamp's channel is applied
+// layout a restart closes again, a lock vanishes, and a switch stamp's channel is applied
 // (which, for now, only notes the call in the call trace).
 #pragma once
 
 #include <cstdint>
 
-// The closed door whose top-left cell this is stands open: the open-door
-// mark 2949 one row up and one column left, the closed pieces and the lock
-// stamp gone.
+// The closed door whose top-left cell this is, or whose middle right piece
+// (3399) lies in it, stands open: the open-door mark 2949 one row up and one
+// column left, the closed pieces and the lock stamp gone.
 void OpenDoor(int32_t cell);
+// The lock (2954) in the cell is gone at once, leaving the door it held.
 void OpenLock(int32_t cell);
 void OpenSquareDoor(int32_t cell);
 // Fires the channel of the switch stamp at the cell (1802 + n is channel

@@ -8,5 +8,5 @@ void TrainingProcess() { TraceCall("TrainingProcess"); }
 
 void HelpSystem::EnableAll() {
     allowUp = allowThrow = allowStairs = allowLadders = allowDoors = allowTeleport = allowWeapons = allowDuck = allowJump =
-        allowRun = allowCrawl = allowSideExits = 1;
+        allowRun = allowCrawl = allowSideExits = allowPickup = allowUse = allowDrop = allowShield = 1;
 }

@@ -16,6 +16,8 @@ struct HelpSystem {
     // One switch per player control; outside training all are on.
     uint8_t allowUp = 1, allowThrow = 1, allowStairs = 1, allowLadders = 1, allowDoors = 1, allowTeleport = 1,
             allowWeapons = 1, allowDuck = 1, allowJump = 1, allowRun = 1, allowCrawl = 1, allowSideExits = 1;
+    // The action key's controls: picking up, using, dropping and the shield.
+    uint8_t allowPickup = 1, allowUse = 1, allowDrop = 1, allowShield = 1;
 };
 
 extern HelpSystem helpSYST;

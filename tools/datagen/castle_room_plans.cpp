@@ -1,5 +1,6 @@
 #include "castle_room_plans.h"
 
+#include "action_rooms.h"
 #include "activation_rooms.h"
 #include "cellar_room.h"
 #include "climbing_rooms.h"
@@ -193,6 +194,7 @@ const std::vector<PieceLegend>& RoomLegend() {
     static const std::vector<PieceLegend> withHazards = [] {
         std::vector<PieceLegend> all = legend;
         for (const PieceLegend& entry : HazardLegend()) all.push_back(entry);
+        for (const PieceLegend& entry : ActionLegend()) all.push_back(entry);
         for (const PieceLegend& entry : GeneratedRoomsLegend()) all.push_back(entry);
         for (const PieceLegend& entry : FurnishedRoomsLegend()) all.push_back(entry);
         for (const PieceLegend& entry : ClimbingLegend()) all.push_back(entry);

@@ -1,5 +1,7 @@
 #include "generated_room_sets.h"
 
+#include "action_rooms.h"
+
 #include <initializer_list>
 
 namespace {
@@ -63,7 +65,7 @@ private:
 
 SamplePieceSet BasicStuff() {
     using enum PieceArt;
-    return SetBuilder("Basic Stuff", 20, 19, 15)
+    SamplePieceSet stuff = SetBuilder("Basic Stuff", 20, 19, 15)
         .Add({20, 276, 532}, "rope top, middle and bottom", kRope, 0, kRopeMask, 4)
         .Add({24}, "greased rope", kRope, 0, kRopeMask, 4)
         .Add({25}, "rope stopper", kMarker, kGrease, kRopeStopperMask, 4)
@@ -76,6 +78,8 @@ SamplePieceSet BasicStuff() {
         .Add({801}, "tunnel mouth's edge", kMarker, kTunnel, kNoMask, 4)
         .Add({2075, 2076}, "the tree gate's foot", kMarker, kGate, kNoMask, 4)
         .Done();
+    for (const SamplePiece& piece : ActionBasicStuffPieces()) stuff.pieces.push_back(piece);
+    return stuff;
 }
 
 SamplePieceSet Labyrinths() {

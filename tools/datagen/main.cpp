@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "action_rooms.h"
 #include "application_resources.h"
 #include "castle_rooms.h"
 #include "colour_math_tables.h"
@@ -64,6 +65,7 @@ constexpr SampleKind kSampleKinds[] = {
     {"ledges room", WriteLedgesRoom, CheckLedgesRoom},
     {"hazard room", WriteHazardRoom, CheckHazardRoom},
     {"orb rooms", WriteOrbRooms, CheckOrbRooms},
+    {"action room", WriteActionRoom, CheckActionRoom},
     {"generated rooms", WriteGeneratedRooms, CheckGeneratedRooms},
     {"custom levels", WriteCustomLevels, CheckCustomLevels},
     {"sounds", WriteSounds, CheckSounds},

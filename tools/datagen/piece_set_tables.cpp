@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "action_rooms.h"
 #include "cellar_room.h"
 #include "climbing_rooms.h"
 #include "generated_room_sets.h"
@@ -83,6 +84,7 @@ SamplePieceSet BasicStamps() {
         }
     }
     for (const SamplePiece& stamp : GeneratedRoomStamps()) set.pieces.push_back(stamp);
+    for (const SamplePiece& item : ActionItemPieces()) set.pieces.push_back(item);
     return set;
 }
 
@@ -93,6 +95,7 @@ const std::vector<SamplePieceSet>& SamplePieceSets() {
         std::vector<SamplePieceSet> all = {BasicAssembly(), BasicStamps()};
         for (SamplePieceSet& set : CellarPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : HazardPieceSets()) all.push_back(std::move(set));
+        for (SamplePieceSet& set : ActionPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : ClimbingPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : LaboratoryPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : OrbPieceSets()) all.push_back(std::move(set));

@@ -1,0 +1,64 @@
+// The hero in the sample castle's action room, walking right and pressing
+// the action key every other step: he pulls the chain and the wall switch,
+// unlocks the locked door with his key, opens the plain door, works the
+// handbook machine and the slot machine and stoops for the rocks; the game
+// recorded so plays back step for step.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/levels/level.h"
+#include "game/core/globals.h"
+#include "game/hero/action_entry.h"
+#include "game/hero/hero_actions.h"
+#include "game/herofile/hero_file.h"
+#include "scenarios/scenario_test.h"
+#include "support/game_harness.h"
+#include "support/playback_match.h"
+
+namespace {
+
+constexpr const char* kRoom = "Action Room";
+constexpr int32_t kColumns = 52;
+constexpr int32_t kLockCell = 9 * kColumns + 15, kPlainDoorCell = 9 * kColumns + 20;
+
+class ActionRoom : public SteppedScenario {};
+
+// Right while he stands or runs; the action key down every other step.
+ScriptedStep WalkAndPress(int step) {
+    uint32_t bits = step % 2 ? uint32_t(kStepAction) : 0u;
+    if (IsAction(HERO.base.action, {act::stand, act::run})) bits |= kStepRight;
+    return ScriptedStep{bits, 0};
+}
+
+TEST_F(ActionRoom, WalkingRightWithTheKeyWorksEachFixtureAndPlaysBackStepForStep) {
+    GameHarness::Settings settings;
+    settings.lives = 3;
+    settings.prepare = [] {
+        heroFILE.heroInfo.keys = 1;
+        heroFILE.heroInfo.rocks = 10;
+    };
+    const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-action-room.ru3replay";
+    std::set<int16_t> seen;
+    const std::vector<StepHashes> recorded = game.Record(
+        file, kRoom, 400,
+        [&](int step) {
+            seen.insert(HERO.base.action);
+            return WalkAndPress(step);
+        },
+        settings);
+    ASSERT_EQ(recorded.size(), 400u);
+    for (int16_t action : {act::pullchain, act::pullswitch, act::reachpocket, act::opendoor, act::pickup})
+        EXPECT_TRUE(seen.count(action)) << "never in action " << action;
+    EXPECT_EQ(mainLEVEL.GetPiece(4, kLockCell), 0) << "the lock is opened with the key";
+    EXPECT_EQ(heroFILE.heroInfo.keys, 0);
+    EXPECT_EQ(mainLEVEL.GetPiece(3, kPlainDoorCell), 0) << "the plain door stands open";
+    EXPECT_EQ(HERO.base.action, act::pickup) << "he stoops for the rocks last";
+
+    const std::vector<StepHashes> played = game.Play(file, settings);
+    ASSERT_TRUE(PlaysAsRecorded(recorded, played));
+}
+
+}  // namespace

@@ -1,0 +1,183 @@
+#include "action_rooms.h"
+
+#include <string>
+
+#include "castle_rooms.h"
+#include "engine/levels/level.h"
+#include "levels_package.h"
+
+namespace {
+
+constexpr int16_t kRows = 12, kColumns = 52;
+
+// The fixtures by their global numbers.
+constexpr uint16_t kHookLeft = 1304, kHookRight = 1305, kWeightMark = 4303, kChain = 794, kWallSwitch = 1556,
+                   kCord = 1816, kLock = 2954, kShieldRest = 8358, kHandbook = 8136, kSlotMachine = 1759;
+// The closed door's pieces, top left first, of "Doors & Windows".
+constexpr uint16_t kDoorFrame[6] = {3142, 3143, 3398, 3399, 3654, 3655};
+
+// The plan is written with readable letters; each stands for a legend
+// character of its own, outside the ASCII range so that no other room's
+// legend uses it.
+struct Fixture {
+    char inPlan;
+    char symbol;
+    uint16_t piece;
+    int16_t layer;
+};
+constexpr Fixture kFixtures[] = {
+    {'1', '\xA1', 1, 4},  {'2', '\xA2', 2, 4},  {'3', '\xA3', 3, 4},  {'4', '\xA4', 4, 4},  {'5', '\xA5', 5, 4},
+    {'6', '\xA6', 6, 4},  {'7', '\xA7', 7, 4},
+    {'h', '\xA8', kHookLeft, 4},
+    {'H', '\xA9', kHookRight, 4},
+    {'w', '\xAA', kWeightMark, 7},
+    {'c', '\xAB', kChain, 4},
+    {'s', '\xAC', kWallSwitch, 4},
+    {'r', '\xAD', kCord, 2},
+    {'l', '\xAE', kLock, 4},
+    {'e', '\xAF', uint16_t(kShieldRest + 2), 4},  // a rest holding the shield
+    {'m', '\xB0', kHandbook, 6},
+    {'$', '\xB1', kSlotMachine, 4},
+    {'A', '\xB2', kDoorFrame[0], 3},
+    {'B', '\xB3', kDoorFrame[1], 3},
+    {'C', '\xB4', kDoorFrame[2], 3},
+    {'D', '\xB5', kDoorFrame[3], 3},
+    {'E', '\xB6', kDoorFrame[4], 3},
+    {'F', '\xB7', kDoorFrame[5], 3},
+};
+
+char Symbol(char inPlan) {
+    for (const Fixture& f : kFixtures)
+        if (f.inPlan == inPlan) return f.symbol;
+    return inPlan;
+}
+
+// A grid of readable rows turned into the legend's characters; 'S' is the
+// castle's stone, 'f' its floor, 'b' its back wall, '@' the start on foot.
+std::vector<const char*> Grid(std::vector<std::string>* storage, std::initializer_list<const char*> rows) {
+    std::vector<const char*> grid;
+    for (const char* row : rows) {
+        std::string text = row;
+        for (char& c : text) c = c == 'S' ? 's' : (c == 'f' || c == '@' || c == '.' ? c : Symbol(c));
+        storage->push_back(text);
+    }
+    for (const std::string& row : *storage) grid.push_back(row.c_str());
+    return grid;
+}
+
+SamplePiece Marked(const char* what, int16_t column, int16_t row, uint8_t layer, uint32_t hue, int variant) {
+    return SamplePiece{.what = what, .column = column, .row = row, .art = PieceArt::kMarker, .mask = kNoMask,
+                       .prop = 2, .layer = layer, .hue = hue, .variant = variant};
+}
+
+SamplePieceSet OnePiece(const char* name, uint16_t piece, uint8_t layer, uint32_t hue) {
+    return {.name = name, .basePiece = piece, .piecesH = 1, .piecesV = 1, .hidden = 0, .isPrivate = 0,
+            .pieces = {Marked(name, 0, 0, layer, hue, 3)}};
+}
+
+// A piece of a set based at `base` by its global number.
+SamplePiece At(uint16_t base, uint16_t piece, const char* what, uint8_t layer, uint32_t hue, int variant) {
+    return Marked(what, int16_t((piece & 0xFF) - (base & 0xFF)), int16_t(piece / 256 - base / 256), layer, hue,
+                  variant);
+}
+
+}  // namespace
+
+std::vector<SamplePieceSet> ActionPieceSets() {
+    return {
+        OnePiece("Locks", kLock, 4, 0xC0A030),
+        OnePiece("Weight Marks", kWeightMark, 7, 0x606060),
+        OnePiece("Handbook Machine", kHandbook, 6, 0x3060C0),
+        OnePiece("Slot Machine", kSlotMachine, 4, 0xC03060),
+        {.name = "Shield Rests", .basePiece = kShieldRest, .piecesH = 4, .piecesV = 1, .hidden = 0, .isPrivate = 0,
+         .pieces = {Marked("empty rest, left", 0, 0, 4, 0x808080, 1), Marked("empty rest, right", 1, 0, 4, 0x808080, 2),
+                    Marked("rest with the shield, left", 2, 0, 4, 0xC0C0C0, 3),
+                    Marked("rest with the shield, right", 3, 0, 4, 0xC0C0C0, 4)}},
+    };
+}
+
+std::vector<SamplePiece> ActionBasicStuffPieces() {
+    constexpr uint16_t kBasicStuff = 20;
+    return {At(kBasicStuff, kHookLeft, "key hook, left", 4, 0xA08040, 1),
+            At(kBasicStuff, kHookRight, "key hook, right", 4, 0xA08040, 2),
+            At(kBasicStuff, kChain, "chain", 4, 0x707070, 3),
+            At(kBasicStuff, kWallSwitch, "wall switch", 4, 0x40A040, 4),
+            At(kBasicStuff, kCord, "pull cord", 2, 0xA06040, 5)};
+}
+
+std::vector<SamplePiece> ActionItemPieces() {
+    static const char* const kKinds[] = {"rocks", "elixir", "warp", "poison", "bomb", "health", "gas"};
+    std::vector<SamplePiece> items;
+    for (int16_t kind = 1; kind <= 7; kind++) items.push_back(Marked(kKinds[kind - 1], kind, 0, 4, 0xE0C040, kind));
+    return items;
+}
+
+std::vector<PieceLegend> ActionLegend() {
+    std::vector<PieceLegend> legend;
+    for (const Fixture& f : kFixtures) legend.push_back({f.symbol, f.piece, f.layer});
+    return legend;
+}
+
+// From the left: the start, a chain, a wall switch, a door behind a lock, a
+// plain door, the handbook machine, the slot machine, rocks, a key hook on
+// the right of the hero's way and one on the left under a weight mark, a
+// pull cord, a shield on its rest and the other items.
+const RoomPlan& ActionRoom() {
+    static std::vector<std::string> back, front, stamps;
+    static const RoomPlan plan = {
+        .name = "Action Room",
+        .columns = kColumns,
+        .rows = kRows,
+        .back = Grid(&back, {"bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+                             "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+                             "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+                             "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+                             "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+                             "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+                             "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+                             "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+                             "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+                             "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+                             "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+                             "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb"}),
+        .front = Grid(&front, {"SSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSS",
+                               "S..................................................S",
+                               "S..................................................S",
+                               "S..................................................S",
+                               "S..................................................S",
+                               "S..................................................S",
+                               "S..................................................S",
+                               "S..................................................S",
+                               "S.............AB...AB...............w..............S",
+                               "S.....c...s...CD...CD............H..h..r...........S",
+                               "S.............EF...EF...m..$..1...........e..234567S",
+                               "ffffffffffffffffffffffffffffffffffffffffffffffffffff"}),
+        .sideExits = {},
+        .doorExits = 0,
+        .skyMap = "Castle Sky",
+        .pieceSets = {"Basic Stuff", "Doors & Windows", "Locks", "Weight Marks", "Handbook Machine", "Slot Machine",
+                      "Shield Rests"},
+        .stamps = Grid(&stamps, {"....................................................",
+                                 "....................................................",
+                                 "....................................................",
+                                 "....................................................",
+                                 "....................................................",
+                                 "....................................................",
+                                 "....................................................",
+                                 "....................................................",
+                                 "....................................................",
+                                 "...............l....................................",
+                                 "..@.................................................",
+                                 "...................................................."})};
+    return plan;
+}
+
+void WriteActionRoom(const std::string& dataFolder, std::string* problems) {
+    FileClass package = LevelsPackage(dataFolder);
+    WriteRoom(ActionRoom(), &package, builtInCryptKEY, problems);
+}
+
+void CheckActionRoom(const std::string& dataFolder, std::string* problems) {
+    FileClass package = LevelsPackage(dataFolder);
+    CheckRoom(ActionRoom(), &package, nullptr, builtInCryptKEY, problems);
+}
