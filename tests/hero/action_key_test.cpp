@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/application.h"
 #include "engine/levels/level.h"
 #include "engine/math/geometry.h"
 #include "engine/text/strings.h"
@@ -46,12 +47,23 @@ protected:
         MakeLevel(32, 32);
         for (int16_t column = 0; column < 32; column++) Paint(column, 10, 3, 255);  // floor at v = 320
         gameTIME.Set(12, 0, 0);
+        // Blocking aligns the hero on the next action through the registry.
+        keptFrameList = APPL.frameList;
+        keptFrameCount = APPL.curFrameCount;
+        APPL.frameList = frameLIST;
+        APPL.curFrameCount = &arrays;
     }
     void TearDown() override {
+        APPL.frameList = keptFrameList;
+        APPL.curFrameCount = keptFrameCount;
         ClearScene();
         heroFILE.heroInfo = HeroInfo{};
         MainLevelInPlay::TearDown();
     }
+
+    static inline int16_t arrays = kFrameArrayCount;
+    Frame** keptFrameList = nullptr;
+    int16_t* keptFrameCount = nullptr;
 
     static void SizeFrames(int16_t action) {
         for (int s = 0; s < kFrameArrays[action].count; s++) frameLIST[action][s].setFrame(0, 0, 24, 44);
@@ -87,9 +99,10 @@ protected:
     static bool Press() {
         const int16_t before = HERO.base.action;
         const int8_t stepBefore = HERO.base.step;
+        const uint8_t used = heroINPUT.actionHeld;
         heroINPUT.action = 1;
         HeroActions_();
-        return heroINPUT.actionHeld || HERO.base.action != before || HERO.base.step != stepBefore;
+        return (!used && heroINPUT.actionHeld) || HERO.base.action != before || HERO.base.step != stepBefore;
     }
 
     static Weapon& LooseWeapon(uint32_t slot, int16_t action, int8_t step, Rect rect) {

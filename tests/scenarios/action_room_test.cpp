@@ -22,16 +22,9 @@ namespace {
 
 constexpr const char* kRoom = "Action Room";
 constexpr int32_t kColumns = 52;
-constexpr int32_t kLockCell = 9 * kColumns + 15, kPlainDoorCell = 9 * kColumns + 20;
+constexpr int32_t kLockCell = 11 * kColumns + 15, kPlainDoorCell = 11 * kColumns + 20;
 
 class ActionRoom : public SteppedScenario {};
-
-// Right while he stands or runs; the action key down every other step.
-ScriptedStep WalkAndPress(int step) {
-    uint32_t bits = step % 2 ? uint32_t(kStepAction) : 0u;
-    if (IsAction(HERO.base.action, {act::stand, act::run})) bits |= kStepRight;
-    return ScriptedStep{bits, 0};
-}
 
 TEST_F(ActionRoom, WalkingRightWithTheKeyWorksEachFixtureAndPlaysBackStepForStep) {
     GameHarness::Settings settings;
@@ -42,20 +35,35 @@ TEST_F(ActionRoom, WalkingRightWithTheKeyWorksEachFixtureAndPlaysBackStepForStep
     };
     const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-action-room.ru3replay";
     std::set<int16_t> seen;
+    // Right while he stands or runs; the action key down every other step,
+    // but not in the six steps after he was busy, so that he walks on past
+    // what he has just worked.
+    int quietUntil = 0;
+    // What the room shows when the recording ends (the level is gone after).
+    int32_t lockPiece = -1, doorPiece = -1, keys = -1;
+    int16_t lastAction = -1;
     const std::vector<StepHashes> recorded = game.Record(
         file, kRoom, 400,
         [&](int step) {
             seen.insert(HERO.base.action);
-            return WalkAndPress(step);
+            lockPiece = mainLEVEL.GetPiece(4, kLockCell);
+            doorPiece = mainLEVEL.GetPiece(3, kPlainDoorCell);
+            keys = heroFILE.heroInfo.keys;
+            lastAction = HERO.base.action;
+            const bool free = IsAction(HERO.base.action, {act::stand, act::run});
+            if (!free) quietUntil = step + 6;
+            uint32_t bits = free ? uint32_t(kStepRight) : 0u;
+            if (step >= quietUntil && step % 2) bits |= kStepAction;
+            return ScriptedStep{bits, 0};
         },
         settings);
     ASSERT_EQ(recorded.size(), 400u);
     for (int16_t action : {act::pullchain, act::pullswitch, act::reachpocket, act::opendoor, act::pickup})
         EXPECT_TRUE(seen.count(action)) << "never in action " << action;
-    EXPECT_EQ(mainLEVEL.GetPiece(4, kLockCell), 0) << "the lock is opened with the key";
-    EXPECT_EQ(heroFILE.heroInfo.keys, 0);
-    EXPECT_EQ(mainLEVEL.GetPiece(3, kPlainDoorCell), 0) << "the plain door stands open";
-    EXPECT_EQ(HERO.base.action, act::pickup) << "he stoops for the rocks last";
+    EXPECT_EQ(lockPiece, 0) << "the lock is opened with the key";
+    EXPECT_EQ(keys, 0);
+    EXPECT_EQ(doorPiece, 0) << "the plain door stands open";
+    EXPECT_EQ(lastAction, act::pickup) << "he stoops for the rocks last";
 
     const std::vector<StepHashes> played = game.Play(file, settings);
     ASSERT_TRUE(PlaysAsRecorded(recorded, played));

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int16_t kRows = 12, kColumns = 52;
+constexpr int16_t kRows = 14, kColumns = 52;
 
 // The fixtures by their global numbers.
 constexpr uint16_t kHookLeft = 1304, kHookRight = 1305, kWeightMark = 4303, kChain = 794, kWallSwitch = 1556,
@@ -87,7 +87,8 @@ std::vector<SamplePieceSet> ActionPieceSets() {
     return {
         OnePiece("Locks", kLock, 4, 0xC0A030),
         OnePiece("Weight Marks", kWeightMark, 7, 0x606060),
-        OnePiece("Handbook Machine", kHandbook, 6, 0x3060C0),
+        // Drawn in layer 6 by the plan, kept opaque in its set.
+        OnePiece("Handbook Machine", kHandbook, 4, 0xA06030),
         OnePiece("Slot Machine", kSlotMachine, 4, 0xC03060),
         {.name = "Shield Rests", .basePiece = kShieldRest, .piecesH = 4, .piecesV = 1, .hidden = 0, .isPrivate = 0,
          .pieces = {Marked("empty rest, left", 0, 0, 4, 0x808080, 1), Marked("empty rest, right", 1, 0, 4, 0x808080, 2),
@@ -103,13 +104,6 @@ std::vector<SamplePiece> ActionBasicStuffPieces() {
             At(kBasicStuff, kChain, "chain", 4, 0x707070, 3),
             At(kBasicStuff, kWallSwitch, "wall switch", 4, 0x40A040, 4),
             At(kBasicStuff, kCord, "pull cord", 2, 0xA06040, 5)};
-}
-
-std::vector<SamplePiece> ActionItemPieces() {
-    static const char* const kKinds[] = {"rocks", "elixir", "warp", "poison", "bomb", "health", "gas"};
-    std::vector<SamplePiece> items;
-    for (int16_t kind = 1; kind <= 7; kind++) items.push_back(Marked(kKinds[kind - 1], kind, 0, 4, 0xE0C040, kind));
-    return items;
 }
 
 std::vector<PieceLegend> ActionLegend() {
@@ -139,8 +133,12 @@ const RoomPlan& ActionRoom() {
                              "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
                              "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
                              "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+                             "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+                             "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
                              "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb"}),
         .front = Grid(&front, {"SSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSS",
+                               "S..................................................S",
+                               "S..................................................S",
                                "S..................................................S",
                                "S..................................................S",
                                "S..................................................S",
@@ -158,6 +156,8 @@ const RoomPlan& ActionRoom() {
         .pieceSets = {"Basic Stuff", "Doors & Windows", "Locks", "Weight Marks", "Handbook Machine", "Slot Machine",
                       "Shield Rests"},
         .stamps = Grid(&stamps, {"....................................................",
+                                 "....................................................",
+                                 "....................................................",
                                  "....................................................",
                                  "....................................................",
                                  "....................................................",

@@ -11,12 +11,11 @@
 #include "castle_room_plans.h"
 #include "piece_set_tables.h"
 
-// The room's own sets, and its pieces that belong in the shared sets
-// "Basic Stuff" (hooks, chain, switch, cord) and "Basic Stamps" (the item
-// pieces 1 to 7, whose low byte is their kind).
+// The room's own sets, and its pieces that belong in the shared set "Basic
+// Stuff" (hooks, chain, switch, cord). The item pieces 1 to 7 (their number
+// is their kind) are the first pieces of "Basic Stamps", laid in layer 4.
 std::vector<SamplePieceSet> ActionPieceSets();
 std::vector<SamplePiece> ActionBasicStuffPieces();
-std::vector<SamplePiece> ActionItemPieces();
 // Its pieces' plan characters.
 std::vector<PieceLegend> ActionLegend();
 const RoomPlan& ActionRoom();

@@ -84,7 +84,6 @@ SamplePieceSet BasicStamps() {
         }
     }
     for (const SamplePiece& stamp : GeneratedRoomStamps()) set.pieces.push_back(stamp);
-    for (const SamplePiece& item : ActionItemPieces()) set.pieces.push_back(item);
     return set;
 }
 
