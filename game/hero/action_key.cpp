@@ -1,7 +1,6 @@
 #include "game/hero/action_key.h"
 
 #include <cstdint>
-#include <iterator>
 
 #include "game/core/action_numbers.h"
 #include "game/core/globals.h"

@@ -39,8 +39,8 @@ bool RackTaken(const Rect& cell, const Weapon* held) {
     return false;
 }
 
-// The mount of a wall-hung morning star, and which way a henchman beside
-// the hero turns him.
+// A henchman standing on the hero's bottom line: beside a morning star's
+// mount he decides which way the hero turns.
 struct HenchmanBeside {
     bool found;
     Rect rect;

@@ -33,7 +33,7 @@ TEST_F(ActionRoom, WalkingRightWithTheKeyWorksEachFixtureAndPlaysBackStepForStep
         heroFILE.heroInfo.keys = 1;
         heroFILE.heroInfo.rocks = 10;
     };
-    const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-action-room.ru3replay";
+    const std::string file = DTV_SAMPLE_DATA_DIR "/scenario-action-room.ru3replay";
     std::set<int16_t> seen;
     // Right while he stands or runs; the action key down every other step,
     // but not in the six steps after he was busy, so that he walks on past

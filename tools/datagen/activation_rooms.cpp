@@ -200,11 +200,11 @@ RoomPlan TangledRoots() {
     RoomPlan room = Room("Tangled Roots",
                          Hall({
                              {1, "s.rr...rr....rr.....rr...rr..s"},
-                             {10, "s............................)"},
-                             {11, "s.................g..........)"},
-                             {12, "s.@..........................)"},
+                             {10, "(............................)"},
+                             {11, "(.................g..........)"},
+                             {12, "(.@..........................)"},
                          }),
-                         "", "Water");
+                         "Action Room", "Water");
     room.stamps = Stamps({{1, "..RL...RL....RL.....RL...RL..."}});
     room.ownLegend = {
         {'R', 1548, kMarkers},  // roots that drop leaves and grubs
