@@ -24,7 +24,25 @@ constexpr const char* kRoom = "Action Room";
 constexpr int32_t kColumns = 52;
 constexpr int32_t kLockCell = 11 * kColumns + 15, kPlainDoorCell = 11 * kColumns + 20;
 
-class ActionRoom : public SteppedScenario {};
+// The hero file outlives the game: what the walk uses up (keys, rocks for
+// the slot machine, the lock flag) is given back for the suites after it.
+class ActionRoom : public SteppedScenario {
+protected:
+    void SetUp() override {
+        SteppedScenario::SetUp();
+        keptInfo = heroFILE.heroInfo;
+        keptLockedDoor = heroFILE.lockedDoor;
+    }
+    void TearDown() override {
+        game.Close();
+        heroFILE.heroInfo = keptInfo;
+        heroFILE.lockedDoor = keptLockedDoor;
+        SteppedScenario::TearDown();
+    }
+
+    HeroInfo keptInfo{};
+    uint8_t keptLockedDoor = 0;
+};
 
 TEST_F(ActionRoom, WalkingRightWithTheKeyWorksEachFixtureAndPlaysBackStepForStep) {
     GameHarness::Settings settings;
