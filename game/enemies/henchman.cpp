@@ -5,3 +5,5 @@ void Henchman::Reset() {
     lobBoulders = passFloors = 0;
     henchCounterA = henchCounterB = henchCounterC = henchCounterD = 0;
 }
+
+bool CheckHenchmanPosition(Rect*) { return false; }

@@ -16,3 +16,7 @@ public:
     uint8_t passFloors{};   // "Pass Floors": follows the hero through floors
     int16_t henchCounterA{}, henchCounterB{}, henchCounterC{}, henchCounterD{};
 };
+
+// Whether a henchman stands on the bottom line of the rectangle, and where:
+// no henchman is ever found yet (the henchmen come with their behaviour).
+bool CheckHenchmanPosition(Rect* henchman);

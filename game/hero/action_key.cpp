@@ -16,7 +16,6 @@ namespace {
 Hero& H = HERO;
 
 constexpr int16_t kKeepState = INT16_MIN;
-constexpr int8_t kOrbPower = 3;
 
 // Where a piece case measures the hero's window and place from: the cell's
 // centre, its left or right edge, or (cellWide) the whole cell widened on
@@ -151,7 +150,7 @@ bool GateOpen(Gate gate) {
     switch (gate) {
         case Gate::always: return true;
         case Gate::orbTaking: return !InOrbRoom();
-        case Gate::orbPlacing: return InOrbRoom() && heroFILE.powers[kOrbPower];
+        case Gate::orbPlacing: return InOrbRoom() && heroFILE.powers[HeroFile::kOrbPower];
         case Gate::wallSwitch: return helpSYST.allowUse && !SWITCH.base.on;
     }
     return false;

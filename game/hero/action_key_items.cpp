@@ -8,11 +8,12 @@
 #include "game/core/globals.h"
 #include "game/core/level_name.h"
 #include "game/core/pools.h"
+#include "game/enemies/wall_eyes.h"
 #include "game/hero/action_entry.h"
 #include "game/hero/action_key_cases.h"
-#include "game/hero/action_key_neighbours.h"
 #include "game/hero/action_key_terms.h"
 #include "game/hero/hero_actions.h"
+#include "game/hero/hero_weapons.h"
 #include "game/screens/help_system.h"
 
 namespace {

@@ -14,9 +14,9 @@
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
 #include "game/core/sprite_moves.h"
+#include "game/enemies/wall_eyes.h"
 #include "game/hero/action_entry.h"
 #include "game/hero/action_key_cases.h"
-#include "game/hero/action_key_neighbours.h"
 #include "game/hero/action_key_terms.h"
 #include "game/hero/floor_tests.h"
 #include "game/hero/hero_actions.h"
@@ -27,7 +27,6 @@
 namespace {
 Hero& H = HERO;
 
-constexpr int8_t kShieldPower = 0;
 constexpr int16_t kCogwheelMode = action::cogwheel;
 
 // Day runs from 05:00 to 18:14.
@@ -97,7 +96,7 @@ bool TurnCogwheel() {
 }
 
 bool RaiseShieldPower() {
-    if (!heroFILE.powers[kShieldPower] || H.base.action != act::stand || !helpSYST.allowShield ||
+    if (!heroFILE.powers[HeroFile::kShieldPower] || H.base.action != act::stand || !helpSYST.allowShield ||
         levelEXTRA.airborne)
         return false;
     const Point feet = GetSpriteFloorPoint(&H, 6);

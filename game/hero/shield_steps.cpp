@@ -26,7 +26,6 @@ constexpr uint16_t kShieldOutUpper = 8102, kShieldOutLower = 8358;
 constexpr uint16_t kShieldOutUpper2 = 8103, kShieldOutLower2 = 8359;
 constexpr uint16_t kShieldInUpper = 8104, kShieldInLower = 8360;
 constexpr uint16_t kShieldInUpper2 = 8105, kShieldInLower2 = 8361;
-constexpr int8_t kShieldPower = 0;
 // The steps of the glowing pose after a lightning charge.
 constexpr int16_t kChargedPose = 20;
 // With the shield power the pose lasts this many steps after a press.
@@ -100,7 +99,7 @@ void BeginPose(int8_t step) {
 
 void StepShieldStand() {
     if (!H.heroByte5) return;  // shieldCharged
-    StatusPower(kShieldPower, 1);
+    StatusPower(HeroFile::kShieldPower, 1);
     BeginPose(1);
     H.shortD = kChargedPose;  // actionTimer2
     H.color.red = H.color.green = H.color.blue = 32;

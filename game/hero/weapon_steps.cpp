@@ -34,7 +34,6 @@ namespace {
 Hero& H = HERO;
 
 constexpr int8_t kFeet = 6, kHips = 7;
-constexpr int8_t kOrbPower = 3;
 constexpr int16_t kHangingStep = 16, kCrossbowHangingStep = 4;
 constexpr uint16_t kRackRight = 1306, kRackLeft = 1307, kRememberedRack = 1564;
 constexpr int32_t kPocketOrbScale = 0x4000;
@@ -251,13 +250,13 @@ void StepGetWeapon() {
 // blows up in it.
 bool PocketObject(SpriteVT& object) {
     if (object.base.action == action::orb) {
-        if (heroFILE.power[kOrbPower]) {
+        if (heroFILE.powers[HeroFile::kOrbPower]) {
             Move(2);
             HeroExplode();
             statusBAR.explosionFlash = kBlastFlash;
             return false;
         }
-        StatusPower(kOrbPower, 1);
+        StatusPower(HeroFile::kOrbPower, 1);
         StoreOrb();
     }
     HeroSound(&yeahSND);
@@ -274,7 +273,7 @@ bool PocketObject(SpriteVT& object) {
 // The orb comes out of the pocket, a quarter of its size, into the hand.
 void OrbOutOfPocket() {
     ORB.Reset();
-    StatusPower(kOrbPower, 0);
+    StatusPower(HeroFile::kOrbPower, 0);
     StartAction(ORB, action::orb, 0);
     RefitCentred(ORB);
     const Point centre = CentreOf(H.base.rect);

@@ -110,6 +110,7 @@ public:
     // The powers held, nonzero when held: 0 the shield power, 3 an orb
     // carried in the pocket. Kept for the game only until the hero's own
     // file stores them.
+    static constexpr int8_t kShieldPower = 0, kOrbPower = 3;
     uint8_t powers[4]{};
     // The shield power has been raised in this game.
     uint8_t shieldUsed{};
@@ -143,12 +144,10 @@ public:
     // room; any other n stores nothing.
     void SetQuestOrbLocation(ConstStringPtr file, ConstStringPtr room, int8_t n);
     void SetExtraOrbLocation(ConstStringPtr file, ConstStringPtr room, int8_t n);
-    // The hand and the pocket: a weapon is in the hero's hand, the weapon
-    // kept in the status bar's slot (its action, 0 none), and the powers 0
-    // to 3 the bar shows (0 the shield, 3 an orb in the pocket).
+    // The hand: a weapon is in the hero's hand, and the weapon kept in the
+    // status bar's slot (its action, 0 none).
     uint8_t weaponInHand{};
     int16_t storedWeapon{};
-    uint8_t power[4]{};
     // The laboratory tube the hero took (-1 none), the custom level set
     // chosen for each of the four tubes and its trophy by skill and tube.
     int8_t customSlot = -1;

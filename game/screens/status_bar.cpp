@@ -60,7 +60,7 @@ void DisplayGas() {}
 void StatusArmor(int8_t, uint8_t, uint8_t) {}
 
 void StatusPower(int8_t power, uint8_t on) {
-    if (power >= 0 && power < 4) heroFILE.power[power] = on;
+    if (power >= 0 && power < 4) heroFILE.powers[power] = on;
 }
 
 void StatusWeapon(uint8_t store, int16_t kind) {

@@ -36,7 +36,7 @@ TEST_F(OrbSteps, AnOrbIsLiftedPocketedAndSetOnTheSecondPedestalOfAnteRoomII) {
     EXPECT_EQ(HERO.base.action, act::turnforw);
     EXPECT_EQ(ORB.base.on, 0);
     EXPECT_EQ(HERO.attached, nullptr);
-    EXPECT_EQ(heroFILE.power[3], 1) << "an orb in the pocket";
+    EXPECT_EQ(heroFILE.powers[3], 1) << "an orb in the pocket";
     EXPECT_EQ(File(HeroFile::kCarriedOrbSlot), "RU3 Levels");
     EXPECT_EQ(Room(HeroFile::kCarriedOrbSlot), "Orb Vault");
 
@@ -49,7 +49,7 @@ TEST_F(OrbSteps, AnOrbIsLiftedPocketedAndSetOnTheSecondPedestalOfAnteRoomII) {
     Until({act::putaway});
     ASSERT_EQ(HERO.base.action, act::orbget);
     EXPECT_EQ(ORB.base.on, 1);
-    EXPECT_EQ(heroFILE.power[3], 0);
+    EXPECT_EQ(heroFILE.powers[3], 0);
     Until({act::orbget});
     EXPECT_EQ(HERO.base.action, act::turnback);
     EXPECT_EQ(Piece(stand), 8096);

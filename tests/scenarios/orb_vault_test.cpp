@@ -71,7 +71,7 @@ TEST_F(OrbVault, TheOrbAndTheMorningStarAreTakenAndPlayBackStepByStep) {
         }, settings);
         ASSERT_EQ(recorded.size(), 90u);
         EXPECT_EQ(left, c.emptied);
-        EXPECT_EQ(heroFILE.power[3], c.orbInPocket);
+        EXPECT_EQ(heroFILE.powers[3], c.orbInPocket);
         ForgetOrbs();
         const std::vector<StepHashes> played = game.Play(file, settings);
         EXPECT_TRUE(PlaysAsRecorded(recorded, played));
