@@ -15,6 +15,7 @@
 #include "game/hero/hero_sound.h"
 #include "game/hero/hero_standing.h"
 #include "game/hero/player_input.h"
+#include "game/herofile/hero_file.h"
 #include "game/objects/belts.h"
 #include "game/screens/status_bar.h"
 

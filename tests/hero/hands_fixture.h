@@ -62,7 +62,7 @@ protected:
         heroFILE.heroInfo = HeroInfo{};
         heroFILE.weaponInHand = heroFILE.weaponSwap = heroFILE.aimBack = heroFILE.replay = 0;
         heroFILE.storedWeapon = 0;
-        for (uint8_t& p : heroFILE.power) p = 0;
+        for (uint8_t& p : heroFILE.powers) p = 0;
         for (HeroFile::OrbLocation& orb : heroFILE.orbs) orb = HeroFile::OrbLocation{};
     }
     static void SetRoom(const char* name) { CToPStr(name, levelNAME); }

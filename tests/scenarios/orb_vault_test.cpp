@@ -38,7 +38,7 @@ protected:
     // The pocket and the orbs' record emptied, so that a game starts with
     // the orb on its stand (an orb taken from a room shows its stand empty).
     static void ForgetOrbs() {
-        for (uint8_t& power : heroFILE.power) power = 0;
+        for (uint8_t& power : heroFILE.powers) power = 0;
         for (HeroFile::OrbLocation& orb : heroFILE.orbs) orb = HeroFile::OrbLocation{};
         heroFILE.weaponInHand = 0;
     }
