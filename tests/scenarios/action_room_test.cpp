@@ -76,12 +76,13 @@ TEST_F(ActionRoom, WalkingRightWithTheKeyWorksEachFixtureAndPlaysBackStepForStep
         },
         settings);
     ASSERT_EQ(recorded.size(), 400u);
-    for (int16_t action : {act::pullchain, act::pullswitch, act::reachpocket, act::opendoor, act::pickup})
+    for (int16_t action :
+         {act::pullchain, act::pullswitch, act::reachpocket, act::opendoor, act::pickup, act::shieldget})
         EXPECT_TRUE(seen.count(action)) << "never in action " << action;
     EXPECT_EQ(lockPiece, 0) << "the lock is opened with the key";
-    EXPECT_EQ(keys, 0);
+    EXPECT_EQ(keys, 2) << "his one key opens the lock, the hooks beyond it give two";
     EXPECT_EQ(doorPiece, 0) << "the plain door stands open";
-    EXPECT_EQ(lastAction, act::pickup) << "he stoops for the rocks last";
+    EXPECT_EQ(lastAction, act::shieldstand) << "he ends with the shield taken from its rest";
 
     const std::vector<StepHashes> played = game.Play(file, settings);
     ASSERT_TRUE(PlaysAsRecorded(recorded, played));

@@ -31,6 +31,7 @@
 #include "game/core/view_rects.h"
 #include "game/core/work_pixmaps.h"
 #include "game/levels/back_procedures.h"
+#include "game/screens/preferences.h"
 #include "game/view/shadow_mode.h"
 #include "platform/toolkit/window_screen.h"
 #include "support/pixel_hash.h"
@@ -42,6 +43,9 @@ protected:
     static std::string DataPath(const std::string& name) { return std::string(DTV_SAMPLE_DATA_DIR) + "/" + name; }
 
     void SetUp() override {
+        // The game reads its preferences at start-up; the views draw as they
+        // stand by default.
+        PREFS.Defaults();
         InitPixMaps();
         APPL.buildDepth = 16;
         PlatformSetDialogsHeadless(true);

@@ -111,7 +111,7 @@ TEST_F(ObjectDrawing, TheShadowPassIsOffWithoutSpriteShadowsAndInInvaders) {
         EXPECT_EQ(shadowMode, 0);
     }
     levelEXTRA.levelFlag1 = 0;
-    PREFS = Preferences();
+    PREFS.Defaults();
 }
 
 TEST_F(ObjectDrawing, FreeSpritesTurnHalfTheirLastTurnAheadBetweenSteps) {

@@ -65,7 +65,7 @@ protected:
     void TearDown() override {
         for (FreeSprite* sprite : {&ROPE[0], &swingBLADE, &CATAPULT, &cataBOWL, &CHAND}) *sprite = FreeSprite();
         LIFT[0].base.on = WINCH.base.on = CLOUD[0].base.on = 0;
-        PREFS = Preferences();
+        PREFS.Defaults();
         fpsInterpolate = 0;
         shadowMode = 0;
         cos360 = sin360 = nullptr;
@@ -122,9 +122,9 @@ TEST_F(PlacedObjects, GoldenFramesSmoothAndSharpOnBothKindsOfFrameWithAndWithout
         uint32_t hash;
     };
     const Case cases[] = {
-        {0, 0, false, 2185501875u}, {0, 1, false, 1352564201u}, {1, 0, false, 1109996039u},
-        {1, 1, false, 2358643547u}, {0, 0, true, 2166205214u},  {0, 1, true, 209762891u},
-        {1, 0, true, 1135918366u},  {1, 1, true, 1465467481u},
+        {0, 0, false, 1475665911u}, {0, 1, false, 3338867781u}, {1, 0, false, 636983691u},
+        {1, 1, false, 3451364159u}, {0, 0, true, 3814123994u},  {0, 1, true, 132384015u},
+        {1, 0, true, 2783837146u},  {1, 1, true, 583462053u},
     };
     for (const Case& c : cases) {
         PREFS.smoothScaling = c.smooth;

@@ -12,6 +12,7 @@
 #include "engine/pixels/graphics_hooks.h"
 #include "engine/pixels/pixmap_registry.h"
 #include "game/core/colour_math_tables.h"
+#include "game/screens/preferences.h"
 #include "support/pixel_hash.h"
 
 // The tables filled and made the game's cos360 and sin360.
@@ -29,6 +30,9 @@ protected:
     static constexpr int16_t kSize = 64;
 
     void SetUp() override {
+        // The game reads its preferences at start-up; the views draw as they
+        // stand by default.
+        PREFS.Defaults();
         InitPixMaps();
         UseTrigTables(cosTable, sinTable);
         const Rect bounds = QuickRect(0, 0, kSize, kSize);

@@ -67,7 +67,7 @@ TEST_F(RoomGallery, Enemies) {
     slime.facing = -1;
     slime.byte12 = 1;
     Place(HENCH[0], 84, 2, 600, 376).base.sheet = enemyPMAP;
-    Gallery("enemies", 380547995u, 2631741599u);
+    Gallery("enemies", 122462186u, 1896893534u);
 }
 
 TEST_F(RoomGallery, BossesDoorsAndBarrier) {
@@ -84,7 +84,7 @@ TEST_F(RoomGallery, BossesDoorsAndBarrier) {
     SpriteVT& barrier = Place(BARRIER, 0, 0, 560, 336);
     barrier.base.step = 12;  // half bright
     barrier.base.rect = QuickRect2(560, 336, 8, 80);
-    Gallery("bosses", 1451906884u, 1345107213u);
+    Gallery("bosses", 3749493920u, 843560849u);
 }
 
 TEST_F(RoomGallery, ProjectilesGlowsAndSparks) {
@@ -113,7 +113,7 @@ TEST_F(RoomGallery, ProjectilesGlowsAndSparks) {
         spark.vPos = (120 + 3 * i) << 8;
         spark.color = QuickRGBA16(31, uint16_t(i % 32), 0, uint16_t(i % 2 ? 32 : 16));
     }
-    Gallery("projectiles", 828795137u, 1761645831u);
+    Gallery("projectiles", 1133969877u, 3657234091u);
     trainMARK.base.on = exitMARK.base.on = 0;
 }
 
@@ -147,7 +147,7 @@ TEST_F(RoomGallery, TrapsAndLifts) {
     Place(SPEC[5], 253, 1, 440, 40).byteJ = 1;
     Place(SPEC[6], 240, 1, 470, 40).byteJ = 2;
     Place(SPEC[7], 322, 0, 520, 40);
-    Gallery("traps", 42089213u, 4076602249u);
+    Gallery("traps", 4237980198u, 606471881u);
     SLAVES.shown = 0;
 }
 
@@ -180,7 +180,7 @@ TEST_F(RoomGallery, Extras) {
     shine.byteJ = 3;
     shine.level = 10;
     Place(FLY[0], 267, 1, 600, 200);
-    Gallery("extras", 389043984u, 389043984u);
+    Gallery("extras", 3088326420u, 3088326420u);
     EXPECT_EQ(SPEC[0].color.alpha, 10) << "the orb shine keeps the alpha it was drawn with";
 }
 
@@ -210,7 +210,7 @@ TEST_F(RoomGallery, TreasureItemsAndSwitch) {
     SpriteVT& glow = Place(EXTRA[3], 304, 0, 520, 300);
     glow.level = 20;
     glow.color16 = 0x7FFF & 0x3DEF;
-    Gallery("items", 3454860769u, 2088108512u);
+    Gallery("items", 3865290927u, 4264865191u);
     EXPECT_EQ(ITEM[0].base.drawRect.top, 390) << "the bob offset is taken off again";
 }
 
@@ -240,7 +240,7 @@ TEST_F(RoomGallery, BouldersWeaponsAndLasers) {
         weapon.weapByte3 = weapons[i].front;
     }
     topWEAP = &WEAP[3];
-    Gallery("weapons", 287405946u, 1670929260u);
+    Gallery("weapons", 3522283558u, 1550314412u);
     topWEAP = nullptr;
 }
 

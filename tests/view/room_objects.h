@@ -71,7 +71,7 @@ protected:
     void TearDown() override {
         ClearSprites(0);
         for (uint16_t** table : {&stoneTABLE, &fireTABLE, &medusaTABLE, &shadTABLE}) *table = nullptr;
-        PREFS = Preferences();
+        PREFS.Defaults();
         fpsInterpolate = 0;
         for (PixMapHandle* map : {&enemyPMAP, &otherPMAP, &specPMAP, &skyStuffPMAP, &bknightPMAP, &heroPMAP,
                                   &backPMAP, &savePMAP})
