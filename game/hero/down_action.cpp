@@ -20,13 +20,6 @@ constexpr uint16_t kTopsLeft[] = {2937, 2940, 8356, 8100};
 constexpr uint16_t kRungHeadUnder = 3198, kRungHeadLeft = 3199;
 constexpr uint16_t kHatch = 17815;
 
-template <size_t N>
-bool OneOf(uint16_t piece, const uint16_t (&pieces)[N]) {
-    for (uint16_t p : pieces)
-        if (p == piece) return true;
-    return false;
-}
-
 int16_t Cx() { return CentreH(H.base.rect); }
 int16_t Bottom() { return H.base.rect.bottom; }
 bool LaddersAllowed() { return helpSYST.allowLadders && H.HasWeapon(0) == nullptr; }

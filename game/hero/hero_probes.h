@@ -3,6 +3,7 @@
 // a window around it, and recentring him on a point with his parts.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/types.h"
@@ -39,3 +40,11 @@ void EnterOpening(Hero& hero, int16_t leftCode, int16_t rightCode, int16_t rise,
 // frame's size centred on (h, v); the enabled parts follow the centre
 // horizontally, and vertically too when asked.
 void RecentreHero(SpriteClass& hero, int16_t h, int16_t v, bool partsBothWays);
+
+// Whether the piece is one of the listed pieces.
+template <size_t N>
+bool OneOf(uint16_t piece, const uint16_t (&pieces)[N]) {
+    for (uint16_t p : pieces)
+        if (p == piece) return true;
+    return false;
+}

@@ -24,13 +24,6 @@ constexpr uint16_t kGreasedPieces[] = {24, 280, 536};
 constexpr uint16_t kBarLeftEnds[] = {2068, 2071, 2580}, kBarRightEnds[] = {2070, 2073, 2582};
 constexpr int16_t kBarInset = 12;
 
-template <size_t N>
-bool OneOf(uint16_t piece, const uint16_t (&pieces)[N]) {
-    for (uint16_t p : pieces)
-        if (p == piece) return true;
-    return false;
-}
-
 bool InsideLevel(const Rect& r) {
     const Rect& level = mainLEVEL.levelRect;
     return r.top < level.bottom && r.bottom > level.top && r.left < level.right && r.right > level.left;

@@ -37,13 +37,6 @@ constexpr uint16_t kLadderFeetLeft[] = {3193, 3196, 3449, 3452, 3705, 3708, 3199
 constexpr uint16_t kRungLadderFeetLeft[] = {3199, 3455, 3711};
 constexpr uint16_t kHatchFoot = 17893;
 
-template <size_t N>
-bool OneOf(uint16_t piece, const uint16_t (&pieces)[N]) {
-    for (uint16_t p : pieces)
-        if (p == piece) return true;
-    return false;
-}
-
 int16_t Cx() { return CentreH(H.base.rect); }
 int16_t Cy() { return CentreV(H.base.rect); }
 int16_t Bottom() { return H.base.rect.bottom; }
