@@ -256,8 +256,10 @@ void VideoStream::Dispose() {
         ogg_stream_clear(&vorbisStream);
         vorbis_block_clear(&vorbisBlock);
         vorbis_dsp_clear(&vorbisDsp);
-        vorbis_info_clear(&vorbisInfo);
     }
+    // A film without sound keeps the initialised, empty sound record, which
+    // holds memory of its own too.
+    vorbis_info_clear(&vorbisInfo);
     ogg_sync_clear(&sync);
     std::fclose(file);
     file = nullptr;

@@ -1,6 +1,7 @@
 #include "title_scene.h"
 
 #include <filesystem>
+#include <iterator>
 #include <vector>
 
 #include "engine/pixels/png_images.h"
@@ -113,10 +114,10 @@ void WriteTitleScene(const std::string& dataFolder, std::string* problems) {
     written &= SaveCanvas(title, PicturePath(dataFolder, kTitle));
     written &= SaveAlphaOf(title, PicturePath(dataFolder, std::string(kTitle) + " (alpha)"));
     if (!written) *problems += "the title pictures could not be written\n";
-    int32_t serial = 3000;
-    for (const char* sound : kSounds)
-        if (!WriteSoundTone(dataFolder, sound, 180.0f + 40.0f * float(serial - 3000), serial++))
-            *problems += std::string("cannot write the sound ") + sound + "\n";
+    // Each sound a tone of its own, 40 Hz above the one before.
+    for (int32_t i = 0; i < int32_t(std::size(kSounds)); i++)
+        if (!WriteSoundTone(dataFolder, kSounds[i], 180.0f + 40.0f * float(i), 3000 + i))
+            *problems += std::string("cannot write the sound ") + kSounds[i] + "\n";
 }
 
 void CheckTitleScene(const std::string& dataFolder, std::string* problems) {
