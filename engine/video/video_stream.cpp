@@ -163,6 +163,12 @@ bool VideoStream::StartDecoders(OSErr* error) {
             *error = kFilmHeadersDamaged;
             return false;
         }
+        if (theoraInfo.frame_width > kLargestFilmWidth || theoraInfo.frame_height > kLargestFilmHeight) {
+            std::fprintf(stderr, "Theora pictures of %ux%u are larger than the screen and are not supported.\n",
+                         theoraInfo.frame_width, theoraInfo.frame_height);
+            *error = kFilmHeadersDamaged;
+            return false;
+        }
         theoraDecoder = th_decode_alloc(&theoraInfo, theoraSetup);
         if (!theoraDecoder) {
             std::fprintf(stderr, "Error parsing Theora stream headers; corrupt stream?\n");

@@ -35,6 +35,11 @@ constexpr int32_t kVideoEnded = int32_t(0x80000040);
 constexpr OSErr kFilmHeadersCutShort = -39;  // the file ends inside the headers
 constexpr OSErr kFilmHeadersDamaged = -50;   // headers the decoders refuse, or a form not supported
 
+// The largest film frame decoded: the game's screen. A larger one would cost
+// time and memory out of all measure for a picture the screen clips away.
+constexpr uint32_t kLargestFilmWidth = 640;
+constexpr uint32_t kLargestFilmHeight = 480;
+
 // The read-ahead that reads the whole film at the first delivering call.
 constexpr uint32_t kReadWholeFilm = 0xFFFFFFFF;
 

@@ -141,6 +141,13 @@ TEST(VideoStream, RefusesFilmsItCannotPlayAndTheProgramGoesOn) {
     // The pictures' comment and setup headers are on the third page; their
     // first packet is marked as no header.
     const TemporaryFilm damagedHeader(WithPageChanged(good, 2, [](ogg_page* page) { page->body[0] = 0x01; }));
+    // The pictures' first header, on the first page, says the frame is 256
+    // blocks (4,096 pixels) wide.
+    const TemporaryFilm hugeFrame(WithPageChanged(good, 0, [](ogg_page* page) {
+        ASSERT_EQ(page->body[0], 0x80);
+        page->body[10] = 0x01;
+        page->body[11] = 0x00;
+    }));
     struct Case {
         std::string path;
         OSErr error;
@@ -149,6 +156,8 @@ TEST(VideoStream, RefusesFilmsItCannotPlayAndTheProgramGoesOn) {
     const Case cases[] = {
         {cutInHeaders.path, kFilmHeadersCutShort, "End of file while searching for codec headers.\n"},
         {damagedHeader.path, kFilmHeadersDamaged, "Error parsing Theora stream headers; corrupt stream?\n"},
+        {hugeFrame.path, kFilmHeadersDamaged,
+         "Theora pictures of 4096x240 are larger than the screen and are not supported.\n"},
         {FixtureFilm("Stereo 48000.ogg"), kFilmHeadersDamaged,
          "Vorbis sound of 2 channels at 48000 Hz is not supported.\n"},
         {FixtureFilm("Three Channels.ogg"), kFilmHeadersDamaged,
