@@ -24,3 +24,6 @@ bool NewMutant(int16_t h, int16_t v, int8_t generator, int16_t type, uint8_t onF
     mutant->Activate();
     return true;
 }
+
+void MoveMutants() {}
+void AnimateMutants() {}

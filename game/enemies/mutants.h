@@ -11,3 +11,7 @@
 // False, with mutantNum -1, when the pool is full. For now the mutant
 // stands in its first frame; its walking comes with the mutants' own steps.
 bool NewMutant(int16_t h, int16_t v, int8_t generator, int16_t type, uint8_t onFloor);
+
+// The mutants' movement and animation steps.
+void MoveMutants();
+void AnimateMutants();
