@@ -1,7 +1,9 @@
 #include "game/enemies/family_stand_ins.h"
 
 #include "game/core/action_numbers.h"
+#include "game/core/effect_spawning.h"
 #include "game/core/pools.h"
+#include "game/core/sprite_moves.h"
 #include "game/enemies/enemy_off.h"
 #include "game/objects/extras_passes.h"
 #include "game/objects/shatter.h"
@@ -35,3 +37,9 @@ void PestShatter(SpriteVT& pest) {
 }
 void ResetGargoyle() {}
 void ResetBigBird() {}
+void AcidPuddle(SpriteVT& drop) {
+    StartAction(drop, action::acidpuddle);
+    RefitStanding(drop);
+    OffsetSprite_VT(drop, 0, 8);
+    drop.shortG = 45;  // count: its life
+}

@@ -37,6 +37,9 @@ void PestShatter(SpriteVT& pest);
 // The gargoyle and the big bird put back at their starts: nothing yet.
 void ResetGargoyle();
 void ResetBigBird();
+// An acid drop landed: it becomes a puddle 8 pixels into the floor that
+// lives 45 steps.
+void AcidPuddle(SpriteVT& drop);
 // One animation step of the wall eye EYE[eyeNum].
 void AnimateEye(SpriteVT& eye);
 // One animation step of the spike trap TRAP[trapNum].

@@ -104,8 +104,8 @@ void ReleaseRock(SpriteVT& m, int16_t angle) {
     rock->Reset();
     StartAction(*rock, action::rock, 0);
     CentreWithParts(*rock, int16_t(c.h + m.facing * ahead), int16_t(c.v - 8));
-    rock->longK = angle;   // angle
-    rock->long1 = kRockSpeed;  // flightSpeed
+    rock->longK = angle;       // angle
+    rock->byteV = kRockSpeed;  // flightSpeed
     const Point r = RectCentre(rock->base.rect);
     rock->posH = int32_t(r.h) * 256;
     rock->posV = int32_t(r.v) * 256;
