@@ -124,8 +124,7 @@ void SparkFromPuddle(SpriteVT& puddle) {
 
 void NextFrame(SpriteVT& s) { s.base.step = int8_t(s.base.step < 3 ? s.base.step + 1 : 0); }
 
-// Fireballs, eye fire and puddles take a frame every second step; a
-// puddle's life runs out, fading over its last 31 steps.
+// Fireballs, eye fire and puddles take a frame every second step.
 void PacedFrames(SpriteVT& s) {
     if (s.shortB > 0) {  // timer2
         s.shortB--;
@@ -134,13 +133,16 @@ void PacedFrames(SpriteVT& s) {
     NextFrame(s);
     if (s.base.action == action::fireball) s.byteQ = !s.byteQ;  // toggle
     s.shortB = 1;
-    if (s.base.action != action::acidpuddle) return;
-    RefitStanding(s);
-    if (s.shortG > 0) {
-        s.shortG--;
-        if (s.shortG <= kPuddleFadeFrom) s.color.alpha = int8_t(s.shortG);
+}
+
+// A puddle's life runs out a step at a time, fading over its last 31 steps.
+void AgePuddle(SpriteVT& puddle) {
+    RefitStanding(puddle);
+    if (puddle.shortG > 0) {  // count
+        puddle.shortG--;
+        if (puddle.shortG <= kPuddleFadeFrom) puddle.color.alpha = int8_t(puddle.shortG);
     }
-    if (s.shortG == 0) SwitchOff(s);
+    if (puddle.shortG == 0) SwitchOff(puddle);
 }
 
 void MoveFireObject(SpriteVT& s) {
@@ -159,8 +161,11 @@ void MoveFireObject(SpriteVT& s) {
     if (!s.base.on) return;
     switch (s.base.action) {
         case action::fireball:
-        case action::eyefire:
-        case action::acidpuddle: PacedFrames(s); break;
+        case action::eyefire: PacedFrames(s); break;
+        case action::acidpuddle:
+            PacedFrames(s);
+            AgePuddle(s);
+            break;
         case action::rock:
         case action::splash: break;
         default: NextFrame(s); break;
