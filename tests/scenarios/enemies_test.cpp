@@ -1,7 +1,8 @@
 // Mutants in play: in "Airborne" parachutists sink fast until their
 // parachutes open, then slowly, land and walk, each drop counted off the
 // wave; in "Crypt" the generator at the left edge sends walkers in, who turn
-// at the walls. Recorded games of both rooms play back with equal hashes.
+// at the walls; at night the Belfry's storm clouds sink into view. Recorded
+// games of these rooms play back with equal hashes.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -85,10 +86,24 @@ TEST_F(Mutants, TheEdgeGeneratorOfTheCryptSendsWalkersInWhoTurnAtTheWalls) {
     game.Close();
 }
 
+TEST_F(Mutants, AtNightTheBelfrysCloudsSinkIntoViewAndTurnOpaque) {
+    settings.time = Time{22, 0, 0};
+    game.OpenLevel("Belfry", settings);
+    ASSERT_TRUE(CLOUD[1].base.on);
+    for (int step = 0; step < 120; step++) game.Step(0);
+    for (uint32_t slot = 0; slot < CLOUD.Size(); slot++) {
+        SCOPED_TRACE(slot);
+        EXPECT_EQ(CLOUD[slot].color.alpha, 32);
+        EXPECT_EQ(CLOUD[slot].base.rect.top, mainLEVEL.levelRect.top) << "lowered to the room's top";
+    }
+    game.Close();
+}
+
 TEST_F(Mutants, RecordedGamesWithMutantsPlayBackWithTheSameHashes) {
     const std::string file(DTV_SAMPLE_DATA_DIR "/scenario-mutants.ru3replay");
-    for (const char* room : {"Airborne", "Crypt"}) {
+    for (const char* room : {"Airborne", "Crypt", "Belfry"}) {
         SCOPED_TRACE(room);
+        settings.time = Time{22, 0, 0};
         const auto walk = [](int step) { return ScriptedStep{step < 120 ? kStepRight : kStepLeft, 0}; };
         const std::vector<StepHashes> recorded = game.Record(file, room, 240, walk, settings);
         ASSERT_EQ(recorded.size(), 240u);

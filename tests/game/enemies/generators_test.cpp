@@ -150,7 +150,9 @@ TEST_F(Generators, ABottleGeneratorTriesEveryStepAtItsOddsWithItsCountdownAtZero
     while (LivePests() == 0 && tries < 100) {
         CheckGenerators();
         tries++;
-        if (LivePests() == 0) EXPECT_EQ(g.timer, 0);
+        if (LivePests() == 0) {
+            EXPECT_EQ(g.timer, 0);
+        }
     }
     EXPECT_EQ(size_t(tries), log.size()) << "one draw a try";
     EXPECT_EQ(g.timer, 50);
@@ -179,9 +181,9 @@ TEST_F(Generators, TheParachuteDelayShrinksWithSpeedAndAtFullSpeedTakesNoDraw) {
 TEST_F(Generators, AParachuteAreaNarrowerThanAParachuteStillDrawsAndDropsAtItsLeft) {
     struct Case {
         int16_t width;
-        size_t draws;  // the offset's, then the delay's
+        size_t draws;  // the offset's, the parachute's opening delay, the countdown's
     };
-    for (const Case c : {Case{32, 1}, Case{20, 2}, Case{96, 2}}) {
+    for (const Case c : {Case{32, 2}, Case{20, 3}, Case{96, 3}}) {
         SCOPED_TRACE(c.width);
         MUTANT[7].base.on = 0;
         Generator& g = Gen(0, gt::kParachuteMutant, 300, 100);
@@ -192,8 +194,9 @@ TEST_F(Generators, AParachuteAreaNarrowerThanAParachuteStillDrawsAndDropsAtItsLe
         EXPECT_EQ(log.size(), c.draws);
         ASSERT_TRUE(MUTANT[7].base.on);
         const int16_t centre = int16_t((MUTANT[7].base.rect.left + MUTANT[7].base.rect.right) / 2);
-        if (c.width <= 32) EXPECT_EQ(centre, 216);
-        else {
+        if (c.width <= 32) {
+            EXPECT_EQ(centre, 216);
+        } else {
             EXPECT_GE(centre, 216);
             EXPECT_LT(centre, 216 + 64);
         }

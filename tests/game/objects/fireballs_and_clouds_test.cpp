@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "game/core/effect_spawning.h"
 #include "game/core/game_state.h"
 #include "game/core/level_extra.h"
 #include "game/core/view_rects.h"
