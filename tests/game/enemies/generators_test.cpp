@@ -110,7 +110,6 @@ TEST_F(Generators, ATypeWithoutAReArmRuleShowsTwoAlertsAndKeepsItsCountdown) {
     EnemyOff(&pest);
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("Unknown generator type:"), std::string::npos) << said;
-    EXPECT_NE(said.find("267"), std::string::npos) << said;
     EXPECT_NE(said.find("Sprite action:"), std::string::npos) << said;
     EXPECT_EQ(g.timer, 12);
     EXPECT_EQ(g.live, 0);

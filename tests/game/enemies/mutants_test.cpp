@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "engine/core/application.h"
 #include "game/core/lookup_tables.h"
 #include "game/enemies/enemies_in_play.h"
 #include "game/enemies/mutants.h"
@@ -21,13 +22,21 @@ protected:
         for (uint32_t i = 0; i < FIRE.Size(); i++) FIRE[i].Reset(), FIRE[i].base.on = 0;
         HERO.Reset();
         HERO.base.rect = Rect{400, 600, 448, 620};
+        // The throw's frame changes go through the frame registry.
+        savedList = APPL.frameList, savedCount = APPL.curFrameCount;
+        APPL.frameList = frameLIST;
+        APPL.curFrameCount = &arrays;
     }
     void TearDown() override {
+        APPL.frameList = savedList, APPL.curFrameCount = savedCount;
         bombMutantTABLE = nullptr;
         HERO.Reset();
         EnemiesInPlay::TearDown();
     }
     uint16_t bombTable[2] = {};
+    int16_t arrays = kFrameArrayCount;
+    Frame** savedList = nullptr;
+    int16_t* savedCount = nullptr;
 };
 
 TEST_F(MutantsInPlay, AGeneratorAtALevelSideFacesItsWalkersInward) {

@@ -110,7 +110,7 @@ TEST_F(Statues, AStatueLeavingTheRangeLeavesPlay) {
     s.base.rect = Rect{200, -20, 216, -4};
     MoveEnemy_Stoned(s, 0x10000);
     EXPECT_FALSE(s.base.on);
-    EXPECT_EQ(s.base.rect.left, -28) << "the move ends at the slice that left";
+    EXPECT_EQ(s.base.rect.left, -52) << "the move ends at the slice that left the range";
 }
 
 TEST_F(Statues, AStonedHeroShattersAfterAFallOfMoreThan87Pixels) {

@@ -146,9 +146,9 @@ TEST_F(FireAndClouds, AGroundStrikeWaitsForNightItsDelayAndAFloorAtTheBoltsEnd) 
     MoveClouds();
     ASSERT_TRUE(c.byteQ);
     EXPECT_GE(c.shortB, 67) << "a new delay";
+    EXPECT_EQ(c.base.step, 1) << "the bolt shows in the step it strikes";
     std::vector<int> frames;
     for (int i = 0; i < 10 && c.byteQ; i++) MoveClouds(), frames.push_back(c.base.step);
-    EXPECT_EQ(c.base.step, 1) << "the bolt shows in the step it strikes";
     EXPECT_EQ(frames, (std::vector<int>{2, 1, 2, 2, 0}));
 }
 
