@@ -94,4 +94,6 @@ public:
     // The big bird's waiting: set once in a room, kept over its restarts.
     uint8_t bigBirdTimersSet{};
     int16_t bigBirdDelay{}, bigBirdCountdown{};
+    // Steps before the storm clouds drift or fade again, shared by both.
+    uint8_t cloudTick{};
 };

@@ -2,9 +2,9 @@
 // whose objects are not built yet: each does nothing (NewBroom makes no broom
 // and leaves broomNum at -1; CheckBeltRoll finds no belt; ActivateMoths starts
 // no moths). Their own code
-// replaces them: bombs, fireballs, storm clouds, spells, poured water,
-// torches, crushed platforms in water, mugs, brooms and belts, the
-// pounders' fall and rise, and the storm clouds' lightning.
+// replaces them: bombs, spells, poured water,
+// torches, crushed platforms in water, mugs, brooms and belts, and the
+// pounders' fall and rise.
 #pragma once
 
 #include <cstdint>
@@ -13,8 +13,6 @@ class SpriteBaseVT;
 class SpriteVT;
 
 void AnimateBombs();
-void MoveFireballs();
-void MoveClouds();
 void AnimateSpells();
 void MoveSpells();
 void AnimateWater();
@@ -31,5 +29,3 @@ int8_t CheckBeltRoll(SpriteBaseVT* sprite, uint8_t move);
 void ActivateMoths(int32_t cell, uint16_t piece, int16_t x, int16_t y);
 // Runs `steps` movement steps of the pounder TRAP[trapNum].
 void MovePounder(int16_t steps);
-// The storm cloud's wait before its next lightning.
-void SetCloudDelay(SpriteVT* cloud);

@@ -4,6 +4,7 @@
 #include "activation_rooms.h"
 #include "cellar_room.h"
 #include "climbing_rooms.h"
+#include "enemy_rooms.h"
 #include "furnished_rooms.h"
 #include "generated_rooms.h"
 #include "hazard_room.h"
@@ -210,6 +211,6 @@ const std::vector<RoomPlan>& CastleRoomPlans() {
                                                 FloodedCellar(), Workshop(), MachineHall(), Belfry(),
                                                 WrapCourt(),     Laboratory(), Dungeon(),     Menagerie(),
                                                 Armoury(),       Crypt(),      Barracks(),    WaterRoom(),
-                                                TangledRoots()};
+                                                TangledRoots(),  Airborne()};
     return plans;
 }

@@ -1,0 +1,45 @@
+#include "game/enemies/family_stand_ins.h"
+
+#include "game/core/action_numbers.h"
+#include "game/core/effect_spawning.h"
+#include "game/core/pools.h"
+#include "game/core/sprite_moves.h"
+#include "game/enemies/enemy_off.h"
+#include "game/objects/extras_passes.h"
+#include "game/objects/shatter.h"
+
+void MoveBosses() {}
+void MoveCrows() {}
+void MoveGuards() {}
+void MovePests() {}
+void MoveHenchmen() {}
+void MoveBoulders() {}
+void MoveBuckets() {}
+void MoveBrooms() { MoveExtrasBySpeed(); }
+void MoveEyes() {}
+void AnimateGuards() {}
+void AnimateHenchmen() {}
+void AnimatePests() {}
+void AnimateCrows() {}
+void AnimateVultures() {}
+void AnimateEye(SpriteVT&) {}
+void AnimateSpikes(SpriteVT&) {}
+bool NewGuardDoor(int16_t, int16_t, int8_t) { return false; }
+SpriteVT* NewBoulder(int16_t, int16_t) { return nullptr; }
+void SetVultureDelay(SpriteVT&) {}
+void MutantShatter(SpriteVT& mutant) {
+    DoShatter(&mutant.base.rect, action::stone, 8);
+    EnemyKill(&mutant);
+}
+void PestShatter(SpriteVT& pest) {
+    DoShatter(&pest.base.rect, action::stone, 3, 1);
+    EnemyKill(&pest);
+}
+void ResetGargoyle() {}
+void ResetBigBird() {}
+void AcidPuddle(SpriteVT& drop) {
+    StartAction(drop, action::acidpuddle);
+    RefitStanding(drop);
+    OffsetSprite_VT(drop, 0, 8);
+    drop.shortG = 45;  // count: its life
+}

@@ -1,0 +1,46 @@
+// The movers and animators of the enemy families whose own code is not built
+// yet, called by the enemy dispatch at their places. Each does nothing, except
+// MoveBrooms, which moves the short-lived extras by their speeds as the broom
+// mover does at its end. Their own code replaces them: bosses, crows, guards,
+// pests, henchmen, boulders, hopping buckets, brooms, wall eyes, vultures,
+// guard doors, the gargoyle, the big bird, the shattering of stoned mutants
+// and pests, and the spike traps.
+#pragma once
+
+#include <cstdint>
+
+class SpriteVT;
+
+void MoveBosses();
+void MoveCrows();
+void MoveGuards();
+void MovePests();
+void MoveHenchmen();
+void MoveBoulders();
+void MoveBuckets();
+void MoveBrooms();
+void MoveEyes();
+void AnimateGuards();
+void AnimateHenchmen();
+void AnimatePests();
+void AnimateCrows();
+void AnimateVultures();
+// The spawners of guard doors and boulders: nothing is made yet.
+bool NewGuardDoor(int16_t h, int16_t v, int8_t generator);
+SpriteVT* NewBoulder(int16_t h, int16_t v);
+// Schedules the return of the vulture PEST[pestNum].
+void SetVultureDelay(SpriteVT& vulture);
+// A stoned mutant or plant pod breaks into 8 pieces and dies; a stoned pest
+// into 3 small pieces.
+void MutantShatter(SpriteVT& mutant);
+void PestShatter(SpriteVT& pest);
+// The gargoyle and the big bird put back at their starts: nothing yet.
+void ResetGargoyle();
+void ResetBigBird();
+// An acid drop landed: it becomes a puddle 8 pixels into the floor that
+// lives 45 steps.
+void AcidPuddle(SpriteVT& drop);
+// One animation step of the wall eye EYE[eyeNum].
+void AnimateEye(SpriteVT& eye);
+// One animation step of the spike trap TRAP[trapNum].
+void AnimateSpikes(SpriteVT& spikes);
