@@ -18,4 +18,3 @@ void MoveEnemies() {
     MoveSpecials();
 }
 void CheckGenerators() { TraceCall("CheckGenerators"); }
-void HeroCheckHits() { TraceCall("HeroCheckHits"); }

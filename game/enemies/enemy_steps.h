@@ -5,4 +5,3 @@
 void AnimateEnemies();
 void MoveEnemies();
 void CheckGenerators();
-void HeroCheckHits();

@@ -14,9 +14,11 @@ constexpr int32_t kStoneFallLimit = 48;
 constexpr int16_t kStretch = 8;
 }  // namespace
 
-void HitEnemy_Stone(SpriteVT& sprite, SpriteVT*) {
+bool HitEnemy_Stone(SpriteVT& sprite, SpriteVT*) {
+    if (sprite.lookup != nullptr && sprite.lookup == stoneTABLE) return false;
     sprite.lookup = stoneTABLE;
     sprite.speedH = sprite.speedV = 0;
+    return true;
 }
 
 void MoveEnemy_Stoned(SpriteVT& sprite, int32_t) {

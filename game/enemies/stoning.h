@@ -7,5 +7,6 @@
 
 class SpriteVT;
 
-void HitEnemy_Stone(SpriteVT& sprite, SpriteVT* hitter);
+// True when it turned the sprite to stone; false when it already was.
+bool HitEnemy_Stone(SpriteVT& sprite, SpriteVT* hitter);
 void MoveEnemy_Stoned(SpriteVT& sprite, int32_t scale);
