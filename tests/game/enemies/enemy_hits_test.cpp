@@ -8,7 +8,7 @@
 #include "game/core/sound_objects.h"
 #include "game/enemies/enemy_hits.h"
 #include "game/enemies/pest_kinds.h"
-#include "enemies/hits_fixture.h"
+#include "game/enemies/hits_fixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "enemies/hits_fixture.h"
+#include "game/enemies/hits_fixture.h"
 #include "game/enemies/hero_hits.h"
 
 namespace {
@@ -20,36 +20,36 @@ struct Hazard {
 // One of each hazard that hurts an unarmoured hero on its own; each is on
 // and touching him.
 const Hazard kHazards[] = {
-    {"spiked wall", [] { HitsInPlay::Put(BARRIER, OnHero(), action::spikewall); }},
-    {"black knight", [] { HitsInPlay::Put(BKNIGHT, OnHero(), action::bkwalk); }},
-    {"mug", [] { HitsInPlay::Put(MUG[3], OnHero(), action::bkwalk); }},
-    {"black knight's knife", [] { HitsInPlay::Put(BOSSPOW[99], OnHero(), action::bkknife); }},
+    {"spiked wall", [] { HitsInPlay::Put(BARRIER, HitsInPlay::OnHero(), action::spikewall); }},
+    {"black knight", [] { HitsInPlay::Put(BKNIGHT, HitsInPlay::OnHero(), action::bkwalk); }},
+    {"mug", [] { HitsInPlay::Put(MUG[3], HitsInPlay::OnHero(), action::bkwalk); }},
+    {"black knight's knife", [] { HitsInPlay::Put(BOSSPOW[99], HitsInPlay::OnHero(), action::bkknife); }},
     {"flying cleaver",
      [] {
          Weapon& w = HitsInPlay::Put(WEAP[9], Rect{286, 96, 310, 124}, action::knife);
          w.byteQ = 1;  // engaged: flying loose
      }},
-    {"stalactite", [] { HitsInPlay::Put(STALAC[23], OnHero(), action::stalac); }},
-    {"crow", [] { HitsInPlay::Put(CROW[15], OnHero(), action::crowfall); }},
-    {"guard", [] { HitsInPlay::Put(GUARD[7], OnHero(), action::guardwalk); }},
-    {"arrow", [] { HitsInPlay::Put(ARROW[0], OnHero(), action::arrow); }},
-    {"mosquito", [] { HitsInPlay::Put(PEST[35], OnHero(), action::splat, 3); }},
-    {"whip henchman", [] { HitsInPlay::Put(HENCH[1], OnHero(), action::henchwhip, 0); }},
-    {"boulder", [] { HitsInPlay::Put(BOULD[7], OnHero(), action::barrel); }},
+    {"stalactite", [] { HitsInPlay::Put(STALAC[23], HitsInPlay::OnHero(), action::stalac); }},
+    {"crow", [] { HitsInPlay::Put(CROW[15], HitsInPlay::OnHero(), action::crowfall); }},
+    {"guard", [] { HitsInPlay::Put(GUARD[7], HitsInPlay::OnHero(), action::guardwalk); }},
+    {"arrow", [] { HitsInPlay::Put(ARROW[0], HitsInPlay::OnHero(), action::arrow); }},
+    {"mosquito", [] { HitsInPlay::Put(PEST[35], HitsInPlay::OnHero(), action::splat, 3); }},
+    {"whip henchman", [] { HitsInPlay::Put(HENCH[1], HitsInPlay::OnHero(), action::henchwhip, 0); }},
+    {"boulder", [] { HitsInPlay::Put(BOULD[7], HitsInPlay::OnHero(), action::barrel); }},
     {"hopping bucket", [] { HitsInPlay::Put(ENEMY[15], Rect{290, 100, 306, 124}, action::buckethop); }},
     {"walking broom", [] { HitsInPlay::Put(BROOM[11], Rect{290, 100, 306, 124}, action::broom); }},
     {"mutant", [] { HitsInPlay::Put(MUTANT[7], Rect{290, 100, 306, 124}, action::mutwalk); }},
     {"burning eye", [] { HitsInPlay::Put(EYE[1], Rect{286, 96, 310, 124}, action::burneye, 0); }},
-    {"thrown rock", [] { HitsInPlay::Put(FIRE[15], OnHero(), action::rock); }},
-    {"laser", [] { HitsInPlay::Put(LASER[0], OnHero(), action::laser); }},
-    {"gears", [] { HitsInPlay::Put(TRAP[31], OnHero(), action::gears); }},
+    {"thrown rock", [] { HitsInPlay::Put(FIRE[15], HitsInPlay::OnHero(), action::rock); }},
+    {"laser", [] { HitsInPlay::Put(LASER[0], HitsInPlay::OnHero(), action::laser); }},
+    {"gears", [] { HitsInPlay::Put(TRAP[31], HitsInPlay::OnHero(), action::gears); }},
     {"storm cloud",
      [] {
-         SpriteVT& c = HitsInPlay::Put(CLOUD[1], OnHero(), action::cloud);
+         SpriteVT& c = HitsInPlay::Put(CLOUD[1], HitsInPlay::OnHero(), action::cloud);
          c.base.step = 1;
      }},
     {"warthog", [] { HitsInPlay::Put(BOSS[2], Rect{286, 96, 310, 124}, action::hogrun); }},
-    {"tentacle", [] { HitsInPlay::Put(BOSS[0], OnHero(), action::tentacle); }},
+    {"tentacle", [] { HitsInPlay::Put(BOSS[0], HitsInPlay::OnHero(), action::tentacle); }},
 };
 
 TEST_F(HeroHitTests, EachHazardTouchingTheHeroHurtsHimAndOneAwayDoesNot) {
@@ -101,7 +101,7 @@ TEST_F(HeroHitTests, TheSwingingBladeKillsHighHangsLowAndEndsTheWalk) {
         SetUp();
         swingBLADE.active = 1;
         swingBLADE.flag4 = 3;  // swingSpeed
-        swingBLADE.hitRect = Rect{int16_t(HERO.base.rect.top + depth - 22), 280, int16_t(HERO.base.rect.top + depth), 312};
+        swingBLADE.hitRect = Rect{int16_t(HERO.base.rect.top + depth - 22), 96, int16_t(HERO.base.rect.top + depth), 128};
         Put(TRAP[31], OnHero(), action::gears);  // tested after the blade
         HeroCheckHits();
         EXPECT_EQ(HERO.byteP, 0);

@@ -6,7 +6,7 @@
 
 #include "game/enemies/hit_reactions.h"
 #include "game/enemies/pest_kinds.h"
-#include "enemies/hits_fixture.h"
+#include "game/enemies/hits_fixture.h"
 
 namespace {
 
@@ -156,6 +156,7 @@ TEST_F(HitReactions, ParachutesRipBombsGlanceAndBlastsSetThemOff) {
 
     // The bomb carrier's hot rectangle 1 is its upper half: a rock below it
     // glances off, one level with it strikes.
+    frameLIST[action::mutwalk][0].InitHotRects(2);
     frameLIST[action::mutwalk][0].SetHotRect(1, Rect{0, 0, 8, 16});
     SpriteVT& carrier = Put(MUTANT[5], kSpot, action::mutwalk);
     carrier.lookup = bombMutantTABLE;

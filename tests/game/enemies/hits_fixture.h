@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 
+#include "engine/core/application.h"
 #include "game/core/action_numbers.h"
 #include "game/core/effect_spawning.h"
 #include "game/core/globals.h"
@@ -16,8 +18,10 @@
 #include "game/core/level_extra.h"
 #include "game/core/lookup_tables.h"
 #include "game/core/pools.h"
+#include "game/enemies/hit_rules.h"
 #include "game/herofile/hero_file.h"
 #include "game/objects/effects_in_play.h"
+#include "platform/toolkit/rects.h"
 
 class HitsInPlay : public EffectsInPlay {
 protected:
@@ -25,12 +29,14 @@ protected:
     static constexpr Rect kHeroRect{276, 100, 320, 124};
 
     void SetUp() override {
+        tilesPainted = 0;  // a table of cases sets the fixture up anew
         EffectsInPlay::SetUp();
         for (int16_t column = 0; column < 32; column++) Paint(column, 10, 3, 255);
+        for (auto& table : tables) table.assign(65536, 0);
         saved = {stoneTABLE, fireTABLE, splatTABLE, medusaTABLE, bkguardTABLE, bombMutantTABLE, purpleTABLE,
                  poisonTABLE};
-        stoneTABLE = tables[0], fireTABLE = tables[1], splatTABLE = tables[2], medusaTABLE = tables[3];
-        bkguardTABLE = tables[4], bombMutantTABLE = tables[5], purpleTABLE = tables[6], poisonTABLE = tables[7];
+        stoneTABLE = tables[0].data(), fireTABLE = tables[1].data(), splatTABLE = tables[2].data(), medusaTABLE = tables[3].data();
+        bkguardTABLE = tables[4].data(), bombMutantTABLE = tables[5].data(), purpleTABLE = tables[6].data(), poisonTABLE = tables[7].data();
         for (auto* pool : {&PEST, &CROW, &GUARD, &ARROW, &ENEMY, &BROOM, &MUTANT, &EYE, &LASER, &ROCK, &TRAP,
                            &CLOUD})
             for (uint32_t i = 0; i < pool->Size(); i++) (*pool)[i].Reset(), (*pool)[i].base.on = 0;
@@ -48,6 +54,9 @@ protected:
         levelEXTRA.levelFlag1 = 0;
         bknightDEFEAT = 0;
         rockNum = -1;
+        // Actions aligned across frames read the frame registry.
+        keptFrameList = APPL.frameList, keptFrameCount = APPL.curFrameCount;
+        APPL.frameList = frameLIST, APPL.curFrameCount = &frameArrayCount;
         HERO.Reset();
         StartAction(HERO, action::stand);
         HERO.base.rect = HERO.realRect = kHeroRect;
@@ -59,10 +68,12 @@ protected:
     void TearDown() override {
         stoneTABLE = saved[0], fireTABLE = saved[1], splatTABLE = saved[2], medusaTABLE = saved[3];
         bkguardTABLE = saved[4], bombMutantTABLE = saved[5], purpleTABLE = saved[6], poisonTABLE = saved[7];
+        APPL.frameList = keptFrameList, APPL.curFrameCount = keptFrameCount;
         HERO.Reset();
         EffectsInPlay::TearDown();
     }
 
+public:
     // The member on and alive showing the action, its main and real the
     // rectangle.
     template <class Sprite>
@@ -80,6 +91,10 @@ protected:
     static Rect OnHero(int16_t dh = 0) { return Rect{290, int16_t(104 + dh), 306, int16_t(120 + dh)}; }
     static bool HeroHurt() { return HERO.byteP == 0 || HERO.health < 100; }
 
-    uint16_t tables[8][4]{};
+protected:
+    std::vector<uint16_t> tables[8]{};
     std::array<uint16_t*, 8> saved{};
+    int16_t frameArrayCount = kFrameArrayCount;
+    decltype(APPL.frameList) keptFrameList{};
+    decltype(APPL.curFrameCount) keptFrameCount{};
 };

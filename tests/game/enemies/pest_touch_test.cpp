@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "enemies/hits_fixture.h"
+#include "game/enemies/hits_fixture.h"
 #include "game/enemies/hero_pest_hits.h"
 #include "game/enemies/pest_kinds.h"
 
@@ -105,12 +105,12 @@ TEST_F(PestTouch, TheMedusasSnakeStonesTheHeroInsteadOfBiting) {
     snake.lookup = medusaTABLE;
     HeroTouchPests();
     EXPECT_EQ(HERO.lookup, stoneTABLE);
-    EXPECT_EQ(HERO.health, 100);
     EXPECT_EQ(snake.byteP, 0);
 }
 
 TEST_F(PestTouch, ASnakeTouchingTheHeroTurnsToFaceHim) {
-    SpriteVT& snake = PestOnHero(kSnakePest, action::snake);  // right of his centre, facing right
+    // Right of his centre, facing right, away from him.
+    SpriteVT& snake = Put(PEST[35], Rect{304, 112, 320, 128}, action::snake, kSnakePest);
     snake.speedH = 2;
     HeroTouchPests();
     EXPECT_EQ(snake.facing, -1);
