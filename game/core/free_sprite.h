@@ -50,6 +50,7 @@ public:
     uint8_t flag9{}, flag10{}, flag11{}, flag12{};
     int16_t short1{}, short2{}, short3{}, short4{};
     Rect clip{};          // in level coordinates
+    Rect hitRect{};       // the swinging blade's 32 x 22 tip, where it cuts
     Rect* clipPtr{};      // what the renderer clips to: drawClip once a clip is set
     Rect drawClip{};      // clip in view coordinates, cut to the view
     float angleSpeed{};   // degrees per step

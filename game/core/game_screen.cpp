@@ -29,6 +29,7 @@
 #include "game/core/view_rects.h"
 #include "engine/pixels/main_window.h"
 #include "game/enemies/enemy_steps.h"
+#include "game/enemies/hero_hits.h"
 #include "game/hero/hero_animation.h"
 #include "game/hero/hero_harm.h"
 #include "game/hero/hero_input.h"

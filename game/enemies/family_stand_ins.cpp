@@ -27,19 +27,5 @@ void AnimateSpikes(SpriteVT&) {}
 bool NewGuardDoor(int16_t, int16_t, int8_t) { return false; }
 SpriteVT* NewBoulder(int16_t, int16_t) { return nullptr; }
 void SetVultureDelay(SpriteVT&) {}
-void MutantShatter(SpriteVT& mutant) {
-    DoShatter(&mutant.base.rect, action::stone, 8);
-    EnemyKill(&mutant);
-}
-void PestShatter(SpriteVT& pest) {
-    DoShatter(&pest.base.rect, action::stone, 3, 1);
-    EnemyKill(&pest);
-}
 void ResetGargoyle() {}
 void ResetBigBird() {}
-void AcidPuddle(SpriteVT& drop) {
-    StartAction(drop, action::acidpuddle);
-    RefitStanding(drop);
-    OffsetSprite_VT(drop, 0, 8);
-    drop.shortG = 45;  // count: its life
-}

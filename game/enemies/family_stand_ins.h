@@ -30,16 +30,9 @@ bool NewGuardDoor(int16_t h, int16_t v, int8_t generator);
 SpriteVT* NewBoulder(int16_t h, int16_t v);
 // Schedules the return of the vulture PEST[pestNum].
 void SetVultureDelay(SpriteVT& vulture);
-// A stoned mutant or plant pod breaks into 8 pieces and dies; a stoned pest
-// into 3 small pieces.
-void MutantShatter(SpriteVT& mutant);
-void PestShatter(SpriteVT& pest);
 // The gargoyle and the big bird put back at their starts: nothing yet.
 void ResetGargoyle();
 void ResetBigBird();
-// An acid drop landed: it becomes a puddle 8 pixels into the floor that
-// lives 45 steps.
-void AcidPuddle(SpriteVT& drop);
 // One animation step of the wall eye EYE[eyeNum].
 void AnimateEye(SpriteVT& eye);
 // One animation step of the spike trap TRAP[trapNum].

@@ -12,6 +12,7 @@
 #include "game/core/sprite_splashes.h"
 #include "game/enemies/enemy_off.h"
 #include "game/enemies/family_stand_ins.h"
+#include "game/enemies/hit_reactions.h"
 #include "game/hero/floor_tests.h"
 #include "game/objects/shatter.h"
 #include "engine/sprites/level_view.h"
@@ -60,7 +61,7 @@ void Land(SpriteVT& s) {
     const int16_t a = s.base.action;
     if (IsOneOf(a, {action::mutwalk, action::mutjump, action::mutdie, action::mutslide, action::mutland,
                     action::mutclimb, action::mutfall, action::plantpod})) {
-        MutantShatter(s);
+        MutantShatter(&s);
     } else if (a == action::burneye) {
         Crumble(s, 255, 60);
         DoShatter(&s.base.rect, action::stone, 16, 0, 0, 1);
@@ -68,7 +69,7 @@ void Land(SpriteVT& s) {
     } else if ((a >= 94 && a <= 98) ||
                IsOneOf(a, {action::bathang, action::batflap, action::ratwalk, action::ratfall, action::mosquito,
                            action::killbird, action::spider, action::spiderdrop, action::grubfall})) {
-        PestShatter(s);
+        PestShatter(&s);
     } else if (IsOneOf(a, {action::vultdive, action::vultflap, action::vultfall, action::crowface, action::crowsit,
                            action::crowfly})) {
         Crumble(s, 256, 78);

@@ -13,7 +13,7 @@
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
 #include "game/core/sprite_moves.h"
-#include "game/enemies/pest_stomp.h"
+#include "game/enemies/hero_pest_hits.h"
 #include "game/hero/action_entry.h"
 #include "game/hero/halvek_stand.h"
 #include "game/hero/hero_actions.h"

@@ -12,6 +12,7 @@
 #include "game/core/sprite_moves.h"
 #include "game/core/sprite_splashes.h"
 #include "game/enemies/family_stand_ins.h"
+#include "game/enemies/hero_hazard_reactions.h"
 #include "game/levels/lifts.h"
 #include "game/levels/mask_pixels.h"
 #include "game/objects/spark.h"
@@ -104,12 +105,12 @@ void MoveAcidDrop(SpriteVT& drop) {
         if (Solid(CentreH(r), r.bottom)) {
             for (int16_t n = 0; n < mainLEVEL.levelRect.bottom && Solid(CentreH(r), r.bottom); n++)
                 OffsetSprite_VT(drop, 0, -1);
-            AcidPuddle(drop);
+            AcidPuddle(&drop);
             return SettleOnFloor(drop);
         }
         if (CheckLifts(int16_t(CentreH(r) - 8), r.bottom)) {
             const Rect lift = LIFT[uint32_t(liftNum)].base.rect;
-            AcidPuddle(drop);
+            AcidPuddle(&drop);
             return SettleOnLift(drop, lift);
         }
     }
