@@ -3,8 +3,8 @@
 // and leaves broomNum at -1; CheckBeltRoll finds no belt; ActivateMoths starts
 // no moths). Their own code
 // replaces them: bombs, fireballs, storm clouds, spells, poured water,
-// torches, crushed platforms in water, mugs, brooms and belts, the
-// pounders' fall and rise, and the storm clouds' lightning.
+// torches, crushed platforms in water, mugs, brooms and belts, and the
+// storm clouds' lightning.
 #pragma once
 
 #include <cstdint>
@@ -29,7 +29,5 @@ void NewBroom(int16_t h, int16_t v, int8_t facing, int16_t type, int16_t offset)
 int8_t CheckBeltRoll(SpriteBaseVT* sprite, uint8_t move);
 // The moths that circle the light at (x, y), from the marker at the cell.
 void ActivateMoths(int32_t cell, uint16_t piece, int16_t x, int16_t y);
-// Runs `steps` movement steps of the pounder TRAP[trapNum].
-void MovePounder(int16_t steps);
 // The storm cloud's wait before its next lightning.
 void SetCloudDelay(SpriteVT* cloud);

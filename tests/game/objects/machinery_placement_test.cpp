@@ -50,12 +50,12 @@ TEST_F(Furnishing, SpikesTakeTheCellsTimingAfterTheirDraws) {
 }
 
 TEST_F(Furnishing, LaserStampsFindTheirEmitterAcrossRowEnds) {
-    laserTIMER.count = 0;
+    laserTIMER.laserCount = 0;
     mainLEVEL.SetPiece(7, Cell(0, 4), 908);  // the next row's first cell
     int8_t count = 0;
     PlaceLaser(Cell(29, 3), 3591, count);
     EXPECT_EQ(count, 2);
-    EXPECT_EQ(laserTIMER.count, 2);
+    EXPECT_EQ(laserTIMER.laserCount, 2);
     EXPECT_EQ(LASER[0].longA, Cell(0, 4));
     EXPECT_EQ(LASER[0].facing, -1);
     EXPECT_EQ(LASER[1].shortG, 1) << "the second laser of the stamp";

@@ -1,0 +1,3 @@
+#include "game/enemies/guard_hits.h"
+
+void HitGuard(SpriteBaseVT*, int8_t, Rect*) {}
