@@ -201,3 +201,11 @@ void BoulderHitWall(int16_t h, bool wallHit) {
     s.speedH = -s.speedH;
     s.facing = int8_t(-s.facing);
 }
+
+void MoveBoulders() {
+    for (bouldNum = int8_t(BOULD.Size() - 1); bouldNum >= 0; bouldNum--) {
+        SpriteVT& s = BOULD[uint32_t(bouldNum)];
+        const int16_t kind = s.base.action;
+        if (s.base.on && kind != action::barrsplat && kind != action::splash && s.speedH != 0) Roll(s);
+    }
+}

@@ -50,3 +50,11 @@ void ChandelierCrash(Rect r);
 
 // The throne's step: each hit rocks it; the fifth brings it down.
 void MoveThrone();
+
+// The chopper pack's step: it tumbles and falls until it crashes, sinks in
+// swamp water, is caught in trees or leaves the level; a wreck burns.
+void MoveChopper();
+// The chopper crashes at the level point (h, v) and burns, its bomb going
+// off; the hero goes down with it when he still flew it. Nothing for a
+// wreck that already burns.
+void CrashChopper(int16_t h, int16_t v);

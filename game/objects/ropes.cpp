@@ -54,4 +54,5 @@ void MoveRopes() {
     MoveSwingBlade();
     MoveChandelier();
     MoveThrone();
+    MoveChopper();
 }

@@ -9,6 +9,7 @@
 
 #include "engine/math/geometry.h"
 #include "game/bosses/black_knight/throne.h"
+#include "game/hero/chopper_tumble.h"
 #include "game/objects/furnishing_fixture.h"
 #include "game/objects/machinery_motion.h"
 #include "game/objects/swinging_objects.h"
@@ -19,10 +20,10 @@ class Machinery : public Furnishing {
 protected:
     void SetUp() override {
         Furnishing::SetUp();
-        for (FreeSprite* f : {&ROPE[0], &ROPE[1], &swingBLADE, &CATAPULT, &cataBOWL, &CHAND}) f->Reset(), f->active = 0;
+        for (FreeSprite* f : {&ROPE[0], &ROPE[1], &swingBLADE, &CATAPULT, &cataBOWL, &CHAND, &freeCHOP}) f->Reset(), f->active = 0;
     }
     void TearDown() override {
-        for (FreeSprite* f : {&ROPE[0], &ROPE[1], &swingBLADE, &CATAPULT, &cataBOWL, &CHAND}) f->Reset(), f->active = 0;
+        for (FreeSprite* f : {&ROPE[0], &ROPE[1], &swingBLADE, &CATAPULT, &cataBOWL, &CHAND, &freeCHOP}) f->Reset(), f->active = 0;
         Furnishing::TearDown();
     }
     Rect CellRect(int16_t column, int16_t row) const { return mainLEVEL.GetPieceRect(Cell(column, row)); }
@@ -189,6 +190,23 @@ TEST_F(Machinery, TheThroneRocksForEachOfFourHitsAndTheFifthBringsItDown) {
     EXPECT_EQ(mainLEVEL.GetPiece(3, Cell(3, 3)), 13363);
     EXPECT_EQ(mainLEVEL.GetPiece(3, Cell(4, 3)), 13364);
     EXPECT_LT(CHAND.GetBounds().left, start);
+}
+
+TEST_F(Machinery, AChopperFallingOntoAFloorCrashesOnceAndBurnsThere) {
+    for (int16_t column = 0; column < 30; column++) Paint(column, 15, 3, 200);
+    for (uint32_t i = 0; i < BOMB.Size(); i++) BOMB[i].Reset(), BOMB[i].base.on = 0;
+    HERO.base.action = action::stand;
+    ChopperTumble(200, 300, action::choplost);
+    ASSERT_TRUE(freeCHOP.active);
+    for (int step = 0; step < 40 && freeCHOP.value1 != action::chopcrash; step++) MoveRopes();
+    ASSERT_EQ(freeCHOP.value1, action::chopcrash);
+    const Rect wreck = freeCHOP.GetBounds();
+    EXPECT_EQ(wreck.bottom, 15 * 32) << "on the first floor pixel";
+    EXPECT_EQ(OnCount(BOMB), 1) << "its bomb went off";
+    CrashChopper(100, 100);
+    EXPECT_EQ(freeCHOP.GetBounds(), wreck) << "a burning wreck does not crash again";
+    for (int step = 0; step < 5; step++) MoveRopes();
+    EXPECT_EQ(freeCHOP.GetBounds(), wreck) << "it burns where it lies";
 }
 
 }  // namespace
