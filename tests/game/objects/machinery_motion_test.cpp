@@ -118,7 +118,7 @@ TEST_F(Machinery, TheBladeSwingsUntilStoppingIsSetThenComesToRestNear128) {
 
 TEST_F(Machinery, TwoShakesDropTheChandelierWhichCrashesIntoAWreckAndASword) {
     for (int16_t column = 0; column < 30; column++) Paint(column, 15, 3, 200);
-    PlaceChandelier(CellRect(12, 2), Cell(12, 2));
+    PlaceChandelier(CellRect(12, 6), Cell(12, 6));
     ChandelierShake();
     EXPECT_EQ(CHAND.flag7, 4);
     for (int step = 0; step < 4; step++) MoveChandelier();
@@ -169,7 +169,7 @@ TEST_F(Machinery, APushedChandelierCreaksOnceASwingAndSwingsBackToHanging) {
 }
 
 TEST_F(Machinery, TheThroneRocksForEachOfFourHitsAndTheFifthBringsItDown) {
-    SheetsHold("Objects/Black Knight's Throne");
+    SheetsHold("Black Knight's Throne");
     PlaceThrone(CellRect(12, 12), Cell(12, 12));
     ASSERT_TRUE(CHAND.active);
     mainLEVEL.SetPiece(3, Cell(3, 3), 13875);

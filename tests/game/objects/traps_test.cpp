@@ -78,8 +78,8 @@ TEST_F(Traps, AWeightHangsOverItsKeyholeAndLandsOnTheFloorBelow) {
         Trap(31);
         MoveWeight();
     }
-    EXPECT_EQ(speeds, (std::vector<int32_t>{16, 24, 32, 32, 32}));
-    EXPECT_EQ(TRAP[31].base.rect.bottom, kFloorRow * 32) << "resting on the floor";
+    EXPECT_EQ(speeds, (std::vector<int32_t>{16, 24, 32, 32, 32, 32, 32}));
+    EXPECT_EQ(TRAP[31].base.rect.bottom, kFloorRow * 32 - 1) << "lifted until the row under it is clear";
     EXPECT_EQ(TRAP[31].speedV, 0);
 
     // With no floor under it a weight falls out of the level and is gone.
