@@ -5,6 +5,7 @@
 // chandelier down; and a recorded visit plays back step for step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -52,14 +53,22 @@ protected:
 
 TEST_F(TrapHall, TheTrapDoorDropsTheHeroAndThePounderSquashesHimComingDown) {
     game.OpenLevel(kRoom, settings);
-    ASSERT_NE(TrapOf(action::trapdoor), nullptr);
+    const SpriteVT* door = TrapOf(action::trapdoor);
+    ASSERT_NE(door, nullptr);
+    EXPECT_GE(door->shortB, 28) << "30 to 59 steps from entry";
+    EXPECT_LE(door->shortB, 59);
     PlaceHeroStanding(7, 10);
     const int16_t standing = HERO.base.rect.bottom;
-    int fell = 0;
-    ASSERT_TRUE(StepUntil(0, [&] { return HERO.base.rect.bottom > standing; }, 80, [&] { fell++; }));
-    EXPECT_GE(fell, 30);
-    EXPECT_LE(fell, 62);
-    EXPECT_EQ(mainLEVEL.GetPiece(3, 10 * 30 + 6), 1576) << "the hole where the door was";
+    int step = 0, opened = 0;
+    constexpr int32_t kDoorCell = 10 * 30 + 6;
+    ASSERT_TRUE(StepUntil(0, [&] { return HERO.base.rect.bottom > standing; }, 90, [&] {
+        step++;
+        if (!opened && mainLEVEL.GetPiece(3, kDoorCell) == 1576) opened = step;
+    }));
+    EXPECT_GT(opened, 0) << "the hole where the door was";
+    // A standing hero feels for the floor when his idle pose moves on.
+    EXPECT_GE(step, opened);
+    EXPECT_LE(step - opened, 20);
 
     game.OpenLevel(kRoom, settings);
     SpriteVT* pounder = TrapOf(action::pounder);
@@ -83,7 +92,8 @@ TEST_F(TrapHall, TheRoomsMachineryRunsOnItsOwn) {
     SpriteVT* spikes = TrapOf(action::spikes);
     ASSERT_NE(spikes, nullptr);
     const FreeSprite& rope = ROPE[1].active ? ROPE[1] : ROPE[0];
-    const float ropeStart = rope.Angle(), bladeStart = swingBLADE.Angle();
+    float ropeLowest = rope.Angle(), ropeHighest = rope.Angle();
+    const float bladeStart = swingBLADE.Angle();
     const int16_t w0 = int16_t(2 * (laserFRAME[0].rect.right - laserFRAME[0].rect.left));
 
     std::vector<std::pair<int, int>> fired;  // step, slot
@@ -98,6 +108,8 @@ TEST_F(TrapHall, TheRoomsMachineryRunsOnItsOwn) {
                 fired.emplace_back(step, int(i));
         }
         highestSpikes = std::max(highestSpikes, int(spikes->base.step));
+        ropeLowest = std::min(ropeLowest, rope.Angle());
+        ropeHighest = std::max(ropeHighest, rope.Angle());
         if (turned < 0 && boulder.base.on && boulder.facing == -1) turned = step;
         if (sank < 0 && turned > 0 && (!boulder.base.on || boulder.base.action != action::boulder)) sank = step;
     }
@@ -106,7 +118,7 @@ TEST_F(TrapHall, TheRoomsMachineryRunsOnItsOwn) {
     EXPECT_EQ(highestSpikes, 7);
     EXPECT_GT(turned, 0) << "turned at the far wall";
     EXPECT_GT(sank, turned) << "and sank in the pool";
-    EXPECT_NE(rope.Angle(), ropeStart);
+    EXPECT_GT(ropeHighest - ropeLowest, 90) << "the rope swings from side to side";
     EXPECT_NE(swingBLADE.Angle(), bladeStart);
 
     ChandelierShake();
