@@ -5,9 +5,16 @@
 //
 // The placers and movers know fields by their roles: action -> value1 (1
 // chandelier, 31 throne, 324 rope);  centreH, centreV -> long1, long2;
-// shakeDX, dropSpeed, swingSpeed, swingDirection, shakeCount -> flag2 ..
-// flag6 (signed values in the bytes);  creakPlayed, hit -> flag9, flag10;
-// clipRect -> clip;  angularSpeed -> angleSpeed;  quad -> rect.
+// speed (a rope's or the blade's degrees a step, the chandelier's flame
+// frame) -> flag1;  hSpeed, shakeDX (the throne's shake) and vSpeed,
+// dropSpeed (a fall) -> flag2, flag3;  direction, swingDirection -> flag5;
+// stage, shakeCount (shakes or hits taken, the blade's stop, the
+// catapult's launch speed) -> flag6;  timer -> flag7;  tilt -> flag8;  flag,
+// creakPlayed (the creak or whoosh of this swing) -> flag9;  stopping, hit
+// (the blade asked to stop) -> flag10;  landed -> flag12;  floorOffset ->
+// value2;  hitRect (the blade's) -> short1..short4 as top, left, bottom,
+// right;  clipRect -> clip;  spin, angularSpeed -> angleSpeed;  quad ->
+// rect.  Signed values are kept in the unsigned bytes.
 #pragma once
 
 #include <cstdint>

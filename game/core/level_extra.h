@@ -3,8 +3,10 @@
 // that the level flow and the level's objects fill and read.
 //
 // Names other parts of the game use for the general-purpose fields:
-//   invadersLevel (the room is "Invaders") -> levelFlag1;  coin (0 or 1,
-//   drawn at each restart) -> levelFlag2;  parachuteRate (in "Airborne")
+//   invadersLevel (the room is "Invaders") -> levelFlag1;  coin,
+//   trappedKeyhole (0 or 1, drawn at each restart: which keyholes drop
+//   their weight) -> levelFlag2;  bucketPouring -> levelFlag7;
+//   parachuteRate (in "Airborne")
 //   -> levelFlag4;  rockThrow (shared by the game loop and the rocks) ->
 //   levelFlag5;  dragonTrigger -> levelFlag6;  outdoorAmbience ->
 //   ambientSounds;  forestForeground -> scrollForeground.

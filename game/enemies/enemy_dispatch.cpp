@@ -11,10 +11,12 @@
 #include "game/enemies/family_stand_ins.h"
 #include "game/enemies/mutants.h"
 #include "game/enemies/stoning.h"
+#include "game/objects/boulders.h"
 #include "game/objects/dust.h"
 #include "game/objects/extras_passes.h"
 #include "game/objects/specials_passes.h"
 #include "game/objects/splash.h"
+#include "game/objects/traps.h"
 
 namespace {
 constexpr int8_t kPlainLevel = 32;  // a tint level that leaves its channel alone
@@ -117,7 +119,7 @@ void AnimateTraps() {
         else if (trap.base.action == action::gears)
             CycleFrame(trap, kGearsLastFrame);
         else if (trap.base.action == action::spikes)
-            AnimateSpikes(trap);
+            AnimateSpikes();
     }
 }
 

@@ -13,7 +13,6 @@ void MoveCrows() {}
 void MoveGuards() {}
 void MovePests() {}
 void MoveHenchmen() {}
-void MoveBoulders() {}
 void MoveBuckets() {}
 void MoveBrooms() { MoveExtrasBySpeed(); }
 void MoveEyes() {}
@@ -23,9 +22,7 @@ void AnimatePests() {}
 void AnimateCrows() {}
 void AnimateVultures() {}
 void AnimateEye(SpriteVT&) {}
-void AnimateSpikes(SpriteVT&) {}
 bool NewGuardDoor(int16_t, int16_t, int8_t) { return false; }
-SpriteVT* NewBoulder(int16_t, int16_t) { return nullptr; }
 void SetVultureDelay(SpriteVT&) {}
 void ResetGargoyle() {}
 void ResetBigBird() {}

@@ -2,9 +2,8 @@
 // yet, called by the enemy dispatch at their places. Each does nothing, except
 // MoveBrooms, which moves the short-lived extras by their speeds as the broom
 // mover does at its end. Their own code replaces them: bosses, crows, guards,
-// pests, henchmen, boulders, hopping buckets, brooms, wall eyes, vultures,
-// guard doors, the gargoyle, the big bird, the shattering of stoned mutants
-// and pests, and the spike traps.
+// pests, henchmen, hopping buckets, brooms, wall eyes, vultures, guard
+// doors, the gargoyle and the big bird.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +15,6 @@ void MoveCrows();
 void MoveGuards();
 void MovePests();
 void MoveHenchmen();
-void MoveBoulders();
 void MoveBuckets();
 void MoveBrooms();
 void MoveEyes();
@@ -25,9 +23,8 @@ void AnimateHenchmen();
 void AnimatePests();
 void AnimateCrows();
 void AnimateVultures();
-// The spawners of guard doors and boulders: nothing is made yet.
+// The spawner of guard doors: nothing is made yet.
 bool NewGuardDoor(int16_t h, int16_t v, int8_t generator);
-SpriteVT* NewBoulder(int16_t h, int16_t v);
 // Schedules the return of the vulture PEST[pestNum].
 void SetVultureDelay(SpriteVT& vulture);
 // The gargoyle and the big bird put back at their starts: nothing yet.
@@ -35,5 +32,3 @@ void ResetGargoyle();
 void ResetBigBird();
 // One animation step of the wall eye EYE[eyeNum].
 void AnimateEye(SpriteVT& eye);
-// One animation step of the spike trap TRAP[trapNum].
-void AnimateSpikes(SpriteVT& spikes);

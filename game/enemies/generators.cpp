@@ -12,6 +12,7 @@
 #include "game/core/pools.h"
 #include "game/core/sprite_moves.h"
 #include "game/enemies/enemy_steps.h"
+#include "game/objects/boulders.h"
 #include "game/enemies/family_stand_ins.h"
 #include "game/enemies/mutants.h"
 #include "game/enemies/pests/new_pests.h"

@@ -56,9 +56,6 @@ void BreakBottle() {
 
 void SetGuardArmPosition() {}
 
-void BoulderHitWall(int16_t, uint8_t) {
-    if (SpriteVT* boulder = UnderCursor(BOULD, bouldNum)) TurnBack(*boulder);
-}
 
 void BounceRock(Rect*) {
     if (SpriteVT* rock = UnderCursor(ROCK, rockNum)) TurnBack(*rock);
@@ -68,7 +65,6 @@ void SplatFireball(SpriteVT* fireball) {
     if (fireball) EnemyOff(fireball);
 }
 
-void FireBlast(SpriteVT*, int16_t, int16_t, uint8_t, Rect*) {}
 void DoSplat(SpriteVT*) {}
 void DoSmallFireBlast(int16_t, int16_t, uint8_t) {}
 void CheckTraining_Rocks() {}

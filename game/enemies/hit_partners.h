@@ -34,15 +34,11 @@ void KillShovelHench(int8_t kind);
 void BreakBottle();
 // The crossbow arms of the guard under guardNum follow its body.
 void SetGuardArmPosition();
-// The boulder under bouldNum turns back.
-void BoulderHitWall(int16_t wallH, uint8_t silent);
 // The projectile under rockNum glances off the rectangle: it turns back.
 void BounceRock(Rect* off);
 // The fireball under rockNum bursts and is gone.
 void SplatFireball(SpriteVT* fireball);
-// Fire-coloured sparks and flames over a burning creature; a splat over a
-// squashed one. Pictures only.
-void FireBlast(SpriteVT* sprite, int16_t flames, int16_t sparks, uint8_t big, Rect* at);
+// A splat over a squashed creature. Pictures only.
 void DoSplat(SpriteVT* sprite);
 void DoSmallFireBlast(int16_t h, int16_t v, uint8_t big);
 void CheckTraining_Rocks();

@@ -2,9 +2,8 @@
 // whose objects are not built yet: each does nothing (NewBroom makes no broom
 // and leaves broomNum at -1; CheckBeltRoll finds no belt; ActivateMoths starts
 // no moths). Their own code
-// replaces them: bombs, spells, poured water,
-// torches, crushed platforms in water, mugs, brooms and belts, and the
-// pounders' fall and rise.
+// replaces them: bombs, spells, poured water, torches, crushed platforms in
+// water, mugs, brooms and belts.
 #pragma once
 
 #include <cstdint>
@@ -27,5 +26,3 @@ void NewBroom(int16_t h, int16_t v, int8_t facing, int16_t type, int16_t offset)
 int8_t CheckBeltRoll(SpriteBaseVT* sprite, uint8_t move);
 // The moths that circle the light at (x, y), from the marker at the cell.
 void ActivateMoths(int32_t cell, uint16_t piece, int16_t x, int16_t y);
-// Runs `steps` movement steps of the pounder TRAP[trapNum].
-void MovePounder(int16_t steps);

@@ -41,4 +41,4 @@ bool DoSwitchAction(int8_t channel, int32_t, uint8_t) {
 
 void DoBucket(int32_t) {}
 void BreakTombstone(int32_t, uint8_t) {}
-void AlignCatapultBowl() {}
+

@@ -1,5 +1,5 @@
 // The level's objects the hero works or breaks: doors, locks, switches,
-// buckets, tombstones and the catapult's bowl. Not built yet: each does
+// buckets and tombstones. Not built yet: each does
 // nothing, and no switch reports that it fired, but a door opens into the
 // layout a restart closes again, a lock vanishes, and a switch stamp's channel is applied
 // (which, for now, only notes the call in the call trace).
@@ -22,4 +22,3 @@ bool DoSwitchPiece(int32_t cell, uint8_t flag);
 bool DoSwitchAction(int8_t channel, int32_t cell, uint8_t any);
 void DoBucket(int32_t cell);
 void BreakTombstone(int32_t cell, uint8_t flag);
-void AlignCatapultBowl();
