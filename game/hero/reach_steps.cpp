@@ -19,7 +19,7 @@
 #include "game/hero/item_step_parts.h"
 #include "game/herofile/hero_file.h"
 #include "game/objects/weight_trap.h"
-#include "game/objects/working_objects.h"
+#include "game/objects/switch_channels.h"
 #include "game/screens/status_bar.h"
 
 namespace {

@@ -16,3 +16,4 @@ int8_t CheckBeltRoll(SpriteBaseVT*, uint8_t) { return 0; }
 void ActivateMoths(int32_t, uint16_t, int16_t, int16_t) {}
 void MovePounder(int16_t) {}
 void SetCloudDelay(SpriteVT*) {}
+void ChandelierShake() {}

@@ -4,7 +4,8 @@
 // no moths). Their own code
 // replaces them: bombs, fireballs, storm clouds, spells, poured water,
 // torches, crushed platforms in water, mugs, brooms and belts, the
-// pounders' fall and rise, and the storm clouds' lightning.
+// pounders' fall and rise, the storm clouds' lightning and the chandelier's
+// shake.
 #pragma once
 
 #include <cstdint>
@@ -33,3 +34,5 @@ void ActivateMoths(int32_t cell, uint16_t piece, int16_t x, int16_t y);
 void MovePounder(int16_t steps);
 // The storm cloud's wait before its next lightning.
 void SetCloudDelay(SpriteVT* cloud);
+// A switch under the chandelier shakes it.
+void ChandelierShake();
