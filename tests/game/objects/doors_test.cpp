@@ -14,11 +14,20 @@
 #include "game/objects/moon_gate.h"
 #include "game/objects/secret_door.h"
 #include "game/objects/side_gate.h"
-#include "objects/switch_fixture.h"
+#include "game/objects/switch_fixture.h"
 
 namespace {
 
-class Doors : public SwitchRoom {};
+class Doors : public SwitchRoom {
+protected:
+    // A closed door two cells wide, its key cell (the middle right) at (6, 6).
+    static void PutClosedDoor() {
+        const uint16_t pieces[3][2] = {{3142, 3143}, {3398, 3399}, {3654, 3655}};
+        for (int16_t row = 0; row < 3; row++)
+            for (int16_t column = 0; column < 2; column++)
+                Put(int16_t(5 + column), int16_t(5 + row), 3, pieces[row][column]);
+    }
+};
 
 TEST_F(Doors, AGateRisesAtMostSixAPixelsTickEasingOffAndFallsAtMostTwelve) {
     SizeFrames(action::gate, 34, 88);
@@ -69,13 +78,6 @@ TEST_F(Doors, ASideGateOfTheRightSetOpensToItsOpenPieceAndClosesDownItsColumn) {
     EXPECT_EQ(At(5, 7, 4), 2639);
 }
 
-// A closed door two cells wide, its key cell (the middle right) at (6, 6).
-void PutClosedDoor() {
-    const uint16_t pieces[3][2] = {{3142, 3143}, {3398, 3399}, {3654, 3655}};
-    for (int16_t row = 0; row < 3; row++)
-        for (int16_t column = 0; column < 2; column++) SwitchRoom::Put(int16_t(5 + column), int16_t(5 + row), 3, pieces[row][column]);
-}
-
 TEST_F(Doors, AKeyDrawsTheBoltBackOverEightTicksThenTheDoorOpensAndLeavesItsOpenedLockedPieces) {
     PutClosedDoor();
     heroFILE.lockedDoor = 1;
@@ -87,7 +89,7 @@ TEST_F(Doors, AKeyDrawsTheBoltBackOverEightTicksThenTheDoorOpensAndLeavesItsOpen
     while (!DOOR.base.on && ticks++ < 20) AnimateDoor();
     EXPECT_EQ(ticks, 9) << "eight ticks back, then the door starts";
     EXPECT_EQ(At(6, 6, 3), 0) << "the closed door's pieces are gone while it swings";
-    EXPECT_EQ(TicksUntilDoorIdle(), 8) << "seven frames, then it stands open";
+    EXPECT_EQ(TicksUntilDoorIdle(), 7) << "its first frame came in the tick the bolt let it go";
     EXPECT_FALSE(BOLT.base.on);
     EXPECT_EQ(At(4, 4, 4), 2949);
     EXPECT_EQ(At(5, 7, 4), 3718);

@@ -13,7 +13,7 @@
 #include "game/objects/barrier.h"
 #include "game/objects/door_sprite.h"
 #include "game/objects/switch_channels.h"
-#include "objects/switch_fixture.h"
+#include "game/objects/switch_fixture.h"
 
 int SwitchRoom::TicksUntilDoorIdle(int limit) {
     for (int tick = 1; tick <= limit; tick++) {
@@ -28,7 +28,7 @@ namespace {
 constexpr int8_t kChannel = 2;
 
 class SwitchChannels : public SwitchRoom {
-protected:
+public:
     // Gives layer-3 piece `piece` at (5, 5) an exit area (mask 8) filling
     // the cell, as a gate's pieces carry, so that the gate is found there.
     void PutGate(uint16_t piece) {
@@ -36,6 +36,8 @@ protected:
         mainLEVEL.maskTable[piece] = mainLEVEL.maskTable[painted];
         Put(5, 5, 3, piece);
     }
+
+protected:
     static bool LiftOn(int16_t action, int8_t step) {
         for (uint32_t i = 0; i < LIFT.Size(); i++)
             if (LIFT[i].base.on && LIFT[i].base.action == action && LIFT[i].base.step == step) return true;
@@ -108,7 +110,9 @@ TEST_F(SwitchChannels, EachTiedPieceActsAndASpentChannelStillWorksOnlyThePiecesT
             c.place(*this);
             const bool answers = !spent || !c.spends;
             EXPECT_EQ(DoSwitchAction(kChannel, -1, 0), answers ? 1 : 0);
-            if (answers) EXPECT_TRUE(c.acted());
+            if (answers) {
+                EXPECT_TRUE(c.acted());
+            }
             EXPECT_EQ(levelEXTRA.switchReady[kChannel], spent || c.spends ? 0 : 1);
         }
     }

@@ -6,7 +6,8 @@
 #include "game/core/globals.h"
 #include "game/core/pools.h"
 #include "game/herofile/hero_file.h"
-#include "objects/effects_in_play.h"
+#include "game/objects/door_sprite.h"
+#include "game/objects/effects_in_play.h"
 
 class SwitchRoom : public EffectsInPlay {
 protected:

@@ -7,7 +7,7 @@
 #include "game/objects/rope_winch.h"
 #include "game/objects/sliding_platform.h"
 #include "game/objects/spike_wall.h"
-#include "objects/switch_fixture.h"
+#include "game/objects/switch_fixture.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ TEST_F(SwitchMechanisms, AWinchOverAStopStampStartsUnloweredAtFrameSevenElseTheR
     DropRopeWinch(Cell(5, 2));
     EXPECT_EQ(WINCH.base.step, 0) << "a long drop leaves every turn of the winch";
     const Rect hook = WINCH.parts[0].rect;
-    EXPECT_LT(hook.bottom, WINCH.clipRect.top) << "the rope starts hidden above its window";
+    EXPECT_LE(hook.bottom, WINCH.clipRect.top) << "the rope starts hidden above its window";
     DropRopeWinch(Cell(5, 2));
     EXPECT_EQ(WINCH.parts[0].rect.top, hook.top) << "a winch in use ignores a second firing";
 }

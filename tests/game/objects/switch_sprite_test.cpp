@@ -7,7 +7,7 @@
 #include "game/core/event_hooks.h"
 #include "game/hero/hero_actions.h"
 #include "game/objects/switch_sprite.h"
-#include "objects/switch_fixture.h"
+#include "game/objects/switch_fixture.h"
 
 namespace {
 
