@@ -22,8 +22,8 @@ namespace {
 
 constexpr const char* kRoom = "Gatehouse";
 constexpr int32_t kColumns = 36;
-constexpr int32_t kGateCell = 8 * kColumns + 10, kBarrierCell = 8 * kColumns + 19, kPlateCell = 10 * kColumns + 23,
-                  kSecretCell = 9 * kColumns + 27;
+constexpr int32_t kGateCell = 10 * kColumns + 10, kBarrierCell = 10 * kColumns + 19,
+                  kPlateCell = 12 * kColumns + 23, kSecretCell = 11 * kColumns + 27;
 
 class Gatehouse : public SteppedScenario {
 protected:

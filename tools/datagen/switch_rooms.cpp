@@ -106,19 +106,19 @@ std::vector<SamplePieceSet> SwitchPieceSets() {
 // channel 1 that opens the barrier beyond it, and a plate on channel 3 that
 // slides the two-row secret door beyond it aside.
 const RoomPlan& Gatehouse() {
-    constexpr int16_t kColumns = 36, kRows = 12;
+    constexpr int16_t kColumns = 36, kRows = 14;
     const std::string stone(kColumns, 's'), floor(kColumns, 'f'), empty(kColumns, '.');
     const std::string inside = "s" + std::string(kColumns - 2, '.') + "s";
     static const std::vector<std::string> front =
         Grid(kRows, stone, inside, floor,
-             {{6, 9, '\xC1'},  {10, 8, '\xC3'}, {11, 8, '\xC4'}, {10, 9, '\xC5'}, {11, 9, '\xC6'},
-              {10, 10, '\xC5'}, {11, 10, '\xC6'}, {15, 9, '\xC2'}, {19, 8, '\xC7'}, {19, 9, '\xC8'},
-              {19, 10, '\xC9'}, {23, 10, '\xCA'}, {27, 9, '\xCB'}, {27, 10, '\xCC'}, {35, 9, ')'},
-              {35, 10, ')'}});
+             {{6, 11, '\xC1'},  {10, 10, '\xC3'}, {11, 10, '\xC4'}, {10, 11, '\xC5'}, {11, 11, '\xC6'},
+              {10, 12, '\xC5'}, {11, 12, '\xC6'}, {15, 11, '\xC2'}, {19, 10, '\xC7'}, {19, 11, '\xC8'},
+              {19, 12, '\xC9'}, {23, 12, '\xCA'}, {27, 11, '\xCB'}, {27, 12, '\xCC'}, {35, 11, ')'},
+              {35, 12, ')'}});
     static const std::vector<std::string> stamps =
         Grid(kRows, empty, empty, empty,
-             {{2, 10, '@'}, {6, 8, '\xCD'}, {10, 8, '\xCD'}, {15, 9, '\xCE'}, {19, 8, '\xCE'}, {23, 10, '\xCF'},
-              {27, 9, '\xCF'}});
+             {{2, 12, '@'}, {6, 10, '\xCD'}, {10, 10, '\xCD'}, {15, 11, '\xCE'}, {19, 10, '\xCE'}, {23, 12, '\xCF'},
+              {27, 11, '\xCF'}});
     static const RoomPlan plan = {
         .name = "Gatehouse",
         .columns = kColumns,
