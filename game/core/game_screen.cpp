@@ -37,6 +37,8 @@
 #include "game/hero/hero_reset.h"
 #include "game/hero/screen_shake.h"
 #include "game/hero/side_exits.h"
+#include "game/objects/door_sprite.h"
+#include "game/objects/switch_sprite.h"
 #include "game/herofile/hero_file.h"
 #include "game/levels/level_entry.h"
 #include "game/levels/level_reset.h"

@@ -62,9 +62,9 @@ public:
     uint8_t laboratory{};  // the level is "Laboratory"
     uint8_t hasWater{};    // a piece set of the level is "Water"
     uint8_t hasRoots{};    // a piece set of the level is "Tangled Roots"
-    // The three-switch puzzle: comboSwitch holds the combination, an
-    // ordering of 0, 1 and 2; the switch code keeps its progress and solved
-    // flag.
+    // The three-switch puzzle: comboMatch holds the combination, an
+    // ordering of 0, 1 and 2; comboSwitch the channels of the last untied
+    // pulls, comboCount how many, comboSolved set once it is solved.
     uint8_t comboCount{};
     uint8_t comboSolved{};
     // Outdoor rooms: crickets and the owl at night, the rooster at dawn, the

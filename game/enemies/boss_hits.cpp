@@ -20,7 +20,7 @@
 #include "game/herofile/hero_file.h"
 #include "game/objects/fire_smoke.h"
 #include "game/objects/shatter.h"
-#include "game/objects/working_objects.h"
+#include "game/objects/switch_channels.h"
 
 namespace {
 // Damage by skill, Novice to Advanced: the sword on the black knight and

@@ -24,7 +24,7 @@
 #include "game/objects/fire_smoke.h"
 #include "game/objects/floor_fitting.h"
 #include "game/objects/splash.h"
-#include "game/objects/working_objects.h"
+#include "game/objects/switch_channels.h"
 
 using namespace mutant;
 

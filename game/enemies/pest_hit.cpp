@@ -13,7 +13,7 @@
 #include "game/enemies/pest_kinds.h"
 #include "game/enemies/stoning.h"
 #include "game/objects/shatter.h"
-#include "game/objects/working_objects.h"
+#include "game/objects/switch_channels.h"
 
 namespace {
 void BurstIfFire(SpriteVT& pest, int8_t kind) {

@@ -27,7 +27,7 @@
 #include "game/herofile/hero_file.h"
 #include "game/levels/exit_areas.h"
 #include "game/levels/mask_pixels.h"
-#include "game/objects/barriers.h"
+#include "game/objects/barrier.h"
 #include "game/objects/weapon_drop.h"
 #include "game/screens/help_system.h"
 
@@ -157,7 +157,7 @@ void HeroStopWall(int16_t wallH, uint8_t bump) {
         HERO.speedH = 0;
     } else if (!HERO.stunned && IsBarrier(piece)) {
         HeroStun(away, -15);
-        DoBarrier(cell, piece, 0, 1);
+        DoBarrier(cell, int16_t(piece), 0, 1);
     }
     if (!HERO.stunned && IsDeadly(piece)) HeroKill(away);
 

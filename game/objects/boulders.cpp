@@ -13,7 +13,7 @@
 #include "game/core/sprite_moves.h"
 #include "game/core/sprite_splashes.h"
 #include "game/levels/mask_pixels.h"
-#include "game/objects/barriers.h"
+#include "game/objects/barrier.h"
 #include "game/objects/splash.h"
 
 namespace {

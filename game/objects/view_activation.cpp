@@ -13,7 +13,6 @@
 #include "game/core/pools.h"
 #include "game/herofile/hero_file.h"
 #include "game/levels/mask_pixels.h"
-#include "game/objects/door_closers.h"
 #include "game/objects/dust.h"
 #include "game/objects/fire_smoke.h"
 #include "game/objects/marker_table.h"

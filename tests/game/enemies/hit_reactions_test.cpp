@@ -47,7 +47,9 @@ TEST_F(HitReactions, PestsByKindAndState) {
         pestNum = 10;
         EXPECT_EQ(HitPest(c.hit), c.answer);
         EXPECT_EQ(pest.base.on != 0, c.on);
-        if (c.on) EXPECT_EQ(pest.byteP != 0, c.alive);
+        if (c.on) {
+            EXPECT_EQ(pest.byteP != 0, c.alive);
+        }
         EXPECT_EQ(pest.base.action, c.endAction);
     }
     EXPECT_EQ(PEST[10].lookup, fireTABLE) << "the burnt bat";

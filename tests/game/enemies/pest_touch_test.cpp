@@ -133,7 +133,9 @@ TEST_F(PestTouch, BooksAndBottlesOnTheHeadCostLessUnderTheHelmet) {
         pest.speedV = 9;
         HeroTouchPests();
         EXPECT_EQ(HERO.health, health);
-        if (helmet) EXPECT_EQ(HERO.base.nextAction, action::stand) << "not left dizzy";
+        if (helmet) {
+            EXPECT_EQ(HERO.base.nextAction, action::stand) << "not left dizzy";
+        }
         if (kind == kBookPest) {
             EXPECT_EQ(pest.base.rect.bottom, HERO.realRect.top) << "lifted off his head";
             EXPECT_EQ(pest.speedV, -4);
