@@ -1,5 +1,5 @@
-// The enemy framework's steps that the game screen calls. Only the extras'
-// share is built: the rest does nothing yet.
+// The enemy framework's steps that the game screen calls. Only the pests' and
+// the extras' shares are built: the rest does nothing yet.
 #pragma once
 
 void AnimateEnemies();

@@ -9,6 +9,7 @@
 #include "hazard_room.h"
 #include "laboratory_rooms.h"
 #include "orb_rooms.h"
+#include "pest_rooms.h"
 #include "workshop_room.h"
 
 namespace {
@@ -210,6 +211,6 @@ const std::vector<RoomPlan>& CastleRoomPlans() {
                                                 FloodedCellar(), Workshop(), MachineHall(), Belfry(),
                                                 WrapCourt(),     Laboratory(), Dungeon(),     Menagerie(),
                                                 Armoury(),       Crypt(),      Barracks(),    WaterRoom(),
-                                                TangledRoots()};
+                                                TangledRoots(),  PestRun()};
     return plans;
 }

@@ -9,6 +9,7 @@
 #include "hazard_room.h"
 #include "laboratory_rooms.h"
 #include "orb_rooms.h"
+#include "pest_rooms.h"
 
 namespace {
 
@@ -99,6 +100,7 @@ const std::vector<SamplePieceSet>& SamplePieceSets() {
         for (SamplePieceSet& set : LaboratoryPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : OrbPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : GeneratedRoomPieceSets()) all.push_back(std::move(set));
+        for (SamplePieceSet& set : PestRoomPieceSets()) all.push_back(std::move(set));
         return all;
     }();
     return sets;
