@@ -10,6 +10,7 @@
 #include "game/enemies/enemy_steps.h"
 #include "game/enemies/family_stand_ins.h"
 #include "game/enemies/mutants.h"
+#include "game/enemies/pests/pest_driver.h"
 #include "game/enemies/stoning.h"
 #include "game/objects/boulders.h"
 #include "game/objects/dust.h"

@@ -11,14 +11,12 @@
 void MoveBosses() {}
 void MoveCrows() {}
 void MoveGuards() {}
-void MovePests() {}
 void MoveHenchmen() {}
 void MoveBuckets() {}
 void MoveBrooms() { MoveExtrasBySpeed(); }
 void MoveEyes() {}
 void AnimateGuards() {}
 void AnimateHenchmen() {}
-void AnimatePests() {}
 void AnimateCrows() {}
 void AnimateVultures() {}
 void AnimateEye(SpriteVT&) {}

@@ -21,7 +21,7 @@
 #include "game/objects/slaves.h"
 #include "game/objects/spark.h"
 #include "game/objects/swarms.h"
-#include "game/enemies/pests/new_pests.h"
+#include "game/enemies/pests/pest_spawners.h"
 
 uint16_t grubDelay;
 

@@ -10,6 +10,7 @@
 #include "hazard_room.h"
 #include "laboratory_rooms.h"
 #include "orb_rooms.h"
+#include "pest_rooms.h"
 #include "trap_rooms.h"
 #include "workshop_room.h"
 
@@ -212,6 +213,7 @@ const std::vector<RoomPlan>& CastleRoomPlans() {
                                                 FloodedCellar(), Workshop(), MachineHall(), Belfry(),
                                                 WrapCourt(),     Laboratory(), Dungeon(),     Menagerie(),
                                                 Armoury(),       Crypt(),      Barracks(),    WaterRoom(),
-                                                TangledRoots(),  Airborne(),   TrapHall()};
+                                                TangledRoots(),  Airborne(),   TrapHall(),
+                                                PestRun()};
     return plans;
 }

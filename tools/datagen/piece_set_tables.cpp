@@ -9,6 +9,7 @@
 #include "hazard_room.h"
 #include "laboratory_rooms.h"
 #include "orb_rooms.h"
+#include "pest_rooms.h"
 #include "switch_rooms.h"
 #include "trap_rooms.h"
 
@@ -104,6 +105,7 @@ const std::vector<SamplePieceSet>& SamplePieceSets() {
         for (SamplePieceSet& set : OrbPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : GeneratedRoomPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : TrapPieceSets()) all.push_back(std::move(set));
+        for (SamplePieceSet& set : PestRoomPieceSets()) all.push_back(std::move(set));
         return all;
     }();
     return sets;
