@@ -230,8 +230,9 @@ TEST_F(GameListPictures, HeroRowsShowTheHeadInTheHerosColoursTheOrbMarkAndTheRow
     EXPECT_EQ(bors.Height(), facePICT.bottom - facePICT.top);
     EXPECT_EQ(list.entries[1]->image.Width(), 313);
 
-    // Ayla's head was rendered last, through the build picture's corner:
-    // her face in her own colour on the erased ground.
+    // A head is rendered through the build picture's corner: Ayla's face
+    // in her own colour on the erased ground.
+    list.RenderHead(1);
     int red = 0, other = 0;
     const std::vector<uint16_t> pixels = BuildPixels();
     for (int v = 0; v < facePICT.bottom - facePICT.top; v++)

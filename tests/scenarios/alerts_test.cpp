@@ -133,7 +133,7 @@ TEST_F(Alerts, QuitGameAsksOverTheWaitingGameAndCancelGoesBackToItAsItWas) {
 
             // Closing the window asks too; Cancel forgets the request.
             quitEVENT = 1;
-            driver.Frame();
+            driver.Frames(2);
             expectAsked("the window's close box");
             asked = GameHarness::StateHash();
             driver.Click(Centre(alertSCREEN.buttons[1]));

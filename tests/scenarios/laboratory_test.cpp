@@ -129,10 +129,8 @@ TEST_F(Laboratory, WhileARecordingRunsTheTubeShowsTheNoteAndHeGivesUp) {
         [&](int step) {
             gaveUp = gaveUp || HERO.base.action == act::gaveUp;
             // The note waits for its "Continue" while the game stands still.
-            if (CountScreensWithIDString("Note") == 1) {
-                noteFrames++;
+            if (CountScreensWithIDString("Note") == 1 && noteFrames++ == 0)
                 static_cast<AlertScreen*>(frontScreen)->buttons[AlertScreen::kDefaultButton].Press(1);
-            }
             return ScriptedStep{step == 10 ? uint32_t(kStepUp) : 0u, 0};
         },
         settings);
