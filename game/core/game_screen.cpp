@@ -250,11 +250,10 @@ void ConfirmQuit() {
         gameOVER = 1;
         return;
     }
-    alertSCREEN.SetID("Quit Game");
+    alertSCREEN.SetIDString("Quit Game");
     alertSCREEN.Open(
         "Are you sure you want to quit without saving?  To auto-save your progress, you must return to the Ante "
-        "Room ll.",
-        nullptr, "");
+        "Room ll.");
 }
 
 void AnimationLoop() {

@@ -123,7 +123,7 @@ void HeroStop(Hero& hero) {
 }
 
 bool HeroCheckExitPiece() {
-    if (!helpSYST.allowSideExits || levelEXTRA.airborne) return false;
+    if (!helpSYST.controls.canExitSide || levelEXTRA.airborne) return false;
     const Rect& r = HERO.base.rect;
     const int16_t h = int16_t(r.left + (r.right - r.left) / 2);
     struct Widened {
