@@ -94,6 +94,7 @@ TEST_F(ActivationRooms, ARecordedWalkPlaysBackWithTheSameHashes) {
     for (const char* room : {"Menagerie"}) {
         SCOPED_TRACE(room);
         const auto walk = [](int step) { return ScriptedStep{step < 70 ? kStepRight : kStepLeft, 0}; };
+        settings.lives = 5;  // the room's pests may kill him: the walk goes on
         const std::vector<StepHashes> recorded = game.Record(file, room, 110, walk, settings);
         ASSERT_EQ(recorded.size(), 110u);
         const std::vector<StepHashes> played = game.Play(file, settings);
