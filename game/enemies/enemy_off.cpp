@@ -10,7 +10,7 @@
 #include "game/core/globals.h"
 #include "game/core/level_extra.h"
 #include "game/core/pools.h"
-#include "game/enemies/family_stand_ins.h"
+#include "game/enemies/pests/vultures.h"
 #include "game/enemies/generators.h"
 #include "game/enemies/stoning.h"
 #include "game/herofile/hero_file.h"

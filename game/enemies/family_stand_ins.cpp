@@ -9,7 +9,6 @@
 #include "game/objects/shatter.h"
 
 void MoveBosses() {}
-void MoveCrows() {}
 void MoveGuards() {}
 void MoveHenchmen() {}
 void MoveBuckets() {}
@@ -17,10 +16,7 @@ void MoveBrooms() { MoveExtrasBySpeed(); }
 void MoveEyes() {}
 void AnimateGuards() {}
 void AnimateHenchmen() {}
-void AnimateCrows() {}
-void AnimateVultures() {}
 void AnimateEye(SpriteVT&) {}
 bool NewGuardDoor(int16_t, int16_t, int8_t) { return false; }
-void SetVultureDelay(SpriteVT&) {}
 void ResetGargoyle() {}
 void ResetBigBird() {}

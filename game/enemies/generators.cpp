@@ -16,7 +16,7 @@
 #include "game/enemies/family_stand_ins.h"
 #include "game/enemies/mutants.h"
 #include "game/enemies/pests/pest_spawners.h"
-#include "game/enemies/pests/new_pests.h"
+#include "game/enemies/pests/bottles.h"
 #include "game/herofile/hero_file.h"
 #include "engine/sprites/level_view.h"
 

@@ -47,13 +47,6 @@ void KillWhipHench(int8_t) {
 }
 void KillShovelHench(int8_t kind) { KillWhipHench(kind); }
 
-void BreakBottle() {
-    if (SpriteVT* bottle = UnderCursor(PEST, pestNum)) {
-        bottle->byteP = 0;  // alive
-        EnemyOff(bottle);
-    }
-}
-
 void SetGuardArmPosition() {}
 
 

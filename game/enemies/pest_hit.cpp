@@ -50,7 +50,7 @@ void KillVulture(SpriteVT& vulture, int8_t kind) {
     }
     ChangeActionCentred(vulture, action::vultfall);
     vulture.speedH = vulture.speedV = 0;
-    vulture.longK = 0;  // angle
+    vulture.base.turns = 0;  // rotation
     CountInvaders(vulture);
 }
 

@@ -9,7 +9,7 @@
 #include "game/core/sound_channels.h"
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
-#include "game/enemies/pests/new_pests.h"
+#include "game/enemies/pests/mosquitoes_and_birds.h"
 #include "game/herofile/hero_file.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "game/core/lookup_tables.h"
 #include "game/core/pools.h"
 #include "game/core/sprite_moves.h"
-#include "game/enemies/pests/new_pests.h"
+#include "game/enemies/crows.h"
 #include "game/enemies/pests/pest_spawners.h"
 #include "game/herofile/hero_file.h"
 #include "game/levels/mask_pixels.h"

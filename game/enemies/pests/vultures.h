@@ -22,3 +22,24 @@ void PushVulturesOutOfView();
 // (never in "Invaders", a quarter as often at Novice); in a maze it flaps
 // in place.
 void PlaceVulture(const Rect& cell, int32_t index, uint16_t piece);
+
+class SpriteVT;
+
+// Set while a dive sound has played in this animation step: one dive sound
+// a frame for all the vultures together.
+extern uint8_t diveSound;
+
+// The return wait of a vulture that has left play: 30, 20, 9 or 8 seconds
+// of game steps by skill (unchanged for any other skill).
+void SetVultureDelay(SpriteVT& vulture);
+// One game step of the vulture under the cursor pestNum: its flight in
+// chunks of at most 12 pixels under the flight rules, its fall, or its wait
+// to come back (which stands still during training).
+void MoveVultures();
+// The flight rules of a flying vulture, called before each chunk; dh and dv
+// are the pixels still to move this step, both cleared when a leg ends.
+void MoveVulturesDive(int16_t* dh, int16_t* dv);
+// One animation step of every vulture: splats play out, the dive loop's
+// turns and legs, the perched flap (and the chance of a dive), the tumble
+// of a falling one.
+void AnimateVultures();
