@@ -1,6 +1,6 @@
 // The base of the scenario suites: the program brought up once, the real
-// clock and dialogs given back after the suite, and every test skipped
-// where there is no display.
+// clock and dialogs given back after the suite, every test started with a
+// fresh hero, and every test skipped where there is no display.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,8 +13,12 @@ class ScenarioTest : public testing::Test {
 protected:
     static void SetUpTestSuite() { GameHarness::Start(); }
     static void TearDownTestSuite() { LeaveProgramSeams(); }
+    // Every scenario starts with a fresh hero: a game leaves its record in
+    // the hero file (a pending exit, the laboratory tube taken), and the
+    // next scenario's game would start where that one left off.
     void SetUp() override {
         if (!GameHarness::Start()) GTEST_SKIP() << "no display: run under xvfb-run";
+        heroFILE = HeroFile();
     }
 };
 

@@ -80,12 +80,12 @@ TEST_F(TrapHall, TheTrapDoorDropsTheHeroAndThePounderSquashesHimComingDown) {
     EXPECT_EQ(HERO.shortA, 2) << "squashed";
 }
 
-// Waits for the hero to stand clear of the beams: now that they hurt him,
-// the room restarts before the fourth firing.
-TEST_F(TrapHall, DISABLED_TheRoomsMachineryRunsOnItsOwn) {
+// The hero waits in the cellar, out of the beams' way: on the floor they
+// would cut him down and the room would restart before the fourth firing.
+TEST_F(TrapHall, TheRoomsMachineryRunsOnItsOwn) {
     settings.prepare = RollABoulder;
     game.OpenLevel(kRoom, settings);
-    PlaceHeroStanding(3, 10);
+    PlaceHeroStanding(2, 13);
     ASSERT_EQ(laserTIMER.laserCount, 2);
     ASSERT_TRUE(laserTIMER.running);
     ASSERT_TRUE(ROPE[1].active || ROPE[0].active);

@@ -35,6 +35,7 @@
 #include "engine/pixels/png_images.h"
 #include "engine/text/strings.h"
 #include "game/core/game_screen.h"
+#include "game/core/game_suspension.h"
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
 #include "game/core/input_devices.h"
@@ -45,6 +46,7 @@
 #include "game/screens/preferences.h"
 #include "game/screens/replay_info.h"
 #include "game/view/day_night.h"
+#include "platform/gl_context.h"
 #include "support/headless_game.h"
 #include "support/game_state_hash.h"
 
@@ -125,12 +127,43 @@ public:
         gameSCREEN.Dispose();
     }
 
-    // One game step with these input bits and aim delta.
-    void Step(uint32_t bits, int16_t aimDelta = 0) {
+    // How a step ended.
+    enum class StepEnd {
+        kStepped,        // the game took its step and goes on
+        kGameOver,       // the hero lost his last life: the game-over scene played, a key ended it
+                         // as a player's does, and the game goes on lying down in "Ante Room ll"
+        kGameSuspended,  // a screen is open over the game: it took no step, nor will until it closes
+        kGameClosed,     // the game screen is closing: no step comes any more
+    };
+
+    // One game step with these input bits and aim delta. A step never
+    // waits on a player: the game-over scene, which waits for a key, is
+    // given one.
+    StepEnd Step(uint32_t bits, int16_t aimDelta = 0) {
+        if (!open || GetScreenState() != kScreenRunning) return StepEnd::kGameClosed;
         ScriptInput(bits, aimDelta);
+        bool pressedOn = false;
+        uint32_t framesShown = 0;
+        PlatformSetPresentedFrameHook([&](uint32_t) {
+            if (++framesShown == kFramesOfTheLongestStep) {
+                pressedOn = true;
+                ScriptInput(bits | kStepAction, aimDelta);
+            }
+        });
         Frame();
-        if (PREFS.enhancedFPS) Frame();
+        if (PREFS.enhancedFPS && GetScreenState() == kScreenRunning) Frame();
+        PlatformSetPresentedFrameHook(nullptr);
+        ScriptInput(bits, aimDelta);
+        if (GetScreenState() != kScreenRunning) return StepEnd::kGameClosed;
+        if (pressedOn) return StepEnd::kGameOver;
+        if (IsGameSuspended()) return StepEnd::kGameSuspended;
+        return StepEnd::kStepped;
     }
+
+    // More frames than a step shows, its room's fades out and in included:
+    // a step that shows these many waits on the player, which only the
+    // game-over scene does.
+    static constexpr uint32_t kFramesOfTheLongestStep = 100;
 
     // One game step whose in-between frame of "Enhanced FPS" comes a tenth
     // of a second late, as when the machine falls behind: with "Skip

@@ -17,6 +17,20 @@ protected:
         jumpPuzzleREVEAL = 0;
         SwitchRoom::TearDown();
     }
+    // A chain at the cell, its lower piece in the row below, stamped with
+    // the channel; and the piece at (9, 9) the channel works, on layer 4
+    // unless said.
+    static void Chain(int16_t column, int16_t row, int8_t channel) {
+        Put(column, row, 4, kChainTop);
+        Put(column, int16_t(row + 1), 4, kChainBottom);
+        Stamp(column, row, channel);
+    }
+    static void Worked(int8_t channel, int8_t layer = 4, uint16_t piece = kWorkedPiece) {
+        Put(9, 9, layer, piece);
+        Stamp(9, 9, channel);
+    }
+    static constexpr uint16_t kChainTop = 538, kChainBottom = 794, kWorkedPiece = 285;
+
     // Ticks AnimateSwitches until `done` holds; the tick it first held, or -1.
     template <class Done>
     static int TickUntil(Done done, int limit = 60) {
@@ -29,18 +43,15 @@ protected:
 };
 
 TEST_F(SwitchSprite, AChainFiresOnItsFifthTickAndItsPiecesComeBackOnTheEleventh) {
-    Put(5, 5, 4, 538);
-    Put(5, 6, 4, 794);
-    Stamp(5, 5, 1);
-    Put(9, 9, 4, 285);
-    Stamp(9, 9, 1);
+    Chain(5, 5, 1);
+    Worked(1);
     DoPullChain(Cell(5, 6));
     EXPECT_EQ(At(5, 5, 4), 0);
     EXPECT_EQ(At(5, 6, 4), 0);
     EXPECT_EQ(TickUntil([] { return BARRIER.base.on; }), 5);
     EXPECT_EQ(TickUntil([] { return !SWITCH.base.on; }), 6) << "the eleventh tick in all";
-    EXPECT_EQ(At(5, 5, 4), 538);
-    EXPECT_EQ(At(5, 6, 4), 794);
+    EXPECT_EQ(At(5, 5, 4), kChainTop);
+    EXPECT_EQ(At(5, 6, 4), kChainBottom);
 }
 
 TEST_F(SwitchSprite, ADoubleChainWithItsStampOverTheRightHalfFiresThatStamp) {
@@ -49,8 +60,7 @@ TEST_F(SwitchSprite, ADoubleChainWithItsStampOverTheRightHalfFiresThatStamp) {
     Put(5, 6, 4, 795);
     Put(6, 6, 4, 796);
     Stamp(6, 5, 4);
-    Put(9, 9, 4, 285);
-    Stamp(9, 9, 4);
+    Worked(4);
     DoPullChain(Cell(5, 6));
     EXPECT_EQ(Kind(SWITCH), 1);
     EXPECT_GT(TickUntil([] { return BARRIER.base.on; }), 0);
@@ -62,14 +72,13 @@ TEST_F(SwitchSprite, ADoubleChainWithItsStampOverTheRightHalfFiresThatStamp) {
 TEST_F(SwitchSprite, ALeverFiresOnItsSeventhTickAndTurnsBackOnTheTwelfthAndASecondPullWaits) {
     Put(5, 5, 4, 1557);
     Stamp(5, 5, 2);
-    Put(9, 9, 4, 285);
-    Stamp(9, 9, 2);
+    Worked(2);
     DoPullSwitch(Cell(5, 5));
     EXPECT_EQ(At(5, 5, 4), 1557 - 256);
-    Put(7, 6, 4, 794);
-    Put(7, 5, 4, 538);
+    Put(7, 6, 4, kChainBottom);
+    Put(7, 5, 4, kChainTop);
     DoPullChain(Cell(7, 6));
-    EXPECT_EQ(At(7, 6, 4), 794) << "a chain pulled while the lever moves stays";
+    EXPECT_EQ(At(7, 6, 4), kChainBottom) << "a chain pulled while the lever moves stays";
     EXPECT_EQ(TickUntil([] { return BARRIER.base.on; }), 7);
     EXPECT_EQ(TickUntil([] { return !SWITCH.base.on; }), 5) << "the twelfth tick in all";
     EXPECT_EQ(At(5, 5, 4), 1557);
@@ -88,8 +97,7 @@ TEST_F(SwitchSprite, ALeverWithoutAChannelMakesTheHeroShrug) {
 TEST_F(SwitchSprite, APlateStaysDownWhileTheHeroStandsOnItAndThenRises) {
     Put(5, 5, 4, 2584);
     Stamp(5, 5, 3);
-    Put(9, 9, 4, 285);
-    Stamp(9, 9, 3);
+    Worked(3);
     const Rect cell = mainLEVEL.GetPieceRect(Cell(5, 5));
     HERO.realRect = cell;
     HERO.base.action = act::stand;
@@ -107,11 +115,8 @@ TEST_F(SwitchSprite, APlateStaysDownWhileTheHeroStandsOnItAndThenRises) {
 }
 
 TEST_F(SwitchSprite, AChainThatShowedTheJumpPuzzleHidesItWhenItsPullEnds) {
-    Put(5, 5, 4, 538);
-    Put(5, 6, 4, 794);
-    Stamp(5, 5, 1);
-    Put(9, 9, 3, 2344);
-    Stamp(9, 9, 1);
+    Chain(5, 5, 1);
+    Worked(1, 3, 2344);
     Put(2, 2, 3, 2600);
     Put(3, 2, 3, 2601);
     DoPullChain(Cell(5, 6));
