@@ -1,8 +1,6 @@
 // The movers and animators of the enemy families whose own code is not built
-// yet, called by the enemy dispatch at their places. Each does nothing, except
-// MoveBrooms, which moves the short-lived extras by their speeds as the broom
-// mover does at its end. Their own code replaces them: bosses, crows, guards,
-// henchmen, hopping buckets, brooms, wall eyes, vultures, guard
+// yet, called by the enemy dispatch at their places. Each does nothing. Their
+// own code replaces them: bosses, crows, guards, henchmen, vultures, guard
 // doors, the gargoyle and the big bird.
 #pragma once
 
@@ -14,9 +12,6 @@ void MoveBosses();
 void MoveCrows();
 void MoveGuards();
 void MoveHenchmen();
-void MoveBuckets();
-void MoveBrooms();
-void MoveEyes();
 void AnimateGuards();
 void AnimateHenchmen();
 void AnimateCrows();
@@ -28,5 +23,3 @@ void SetVultureDelay(SpriteVT& vulture);
 // The gargoyle and the big bird put back at their starts: nothing yet.
 void ResetGargoyle();
 void ResetBigBird();
-// One animation step of the wall eye EYE[eyeNum].
-void AnimateEye(SpriteVT& eye);
