@@ -35,12 +35,12 @@ void KillCrow(SpriteVT& crow, int8_t kind) {
 
 void CloseEye(SpriteVT& eye) {
     eye.speedH = eye.speedV = 0;
-    eye.byte12 = eye.byteC = eye.byte14 = 0;  // gazeH, targetH, gazeMagnitude
+    eye.byte12 = eye.byteC = eye.byte14 = 0;  // gazeMagnitude, targetH, gazeH
     eye.byteD = eye.byte13 = 1;               // targetV, gazeV
     eye.facing = 1;
     eye.base.flipH = 0;
-    eye.byteA = kEyeClosed;  // mode
-    eye.byteP = 0;           // alive
+    eye.byte10 = kEyeClosed;  // mode
+    eye.byteP = 0;            // alive
     if (eye.shortD >= 0) eye.shortD = GameSecs(6);  // delay: negative keeps it disabled
     if (heroFILE.SkillLevel() == 0) eye.shortD = GameSecs(10);
 }
@@ -88,8 +88,8 @@ uint8_t HitEye(int8_t kind) {
     SoundAtScreen(&hiteyeSND, eye);
     if (eye.byteJ == kBossEye) {
         if (--eye.health > 0) return 1;
-        eye.byteA = kEyeClosed;  // mode
-        eye.byteP = 0;           // alive
+        eye.byte10 = kEyeClosed;  // mode
+        eye.byteP = 0;            // alive
         eye.speedV = 0;
         return 1;
     }

@@ -5,18 +5,13 @@
 #include "game/core/pools.h"
 #include "game/core/sprite_moves.h"
 #include "game/enemies/enemy_off.h"
-#include "game/objects/extras_passes.h"
 #include "game/objects/shatter.h"
 
 void MoveBosses() {}
 void MoveGuards() {}
 void MoveHenchmen() {}
-void MoveBuckets() {}
-void MoveBrooms() { MoveExtrasBySpeed(); }
-void MoveEyes() {}
 void AnimateGuards() {}
 void AnimateHenchmen() {}
-void AnimateEye(SpriteVT&) {}
 bool NewGuardDoor(int16_t, int16_t, int8_t) { return false; }
 void ResetGargoyle() {}
 void ResetBigBird() {}

@@ -1,8 +1,7 @@
 // The movers and animators of the enemy families whose own code is not built
-// yet, called by the enemy dispatch at their places. Each does nothing, except
-// MoveBrooms, which moves the short-lived extras by their speeds as the broom
-// mover does at its end. Their own code replaces them: bosses, guards,
-// henchmen, hopping buckets, brooms, wall eyes, guard doors, the gargoyle and the big bird.
+// yet, called by the enemy dispatch at their places. Each does nothing. Their
+// own code replaces them: bosses, guards, henchmen, guard doors, the gargoyle
+// and the big bird.
 #pragma once
 
 #include <cstdint>
@@ -12,9 +11,6 @@ class SpriteVT;
 void MoveBosses();
 void MoveGuards();
 void MoveHenchmen();
-void MoveBuckets();
-void MoveBrooms();
-void MoveEyes();
 void AnimateGuards();
 void AnimateHenchmen();
 // The spawner of guard doors: nothing is made yet.
@@ -22,5 +18,3 @@ bool NewGuardDoor(int16_t h, int16_t v, int8_t generator);
 // The gargoyle and the big bird put back at their starts: nothing yet.
 void ResetGargoyle();
 void ResetBigBird();
-// One animation step of the wall eye EYE[eyeNum].
-void AnimateEye(SpriteVT& eye);

@@ -9,6 +9,7 @@
 #include "game/core/sound_objects.h"
 #include "game/enemies/enemy_off.h"
 #include "game/enemies/hit_partners.h"
+#include "game/enemies/small_fire_blast.h"
 #include "game/hero/fire_blast.h"
 #include "game/enemies/hit_reactions.h"
 #include "game/enemies/hit_rules.h"

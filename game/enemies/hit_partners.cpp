@@ -59,5 +59,4 @@ void SplatFireball(SpriteVT* fireball) {
 }
 
 void DoSplat(SpriteVT*) {}
-void DoSmallFireBlast(int16_t, int16_t, uint8_t) {}
 void CheckTraining_Rocks() {}

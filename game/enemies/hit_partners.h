@@ -4,8 +4,8 @@
 // deaths, the guards' arms (henchmen and guards),
 // the loose cleavers and the boulders (weapons and traps), the hero's
 // projectiles, the generators' kill and the parachutists' generator
-// (enemy framework), the small fire blast and the rock training (they
-// draw and count nothing yet).
+// (enemy framework) and the rock training (they draw and count nothing
+// yet).
 #pragma once
 
 #include <cstdint>
@@ -38,5 +38,4 @@ void BounceRock(Rect* off);
 void SplatFireball(SpriteVT* fireball);
 // A splat over a squashed creature. Pictures only.
 void DoSplat(SpriteVT* sprite);
-void DoSmallFireBlast(int16_t h, int16_t v, uint8_t big);
 void CheckTraining_Rocks();

@@ -6,6 +6,7 @@
 #include "game/core/sound_channels.h"
 #include "game/core/sound_layer.h"
 #include "game/enemies/hit_partners.h"
+#include "game/enemies/small_fire_blast.h"
 #include "game/herofile/hero_file.h"
 #include "platform/toolkit/rects.h"
 

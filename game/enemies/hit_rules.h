@@ -5,8 +5,8 @@
 // The hits know the fields of the creatures by their roles; beyond the
 // placers' map in sprite_classes.h: burnt (killed by fire) -> byte20;
 // bounced (a mug's, a knife's) -> byte21; recovery (a henchman's) ->
-// byte22; gazeH, gazeV, gazeMagnitude (a wall eye's) -> byte12, byte13,
-// byte14; auxLong -> longC; a broom's kind (broomSize) -> byteJ; a broom's
+// byte22; gazeMagnitude, gazeV, gazeH (a wall eye's) -> byte12, byte13,
+// byte14; a wall eye's mode -> byte10; auxLong -> longC; a broom's kind (broomSize) -> byteJ; a broom's
 // state, a bolt's state -> byteB; soundChannel -> count0. A weapon's
 // countdown, engaged and bounced -> shortB, byteQ, weapByte1. The hero's
 // hitTimer -> timer, gasTimer -> hitDelay, poisoned -> poisonState,

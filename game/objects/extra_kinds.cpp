@@ -6,6 +6,7 @@
 #include "game/core/globals.h"
 #include "game/core/pools.h"
 #include "game/core/sprite_moves.h"
+#include "game/enemies/brooms.h"
 #include "game/hero/floor_tests.h"
 #include "game/levels/mask_pixels.h"
 #include "game/objects/extras_stand_ins.h"
@@ -111,13 +112,13 @@ void AnimateDivide(SpriteVT& s) {
     if (s.base.step != 4) return;
     const Rect& r = s.base.rect;
     const auto centre = int16_t(r.left + (r.right - r.left) / 2);
-    const int16_t type = small ? 2 : 1;
+    const int8_t size = small ? 2 : 1;
     const auto h = int16_t(small ? centre : centre + s.facing);
     const auto v = int16_t(r.bottom - (small ? 15 : 18));
-    const int16_t spread = small ? 22 : 30;
-    for (int16_t offset : {int16_t(0), int16_t(-spread), spread}) {
-        NewBroom(h, v, s.facing, type, offset);
-        if (small && offset == 0 && broomNum >= 0) BROOM[uint32_t(broomNum)].byteR = 1;  // byteR: edgeTurn
+    const int8_t spread = small ? 22 : 30;
+    for (int8_t push : {int8_t(0), int8_t(-spread), spread}) {
+        NewBroom(h, v, s.facing, size, push);
+        if (small && push == 0 && broomNum >= 0) BROOM[uint32_t(broomNum)].byteR = 1;  // byteR: edgeTurn
     }
 }
 

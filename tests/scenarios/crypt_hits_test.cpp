@@ -41,6 +41,9 @@ protected:
 };
 
 TEST_F(CryptHits, WalkingIntoAMutantKillsTheHero) {
+    // The room's eyes, brooms and bucket shoot and bite too: out of this walk.
+    for (Array<SpriteVT>* pool : {&EYE, &BROOM, &ENEMY, &FIRE})
+        for (uint32_t i = 0; i < pool->Size(); i++) (*pool)[i].base.on = 0;
     ASSERT_FALSE(LiveMutants().empty());
     const SpriteVT* killer = nullptr;
     ASSERT_TRUE(StepUntil(kStepRight, [] { return HERO.byteP == 0; }, 150, [&] {

@@ -24,6 +24,16 @@ struct FrameSize {
     int16_t narrowing = 0;  // each step's frame this much narrower than the one before
 };
 
+// An action whose rows of frames come in sizes of their own: the walking
+// broom's large, middle and small rows, each as tall as twice its feet lie
+// below its centre.
+struct RowSizes {
+    int16_t action;
+    int16_t rowLength;
+    Point sizes[3];  // height, width by row
+};
+const RowSizes kRowSizes[] = {{80, 4, {{48, 32}, {36, 24}, {28, 16}}}};
+
 // A family of actions drawn in one hue.
 struct Family {
     int16_t firstAction, lastAction;
@@ -48,7 +58,7 @@ struct PackedLayout {
 };
 
 const FrameSize kEnemySizes[] = {
-    {78, 24, 40},  {79, 32, 32},  {80, 16, 32},  {81, 24, 40},  {89, 40, 24},  {90, 40, 40},  {91, 12, 12},
+    {78, 24, 40},  {79, 32, 32},  {81, 24, 40},  {89, 40, 24},  {90, 40, 40},  {91, 12, 12},
     {92, 12, 12},  {96, 32, 12},  {100, 32, 24}, {101, 32, 24}, {104, 40, 40}, {105, 14, 16}, {107, 24, 12},
     {109, 24, 12}, {111, 12, 12}, {112, 20, 20}, {114, 24, 24}, {119, 64, 40}, {120, 64, 40}, {121, 12, 12},
     {124, 48, 32}, {128, 16, 24}, {129, 20, 6},  {131, 24, 16}, {132, 40, 40}, {134, 32, 48}, {136, 48, 16},
@@ -110,6 +120,8 @@ const PackedLayout kOtherStuff{"Other Stuff",
 const PackedLayout* const kPackedLayouts[] = {&kEnemies, &kOtherStuff};
 
 Point SizeOf(const PackedLayout& layout, int16_t action, int step) {
+    for (const RowSizes& rows : kRowSizes)
+        if (rows.action == action) return rows.sizes[step / rows.rowLength];
     const FrameSize* end = layout.sizes + layout.sizeCount;
     const FrameSize* found =
         std::find_if(layout.sizes, end, [action](const FrameSize& size) { return size.action == action; });

@@ -180,7 +180,7 @@ TEST_F(HitReactions, EyesCloseForTheirTimeAndTheBossEyeCountsItsPoints) {
     SpriteVT& eye = Put(EYE[1], kSpot, action::burneye, 0);
     eyeNum = 1;
     EXPECT_EQ(HitEye(kRockHit), 1);
-    EXPECT_EQ(eye.byteA, 1) << "closed";
+    EXPECT_EQ(eye.byte10, 1) << "closed";
     EXPECT_EQ(eye.shortD, 90);
     eye.shortD = -1;
     EXPECT_EQ(HitEye(kRockHit), 1);

@@ -1,0 +1,83 @@
+#include "eye_rooms.h"
+
+#include <utility>
+
+namespace {
+constexpr int16_t kColumns = 30, kRows = 14;
+constexpr int16_t kMarkers = 8;
+constexpr uint16_t kBurningEye = 1027, kMedusa = 1028, kSlimeEye = 1029, kBossEye = 1294;
+constexpr uint16_t kBroom = 269, kBucket = 270;
+constexpr uint16_t kBroomTurn = 2311, kBroomPass = 3598;
+
+// The broom turn stamp at the platform's right end; the pass stamps on
+// both sides of the low wall on the floor.
+std::vector<const char*> WatchHallStamps() {
+    std::vector<const char*> stamps(kRows, "..............................");
+    stamps[7] = ".........................O....";
+    stamps[12] = ".......................P.P....";
+    return stamps;
+}
+
+RoomPlan Walled(const char* name, std::vector<const char*> front, std::vector<const char*> stamps) {
+    return {.name = name,
+            .columns = kColumns,
+            .rows = kRows,
+            .back = std::vector<const char*>(kRows, "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb"),
+            .front = std::move(front),
+            .sideExits = {},
+            .doorExits = 0,
+            .skyMap = "Castle Sky",
+            .pieceSets = {"Water"},
+            .stamps = std::move(stamps),
+            .ownLegend = {{'A', kBurningEye, kMarkers},
+                          {'E', kSlimeEye, kMarkers},
+                          {'M', kMedusa, kMarkers},
+                          {'G', kBossEye, kMarkers},
+                          {'R', kBroom, kMarkers},
+                          {'U', kBucket, kMarkers},
+                          {'O', kBroomTurn, kMarkers},
+                          {'P', kBroomPass, kMarkers}}};
+}
+}  // namespace
+
+RoomPlan WatchHall() {
+    return Walled("Watch Hall",
+                  {
+                      "ssssssssssssssssssssssssssssss",
+                      "s............................s",
+                      "s............E...............s",
+                      "s............................s",
+                      "s............................s",
+                      "s............................s",
+                      "s............................s",
+                      "s...................R........s",
+                      "s.............ffffffffffff...s",
+                      "s............................s",
+                      "s...........A................s",
+                      "s............................s",
+                      "s.@.U...................k....s",
+                      "ffffffffffffffffffffffffffffff",
+                  },
+                  WatchHallStamps());
+}
+
+RoomPlan BossPool() {
+    return Walled("Boss Pool",
+                  {
+                      "ssssssssssssssssssssssssssssss",
+                      "s............................s",
+                      "s............................s",
+                      "s............................s",
+                      "s...............G............s",
+                      "s............................s",
+                      "s............................s",
+                      "s.......M....................s",
+                      "s............................s",
+                      "s............................s",
+                      "s............................s",
+                      "s............................s",
+                      "s.@..........................s",
+                      "ffffffffffffff~~~~~~ffffffffff",
+                  },
+                  {});
+}
