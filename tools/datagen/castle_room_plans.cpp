@@ -12,6 +12,7 @@
 #include "orb_rooms.h"
 #include "pest_rooms.h"
 #include "trap_rooms.h"
+#include "weapon_rooms.h"
 #include "workshop_room.h"
 
 namespace {
@@ -214,6 +215,6 @@ const std::vector<RoomPlan>& CastleRoomPlans() {
                                                 WrapCourt(),     Laboratory(), Dungeon(),     Menagerie(),
                                                 Armoury(),       Crypt(),      Barracks(),    WaterRoom(),
                                                 TangledRoots(),  Airborne(),   TrapHall(),
-                                                PestRun()};
+                                                PestRun(),       Arsenal()};
     return plans;
 }
