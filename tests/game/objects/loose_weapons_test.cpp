@@ -7,6 +7,8 @@
 #include <algorithm>
 
 #include "engine/sprites/level_view.h"
+#include "game/enemies/hits_fixture.h"
+#include "game/enemies/pest_kinds.h"
 #include "game/hero/hero_actions.h"
 #include "game/herofile/hero_file.h"
 #include "game/objects/weapons_in_play.h"
@@ -152,6 +154,45 @@ TEST_F(LooseWeapons, TheHerosStarFollowsHisDuckButNotHisPickup) {
         EXPECT_EQ(star.base.rect, c.expectRect);
     }
     HERO.weapon = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// The hero ducking at h 100 with the morning star out in front of him, at
+// x 109 to 124 and y 298 to 321, and two rats under it.
+class SwungStar : public HitsInPlay {
+protected:
+    void SetUp() override {
+        HitsInPlay::SetUp();
+        StartAction(star, action::mstar, 1);
+        star.Activate();
+        HERO.LinkWeapon(&star);
+        heroFILE.weaponInHand = 0;  // placed by the weapons' pass alone
+        HERO.base.action = act::duck;
+        HERO.base.step = 0;
+    }
+    void TearDown() override {
+        HERO.weapon = nullptr;
+        HitsInPlay::TearDown();
+    }
+    Weapon& star = WEAP[9];
+};
+
+TEST_F(SwungStar, OnlyADangerousStarStrikesAndItStrikesEveryEnemyInItsWay) {
+    for (int8_t dangerous : {0, 1}) {
+        SCOPED_TRACE(int(dangerous));
+        SpriteVT& rat = Put(PEST[3], Rect{304, 112, 320, 128}, action::ratwalk, kRatPest);
+        SpriteVT& other = Put(PEST[20], Rect{300, 110, 316, 126}, action::ratwalk, kRatPest);
+        star.byteT = dangerous;
+        star.shortB = 0;
+        MoveWeapons();
+        EXPECT_EQ(star.base.rect, (Rect{298, 109, 322, 125}));
+        EXPECT_EQ(rat.byteP, dangerous ? 0 : 1);
+        EXPECT_EQ(other.byteP, dangerous ? 0 : 1);
+        EXPECT_EQ(star.shortB, dangerous) << "the steps it has been hitting";
+    }
 }
 
 }  // namespace
