@@ -1,5 +1,6 @@
 #include "game/objects/loose_weapons.h"
 
+#include "engine/core/call_trace.h"
 #include "engine/math/geometry.h"
 #include "engine/sprites/level_view.h"
 #include "engine/sprites/sprite_alignment.h"
@@ -251,6 +252,7 @@ void MoveWeapon(Weapon& w) {
 int32_t TowardZeroBy1(int32_t v) { return v > 0 ? v - 1 : v < 0 ? v + 1 : 0; }
 
 void MoveWeapons() {
+    TraceCall("MoveWeapons");
     for (weapNum = int8_t(WEAP.Size() - 1); weapNum >= 0; weapNum--) {
         Weapon& w = WEAP[uint32_t(weapNum)];
         if (!w.base.on || w.base.action == action::whip || w.base.action == action::splash) continue;
