@@ -3,7 +3,6 @@
 #include "engine/core/call_trace.h"
 
 void AnimateBosses() {}
-void MoveWeapons() { TraceCall("MoveWeapons"); }
 void DisposeBlackKnight() {}
 void DrawBlackKnight_Sitting() { TraceCall("DrawBlackKnight_Sitting"); }
 void DrawBlackKnight_Back() { TraceCall("DrawBlackKnight_Back"); }

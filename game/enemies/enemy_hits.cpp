@@ -13,6 +13,7 @@
 #include "game/objects/boulders.h"
 #include "game/enemies/hit_reactions.h"
 #include "game/enemies/hit_rules.h"
+#include "game/objects/thrown_blades.h"
 
 bool HitCall::Meets(const Rect& r) const { return RectsOverlap(*area, r); }
 
@@ -45,7 +46,7 @@ void HitCleavers(HitCall& call) {
     for (int32_t i = int32_t(WEAP.Size()) - 1; i >= 0; i--) {
         Weapon& cleaver = WEAP[uint32_t(i)];
         if (!cleaver.base.on || cleaver.base.action != action::knife || !call.Meets(cleaver.base.rect)) continue;
-        if (!cleaver.byteQ || cleaver.weapByte1) continue;  // engaged, bounced
+        if (!cleaver.byteT || cleaver.weapByte1) continue;  // thrown, bounced
         BounceCleaver(&cleaver, nullptr, 1);
         if (call.Count()) return;
     }

@@ -4,10 +4,7 @@
 #pragma once
 
 class Henchman;
-class Weapon;
 
 // The henchman lets go of the boulder, barrel, drum or log he carries,
 // throwing it his way.
 void HenchDropBoulder(Henchman* henchman);
-// The knife or cleaver a henchman holds falls away from him.
-void DropKnife(Weapon* weapon);

@@ -158,7 +158,7 @@ void HeroHitHench() {
 }
 
 void HeroHitSwingBlade() {
-    DropWeapon(HERO, 1, 0, 0);
+    DropWeapon(&HERO, 1, 0, 0);
     HeroSound(&tripSND);
     ChangeActionCentred(HERO, action::bladehang);
     const bool leftOfBlade = CentreH(HERO.realRect) < CentreH(swingBLADE.hitRect);

@@ -14,6 +14,7 @@
 #include "game/enemies/hero_pest_hits.h"
 #include "game/enemies/hit_partners.h"
 #include "game/enemies/hit_rules.h"
+#include "game/objects/thrown_blades.h"
 #include "game/hero/hero_harm.h"
 #include "game/hero/hero_standing.h"
 #include "game/herofile/hero_file.h"
@@ -99,7 +100,7 @@ void TestKnives() {
 void TestThrownKnives() {
     for (weapNum = int8_t(WEAP.Size() - 1); weapNum >= 0; weapNum--) {
         Weapon& knife = WEAP[uint32_t(weapNum)];
-        if (!knife.base.on || !knife.byteQ || knife.base.action != action::knife || knife.weapByte1) continue;
+        if (!knife.base.on || !knife.byteT || knife.base.action != action::knife || knife.weapByte1) continue;
         if (!Touches(InsetReal(knife, 4, 4))) continue;
         const int8_t dir = knife.speedH < 0 ? -1 : 1;
         if (!ArmourShowing(kBodyArmourPiece)) PummelAtMain();

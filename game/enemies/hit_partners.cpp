@@ -30,18 +30,6 @@ void BounceMug(uint8_t) {
     }
 }
 
-void BounceKnife(uint8_t) {
-    if (SpriteVT* knife = UnderCursor(BOSSPOW, bossPowNum)) {
-        TurnBack(*knife);
-        knife->byte21 = 1;  // bounced
-    }
-}
-
-void BounceCleaver(Weapon* cleaver, Rect*, uint8_t) {
-    TurnBack(*cleaver);
-    cleaver->weapByte1 = 1;  // bounced
-}
-
 void KillWhipHench(int8_t) {
     if (Henchman* hench = UnderCursor(HENCH, henchNum)) hench->byteP = 0;  // alive
 }

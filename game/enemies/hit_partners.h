@@ -1,8 +1,7 @@
 // What the hits call in the areas that are built later, each under its own
 // name and doing the least the hits need of it, until its area replaces it:
-// the black knight's fight and his mugs and knives (bosses), the henchmen's
-// deaths, the guards' arms (henchmen and guards),
-// the loose cleavers and the boulders (weapons and traps), the hero's
+// the black knight's fight and his mugs (bosses), the henchmen's deaths,
+// the guards' arms (henchmen and guards), the boulders (traps), the hero's
 // projectiles, the generators' kill and the parachutists' generator
 // (enemy framework) and the rock training (they draw and count nothing
 // yet).
@@ -14,7 +13,6 @@
 
 class SpriteClass;
 class SpriteVT;
-class Weapon;
 
 // The black knight's health changes by delta (0 to 100); at 0 with a mode
 // other than 1 the fight is won.
@@ -22,11 +20,8 @@ void BK_Health(int8_t delta, int8_t mode);
 // The hero is within the knight's vertical reach; he turns to face him.
 bool BK_CheckRangeV();
 void BK_FaceHero();
-// The mug under mugNum, the knife under bossPowNum, the cleaver given:
-// knocked back the way they came, marked bounced.
+// The mug under mugNum: knocked back the way it came, marked bounced.
 void BounceMug(uint8_t byWeapon);
-void BounceKnife(uint8_t byWeapon);
-void BounceCleaver(Weapon* cleaver, Rect* wall, uint8_t byWeapon);
 // The henchman under henchNum dies.
 void KillWhipHench(int8_t kind);
 void KillShovelHench(int8_t kind);

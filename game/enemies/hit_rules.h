@@ -8,7 +8,7 @@
 // byte22; gazeMagnitude, gazeV, gazeH (a wall eye's) -> byte12, byte13,
 // byte14; a wall eye's mode -> byte10; auxLong -> longC; a broom's kind (broomSize) -> byteJ; a broom's
 // state, a bolt's state -> byteB; soundChannel -> count0. A weapon's
-// countdown, engaged and bounced -> shortB, byteQ, weapByte1. The hero's
+// countdown, thrown and bounced -> shortB, byteT, weapByte1. The hero's
 // hitTimer -> timer, gasTimer -> hitDelay, poisoned -> poisonState,
 // inWater -> heroSunk, shieldCharging -> heroByte5, chopperOn ->
 // chopperWorn; the side exit pending -> heroFILE.exitLevel; the armour

@@ -111,7 +111,7 @@ void StepMidair() {
         H.shortB = 4;
         return;
     }
-    DropWeapon(H, 1, 0, 0);
+    DropWeapon(&H, 1, 0, 0);
     HeroFall(1, 0);
 }
 

@@ -140,7 +140,7 @@ void SinkIntoGrave(const Rect& grave) {
 
 void HeroKill(int8_t dir) {
     if (!H.byteP || bknightDEFEAT) return;
-    DropWeapon(H, 1, int16_t(4 * dir), -8);
+    DropWeapon(&H, 1, int8_t(4 * dir), -8);
     if (H.base.action == act::hangbar) {
         OffsetSprite(H, 0, kBarDrop);
         dir = 0;
@@ -192,7 +192,7 @@ bool HeroStun(int8_t dir, int8_t healthDelta) {
         H.byteP = 0;
         return false;
     }
-    DropWeapon(H, 1, 0, 0);
+    DropWeapon(&H, 1, 0, 0);
     HeroSound(&tripSND);
     H.shortB = 0;
     H.base.nextAction = 0;
@@ -210,7 +210,7 @@ bool HeroStun(int8_t dir, int8_t healthDelta) {
 }
 
 void HeroShock(int8_t kind) {
-    DropWeapon(H, 1, 0, 0);
+    DropWeapon(&H, 1, 0, 0);
     StopLoopChannel(heroLoopCHAN);
     loopSND[1] = nullptr;
     HeroSound(&yellSND);
@@ -264,7 +264,7 @@ void HeroStone() {
 }
 
 void HeroDizzy(Hero& hero) {
-    DropWeapon(hero, 1, 0, 0);
+    DropWeapon(&hero, 1, 0, 0);
     if (hero.health == 0) {
         HeroKill(int8_t(-hero.facing));
         return;

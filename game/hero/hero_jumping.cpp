@@ -195,7 +195,7 @@ void HeroFall(uint8_t whoa, int8_t side) {
         HeroKill(0);
         return;
     }
-    DropWeapon(HERO, 1, 0, 0);
+    DropWeapon(&HERO, 1, 0, 0);
     if (HERO.short1 == 0) HERO.short1 = HERO.base.rect.bottom;
     if (whoa && HERO.byteP && HERO.health > 0 && !HERO.inHay)
         PlaySound_RU3(&whoaSND[0], NextChanRU3(), &HERO.base.drawRect, 255, 60, 0);

@@ -210,7 +210,7 @@ void HeroStopWall(int16_t wallH, uint8_t bump) {
 
 void HeroBumpWall() {
     HeroHealth(-15);
-    DropWeapon(HERO, 1, 0, 0);
+    DropWeapon(&HERO, 1, 0, 0);
     EnterAction(HERO, act::bumpwall, 0, 0, FitV::bottom);
     HERO.animDir = 1;
     OffsetSprite(HERO, int16_t(8 * HERO.facing), 0);
@@ -228,7 +228,7 @@ void HeroHitWall(int16_t wallH) {
     PlayHeroSound(HERO.byteP ? &tripSND : &deathSND[1], heroCHAN);
     HeroHealth(-15);
     if (flying && HERO.health == 0) HERO.byteP = 0;
-    DropWeapon(HERO, 1, 0, 0);
+    DropWeapon(&HERO, 1, 0, 0);
     EnterAction(HERO, act::hitwall, 0, FrontEdge(HERO), FitV::centre);
     Rect& r = HERO.base.rect;
     if (wallH != -1) {
@@ -261,7 +261,7 @@ void HeroBounce(int8_t dir, const Rect* hitter) {
     else
         wallH = CentreH(HERO.realRect);
     if (!HERO.byteP) return;
-    DropWeapon(HERO, 1, int16_t(4 * dir), 0);
+    DropWeapon(&HERO, 1, int8_t(4 * dir), 0);
     HERO.shortB = 0;
     HERO.base.step = 0;
     if (Weapon* w = HERO.HasWeapon(0)) {
@@ -291,7 +291,7 @@ void HeroTrip() {
     } else {
         PlayHeroSound(&tripSND, heroCHAN);
     }
-    DropWeapon(HERO, 1, int16_t(4 * HERO.facing), 0);
+    DropWeapon(&HERO, 1, int8_t(4 * HERO.facing), 0);
     EnterAction(HERO, act::fallforw, 0, BackEdge(HERO), FitV::bottom);
     HERO.short1 = HERO.base.rect.bottom;
     HERO.shortA = 4;
@@ -303,7 +303,7 @@ void HeroTrip() {
 
 bool HeroHitHead(uint8_t shake, int8_t healthDelta) {
     PlayLevelSound_RU3(&headSND, NextChanRU3(), &HERO.base.rect, 255, 60);
-    DropWeapon(HERO, 1, int16_t(HERO.speedH), int16_t(HERO.speedV));
+    DropWeapon(&HERO, 1, int8_t(HERO.speedH), int8_t(HERO.speedV));
     if (shake) ShakeScreen(0, 1, 0, 1, 7);
     if (!HERO.heroFalling) HERO.short1 = int16_t(HERO.base.rect.bottom - 16);
     if (HERO.base.action == act::downstair || HERO.base.action == act::upstair) {
@@ -339,7 +339,7 @@ void HeroDustOff() {
 }
 
 void HeroSquash() {
-    DropWeapon(HERO, 1, 0, 0);
+    DropWeapon(&HERO, 1, 0, 0);
     EnterAction(HERO, act::fall, 3, 0, FitV::bottom);
     OffsetSprite(HERO, 0, -4);
     HERO.shortA = 2;

@@ -90,7 +90,7 @@ void HeroDuckDropWeapon() {
     if (!w) return;
     ALSound* sound = w->base.action == act::crossbow ? &woodClunkSND[1] : &weapdropSND[1];
     PlayLevelSound_RU3(sound, heroCHAN, &H.base.rect, 255, 60);
-    DropWeapon(H, 0, 0, -1);
+    DropWeapon(&H, 0, 0, -1);
     AlignNextAction(&H, act::duck, 1, 6, -1);
     w->base.rect.bottom = int16_t(H.base.rect.bottom - 16);
     RefitStanding(*w);

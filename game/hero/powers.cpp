@@ -74,7 +74,7 @@ void HeroTeleport() {
     // Out of a custom level the hero goes home with his file as it was saved.
     if (!mainLEVEL.builtIn) heroFILE.Restore();
     if (IsAction(h.base.action, {act::stand, act::run})) {
-        DropWeapon(h, 1, 0, 0);
+        DropWeapon(&h, 1, 0, 0);
         EnterAction(h, act::turnforw, 0, BackEdge(h), FitV::bottom);
         h.animDir = 1;
         h.base.nextAction = act::teleport;

@@ -124,7 +124,7 @@ void StepWeaponSwing() {
     HeroStand();
     heroFILE.aimBack = 0;
     if (bknightDEFEAT) {
-        DropWeapon(H, 0, 0, 0);
+        DropWeapon(&H, 0, 0, 0);
         HeroStareUp();
     }
 }

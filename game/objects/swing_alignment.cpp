@@ -35,7 +35,7 @@ FreeSprite* HeroSwing() {
 void AlignHeroToSwing(FreeSprite* swing) {
     HangHero(4, swing->rect.alignPoint[1]);
     SetHeroReal();
-    DropWeapon(HERO, 1, 0, 0);
+    DropWeapon(&HERO, 1, 0, 0);
 }
 
 void AlignHeroToBlade(FreeSprite* blade) {

@@ -15,7 +15,7 @@
 #include "game/core/sound_objects.h"
 #include "game/hero/hero_actions.h"
 #include "game/objects/door_sprite.h"
-#include "game/objects/custom_level_chooser.h"
+#include "game/objects/custom_set_chooser.h"
 #include "game/objects/fire_smoke.h"
 #include "game/objects/spark.h"
 #include "game/objects/switch_channels.h"

@@ -10,6 +10,7 @@
 #include "game/core/sprite_moves.h"
 #include "game/enemies/hit_reactions.h"
 #include "game/enemies/henchman_drops.h"
+#include "game/objects/thrown_blades.h"
 #include "game/hero/hero_standing.h"
 #include "game/hero/screen_shake.h"
 #include "game/levels/mask_pixels.h"

@@ -13,6 +13,7 @@
 #include "eye_rooms.h"
 #include "pest_rooms.h"
 #include "trap_rooms.h"
+#include "weapon_rooms.h"
 #include "workshop_room.h"
 
 namespace {
@@ -215,6 +216,6 @@ const std::vector<RoomPlan>& CastleRoomPlans() {
                                                 WrapCourt(),     Laboratory(), Dungeon(),     Menagerie(),
                                                 Armoury(),       Crypt(),      Barracks(),    WaterRoom(),
                                                 TangledRoots(),  Airborne(),   TrapHall(),
-                                                PestRun(),       WatchHall(),  BossPool()};
+                                                PestRun(),       WatchHall(),  BossPool(),    Arsenal()};
     return plans;
 }

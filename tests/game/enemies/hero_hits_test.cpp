@@ -27,7 +27,7 @@ const Hazard kHazards[] = {
     {"flying cleaver",
      [] {
          Weapon& w = HitsInPlay::Put(WEAP[9], Rect{286, 96, 310, 124}, action::knife);
-         w.byteQ = 1;  // engaged: flying loose
+         w.byteT = 1;  // thrown: flying loose
      }},
     {"stalactite", [] { HitsInPlay::Put(STALAC[23], HitsInPlay::OnHero(), action::stalac); }},
     {"crow", [] { HitsInPlay::Put(CROW[15], HitsInPlay::OnHero(), action::crowfall); }},
@@ -121,7 +121,7 @@ TEST_F(HeroHitTests, TheSwingingBladeKillsHighHangsLowAndEndsTheWalk) {
 TEST_F(HeroHitTests, BodyArmourStunsOnceAKnifeButAtEveryArrow) {
     heroFILE.armor[kBodyArmourPiece] = 1;
     Weapon& knife = Put(WEAP[9], Rect{286, 96, 310, 124}, action::knife);
-    knife.byteQ = 1;
+    knife.byteT = 1;  // thrown
     HeroCheckHits();
     EXPECT_EQ(HERO.health, 70);
     EXPECT_EQ(HERO.stunned, 0) << "an armour stun does not count as stunned";
