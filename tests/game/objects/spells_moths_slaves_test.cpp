@@ -53,6 +53,10 @@ protected:
 };
 
 TEST_F(SpellsMothsSlaves, RingsTurnBackBeyondTheHeroAndAreAbsorbedOnlyPastFourPixels) {
+    // The rings tell their kinds by their tables: three of their own here.
+    static uint16_t tables[3][1];
+    uint16_t* const saved[3] = {fireTABLE, shieldTABLE, purpleTABLE};
+    fireTABLE = tables[0], shieldTABLE = tables[1], purpleTABLE = tables[2];
     struct Case {
         uint16_t* lookup;
         int16_t top;  // before its move
@@ -85,6 +89,7 @@ TEST_F(SpellsMothsSlaves, RingsTurnBackBeyondTheHeroAndAreAbsorbedOnlyPastFourPi
             EXPECT_EQ(HERO.shortD, 22);
         }
     }
+    fireTABLE = saved[0], shieldTABLE = saved[1], purpleTABLE = saved[2];
 }
 
 TEST_F(SpellsMothsSlaves, AFireballOrbPastTheHerosCentreSnapsToItAndAStoneballIsCaughtOnlyFromHisRight) {
