@@ -58,14 +58,18 @@ struct Fireplace {
 };
 
 // The three whipped slaves' heads: where the heads and their area lie (level
-// pixels), the heads' frame and whether they show.
+// pixels), the heads' frame and whether they show. Names by role:
+// slaveFrame -> step;  slaveDir -> poseStep;  slavesOn -> shown;
+// slaveState -> heroNear.
 struct SlaveHeads {
     Rect heads[3];
     Rect area;  // 304 x 100
     uint8_t step;      // the heads' pose: a frame of slaveheadFRAME, 0 to 4
     int8_t poseStep;   // 1 or -1, the way the pose goes next
     uint8_t shown;
-    int16_t heroNear;  // the hero is near the slaves
+    int16_t heroNear;     // the hero is near the slaves
+    uint8_t slaveDelay;   // steps the heads hold their pose (a whip's flinch)
+    uint8_t headShake;    // the heads shake a warning
 };
 
 extern ChopInfo CHOP;

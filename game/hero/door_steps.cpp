@@ -26,7 +26,7 @@
 #include "game/objects/extras.h"
 #include "game/objects/door.h"
 #include "game/objects/switch_channels.h"
-#include "game/objects/working_objects.h"
+#include "game/objects/bucket.h"
 #include "game/screens/status_bar.h"
 #include "game/screens/telescope.h"
 #include "platform/toolkit/rects.h"

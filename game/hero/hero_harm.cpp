@@ -28,7 +28,7 @@
 #include "game/objects/bomb_blast.h"
 #include "game/objects/splash.h"
 #include "game/objects/weapon_drop.h"
-#include "game/objects/working_objects.h"
+#include "game/objects/breakables.h"
 
 uint8_t deathExtend;
 

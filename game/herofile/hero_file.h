@@ -50,6 +50,11 @@ public:
     // The secret wall at the cell of the level was broken before. No broken
     // walls are recorded yet: none was.
     bool CheckWall(ConstStringPtr, int32_t) const { return false; }
+    // Records a secret wall of the level broken, and a secret of the level
+    // found, at the cell; kept with the hero's saved progress, which is not
+    // stored yet.
+    void SaveWall(ConstStringPtr, int32_t) {}
+    void SaveSecret(ConstStringPtr, int32_t) {}
     // The secret at the cell of the level, and the level's treasure, were
     // found before. None is recorded yet: none was.
     bool CheckSecret(ConstStringPtr, int32_t) const { return false; }

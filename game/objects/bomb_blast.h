@@ -1,6 +1,6 @@
-// A bomb blowing up. Only the blast itself is built: the bomb's sound, the
-// bomb turned into the blast and its three explosion links; what the blast
-// opens, kills and hits comes with the bombs.
+// A bomb blowing up: its sound, the blast frames with three chained
+// explosion links, what the blast opens in its cell, the hero caught in it
+// and every enemy it reaches.
 #pragma once
 
 #include <cstdint>
@@ -10,3 +10,6 @@ class SpriteVT;
 // The bomb becomes a blast whose links carry `count` further links each,
 // tinted through `lookup` (none: plain).
 void ExplodeBomb(SpriteVT* bomb, uint8_t count, uint16_t* lookup);
+// Opens what the blast reaches in the cell under the bomb's centre: a
+// secret passage, then a tombstone, a cross or boards there.
+void BombPassages(SpriteVT* bomb);

@@ -8,9 +8,10 @@
 #include "game/core/globals.h"
 #include "game/core/sprite_moves.h"
 #include "game/core/sprite_splashes.h"
+#include "game/enemies/enemy_hits.h"
 #include "game/hero/floor_tests.h"
 #include "game/objects/bomb_blast.h"
-#include "game/objects/extras_stand_ins.h"
+#include "game/objects/belts.h"
 
 namespace {
 
@@ -63,4 +64,5 @@ void MoveBomb(SpriteVT& bomb) {
     const auto channel = uint32_t(bomb.count0);  // count0: soundChannel
     CheckWaterSplash_Self(&bomb, 0, kSplashScale, channel, 1);
     CheckTreesCrash_Self(&bomb, 0, kSplashScale, channel, 1);
+    if (bomb.base.action == action::bombexpl) HitEnemies(&bomb, &bomb.base.rect, kBlastHit, 1);
 }

@@ -1,6 +1,6 @@
 // A lit or dropped bomb that is not held up falls, faster each step up to 24
 // pixels, slowing sideways, and goes off where it lands; in water or tree
-// tops it splashes or crashes instead.
+// tops it splashes or crashes instead; its blast strikes the enemies.
 #pragma once
 
 class SpriteVT;

@@ -17,7 +17,12 @@
 #include "game/core/sprite_moves.h"
 #include "game/objects/bomb_fall.h"
 #include "game/objects/extra_kinds.h"
+#include "game/objects/bombs.h"
+#include "game/objects/bucket_water.h"
 #include "game/objects/extras_stand_ins.h"
+#include "game/objects/moths.h"
+#include "game/objects/spells.h"
+#include "game/objects/torches.h"
 #include "game/objects/fireballs.h"
 #include "game/objects/storm_clouds.h"
 #include "game/objects/item_steps.h"
@@ -277,6 +282,10 @@ void MoveExtras() {
     for (bombNum = int8_t(BOMB.Size() - 1); bombNum >= 0; bombNum--) {
         SpriteVT& bomb = BOMB[uint32_t(bombNum)];
         if (bomb.base.on && (bomb.base.action == action::bomb || bomb.base.action == action::bombfall)) MoveBomb(bomb);
+    }
+    for (flyNum = int8_t(FLY.Size() - 1); flyNum >= 0; flyNum--) {
+        SpriteVT& moth = FLY[uint32_t(flyNum)];
+        if (moth.base.on && moth.base.action == action::moth) MoveMoth(moth);
     }
     MoveFireballs();
     MoveSpells();

@@ -5,8 +5,7 @@
 // the exit marker's fade and the fireplace with its embers. In the game step the broom mover's share moves
 // every extra by its speeds, then the move pass does the rest of the extras'
 // motion, keeps torches in range, drops items and bombs, sways the exit
-// marker after the spells, and moves the sparks and the spike wall. Moths and the hits of a falling bomb's blast
-// come with their own code.
+// marker after the spells, and moves the moths, the sparks and the spike wall.
 #pragma once
 
 void AnimateExtras();

@@ -1,13 +1,3 @@
 #include "game/objects/extras_stand_ins.h"
 
-#include "game/core/pools.h"
-
-void AnimateBombs() {}
-void AnimateSpells() {}
-void MoveSpells() {}
-void AnimateWater() {}
-void AnimateTorches() {}
-void CheckWaterClipping(SpriteVT*) {}
 void MoveMugs() {}
-int8_t CheckBeltRoll(SpriteBaseVT*, uint8_t) { return 0; }
-void ActivateMoths(int32_t, uint16_t, int16_t, int16_t) {}

@@ -10,7 +10,7 @@
 #include "game/core/sprite_moves.h"
 #include "game/hero/floor_tests.h"
 #include "game/objects/bomb_blast.h"
-#include "game/objects/extras_stand_ins.h"
+#include "game/objects/belts.h"
 #include "game/objects/splash.h"
 
 namespace {

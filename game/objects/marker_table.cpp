@@ -14,7 +14,7 @@
 #include "game/enemies/pests/pest_spawners.h"
 #include "game/enemies/pests/pest_activation.h"
 #include "game/herofile/hero_file.h"
-#include "game/objects/extras_stand_ins.h"
+#include "game/objects/moths.h"
 #include "game/objects/item_activation.h"
 #include "game/objects/prop_activation.h"
 #include "game/objects/props.h"

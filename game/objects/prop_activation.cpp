@@ -10,7 +10,7 @@
 #include "game/core/sprite_moves.h"
 #include "game/core/view_rects.h"
 #include "game/herofile/hero_file.h"
-#include "game/objects/extras_stand_ins.h"
+#include "game/objects/belts.h"
 #include "game/objects/floor_fitting.h"
 #include "game/objects/marker_table.h"
 #include "game/objects/stamps.h"

@@ -1,6 +1,5 @@
-// Secret passages hidden behind layer-5 pieces. For now only their
-// revealing: the connected layer-5 pieces are cleared; the redraw, the
-// sparkle and the records of the secrets come with the extras.
+// Secret passages hidden behind layer-5 pieces: a passage opens whole, cell
+// by cell through the four neighbours (never across a corner).
 #pragma once
 
 #include <cstdint>
@@ -8,6 +7,7 @@
 #include "platform/types.h"
 
 // When layer 5 holds a piece at the cell, clears it and every layer-5 piece
-// connected to it through the four neighbours, and answers true; false when
-// the cell holds none. The area is not given back yet.
+// connected to it, redrawing each, grows `area` (when given) over every cell
+// opened, and answers true; false, with nothing changed, when it holds none
+// or the cell lies outside the level.
 bool RevealSecret(int16_t column, int16_t row, Rect* area);

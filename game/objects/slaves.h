@@ -8,5 +8,7 @@
 // inside the cell; the area they notice the hero in is 304 x 100 around
 // the middle one.
 void ActivateSlaves(const Rect& cell);
-// One step of the slaves; they do not move yet.
+// One step of the heads: a flinch held, else at rest, following the hero
+// in their area while he is in control, or shaking a warning while he
+// stands by the keyhole that drops the weight.
 void MoveSlaves();

@@ -17,7 +17,6 @@
 #include "game/levels/lifts.h"
 #include "game/objects/barrier.h"
 #include "game/objects/door_sprite.h"
-#include "game/objects/extras_stand_ins.h"
 #include "game/objects/gate.h"
 #include "game/objects/rope_winch.h"
 #include "game/objects/secret_door.h"

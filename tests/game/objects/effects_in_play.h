@@ -50,6 +50,16 @@ protected:
         }
     }
 
+    // The hero standing in control at the rectangle, his collision rectangle
+    // the same.
+    static void StandHero(const Rect& r) {
+        HERO.Reset();
+        HERO.base.rect = r;
+        HERO.realRect = r;
+        HERO.base.action = action::stand;
+        HERO.byteP = 1;  // in control
+    }
+
     static int32_t LiveSparks() {
         int32_t live = 0;
         for (uint32_t i = 0; i < SPARK.Size(); i++) live += SPARK[i].active != 0;

@@ -1,3 +1,0 @@
-#include "game/objects/extras.h"
-
-void AnimateBombExploding(SpriteVT*) {}

@@ -1,0 +1,105 @@
+#include "game/objects/poured_water.h"
+
+#include "engine/math/geometry.h"
+#include "game/bosses/boss.h"
+#include "game/core/action_numbers.h"
+#include "game/core/effect_spawning.h"
+#include "game/core/game_time.h"
+#include "game/core/globals.h"
+#include "game/core/pools.h"
+#include "game/core/sprite_moves.h"
+#include "game/herofile/hero_file.h"
+#include "game/levels/mask_pixels.h"
+#include "game/objects/splash.h"
+
+namespace {
+
+constexpr int16_t kGrowth = 16;
+constexpr int16_t kDragonMargin = 16;
+
+void StopAndSplash(SpriteVT& water) {
+    water.byteT = 0;  // growing
+    const Rect& r = water.base.rect;
+    DoSplash2(CentreH(r), int16_t(r.bottom - 8), 3);
+}
+
+bool OnFloor(const SpriteVT& water) {
+    const Rect& r = water.base.rect;
+    const int16_t h = CentreH(r);
+    return WallPixel(&mainLEVEL, h, int16_t(r.bottom - 1)) >= kFloorMask ||
+           WallPixel(&mainLEVEL, h, int16_t(r.bottom - 9)) >= kFloorMask;
+}
+
+// The dragon lies down: its width refitted to the sleeping frame on the side
+// it faces away from, its top kept.
+void FallAsleep(Boss& dragon) {
+    const Rect old = dragon.base.rect;
+    StartAction(dragon, action::dragsleep);
+    const Frame* frame = dragon.base.CurrentFrame();
+    if (!frame) return;
+    const int16_t width = frame->Width();
+    Rect& r = dragon.base.rect;
+    if (dragon.facing == 0)
+        r.left = int16_t(CentreH(old) - width / 2);
+    else if (dragon.facing < 0)
+        r.left = int16_t(old.right - width);
+    r.right = int16_t(r.left + width);
+    r.bottom = int16_t(old.top + frame->Height());
+}
+
+void SetSleepTime(Boss& dragon) {
+    switch (heroFILE.SkillLevel()) {
+        case 0: dragon.shortD = GameSecs(10.0f); break;
+        case 1: dragon.shortD = GameSecs(8.6f); break;
+        case 2:
+        case 3: dragon.shortD = GameSecs(8.3f); break;
+        default: break;
+    }
+}
+
+void Douse(SpriteVT& water) {
+    const Rect& w = water.base.rect;
+    const int16_t h = CentreH(w), v = int16_t(w.bottom - 32);
+    for (bossNum = int8_t(BOSS.Size() - 1); bossNum >= 0; bossNum--) {
+        Boss& dragon = BOSS[uint32_t(bossNum)];
+        const bool asleep = dragon.base.action == action::dragsleep;
+        if (!dragon.base.on || (dragon.base.action != action::dragon && !asleep)) continue;
+        const Rect& d = dragon.base.rect;
+        if (h < d.left + kDragonMargin || h >= d.right - kDragonMargin || v < d.top || v >= d.bottom) continue;
+        if (water.byteT) {  // growing
+            StopAndSplash(water);
+            if (!asleep) FallAsleep(dragon);
+            SetSleepTime(dragon);
+            dragon.animDir = -1;
+            dragon.speedV = dragon.speedH = 0;
+            dragon.byteO = 1;  // doused
+            dragon.byteP = 0;  // ready
+            dragon.byteV = 1;  // sleepMark
+        } else if (!dragon.byteO && WallPixel(&mainLEVEL, CentreH(d), int16_t(d.bottom - 3)) == 0) {
+            OffsetSprite(dragon, 0, 1);
+        }
+    }
+}
+
+void StepColumn(SpriteVT& water) {
+    if (water.byteT) {
+        water.base.rect.bottom = int16_t(water.base.rect.bottom + kGrowth);
+    } else if (water.shortD != 0 && --water.shortD == 0) {  // count
+        water.base.on = 0;
+        return;
+    }
+    if (water.byteT && water.shortC == 0 && OnFloor(water)) StopAndSplash(water);
+    Douse(water);
+    if (water.shortC != 0) water.shortC--;  // timer3
+    if (water.byteS && WATER.base.on && WATER.base.action == action::bulkwater) WATER.base.on = 0;
+    if (water.base.rect.top > mainLEVEL.viewRect.bottom) water.base.on = 0;
+}
+
+}  // namespace
+
+void AnimatePouredWater() {
+    for (specNum = int8_t(SPEC.Size() - 1); specNum >= 0; specNum--) {
+        SpriteVT& water = SPEC[uint32_t(specNum)];
+        if (water.base.on && water.base.action == action::pourwater) StepColumn(water);
+    }
+}

@@ -1,0 +1,10 @@
+// The rock (or fireball, or stoneball) leaving the hero's hand.
+//
+// A thrown rock's fields: angle (whole degrees, 0 to 359) -> longK;  radius
+// (the length of each step along its angle) -> longL;  held -> byteU.
+#pragma once
+
+// Releases the rock the hero holds at his aim, with his speed, one rock
+// less in his file; a stoneball also costs an elixir, or 30 health without
+// one.
+void ThrowRock();
