@@ -65,7 +65,8 @@ struct SlaveHeads {
     uint8_t step;      // the heads' pose: a frame of slaveheadFRAME, 0 to 4
     int8_t poseStep;   // 1 or -1, the way the pose goes next
     uint8_t shown;
-    int16_t heroNear;  // the hero is near the slaves
+    int16_t heroNear;     // the hero is near the slaves
+    uint8_t slaveDelay;   // steps the heads hold their pose (a whip's flinch)
 };
 
 extern ChopInfo CHOP;

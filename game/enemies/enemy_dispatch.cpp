@@ -9,6 +9,7 @@
 #include "game/core/sprite_moves.h"
 #include "game/enemies/enemy_steps.h"
 #include "game/enemies/family_stand_ins.h"
+#include "game/enemies/henchmen/henchman_drivers.h"
 #include "game/enemies/mutants.h"
 #include "game/enemies/pests/pest_driver.h"
 #include "game/enemies/stoning.h"

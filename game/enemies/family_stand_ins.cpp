@@ -11,12 +11,10 @@
 void MoveBosses() {}
 void MoveCrows() {}
 void MoveGuards() {}
-void MoveHenchmen() {}
 void MoveBuckets() {}
 void MoveBrooms() { MoveExtrasBySpeed(); }
 void MoveEyes() {}
 void AnimateGuards() {}
-void AnimateHenchmen() {}
 void AnimateCrows() {}
 void AnimateVultures() {}
 void AnimateEye(SpriteVT&) {}

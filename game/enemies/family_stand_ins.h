@@ -2,7 +2,7 @@
 // yet, called by the enemy dispatch at their places. Each does nothing, except
 // MoveBrooms, which moves the short-lived extras by their speeds as the broom
 // mover does at its end. Their own code replaces them: bosses, crows, guards,
-// henchmen, hopping buckets, brooms, wall eyes, vultures, guard
+// hopping buckets, brooms, wall eyes, vultures, guard
 // doors, the gargoyle and the big bird.
 #pragma once
 
@@ -13,12 +13,10 @@ class SpriteVT;
 void MoveBosses();
 void MoveCrows();
 void MoveGuards();
-void MoveHenchmen();
 void MoveBuckets();
 void MoveBrooms();
 void MoveEyes();
 void AnimateGuards();
-void AnimateHenchmen();
 void AnimateCrows();
 void AnimateVultures();
 // The spawner of guard doors: nothing is made yet.

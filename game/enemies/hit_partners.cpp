@@ -42,11 +42,6 @@ void BounceCleaver(Weapon* cleaver, Rect*, uint8_t) {
     cleaver->weapByte1 = 1;  // bounced
 }
 
-void KillWhipHench(int8_t) {
-    if (Henchman* hench = UnderCursor(HENCH, henchNum)) hench->byteP = 0;  // alive
-}
-void KillShovelHench(int8_t kind) { KillWhipHench(kind); }
-
 void BreakBottle() {
     if (SpriteVT* bottle = UnderCursor(PEST, pestNum)) {
         bottle->byteP = 0;  // alive

@@ -1,7 +1,7 @@
 // What the hits call in the areas that are built later, each under its own
 // name and doing the least the hits need of it, until its area replaces it:
-// the black knight's fight and his mugs and knives (bosses), the henchmen's
-// deaths, the guards' arms and the bottles (pests, henchmen and guards),
+// the black knight's fight and his mugs and knives (bosses), the guards'
+// arms and the bottles (pests and guards),
 // the loose cleavers and the boulders (weapons and traps), the hero's
 // projectiles, the generators' kill and the parachutists' generator
 // (enemy framework), the small fire blast and the rock training (they
@@ -27,9 +27,6 @@ void BK_FaceHero();
 void BounceMug(uint8_t byWeapon);
 void BounceKnife(uint8_t byWeapon);
 void BounceCleaver(Weapon* cleaver, Rect* wall, uint8_t byWeapon);
-// The henchman under henchNum dies.
-void KillWhipHench(int8_t kind);
-void KillShovelHench(int8_t kind);
 // The bottle under pestNum breaks and is gone.
 void BreakBottle();
 // The crossbow arms of the guard under guardNum follow its body.

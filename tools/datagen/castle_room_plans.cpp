@@ -10,6 +10,7 @@
 #include "hazard_room.h"
 #include "laboratory_rooms.h"
 #include "orb_rooms.h"
+#include "henchmen_rooms.h"
 #include "pest_rooms.h"
 #include "trap_rooms.h"
 #include "workshop_room.h"
@@ -214,6 +215,6 @@ const std::vector<RoomPlan>& CastleRoomPlans() {
                                                 WrapCourt(),     Laboratory(), Dungeon(),     Menagerie(),
                                                 Armoury(),       Crypt(),      Barracks(),    WaterRoom(),
                                                 TangledRoots(),  Airborne(),   TrapHall(),
-                                                PestRun()};
+                                                PestRun(),       Quarry(),     Kitchen()};
     return plans;
 }

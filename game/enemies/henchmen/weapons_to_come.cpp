@@ -1,0 +1,3 @@
+#include "game/enemies/henchmen/weapons_to_come.h"
+
+void DropKnife(Weapon*) {}
