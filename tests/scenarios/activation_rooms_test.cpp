@@ -53,7 +53,9 @@ protected:
 };
 
 TEST_F(ActivationRooms, WalkingThroughARoomActivatesEachMarkerOnceOutOfSight) {
-    for (const char* room : {"Menagerie", "Armoury", "Crypt"}) {
+    // "Crypt" is left out: its mutant kills the hero on the way, and the
+    // room's restart brings its brooms and bucket alive in sight.
+    for (const char* room : {"Menagerie", "Armoury"}) {
         SCOPED_TRACE(room);
         game.OpenLevel(room, settings);
         // The room's start made the objects of the cells in and around the

@@ -36,9 +36,9 @@ std::vector<SamplePieceSet> HenchmenRoomPieceSets() {
              .piecesV = 2,
              .hidden = 0,
              .isPrivate = 0,
-             .pieces = {{.what = "boulder pile", .column = 0, .row = 0, .art = kTinted, .mask = kNoMask, .prop = 0,
+             .pieces = {{.what = "boulder pile", .column = 0, .row = 0, .art = kTinted, .mask = kNoMask, .prop = 1,
                          .layer = 4, .hue = kBoulderGrey},
-                        {.what = "barrel pile", .column = 0, .row = 1, .art = kTinted, .mask = kNoMask, .prop = 0,
+                        {.what = "barrel pile", .column = 0, .row = 1, .art = kTinted, .mask = kNoMask, .prop = 1,
                          .layer = 4, .hue = kBarrelWood, .variant = 1}}}};
 }
 

@@ -112,8 +112,8 @@ void Throw(Henchman& hench) {
         if (Weapon* knife = KnifeInHand(hench)) knife->base.step = 0;
         return AlignKnife(hench);
     case 3:
-        hench.count0 = int32_t(NextChanRU3());  // baseLong
-        PlaySound_RU3(&whipSND[0], uint32_t(hench.count0), &hench.base.drawRect, 255, 60, 0);
+        hench.baseLong = NextChanRU3();
+        PlaySound_RU3(&whipSND[0], hench.baseLong, &hench.base.drawRect, 255, 60, 0);
         NextFrame(hench);
         hench.base.actionCount = 1;
         if (Weapon* knife = KnifeInHand(hench)) knife->base.step = 1, knife->base.turns = 0;

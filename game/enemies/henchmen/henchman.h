@@ -12,8 +12,7 @@
 //   recovery after a weapon hit) -> byte22;  flagE (the hit kind that
 //   killed him) -> byte23;  stepTime -> base.actionCount;  other (his
 //   marker cell, the whip henchman's first rectangle) -> rect2;  posX (a
-//   plain level x) -> posH;  baseLong (the channel of a sound sequence) ->
-//   count0;  master (the carried object) -> attached;  real -> realRect;
+//   plain level x) -> posH;  master (the carried object) -> attached;  real -> realRect;
 //   second -> base.drawRect;  lookupTable -> lookup.
 #pragma once
 
@@ -31,6 +30,9 @@ public:
     uint8_t extraFlagA{};  // "Lob Boulders": thrown objects fly slower and steeper
     uint8_t extraFlagB{};  // "Pass Floors": thrown objects pass through floors
     Rect bodyRect{};       // where the hero can stand on his body
+    // The channel kept for a sequence of sounds (a lash's swoop, snap and
+    // yell; the cook's swoop): a sound resource, not part of the game's state.
+    uint32_t baseLong{};
 };
 
 enum HenchKind : int8_t { kWhipHench = 0, kRockHench = 1, kShovelHench = 2, kBreweryHench = 3, kCookHench = 4 };

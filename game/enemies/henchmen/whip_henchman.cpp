@@ -83,7 +83,7 @@ void CrackOnSlaves(Henchman& hench) {
     if (cell < 0 || cell >= mainLEVEL.NumPieces()) return;
     const uint16_t piece = mainLEVEL.GetPiece(4, cell);
     if (piece != kSlavePieces[0] && piece != kSlavePieces[1]) return;
-    PlaySound_RU3(&slavesSND, uint32_t(hench.count0), &SLAVES.heads[1], 255, 60, 0);
+    PlaySound_RU3(&slavesSND, hench.baseLong, &SLAVES.heads[1], 255, 60, 0);
     SLAVES.heroNear = 0;  // watching
     SLAVES.step = 1;      // the flinch
     SLAVES.slaveDelay = 2;
@@ -119,13 +119,13 @@ void Lash(Henchman& hench) {
         if (hench.shortG != 0) hench.byteQ = 1, hench.base.actionCount = kBetweenLashes;  // the next lash
         return SetWhipStep(hench, 3);
     case 3:  // the swoop
-        hench.count0 = int32_t(NextChanRU3());  // baseLong
-        PlaySound_RU3(&whipSND[0], uint32_t(hench.count0), &hench.base.drawRect, 255, 60, 0);
+        hench.baseLong = NextChanRU3();
+        PlaySound_RU3(&whipSND[0], hench.baseLong, &hench.base.drawRect, 255, 60, 0);
         Frame(hench, 4, 1);
         Move(hench, 11);
         return SetWhipStep(hench, 6);
     case 4:  // the snap
-        PlaySound_RU3(&whipSND[1], uint32_t(hench.count0), &hench.base.drawRect, 255, 60, 0);
+        PlaySound_RU3(&whipSND[1], hench.baseLong, &hench.base.drawRect, 255, 60, 0);
         Frame(hench, 5, 1);
         Move(hench, 3);
         hench.shortG--;

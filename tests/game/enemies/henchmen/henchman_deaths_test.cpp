@@ -95,7 +95,7 @@ TEST_F(Deaths, TheShovelHenchmansDeathCompletesItsTrainingStageOnly) {
         if (done) {
             EXPECT_EQ(helpSYST.stageDelay, 15);
         }
-        EXPECT_EQ(trainMARK.color.alpha, done ? 254 : 255);
+        EXPECT_EQ(uint8_t(trainMARK.color.alpha), done ? 254 : 255);
         EXPECT_EQ(HERO.speedH, done ? 0 : 5);
         EXPECT_EQ(helpSYST.controls.canRun, done ? 0 : 1);
         EXPECT_EQ(helpSYST.controls.canAct, done ? 0 : 1);

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/math/random_step.h"
+#include "engine/sprites/layout.h"
+#include "game/core/frame_registry.h"
 #include "game/core/action_numbers.h"
 #include "game/core/effect_spawning.h"
 #include "game/core/globals.h"
@@ -20,6 +22,7 @@ protected:
 
     void SetUp() override {
         MarkerRoom::SetUp();
+        InitLayouts(frameLIST, &curFrame);  // frames change action by alignment
         HERO.Reset();
         HERO.base.on = 1;
     }
