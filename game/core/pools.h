@@ -14,7 +14,7 @@
 #include "game/core/free_sprite.h"
 #include "game/core/game_records.h"
 #include "game/core/sprite_classes.h"
-#include "game/enemies/henchman.h"
+#include "game/enemies/henchmen/henchman.h"
 #include "game/objects/spark.h"
 
 extern Array<SpriteVT> PEST;     // small pests

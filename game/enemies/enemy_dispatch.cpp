@@ -12,6 +12,7 @@
 #include "game/enemies/enemy_steps.h"
 #include "game/enemies/crows.h"
 #include "game/enemies/family_stand_ins.h"
+#include "game/enemies/henchmen/henchman_drivers.h"
 #include "game/enemies/mutants.h"
 #include "game/enemies/pests/pest_driver.h"
 #include "game/enemies/pests/vultures.h"

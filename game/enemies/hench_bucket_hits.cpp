@@ -9,6 +9,7 @@
 #include "game/enemies/enemy_hits.h"
 #include "game/enemies/hit_call.h"
 #include "game/enemies/enemy_off.h"
+#include "game/enemies/henchmen/henchman_deaths.h"
 #include "game/enemies/hit_partners.h"
 #include "game/enemies/hit_rules.h"
 #include "game/enemies/stoning.h"
@@ -17,18 +18,16 @@
 #include "game/objects/splash.h"
 
 namespace {
-// A henchman's loss to the hero's weapon by skill, Novice to Advanced.
-constexpr int8_t weaponDAMAGE[4] = {30, 25, 20, 14};
-constexpr int8_t kShovelHench = 2, kFighterHench = 3;
 // The hero's frame that strikes with the morning star he swings: only then
 // does it kill a shovel or fighting henchman or the cook.
 constexpr int16_t kStarStrikeFrame = 2;
 
 void SoundAtScreen255(ALSound* sound, SpriteVT& s) { PlaySound_RU3(sound, NextChanRU3(), &s.base.drawRect, 255, 60, 0); }
 
-void Die(int8_t henchKind) {
-    if (henchKind == 0 || henchKind == 1) KillWhipHench(henchKind);
-    else KillShovelHench(henchKind);
+// The henchman under the cursor dies by the hit of that kind.
+void Die(int8_t henchKind, int8_t hitKind) {
+    if (henchKind == kWhipHench || henchKind == kRockHench) KillWhipHench(hitKind);
+    else KillShovelHench(hitKind);
 }
 
 void RealignWeapon(Henchman& hench, int16_t point) {
@@ -66,15 +65,15 @@ void Reel(Henchman& hench) {
 // The hero's weapon on a henchman ends the henchmen's pass, uncounted.
 void StrikeWithWeapon(Henchman& hench) {
     SoundAtScreen255(&pummelSND, hench);
-    hench.health = int8_t(hench.health - weaponDAMAGE[heroFILE.SkillLevel() & 3]);
+    hench.health = int8_t(hench.health - int8_t(weaponDAMAGE[heroFILE.SkillLevel() & 3]));
     if (hench.health < 0) hench.health = 0;
     int16_t recovery = int16_t((100 - hench.health) / 3);
     if (recovery > 20) recovery = 20;
     if (recovery <= 9) recovery = 10;
     hench.byte22 = int8_t(recovery);  // recovery
-    if (hench.health == 0) return Die(hench.byteJ);
+    if (hench.health == 0) return Die(hench.byteJ, kWeaponHit);
     SoundAtScreen255(&hgroanSND, hench);
-    if (hench.byteJ == kShovelHench || hench.byteJ == kFighterHench) Reel(hench);
+    if (hench.byteJ == kShovelHench || hench.byteJ == kBreweryHench) Reel(hench);
     // His block throws the hero's swing back, the morning star's too.
     if (Weapon* w = HERO.HasWeapon(0)) w->blocked = 1;
     HERO.base.actionCount = 2;  // frameDelay
@@ -89,10 +88,10 @@ void HitHenchmen(HitCall& call) {
         const int8_t henchKind = hench.byteJ;
         switch (call.kind) {
         case kBoltHit:
-        case kSwordHit: Die(henchKind); break;
+        case kSwordHit: Die(henchKind, int8_t(call.kind)); break;
         case kThrownWeaponHit:
             if (weapNum >= 0 && WEAP[uint32_t(weapNum)].shortB > 1) {  // countdown
-                if (henchKind == 0 || henchKind == 1 || HERO.base.step == kStarStrikeFrame) Die(henchKind);
+                if (henchKind == 0 || henchKind == 1 || HERO.base.step == kStarStrikeFrame) Die(henchKind, kThrownWeaponHit);
             }
             break;
         case kWeaponHit:

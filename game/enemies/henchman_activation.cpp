@@ -107,8 +107,8 @@ void ActivateShovHench(const Rect& cell, int32_t index, uint16_t piece) {
 void ActivateRockHench(const Rect& cell, int32_t index, uint16_t piece) {
     Henchman* hench = TakeHenchSlot();
     if (!hench) return;
-    CheckBasicOptionTags(index, "Henchman", "Lob Boulders", &hench->lobBoulders);
-    CheckBasicOptionTags(index, "Henchman", "Pass Floors", &hench->passFloors);
+    CheckBasicOptionTags(index, "Henchman", "Lob Boulders", &hench->extraFlagA);
+    CheckBasicOptionTags(index, "Henchman", "Pass Floors", &hench->extraFlagB);
     hench->base.sheet =
         BossPixmap(piece == kRockMarker ? "Enemies/Rock Henchman" : "Enemies/Brewery Henchman", nullptr);
     if (!hench->base.sheet) return;

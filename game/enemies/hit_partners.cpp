@@ -30,10 +30,6 @@ void BounceMug(uint8_t) {
     }
 }
 
-void KillWhipHench(int8_t) {
-    if (Henchman* hench = UnderCursor(HENCH, henchNum)) hench->byteP = 0;  // alive
-}
-void KillShovelHench(int8_t kind) { KillWhipHench(kind); }
 
 void SetGuardArmPosition() {}
 

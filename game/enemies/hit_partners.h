@@ -1,7 +1,7 @@
 // What the hits call in the areas that are built later, each under its own
 // name and doing the least the hits need of it, until its area replaces it:
-// the black knight's fight and his mugs (bosses), the henchmen's deaths,
-// the guards' arms (henchmen and guards), the boulders (traps), the hero's
+// the black knight's fight and his mugs (bosses), the guards' arms (guards),
+// the boulders (traps), the hero's
 // projectiles, the generators' kill and the parachutists' generator
 // (enemy framework) and the rock training (they draw and count nothing
 // yet).
@@ -22,9 +22,6 @@ bool BK_CheckRangeV();
 void BK_FaceHero();
 // The mug under mugNum: knocked back the way it came, marked bounced.
 void BounceMug(uint8_t byWeapon);
-// The henchman under henchNum dies.
-void KillWhipHench(int8_t kind);
-void KillShovelHench(int8_t kind);
 // The crossbow arms of the guard under guardNum follow its body.
 void SetGuardArmPosition();
 // The projectile under rockNum glances off the rectangle: it turns back.

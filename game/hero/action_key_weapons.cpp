@@ -14,7 +14,7 @@
 #include "game/core/sound_channels.h"
 #include "game/core/sound_objects.h"
 #include "game/core/sprite_moves.h"
-#include "game/enemies/henchman.h"
+#include "game/enemies/henchmen/henchman.h"
 #include "game/hero/action_entry.h"
 #include "game/hero/action_key_cases.h"
 #include "game/hero/action_key_terms.h"

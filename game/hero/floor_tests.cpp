@@ -27,7 +27,7 @@ int16_t FloorPixel_Hero(int16_t h, int16_t v) {
     if (HERO.byteP || action == act::shielduse || action == act::shieldturn) {
         for (henchNum = int8_t(HENCH.Size() - 1); henchNum >= 0; henchNum--) {
             const Henchman& hench = HENCH[henchNum];
-            if (hench.base.on && Holds(hench.base.rect, h, v)) return kHenchmanFloor;
+            if (hench.base.on && Holds(hench.bodyRect, h, v)) return kHenchmanFloor;
         }
     }
     return value;

@@ -9,7 +9,7 @@
 #include "game/core/sound_objects.h"
 #include "game/core/sprite_moves.h"
 #include "game/enemies/hit_reactions.h"
-#include "game/enemies/henchman_drops.h"
+#include "game/enemies/henchmen/rock_thrower.h"
 #include "game/objects/thrown_blades.h"
 #include "game/hero/hero_standing.h"
 #include "game/hero/screen_shake.h"

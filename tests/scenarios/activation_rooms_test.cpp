@@ -53,9 +53,8 @@ protected:
 };
 
 TEST_F(ActivationRooms, WalkingThroughARoomActivatesEachMarkerOnceOutOfSight) {
-    // "Crypt" is left out until the sample data has the rock henchman's
-    // pictures: its mutant kills the hero on the way, and the henchman the
-    // walk then reaches cannot come alive without them.
+    // "Crypt" is left out: its mutant kills the hero on the way, and the
+    // room's restart brings its brooms and bucket alive in sight.
     for (const char* room : {"Menagerie", "Armoury"}) {
         SCOPED_TRACE(room);
         game.OpenLevel(room, settings);
@@ -88,10 +87,7 @@ TEST_F(ActivationRooms, WalkingThroughARoomActivatesEachMarkerOnceOutOfSight) {
 
 TEST_F(ActivationRooms, ARecordedWalkPlaysBackWithTheSameHashes) {
     const std::string file(DTV_SAMPLE_DATA_DIR "/scenario-activation.ru3replay");
-    // "Crypt" is left out until the sample data has the rock henchman's
-    // pictures: its mutant kills the hero on the way, and the henchman the
-    // walk then reaches cannot come alive without them.
-    for (const char* room : {"Menagerie"}) {
+    for (const char* room : {"Menagerie", "Crypt"}) {
         SCOPED_TRACE(room);
         const auto walk = [](int step) { return ScriptedStep{step < 70 ? kStepRight : kStepLeft, 0}; };
         settings.lives = 5;  // the room's pests may kill him: the walk goes on

@@ -102,10 +102,7 @@ TEST_F(Mutants, AtNightTheBelfrysCloudsSinkIntoViewAndTurnOpaque) {
 
 TEST_F(Mutants, RecordedGamesWithMutantsPlayBackWithTheSameHashes) {
     const std::string file(DTV_SAMPLE_DATA_DIR "/scenario-mutants.ru3replay");
-    // "Crypt" is left out until the sample data has the rock henchman's
-    // pictures: its mutant kills the hero on the way, and the henchman the
-    // walk then reaches cannot come alive without them.
-    for (const char* room : {"Airborne", "Belfry"}) {
+    for (const char* room : {"Airborne", "Crypt", "Belfry"}) {
         SCOPED_TRACE(room);
         settings.time = Time{22, 0, 0};
         settings.lives = 5;  // the mutants may kill him: the game goes on

@@ -170,15 +170,16 @@ RoomPlan Barracks() {
     RoomPlan room = Room("Barracks",
                          Hall({
                              {4, "s..ffffff..........ffffff....s"},
-                             {11, "(G....C.......G......W..H....)"},
-                             {12, "(.@..........................)"},
+                             {11, "(G....C.......G......W.......)"},
+                             {12, "(.@....................VH....)"},
                          }),
                          "Water", "Crypt");
     room.ownLegend = {
         {'G', 268, kMarkers},   // guards, one at the edge and one with a generator
         {'C', 1030, kMarkers},  // a crossbow guard
         {'W', 1031, kMarkers},  // the whip henchman
-        {'H', 1287, kMarkers},  // the shovel henchman
+        {'H', 1287, kMarkers},  // the shovel henchman, standing on the floor
+        {'V', 12, kMarkers},    // his shovel, at his feet
     };
     room.pieceParams = BarracksParams;
     return room;

@@ -11,6 +11,7 @@
 #include "laboratory_rooms.h"
 #include "orb_rooms.h"
 #include "eye_rooms.h"
+#include "henchmen_rooms.h"
 #include "pest_rooms.h"
 #include "trap_rooms.h"
 #include "weapon_rooms.h"
@@ -216,6 +217,7 @@ const std::vector<RoomPlan>& CastleRoomPlans() {
                                                 WrapCourt(),     Laboratory(), Dungeon(),     Menagerie(),
                                                 Armoury(),       Crypt(),      Barracks(),    WaterRoom(),
                                                 TangledRoots(),  Airborne(),   TrapHall(),
-                                                PestRun(),       WatchHall(),  BossPool(),    Arsenal()};
+                                                PestRun(),       WatchHall(),  BossPool(),    Arsenal(),
+                                                Quarry(),        Kitchen()};
     return plans;
 }

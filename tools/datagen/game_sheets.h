@@ -2,7 +2,8 @@
 // status bar read, in "RU3 Graphics.ru3data": "Hero/Hero Shield",
 // "Enemies/Enemies", "Objects/Special Stuff" and "Objects/Other Stuff" with
 // their "(alpha)" companions, "Hero/Chopper Pack" with its "(overlay)",
-// "Enemies/Black Knight", "Objects/Torches" with its alpha,
+// "Enemies/Black Knight", the three henchmen's sheets ("Enemies/Rock
+// Henchman", "Shovel Henchman", "Brewery Henchman"), "Objects/Torches" with its alpha,
 // "Holiday/Halloween" and "Halloween 2" (written whatever the date),
 // "Sky/Sky Stuff" with its alpha, the four default skies and "Sky/Horizon
 // (alpha)", and "Interface/Status Bar" over "Interface/Status Bar Back".

@@ -18,12 +18,15 @@ constexpr Colour kOutline{0x20, 0x18, 0x10, 0xFF};
 // where the object hangs or turns: the top centre, or the bottom centre for
 // a flame standing on its holder; point 1 is the bottom centre, where a
 // rope or blade is held; points 2 to 7 lie evenly along the top, inside the
-// frame (the chandelier's candle holders).
+// frame (the chandelier's candle holders). A figure (a henchman) instead
+// holds its weapon at point 4, its hands, and keeps its feet at points 6
+// and 7, the points its poses are aligned on.
 struct ObjectArt {
     int16_t action;
     Point origin;  // (v, h)
     int16_t width, height;
     bool anchorAtBottom;
+    bool figure = false;
 };
 
 // The layout loader takes a layout's arrays in registration order, one
@@ -65,7 +68,39 @@ const ObjectLayout kBlackKnightLayout{"Black Knight", 1, 1, kBlackKnight, int(st
 // The first colour keeps the flames in the colours they had before the
 // torches joined the layout.
 const ObjectLayout kTorchesLayout{"Torches", 349, 350, kTorches, int(std::size(kTorches)), {}, 4};
-const ObjectLayout* const kLayouts[] = {&kSpecialStuffLayout, &kBlackKnightLayout, &kTorchesLayout};
+
+// The henchmen's figures, 26 by 44, in two columns of rows 46 apart on the
+// 320 by 240 sheets the henchmen are loaded into. The brewery henchman's
+// sheet repeats the rock henchman's standing, falling and throwing frames
+// at the same places, since he shows them too.
+constexpr int16_t kFigureWidth = 26, kFigureHeight = 44;
+constexpr ObjectArt Figure(int16_t action, int row, int column, int offset = 0) {
+    return ObjectArt{action,
+                     Point{int16_t(4 + 46 * row), int16_t(4 + 158 * column + kFigureWidth * offset)},
+                     kFigureWidth,
+                     kFigureHeight,
+                     false,
+                     true};
+}
+const ObjectArt kRockHenchman[] = {
+    Figure(283, 0, 0), Figure(284, 1, 0), Figure(285, 2, 0), Figure(286, 3, 0), Figure(287, 4, 0),
+};
+const ObjectArt kShovelHenchman[] = {
+    Figure(288, 0, 0), Figure(289, 1, 0),    Figure(290, 2, 0), Figure(292, 3, 0),    Figure(294, 4, 0),
+    Figure(291, 0, 1), Figure(293, 0, 1, 1), Figure(295, 0, 1, 2), Figure(296, 1, 1),
+};
+const ObjectArt kBreweryHenchman[] = {
+    Figure(32, 0, 1), Figure(33, 1, 1), Figure(34, 2, 1), Figure(35, 2, 1, 1),
+    Figure(36, 2, 1, 2), Figure(37, 3, 1), Figure(38, 4, 1),
+};
+const ObjectLayout kRockHenchmanLayout{"Rock Henchman", 283, 287, kRockHenchman, int(std::size(kRockHenchman)), {}, 0};
+const ObjectLayout kShovelHenchmanLayout{"Shovel Henchman", 288, 296, kShovelHenchman,
+                                         int(std::size(kShovelHenchman)), {}, 2};
+const ObjectLayout kBreweryHenchmanLayout{"Brewery Henchman", 32, 38, kBreweryHenchman,
+                                          int(std::size(kBreweryHenchman)), {}, 4};
+
+const ObjectLayout* const kLayouts[] = {&kSpecialStuffLayout,    &kBlackKnightLayout,    &kTorchesLayout,
+                                        &kRockHenchmanLayout,    &kShovelHenchmanLayout, &kBreweryHenchmanLayout};
 
 constexpr int16_t kFillerSize = 16, kFillerRowEnd = 632;
 
@@ -99,15 +134,32 @@ Point AlignPointOf(const ObjectArt& art, const Rect& box, int n) {
     const auto bottom = int16_t(box.bottom - 1);
     if (n == 0) return Point{art.anchorAtBottom ? bottom : box.top, centre};
     if (n == 1) return Point{bottom, centre};
+    if (art.figure && n == 4) return Point{int16_t(box.top + art.height * 2 / 5), int16_t(box.right - 3)};
+    if (art.figure && n >= 6) return Point{bottom, centre};
     const int16_t spacing = art.width / 6;
     return Point{int16_t(box.top + 2), int16_t(box.left + spacing / 2 + (n - 2) * spacing)};
+}
+
+// The three shirt colours a henchman's colour table replaces, 16-bit
+// values 6, 6348 and 12691 at 8 bits a channel.
+constexpr Colour kShirt[] = {{0x00, 0x00, 0x30, 0xFF}, {0x30, 0x30, 0x60, 0xFF}, {0x60, 0x60, 0x98, 0xFF}};
+
+// A figure's shirt: three bands across the middle of its box.
+void PaintShirt(Canvas& canvas, const Rect& box) {
+    const int16_t band = int16_t((box.bottom - box.top) / 8);
+    for (int i = 0; i < 3; i++) {
+        const auto top = int16_t(box.top + band * (2 + i));
+        FillBox(canvas, Rect{top, int16_t(box.left + 2), int16_t(top + band), int16_t(box.right - 2)}, kShirt[i]);
+    }
 }
 
 void Paint(Canvas& canvas, const ObjectLayout& layout) {
     int n = layout.firstColour;
     for (const ObjectArt& art : ArtOf(layout))
-        for (int step = 0; step < kFrameArrays[art.action].count; step++)
+        for (int step = 0; step < kFrameArrays[art.action].count; step++) {
             FramedBox(canvas, FrameBox(art, step), ArtColour(n++), kOutline);
+            if (art.figure) PaintShirt(canvas, FrameBox(art, step));
+        }
 }
 
 bool SaveLayout(const ObjectLayout& layout, const std::string& folder) {
@@ -139,6 +191,12 @@ bool FrameLoaded(const ObjectArt& art, int step) {
 void PaintSpecialStuffObjects(Canvas& canvas) { Paint(canvas, kSpecialStuffLayout); }
 void PaintBlackKnightObjects(Canvas& canvas) { Paint(canvas, kBlackKnightLayout); }
 void PaintTorchObjects(Canvas& canvas) { Paint(canvas, kTorchesLayout); }
+void PaintRockHenchman(Canvas& canvas) { Paint(canvas, kRockHenchmanLayout); }
+void PaintShovelHenchman(Canvas& canvas) { Paint(canvas, kShovelHenchmanLayout); }
+void PaintBreweryHenchman(Canvas& canvas) {
+    Paint(canvas, kRockHenchmanLayout);
+    Paint(canvas, kBreweryHenchmanLayout);
+}
 
 bool SaveObjectLayouts(const std::string& layoutsFolder) {
     bool saved = true;

@@ -4,7 +4,9 @@
 // hook, with small boxes for the other special objects from the flag to the
 // leaf: traps, the boat, weapons, debris, doors, treasure), "Black Knight"
 // (the chandelier, its candle holders at align points 2 to 7) and "Torches"
-// (the candle and torch flames).
+// (the candle and torch flames); and the henchmen's figures, with a shirt
+// in the colours their colour tables replace: "Rock Henchman", "Shovel
+// Henchman" and "Brewery Henchman".
 #pragma once
 
 #include <string>
@@ -15,8 +17,11 @@
 void PaintSpecialStuffObjects(Canvas& canvas);
 void PaintBlackKnightObjects(Canvas& canvas);
 void PaintTorchObjects(Canvas& canvas);
+void PaintRockHenchman(Canvas& canvas);
+void PaintShovelHenchman(Canvas& canvas);
+void PaintBreweryHenchman(Canvas& canvas);
 
-// The three layouts in "Resources/Layouts" of the data folder.
+// The layouts in "Resources/Layouts" of the data folder.
 bool SaveObjectLayouts(const std::string& layoutsFolder);
 // Reads them back through the layout loader: every frame in its box with
 // its align points.

@@ -9,6 +9,7 @@
 #include "hazard_room.h"
 #include "laboratory_rooms.h"
 #include "orb_rooms.h"
+#include "henchmen_rooms.h"
 #include "pest_rooms.h"
 #include "switch_rooms.h"
 #include "trap_rooms.h"
@@ -106,6 +107,7 @@ const std::vector<SamplePieceSet>& SamplePieceSets() {
         for (SamplePieceSet& set : GeneratedRoomPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : TrapPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : PestRoomPieceSets()) all.push_back(std::move(set));
+        for (SamplePieceSet& set : HenchmenRoomPieceSets()) all.push_back(std::move(set));
         return all;
     }();
     return sets;

@@ -1,3 +1,0 @@
-#include "game/enemies/henchman_drops.h"
-
-void HenchDropBoulder(Henchman*) {}

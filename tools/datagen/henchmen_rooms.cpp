@@ -1,0 +1,70 @@
+#include "henchmen_rooms.h"
+
+namespace {
+constexpr uint16_t kBoulderPile = 3092, kBarrelPile = 3348;
+constexpr int16_t kMarkers = 8;
+constexpr uint32_t kBoulderGrey = 0x707070, kBarrelWood = 0x8A5A2A;
+
+// A room of the castle's size with a floor along its bottom and nothing
+// else, the rows given in place.
+RoomPlan FloorRoom(const char* name, const char* floorRow, const char* markerRow) {
+    std::vector<const char*> front(14, "s............................s");
+    front[0] = "ssssssssssssssssssssssssssssss";
+    front[12] = floorRow;
+    front[13] = "ffffffffffffffffffffffffffffff";
+    std::vector<const char*> stamps(14, "..............................");
+    stamps[12] = markerRow;
+    return {.name = name,
+            .columns = 30,
+            .rows = 14,
+            .back = std::vector<const char*>(14, "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb"),
+            .front = front,
+            .sideExits = {},
+            .doorExits = 0,
+            .skyMap = "Castle Sky",
+            .pieceSets = {"Basic Stuff", "Henchman Piles"},
+            .stamps = stamps,
+            .ownLegend = {}};
+}
+}  // namespace
+
+std::vector<SamplePieceSet> HenchmenRoomPieceSets() {
+    using enum PieceArt;
+    return {{.name = "Henchman Piles",
+             .basePiece = kBoulderPile,
+             .piecesH = 1,
+             .piecesV = 2,
+             .hidden = 0,
+             .isPrivate = 0,
+             .pieces = {{.what = "boulder pile", .column = 0, .row = 0, .art = kTinted, .mask = kNoMask, .prop = 1,
+                         .layer = 4, .hue = kBoulderGrey},
+                        {.what = "barrel pile", .column = 0, .row = 1, .art = kTinted, .mask = kNoMask, .prop = 1,
+                         .layer = 4, .hue = kBarrelWood, .variant = 1}}}};
+}
+
+// The hero starts at the left. The rock thrower has his boulders on his
+// left and throws them to the right; the brewery henchman has his barrels
+// on his right, throws them to the left, toward the hero, and the mace at
+// his left is at hand when the hero comes near.
+RoomPlan Quarry() {
+    RoomPlan room = FloorRoom("Quarry",  //
+                              "s.@....o..............*......s",
+                              "........r...........mw........");
+    room.ownLegend = {
+        {'o', kBoulderPile, 4}, {'*', kBarrelPile, 4},
+        {'r', 1543, kMarkers},  // the rock thrower
+        {'w', 1032, kMarkers},  // the brewery henchman
+        {'m', 11, kMarkers},    // the mace
+    };
+    return room;
+}
+
+// The cook stands in the middle of his kitchen and throws knives toward
+// the middle of the view.
+RoomPlan Kitchen() {
+    RoomPlan room = FloorRoom("Kitchen",  //
+                              "s.@..........................s",
+                              "...............k..............");
+    room.ownLegend = {{'k', 1288, kMarkers}};  // the cook
+    return room;
+}

@@ -1,0 +1,14 @@
+// The henchmen's rooms: "Quarry", where a rock thrower stands beside a
+// boulder pile and a brewery henchman beside a barrel pile with a mace
+// lying at his side, and "Kitchen", where the cook throws his knives.
+#pragma once
+
+#include <vector>
+
+#include "castle_room_plans.h"
+#include "piece_set_tables.h"
+
+// "Henchman Piles": the boulder pile and the barrel pile.
+std::vector<SamplePieceSet> HenchmenRoomPieceSets();
+RoomPlan Quarry();
+RoomPlan Kitchen();
