@@ -8,7 +8,6 @@
 #include "game/objects/extras_passes.h"
 #include "game/objects/shatter.h"
 
-void MoveBosses() {}
 void MoveCrows() {}
 void MoveGuards() {}
 void MoveHenchmen() {}
@@ -22,5 +21,4 @@ void AnimateVultures() {}
 void AnimateEye(SpriteVT&) {}
 bool NewGuardDoor(int16_t, int16_t, int8_t) { return false; }
 void SetVultureDelay(SpriteVT&) {}
-void ResetGargoyle() {}
 void ResetBigBird() {}
