@@ -1,6 +1,6 @@
 // A boss: the element of the boss pool. Beyond a game sprite it keeps the
-// spot its chant puts the hero on and a flag of its own; the rest of the
-// bosses' behaviour comes with them.
+// wizard's or witch's chant zone and the gargoyle's note that it has seen an
+// open pit ahead.
 #pragma once
 
 #include <cstdint>
@@ -8,14 +8,24 @@
 #include "game/core/sprite_classes.h"
 #include "platform/types.h"
 
+struct ALSound;
+
 class Boss : public SpriteVT {
 public:
-    // SpriteVT::Reset, the chant spot emptied and the flag cleared.
+    // SpriteVT::Reset, the zone emptied and the pit flag cleared.
     void Reset();
 
-    Rect chantRect{};  // the witch's and the wizard's chants centre the hero on it
-    uint8_t bossFlag{};
+    Rect zone{};         // the wizard's and the witch's chant zone
+    uint8_t overPit{};   // the gargoyle has found the ground ahead open
 };
+
+// The sprite's rectangle refitted to its current frame from the given top,
+// keeping its horizontal centre.
+void FitFromTop(SpriteClass& s, int16_t top);
+
+// A boss's cry from beyond the view's edge on the side it comes from
+// (facing +1: the left), 250 pixels nearer with each cry still to come.
+void CryBeyondView(ALSound* sound, int8_t facing, int16_t criesToCome);
 
 // The free boss slot with the highest index, reset, with bossNum on it;
 // none (bossNum -1) when all three bosses are in play.

@@ -2,7 +2,6 @@
 
 #include "engine/core/call_trace.h"
 
-void AnimateBosses() {}
 void DisposeBlackKnight() {}
 void DrawBlackKnight_Sitting() { TraceCall("DrawBlackKnight_Sitting"); }
 void DrawBlackKnight_Back() { TraceCall("DrawBlackKnight_Back"); }

@@ -2,8 +2,6 @@
 // them. Not built yet: each does nothing.
 #pragma once
 
-// The bosses' animation, once a tick at the end of AnimateDoor.
-void AnimateBosses();
 void DisposeBlackKnight();
 void DrawBlackKnight_Sitting();
 void DrawBlackKnight_Back();

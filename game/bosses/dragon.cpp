@@ -1,8 +1,14 @@
+#include "engine/app/random.h"
+#include "engine/math/geometry.h"
 #include "game/bosses/boss.h"
+#include "game/bosses/boss_kinds.h"
+#include "game/enemies/dragon_fire_gas.h"
 #include "game/bosses/boss_pixmap.h"
 #include "game/bosses/boss_placement.h"
 #include "game/core/action_numbers.h"
 #include "game/core/effect_spawning.h"
+#include "game/core/pools.h"
+#include "game/objects/fire_smoke.h"
 #include "platform/toolkit/rects.h"
 
 namespace {
@@ -40,4 +46,40 @@ void PlaceDragon(const Rect& cell, uint16_t piece) {
     dragon->animDir = 1;                         // stepDir
     dragon->byteP = 1;                           // alive
     dragon->byteN = 0;                           // phase
+}
+
+namespace {
+constexpr int kFlamesABreath = 4;
+constexpr int16_t kSmokeHold = 10;  // smoke comes with the breath while the frame hold is at most this
+
+Boss& Dragon() { return BOSS[uint32_t(bossNum)]; }
+
+}  // namespace
+
+void DragonBreath() {
+    Boss& dragon = Dragon();
+    if (dragon.base.step != 2) return;
+    for (int i = 0; i < kFlamesABreath; i++) {
+        const int16_t h = CentreH(dragon.base.rect), v = CentreV(dragon.base.rect);
+        DoDragonFire(int16_t(h + dragon.facing * 24), int16_t(v + 12), dragon.facing, 0);
+        if (dragon.base.actionCount <= kSmokeHold) {
+            const auto r = int16_t(RandomOf(72));
+            DoSmokeCloud(int16_t(h + dragon.facing * (r + 32)), int16_t(v + 16));
+        }
+    }
+}
+
+void AnimateDragon() {
+    Boss& dragon = Dragon();
+    if (dragon.animDir == -1) {
+        if (dragon.base.step > 0) {
+            dragon.base.step--;
+            FitFromTop(dragon, dragon.base.rect.top);
+        }
+    } else if (dragon.animDir == 1 && dragon.base.step == 2) {
+        dragon.animDir = -1;
+        dragon.speedH = -2 * dragon.facing;
+        dragon.byteC = int8_t(-12 * dragon.facing);  // setH
+        dragon.shortB = 4;                          // timerB
+    }
 }

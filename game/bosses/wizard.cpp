@@ -39,12 +39,12 @@ void PlaceWizard(const Rect& cell, int32_t) {
     wizard->attached = nullptr;   // master
     wizard->longA = c;            // cell
     if (c < kChantCellLimit) {
-        wizard->chantRect = r;
-        OffsetRect(&wizard->chantRect, -110, 0);
-        wizard->chantRect.bottom = int16_t(wizard->chantRect.bottom + 32);
-        wizard->rect2 = wizard->chantRect;  // other
+        wizard->zone = r;
+        OffsetRect(&wizard->zone, -110, 0);
+        wizard->zone.bottom = int16_t(wizard->zone.bottom + 32);
+        wizard->rect2 = wizard->zone;  // other
         OffsetRect(&wizard->rect2, 32, 0);
-        wizard->chantRect.bottom = int16_t(wizard->chantRect.bottom + 32);
+        wizard->zone.bottom = int16_t(wizard->zone.bottom + 32);
     }
     NewFire(int16_t(CentreH(r) + 24), int16_t(CentreV(r) + 4));
 }

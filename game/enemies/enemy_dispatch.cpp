@@ -7,6 +7,7 @@
 #include "game/core/frame_registry.h"
 #include "game/core/pools.h"
 #include "game/core/sprite_moves.h"
+#include "game/bosses/bosses.h"
 #include "game/enemies/brooms.h"
 #include "game/enemies/buckets.h"
 #include "game/enemies/enemy_steps.h"

@@ -1,8 +1,6 @@
 #include "game/enemies/family_stand_ins.h"
 
-void MoveBosses() {}
 void MoveGuards() {}
 void AnimateGuards() {}
 bool NewGuardDoor(int16_t, int16_t, int8_t) { return false; }
-void ResetGargoyle() {}
 void ResetBigBird() {}

@@ -11,6 +11,7 @@
 #include "game/core/sprite_moves.h"
 #include "game/core/sprite_splashes.h"
 #include "game/enemies/enemy_off.h"
+#include "game/bosses/gargoyle.h"
 #include "game/enemies/family_stand_ins.h"
 #include "game/enemies/hit_reactions.h"
 #include "game/hero/floor_tests.h"
@@ -38,7 +39,7 @@ void Crumble(SpriteVT& s, int16_t volume, uint8_t note) {
 bool LeftTheLevel(SpriteVT& s) {
     if (RectsOverlap(s.base.rect, mainLEVEL.outerActionRect)) return false;
     if (s.base.action == action::gargflap)
-        ResetGargoyle();
+        ResetGargoyle(&s);
     else if (s.base.action == action::bigbird)
         ResetBigBird();
     else
@@ -79,7 +80,7 @@ void Land(SpriteVT& s) {
         Crumble(s, 255, 60);
         DoShatter(&s.base.rect, action::stone, 32, 0, 0, 1);
         if (a == action::gargflap)
-            ResetGargoyle();
+            ResetGargoyle(&s);
         else
             ResetBigBird();
     } else {

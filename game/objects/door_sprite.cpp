@@ -4,7 +4,7 @@
 
 #include "engine/core/call_trace.h"
 #include "engine/levels/piece_updates.h"
-#include "game/bosses/boss_steps.h"
+#include "game/bosses/bosses.h"
 #include "game/core/action_numbers.h"
 #include "game/core/effect_spawning.h"
 #include "game/core/globals.h"

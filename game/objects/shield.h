@@ -1,6 +1,6 @@
-// The hero's shield power. The shield comes with the weapons; until then it
-// is never held up.
+// The hero's shield: whether he holds it up.
 #pragma once
 
-// True while the hero holds the shield up.
+// True while the hero is in one of his shield actions: turning with it,
+// standing behind it, taking it out, holding it or using it.
 bool HeroUsingShield();

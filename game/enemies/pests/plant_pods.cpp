@@ -10,7 +10,7 @@
 #include "game/core/sprite_motion.h"
 #include "game/core/sprite_moves.h"
 #include "game/enemies/pests/pest_base.h"
-#include "game/enemies/pests/poison_gas_to_come.h"
+#include "game/enemies/dragon_fire_gas.h"
 #include "game/hero/floor_tests.h"
 #include "platform/toolkit/rects.h"
 

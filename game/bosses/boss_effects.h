@@ -1,0 +1,16 @@
+// The boss effects pool, BOSSPOW: the black knight's knives, stuck or
+// flying, his armour pieces, burst and glow, fire and smoke, poison gas and
+// the ending's ship sides. Both passes visit the pool from slot 99 down.
+#pragma once
+
+#include <cstdint>
+
+// One game step: ship sides bob, the burst and glow shrink, knives fly and
+// stick in walls, fire and smoke drift and slow.
+void MoveBossEffects();
+// One animation step: knives spin, stuck knives, fire and smoke fade.
+void AnimateBossEffects();
+
+// The white flash of the black knight's defeat: while above 16 his burst
+// and glow shrink three times slower.
+extern int8_t whiteFade;
