@@ -28,10 +28,10 @@ void DropWeapon(SpriteVT& holder, uint8_t, int16_t, int16_t) {
 }
 
 void DropStoredWeapon() {
-    if (heroFILE.storedWeapon == 0 || !FindFreeSlot(WEAP, weapNum)) return;
+    if (heroFILE.weapon == 0 || !FindFreeSlot(WEAP, weapNum)) return;
     Weapon& w = WEAP[uint32_t(weapNum)];
     w.Reset();
-    StartAction(w, heroFILE.storedWeapon, 0);
+    StartAction(w, heroFILE.weapon, 0);
     const Point centre = CentreOf(HERO.base.rect);
     CentreOnFrame(w, centre.h, centre.v);
     w.Activate();

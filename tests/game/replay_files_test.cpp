@@ -86,7 +86,7 @@ TEST_F(ReplayFilesTest, ARecordingPlaysBackItsHeadSeedAndBits) {
     EXPECT_EQ(Text(replaySTR), "Ada");
     EXPECT_EQ(replayINFO.version.stage, 0x80);
     ASSERT_TRUE(LoadReplayHero());
-    EXPECT_EQ(heroFILE.replay, 1);
+    EXPECT_EQ(heroFILE.replayActive, 1);
     EXPECT_EQ(heroFILE.skill, 2);
     EXPECT_EQ(heroFILE.videoMode, 2);
     EXPECT_EQ(heroFILE.videoFlipH, 1);

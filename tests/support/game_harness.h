@@ -270,7 +270,7 @@ private:
         heroFILE.skill = settings.skill;
         heroFILE.videoFlipH = 0;
         heroFILE.videoMode = 0;
-        heroFILE.replay = 0;  // a played replay leaves its hero's flag set
+        heroFILE.replayActive = 0;  // a played replay leaves its hero's flag set
         // The sky's drift runs on from game to game; each scenario starts
         // it from the same place.
         mainLEVEL.skyMap.driftSumH = mainLEVEL.skyMap.driftSumV = 0;
