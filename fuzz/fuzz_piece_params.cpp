@@ -30,7 +30,7 @@ void ReadCell(int32_t cell) {
         CheckOptionTags(cell, group, "Enabled", &flag);
     }
     laserTIMER = LaserTimer{};
-    laserTIMER.count = 6;
+    laserTIMER.laserCount = 6;
     CheckLaserTimerTags(cell);
     GetNoteText(cell, note);
 }

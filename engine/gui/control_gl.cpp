@@ -16,6 +16,11 @@ namespace {
 uint8_t goodOrigin = 1;
 }  // namespace
 
+ControlGL::~ControlGL() {
+    for (ControlGL** global : {&pressedCONTROL, &navCONTROL, &firstCONTROL, &selectedCONTROL})
+        if (*global == this) *global = nullptr;
+}
+
 void ControlGL::Reset() {
     hilite = 0;
     holdPress = 0;

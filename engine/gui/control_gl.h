@@ -38,7 +38,9 @@ constexpr size_t kMaxTitleLength = 31;
 class ControlGL {
 public:
     ControlGL() { Reset(); }
-    virtual ~ControlGL() = default;
+    // A control that goes away no longer holds the press, the focus or the
+    // typed keys (an overlay may delete its controls as it closes).
+    virtual ~ControlGL();
     ControlGL(const ControlGL&) = delete;
     ControlGL& operator=(const ControlGL&) = delete;
 

@@ -2,8 +2,7 @@
 
 #include "engine/core/call_trace.h"
 
-void AnimateDoor() { TraceCall("AnimateDoor"); }
-void AnimateSwitches() { TraceCall("AnimateSwitches"); }
+void AnimateBosses() {}
 void MoveWeapons() { TraceCall("MoveWeapons"); }
 void DisposeBlackKnight() {}
 void DrawBlackKnight_Sitting() { TraceCall("DrawBlackKnight_Sitting"); }

@@ -1,9 +1,9 @@
-// The bosses, the black knight, switches, doors and loose weapons as the game
-// screen calls them. Not built yet: each does nothing.
+// The bosses, the black knight and loose weapons as the game screen calls
+// them. Not built yet: each does nothing.
 #pragma once
 
-void AnimateDoor();
-void AnimateSwitches();
+// The bosses' animation, once a tick at the end of AnimateDoor.
+void AnimateBosses();
 void MoveWeapons();
 void DisposeBlackKnight();
 void DrawBlackKnight_Sitting();

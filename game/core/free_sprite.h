@@ -5,9 +5,16 @@
 //
 // The placers and movers know fields by their roles: action -> value1 (1
 // chandelier, 31 throne, 324 rope);  centreH, centreV -> long1, long2;
-// shakeDX, dropSpeed, swingSpeed, swingDirection, shakeCount -> flag2 ..
-// flag6 (signed values in the bytes);  creakPlayed, hit -> flag9, flag10;
-// clipRect -> clip;  angularSpeed -> angleSpeed;  quad -> rect.
+// speed (a rope's or the blade's degrees a step, the chandelier's flame
+// frame) -> flag1;  hSpeed, shakeDX (the throne's shake) and vSpeed,
+// dropSpeed (a fall) -> flag2, flag3;  direction, swingDirection -> flag5;
+// stage, shakeCount (shakes or hits taken, the blade's stop, the
+// catapult's launch speed) -> flag6;  timer -> flag7;  tilt -> flag8;  flag,
+// creakPlayed (the creak or whoosh of this swing) -> flag9;  stopping, hit
+// (the blade asked to stop) -> flag10;  landed -> flag12;  floorOffset ->
+// value2;  hitRect (the blade's) -> short1..short4 as top, left, bottom,
+// right;  clipRect -> clip;  spin, angularSpeed -> angleSpeed;  quad ->
+// rect.  Signed values are kept in the unsigned bytes.
 #pragma once
 
 #include <cstdint>
@@ -50,6 +57,7 @@ public:
     uint8_t flag9{}, flag10{}, flag11{}, flag12{};
     int16_t short1{}, short2{}, short3{}, short4{};
     Rect clip{};          // in level coordinates
+    Rect hitRect{};       // the swinging blade's 32 x 22 tip, where it cuts
     Rect* clipPtr{};      // what the renderer clips to: drawClip once a clip is set
     Rect drawClip{};      // clip in view coordinates, cut to the view
     float angleSpeed{};   // degrees per step

@@ -29,6 +29,7 @@
 #include "game/core/view_rects.h"
 #include "engine/pixels/main_window.h"
 #include "game/enemies/enemy_steps.h"
+#include "game/enemies/hero_hits.h"
 #include "game/hero/hero_animation.h"
 #include "game/hero/hero_harm.h"
 #include "game/hero/hero_input.h"
@@ -36,6 +37,8 @@
 #include "game/hero/hero_reset.h"
 #include "game/hero/screen_shake.h"
 #include "game/hero/side_exits.h"
+#include "game/objects/door_sprite.h"
+#include "game/objects/switch_sprite.h"
 #include "game/herofile/hero_file.h"
 #include "game/levels/level_entry.h"
 #include "game/levels/level_reset.h"
@@ -247,11 +250,10 @@ void ConfirmQuit() {
         gameOVER = 1;
         return;
     }
-    alertSCREEN.SetID("Quit Game");
+    alertSCREEN.SetIDString("Quit Game");
     alertSCREEN.Open(
         "Are you sure you want to quit without saving?  To auto-save your progress, you must return to the Ante "
-        "Room ll.",
-        nullptr, "");
+        "Room ll.");
 }
 
 void AnimationLoop() {

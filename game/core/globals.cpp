@@ -82,7 +82,7 @@ ImageGL pixelIMAGE;
 ShadowImage alertIMAGE;
 ShadowImage scrollIMAGE;
 ImageGL dividerIMAGE;
-ButtonGL windowBUTTON;
+FlatButton windowBUTTON;
 Camera CAM;
 SpriteVT cameraPIN;
 

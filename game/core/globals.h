@@ -14,7 +14,7 @@
 #include "engine/core/linked_list.h"
 #include "engine/files/file_class.h"
 #include "engine/gl/image_gl.h"
-#include "engine/gui/button_gl.h"
+#include "game/screens/game_buttons.h"
 #include "engine/input/input_data.h"
 #include "engine/levels/level.h"
 #include "engine/text/string_classes.h"
@@ -79,4 +79,4 @@ extern SkyInfo skyINFO[4];
 extern Array<PStrClass> storyTEXT;  // lines of story text
 extern ImageGL joyButtonIMAGE, pixelIMAGE, dividerIMAGE;
 extern ShadowImage alertIMAGE, scrollIMAGE;
-extern ButtonGL windowBUTTON;  // the game screen's window button
+extern FlatButton windowBUTTON;  // the corner window button of every screen

@@ -18,6 +18,7 @@ void LevelExtra::Reset() {
     levelShort1 = levelShort2 = levelShort3 = levelShort4 = levelShort5 = levelShort6 = 0;
     levelLong1 = levelLong2 = levelLong3 = levelLong4 = 0;
     levelFlag13 = levelFlag14 = levelFlag15 = airborne = 0;
+    cloudTick = 0;
     levelFlag17 = levelFlag18 = levelFlag19 = levelFlag20 = 0;
     Remake(comboMatch, "comboMatch", 3);
     Remake(comboSwitch, "comboSwitch", 3);

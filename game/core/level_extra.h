@@ -3,8 +3,10 @@
 // that the level flow and the level's objects fill and read.
 //
 // Names other parts of the game use for the general-purpose fields:
-//   invadersLevel (the room is "Invaders") -> levelFlag1;  coin (0 or 1,
-//   drawn at each restart) -> levelFlag2;  parachuteRate (in "Airborne")
+//   invadersLevel (the room is "Invaders") -> levelFlag1;  coin,
+//   trappedKeyhole (0 or 1, drawn at each restart: which keyholes drop
+//   their weight) -> levelFlag2;  bucketPouring -> levelFlag7;
+//   parachuteRate (in "Airborne")
 //   -> levelFlag4;  rockThrow (shared by the game loop and the rocks) ->
 //   levelFlag5;  dragonTrigger -> levelFlag6;  outdoorAmbience ->
 //   ambientSounds;  forestForeground -> scrollForeground.
@@ -60,9 +62,9 @@ public:
     uint8_t laboratory{};  // the level is "Laboratory"
     uint8_t hasWater{};    // a piece set of the level is "Water"
     uint8_t hasRoots{};    // a piece set of the level is "Tangled Roots"
-    // The three-switch puzzle: comboSwitch holds the combination, an
-    // ordering of 0, 1 and 2; the switch code keeps its progress and solved
-    // flag.
+    // The three-switch puzzle: comboMatch holds the combination, an
+    // ordering of 0, 1 and 2; comboSwitch the channels of the last untied
+    // pulls, comboCount how many, comboSolved set once it is solved.
     uint8_t comboCount{};
     uint8_t comboSolved{};
     // Outdoor rooms: crickets and the owl at night, the rooster at dawn, the
@@ -94,4 +96,6 @@ public:
     // The big bird's waiting: set once in a room, kept over its restarts.
     uint8_t bigBirdTimersSet{};
     int16_t bigBirdDelay{}, bigBirdCountdown{};
+    // Steps before the storm clouds drift or fade again, shared by both.
+    uint8_t cloudTick{};
 };

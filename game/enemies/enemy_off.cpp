@@ -1,5 +1,122 @@
 #include "game/enemies/enemy_off.h"
 
-#include "engine/sprites/sprite_class.h"
+#include "engine/app/random.h"
+#include "engine/core/errors.h"
+#include "engine/dialogs/dialog_controls.h"
+#include "engine/text/string_classes.h"
+#include "game/core/frame_registry.h"
+#include "game/core/game_state.h"
+#include "game/core/game_time.h"
+#include "game/core/globals.h"
+#include "game/core/level_extra.h"
+#include "game/core/pools.h"
+#include "game/enemies/family_stand_ins.h"
+#include "game/enemies/generators.h"
+#include "game/enemies/stoning.h"
+#include "game/herofile/hero_file.h"
 
-void EnemyOff(SpriteClass* sprite) { sprite->base.SetOn(0); }
+namespace {
+namespace gt = generator_type;
+constexpr int16_t kPestType = 2;
+constexpr int8_t kVultureKind = 5;
+constexpr int8_t kNoGenerator = -1;
+
+int8_t Skill() {
+    const int8_t skill = heroFILE.SkillLevel();
+    return skill < 0 ? 0 : skill > 3 ? 3 : skill;
+}
+
+Generator* GeneratorOf(const SpriteClass& sprite) {
+    return sprite.generator >= 0 && uint32_t(sprite.generator) < GENER.Size() ? &GENER[uint32_t(sprite.generator)]
+                                                                              : nullptr;
+}
+
+int16_t MinToMax(const Generator& g) { return int16_t(RandomRange(g.delay2, g.delay3)); }
+
+// The countdown after a snake or grub was killed, by skill.
+int16_t BurrowerRespawn() {
+    switch (Skill()) {
+        case 0: return int16_t(RandomRange(225, 300));
+        case 1: return int16_t(RandomRange(195, 270));
+        case 2: return int16_t(RandomRange(120, 150));
+        default: return int16_t(RandomRange(75, 105));
+    }
+}
+
+void NameOfAction(int16_t action, Str255 name) {
+    name[0] = 0;
+    if (action >= 0 && action < kFrameArrayCount && frameLIST[action]) frameLIST[action]->GetArrayName(name);
+}
+
+void AlertUnknownType(const Generator& g, const SpriteClass& sprite) {
+    Str255 typeName, actionName;
+    NameOfAction(g.kind, typeName);
+    ParamText_(typeName, PStr(Str("%d", g.kind)), kEmptyStr, kEmptyStr);
+    AlertDialog("Unknown generator type: ^0", "^1", "OK");
+    NameOfAction(sprite.base.action, actionName);
+    ParamText_(actionName, kEmptyStr, kEmptyStr, kEmptyStr);
+    AlertDialog("Sprite action: ^0", "", "OK");
+}
+}  // namespace
+
+void EnemyOff(SpriteClass* sprite) {
+    const bool stoned = IsStoned(*sprite);
+    const uint8_t killed = sprite->byteP == 0 || stoned;  // byteP: alive
+    if (Generator* g = GeneratorOf(*sprite)) {
+        g->live--;
+        ResetGenerator(sprite, killed);
+    }
+    sprite->generator = kNoGenerator;
+    sprite->base.SetOn(0);
+    if (sprite->type == kPestType && sprite->byteJ == kVultureKind && !inMAZE && !levelEXTRA.levelFlag1 &&
+        !stoned) {  // levelFlag1: the room is "Invaders"
+        sprite->base.SetOn(1);
+        sprite->base.action = -1;
+        sprite->lookup = nullptr;
+        SetVultureDelay(static_cast<SpriteVT&>(*sprite));
+    }
+}
+
+void EnemyKill(SpriteClass* sprite) {
+    sprite->byteP = 0;  // alive
+    EnemyOff(sprite);
+}
+
+void ResetGenerator(SpriteClass* sprite, uint8_t killed) {
+    Generator* g = GeneratorOf(*sprite);
+    if (!g) return;
+    const bool countsKill = killed && !g->genByte1;  // genByte1: quickRespawn
+    switch (g->kind) {
+        case gt::kSlidingMutant:
+            if (g->timer <= 29) g->timer = int16_t(20 + RandomOf(20));
+            return;
+        case gt::kGuardDoor: {
+            static constexpr int16_t kDoorRest[4] = {150, 120, 90, 75};
+            g->timer = kDoorRest[Skill()];
+            return;
+        }
+        case gt::kWalkingMutant:
+            g->timer = int16_t(RandomRange(75, 150));
+            return;
+        case gt::kRat:
+            if (countsKill)
+                SetRatRespawnTime(g);
+            else
+                g->timer = MinToMax(*g);
+            return;
+        case gt::kSnake:
+        case gt::kGrub:
+            g->timer = countsKill ? BurrowerRespawn() : MinToMax(*g);
+            return;
+        default:
+            AlertUnknownType(*g, *sprite);
+    }
+}
+
+void SetRatRespawnTime(Generator* gener) {
+    static constexpr int16_t kRatRest[4] = {150, 120, 90, 60};
+    if (gener->maximum == 0)
+        gener->timer = int16_t(MinToMax(*gener) + GameSecs(1));
+    else
+        gener->timer = int16_t(kRatRest[Skill()] + RandomOf(GameSecs(2)));
+}

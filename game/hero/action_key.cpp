@@ -151,7 +151,7 @@ bool GateOpen(Gate gate) {
         case Gate::always: return true;
         case Gate::orbTaking: return !InOrbRoom();
         case Gate::orbPlacing: return InOrbRoom() && heroFILE.powers[HeroFile::kOrbPower];
-        case Gate::wallSwitch: return helpSYST.allowUse && !SWITCH.base.on;
+        case Gate::wallSwitch: return helpSYST.controls.canAct && !SWITCH.base.on;
     }
     return false;
 }

@@ -56,7 +56,7 @@ bool OutsideActionStances() {
 }
 
 bool PickUpRocks() {
-    if (!helpSYST.allowPickup) return false;
+    if (!helpSYST.controls.canPickUp) return false;
     const ActionProbe probe = ProbeFeet(0, -8);
     const int32_t piece = PieceAt(kItemLayer, probe);
     if (piece < kFirstRock || piece > kLastRock || !HeroInWindow(probe.ccx, 24, 24)) return false;
@@ -66,7 +66,7 @@ bool PickUpRocks() {
 }
 
 bool TakeItem() {
-    if (!helpSYST.allowPickup) return false;
+    if (!helpSYST.controls.canPickUp) return false;
     for (itemNum = int8_t(ITEM.Size() - 1); itemNum >= 0; itemNum--) {
         ItemVT& item = ITEM[uint32_t(itemNum)];
         if (!Reached(item)) continue;

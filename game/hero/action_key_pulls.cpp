@@ -95,7 +95,7 @@ bool PullCord() {
 }
 
 bool OpenDoorCase() {
-    if (!helpSYST.allowUse || DOOR.base.on || BOLT.base.on) return false;
+    if (!helpSYST.controls.canAct || DOOR.base.on || BOLT.base.on) return false;
     for (const DoorProbe& d : kDoors) {
         const ActionProbe probe = ProbeFeet(d.dx, -40);
         const int32_t piece = PieceAt(d.layer, probe);

@@ -96,7 +96,7 @@ bool TurnCogwheel() {
 }
 
 bool RaiseShieldPower() {
-    if (!heroFILE.powers[HeroFile::kShieldPower] || H.base.action != act::stand || !helpSYST.allowShield ||
+    if (!heroFILE.powers[HeroFile::kShieldPower] || H.base.action != act::stand || !helpSYST.controls.canShield ||
         levelEXTRA.airborne)
         return false;
     const Point feet = GetSpriteFloorPoint(&H, 6);

@@ -122,7 +122,7 @@ bool StrapOffChopper() {
 
 bool BlockWithWeapon() {
     const Weapon* held = H.HasWeapon(0);
-    if (!held || held->base.action == act::crossbow || !helpSYST.allowUse) return false;
+    if (!held || held->base.action == act::crossbow || !helpSYST.controls.canAct) return false;
     const bool swordStand = H.base.action == act::stand && held->base.action == act::sword;
     if (!IsAction(H.base.action, {act::weapstand, act::weaprun}) && !swordStand) return false;
     HeroStand();
@@ -135,7 +135,7 @@ bool BlockWithWeapon() {
 
 bool DropWeaponDucking() {
     if (H.base.action != act::weapduck || H.base.step != 1) return false;
-    if (helpSYST.allowDrop) HeroDuckDropWeapon();
+    if (helpSYST.controls.canDrop) HeroDuckDropWeapon();
     heroINPUT.actionHeld = 1;
     return true;
 }
@@ -171,7 +171,7 @@ bool TakeMorningStarRightMount() {
 }
 
 bool TakeLooseWeapon() {
-    if (!helpSYST.allowPickup) return false;
+    if (!helpSYST.controls.canPickUp) return false;
     for (weapNum = int8_t(WEAP.Size() - 1); weapNum >= 0; weapNum--) {
         Weapon& w = WEAP[uint32_t(weapNum)];
         if (!WithinReach(w)) continue;

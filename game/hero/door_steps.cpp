@@ -24,6 +24,8 @@
 #include "game/levels/level_entry.h"
 #include "game/levels/mask_pixels.h"
 #include "game/objects/extras.h"
+#include "game/objects/door.h"
+#include "game/objects/switch_channels.h"
 #include "game/objects/working_objects.h"
 #include "game/screens/status_bar.h"
 #include "game/screens/telescope.h"

@@ -22,7 +22,7 @@ constexpr uint16_t kHatch = 17815;
 
 int16_t Cx() { return CentreH(H.base.rect); }
 int16_t Bottom() { return H.base.rect.bottom; }
-bool LaddersAllowed() { return helpSYST.allowLadders && H.HasWeapon(0) == nullptr; }
+bool LaddersAllowed() { return helpSYST.controls.canClimb && H.HasWeapon(0) == nullptr; }
 
 // The turn into the scene that the climbing steps carry on as getting onto
 // the ladder from above.

@@ -488,7 +488,7 @@ void StepAction() {
         case act::storeweap:
         case act::weapblock:
         case act::mstarStance: HeroSteps_Weapon(); break;
-        case act::bombexpl: AnimateBombExploding(H); break;
+        case act::bombexpl: AnimateBombExploding(&H); break;
         default: AnimateHero_(); break;
     }
 }

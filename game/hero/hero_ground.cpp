@@ -11,9 +11,11 @@
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_harm.h"
 #include "game/hero/hero_jumping.h"
+#include "engine/math/geometry.h"
 #include "game/hero/hero_standing.h"
 #include "game/levels/mask_pixels.h"
 #include "game/levels/lifts.h"
+#include "game/objects/switch_sprite.h"
 
 namespace {
 constexpr int32_t kGravityLimit = 12;
@@ -114,7 +116,9 @@ void AdjustHero() {
         if (a == act::land && h.base.actionCount == 0 && !HeroCheckFloors(1, 6, 0, 0)) HeroFall(1, 0);
     }
     if (IsAction(h.base.action, {act::run, act::weaprun, act::sidestep})) RunningOverGround();
-    // Floor plates come with the switches.
+    if (h.heroByte7 || IsAction(h.base.action, {act::stand, act::run, act::crawl, act::weapstand, act::weaprun,
+                                                act::land, act::chopland, act::mstarStance, act::sidestep}))
+        PressPlate(mainLEVEL.GetPieceNumber(CentreH(h.base.rect), int16_t(h.base.rect.bottom - 16)));  // heroByte7: dizzyStars
     HeroCheckGraveDirt(1);
     Rect& r = h.base.rect;
     const auto cx = int16_t(r.left + (r.right - r.left) / 2);

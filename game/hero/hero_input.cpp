@@ -54,7 +54,7 @@ void DownActs() {
         h.oldRect = h.base.rect;
     }
     if (h.base.action == act::ropeclimb && h.shortA == 6) HeroFall(1, 0);
-    if (helpSYST.allowStairs && IsAction(h.base.action, {act::stand, act::run})) {
+    if (helpSYST.controls.canUseStairs && IsAction(h.base.action, {act::stand, act::run})) {
         CheckStairsDown();
         ClimbOntoLadderFromAbove();
     }
@@ -110,7 +110,7 @@ void HeroActions() {
     if (HeroOutOfReach()) return;
     Hero& h = HERO;
     if (PlayerInput(duck)) duckKey = 1;
-    if (!helpSYST.allowThrow)
+    if (!helpSYST.controls.canAim)
         heroFILE.aimSteps = 0;
     else
         HeroAimMouse();
@@ -144,7 +144,7 @@ void HeroActions() {
     if (h.timer > 0) h.timer--;
     if (h.hitDelay > 0) h.hitDelay--;
 
-    if (helpSYST.allowTeleport) {
+    if (helpSYST.controls.canTeleport) {
         if (!PlayerInput(teleport)) {
             heroINPUT.teleportHeld = 0;
         } else if (!heroINPUT.teleportHeld && !h.HasWeapon(0)) {
@@ -159,7 +159,7 @@ void HeroActions() {
         }
     }
     if (h.heroByte18 && !IsAction(h.base.action, {act::jump, act::runjump, act::land})) h.heroByte18--;
-    if (helpSYST.allowWeapons && (PlayerInput(weapon) || heroFILE.weaponSwap)) ToggleWeapon();
+    if (helpSYST.controls.canDrawWeapon && (PlayerInput(weapon) || heroFILE.weaponSwap)) ToggleWeapon();
 
     const Weapon* held = h.HasWeapon(0);
     if (held && h.base.action == act::mstarStance && held->base.action == act::mstar && PlayerInput(duck) &&
@@ -170,7 +170,7 @@ void HeroActions() {
         h.animDir = 1;
         h.heroByte1 = 0;
     }
-    if (helpSYST.allowDuck && !h.heroSunk) DuckStep();
-    if (helpSYST.allowJump && !levelEXTRA.airborne) JumpStep(PlayerInput(jump));
+    if (helpSYST.controls.canDuck && !h.heroSunk) DuckStep();
+    if (helpSYST.controls.canJump && !levelEXTRA.airborne) JumpStep(PlayerInput(jump));
     HeroActions_();
 }

@@ -13,7 +13,7 @@
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
 #include "game/core/sprite_moves.h"
-#include "game/enemies/pest_stomp.h"
+#include "game/enemies/hero_pest_hits.h"
 #include "game/hero/action_entry.h"
 #include "game/hero/halvek_stand.h"
 #include "game/hero/hero_actions.h"
@@ -27,7 +27,7 @@
 #include "game/herofile/hero_file.h"
 #include "game/levels/exit_areas.h"
 #include "game/levels/mask_pixels.h"
-#include "game/objects/barriers.h"
+#include "game/objects/barrier.h"
 #include "game/objects/weapon_drop.h"
 #include "game/screens/help_system.h"
 
@@ -123,7 +123,7 @@ void HeroStop(Hero& hero) {
 }
 
 bool HeroCheckExitPiece() {
-    if (!helpSYST.allowSideExits || levelEXTRA.airborne) return false;
+    if (!helpSYST.controls.canExitSide || levelEXTRA.airborne) return false;
     const Rect& r = HERO.base.rect;
     const int16_t h = int16_t(r.left + (r.right - r.left) / 2);
     struct Widened {
@@ -157,7 +157,7 @@ void HeroStopWall(int16_t wallH, uint8_t bump) {
         HERO.speedH = 0;
     } else if (!HERO.stunned && IsBarrier(piece)) {
         HeroStun(away, -15);
-        DoBarrier(cell, piece, 0, 1);
+        DoBarrier(cell, int16_t(piece), 0, 1);
     }
     if (!HERO.stunned && IsDeadly(piece)) HeroKill(away);
 

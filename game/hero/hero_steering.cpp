@@ -112,17 +112,17 @@ void LeaveRope(Hero& hero, int8_t f) {
 
 void Steer(Hero& hero, int8_t f) {
     const int16_t action = hero.base.action;
-    if (helpSYST.allowRun &&
+    if (helpSYST.controls.canRun &&
         (action == act::stand || action == act::run || action == act::weapstand || action == act::weaprun))
         f > 0 ? HeroRunRight(hero) : HeroRunLeft(hero);
 
-    if (helpSYST.allowCrawl && ((hero.base.action == act::duck && hero.base.step == 2 && hero.animDir == 1) ||
+    if (helpSYST.controls.canCrawl && ((hero.base.action == act::duck && hero.base.step == 2 && hero.animDir == 1) ||
                                 hero.base.action == act::crawl))
         Crawl(hero, f);
 
     if (hero.base.action == act::hangbar) MoveAlongBar(hero, f);
 
-    if (helpSYST.allowRun) {
+    if (helpSYST.controls.canRun) {
         if (hero.base.action == act::mstarStance) {
             EnterAction(hero, act::turnback, 0, BackEdge(hero), FitV::bottom);
             hero.animDir = 1;

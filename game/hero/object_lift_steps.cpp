@@ -29,7 +29,7 @@
 #include "game/herofile/hero_file.h"
 #include "game/levels/level_entry.h"
 #include "game/objects/view_activation.h"
-#include "game/objects/working_objects.h"
+#include "game/objects/switch_channels.h"
 #include "platform/toolkit/rects.h"
 
 namespace {

@@ -18,8 +18,8 @@
 #include "game/hero/hero_weapons.h"
 #include "game/hero/item_step_parts.h"
 #include "game/herofile/hero_file.h"
-#include "game/objects/weight_trap.h"
-#include "game/objects/working_objects.h"
+#include "game/objects/switch_channels.h"
+#include "game/objects/traps.h"
 #include "game/screens/status_bar.h"
 
 namespace {

@@ -242,14 +242,14 @@ void CheckSideExit() {
     const int32_t cell = mainLEVEL.GetPieceNumber(CentreH(r), int16_t(r.bottom - 24));
     const int32_t stamp = PieceOrNone(kStampLayer, cell);
     if (IsLevel("The End 2") && heroFILE.exitStamp == 2049 && r.left <= 1279) return;
-    if (!helpSYST.allowSideExits) return;
+    if (!helpSYST.controls.canExitSide) return;
     if (heroFILE.showExitMarker && !heroFILE.replayActive && !levelEXTRA.airborne) ShowExitMarker();
     if (IsAction(H.base.action, {act::run, act::weaprun, act::duck, act::crawl, act::chopfly, act::flying,
                                  act::fallforw, act::fallback, act::jump, act::runjump, act::sidestep}))
         NoticeSideExits(cell, stamp);
     const bool crouched = (H.base.action == act::duck && H.base.step == 2 && H.animDir == 1) ||
                           H.base.action == act::crawl;
-    if (crouched && helpSYST.allowDoors && !H.HasWeapon(0) && !DOOR.base.on) CrawlIn(cell);
+    if (crouched && helpSYST.controls.canEnter && !H.HasWeapon(0) && !DOOR.base.on) CrawlIn(cell);
 }
 
 void DoSideExit() {

@@ -22,6 +22,7 @@
 #include "game/herofile/hero_file.h"
 #include "game/levels/hedge_maze/hedge_maze.h"
 #include "game/levels/level_entry.h"
+#include "game/objects/switch_sprite.h"
 #include "game/screens/status_bar.h"
 
 namespace {
@@ -205,9 +206,11 @@ void StartNextAction() {
             OffsetSprite(H, int16_t(-2 * H.facing), 0);
             break;
         case act::reachpocket: H.base.actionCount = 1; break;
+        case act::pullchain: DoPullChain(H.longA); break;
         case act::pullswitch:
             SetFacing(H.shortG == 1556 || H.shortG == 1558 ? 1 : -1);
             OffsetSprite(H, int16_t(-8 * H.facing), 0);
+            DoPullSwitch(H.longA);
             break;
         case act::opendoor: StartOpenDoor(); break;
         case act::enterdoor: StartEnterDoor(); break;

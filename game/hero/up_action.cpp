@@ -41,7 +41,7 @@ int16_t Cx() { return CentreH(H.base.rect); }
 int16_t Cy() { return CentreV(H.base.rect); }
 int16_t Bottom() { return H.base.rect.bottom; }
 bool EmptyHanded() { return H.HasWeapon(0) == nullptr; }
-bool DoorsAllowed() { return helpSYST.allowDoors && EmptyHanded(); }
+bool DoorsAllowed() { return helpSYST.controls.canEnter && EmptyHanded(); }
 
 bool ExitValue(int16_t value) { return value >= 7 && value <= 9; }
 
@@ -147,13 +147,13 @@ void ClimbOn(int16_t x, int16_t next, uint16_t target, bool rungs) {
 
 // Check 9: the foot of a ladder under the hero or one cell to his left.
 void ClimbLadder() {
-    if (!helpSYST.allowLadders || !EmptyHanded()) return;
+    if (!helpSYST.controls.canClimb || !EmptyHanded()) return;
     const PieceProbe under = ProbePiece(Cx(), int16_t(Bottom() - 8), kLadderLayer);
     if (OneOf(under.piece, kLadderFeet) && HeroLiesWithin(H, under.pc - 24, under.pc + 24)) {
         ClimbOn(int16_t(under.pc + 2 * H.facing), act::climb, under.piece, OneOf(under.piece, kRungLadderFeet));
         return;
     }
-    if (!helpSYST.allowLadders || !EmptyHanded()) return;
+    if (!helpSYST.controls.canClimb || !EmptyHanded()) return;
     const PieceProbe p4 = ProbePiece(int16_t(Cx() - 16), int16_t(Bottom() - 8), kLadderLayer);
     const PieceProbe p3 = ProbePiece(int16_t(Cx() - 16), int16_t(Bottom() - 16), kDoorLayer);
     if ((OneOf(p4.piece, kLadderFeetLeft) || p3.piece == kHatchFoot) &&
@@ -170,7 +170,7 @@ bool LookForWaysUp() {
     EnterHedgeDoor();
     EnterStairDoor(xP);
     if (EnterTube()) return false;
-    if (helpSYST.allowStairs && !H.heroSunk) CheckStairsUp();
+    if (helpSYST.controls.canUseStairs && !H.heroSunk) CheckStairsUp();
     ClimbLadder();
     return true;
 }
@@ -178,7 +178,7 @@ bool LookForWaysUp() {
 
 void HeroActionUp() {
     upKey = 1;
-    if (!helpSYST.allowUp) return;
+    if (!helpSYST.controls.canGoUp) return;
     if (IsAction(H.base.action, {act::stand, act::run}) && !LookForWaysUp()) return;
     if (!H.byteN && !H.byteO && H.base.action == act::downstair) TurnOnStairs(int8_t(-H.facing), act::upstair);
     if (H.base.action == act::upstair) H.byteO = 1;  // inputV

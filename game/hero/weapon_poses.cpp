@@ -18,7 +18,6 @@ Hero& H = HERO;
 constexpr int16_t kMace = 322, kShovel = 323, kHammer = 327;
 constexpr int8_t kKeep = -1;
 constexpr int8_t kHand = 4, kShoulder = 5, kFeet = 0;
-constexpr int8_t kWeaponHit = 5, kSwordHit = 7;
 
 // One step's pose: the weapon's frame and quarter turns (kKeep leaves them),
 // the hero's align point its handle goes on, and a flip turned over.

@@ -40,7 +40,7 @@ void SetPiece_Safe(int8_t layer, int32_t cell, int16_t dx, int16_t dy, uint16_t 
 }
 
 void NewSwitchCombo() {
-    Array<int8_t>& combo = levelEXTRA.comboSwitch;
+    Array<int8_t>& combo = levelEXTRA.comboMatch;
     // For each first switch, the second and third when the second draw is
     // odd; an even draw swaps them.
     static constexpr int8_t kRest[3][2] = {{1, 2}, {0, 2}, {1, 0}};

@@ -48,8 +48,8 @@ void ResetAirborne() {
 }
 
 void RestartLaserTimer() {
-    laserTIMER.countdown = laserTIMER.delay;
-    laserTIMER.index = 0;
+    laserTIMER.countdown = laserTIMER.cycleDelay;
+    laserTIMER.position = 0;
 }
 
 void RestartLoopSound() {

@@ -63,9 +63,15 @@ void BuildLevelsList(uint8_t which) {
     const MenuRef menu = which == 0 ? gotoVars.visitedMenu : which == 1 ? gotoVars.customMenu : nullptr;
     if (menu) {
         const int16_t count = CountMenuItems(menu);
-        levelsLIST.Init(count);
-        for (int16_t n = 1; n <= count; n++) GetMenuItemText(menu, n, levelsLIST.entries[size_t(n - 1)].text);
+        levelsLIST.Init(uint16_t(count));
+        for (int16_t n = 1; n <= count; n++) {
+            Str255 item;
+            char text[256];
+            GetMenuItemText(menu, n, item);
+            PToCStr(item, text);
+            levelsLIST.SetEntryText(int16_t(n - 1), text);
+        }
     }
     levelsLIST.RenderEntries();
-    levelsLIST.changed = 1;
+    levelsLIST.enabled = 1;
 }

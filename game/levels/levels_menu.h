@@ -1,6 +1,6 @@
 // The level chooser's two lists: the levels the hero has visited at his
 // skill, and the levels of every custom level set. Each is built as a menu
-// (1000 and 1001) and copied into the chooser's list widget levelsLIST.
+// (1000 and 1001) and copied into the chooser's list levelsLIST.
 #pragma once
 
 #include <cstdint>
@@ -25,8 +25,8 @@ constexpr int16_t kVisitedLevelsMenu = 1000, kCustomLevelsMenu = 1001;
 // in alphabetical order without regard to case. A menu built before is
 // disposed of. Any other value does nothing.
 void BuildLevelsMenu(uint8_t which);
-// Fills levelsLIST from menu 1000 (0) or 1001 (1), renders it and marks it
-// changed; any other value only renders and marks it.
+// Fills levelsLIST from menu 1000 (0) or 1001 (1), renders it and enables
+// it; any other value only renders and enables it.
 void BuildLevelsList(uint8_t which);
 // Appends the name to the list.
 void AddToList(Array<PStrClass>& list, const char* name);

@@ -1,7 +1,7 @@
 #include "game/levels/switch_replay.h"
 
 #include "game/core/globals.h"
-#include "game/objects/working_objects.h"
+#include "game/objects/switch_channels.h"
 
 namespace {
 constexpr int8_t kHolderLayer = 4, kStampLayer = 8;

@@ -6,7 +6,7 @@
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
 #include "game/core/pools.h"
-#include "game/objects/extras_stand_ins.h"
+#include "game/objects/storm_clouds.h"
 #include "game/objects/props.h"
 #include "platform/toolkit/rects.h"
 

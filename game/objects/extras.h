@@ -1,17 +1,14 @@
 // The extras' steps that the game screen calls: falling bricks and debris,
-// ropes, traps, flames, smoke and dust. Ropes only turn to their angles so
-// far, and of the traps only the special effects' animate pass runs; a bomb
-// going off in the hero's hands is not built yet either.
+// the free-sprite machinery, traps, flames, smoke and dust. A bomb going off
+// in the hero's hands or the carried orb is not built yet.
 #pragma once
 
 #include "game/objects/debris.h"
 #include "game/objects/dust.h"
 #include "game/objects/fire_smoke.h"
+#include "game/objects/machinery_motion.h"
+#include "game/objects/traps.h"
 
-class Hero;
+class SpriteVT;
 
-// The ropes, the swinging blade, the catapult and the chandelier (or
-// throne) turned to their angles; their swinging comes with them.
-void MoveRopes();
-void MoveTraps();
-void AnimateBombExploding(Hero& hero);
+void AnimateBombExploding(SpriteVT* bomb);

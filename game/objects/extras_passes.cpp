@@ -18,6 +18,8 @@
 #include "game/objects/bomb_fall.h"
 #include "game/objects/extra_kinds.h"
 #include "game/objects/extras_stand_ins.h"
+#include "game/objects/fireballs.h"
+#include "game/objects/storm_clouds.h"
 #include "game/objects/item_steps.h"
 #include "game/objects/range_check.h"
 #include "game/objects/spark.h"

@@ -3,8 +3,6 @@
 #include "game/core/pools.h"
 
 void AnimateBombs() {}
-void MoveFireballs() {}
-void MoveClouds() {}
 void AnimateSpells() {}
 void MoveSpells() {}
 void AnimateWater() {}
@@ -14,5 +12,3 @@ void MoveMugs() {}
 void NewBroom(int16_t, int16_t, int8_t, int16_t, int16_t) { broomNum = -1; }
 int8_t CheckBeltRoll(SpriteBaseVT*, uint8_t) { return 0; }
 void ActivateMoths(int32_t, uint16_t, int16_t, int16_t) {}
-void MovePounder(int16_t) {}
-void SetCloudDelay(SpriteVT*) {}

@@ -2,9 +2,8 @@
 // whose objects are not built yet: each does nothing (NewBroom makes no broom
 // and leaves broomNum at -1; CheckBeltRoll finds no belt; ActivateMoths starts
 // no moths). Their own code
-// replaces them: bombs, fireballs, storm clouds, spells, poured water,
-// torches, crushed platforms in water, mugs, brooms and belts, the
-// pounders' fall and rise, and the storm clouds' lightning.
+// replaces them: bombs, spells, poured water, torches, crushed platforms in
+// water, mugs, brooms and belts.
 #pragma once
 
 #include <cstdint>
@@ -13,8 +12,6 @@ class SpriteBaseVT;
 class SpriteVT;
 
 void AnimateBombs();
-void MoveFireballs();
-void MoveClouds();
 void AnimateSpells();
 void MoveSpells();
 void AnimateWater();
@@ -29,7 +26,3 @@ void NewBroom(int16_t h, int16_t v, int8_t facing, int16_t type, int16_t offset)
 int8_t CheckBeltRoll(SpriteBaseVT* sprite, uint8_t move);
 // The moths that circle the light at (x, y), from the marker at the cell.
 void ActivateMoths(int32_t cell, uint16_t piece, int16_t x, int16_t y);
-// Runs `steps` movement steps of the pounder TRAP[trapNum].
-void MovePounder(int16_t steps);
-// The storm cloud's wait before its next lightning.
-void SetCloudDelay(SpriteVT* cloud);

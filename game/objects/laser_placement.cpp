@@ -40,6 +40,6 @@ void PlaceLaser(int32_t index, uint16_t piece, int8_t& count) {
         laser->shortF = int16_t(mainLEVEL.GetPiece(7, emitter));  // linkedPiece
         placed++;
         count++;
-        laserTIMER.count++;
+        laserTIMER.laserCount++;
     }
 }

@@ -10,6 +10,7 @@
 #include "game/core/sprite_moves.h"
 #include "game/core/work_pixmaps.h"
 #include "game/levels/lifts.h"
+#include "game/objects/sliding_platform.h"
 #include "game/objects/stamps.h"
 #include "platform/toolkit/rects.h"
 
@@ -54,6 +55,17 @@ void PlaceLift(const Rect& cell, int32_t index, uint16_t piece) {
         main.bottom = int16_t(main.top + height);
     }
     SetSpriteReal(&lift, 0);
+}
+
+void PlaceSlidingPlatform(const Rect& cell, int32_t index, uint16_t piece) {
+    const int8_t channel = ChannelNear(index);
+    const int16_t side = piece == 2827 || piece == 2830 ? -2 : piece == 2828 || piece == 2831 ? 2 : 0;
+    SlidePlatform(index, cell, 1, piece <= 2828 ? 1 : 0, side);
+    if (liftNum < 0 || liftNum >= int8_t(LIFT.Size()) || channel == 0) return;
+    SpriteVT& lift = LIFT[uint32_t(liftNum)];
+    Channel(lift) = channel;
+    lift.animDir = 0;
+    Held(lift) = 1;
 }
 
 void PlaceRockLift(const Rect& cell, int32_t index) {

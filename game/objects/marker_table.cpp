@@ -11,7 +11,7 @@
 #include "game/enemies/enemy_activation.h"
 #include "game/enemies/guards.h"
 #include "game/enemies/henchman_activation.h"
-#include "game/enemies/pests/new_pests.h"
+#include "game/enemies/pests/pest_spawners.h"
 #include "game/enemies/pests/pest_activation.h"
 #include "game/herofile/hero_file.h"
 #include "game/objects/extras_stand_ins.h"

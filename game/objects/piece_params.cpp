@@ -214,9 +214,9 @@ bool CheckLaserTimerTags(int32_t cell) {
     double space = 0, delay = 0;
     skill->GetRealNumber("Space", &space, 0);
     skill->GetRealNumber("Delay", &delay, 0);
-    laserTIMER.space = GameSecs(ToFloat(space));
-    laserTIMER.delay = GameSecs(ToFloat(delay));
-    laserTIMER.countdown = laserTIMER.space;
+    laserTIMER.spacing = GameSecs(ToFloat(space));
+    laserTIMER.cycleDelay = GameSecs(ToFloat(delay));
+    laserTIMER.countdown = laserTIMER.spacing;
     // A missing key repeats the laser of the key before it.
     int32_t number = 1;
     for (int32_t k = 0; k < 6; k++) {
@@ -224,14 +224,14 @@ bool CheckLaserTimerTags(int32_t cell) {
         laserTIMER.order[k] = LowByte(int32_t(uint32_t(number) - 1));
     }
     // The draw is made only when there are at least three lasers.
-    if (laserTIMER.count >= 3 && RandomOf(2) % 2 == 0) {
+    if (laserTIMER.laserCount >= 3 && RandomOf(2) % 2 == 0) {
         laserTIMER.direction = -1;
-        laserTIMER.index = int8_t(laserTIMER.count - 1);
+        laserTIMER.position = int8_t(laserTIMER.laserCount - 1);
     } else {
         laserTIMER.direction = 1;
-        laserTIMER.index = 0;
+        laserTIMER.position = 0;
     }
-    laserTIMER.on = 1;
+    laserTIMER.running = 1;
     return true;
 }
 

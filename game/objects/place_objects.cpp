@@ -38,9 +38,9 @@ constexpr uint16_t kFirstTreasure = 3920, kLastTreasure = 3939;
 constexpr int16_t kClockSize = 56;
 
 void ResetRoomSettings() {
-    laserTIMER.on = 0;
-    laserTIMER.count = 0;
-    laserTIMER.index = 0;
+    laserTIMER.running = 0;
+    laserTIMER.laserCount = 0;
+    laserTIMER.position = 0;
     clockON = 0;
     levelEXTRA.ambientSounds = levelEXTRA.echoHall = levelEXTRA.echoCave = 0;
     vultCount = 0;

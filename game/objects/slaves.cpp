@@ -22,3 +22,4 @@ void ActivateSlaves(const Rect& cell) {
     const auto top = int16_t(middle.bottom - kAreaHeight / 2);
     SLAVES.area = Rect{top, left, int16_t(top + kAreaHeight), int16_t(left + kAreaWidth)};
 }
+void MoveSlaves() {}

@@ -8,3 +8,5 @@
 // inside the cell; the area they notice the hero in is 304 x 100 around
 // the middle one.
 void ActivateSlaves(const Rect& cell);
+// One step of the slaves; they do not move yet.
+void MoveSlaves();

@@ -10,7 +10,7 @@
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
 #include "game/core/sprite_moves.h"
-#include "game/objects/working_objects.h"
+#include "game/objects/switch_channels.h"
 
 namespace {
 

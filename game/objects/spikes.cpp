@@ -9,8 +9,11 @@
 #include "game/objects/machinery.h"
 #include "game/objects/piece_params.h"
 #include "game/objects/stamps.h"
+#include "game/objects/traps.h"
 
 namespace {
+constexpr int8_t kUp = 7, kFrameStep = 2;
+
 // How long the spikes stay in, by skill.
 int16_t WaitIn(int8_t skill) {
     switch (skill) {
@@ -42,4 +45,33 @@ void PlaceSpikes(const Rect& cell, int32_t index) {
     spikes->longA = index;                 // cell
     spikes->animDir = 1;                   // stepDir: next they come out
     AdjustSpriteToFloor(spikes, 0, 0);
+}
+
+void AnimateSpikes() {
+    SpriteVT& spikes = TRAP[uint32_t(trapNum)];
+    int16_t& wait = spikes.base.actionCount;  // timer
+    if (wait > 0) {
+        wait--;
+        return;
+    }
+    int8_t& step = spikes.base.step;
+    if (spikes.animDir == 1) {
+        if (step <= kUp - 1) {
+            step = int8_t(step + kFrameStep > kUp ? kUp : step + kFrameStep);
+            RefitStanding(spikes);
+        }
+        if (step == kUp) {
+            wait = spikes.shortB;  // timer2: held up
+            spikes.animDir = -1;
+        }
+    } else if (spikes.animDir == -1) {
+        if (step > 0) {
+            step = int8_t(step - kFrameStep < 0 ? 0 : step - kFrameStep);
+            RefitStanding(spikes);
+        }
+        if (step == 0) {
+            wait = spikes.shortC;  // timer4: held down
+            spikes.animDir = 1;
+        }
+    }
 }

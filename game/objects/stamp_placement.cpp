@@ -78,6 +78,8 @@ const StampPlacement kStampPlacements[] = {
      [](const StampCell& c, PlacementRun&) { vultMaxRight = Shifted(c).right; }},
     {2823, 2823, kNovice, kAdvanced,
      [](const StampCell& c, PlacementRun&) { vultMaxBottom = Shifted(c).bottom; }},
+    {2826, 2831, kNovice, kAdvanced,
+     [](const StampCell& c, PlacementRun&) { PlaceSlidingPlatform(c.rect, c.index, c.piece); }},
     {3328, 3331, kNovice, kAdvanced,
      [](const StampCell& c, PlacementRun&) { PlaceSwingRope(c.rect, c.index, c.piece); }},
     {3332, 3332, kNovice, kAdvanced, [](const StampCell& c, PlacementRun&) { PlaceChains(c.index, c.rect); }},

@@ -3,6 +3,7 @@
 #include "game/core/globals.h"
 #include "game/core/pools.h"
 #include "game/hero/hero_reset.h"
+#include "game/objects/weapon_drop.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ FreeSprite* HeroSwing() {
 void AlignHeroToSwing(FreeSprite* swing) {
     HangHero(4, swing->rect.alignPoint[1]);
     SetHeroReal();
+    DropWeapon(HERO, 1, 0, 0);
 }
 
 void AlignHeroToBlade(FreeSprite* blade) {

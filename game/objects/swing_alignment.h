@@ -8,8 +8,8 @@ class FreeSprite;
 // for the chandelier); none otherwise.
 FreeSprite* HeroSwing();
 // Puts align point 4 of the hero's frame (mirrored by his facing) on the
-// swing's rotated align point 1 and refreshes his collision rectangle. The
-// weapon he drops on taking hold comes with the weapons.
+// swing's rotated align point 1, refreshes his collision rectangle and
+// drops a weapon he holds.
 void AlignHeroToSwing(FreeSprite* swing);
 // Puts align point 3 of the hero's frame (mirrored by his facing) on the
 // blade's rotated align point 5 when he is not mirrored, else 4, the two

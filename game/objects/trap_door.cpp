@@ -1,16 +1,44 @@
 #include "engine/app/random.h"
+#include "engine/levels/piece_updates.h"
 #include "game/core/action_numbers.h"
 #include "game/core/effect_spawning.h"
 #include "game/core/pools.h"
+#include "game/core/sound_channels.h"
+#include "game/core/sound_layer.h"
+#include "game/core/sound_objects.h"
 #include "game/objects/machinery.h"
+#include "game/objects/traps.h"
+
+namespace {
+constexpr int8_t kDoorLayer = 3;
+constexpr int8_t kClosed = 24, kOpen = 12, kPiecesOpen = 16, kFadeStep = 4;
+constexpr uint16_t kOpenLeft = 1576, kOpenRight = 1577;
+}  // namespace
 
 void PlaceTrapDoor(const Rect& cell, int32_t index) {
     SpriteVT* door = TakeEffectSlot(TRAP, trapNum, action::trapdoor);
     if (!door) return;
     CentreOnFrame(*door, int16_t(cell.left + 32), int16_t(cell.top + 4));
     door->Activate();
-    door->level = 24;                           // glow
-    door->shortB = int16_t(30 + RandomOf(30));  // countdown
+    door->level = kClosed;                      // bright
+    door->shortB = int16_t(30 + RandomOf(30));  // timer2
     door->longA = index;                        // cell
     door->byteJ = 0;                            // kind
+}
+
+void MoveTrapDoor() {
+    SpriteVT& door = TRAP[uint32_t(trapNum)];
+    if (door.shortB > 0) {
+        door.shortB--;
+        return;
+    }
+    if (door.level == kClosed) PlayLevelSound_RU3(&slideSND[0], NextChanRU3(), &door.base.rect, 255, 60);
+    if (door.level > kOpen)
+        door.level = int8_t(door.level - kFadeStep);
+    else
+        door.base.on = 0;
+    if (door.level == kPiecesOpen) {
+        SetUpdatePiece(kDoorLayer, door.longA, kOpenLeft);
+        SetUpdatePiece(kDoorLayer, door.longA + 1, kOpenRight);
+    }
 }

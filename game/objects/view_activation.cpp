@@ -13,7 +13,6 @@
 #include "game/core/pools.h"
 #include "game/herofile/hero_file.h"
 #include "game/levels/mask_pixels.h"
-#include "game/objects/door_closers.h"
 #include "game/objects/dust.h"
 #include "game/objects/fire_smoke.h"
 #include "game/objects/marker_table.h"
@@ -22,7 +21,7 @@
 #include "game/objects/slaves.h"
 #include "game/objects/spark.h"
 #include "game/objects/swarms.h"
-#include "game/enemies/pests/new_pests.h"
+#include "game/enemies/pests/pest_spawners.h"
 
 uint16_t grubDelay;
 

@@ -40,3 +40,9 @@ void DropStoredWeapon() {
 }
 
 void WeaponOnFloor(Weapon*) {}
+
+void WeaponFall(Weapon* weapon) {
+    weapon->falling = 1;
+    weapon->onFloor = 0;
+    weapon->speedH = weapon->speedV = 0;
+}

@@ -19,3 +19,6 @@ void DropWeapon(SpriteVT& holder, uint8_t thrown, int16_t speedH, int16_t speedV
 void DropStoredWeapon();
 // The weapon stops, rests on the floor in its resting frame.
 void WeaponOnFloor(Weapon* weapon);
+// The weapon starts falling from where it is, at no speed. Its tumble comes
+// with the weapon mover.
+void WeaponFall(Weapon* weapon);

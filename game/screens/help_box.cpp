@@ -1,18 +1,19 @@
 #include "game/screens/help_box.h"
 
 #include "engine/app/replay.h"
-#include "engine/text/strings.h"
 #include "game/core/game_state.h"
+#include "game/core/globals.h"
 #include "game/core/sound_channels.h"
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
+#include "game/screens/alert_screen.h"
 
-Str255 helpBoxTEXT;
-Str255 helpBoxID;
-
-void HelpBox(const char* text, const char* idString, uint8_t) {
+void HelpBox(const char* message, const char* idString, int8_t unused) {
     if (gameOVER || mainREPLAY.GetState() == kReplayPlaying) return;
-    CToPStr(text, helpBoxTEXT);
-    CToPStr(idString, helpBoxID);
+    auto* note = new AlertScreen;
+    heroINPUT.escape = 0;
     PlaySound_RU3(&alertSND, NextChanRU3(), nullptr, 255, 60, 0);
+    note->selfOwned = 1;
+    note->SetIDString(idString);
+    note->Open(message, unused, "");
 }

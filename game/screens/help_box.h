@@ -1,15 +1,12 @@
-// The help note overlay, as far as the game needs it for now: the note is
-// kept as the one on show and announced with the alert sound; the overlay
-// that draws it comes with the help screens. Nothing is shown during a game
+// Help notes: each note is an alert of its own, announced with the alert
+// sound, lying a little lower and to the right of the notes already open,
+// and freed in the Process that closes it. Nothing is shown during a game
 // over or a replay's playback.
 #pragma once
 
 #include <cstdint>
 
-#include "platform/types.h"
-
-void HelpBox(const char* text, const char* idString, uint8_t buttons);
-
-// The note on show and its ID string; empty when none was shown.
-extern Str255 helpBoxTEXT;
-extern Str255 helpBoxID;
+// The message in a new alert with the ID string ("Note", or "Training" for
+// the training's lessons, which shows "Skip Help Screens"). The byte is
+// passed on to AlertScreen::Open, which does not use it.
+void HelpBox(const char* message, const char* idString, int8_t unused);

@@ -1,12 +1,40 @@
 #include "game/screens/help_system.h"
 
 #include "engine/core/call_trace.h"
+#include "game/core/globals.h"
 
-HelpSystem helpSYST;
+// The main screen's opening ends any training before a game runs; the
+// program starts in that state, so that a game opened without the main
+// screen (a test run, the tests' own games) finds every control on.
+HelpSystem helpSYST = [] {
+    HelpSystem off{};
+    off.EnableAll();
+    return off;
+}();
 
 void TrainingProcess() { TraceCall("TrainingProcess"); }
 
-void HelpSystem::EnableAll() {
-    allowUp = allowThrow = allowStairs = allowLadders = allowDoors = allowTeleport = allowWeapons = allowDuck = allowJump =
-        allowRun = allowCrawl = allowSideExits = allowPickup = allowUse = allowDrop = allowShield = 1;
+void HelpSystem::StartTraining() {
+    active = 1;
+    stage = 0;
+    subStep = 0;
+    stageDelay = 0;
+    DisableAll();
+}
+
+void HelpSystem::NextStage(int16_t delay) {
+    stageDelay = delay;
+    stage = uint8_t(stage + 1);
+    subStep = 0;
+    textShown = 0;
+    helpRead = 0;
+}
+
+void HelpSystem::EndTraining() {
+    active = 0;
+    stage = 0;
+    subStep = 0;
+    stageDelay = -1;
+    trainMARK.base.on = 0;
+    EnableAll();
 }

@@ -1,25 +1,87 @@
-// Training, as far as the game needs it for now: it is never active, and
-// every control the player may use is switched on.
+// The training state (helpSYST): whether the training runs, its stage and
+// the progress inside it, and one byte per player control that hero control
+// reads before each gated action. Outside training every control byte is 1,
+// so everything is allowed and no lesson event is counted. The training
+// script moves the stages on; hero control, hero animation, the switches
+// and the extras report lesson events with NextStage; the alert screen sets
+// helpRead when a help note closes and ends the training when the player
+// ticks "Skip Help Screens"; the main and end screens end any training when
+// they open.
+//
+// Names used for these bytes by hero control, the hero animation and the
+// lesson script, and the byte each one is:
+//   allowRun -> canRun;  allowCrawl -> canCrawl;  allowJump -> canJump;
+//   allowDuck -> canDuck;  allowThrow (aiming, throwing and swinging with
+//   the mouse) -> canAim;  allowStairs -> canUseStairs;  allowLadders ->
+//   canClimb;  allowDoors (doors and crawl-in exits) -> canEnter;
+//   allowSideExits -> canExitSide;  allowBombs -> canBomb;  allowTeleport ->
+//   canTeleport;  allowWeapons -> canDrawWeapon;  allowUp -> canGoUp;
+//   allowPickup -> canPickUp;  allowUse -> canAct;  allowDrop -> canDrop;
+//   allowShield -> canShield;
+//   stageCount -> subStep;  duckCounted -> duckDone;  swingCounted ->
+//   swingDone;  the marker's confirmation counter -> trainMARK's alpha.
 #pragma once
 
 #include <cstdint>
+#include <cstring>
+
+// The 29 control bytes, set all together by HelpSystem::EnableControls.
+struct TrainingControls {
+    uint8_t canRun;
+    uint8_t canJump;
+    uint8_t canDuck;
+    uint8_t canCrawl;       // crawling while ducked
+    uint8_t canThrow;       // set by the throwing lessons; nothing reads it
+    uint8_t canAim;         // aiming, throwing and swinging with the mouse
+    uint8_t canUseStairs;
+    uint8_t canClimb;       // ladders and ropes
+    uint8_t canEnter;       // doors and exits
+    uint8_t canPickUp;      // items and weapons
+    uint8_t canAct;         // the action key: doors, blocking, switches
+    uint8_t canDrop;        // the weapon, while ducked
+    uint8_t canBomb;
+    uint8_t canTeleport;    // drinking a teleport potion
+    uint8_t canShield;      // the shield power
+    uint8_t canDrawWeapon;  // drawing and putting away the weapon
+    uint8_t canExitSide;    // the room's side exits
+    uint8_t canGoUp;        // every action of the up key
+    uint8_t spare18, spare19, spare20;
+    uint8_t duckDone;  // the duck lesson's duck has been counted
+    uint8_t spare22;
+    uint8_t standJumpDone;  // the jump lesson's three jumps, each counted once
+    uint8_t runJumpDone;
+    uint8_t downJumpDone;
+    uint8_t swingDone;  // the weapon lesson's swing and block, each counted once
+    uint8_t blockDone;
+    uint8_t spare28;
+
+    void SetAll(uint8_t on) { std::memset(this, on, sizeof *this); }
+};
+static_assert(sizeof(TrainingControls) == 29, "one byte per control");
 
 struct HelpSystem {
-    // Every control switched on, as outside training.
-    void EnableAll();
-    // Training starts and ends: nothing happens while training is not built.
-    void StartTraining() {}
-    void EndTraining() {}
+    // Training on at its first stage, every control off.
+    void StartTraining();
+    // The next stage after `delay` game steps, its progress cleared.
+    void NextStage(int16_t delay);
+    void EnableControls(uint8_t on) { controls.SetAll(on); }
+    void EnableAll() { EnableControls(1); }
+    void DisableAll() { EnableControls(0); }
+    // Training off: the marker hidden and every control on.
+    void EndTraining();
 
-    uint8_t active = 0;
-    int16_t stage = 0;  // the training stage reached
-    // One switch per player control; outside training all are on.
-    uint8_t allowUp = 1, allowThrow = 1, allowStairs = 1, allowLadders = 1, allowDoors = 1, allowTeleport = 1,
-            allowWeapons = 1, allowDuck = 1, allowJump = 1, allowRun = 1, allowCrawl = 1, allowSideExits = 1;
-    // The action key's controls: picking up, using, dropping and the shield.
-    uint8_t allowPickup = 1, allowUse = 1, allowDrop = 1, allowShield = 1;
+    uint8_t active;
+    uint8_t unused;
+    uint8_t textShown;   // the instruction is shown and its reminder pending
+    uint8_t helpRead;    // the current help note has been closed
+    int16_t stageDelay;  // game steps until the stage's script runs (again); -1 once ended
+    uint8_t stage;       // 0..26
+    uint8_t subStep;     // markers reached, moves done or hits scored in the stage
+    TrainingControls controls;
 };
 
+// Zero until the main screen's opening ends any training, which switches
+// every control on.
 extern HelpSystem helpSYST;
 
 // One step of the training script; nothing while training is not built.

@@ -22,7 +22,8 @@
 
 namespace {
 
-constexpr int16_t kChandelierHangs = 1;  // the chandelier's state while it hangs: its candles burn
+constexpr int16_t kChandelier = 1;  // the chandelier's action (the throne shares its sprite)
+constexpr int16_t kChandelierHangs = 0;  // its state while it hangs: only then its candles burn
 constexpr int16_t kChandelierWreck = 152;  // chandcrashFRAME: a fallen chandelier lying as a lift
 constexpr int16_t kRopeWinch = 319;        // ropewinchFRAME
 constexpr int8_t kFirstCandle = 2, kLastCandle = 7;  // the chandelier's align points that hold candles
@@ -64,7 +65,7 @@ void DrawChandelier() {
     TraceCall("DrawChandelier");
     if (CHAND.active) {
         DrawFreeSprite(&CHAND, 0);
-        if (!shadowMode && CHAND.state == kChandelierHangs) DrawCandleFlames();
+        if (!shadowMode && CHAND.value1 == kChandelier && CHAND.state == kChandelierHangs) DrawCandleFlames();
         if (fpsInterpolate && !shadowMode) CHAND.moveDelta = Point{};
     }
     for (liftNum = int8_t(LIFT.Size() - 1); liftNum >= 0; liftNum--) {

@@ -77,9 +77,15 @@ TEST_F(GameOverTest, TheSceneRunsItsTwoFadesThenWaitsForAKeyWithTwoRats) {
     EXPECT_EQ(presentations, 67);
     EXPECT_EQ(HERO.lookup, poisonTABLE);
 
-    ASSERT_EQ(draws.size(), 6u);
+    // The two rats' set-up draws, then one draw a rat on each pass as they pace.
+    ASSERT_GT(draws.size(), 6u);
+    EXPECT_EQ(draws.size() % 2, 0u);
     const char* texts[] = {"RandomOf( 2 )", "RandomOf( 4 )", "RandomOf( 256 )"};
     for (size_t n = 0; n < 6; n++) EXPECT_EQ(draws.draws()[n].text, texts[n % 3]);
+    for (size_t n = 6; n < draws.size(); n++) {
+        EXPECT_EQ(draws.draws()[n].text, "RandomOf( 100 )") << n;
+        EXPECT_EQ(draws.draws()[n].function, "MoveDeathRats") << n;
+    }
     for (uint32_t n = 0; n < PEST.Size(); n++) {
         SCOPED_TRACE(n);
         EXPECT_EQ(PEST[n].base.on, n >= 34) << "the two highest slots";

@@ -17,31 +17,19 @@
 #include "game/core/sound_loading.h"
 #include "game/core/sound_objects.h"
 #include "game/herofile/hero_file.h"
+#include "game_sound_fixture.h"
 
 namespace {
 
-// The game's sound output on OpenAL's null device (the tests run with
-// ALSOFT_DRIVERS=null), which plays nothing but keeps every source's state.
-class SoundLayer : public testing::Test {
+class SoundLayer : public GameSoundTest {
 protected:
     void SetUp() override {
-        InitAudio();
-        ASSERT_TRUE(AudioIsOpen());
-        audioPREFS.soundOn = 1;
-        audioPREFS.soundVol = 255;
-        SetupSound2DRect(&mainRECT);
-        InitSoundChannels();
-        audioFILE.ref.path = DTV_SAMPLE_DATA_DIR "/RU3 Audio.ru3data";
+        GameSoundTest::SetUp();
         ASSERT_EQ(LoadSoundRU3(&riverSND, "Floors/Crawl", 0, -1), 0);
     }
     void TearDown() override {
         riverSND.Dispose(-1);
-        CloseAudio();
-        gamePLAY = 0;
-        heroFILE.videoFlipH = 0;
-        replaySKIP.skipping = 0;
-        soundECHO = 0;
-        soundEchoMODE = kEchoNone;
+        GameSoundTest::TearDown();
     }
 
     static void ExpectPlayingAt(uint32_t channel, float x, float y, const char* what) {

@@ -81,7 +81,8 @@ TEST_F(TitleScreenTest, CaptionsTitleAndEndKeepTheMusicsTimesAndAClickFadesOutFr
     // as "title_revealed.png".
     bool exported = false;
     const std::vector<TitleFrame> run = RunTitle([&](const TitleFrame&) {
-        if (titleSEQUENCE.endCountdown == kTitleEndLoops - 100) exported = GameHarness::ExportPNG("title_revealed.png");
+        if (titleSEQUENCE.endCountdown == kTitleEndLoops - 100)
+            exported = GameHarness::ExportPNG(std::string(DTV_SAMPLE_DATA_DIR) + "/title_revealed.png");
     });
     EXPECT_TRUE(exported);
     ASSERT_FALSE(run.empty());

@@ -137,6 +137,25 @@ TEST_F(PressTracking, AHoldingControlKeepsThePressThroughAReleaseUntilCleared) {
     EXPECT_EQ(AnyControlGLPressed(), 0);
 }
 
+TEST_F(PressTracking, AControlThatGoesAwayHoldsNothingAnyMore) {
+    auto* gone = new ButtonGL;
+    gone->rect = Rect{40, 10, 60, 50};
+    UserInput in = Mouse(1, 20, 50);
+    gone->HandleInput(&in, 0, 0);
+    selectedCONTROL = gone;
+    ASSERT_EQ(pressedCONTROL, gone);
+    ASSERT_EQ(navCONTROL, gone);
+    ASSERT_EQ(firstCONTROL, gone);
+    delete gone;
+    EXPECT_EQ(pressedCONTROL, nullptr);
+    EXPECT_EQ(navCONTROL, nullptr);
+    EXPECT_EQ(firstCONTROL, nullptr);
+    EXPECT_EQ(selectedCONTROL, nullptr);
+    navCONTROL = &a;
+    { ButtonGL other; }
+    EXPECT_EQ(navCONTROL, &a) << "another control's going leaves them";
+}
+
 TEST(ControlTitle, ThirtyTwoCharactersOrMoreAreRefused) {
     ControlGL control;
     control.SetTitle("Thirty-one characters of title.");

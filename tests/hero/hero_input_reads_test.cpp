@@ -87,7 +87,7 @@ TEST_F(HeroInputReads, AStepReadsItsBitsInReplayOrderUnderTheirConditions) {
          {duck, shoot, down, up, left, right, teleport, weapon, jump, key}},
         {"airborne", [] { levelEXTRA.airborne = 1; }, {duck, shoot, down, up, left, right, teleport, weapon, key}},
         {"no teleport, weapons or jump in training",
-         [] { helpSYST.allowTeleport = helpSYST.allowWeapons = helpSYST.allowJump = 0; },
+         [] { helpSYST.controls.canTeleport = helpSYST.controls.canDrawWeapon = helpSYST.controls.canJump = 0; },
          {duck, shoot, down, up, left, right, key}},
         {"morning-star stance",
          [] {

@@ -79,7 +79,7 @@ TEST_F(ActionRoom, WalkingRightWithTheKeyWorksEachFixtureAndPlaysBackStepForStep
     for (int16_t action :
          {act::pullchain, act::pullswitch, act::reachpocket, act::opendoor, act::pickup, act::shieldget})
         EXPECT_TRUE(seen.count(action)) << "never in action " << action;
-    EXPECT_EQ(lockPiece, 0) << "the lock is opened with the key";
+    EXPECT_EQ(lockPiece, 2441) << "the key drew the bolt back: the lock's piece stands by the opened door";
     EXPECT_EQ(keys, 2) << "his one key opens the lock, the hooks beyond it give two";
     EXPECT_EQ(doorPiece, 0) << "the plain door stands open";
     EXPECT_EQ(lastAction, act::shieldstand) << "he ends with the shield taken from its rest";

@@ -18,7 +18,7 @@
 #include "game/hero/action_entry.h"
 #include "game/hero/hero_actions.h"
 #include "game/herofile/hero_file.h"
-#include "game/screens/help_box.h"
+#include "game/screens/alert_screen.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
 #include "support/game_harness.h"
@@ -122,16 +122,20 @@ TEST_F(Laboratory, WhileARecordingRunsTheTubeShowsTheNoteAndHeGivesUp) {
     const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-laboratory-tube.ru3replay";
     GameHarness::Settings settings;
     settings.prepare = [] { CToPStr("Sample", heroFILE.customLevels[0]); };
-    helpBoxTEXT[0] = 0;
     bool gaveUp = false;
+    int noteFrames = 0;
     game.Record(
         file, "Laboratory", 40,
         [&](int step) {
             gaveUp = gaveUp || HERO.base.action == act::gaveUp;
+            // The note waits for its "Continue" while the game stands still.
+            if (CountScreensWithIDString("Note") == 1 && noteFrames++ == 0)
+                static_cast<AlertScreen*>(frontScreen)->buttons[AlertScreen::kDefaultButton].Press(1);
             return ScriptedStep{step == 10 ? uint32_t(kStepUp) : 0u, 0};
         },
         settings);
-    EXPECT_TRUE(EqualStr("These tubes are not used during replay recording.", helpBoxTEXT));
+    EXPECT_GT(noteFrames, 0) << "the note was shown";
+    EXPECT_EQ(AnyScreenOpen(), 0) << "and closed by its button";
     EXPECT_TRUE(gaveUp);
     EXPECT_TRUE(IsLevel("Laboratory"));
 }

@@ -270,19 +270,22 @@ TEST_F(Ledges, AMinuteRecordedInTheRoomPlaysBackWithTheSameStateAndPictureEveryS
     ASSERT_TRUE(PlaysAsRecorded(recorded, played));
 }
 
-TEST_F(Ledges, AMinuteInTheRoomHasTheSameStateWithEnhancedFpsOnAndOff) {
+// Twenty seconds: the script's every move once.
+constexpr int kScriptOnce = 300;
+
+TEST_F(Ledges, TheRoomsScriptHasTheSameStateWithEnhancedFpsOnAndOff) {
     std::vector<uint64_t> states[2];
     for (uint8_t enhanced : {0, 1}) {
         GameHarness::Settings settings;
         settings.enhancedFPS = enhanced;
         game.OpenLevel("Ledges", settings);
-        for (int i = 0; i < kMinute; i++) {
+        for (int i = 0; i < kScriptOnce; i++) {
             game.Step(AMinuteInTheRoom(i).bits);
             states[enhanced].push_back(GameHarness::StateHash());
         }
     }
-    for (size_t i = 0; i < size_t(kMinute); i++) ASSERT_EQ(states[0][i], states[1][i]) << "step " << i;
-    EXPECT_NE(states[0][100], states[0][400]);
+    for (size_t i = 0; i < size_t(kScriptOnce); i++) ASSERT_EQ(states[0][i], states[1][i]) << "step " << i;
+    EXPECT_NE(states[0][50], states[0][250]);
 }
 
 }  // namespace

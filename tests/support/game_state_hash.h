@@ -1,5 +1,6 @@
 // A hash of the game's logic state, written field by field: the hero, the
-// objects in play in every pool, the level's extra record, the game flags,
+// objects in play in every pool and the single free sprites, the lasers'
+// sequence, the level's extra record, the game flags,
 // the camera and the view, the level's cells, the random generator and the
 // replay's bit count. Fields that only drawing reads or writes (draw
 // rectangles, clip rectangles, the move not yet drawn, colours, lookup
@@ -25,6 +26,7 @@
 #include "game/core/pools.h"
 #include "game/hero/hero_harm.h"
 #include "game/hero/screen_shake.h"
+#include "game/objects/laser_timer.h"
 #include "game/view/day_night.h"
 
 class GameStateWriter {
@@ -199,6 +201,11 @@ public:
         Put(x.levelFlag29, x.levelFlag30);
     }
 
+    void Lasers(const LaserTimer& t) {
+        Put(t.running, t.countdown, t.cycleDelay, t.spacing, t.position, t.laserCount, t.direction);
+        for (int8_t slot : t.order) Put(slot);
+    }
+
     void Flags() {
         PutString(levelNAME);
         Put(gamePLAY, gamePAUSE, gameOVER, gameQUIT, gameSAVE, inputsLOCK, storyMODE, bknightDEFEAT, inMAZE, inLABY,
@@ -253,6 +260,11 @@ inline uint64_t GameStateHash() {
     w.Pool(ENEMY), w.Pool(BOULD), w.Pool(BROOM), w.Pool(MUTANT), w.Pool(EYE), w.Pool(LIFT), w.Pool(STALAC);
     w.Pool(EXPL), w.Pool(LASER), w.Pool(ROCK), w.Pool(FIRE), w.Pool(BOMB), w.Pool(FLY), w.Pool(BOSS);
     w.Pool(BOSSPOW), w.Pool(STAR), w.Pool(TORCH), w.Pool(ROPE), w.Pool(GENER);
+    for (const FreeSprite* single : {&swingBLADE, &CATAPULT, &cataBOWL, &CHAND, &freeCHOP}) {
+        w.Put(single->active);
+        if (single->active) w.Sprite(*single);
+    }
+    w.Lasers(laserTIMER);
     w.Extra(levelEXTRA);
     w.Flags();
     w.CameraAndView();

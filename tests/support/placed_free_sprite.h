@@ -38,5 +38,5 @@ inline void PlaceRotatingObjects() {
     PlaceFreeSprite(&CATAPULT, catapultFRAME[0], specPMAP, 560, 330, 30);
     PlaceFreeSprite(&cataBOWL, catabowlFRAME[0], specPMAP, 610, 300, 30);
     PlaceFreeSprite(&CHAND, chandelierFRAME[0], bknightPMAP, 330, 180, 10);
-    CHAND.state = 1;
+    CHAND.value1 = 1;  // the chandelier, its candles burning
 }

@@ -179,7 +179,7 @@ TEST_F(PlacedObjects, WhatEachObjectDrawsInWhichPass) {
     CHAND.state = 2;
     EXPECT_EQ(only(DrawChandelier), quadAlone) << "a falling chandelier has no flames";
     const std::vector<uint16_t> fallingShadow = shadowOnly(DrawChandelier);
-    CHAND.state = 1;
+    CHAND.state = 0;
     EXPECT_EQ(shadowOnly(DrawChandelier), fallingShadow) << "no flames in the shadow pass";
     EXPECT_NE(fallingShadow, room);
 

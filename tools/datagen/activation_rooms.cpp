@@ -187,12 +187,12 @@ RoomPlan Barracks() {
 RoomPlan WaterRoom() {
     RoomPlan room = Room("Water",
                          Hall({
-                             {12, "(.@.......GGGGGGGG...........)"},
-                             {13, "ffffffffff~~~~~~~~ffffffffffff"},
+                             {12, "(.@..........................)"},
+                             {13, "ffffffffff~~GGGG~~ffffffffffff"},
                          }),
                          "Tangled Roots", "Barracks");
-    room.ownLegend = {{'G', 15932, kSurface}};  // glints over the water
-    room.pieceSets = {"Water"};
+    room.ownLegend = {{'G', kGlintingWater, kSurface}};  // water that glints
+    room.pieceSets = {"Water", "Water Glints"};
     return room;
 }
 

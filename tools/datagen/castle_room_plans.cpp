@@ -4,11 +4,14 @@
 #include "activation_rooms.h"
 #include "cellar_room.h"
 #include "climbing_rooms.h"
+#include "enemy_rooms.h"
 #include "furnished_rooms.h"
 #include "generated_rooms.h"
 #include "hazard_room.h"
 #include "laboratory_rooms.h"
 #include "orb_rooms.h"
+#include "pest_rooms.h"
+#include "trap_rooms.h"
 #include "workshop_room.h"
 
 namespace {
@@ -210,6 +213,7 @@ const std::vector<RoomPlan>& CastleRoomPlans() {
                                                 FloodedCellar(), Workshop(), MachineHall(), Belfry(),
                                                 WrapCourt(),     Laboratory(), Dungeon(),     Menagerie(),
                                                 Armoury(),       Crypt(),      Barracks(),    WaterRoom(),
-                                                TangledRoots()};
+                                                TangledRoots(),  Airborne(),   TrapHall(),
+                                                PestRun()};
     return plans;
 }

@@ -11,7 +11,9 @@
 
 // The first pieces of the cellar's sets.
 constexpr uint16_t kStoneSteps = 0x3000, kWaterPiece = 0x3100, kRootsPiece = 0x3200;
+// The first of the water pieces whose surface glints.
+constexpr uint16_t kGlintingWater = 15932;
 
-// The cellar's own sets: "Stone Steps", "Water" and "Tangled Roots".
+// The cellar's own sets: "Stone Steps", "Water", "Water Glints" and "Tangled Roots".
 std::vector<SamplePieceSet> CellarPieceSets();
 RoomPlan FloodedCellar();

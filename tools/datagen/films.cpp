@@ -1,7 +1,6 @@
 #include "films.h"
 
 #include <theora/theoraenc.h>
-#include <vorbis/vorbisenc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +12,7 @@
 
 #include "engine/video/video_stream.h"
 #include "expect.h"
+#include "vorbis_encoding.h"
 
 namespace {
 constexpr int32_t kSoundRate = 44100;
@@ -77,15 +77,18 @@ struct TimedPage {
     std::vector<uint8_t> bytes;
 };
 
+TimedPage Timed(const ogg_page& page, double time) {
+    TimedPage timed{time, {}};
+    timed.bytes.assign(page.header, page.header + page.header_len);
+    timed.bytes.insert(timed.bytes.end(), page.body, page.body + page.body_len);
+    return timed;
+}
+
 void TakePages(ogg_stream_state* stream, bool flush, const std::function<double(ogg_int64_t)>& timeOf,
                std::vector<TimedPage>* pages) {
     ogg_page page;
-    while (flush ? ogg_stream_flush(stream, &page) : ogg_stream_pageout(stream, &page)) {
-        TimedPage timed{timeOf(ogg_page_granulepos(&page)), {}};
-        timed.bytes.assign(page.header, page.header + page.header_len);
-        timed.bytes.insert(timed.bytes.end(), page.body, page.body + page.body_len);
-        pages->push_back(std::move(timed));
-    }
+    while (flush ? ogg_stream_flush(stream, &page) : ogg_stream_pageout(stream, &page))
+        pages->push_back(Timed(page, timeOf(ogg_page_granulepos(&page))));
 }
 
 // The pictures' pages; the first header packet alone on the first page.
@@ -145,56 +148,16 @@ bool EncodePictures(const FilmPlan& film, std::vector<TimedPage>* headers, std::
 
 // The sound's pages: a stereo tone the film's length, the fifth on the right.
 bool EncodeSound(const FilmPlan& film, std::vector<TimedPage>* headers, std::vector<TimedPage>* pages) {
-    vorbis_info info;
-    vorbis_info_init(&info);
-    if (vorbis_encode_init_vbr(&info, 2, kSoundRate, 0.1f) != 0) {
-        vorbis_info_clear(&info);
-        return false;
-    }
-    vorbis_comment comment;
-    vorbis_comment_init(&comment);
-    vorbis_dsp_state dsp;
-    vorbis_analysis_init(&dsp, &info);
-    vorbis_block block;
-    vorbis_block_init(&dsp, &block);
-    ogg_stream_state stream;
-    ogg_stream_init(&stream, 0x50D);
-    const auto timeOf = [](ogg_int64_t granule) { return granule < 0 ? 0.0 : double(granule) / kSoundRate; };
-
-    ogg_packet header, commentHeader, codeHeader;
-    vorbis_analysis_headerout(&dsp, &comment, &header, &commentHeader, &codeHeader);
-    ogg_stream_packetin(&stream, &header);
-    TakePages(&stream, true, timeOf, headers);
-    ogg_stream_packetin(&stream, &commentHeader);
-    ogg_stream_packetin(&stream, &codeHeader);
-    TakePages(&stream, true, timeOf, headers);
-
     const int32_t frames = film.frames * kSoundRate / film.framesPerSecond;
-    float** buffer = vorbis_analysis_buffer(&dsp, frames);
-    for (int32_t i = 0; i < frames; i++) {
+    const auto sample = [&film, frames](int32_t channel, int32_t i) {
         const float fade = std::fmin(1.0f, float(std::min(i, frames - 1 - i)) / 400.0f);
         const float phase = 2.0f * float(M_PI) * film.toneHz * float(i) / float(kSoundRate);
-        buffer[0][i] = 0.3f * fade * std::sin(phase);
-        buffer[1][i] = 0.3f * fade * std::sin(phase * 1.5f);
-    }
-    vorbis_analysis_wrote(&dsp, frames);
-    vorbis_analysis_wrote(&dsp, 0);
-    ogg_packet packet;
-    while (vorbis_analysis_blockout(&dsp, &block) == 1) {
-        vorbis_analysis(&block, nullptr);
-        vorbis_bitrate_addblock(&block);
-        while (vorbis_bitrate_flushpacket(&dsp, &packet)) {
-            ogg_stream_packetin(&stream, &packet);
-            TakePages(&stream, false, timeOf, pages);
-        }
-    }
-    TakePages(&stream, true, timeOf, pages);
-    ogg_stream_clear(&stream);
-    vorbis_block_clear(&block);
-    vorbis_dsp_clear(&dsp);
-    vorbis_comment_clear(&comment);
-    vorbis_info_clear(&info);
-    return true;
+        return 0.3f * fade * std::sin(channel == 0 ? phase : phase * 1.5f);
+    };
+    return EncodeVorbis(2, kSoundRate, frames, sample, 0x50D, [&](const ogg_page& page, bool header) {
+        const ogg_int64_t granule = ogg_page_granulepos(&page);
+        (header ? headers : pages)->push_back(Timed(page, granule < 0 ? 0.0 : double(granule) / kSoundRate));
+    });
 }
 
 // The beginning-of-stream pages first (the pictures' first), then the other

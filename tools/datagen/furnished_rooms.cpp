@@ -44,13 +44,23 @@ std::vector<PieceLegend> FurnishedRoomsLegend() {
     };
 }
 
+namespace {
+// Its right wall opens into "Trap Hall" over the floor.
+std::vector<const char*> MachineHallFront() {
+    std::vector<const char*> front = Hall("ffffffff..ffffffffffffffffffff");
+    front[7] = front[8] = "s............................)";
+    front[9] = "s...@........................)";
+    return front;
+}
+}  // namespace
+
 RoomPlan MachineHall() {
     return {.name = "Machine Hall",
             .columns = 30,
             .rows = kRows,
             .back = std::vector<const char*>(kRows, kBack),
-            .front = Hall("ffffffff..ffffffffffffffffffff"),
-            .sideExits = {"Workshop"},
+            .front = MachineHallFront(),
+            .sideExits = {"Workshop", "Trap Hall"},
             .doorExits = 0,
             .skyMap = "Castle Sky",
             .stamps = {"..............................", "......E.............C.........",

@@ -12,8 +12,11 @@ constexpr Colour kEdge{0x30, 0x20, 0x10, 0xFF};
 constexpr Colour kMark{0xE0, 0xD0, 0x90, 0xFF};
 constexpr Colour kShadow{0, 0, 0, 0x80};
 constexpr Colour kWhite{0xFF, 0xFF, 0xFF, 0xFF};
+constexpr Colour kParchment{0xE8, 0xD8, 0xB0, 0xFF};
 
-enum class Shape { kPanel, kMarked, kShadow, kSolid };
+// A panel framed in the edge colour; parchment is a light panel that the
+// notes' black text reads on.
+enum class Shape { kPanel, kParchment, kMarked, kShadow, kSolid };
 
 struct InterfacePicture {
     const char* name;
@@ -22,13 +25,16 @@ struct InterfacePicture {
 };
 
 constexpr InterfacePicture kPictures[] = {
-    {"Interface/Alert", 400, 200, Shape::kPanel},
-    {"Interface/Alert_Shadow", 400, 200, Shape::kShadow},
+    // 400 x 200 in the view: three lines of a note above the buttons.
+    {"Interface/Alert", 640, 320, Shape::kParchment},
+    {"Interface/Alert_Shadow", 640, 320, Shape::kShadow},
     {"Interface/Scroll", 400, 300, Shape::kPanel},
     {"Interface/Scroll_Shadow", 400, 300, Shape::kShadow},
     {"Interface/Divider", 300, 4, Shape::kSolid},
     {"Interface/JoystickButton", 32, 32, Shape::kMarked},
     {"Interface/WindowButton", 32, 32, Shape::kMarked},
+    {"Interface/Select", 320, 36, Shape::kMarked},
+    {"Interface/MiniOrb", 24, 24, Shape::kMarked},
     {"pixel", 1, 1, Shape::kSolid},
 };
 
@@ -41,7 +47,7 @@ Canvas Paint(const InterfacePicture& picture) {
     if (picture.shape == Shape::kSolid) return FilledCanvas(picture.width, picture.height, kWhite);
     if (picture.shape == Shape::kShadow) return FilledCanvas(picture.width, picture.height, kShadow);
     Canvas canvas = FilledCanvas(picture.width, picture.height, kClear);
-    FramedBox(canvas, whole, kFace, kEdge);
+    FramedBox(canvas, whole, picture.shape == Shape::kParchment ? kParchment : kFace, kEdge);
     if (picture.shape == Shape::kMarked)
         FillBox(canvas,
                 Rect{int16_t(picture.height / 4), int16_t(picture.width / 4), int16_t(picture.height * 3 / 4),

@@ -28,6 +28,7 @@
 #include "hazard_room.h"
 #include "orb_rooms.h"
 #include "hero_fixtures.h"
+#include "switch_rooms.h"
 #include "hero_sheets.h"
 #include "interface_pictures.h"
 #include "ledges_room.h"
@@ -67,6 +68,7 @@ constexpr SampleKind kSampleKinds[] = {
     {"hazard room", WriteHazardRoom, CheckHazardRoom},
     {"orb rooms", WriteOrbRooms, CheckOrbRooms},
     {"action room", WriteActionRoom, CheckActionRoom},
+    {"switch rooms", WriteSwitchRooms, CheckSwitchRooms},
     {"generated rooms", WriteGeneratedRooms, CheckGeneratedRooms},
     {"custom levels", WriteCustomLevels, CheckCustomLevels},
     {"sounds", WriteSounds, CheckSounds},

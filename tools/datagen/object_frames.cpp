@@ -46,6 +46,7 @@ const ObjectArt kSpecialStuff[] = {
     {334, {96, 96}, 32, 24, false},    // catapult's bowl
     {319, {64, 240}, 32, 32, false},   // rope winch
     {320, {104, 240}, 16, 80, false},  // its hook on the rope
+    {347, {64, 296}, 48, 64, false},   // pounder
 };
 const ObjectArt kBlackKnight[] = {
     {1, {8, 8}, 160, 48, false},  // chandelier
@@ -55,10 +56,10 @@ const ObjectArt kTorches[] = {
     {350, {8, 64}, 16, 32, true},  // flames
 };
 
-// The special objects' frames from the flag (314) to the leaf (346); the
+// The special objects' frames from the flag (314) to the pounder (347); the
 // first colour keeps the rope winch's frames (319 on) in the colours they had
 // when the layout began with them.
-const ObjectLayout kSpecialStuffLayout{"Special Stuff", 314, 346, kSpecialStuff, int(std::size(kSpecialStuff)),
+const ObjectLayout kSpecialStuffLayout{"Special Stuff", 314, 347, kSpecialStuff, int(std::size(kSpecialStuff)),
                                        {200, 8}, 4};
 const ObjectLayout kBlackKnightLayout{"Black Knight", 1, 1, kBlackKnight, int(std::size(kBlackKnight)), {}, 0};
 // The first colour keeps the flames in the colours they had before the

@@ -21,6 +21,7 @@ constexpr int16_t kDefaultSize = 16, kGap = 2;
 struct FrameSize {
     int16_t action;
     int16_t width, height;
+    int16_t narrowing = 0;  // each step's frame this much narrower than the one before
 };
 
 // A family of actions drawn in one hue.
@@ -51,7 +52,7 @@ const FrameSize kEnemySizes[] = {
     {92, 12, 12},  {96, 32, 12},  {100, 32, 24}, {101, 32, 24}, {104, 40, 40}, {105, 14, 16}, {107, 24, 12},
     {109, 24, 12}, {111, 12, 12}, {112, 20, 20}, {114, 24, 24}, {119, 64, 40}, {120, 64, 40}, {121, 12, 12},
     {124, 48, 32}, {128, 16, 24}, {129, 20, 6},  {131, 24, 16}, {132, 40, 40}, {134, 32, 48}, {136, 48, 16},
-    {137, 24, 24}, {138, 24, 24}, {139, 12, 20}, {149, 24, 16}, {151, 16, 8},
+    {137, 24, 24}, {138, 24, 24}, {139, 12, 20}, {149, 24, 16}, {151, 20, 8, 2},  // the grub crawls by its narrowing frames
 };
 const Family kEnemyFamilies[] = {
     {78, 78, {0x80, 0x80, 0xC0, 0xFF}},   {79, 79, {0x90, 0x80, 0x70, 0xFF}},
@@ -108,11 +109,12 @@ const PackedLayout kOtherStuff{"Other Stuff",
                                int(std::size(kOtherFamilies))};
 const PackedLayout* const kPackedLayouts[] = {&kEnemies, &kOtherStuff};
 
-Point SizeOf(const PackedLayout& layout, int16_t action) {
+Point SizeOf(const PackedLayout& layout, int16_t action, int step) {
     const FrameSize* end = layout.sizes + layout.sizeCount;
     const FrameSize* found =
         std::find_if(layout.sizes, end, [action](const FrameSize& size) { return size.action == action; });
-    return found == end ? Point{kDefaultSize, kDefaultSize} : Point{found->height, found->width};
+    if (found == end) return Point{kDefaultSize, kDefaultSize};
+    return Point{found->height, int16_t(found->width - found->narrowing * step)};
 }
 
 Colour HueOf(const PackedLayout& layout, int16_t action) {
@@ -135,20 +137,21 @@ std::vector<PlacedFrame> Pack(const PackedLayout& layout) {
     std::vector<PlacedFrame> placed;
     int16_t h = layout.area.left, v = layout.area.top, rowHeight = 0;
     for (int16_t action = layout.firstAction; action <= layout.lastAction; action++) {
-        const Point size = SizeOf(layout, action);
         const int count = kFrameArrays[action].count;
-        const auto runWidth = int16_t(count * (size.h + kGap));
+        int16_t runWidth = 0;
+        for (int step = 0; step < count; step++) runWidth = int16_t(runWidth + SizeOf(layout, action, step).h + kGap);
         if (h + runWidth > layout.area.right) {
             h = layout.area.left;
             v = int16_t(v + rowHeight + kGap);
             rowHeight = 0;
         }
         for (int step = 0; step < count; step++) {
+            const Point size = SizeOf(layout, action, step);
             const Rect box{v, h, int16_t(v + size.v), int16_t(h + size.h)};
             if (box.bottom <= layout.area.bottom) placed.push_back({action, step, box});
             h = int16_t(h + size.h + kGap);
+            rowHeight = std::max(rowHeight, size.v);
         }
-        rowHeight = std::max(rowHeight, size.v);
     }
     return placed;
 }

@@ -52,6 +52,8 @@ constexpr MaskTile kMaskTiles[] = {
     {15, 40, MaskShape::kFull},       // lava
     {16, 140, MaskShape::kLandingBand},  // stair landing
     {17, 139, MaskShape::kMiddleBand},   // rope stopper
+    {18, 41, MaskShape::kMiddleBand},    // a rope through a platform: the rope,
+    {18, 140, MaskShape::kTopBand},      // and the platform painted over its top
 };
 
 bool InShape(MaskShape shape, int h, int v) {

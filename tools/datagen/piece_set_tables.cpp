@@ -9,6 +9,9 @@
 #include "hazard_room.h"
 #include "laboratory_rooms.h"
 #include "orb_rooms.h"
+#include "pest_rooms.h"
+#include "switch_rooms.h"
+#include "trap_rooms.h"
 
 namespace {
 
@@ -65,6 +68,7 @@ constexpr StampGroup kStampGroups[] = {
     {"lift", 2304, 6, 0x4060E0},
     {"lift going up or down", 2560, 6, 0x4080E0},
     {"lift stopper", 2312, 2, 0xE0E040},
+    {"switch channel", 1802, 9, 0x40C0C0},
 };
 
 SamplePieceSet BasicStamps() {
@@ -95,10 +99,13 @@ const std::vector<SamplePieceSet>& SamplePieceSets() {
         for (SamplePieceSet& set : CellarPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : HazardPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : ActionPieceSets()) all.push_back(std::move(set));
+        for (SamplePieceSet& set : SwitchPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : ClimbingPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : LaboratoryPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : OrbPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : GeneratedRoomPieceSets()) all.push_back(std::move(set));
+        for (SamplePieceSet& set : TrapPieceSets()) all.push_back(std::move(set));
+        for (SamplePieceSet& set : PestRoomPieceSets()) all.push_back(std::move(set));
         return all;
     }();
     return sets;

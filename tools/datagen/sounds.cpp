@@ -1,7 +1,5 @@
 #include "sounds.h"
 
-#include <vorbis/vorbisenc.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -16,6 +14,7 @@
 #include "engine/sound/music.h"
 #include "game/core/interface_resources.h"
 #include "game/core/sound_table.h"
+#include "vorbis_encoding.h"
 
 namespace {
 constexpr int32_t kToneRate = 22050;
@@ -43,22 +42,12 @@ constexpr Fixture kFixtures[] = {
 };
 constexpr const char* kNotVorbis = "Not Vorbis";
 
-using SampleAt = std::function<float(int32_t channel, int32_t frame)>;
-
 std::filesystem::path AudioPath(const std::string& dataFolder, const char* folder, const std::string& name) {
     return std::filesystem::path(dataFolder) / "RU3 Audio.ru3data" / folder / (name + ".ogg");
 }
 
 std::filesystem::path FixturePath(const std::string& dataFolder, const std::string& name) {
     return std::filesystem::path(dataFolder) / "Fixtures" / (name + ".ogg");
-}
-
-void WritePages(ogg_stream_state* stream, FILE* out, bool flush) {
-    ogg_page page;
-    while (flush ? ogg_stream_flush(stream, &page) : ogg_stream_pageout(stream, &page)) {
-        std::fwrite(page.header, 1, size_t(page.header_len), out);
-        std::fwrite(page.body, 1, size_t(page.body_len), out);
-    }
 }
 
 // An Ogg Vorbis file of the given form and samples (-1 to 1).
@@ -68,52 +57,11 @@ bool WriteVorbis(const std::filesystem::path& path, int32_t channels, int32_t ra
     std::filesystem::create_directories(path.parent_path(), failure);
     FILE* out = std::fopen(path.c_str(), "wb");
     if (!out) return false;
-    vorbis_info info;
-    vorbis_info_init(&info);
-    if (vorbis_encode_init_vbr(&info, channels, rate, 0.1f) != 0) {
-        vorbis_info_clear(&info);
-        std::fclose(out);
-        return false;
-    }
-    vorbis_comment comment;
-    vorbis_comment_init(&comment);
-    vorbis_dsp_state dsp;
-    vorbis_analysis_init(&dsp, &info);
-    vorbis_block block;
-    vorbis_block_init(&dsp, &block);
-    ogg_stream_state stream;
-    ogg_stream_init(&stream, serial);
-
-    ogg_packet header, commentHeader, codeHeader;
-    vorbis_analysis_headerout(&dsp, &comment, &header, &commentHeader, &codeHeader);
-    ogg_stream_packetin(&stream, &header);
-    ogg_stream_packetin(&stream, &commentHeader);
-    ogg_stream_packetin(&stream, &codeHeader);
-    WritePages(&stream, out, true);
-
-    float** buffer = vorbis_analysis_buffer(&dsp, frames);
-    for (int32_t c = 0; c < channels; c++)
-        for (int32_t i = 0; i < frames; i++) buffer[c][i] = sample(c, i);
-    vorbis_analysis_wrote(&dsp, frames);
-    vorbis_analysis_wrote(&dsp, 0);
-
-    ogg_packet packet;
-    while (vorbis_analysis_blockout(&dsp, &block) == 1) {
-        vorbis_analysis(&block, nullptr);
-        vorbis_bitrate_addblock(&block);
-        while (vorbis_bitrate_flushpacket(&dsp, &packet)) {
-            ogg_stream_packetin(&stream, &packet);
-            WritePages(&stream, out, false);
-        }
-    }
-    WritePages(&stream, out, true);
-
-    ogg_stream_clear(&stream);
-    vorbis_block_clear(&block);
-    vorbis_dsp_clear(&dsp);
-    vorbis_comment_clear(&comment);
-    vorbis_info_clear(&info);
-    return std::fclose(out) == 0;
+    const bool encoded = EncodeVorbis(channels, rate, frames, sample, serial, [out](const ogg_page& page, bool) {
+        std::fwrite(page.header, 1, size_t(page.header_len), out);
+        std::fwrite(page.body, 1, size_t(page.body_len), out);
+    });
+    return std::fclose(out) == 0 && encoded;
 }
 
 float Sine(float frequency, int32_t frame, int32_t rate) {

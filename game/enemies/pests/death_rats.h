@@ -1,5 +1,6 @@
-// The rats that run about the hero when the game is over (PEST sprites of
-// action 109). Their walk comes with the pests; until then they stand.
+// The rats that run about the hero when the game is over (PEST sprites
+// walking as rats): they pace on his floor within about 96 pixels of him,
+// heeding no walls or ledges.
 #pragma once
 
 // Moves the game-over rats one step.

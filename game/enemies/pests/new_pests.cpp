@@ -1,19 +1,15 @@
 #include "game/enemies/pests/new_pests.h"
 
 #include "engine/math/geometry.h"
-#include "engine/sprites/level_view.h"
 #include "game/core/action_numbers.h"
 #include "game/core/effect_spawning.h"
 #include "game/core/globals.h"
 #include "game/core/pools.h"
-#include "game/enemies/enemy_off.h"
 #include "game/objects/floor_fitting.h"
-#include "game/objects/range_check.h"
 
 namespace {
 // The pests' kinds (byteJ).
-constexpr int8_t kRatKind = 2, kSnakeKind = 4, kGrubKind = 11, kMosquitoKind = 3, kBottleKind = 9,
-                 kSpiderKind = 10;
+constexpr int8_t kMosquitoKind = 3, kBottleKind = 9;
 
 SpriteVT* NewPest(int16_t action, int8_t kind, int16_t h, int16_t v, int8_t generator, uint8_t drop) {
     SpriteVT* pest = TakeEffectSlot(PEST, pestNum, action);
@@ -32,20 +28,6 @@ SpriteVT* NewPest(int16_t action, int8_t kind, int16_t h, int16_t v, int8_t gene
 }
 }  // namespace
 
-bool NewRat(int16_t h, int16_t v, int8_t generator, uint8_t drop, int8_t kind) {
-    SpriteVT* rat = NewPest(action::ratwalk, kRatKind, h, v, generator, drop);
-    if (rat) rat->byteA = kind;  // mode: the rat's variety
-    return rat != nullptr;
-}
-
-bool NewSnake(int16_t h, int16_t v, int8_t generator, uint8_t drop) {
-    return NewPest(action::snake, kSnakeKind, h, v, generator, drop) != nullptr;
-}
-
-bool NewGrub(int16_t h, int16_t v, int8_t generator, uint8_t drop) {
-    return NewPest(action::grub, kGrubKind, h, v, generator, drop) != nullptr;
-}
-
 bool NewMosquitoBird(int8_t kind, int16_t h, int16_t v, Rect* out) {
     SpriteVT* pest = NewPest(kind == kMosquitoKind ? action::mosquito : action::whitebird, kind, h, v, -1, 0);
     if (!pest) return false;
@@ -54,8 +36,6 @@ bool NewMosquitoBird(int8_t kind, int16_t h, int16_t v, Rect* out) {
     if (out) *out = pest->base.rect;
     return true;
 }
-
-bool NewSpider(int16_t h, int16_t v) { return NewPest(action::spider, kSpiderKind, h, v, -1, 0) != nullptr; }
 
 bool NewCrow(int16_t h, int16_t v, int16_t actionNumber, uint8_t drop) {
     const int16_t start = actionNumber == action::crowface ? action::crowface
@@ -72,14 +52,4 @@ bool NewCrow(int16_t h, int16_t v, int16_t actionNumber, uint8_t drop) {
 
 bool NewBottle(int16_t h, int16_t v, int8_t generator) {
     return NewPest(action::bottle, kBottleKind, h, v, generator, 0) != nullptr;
-}
-
-void CheckPestBounds() {
-    if (pestNum < 0) return;
-    SpriteVT& pest = PEST[uint32_t(pestNum)];
-    if (pest.base.action == action::bottle || pest.base.action == action::bottleslide) return;
-    if (!pest.base.on || !pest.byteP || RectsOverlap(pest.base.rect, mainLEVEL.outerActionRect)) return;
-    EnemyOff(&pest);
-    pest.base.on = 0;
-    RestoreOriginMarker(pest);
 }

@@ -12,6 +12,7 @@
 #include "game/core/pools.h"
 #include "game/core/sprite_moves.h"
 #include "game/enemies/pests/new_pests.h"
+#include "game/enemies/pests/pest_spawners.h"
 #include "game/herofile/hero_file.h"
 #include "game/levels/mask_pixels.h"
 #include "game/objects/floor_fitting.h"

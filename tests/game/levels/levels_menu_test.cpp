@@ -29,7 +29,7 @@ protected:
         levelsFOLD = savedFolder;
         levelsFILE = savedSet;
         heroFILE = HeroFile();
-        levelsLIST = RU3List();
+        levelsLIST.Init(0);
         TemporaryHome::TearDown();
     }
     void MakeSet(const std::string& item, std::initializer_list<const char*> files) {
@@ -41,12 +41,11 @@ protected:
     }
     static std::vector<std::string> Listed(uint8_t which) {
         BuildLevelsMenu(which);
-        levelsLIST.changed = 0;
+        levelsLIST.enabled = 0;
         BuildLevelsList(which);
-        EXPECT_EQ(levelsLIST.changed, 1);
+        EXPECT_EQ(levelsLIST.enabled, 1);
         std::vector<std::string> names;
-        for (const PStrClass& entry : levelsLIST.entries)
-            names.emplace_back(reinterpret_cast<const char*>(entry.text + 1), entry.text[0]);
+        for (const auto& entry : levelsLIST.entries) names.push_back(entry->text);
         return names;
     }
 
@@ -75,10 +74,10 @@ TEST_F(LevelsMenu, VisitedLevelsAreThoseOfTheCurrentSkillOnceEach) {
     heroFILE.SaveLevelName(other);
     heroFILE.skill = 1;
     EXPECT_EQ(Listed(0), (std::vector<std::string>{"ante room", "Great Hall"}));
-    levelsLIST.changed = 0;
+    levelsLIST.enabled = 0;
     BuildLevelsList(7);
     EXPECT_EQ(levelsLIST.entries.size(), 2u) << "another value leaves the entries";
-    EXPECT_EQ(levelsLIST.changed, 1);
+    EXPECT_EQ(levelsLIST.enabled, 1);
 }
 
 }  // namespace

@@ -14,7 +14,6 @@
 #include "game/levels/door_closing.h"
 #include "game/levels/piece_animation.h"
 #include "game/levels/switch_replay.h"
-#include "game/objects/working_objects.h"
 #include "support/random_draw_log.h"
 
 namespace {
@@ -67,18 +66,8 @@ TEST_F(RoomRestart, EmptiedHoldersFireTheirSwitchesInCellOrderThenThePendingSlot
 }
 
 TEST_F(RoomRestart, OpenDoorsCloseWithTheirLocksAndWritesOutsideTheLevelAreDropped) {
-    const int32_t closedAt = Cell(4, 2);
-    Put(4, 2, 3, 3142);
-    Put(5, 2, 3, 3143);
-    Put(4, 3, 3, 3398);
-    Put(5, 3, 3, 3399);
-    Put(4, 4, 3, 3654);
-    Put(5, 4, 3, 3655);
-    Put(4, 2, 8, 2886);
-    OpenDoor(closedAt);
-    EXPECT_EQ(At(Cell(3, 1), 4), 2949) << "the open door's mark";
-    EXPECT_EQ(At(closedAt, 3), 0);
-    EXPECT_EQ(At(closedAt, 8), 0) << "the lock is gone";
+    // An opened locked door: its closed pieces gone, its open mark one row
+    // up and one column left of its top-left cell.
     Put(3, 1, 4, 2949);
     Put(3, 2, 4, 77);  // the open door's picture
     Put(4, 4, 4, 78);

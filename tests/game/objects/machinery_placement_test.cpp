@@ -50,12 +50,12 @@ TEST_F(Furnishing, SpikesTakeTheCellsTimingAfterTheirDraws) {
 }
 
 TEST_F(Furnishing, LaserStampsFindTheirEmitterAcrossRowEnds) {
-    laserTIMER.count = 0;
+    laserTIMER.laserCount = 0;
     mainLEVEL.SetPiece(7, Cell(0, 4), 908);  // the next row's first cell
     int8_t count = 0;
     PlaceLaser(Cell(29, 3), 3591, count);
     EXPECT_EQ(count, 2);
-    EXPECT_EQ(laserTIMER.count, 2);
+    EXPECT_EQ(laserTIMER.laserCount, 2);
     EXPECT_EQ(LASER[0].longA, Cell(0, 4));
     EXPECT_EQ(LASER[0].facing, -1);
     EXPECT_EQ(LASER[1].shortG, 1) << "the second laser of the stamp";
@@ -125,13 +125,14 @@ TEST_F(Furnishing, SwingingObjectsStartAtTheirAnglesOneOfEachARoom) {
     Stamp(7, 2, 13358);
     mainLEVEL.SetPiece(6, Cell(20, 10), 2445);
     PlaceObjects();
-    EXPECT_EQ(ROPE[1].Angle(), 35.0f) << "3331, met first";
+    // The placer's one step of the machinery has already swung them once.
+    EXPECT_EQ(ROPE[1].Angle(), 37.0f) << "3331 from 35, met first";
     EXPECT_EQ(int8_t(ROPE[1].flag5), -1);
-    EXPECT_EQ(ROPE[0].Angle(), 145.0f);
+    EXPECT_EQ(ROPE[0].Angle(), 143.0f) << "from 145";
     EXPECT_EQ(ROPE[0].long1, 9 * 32 + 16);
     EXPECT_EQ(ROPE[0].value1, 324);
     EXPECT_TRUE(swingBLADE.active);
-    EXPECT_EQ(swingBLADE.Angle(), 128.0f);
+    EXPECT_EQ(swingBLADE.Angle(), 127.0f) << "from 128, falling";
     EXPECT_EQ(CHAND.value1, 1);
     EXPECT_EQ(CHAND.Angle(), 93.0f);
     EXPECT_EQ(CATAPULT.Angle(), 334.0f);

@@ -40,7 +40,7 @@ TEST_F(MarkerActivation, ARatWithoutParametersStandsOnANearFloorAndTakesItsCell)
         if (c.dropped) {
             EXPECT_EQ(rat.base.rect.bottom, 384) << c.row;
         } else {
-            EXPECT_EQ(rat.base.rect.top, centreV - 8) << c.row;
+            EXPECT_EQ(rat.base.rect.bottom, centreV) << c.row << ": standing on the point";
         }
     }
 }

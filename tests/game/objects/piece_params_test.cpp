@@ -73,14 +73,14 @@ TEST_F(PieceParams, SkillsFallBackKeyByKeyOrAsAWholeOrNotAtAll) {
     intermediate->NewLong("2nd", 1);
     heroFILE.skill = 3;
     laserTIMER = LaserTimer{};
-    laserTIMER.count = 2;
+    laserTIMER.laserCount = 2;
     EXPECT_TRUE(CheckLaserTimerTags(0));
-    EXPECT_EQ(laserTIMER.space, 0) << "Space is in Beginner only";
-    EXPECT_EQ(laserTIMER.delay, 15);
+    EXPECT_EQ(laserTIMER.spacing, 0) << "Space is in Beginner only";
+    EXPECT_EQ(laserTIMER.cycleDelay, 15);
     const int8_t order[6] = {2, 0, 0, 0, 0, 0};
     for (int k = 0; k < 6; k++) EXPECT_EQ(laserTIMER.order[k], order[k]) << k;
     EXPECT_EQ(laserTIMER.direction, 1);
-    EXPECT_TRUE(laserTIMER.on);
+    EXPECT_TRUE(laserTIMER.running);
 }
 
 TEST_F(PieceParams, PlatformsAndOptionsReadTheInnerDictionaryAndExactStrings) {

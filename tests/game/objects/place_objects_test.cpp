@@ -48,13 +48,13 @@ protected:
 };
 
 TEST_F(PlaceObjectsTest, ARoomWithoutStampsStillResetsItsSettings) {
-    laserTIMER.count = 3;
+    laserTIMER.laserCount = 3;
     clockON = 1;
     levelEXTRA.echoHall = levelEXTRA.mosquitoSwarms = 1;
     soundECHO = 1;
     warpRectLEFT = Rect{0, -352, 32, -32};
     PlaceObjects();
-    EXPECT_EQ(laserTIMER.count, 0);
+    EXPECT_EQ(laserTIMER.laserCount, 0);
     EXPECT_EQ(clockON, 0);
     EXPECT_EQ(levelEXTRA.echoHall, 0);
     EXPECT_EQ(levelEXTRA.mosquitoSwarms, 0);

@@ -1,6 +1,7 @@
 // The markers near the view: which cells a scan reaches, which tiers act on
 // which skill, the once-only rule and the marker's return, the holes, the
 // moon gate's window and the swarms.
+#include "game/objects/door_sprite.h"
 #include "game/objects/view_activation.h"
 
 #include <gtest/gtest.h>
@@ -160,8 +161,11 @@ TEST_F(ViewActivation, TheMoonGateOpensInTheQuarterHourAfterMidnightOnly) {
     EXPECT_EQ(mainLEVEL.GetPiece(3, gate), 5852);
     gameTIME.Set(0, 10, 0);
     ActivateViewSprites(0);
+    EXPECT_TRUE(DOOR.base.on) << "the gate swings open";
+    for (int tick = 0; tick < 12; tick++) AnimateDoor();
     EXPECT_EQ(mainLEVEL.GetPiece(3, gate), 5856);
     EXPECT_EQ(heroFILE.moonGateOpen, 1);
+    DOOR.base.on = 0;
 }
 
 TEST_F(ViewActivation, ASwarmEntersAwayFromTheHeroWithinTheSkillsCount) {

@@ -1,0 +1,3 @@
+#include "game/bosses/black_knight/knight_jump.h"
+
+void BK_Jump() {}

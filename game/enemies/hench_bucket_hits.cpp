@@ -1,0 +1,148 @@
+#include "engine/sprites/sprite_alignment.h"
+#include "game/core/action_numbers.h"
+#include "game/core/globals.h"
+#include "game/core/pools.h"
+#include "game/core/sound_channels.h"
+#include "game/core/sound_layer.h"
+#include "game/core/sound_objects.h"
+#include "game/core/sprite_moves.h"
+#include "game/enemies/enemy_hits.h"
+#include "game/enemies/hit_call.h"
+#include "game/enemies/enemy_off.h"
+#include "game/enemies/hit_partners.h"
+#include "game/enemies/hit_rules.h"
+#include "game/enemies/stoning.h"
+#include "game/herofile/hero_file.h"
+#include "game/objects/shatter.h"
+#include "game/objects/splash.h"
+
+namespace {
+// A henchman's loss to the hero's weapon by skill, Novice to Advanced.
+constexpr int8_t weaponDAMAGE[4] = {30, 25, 20, 14};
+constexpr int8_t kShovelHench = 2, kFighterHench = 3;
+// The hero's frame that strikes with the morning star he swings: only then
+// does it kill a shovel or fighting henchman or the cook.
+constexpr int16_t kStarStrikeFrame = 2;
+
+void SoundAtScreen255(ALSound* sound, SpriteVT& s) { PlaySound_RU3(sound, NextChanRU3(), &s.base.drawRect, 255, 60, 0); }
+
+void Die(int8_t henchKind) {
+    if (henchKind == 0 || henchKind == 1) KillWhipHench(henchKind);
+    else KillShovelHench(henchKind);
+}
+
+void RealignWeapon(Henchman& hench, int16_t point) {
+    if (Weapon* w = hench.HasWeapon(0)) AlignSprite(&w->base, 0, &hench.base, point);
+}
+
+// Down on the ground, re-centred on his column.
+void KnockDown(Henchman& hench) {
+    hench.byteQ = 0;  // engaged
+    ChangeActionStanding(hench, hench.byteJ == kShovelHench ? action::s_henchfall : action::b_henchfall);
+    OffsetSprite(hench, int16_t(hench.posH - CentreH(hench.base.rect)), 0);
+    if (Weapon* w = hench.HasWeapon(0)) {
+        w->base.step = 15;
+        AlignSprite(&w->base, 0, &hench.base, 0);
+    }
+}
+
+void TakeHitPose(Henchman& hench, int16_t from, int16_t pose) {
+    if (hench.base.action != from || hench.base.step != 0) return;
+    AlignNextAction(&hench, pose, 0, 6, -1);
+    RealignWeapon(hench, 4);
+    hench.base.actionCount = 1;  // frameDelay
+}
+
+// The shovel henchman and the fighter reel, and fall at low health.
+void Reel(Henchman& hench) {
+    const bool shovel = hench.byteJ == kShovelHench;
+    if (hench.health <= 62 - 12 * heroFILE.SkillLevel()) KnockDown(hench);
+    TakeHitPose(hench, shovel ? action::s_henchswing : action::b_henchswing,
+                shovel ? action::s_henchhit : action::b_henchhit);
+    TakeHitPose(hench, shovel ? action::s_henchfall : action::b_henchfall,
+                shovel ? action::s_henchhit2 : action::b_henchhit2);
+}
+
+// The hero's weapon on a henchman ends the henchmen's pass, uncounted.
+void StrikeWithWeapon(Henchman& hench) {
+    SoundAtScreen255(&pummelSND, hench);
+    hench.health = int8_t(hench.health - weaponDAMAGE[heroFILE.SkillLevel() & 3]);
+    if (hench.health < 0) hench.health = 0;
+    int16_t recovery = int16_t((100 - hench.health) / 3);
+    if (recovery > 20) recovery = 20;
+    if (recovery <= 9) recovery = 10;
+    hench.byte22 = int8_t(recovery);  // recovery
+    if (hench.health == 0) return Die(hench.byteJ);
+    SoundAtScreen255(&hgroanSND, hench);
+    if (hench.byteJ == kShovelHench || hench.byteJ == kFighterHench) Reel(hench);
+    // His block throws the hero's swing back, the morning star's too.
+    if (Weapon* w = HERO.HasWeapon(0)) w->blocked = 1;
+    HERO.base.actionCount = 2;  // frameDelay
+    HERO.animDir = -1;          // stepDir
+}
+}  // namespace
+
+void HitHenchmen(HitCall& call) {
+    for (henchNum = int8_t(HENCH.Size() - 1); henchNum >= 0; henchNum--) {
+        Henchman& hench = HENCH[uint32_t(henchNum)];
+        if (!hench.base.on || !hench.byteP || !call.Meets(hench.realRect)) continue;  // byteP: alive
+        const int8_t henchKind = hench.byteJ;
+        switch (call.kind) {
+        case kBoltHit:
+        case kSwordHit: Die(henchKind); break;
+        case kThrownWeaponHit:
+            if (weapNum >= 0 && WEAP[uint32_t(weapNum)].shortB > 1) {  // countdown
+                if (henchKind == 0 || henchKind == 1 || HERO.base.step == kStarStrikeFrame) Die(henchKind);
+            }
+            break;
+        case kWeaponHit:
+            return StrikeWithWeapon(hench);
+        case kRockHit:
+        case kFireballHit:
+            SoundAtScreen255(&hgroanSND, hench);
+            BounceRock(&hench.realRect);
+            break;
+        default: break;
+        }
+        if (call.Count()) return;
+    }
+}
+
+void HitBuckets(HitCall& call) {
+    for (enemyNum = int8_t(ENEMY.Size() - 1); enemyNum >= 0; enemyNum--) {
+        SpriteVT& bucket = ENEMY[uint32_t(enemyNum)];
+        const bool stoned = IsStoned(bucket);
+        if (!bucket.base.on || !(bucket.byteP || stoned) || bucket.base.action != action::buckethop) continue;
+        if (!call.Meets(bucket.base.rect)) continue;
+        if (stoned) {
+            if (!Shatters(call.kind)) return call.End(false);
+            SoundAtMain(&crumbleSND, bucket);
+            DoShatter(&bucket.base.rect, action::stone, 8, 0, 0, 1);
+            EnemyKill(&bucket);
+            return call.End(true);
+        }
+        switch (call.kind) {
+        case kStoneballHit: return call.End(HitEnemy_Stone(bucket, nullptr));
+        case kRockHit:
+        case kFireballHit:
+            SoundAtMain(&broomSND[0], bucket);
+            BounceRock(&bucket.base.rect);
+            bucket.facing = int8_t(CentreH(bucket.base.rect) < CentreH(HERO.base.rect) ? -1 : 1);
+            bucket.speedH = bucket.facing * 8;
+            bucket.level = 48;  // glow
+            bucket.color.blue = 48;
+            bucket.color.green = (48 - 32) / 2 + 32;
+            break;
+        case kBoltHit: continue;  // the bolt passes through
+        default: SmashBucket(&bucket); break;
+        }
+        if (call.Count()) return;
+    }
+}
+
+void SmashBucket(SpriteVT* bucket) {
+    SoundAtMain(&boardsSND, *bucket);
+    DoShatter(&bucket->base.rect, action::wood, 8, 0, 0, 1);
+    DoSplash(action::splash, CentreH(bucket->base.rect), int16_t(CentreV(bucket->base.rect) + 12), 0, 0, 1, 0x10000, 0);
+    bucket->base.on = 0;
+}

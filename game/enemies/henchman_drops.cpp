@@ -1,0 +1,4 @@
+#include "game/enemies/henchman_drops.h"
+
+void HenchDropBoulder(Henchman*) {}
+void DropKnife(Weapon*) {}

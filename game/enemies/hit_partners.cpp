@@ -1,0 +1,70 @@
+#include "game/enemies/hit_partners.h"
+
+#include <algorithm>
+
+#include "game/core/globals.h"
+#include "game/core/pools.h"
+#include "game/enemies/enemy_off.h"
+
+namespace {
+template <class Sprite, class Cursor>
+Sprite* UnderCursor(Array<Sprite>& pool, Cursor cursor) {
+    return cursor >= 0 && uint32_t(cursor) < pool.Size() ? &pool[uint32_t(cursor)] : nullptr;
+}
+
+void TurnBack(SpriteClass& s) {
+    s.speedH = -s.speedH;
+    s.facing = int8_t(-s.facing);
+    s.CalcFlipH();
+}
+}  // namespace
+
+void BK_Health(int8_t delta, int8_t) { BKNIGHT.health = int8_t(std::clamp(BKNIGHT.health + delta, 0, 100)); }
+bool BK_CheckRangeV() { return false; }
+void BK_FaceHero() {}
+
+void BounceMug(uint8_t) {
+    if (SpriteVT* mug = UnderCursor(MUG, mugNum)) {
+        TurnBack(*mug);
+        mug->byte21 = 1;  // bounced
+    }
+}
+
+void BounceKnife(uint8_t) {
+    if (SpriteVT* knife = UnderCursor(BOSSPOW, bossPowNum)) {
+        TurnBack(*knife);
+        knife->byte21 = 1;  // bounced
+    }
+}
+
+void BounceCleaver(Weapon* cleaver, Rect*, uint8_t) {
+    TurnBack(*cleaver);
+    cleaver->weapByte1 = 1;  // bounced
+}
+
+void KillWhipHench(int8_t) {
+    if (Henchman* hench = UnderCursor(HENCH, henchNum)) hench->byteP = 0;  // alive
+}
+void KillShovelHench(int8_t kind) { KillWhipHench(kind); }
+
+void BreakBottle() {
+    if (SpriteVT* bottle = UnderCursor(PEST, pestNum)) {
+        bottle->byteP = 0;  // alive
+        EnemyOff(bottle);
+    }
+}
+
+void SetGuardArmPosition() {}
+
+
+void BounceRock(Rect*) {
+    if (SpriteVT* rock = UnderCursor(ROCK, rockNum)) TurnBack(*rock);
+}
+
+void SplatFireball(SpriteVT* fireball) {
+    if (fireball) EnemyOff(fireball);
+}
+
+void DoSplat(SpriteVT*) {}
+void DoSmallFireBlast(int16_t, int16_t, uint8_t) {}
+void CheckTraining_Rocks() {}

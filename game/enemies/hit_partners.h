@@ -1,0 +1,44 @@
+// What the hits call in the areas that are built later, each under its own
+// name and doing the least the hits need of it, until its area replaces it:
+// the black knight's fight and his mugs and knives (bosses), the henchmen's
+// deaths, the guards' arms and the bottles (pests, henchmen and guards),
+// the loose cleavers and the boulders (weapons and traps), the hero's
+// projectiles, the generators' kill and the parachutists' generator
+// (enemy framework), the small fire blast and the rock training (they
+// draw and count nothing yet).
+#pragma once
+
+#include <cstdint>
+
+#include "platform/types.h"
+
+class SpriteClass;
+class SpriteVT;
+class Weapon;
+
+// The black knight's health changes by delta (0 to 100); at 0 with a mode
+// other than 1 the fight is won.
+void BK_Health(int8_t delta, int8_t mode);
+// The hero is within the knight's vertical reach; he turns to face him.
+bool BK_CheckRangeV();
+void BK_FaceHero();
+// The mug under mugNum, the knife under bossPowNum, the cleaver given:
+// knocked back the way they came, marked bounced.
+void BounceMug(uint8_t byWeapon);
+void BounceKnife(uint8_t byWeapon);
+void BounceCleaver(Weapon* cleaver, Rect* wall, uint8_t byWeapon);
+// The henchman under henchNum dies.
+void KillWhipHench(int8_t kind);
+void KillShovelHench(int8_t kind);
+// The bottle under pestNum breaks and is gone.
+void BreakBottle();
+// The crossbow arms of the guard under guardNum follow its body.
+void SetGuardArmPosition();
+// The projectile under rockNum glances off the rectangle: it turns back.
+void BounceRock(Rect* off);
+// The fireball under rockNum bursts and is gone.
+void SplatFireball(SpriteVT* fireball);
+// A splat over a squashed creature. Pictures only.
+void DoSplat(SpriteVT* sprite);
+void DoSmallFireBlast(int16_t h, int16_t v, uint8_t big);
+void CheckTraining_Rocks();

@@ -1,0 +1,3 @@
+#include "game/objects/custom_level_chooser.h"
+
+void ChooseCustomLevels(int8_t) {}

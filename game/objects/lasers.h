@@ -1,0 +1,13 @@
+// The laser beams of the LASER pool and their firing sequence laserTIMER:
+// one beam fires every `spacing` + 1 steps in the order of the level's
+// parameters, a pass ending with a pause of `cycleDelay` + 1 steps. A fired
+// beam starts at its emitter, grows across the room to a far-side piece,
+// shrinks from the emitter side and goes off.
+//
+// Fields by their roles: cell -> longA, piece -> shortF, count -> shortG,
+// option (0 growing, 1 shrinking) -> byte19, bright -> byte18, hSpeed (the
+// growth a move) -> long1.
+#pragma once
+
+// One step of the sequence and of every beam.
+void MoveLasers();

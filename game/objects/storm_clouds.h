@@ -1,0 +1,16 @@
+// The storm clouds (pool CLOUD): they drift along the top of a room, sink
+// into view and turn opaque at night and rise away by day, and at night
+// throw lightning at the ground or at a hero in shield stance beneath them.
+//
+// Cloud fields by their names here: hSpeed -> speedH;  toggle (a strike in
+// progress) -> byteQ;  timer2 (steps before a ground strike) -> shortB;
+// timer3 (the flicker of a strike on the hero) -> shortC;  count (the
+// strike's stage) -> shortG;  timer (steps before the next stage).
+#pragma once
+
+class SpriteVT;
+
+// One game step of both clouds.
+void MoveClouds();
+// The cloud's wait before its next ground strike, drawn by skill.
+void SetCloudDelay(SpriteVT* cloud);

@@ -1,0 +1,77 @@
+// The hero in the sample castle's gatehouse, walking right and pressing the
+// action key every other step: he pulls the chain and walks through the
+// gate it raised, pulls the lever that opens the barrier, steps on the
+// plate that slides the secret door aside and leaves by the right edge; the
+// game recorded so plays back step for step.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/levels/level.h"
+#include "game/core/globals.h"
+#include "game/hero/action_entry.h"
+#include "game/hero/hero_actions.h"
+#include "scenarios/scenario_test.h"
+#include "support/game_harness.h"
+#include "support/playback_match.h"
+
+namespace {
+
+constexpr const char* kRoom = "Gatehouse";
+constexpr int32_t kColumns = 36;
+constexpr int32_t kGateCell = 10 * kColumns + 10, kBarrierCell = 10 * kColumns + 19,
+                  kPlateCell = 12 * kColumns + 23, kSecretCell = 11 * kColumns + 27;
+
+class Gatehouse : public SteppedScenario {
+protected:
+    void TearDown() override {
+        game.Close();
+        SteppedScenario::TearDown();
+    }
+};
+
+TEST_F(Gatehouse, WalkingRightHeWorksEachSwitchAndPassesWhatItOpenedAndPlaysBackStepForStep) {
+    const std::string file = DTV_SAMPLE_DATA_DIR "/scenario-gatehouse.ru3replay";
+    std::set<int16_t> seen;
+    int quietUntil = 0;
+    int16_t furthest = 0;
+    std::set<uint16_t> gate;
+    uint16_t barrier = 0, plate = 0, secret = 0;
+    bool leftRoom = false;
+    const std::vector<StepHashes> recorded = game.Record(
+        file, kRoom, 400,
+        [&](int step) {
+            if (!leftRoom && mainLEVEL.sizeX == kColumns) {
+                seen.insert(HERO.base.action);
+                furthest = std::max(furthest, HERO.base.rect.left);
+                gate.insert(mainLEVEL.GetPiece(3, kGateCell));
+                barrier = mainLEVEL.GetPiece(4, kBarrierCell);
+                plate = std::max(plate, mainLEVEL.GetPiece(4, kPlateCell));
+                secret = mainLEVEL.GetPiece(3, kSecretCell);
+            } else {
+                leftRoom = true;
+            }
+            const bool free = IsAction(HERO.base.action, {act::stand, act::run});
+            if (!free) quietUntil = step + 6;
+            uint32_t bits = free ? uint32_t(kStepRight) : 0u;
+            if (step >= quietUntil && step % 2) bits |= kStepAction;
+            return ScriptedStep{bits, 0};
+        },
+        GameHarness::Settings{});
+    ASSERT_EQ(recorded.size(), 400u);
+    for (int16_t action : {act::pullchain, act::pullswitch}) EXPECT_TRUE(seen.count(action)) << "never in action " << action;
+    EXPECT_TRUE(gate.count(3150) && gate.count(2894)) << "the gate stood closed, then raised";
+    EXPECT_GT(furthest, 11 * 32) << "he walked through the raised gate";
+    EXPECT_EQ(barrier, 284) << "the lever opened the barrier";
+    EXPECT_EQ(plate, 2585) << "he stepped on the plate";
+    EXPECT_EQ(secret, 136) << "the plate slid the secret door aside";
+    EXPECT_TRUE(leftRoom) << "he left by the right edge";
+
+    const std::vector<StepHashes> played = game.Play(file);
+    ASSERT_TRUE(PlaysAsRecorded(recorded, played));
+}
+
+}  // namespace
