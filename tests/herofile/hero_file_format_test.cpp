@@ -5,16 +5,20 @@
 
 #include "engine/levels/level.h"
 #include "game/core/globals.h"
-#include "game/screens/help_box.h"
+#include "game/screens/alert_screen.h"
 #include "platform/file_forks.h"
 
 namespace {
 std::string Text(ConstStringPtr s) { return std::string(reinterpret_cast<const char*>(s + 1), s[0]); }
 
-// The help note shown since the last call.
+// The newest help note shown since the last call; every note is taken away.
 std::string Note() {
-    const std::string text = Text(helpBoxTEXT);
-    helpBoxTEXT[0] = 0;
+    std::string text;
+    while (frontScreen) {
+        auto* note = static_cast<AlertScreen*>(frontScreen);
+        if (text.empty()) text = note->message;
+        delete note;
+    }
     return text;
 }
 }  // namespace
