@@ -108,6 +108,7 @@ TEST_F(FurnishedRooms, ARecordedVisitPlaysBackWithTheSameHashes) {
         const auto walk = [](int step) {
             return ScriptedStep{step < 10 ? kStepRight : step < 20 ? kStepLeft : 0u, 0};
         };
+        settings.lives = 5;  // the room's creatures may kill him: the visit goes on
         const std::vector<StepHashes> recorded = game.Record(file, room, 90, walk, settings);
         ASSERT_EQ(recorded.size(), 90u);
         const std::vector<StepHashes> played = game.Play(file, settings);

@@ -121,7 +121,8 @@ TEST_F(Generators, EqualDelayBoundsReArmExactlyWithoutADraw) {
     RandomDrawLog log;
     CheckGenerators();
     EXPECT_EQ(g.timer, 33);
-    EXPECT_EQ(log.size(), 0u);
+    // The rat's own placement draws; the generator's re-arm draws nothing.
+    for (const RecordedDraw& draw : log.draws()) EXPECT_NE(draw.file, "generators.cpp") << draw.text;
     EXPECT_EQ(LivePests(), 1);
     EXPECT_EQ(g.live, 1);
     EXPECT_EQ(generNum, -1);

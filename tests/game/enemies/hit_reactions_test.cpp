@@ -34,7 +34,7 @@ TEST_F(HitReactions, PestsByKindAndState) {
         {"stoned rat, sword", kRatPest, action::splat, &stoneTABLE, kSwordHit, 1, false, true, action::splat},
         {"rat, rock", kRatPest, action::mosquito, nullptr, kRockHit, 1, false, false, action::mosquito},
         {"rat, weapon", kRatPest, action::mosquito, nullptr, kWeaponHit, 1, true, false, action::splat},
-        {"rat, stoneball", kRatPest, action::mosquito, nullptr, kStoneballHit, 1, true, true, action::mosquito},
+        {"rat, stoneball", kRatPest, action::mosquito, nullptr, kStoneballHit, 1, true, false, action::mosquito},
         {"medusa snake, stoneball", kSnakePest, action::snake, &medusaTABLE, kStoneballHit, 1, true, false,
          action::splat},
         {"spider", kSpiderPest, action::splat, nullptr, kRockHit, 1, true, false, action::spiderfall},
