@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/app/keyboard_map.h"
 #include "engine/app/replay.h"
 #include "engine/core/errors.h"
 #include "engine/data/text_buffer.h"
@@ -25,7 +26,7 @@
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
 #include "game/core/replay_blocks.h"
-#include "game/herofile/hero_file.h"
+#include "game/herofile/hero_file_format.h"
 #include "game/herofile/hero_file_items.h"
 #include "game/herofile/hero_first_time_notes.h"
 #include "game/screens/preferences.h"
@@ -89,16 +90,6 @@ void CopyOrbsInto(const HeroFile::OrbLocation* orbs, PlistTag* locations);
 
 // ---- building the two lists -------------------------------------------------
 
-class HeroFileFormat {
-public:
-    static void BuildPrefs(HeroFile& hero, PlistTag* prefs);
-    static void ApplyPrefs(HeroFile& hero, PlistTag* prefs);
-    static void BuildData(HeroFile& hero);
-    static void ApplyData(HeroFile& hero, int8_t skill);
-    static OSErr WriteToFile(HeroFile& hero, const PlistTag* prefs, const PlistTag* data);
-    static int16_t Refuse(HeroFile& hero);
-};
-
 void HeroFileFormat::BuildPrefs(HeroFile& hero, PlistTag* prefs) {
     PlistTag* keys = prefs->NewDictionary("Custom Keys");
     for (int32_t n = 0; n < 9; n++) {
@@ -125,7 +116,7 @@ void HeroFileFormat::BuildPrefs(HeroFile& hero, PlistTag* prefs) {
     prefs->Cleanup();
 }
 
-void HeroFileFormat::ApplyPrefs(HeroFile& hero, PlistTag* prefs) {
+void HeroFileFormat::ApplyPrefs(HeroFile& hero, PlistTag* prefs, Layout layout) {
     hero.NewPrefs();
     if (PlistTag* keys = prefs->FindDictionary("Custom Keys", 0)) {
         for (int32_t n = 0; n < 9; n++) {
@@ -133,6 +124,9 @@ void HeroFileFormat::ApplyPrefs(HeroFile& hero, PlistTag* prefs) {
             int8_t key = int8_t(hero.keyNum[n]);
             keys->GetChar(Numbered("KeyNum ", n).c_str(), &key, 0);
             hero.keyNum[n] = uint8_t(key);
+            // The old layout kept the keys' bits in the keyboard map, the
+            // defaults of missing keys included.
+            if (layout == Layout::old) hero.keyNum[n] = codeToKey[hero.keyNum[n]];
         }
     }
     if (PlistTag* colors = prefs->FindDictionary("Colors", 0)) {
@@ -166,6 +160,8 @@ void HeroFileFormat::ApplyPrefs(HeroFile& hero, PlistTag* prefs) {
         if (!unlocked[hero.videoMode]) hero.videoMode = 0;
         if (!PREFS.mirrorUnlock) hero.videoFlipH = 0;
     }
+    // The old layout has no joystick settings: the bindings stay.
+    if (layout == Layout::old) return;
     SetAllJoystickActions(prefs, kJoystickActions, kJoystickAnalog);
     SetAllJoystickCalibrations(prefs, nullptr, nullptr);
 }
@@ -234,6 +230,9 @@ void HeroFileFormat::ApplyData(HeroFile& hero, int8_t newSkill) {
         for (const Flag& flag : kSpecials) special->GetBoolean(flag.key, &(hero.*flag.flag), 0);
     hero.CalculateLives();
     hero.CalculateScore();
+}
+
+void HeroFileFormat::TakeClockAndName(HeroFile& hero) {
     gameTIME = hero.time;
     CalcSkyColors();
     UpdateSkyColors(1);
@@ -316,7 +315,7 @@ int16_t HeroFile::LoadPrefs(FileClass*) {
     PlistRoot outer, prefs;
     if (ReadHeroFileTree(file.ref.path, &outer) != noErr || !GetHeroItem(&outer, "Hero Prefs", &prefs))
         return HeroFileFormat::Refuse(*this);
-    HeroFileFormat::ApplyPrefs(*this, &prefs);
+    HeroFileFormat::ApplyPrefs(*this, &prefs, HeroFileFormat::Layout::current);
     return 0;
 }
 
@@ -339,8 +338,9 @@ int16_t HeroFile::Load(FileClass*, int8_t newSkill, uint8_t fromReplay) {
             !GetHeroItem(&outer, "Hero Data", &heroData))
             return HeroFileFormat::Refuse(*this);
     }
-    HeroFileFormat::ApplyPrefs(*this, &prefs);
+    HeroFileFormat::ApplyPrefs(*this, &prefs, HeroFileFormat::Layout::current);
     HeroFileFormat::ApplyData(*this, newSkill);
+    HeroFileFormat::TakeClockAndName(*this);
     return 0;
 }
 
@@ -363,8 +363,9 @@ void HeroFile::Restore() {
         replayActive = replay;
         replayBlocksKept = 1;
         replayData.CopyTo(&heroData);
-        HeroFileFormat::ApplyPrefs(*this, &prefs);
+        HeroFileFormat::ApplyPrefs(*this, &prefs, HeroFileFormat::Layout::current);
         HeroFileFormat::ApplyData(*this, -1);
+        HeroFileFormat::TakeClockAndName(*this);
     } else if (!replay && FSRefIsValid(file.ref)) {
         Load(nullptr, -1, 0);
     } else {

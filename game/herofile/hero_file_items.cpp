@@ -8,14 +8,12 @@
 #include "platform/file_forks.h"
 #include "platform/result_codes.h"
 
-namespace {
-bool ParseText(const uint8_t* bytes, int32_t length, PlistTag* tree) {
+bool ParseHeroText(const uint8_t* bytes, int32_t length, PlistTag* tree) {
     TextBuffer text;
     text.Init(length + 1);
     text.WriteData(bytes, length);
     return tree->LoadBuffer(&text) == 0;
 }
-}  // namespace
 
 std::string HeroCipherKey() { return std::string(reinterpret_cast<const char*>(optionsCryptKEY + 1), optionsCryptKEY[0]); }
 
@@ -25,7 +23,7 @@ OSErr ReadHeroFileTree(const std::string& path, PlistTag* outer) {
     OSErr result = PlatformReadWholeFile(path, kMaxHeroFileSize, &bytes);
     if (result != noErr) return result;
     if (bytes.empty()) return noErr;
-    return ParseText(bytes.data(), int32_t(bytes.size()), outer) ? OSErr(noErr) : OSErr(paramErr);
+    return ParseHeroText(bytes.data(), int32_t(bytes.size()), outer) ? OSErr(noErr) : OSErr(paramErr);
 }
 
 bool GetHeroItem(PlistTag* outer, const char* key, PlistTag* tree) {
@@ -33,7 +31,7 @@ bool GetHeroItem(PlistTag* outer, const char* key, PlistTag* tree) {
     ByteBlock bytes;
     int32_t length = 0;
     if (outer->GetData(key, &bytes, &length, 1, HeroCipherKey().c_str()) != 0) return false;
-    return ParseText(bytes.data(), length, tree);
+    return ParseHeroText(bytes.data(), length, tree);
 }
 
 OSErr SetHeroItem(PlistTag* outer, const char* key, const PlistTag& tree) {

@@ -3,6 +3,7 @@
 // (compressed, enciphered with the options key, base64).
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/data/plist_tag.h"
@@ -15,6 +16,8 @@ constexpr size_t kMaxHeroFileSize = 4 << 20;
 // list), fnfErr when there is no file, or the failure; a file that is not a
 // property list is refused with paramErr and `outer` left empty.
 OSErr ReadHeroFileTree(const std::string& path, PlistTag* outer);
+// A list's text into `tree`: false when it is not a property list.
+bool ParseHeroText(const uint8_t* bytes, int32_t length, PlistTag* tree);
 // The item's inner list: false, with `tree` empty, when the item is missing,
 // does not decode or does not hold a property list.
 bool GetHeroItem(PlistTag* outer, const char* key, PlistTag* tree);

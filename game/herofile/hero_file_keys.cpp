@@ -5,8 +5,10 @@
 #include <string>
 
 #include "engine/core/application.h"
+#include "engine/input/joystick_actions.h"
 #include "engine/pixels/colour_tables.h"
 #include "engine/text/strings.h"
+#include "game/core/input_devices.h"
 #include "game/herofile/hero_file.h"
 #include "platform/key_codes.h"
 
@@ -71,6 +73,19 @@ int8_t GetOppositeAction(int8_t action) {
         case 9: return 8;
         default: return -1;
     }
+}
+
+uint8_t CheckJoystickAssignments() {
+    uint8_t any = 0;
+    auto mark = [&any](int8_t action) {
+        const bool bound = FindJoystickActionSource(action) != -1;
+        joyButtonDraw[action] = bound ? 1 : 0;
+        if (bound) any = 1;
+    };
+    for (int8_t slot = 0; slot < 9; slot++) mark(GetKeyAction(slot));
+    for (int8_t slot = 0; slot < 5; slot++) mark(GetJoyAction(slot));
+    std::fill(std::begin(joyButtonDown), std::end(joyButtonDown), 0);
+    return any;
 }
 
 void AdjustLookupHue(uint16_t* table, int16_t hue, uint16_t colour) {

@@ -17,6 +17,10 @@ int8_t GetKeyAction(int8_t slot);
 int8_t GetJoyAction(int8_t slot);
 // Left and right, up and down, aim up and aim down pair; -1 otherwise.
 int8_t GetOppositeAction(int8_t action);
+// Marks in joyButtonDraw which of the fourteen inputs of the key and
+// joystick slots have a joystick binding, and clears joyButtonDown: 1 when
+// any has one.
+uint8_t CheckJoystickAssignments();
 // Gives every colour of the table whose hue lies within 8 degrees of `hue`
 // (the plain range, not wrapping at 360) the target colour's hue and
 // saturation, its own value moved by how far the target's lies from the

@@ -119,5 +119,4 @@ void MainMenus() {}
 void ShowMainButtons(uint8_t) {}
 void InstallScrollWheelHandler() {}
 void HandleWindowButton(UserInput*) {}
-void ConvertOldHeroFiles() {}
 

@@ -47,5 +47,3 @@ void InstallScrollWheelHandler();
 // The window-size button: not built yet.
 struct UserInput;
 void HandleWindowButton(UserInput* input);
-// The conversion of hero files of the old format: nothing yet.
-void ConvertOldHeroFiles();

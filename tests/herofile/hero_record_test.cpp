@@ -2,11 +2,14 @@
 // colours.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/application.h"
+#include "engine/input/joystick_actions.h"
 #include "engine/pixels/colour_tables.h"
 #include "engine/text/string_classes.h"
+#include "game/core/input_devices.h"
 #include "game/herofile/hero_file.h"
 #include "game/herofile/hero_file_keys.h"
 
@@ -121,6 +124,27 @@ TEST(HeroKeys, TheDefaultKeysReadAsTheGamePrintsThem) {
     EXPECT_EQ(GetJoyAction(5), -1);
     EXPECT_EQ(GetOppositeAction(8), 9);
     EXPECT_EQ(GetOppositeAction(4), -1);
+}
+
+// The configuration screen marks the inputs that have a joystick button;
+// action 10 has no slot, so its binding alone counts for nothing.
+TEST(HeroKeys, JoystickAssignmentsMarkTheBoundInputsOfBothSlotKinds) {
+    CloseJoystickActions(-1);
+    std::fill(std::begin(joyButtonDraw), std::end(joyButtonDraw), 7);
+    std::fill(std::begin(joyButtonDown), std::end(joyButtonDown), 1);
+    OpenJoystickAction(0, 3, 1, 10);
+    EXPECT_EQ(CheckJoystickAssignments(), 0);
+    EXPECT_EQ(joyButtonDraw[0], 0);
+    EXPECT_EQ(joyButtonDraw[10], 7) << "no slot's input";
+    for (uint8_t down : joyButtonDown) EXPECT_EQ(down, 0);
+
+    OpenJoystickAction(0, 1, 0, 6);   // action, a key slot's input
+    OpenJoystickAction(0, 2, 0, 14);  // escape, a joystick slot's input
+    EXPECT_EQ(CheckJoystickAssignments(), 1);
+    EXPECT_EQ(joyButtonDraw[6], 1);
+    EXPECT_EQ(joyButtonDraw[14], 1);
+    EXPECT_EQ(joyButtonDraw[4], 0);
+    CloseJoystickActions(-1);
 }
 
 TEST(HeroColours, BandsRecolourTheirHuesWithoutWrapping) {
