@@ -69,6 +69,7 @@ TEST_F(GameScreenTest, ATestRunOpensItsLevelFromTheCustomSetAndIsThenDone) {
 // The main screen makes a fresh hero when the folder has none; only when
 // even that cannot be saved is there no hero to run the test with.
 TEST_F(GameScreenTest, ATestRunWithoutAHeroIsRefusedAndCleared) {
+    FindHeroesFolder();
     const std::string heroes = heroFOLD.ref.path, aside = heroes + " aside";
     ASSERT_EQ(std::rename(heroes.c_str(), aside.c_str()), 0);
     PlatformFailNextReplace(PlatformReplaceFault::write);
