@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/files.h"
@@ -94,13 +95,17 @@ void FlushFolder(const std::string& folder) {
 // Writes the bytes into a new temporary file in the folder of `path`, with
 // the permissions of the file it will replace; the temporary's path is
 // returned in `temporary`.
+PlatformReplaceFault nextReplaceFAULT = PlatformReplaceFault::none;
+
 OSErr WriteTemporaryBeside(const std::string& path, const void* data, size_t count, std::string* temporary) {
     std::string pattern = PlatformJoinPath(PlatformParentPath(path), "." + PlatformLastName(path) + ".XXXXXX");
     int fd = mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0) return LastError();
     struct stat old {};
     if (stat(path.c_str(), &old) == 0) fchmod(fd, old.st_mode & 07777);
-    OSErr result = WriteAll(fd, data, count);
+    const bool failWrite = std::exchange(nextReplaceFAULT, PlatformReplaceFault::none) == PlatformReplaceFault::write;
+    OSErr result = WriteAll(fd, data, failWrite ? count / 2 : count);
+    if (failWrite && result == noErr) result = ioErr;
     if (result == noErr && fsync(fd) != 0) result = LastError();
     if (close(fd) != 0 && result == noErr) result = LastError();
     if (result != noErr) {
@@ -233,16 +238,20 @@ OSErr PlatformReplaceFileContents(const std::string& path, const void* data, siz
     else if (result != noErr) return result;
     RemoveLeftoverTemporaries(target);
     std::string temporary;
+    const bool failRename = nextReplaceFAULT == PlatformReplaceFault::rename;
     result = WriteTemporaryBeside(target, data, count, &temporary);
     if (result != noErr) return result;
-    if (rename(temporary.c_str(), target.c_str()) != 0) {
-        result = LastError();
+    if (failRename || rename(temporary.c_str(), target.c_str()) != 0) {
+        nextReplaceFAULT = PlatformReplaceFault::none;
+        result = failRename ? OSErr(fBsyErr) : LastError();
         unlink(temporary.c_str());
         return result;
     }
     FlushFolder(PlatformParentPath(target));
     return noErr;
 }
+
+void PlatformFailNextReplace(PlatformReplaceFault fault) { nextReplaceFAULT = fault; }
 
 OSErr PlatformReplaceForkContents(int16_t fork, const std::string& path, const void* data, size_t count) {
     int fd = DescriptorOf(fork);

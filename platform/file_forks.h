@@ -44,6 +44,12 @@ OSErr PlatformWriteFork(int16_t fork, int64_t offset, const void* data, int32_t 
 // lead to is replaced.
 OSErr PlatformReplaceFileContents(const std::string& path, const void* data, size_t count);
 
+// Test seam: the next replace fails, at the write (with half the bytes in
+// the temporary file: ioErr) or at the rename (fBsyErr); the file stays as
+// it was and the temporary file is removed, as for a real failure.
+enum class PlatformReplaceFault { none, write, rename };
+void PlatformFailNextReplace(PlatformReplaceFault fault);
+
 // The same for an open fork: afterwards the fork refers to the new contents.
 // wrPermErr when the fork was opened read-only.
 OSErr PlatformReplaceForkContents(int16_t fork, const std::string& path, const void* data, size_t count);

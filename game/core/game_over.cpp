@@ -168,7 +168,7 @@ void GameOver() {
         gameOVER = 1;
         APPL.SaveReplay();
         gameQUIT = 1;
-    } else if (heroFILE.replay) {
+    } else if (heroFILE.replayActive) {
         gameQUIT = 1;
     } else {
         PlayGameOverScene();

@@ -135,7 +135,7 @@ void GameScreen::Open() {
     shakeCOUNT = 0;
     shakeDIR = shakeVALUE = Point{};
     // A replay's game ends without asking and never writes the hero's file.
-    if (IsReplayActive()) heroFILE.replay = 1;
+    if (IsReplayActive()) heroFILE.replayActive = 1;
     heroFILE.heroInfo.Reset();
     levelEXTRA.Reset();
     FPLACE.Init();

@@ -131,7 +131,7 @@ void HeroActions() {
         QuietChannelRU3(uint32_t(h.count0));
 
     const bool steerable = !h.heroByte21 && !h.heroSunk;
-    const bool swapped = heroFILE.mirror && !storyMODE;
+    const bool swapped = heroFILE.videoFlipH && !storyMODE;
     if (PlayerInput(left) && steerable) {
         swapped ? HeroRight(h) : HeroLeft(h);
     } else if (PlayerInput(right) && steerable) {

@@ -102,7 +102,7 @@ void TrophyWon() {
         heroFILE.SavePrefs(0);
     }
     APPL.SaveReplay();
-    if (heroFILE.replay) {
+    if (heroFILE.replayActive) {
         gameQUIT = 1;
         return;
     }

@@ -243,7 +243,7 @@ void CheckSideExit() {
     const int32_t stamp = PieceOrNone(kStampLayer, cell);
     if (IsLevel("The End 2") && heroFILE.exitStamp == 2049 && r.left <= 1279) return;
     if (!helpSYST.controls.canExitSide) return;
-    if (heroFILE.showExitMarker && !heroFILE.replay && !levelEXTRA.airborne) ShowExitMarker();
+    if (heroFILE.showExitMarker && !heroFILE.replayActive && !levelEXTRA.airborne) ShowExitMarker();
     if (IsAction(H.base.action, {act::run, act::weaprun, act::duck, act::crawl, act::chopfly, act::flying,
                                  act::fallforw, act::fallback, act::jump, act::runjump, act::sidestep}))
         NoticeSideExits(cell, stamp);

@@ -155,14 +155,14 @@ void StepBlock() {
 // The stored weapon comes out into the free weapon sprite with the highest
 // index. With none free the weapon stays stored (and the request stands).
 void TakeOutStoredWeapon() {
-    if (heroFILE.storedWeapon <= 0) {
+    if (heroFILE.weapon <= 0) {
         StatusWeapon(0, 0);
         return;
     }
     if (!FindFreeSlot(WEAP, weapNum)) return;
     Weapon& w = WEAP[uint32_t(weapNum)];
     w.Reset();
-    StartAction(w, heroFILE.storedWeapon, 0);
+    StartAction(w, heroFILE.weapon, 0);
     w.Activate();
     w.weapByte3 = 1;  // drawFront
     H.LinkWeapon(&w);
@@ -187,7 +187,7 @@ void StepStoreWeapon() {
     }
     if (H.animDir != -1) return;
     if (H.base.step > 0) {
-        if (H.base.step == 2 && heroFILE.weaponSwap) PlayStoreSound(heroFILE.storedWeapon, &weaponSND[0]);
+        if (H.base.step == 2 && heroFILE.weaponSwap) PlayStoreSound(heroFILE.weapon, &weaponSND[0]);
         StepKeeping(kFeet);
         if (H.base.step == 0 && heroFILE.weaponSwap) TakeOutStoredWeapon();
         return;

@@ -2,105 +2,67 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 
-#include "engine/app/menus.h"
-#include "engine/app/replay.h"
-#include "engine/data/plist_tag.h"
+#include "engine/core/errors.h"
+#include "engine/pixels/colour_tables.h"
+#include "engine/text/string_classes.h"
 #include "engine/text/string_names.h"
 #include "engine/text/strings.h"
-#include "game/core/replay_blocks.h"
 #include "platform/key_codes.h"
 #include "platform/result_codes.h"
 
 namespace {
-
-constexpr int32_t kDataVersion = 1;
-constexpr uint8_t kPrefsMarker = 1;
 constexpr uint8_t kStartingRocks = 60;
-constexpr const char* kSkillNames[] = {"Novice", "Beginner", "Intermediate", "Advanced"};
-
-const char* SkillName(int8_t skill) { return kSkillNames[skill >= 0 && skill <= 3 ? skill : 1]; }
-
-// The stock counts, in the order the skill's dictionary holds them.
-struct StockCount {
-    const char* key;
-    uint8_t HeroInfo::*count;
-};
-constexpr StockCount kStockCounts[] = {
-    {"Rocks", &HeroInfo::rocks}, {"Elixirs", &HeroInfo::elixirs}, {"Warps", &HeroInfo::warps},
-    {"Keys", &HeroInfo::keys},   {"Bombs", &HeroInfo::bombs},     {"Gas", &HeroInfo::gas},
-};
-
+constexpr int32_t kQuestOrbs = 10, kExtraOrbs = 15;
 }  // namespace
 
-void HeroFile::CalculateScore(uint8_t flag) { heroInfo.score = 0; }
+HeroFile::HeroFile() { DefaultKeys(); }
 
-void HeroFile::CustomLevelsName(int8_t slot, StringPtr name) const {
-    name[0] = 0;
-    if (slot >= 0 && slot < 4) CopyString255(customLevels[slot], name);
+HeroColorTable& HeroColorTable::operator=(const HeroColorTable& other) {
+    if (this == &other) return *this;
+    if (!other.table) {
+        DisposeLookupTable(&table);
+        return *this;
+    }
+    if (!table) NewLookupTable(&table);
+    CopyLookupTable(other.table, table);
+    return *this;
 }
 
-void HeroFile::SavePrefs(uint8_t toReplay) {
-    if (!toReplay) return;
-    PlistRoot prefs;
-    prefs.SetShort("Video Mode", videoMode);
-    prefs.SetBoolean("Video FlipH", videoFlipH);
-    std::fputc(kPrefsMarker, mainREPLAY.file);
-    WriteReplayBlock(mainREPLAY.file, prefs);
-}
+HeroColorTable::~HeroColorTable() { DisposeLookupTable(&table); }
 
-void HeroFile::Save(uint8_t toReplay) {
-    SavePrefs(toReplay);
-    if (!toReplay) return;
-    PlistRoot data;
-    data.SetLong("Version", kDataVersion);
-    data.SetShort("Skill", skill);
-    PlistTag* counts = data.NewDictionary(SkillName(skill));
-    for (const StockCount& stock : kStockCounts) counts->SetShort(stock.key, heroInfo.*stock.count);
-    WriteReplayBlock(mainREPLAY.file, data);
-}
-
-int16_t HeroFile::Load(FileClass* source, int8_t newSkill, uint8_t fromReplay) {
-    heroInfo = HeroInfo{};
+void HeroFile::New(int8_t newSkill, uint8_t withPrefs) {
+    if (withPrefs) NewPrefs();
+    heroName[0] = 0;
+    version = 1;
+    skill = newSkill;
+    fullLives = 2;
     heroInfo.rocks = kStartingRocks;
+    heroInfo.elixirs = heroInfo.warps = heroInfo.keys = heroInfo.bombs = heroInfo.gas = 0;
+    std::fill(std::begin(powers), std::end(powers), 0);
+    std::fill(std::begin(armor), std::end(armor), 0);
+    weapon = 0;
+    time = Time{};
+    day = 1;
+    gotSword = gotCrossbow = witchCaveOpen = vtShieldOpen = graveyardOpen = bkDefeated = 0;
+    std::fill(std::begin(orbs), std::end(orbs), OrbLocation{});
+    for (const char* name : kSkillNames) heroData.DeleteTag(name);
+    replayActive = 0;
+    replayBlocksKept = 0;
+}
+
+void HeroFile::NewPrefs() {
+    DefaultKeys();
+    showExitMarker = 1;
+    showClock = 0;
     videoMode = 0;
     videoFlipH = 0;
-    skill = newSkill == -1 ? 1 : newSkill;
-    replay = fromReplay;
-    if (!fromReplay) return 0;
-
-    if (std::fgetc(mainREPLAY.file) == EOF) {
-        RefuseDamagedReplay("hero prefs", "is missing: the file ends before it.");
-        return -1;
-    }
-    PlistRoot prefs;
-    if (!ReadReplayBlock(mainREPLAY.file, &prefs, "hero prefs")) return -1;
-    prefs.GetChar("Video Mode", &videoMode, 0);
-    if (videoMode < 0 || videoMode > 3) videoMode = 0;
-    prefs.GetBoolean("Video FlipH", &videoFlipH, 0);
-
-    PlistRoot data;
-    if (!ReadReplayBlock(mainREPLAY.file, &data, "hero data")) return -1;
-    int8_t savedSkill = skill;
-    if (newSkill == -1) data.GetChar("Skill", &savedSkill, 0);
-    if (savedSkill >= 0 && savedSkill <= 3) skill = savedSkill;
-    if (PlistTag* counts = data.FindDictionary(SkillName(skill), 0)) {
-        for (const StockCount& stock : kStockCounts) {
-            int8_t count = int8_t(heroInfo.*stock.count);
-            counts->GetChar(stock.key, &count, 0);
-            heroInfo.*stock.count = uint8_t(count);
-        }
-    }
-    CalculateScore(0);
-    return 0;
-}
-
-void HeroFile::GetName(StringPtr name) const {
-    name[0] = 0;
-    Str255 fileName;
-    if (!FSRefIsValid(file.ref) || file.GetName(fileName) != noErr || fileName[0] > 31) return;
-    CopyString(fileName, name);
-    StripStringExtension(name, '.');
+    for (Str255& name : customLevels) name[0] = 0;
+    for (auto& row : trophy) std::fill(std::begin(row), std::end(row), 0);
+    // The record keeps one table: a later call refills the one it has.
+    if (!colorTable.table) NewLookupTable(&colorTable.table);
+    DefaultColors();
 }
 
 void HeroFile::DefaultKeys() {
@@ -110,60 +72,95 @@ void HeroFile::DefaultKeys() {
     std::copy(std::begin(keys), std::end(keys), keyNum);
 }
 
-int8_t HeroFile::QuestOrbCount(int8_t) const {
-    int8_t count = 0;
-    for (int32_t n = 0; n < kCarriedOrbSlot; n++)
-        if (orbs[n].room[0]) count++;
-    return count;
+PlistTag* HeroFile::GetSkillDict(int8_t which) {
+    if (which == -1) which = skill;
+    if (which < 0 || which > 3) {
+        Str255 name;
+        GetName(name);
+        AlertDialog(PStr("Invalid skill level for hero file."), name, "OK");
+        return &heroData;
+    }
+    PlistTag* dict = heroData.FindDictionary(kSkillNames[which], 1);
+    return dict ? dict : &heroData;
 }
 
 namespace {
-// A name into an orb record's field of `capacity` characters; a longer name
-// is refused and leaves the field empty.
-void StoreName(ConstStringPtr name, StringPtr field, uint8_t capacity) {
-    const uint8_t length = name[0] <= capacity ? name[0] : 0;
-    std::copy(name + 1, name + 1 + length, field + 1);
-    field[0] = length;
-}
-
-void SetOrb(HeroFile::OrbLocation& orb, ConstStringPtr file, ConstStringPtr room) {
-    StoreName(file, orb.file, 63);
-    StoreName(room, orb.room, 31);
+// The keys prefix + 0 .. prefix + (count - 1) of the dictionary whose
+// string is present and not empty.
+int8_t CountNamed(PlistTag* dict, const char* prefix, int32_t count) {
+    if (!dict) return 0;
+    int8_t found = 0;
+    for (int32_t n = 0; n < count; n++) {
+        Str255 room{};
+        const std::string key = prefix + std::to_string(n);
+        if (dict->FindString(key.c_str(), 0) && dict->GetString255(key.c_str(), room, 0) && room[0]) found++;
+    }
+    return found;
 }
 }  // namespace
 
-void HeroFile::GetInventoryOrbLocation(StringPtr file, StringPtr room) const {
-    const OrbLocation& orb = orbs[kCarriedOrbSlot];
-    StoreName(orb.file, file, 63);
-    StoreName(orb.room, room, 31);
+// The current skill's orbs live in `orbs` until the next save; other skills'
+// in their dictionaries.
+int8_t HeroFile::QuestOrbCount(int8_t which) {
+    if (which == -1 || which == skill) {
+        int8_t count = 0;
+        for (int32_t n = 0; n < kQuestOrbs; n++) count += orbs[n].room[0] ? 1 : 0;
+        return count;
+    }
+    return CountNamed(GetSkillDict(which)->FindDictionary("Orb Locations", 0), "Pedestal Orb Room ", kQuestOrbs);
 }
 
-void HeroFile::SetInventoryOrbLocation(ConstStringPtr file, ConstStringPtr room) {
-    SetOrb(orbs[kCarriedOrbSlot], file, room);
+int8_t HeroFile::ExtraOrbCount(int8_t which) {
+    if (which == -1 || which == skill) {
+        int8_t count = 0;
+        for (int32_t n = 0; n < kExtraOrbs; n++) count += orbs[kFirstExtraOrbSlot + n].room[0] ? 1 : 0;
+        return count;
+    }
+    return CountNamed(GetSkillDict(which)->FindDictionary("Orb Locations", 0), "Library Orb Room ", kExtraOrbs);
 }
 
-void HeroFile::SetQuestOrbLocation(ConstStringPtr file, ConstStringPtr room, int8_t n) {
-    if (n >= 0 && n < kCarriedOrbSlot) SetOrb(orbs[n], file, room);
+int8_t HeroFile::TreasureCount(int8_t which) {
+    PlistTag* treasure = GetSkillDict(which)->FindDictionary("Treasure", 0);
+    return treasure ? int8_t(std::min<int32_t>(treasure->NumChildren(), 127)) : 0;
 }
 
-void HeroFile::SetExtraOrbLocation(ConstStringPtr file, ConstStringPtr room, int8_t n) {
-    if (n >= 0 && n < kOrbSlots - kFirstExtraOrbSlot) SetOrb(orbs[kFirstExtraOrbSlot + n], file, room);
+int8_t HeroFile::CalculateOrbs(uint8_t) {
+    return int8_t(QuestOrbCount(-1) + ExtraOrbCount(-1) + (orbs[kCarriedOrbSlot].room[0] ? 1 : 0));
 }
 
-namespace {
-// The skill's slot of the visited lists; the skill is 0 to 3.
-uint32_t SkillSlot(int8_t skill) { return skill < 0 ? 0u : skill > 3 ? 3u : uint32_t(skill); }
-}  // namespace
-
-void HeroFile::SaveLevelName(ConstStringPtr level) {
-    const std::string name(reinterpret_cast<const char*>(level + 1), level[0]);
-    std::vector<std::string>& visited = visitedLevels[SkillSlot(skill)];
-    if (!name.empty() && std::find(visited.begin(), visited.end(), name) == visited.end()) visited.push_back(name);
+int8_t HeroFile::CalculateScore(uint8_t) {
+    // Counted wide: a hero with many treasures would pass 127 in 8 bits.
+    int32_t percent = 3 * QuestOrbCount(-1) + 2 * ExtraOrbCount(-1) + TreasureCount(-1) + 10 * (bkDefeated ? 1 : 0);
+    for (int32_t p = 0; p < 3; p++) percent += powers[p] ? 3 : 0;
+    for (uint8_t piece : armor) percent += piece ? 2 : 0;
+    heroInfo.score = uint8_t(std::clamp(percent, 0, 127));
+    return int8_t(heroInfo.score);
 }
 
-void HeroFile::GetLevelsList(MenuRef menu) const {
-    const std::vector<std::string>& visited = visitedLevels[SkillSlot(skill)];
-    Array<PStrClass> names(uint32_t(visited.size()), "visited levels");
-    for (uint32_t i = 0; i < visited.size(); i++) CToPStr(visited[i].c_str(), names[i].text);
-    BuildMenuAlphabetic(menu, names);
+int8_t HeroFile::CalculateLives() {
+    int32_t lives = 2, ceiling = 9;
+    if (skill == 0) lives = 5, ceiling = 12;
+    lives += CalculateOrbs() / 2;
+    fullLives = int8_t(std::min(lives, ceiling));
+    return fullLives;
+}
+
+void HeroFile::CustomLevelsName(int8_t slot, StringPtr name) const {
+    name[0] = 0;
+    if (slot >= 0 && slot < 4) CopyString255(customLevels[slot], name);
+}
+
+void HeroFile::SetCustomLevelsName(int8_t slot, ConstStringPtr name) {
+    if (slot < 0 || slot >= 4 || name[0] > 31) return;
+    CopyString255(name, customLevels[slot]);
+}
+
+void HeroFile::GetName(StringPtr name) const {
+    name[0] = 0;
+    Str255 fileName;
+    // Callers keep the name in 31 characters; hero file names fit (23 and
+    // the extension).
+    if (!FSRefIsValid(file.ref) || file.GetName(fileName) != noErr || fileName[0] > 31) return;
+    CopyString(fileName, name);
+    StripStringExtension(name, '.');
 }

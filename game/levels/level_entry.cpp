@@ -92,7 +92,7 @@ namespace {
 // The level asked for is nowhere. A replay that needs it cannot go on: it is
 // stopped and the game goes on from here; otherwise the game ends.
 void ReportMissingLevel(const char* name) {
-    if (heroFILE.replay) {
+    if (heroFILE.replayActive) {
         mainREPLAY.Stop();
         std::string message = "The replay can't be played because the level \"^0\" is missing.";
         ParamText_Str(&message, name, nullptr, nullptr, nullptr);

@@ -11,7 +11,7 @@
 
 bool PlaceTrophy(int32_t index, int8_t trophyIndex) {
     const bool laboratory = IsLevel("Laboratory");
-    if (laboratory && heroFILE.replay) return false;
+    if (laboratory && heroFILE.replayActive) return false;
     if (!FindFreeSlot(ITEM, itemNum)) return false;
     ItemVT& trophy = ITEM[uint32_t(itemNum)];
     trophy.Reset();

@@ -105,7 +105,7 @@ void ResetWeapon() {
 }
 
 void DropStoredWeapon() {
-    const int16_t stored = heroFILE.storedWeapon;
+    const int16_t stored = heroFILE.weapon;
     if (stored == 0) return;
     StatusWeapon(0, 0);
     statPOW.base.on = 0;  // no icon flies out of the slot

@@ -66,6 +66,7 @@ void AlertScreen::Open(const char* message, int8_t, const char* firstTitle) {
     OffsetRect(&rect, int16_t(kNoteOffsetH * notes), int16_t(kNoteOffsetV * notes));
 
     textRect = Rect{int16_t(rect.top + 16), int16_t(rect.left + 56), int16_t(rect.bottom - 60), int16_t(rect.right - 16)};
+    this->message = message;
     RenderText(message, noteFONT, kNoteTextSize, &textRect);
 
     const int16_t cx = int16_t(rect.left + (rect.right - rect.left) / 2);

@@ -47,7 +47,8 @@ public:
     uint8_t selfOwned = 0;  // a help note: deleted once it has closed
     uint8_t cursorWasVisible = 0;
     ImageGL textImage;
-    Rect textRect{};  // where the message is drawn
+    std::string message;  // the text shown
+    Rect textRect{};      // where the message is drawn
 
 private:
     bool HasID(const char* id) const { return idString == id; }

@@ -1,9 +1,12 @@
 #include "game/screens/main_screen.h"
 
+#include <string>
+
 #include "engine/app/event_dispatch.h"
 #include "engine/app/replay.h"
 #include "engine/core/errors.h"
 #include "engine/core/system_utils.h"
+#include "engine/files/file_finding.h"
 #include "engine/files/old/folder_iterator_old.h"
 #include "engine/text/string_classes.h"
 #include "engine/text/strings.h"
@@ -15,6 +18,9 @@
 #include "game/core/program_events.h"
 #include "game/core/replay_games.h"
 #include "game/core/work_pixmaps.h"
+#include "game/herofile/hero_file.h"
+#include "game/herofile/heroes_folder.h"
+#include "game/screens/preferences.h"
 #include "game/view/day_night.h"
 #include "platform/result_codes.h"
 
@@ -24,15 +30,25 @@ namespace {
 constexpr OSType kLevelsFileType = FourCC("CUST");
 constexpr OSType kLevelsFileCreator = FourCC("RU3E");
 
-// The row of the hero list that is the current hero; -1 none.
-int16_t selectedHERO = 0;
+// The roster from the heroes folder, with the hero last played selected
+// (else the first listed); a folder without heroes gets a fresh "Hero".
+void ChooseHero() {
+    BuildHeroList(1);
+    if (heroROSTER.rows.empty()) {
+        HeroFile fresh;
+        fresh.New(1, 1);
+        NewHeroFile(&fresh, "Hero", nullptr);
+    }
+    const int16_t previous = heroROSTER.Find(prevHERO);
+    SelectHero(previous >= 0 ? previous : heroROSTER.rows.empty() ? int16_t(-1) : int16_t(0));
+}
 
 // The level editor's test run: with a hero chosen, the custom levels file of
 // the request is looked for among the custom levels and the game opened on
 // it (the game screen enters the requested level); the request is then done
 // with, whether it ran or not.
 void StartTestRun() {
-    if (selectedHERO < 0) {
+    if (heroROSTER.selected < 0) {
         Beep();
         AlertDialog("Please select a hero before doing a test run from the Level Editor.", "", "OK");
     } else {
@@ -69,6 +85,7 @@ void MainScreen::Initialize() {
 void MainScreen::Main() {
     if (!gamePlayed && !applQUIT) {
         gamePlayed = 1;
+        ChooseHero();
         // A replay named on the command line has been opened into the
         // recorder, and a test run asked for, by the time the first frame's
         // events are taken.
@@ -82,11 +99,24 @@ void MainScreen::Main() {
     CloseScreen();
 }
 
-void SelectHero(int16_t index) { selectedHERO = index < 0 ? -1 : index; }
+void SelectHero(int16_t index) {
+    heroROSTER.selected = -1;
+    if (index < 0 || size_t(index) >= heroROSTER.rows.size()) return;
+    ConstStringPtr row = heroROSTER.rows[size_t(index)].name;
+    const std::string name(reinterpret_cast<const char*>(row + 1), row[0]);
+    // A hero whose file went or cannot be read is not selected, and the
+    // roster is read again.
+    if (FindFile(&heroFILE.file, (name + ".ru3hero").c_str(), &heroFOLD) != noErr ||
+        heroFILE.Load(nullptr, -1, 0) != 0) {
+        BuildHeroList(1);
+        return;
+    }
+    heroROSTER.selected = index;
+    CopyString(heroROSTER.rows[size_t(index)].name, prevHERO);
+}
 
 void MainMenus() {}
 void ShowMainButtons(uint8_t) {}
 void InstallScrollWheelHandler() {}
 void HandleWindowButton(UserInput*) {}
-void ConvertOldHeroFiles() {}
 

@@ -15,7 +15,8 @@ public:
 
     // Loads the hero's sheet.
     void Initialize() override;
-    // The first pass plays the opened replay, starts the test run or opens
+    // The first pass builds the hero roster and selects the hero last
+    // played (a fresh "Hero" when the folder holds none), then plays the opened replay, starts the test run or opens
     // the game screen; when the game is over the main screen closes. A test
     // run needs a hero chosen ("Please select a hero before doing a test run
     // from the Level Editor." otherwise) and runs when the custom levels
@@ -31,9 +32,9 @@ private:
 // chose another.
 extern Str31 gotoLevelNAME;
 
-// Makes row `index` of the hero list the current hero; negative: no hero.
-// The hero list is not built yet: the game's one hero, row 0, is chosen
-// until a caller chooses otherwise.
+// Makes row `index` of the hero roster the current hero, loaded from his
+// file and remembered as the previous hero; negative: no hero. A row whose
+// file is gone or unreadable selects no hero and rebuilds the roster.
 void SelectHero(int16_t index);
 
 // The main screen's handler of a chosen menu item: nothing yet.
@@ -46,5 +47,3 @@ void InstallScrollWheelHandler();
 // The window-size button: not built yet.
 struct UserInput;
 void HandleWindowButton(UserInput* input);
-// The conversion of hero files of the old format: nothing yet.
-void ConvertOldHeroFiles();

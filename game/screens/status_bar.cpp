@@ -65,7 +65,7 @@ void StatusPower(int8_t power, uint8_t on) {
 
 void StatusWeapon(uint8_t store, int16_t kind) {
     if (!store) {
-        heroFILE.storedWeapon = 0;
+        heroFILE.weapon = 0;
         return;
     }
     const Weapon* held = HERO.HasWeapon(0);
@@ -73,7 +73,7 @@ void StatusWeapon(uint8_t store, int16_t kind) {
         ErrorDialog("No weapon to store.", "", 0, 1);
         return;
     }
-    heroFILE.storedWeapon = kind != 0 ? kind : held->base.action;
+    heroFILE.weapon = kind != 0 ? kind : held->base.action;
 }
 
 void DisplayTime() {}

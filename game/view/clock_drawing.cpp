@@ -132,7 +132,7 @@ void DrawLabel(int32_t cell, int8_t slot) {
 // The labels of the laboratory's slots; none in a replay, whose hero has
 // other sets or none.
 void DrawLaboratoryLabels() {
-    if (!levelEXTRA.laboratory || heroFILE.replay) return;
+    if (!levelEXTRA.laboratory || heroFILE.replayActive) return;
     for (int32_t cell = 0; cell < mainLEVEL.NumPieces(); cell++) {
         const int8_t slot = SlotOfPiece(mainLEVEL.GetPiece(kLabelLayer, cell));
         if (slot >= 0) DrawLabel(cell, slot);

@@ -32,7 +32,7 @@ protected:
         APPL.hooks.SaveReplay = nullptr;
         poisonTABLE = savedPoison;
         mainREPLAY.state = kReplayIdle;
-        heroFILE.replay = 0;
+        heroFILE.replayActive = 0;
         for (uint32_t n = 0; n < PEST.Size(); n++) PEST[n].base.on = 0;
         GameFlow::TearDown();
     }
@@ -56,7 +56,7 @@ TEST_F(GameOverTest, WhileRecordingTheReplayIsSavedWithoutAScene) {
 }
 
 TEST_F(GameOverTest, AReplayBeingPlayedEndsAtOnce) {
-    heroFILE.replay = 1;
+    heroFILE.replayActive = 1;
     EXPECT_FALSE(Plays(&gameoverSND, [] { GameOver(); }));
     EXPECT_EQ(savesAsked, 0);
     EXPECT_EQ(gameOVER, 0);

@@ -16,6 +16,18 @@ std::string Block(std::string text) {
     return std::string{char(n >> 24), char(n >> 16), char(n >> 8), char(n)} + text;
 }
 
+// Property-list text as the engine writes it: one element a line, ended by
+// a carriage return, indented by tabs.
+std::string Entry(int depth, const std::string& key, const std::string& value) {
+    const std::string tabs(size_t(depth), '\t');
+    return tabs + "<key>" + key + "</key>\r" + tabs + value + "\r";
+}
+std::string Dictionary(int depth, const std::string& key, const std::string& body) {
+    const std::string tabs(size_t(depth), '\t');
+    return tabs + "<key>" + key + "</key>\r" + tabs + "<dict>\r" + body + tabs + "</dict>\r";
+}
+std::string Integer(int n) { return "<integer>" + std::to_string(n) + "</integer>"; }
+
 std::string Text(ConstStringPtr s) { return std::string(reinterpret_cast<const char*>(s + 1), s[0]); }
 
 TEST_F(ReplayFilesTest, TheFolderIsBesideTheApplicationElseMadeInTheSupportFolder) {
@@ -59,14 +71,40 @@ TEST_F(ReplayFilesTest, GoldenBytes) {
         "\t\t<integer>1</integer>\r\t\t<key>Minor Rev</key>\r\t\t<integer>33</integer>\r"
         "\t\t<key>Stage</key>\r\t\t<integer>128</integer>\r\t\t<key>Non Release</key>\r"
         "\t\t<integer>0</integer>\r\t</dict>\r</dict>";
+    // The hero's two blocks: his settings, then the current skill's progress
+    // and the clock, as the record holds them (keys, colours and day as a
+    // record never given its defaults has them).
+    std::string keys, custom, powers, special;
+    const int keyChars[9] = {97, 100, 119, 115, 113, 101, 95, 95, 95}, keyNums[9] = {0, 2, 13, 1, 12, 14, 49, 36, 48};
+    for (int n = 0; n < 9; n++)
+        keys += Entry(2, "KeyChar " + std::to_string(n), Integer(keyChars[n])) +
+                Entry(2, "KeyNum " + std::to_string(n), Integer(keyNums[n]));
+    for (int slot = 0; slot < 4; slot++) {
+        custom += Entry(2, "Custom Levels " + std::to_string(slot), "<string></string>");
+        for (const char* skill : {"Novice", "Beginner", "Intermediate", "Advanced"})
+            custom += Entry(2, skill + std::string(" Trophy ") + std::to_string(slot), "<false/>");
+    }
+    for (int n = 0; n < 4; n++)
+        powers += Entry(2, "Power " + std::to_string(n), "<false/>") + Entry(2, "Armor " + std::to_string(n), "<false/>");
+    for (const char* flag : {"Got Sword", "Got Crossbow", "Witch Cave Open", "VT Shield Open", "Graveyard Open", "BK Defeated"})
+        special += Entry(3, flag, "<false/>");
     const std::string prefs =
-        "<dict>\r\t<key>Video Mode</key>\r\t<integer>2</integer>\r\t<key>Video FlipH</key>\r\t<true/>\r</dict>";
+        "<dict>\r" + Dictionary(1, "Custom Keys", keys) +
+        Dictionary(1, "Colors", Entry(2, "Shirt", Integer(0)) + Entry(2, "Pants", Integer(0)) +
+                                    Entry(2, "Boots", Integer(0)) + Entry(2, "Hair", Integer(0))) +
+        Entry(1, "Show Exit Marker", "<true/>") + Entry(1, "Show Clock", "<false/>") +
+        Entry(1, "Video Mode", Integer(2)) + Entry(1, "Video FlipH", "<true/>") +
+        Dictionary(1, "Custom Levels", custom) + "</dict>";
     const std::string data =
-        "<dict>\r\t<key>Version</key>\r\t<integer>1</integer>\r\t<key>Skill</key>\r\t<integer>2</integer>\r"
-        "\t<key>Intermediate</key>\r\t<dict>\r\t\t<key>Rocks</key>\r\t\t<integer>12</integer>\r"
-        "\t\t<key>Elixirs</key>\r\t\t<integer>3</integer>\r\t\t<key>Warps</key>\r\t\t<integer>1</integer>\r"
-        "\t\t<key>Keys</key>\r\t\t<integer>2</integer>\r\t\t<key>Bombs</key>\r\t\t<integer>4</integer>\r"
-        "\t\t<key>Gas</key>\r\t\t<integer>50</integer>\r\t</dict>\r</dict>";
+        "<dict>\r" + Entry(1, "Version", Integer(1)) + Entry(1, "Skill", Integer(2)) +
+        Dictionary(1, "Intermediate",
+                   Entry(2, "Lives", Integer(5)) + Entry(2, "Rocks", Integer(12)) + Entry(2, "Elixirs", Integer(3)) +
+                       Entry(2, "Warps", Integer(1)) + Entry(2, "Keys", Integer(2)) + Entry(2, "Bombs", Integer(4)) +
+                       Entry(2, "Gas", Integer(50)) + powers + Entry(2, "Weapon", "<string>none</string>") +
+                       Dictionary(2, "Special", special)) +
+        Dictionary(1, "Time", Entry(2, "hour", Integer(0)) + Entry(2, "minute", Integer(0)) +
+                                  Entry(2, "second", Integer(0)) + Entry(2, "day", Integer(0))) +
+        "</dict>";
     // The seed, then the bits 1, 0, 1 from the top of a byte padded with 0.
     const std::string stream = "\x12\x34\x56\x78\xA0";
     EXPECT_EQ(ReadFile(path), Block(info) + "\x01" + Block(prefs) + Block(data) + stream);
@@ -86,7 +124,7 @@ TEST_F(ReplayFilesTest, ARecordingPlaysBackItsHeadSeedAndBits) {
     EXPECT_EQ(Text(replaySTR), "Ada");
     EXPECT_EQ(replayINFO.version.stage, 0x80);
     ASSERT_TRUE(LoadReplayHero());
-    EXPECT_EQ(heroFILE.replay, 1);
+    EXPECT_EQ(heroFILE.replayActive, 1);
     EXPECT_EQ(heroFILE.skill, 2);
     EXPECT_EQ(heroFILE.videoMode, 2);
     EXPECT_EQ(heroFILE.videoFlipH, 1);

@@ -185,7 +185,7 @@ TEST_F(ReplayGamesTest, APlayedRecordingRepeatsTheHeroStepByStepFromExactlyTheBi
     }
     EXPECT_GE(played.back().bits, bitsWritten) << "playback reads every bit written";
     EXPECT_EQ(timeINFO.lastAdvance, timeINFO.stepCount) << "the clock advanced on the last step";
-    EXPECT_EQ(heroFILE.replay, 1);
+    EXPECT_EQ(heroFILE.replayActive, 1);
     EXPECT_EQ(mainREPLAY.GetState(), kReplayIdle);
     EXPECT_EQ(mainREPLAY.file, nullptr);
     EXPECT_EQ(gameTIME.hour, 7);
@@ -240,7 +240,7 @@ TEST_F(ReplayGamesTest, ADamagedReplayIsRefusedBeforeTheGameOpens) {
         WriteBytes(ReplayPath("Damaged.ru3replay"), c.file);
         heroFILE.skill = 3;
         heroFILE.heroInfo.rocks = 77;
-        heroFILE.replay = 0;
+        heroFILE.replayActive = 0;
         testing::internal::CaptureStderr();
         const std::vector<FrameStart> played = Play("Damaged.ru3replay");
         const std::string said = testing::internal::GetCapturedStderr();
@@ -249,7 +249,7 @@ TEST_F(ReplayGamesTest, ADamagedReplayIsRefusedBeforeTheGameOpens) {
         EXPECT_EQ(gamePLAY, 0) << c.what;
         EXPECT_EQ(heroFILE.skill, 3) << c.what << ": the player's hero stays";
         EXPECT_EQ(heroFILE.heroInfo.rocks, 77) << c.what;
-        EXPECT_EQ(heroFILE.replay, 0) << c.what;
+        EXPECT_EQ(heroFILE.replayActive, 0) << c.what;
         EXPECT_EQ(mainREPLAY.GetState(), kReplayIdle) << c.what;
         EXPECT_EQ(mainREPLAY.file, nullptr) << c.what;
     }

@@ -4,14 +4,19 @@
 // cleared whether it ran or not.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "engine/app/event_dispatch.h"
 #include "engine/app/screen.h"
 #include "engine/levels/level.h"
+#include "game/core/globals.h"
 #include "game/core/program_events.h"
+#include "game/herofile/heroes_folder.h"
 #include "game/screens/main_screen.h"
 #include "platform/app_events.h"
+#include "platform/file_forks.h"
 #include "support/game_screen_fixture.h"
 #include "support/pstring_text.h"
 
@@ -61,11 +66,19 @@ TEST_F(GameScreenTest, ATestRunOpensItsLevelFromTheCustomSetAndIsThenDone) {
     EXPECT_EQ(testRunMODE, 0);
 }
 
+// The main screen makes a fresh hero when the folder has none; only when
+// even that cannot be saved is there no hero to run the test with.
 TEST_F(GameScreenTest, ATestRunWithoutAHeroIsRefusedAndCleared) {
-    SelectHero(-1);
+    FindHeroesFolder();
+    const std::string heroes = heroFOLD.ref.path, aside = heroes + " aside";
+    ASSERT_EQ(std::rename(heroes.c_str(), aside.c_str()), 0);
+    PlatformFailNextReplace(PlatformReplaceFault::write);
     testing::internal::CaptureStderr();
     const TestRunSeen seen = RunMainScreenWithTestRun("Sample.ru3levels", "Test Room");
     const std::string shown = testing::internal::GetCapturedStderr();
+    std::filesystem::remove_all(heroes);
+    ASSERT_EQ(std::rename(aside.c_str(), heroes.c_str()), 0);
+    BuildHeroList(1);
     SelectHero(0);
     EXPECT_FALSE(seen.gameOpened);
     EXPECT_NE(shown.find("Please select a hero before doing a test run from the Level Editor."), std::string::npos)

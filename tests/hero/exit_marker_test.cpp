@@ -101,10 +101,10 @@ TEST_F(ExitMarker, NoMarkerWhenTheExitIsSecretOrInAReplayGameOrWithThePreference
     CheckSideExit();
     EXPECT_EQ(exitMARK.base.on, 0) << "secret";
     leftEXIT.secret = 0;
-    heroFILE.replay = 1;
+    heroFILE.replayActive = 1;
     CheckSideExit();
     EXPECT_EQ(exitMARK.base.on, 0) << "replay game";
-    heroFILE.replay = 0;
+    heroFILE.replayActive = 0;
     heroFILE.showExitMarker = 0;
     CheckSideExit();
     EXPECT_EQ(exitMARK.base.on, 0) << "preference off";

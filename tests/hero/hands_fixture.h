@@ -60,8 +60,8 @@ protected:
 
     static void ClearHeroFile() {
         heroFILE.heroInfo = HeroInfo{};
-        heroFILE.weaponInHand = heroFILE.weaponSwap = heroFILE.aimBack = heroFILE.replay = 0;
-        heroFILE.storedWeapon = 0;
+        heroFILE.weaponInHand = heroFILE.weaponSwap = heroFILE.aimBack = heroFILE.replayActive = 0;
+        heroFILE.weapon = 0;
         for (uint8_t& p : heroFILE.powers) p = 0;
         for (HeroFile::OrbLocation& orb : heroFILE.orbs) orb = HeroFile::OrbLocation{};
     }

@@ -142,7 +142,7 @@ TEST_F(OrbSteps, ATrophyLiftedInAReplayGameWinsTheTrophyAndQuits) {
     trophy.Reset();
     StartAction(trophy, action::trophy, 0);
     trophy.base.on = 1;
-    heroFILE.replay = 1;
+    heroFILE.replayActive = 1;
     heroFILE.customSlot = 2;
     heroFILE.skill = 1;
     gameQUIT = 0;

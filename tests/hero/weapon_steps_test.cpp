@@ -137,7 +137,7 @@ TEST_F(WeaponSteps, AStoredWeaponComesOutOnlyIntoAFreeWeaponSpriteAndIsNotLostWi
     for (int free : {0, 1}) {
         SCOPED_TRACE(testing::Message() << free << " free weapon sprites");
         FillWeapons(free);
-        heroFILE.storedWeapon = kMace;
+        heroFILE.weapon = kMace;
         heroFILE.weaponSwap = 1;
         Start(act::storeweap, 2, -1);
         AnimateHero();
@@ -145,12 +145,12 @@ TEST_F(WeaponSteps, AStoredWeaponComesOutOnlyIntoAFreeWeaponSpriteAndIsNotLostWi
         EXPECT_EQ(HERO.base.step, 0);
         if (free == 0) {
             EXPECT_EQ(HERO.HasWeapon(0), nullptr);
-            EXPECT_EQ(heroFILE.storedWeapon, kMace) << "still stored";
+            EXPECT_EQ(heroFILE.weapon, kMace) << "still stored";
             EXPECT_EQ(heroFILE.weaponSwap, 1);
             continue;
         }
         EXPECT_EQ(HERO.HasWeapon(kMace), &WEAP[0]);
-        EXPECT_EQ(heroFILE.storedWeapon, 0);
+        EXPECT_EQ(heroFILE.weapon, 0);
         EXPECT_EQ(heroFILE.weaponSwap, 0);
         EXPECT_EQ(heroFILE.weaponInHand, 1);
     }

@@ -36,7 +36,7 @@ protected:
         mainLEVEL.SetPiece(3, cell, oldPiece);
         levelEXTRA.laboratory = 0;
         heroFILE.customLevels[2][0] = 0;
-        heroFILE.replay = 0;
+        heroFILE.replayActive = 0;
         heroFILE.videoFlipH = 0;
     }
 
@@ -116,10 +116,10 @@ TEST_F(LaboratoryLabels, AMirroredViewGetsTheLabelMirroredInPlace) {
 
 TEST_F(LaboratoryLabels, NoLabelInAReplayOrOutsideTheLaboratory) {
     int changed = 0;
-    heroFILE.replay = 1;
+    heroFILE.replayActive = 1;
     DrawnLabel(&changed);
     EXPECT_EQ(changed, 0);
-    heroFILE.replay = 0;
+    heroFILE.replayActive = 0;
     levelEXTRA.laboratory = 0;
     DrawnLabel(&changed);
     EXPECT_EQ(changed, 0);

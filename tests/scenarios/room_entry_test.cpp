@@ -95,11 +95,11 @@ TEST_F(RoomEntry, TheKeyFollowsWhereTheLevelWasFoundAndAMissingLevelEndsTheGame)
 
 TEST_F(RoomEntry, ALevelMissingDuringAReplayStopsTheReplayWithItsAlertAndTheGameGoesOn) {
     game.OpenLevel("Workshop");
-    heroFILE.replay = 1;
+    heroFILE.replayActive = 1;
     testing::internal::CaptureStderr();
     EXPECT_EQ(GoToLevel("Nowhere", 0, ""), 0);
     const std::string said = testing::internal::GetCapturedStderr();
-    heroFILE.replay = 0;
+    heroFILE.replayActive = 0;
     EXPECT_NE(said.find("The replay can't be played because the level \"Nowhere\" is missing."), std::string::npos)
         << said;
     EXPECT_EQ(gameOVER, 0);

@@ -298,12 +298,13 @@ private:
         PREFS.showReplayInfo = 0;
         halloweenMODE = christmasMODE = 0;
         heroFILE.heroInfo = HeroInfo();
-        heroFILE.DefaultKeys();
+        // The hero's own settings as a fresh hero has them: his keys, no
+        // video effect, and his default colours, in which he is drawn and
+        // which a recording's hero block carries to its playback.
+        heroFILE.NewPrefs();
         pinnedLives = settings.lives;
         heroFILE.skill = settings.skill;
-        heroFILE.videoFlipH = 0;
-        heroFILE.videoMode = 0;
-        heroFILE.replay = 0;  // a played replay leaves its hero's flag set
+        heroFILE.replayActive = 0;  // a played replay leaves its hero's flag set
         // The sky's drift runs on from game to game; each scenario starts
         // it from the same place.
         mainLEVEL.skyMap.driftSumH = mainLEVEL.skyMap.driftSumV = 0;

@@ -27,6 +27,7 @@
 #include "generated_rooms.h"
 #include "hazard_room.h"
 #include "orb_rooms.h"
+#include "hero_fixtures.h"
 #include "switch_rooms.h"
 #include "hero_sheets.h"
 #include "interface_pictures.h"
@@ -73,6 +74,7 @@ constexpr SampleKind kSampleKinds[] = {
     {"sounds", WriteSounds, CheckSounds},
     {"films", WriteFilms, CheckFilms},
     {"title scene", WriteTitleScene, CheckTitleScene},
+    {"hero fixtures", WriteHeroFixtures, CheckHeroFixtures},
 };
 
 }  // namespace

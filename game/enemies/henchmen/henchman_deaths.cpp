@@ -37,7 +37,7 @@ void StartFall(Henchman& hench, int16_t fall, int16_t x) {
 // After the fight the hero puts the weapon he held away, unless it is the
 // crossbow, another weapon is kept already or he is in training.
 void StowHeroWeapon(const Weapon* heroWeapon) {
-    if (!heroWeapon || helpSYST.active || heroWeapon->base.action == action::crossbow || heroFILE.storedWeapon != 0)
+    if (!heroWeapon || helpSYST.active || heroWeapon->base.action == action::crossbow || heroFILE.weapon != 0)
         return;
     heroFILE.weaponSwap = 1;  // the stow request
     HERO.shortB = 1;

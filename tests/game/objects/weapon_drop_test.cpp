@@ -16,7 +16,7 @@ namespace {
 class WeaponDrops : public WeaponsInPlay {
 protected:
     void TearDown() override {
-        heroFILE.storedWeapon = 0;
+        heroFILE.weapon = 0;
         heroFILE.weaponInHand = heroFILE.weaponInUse = 0;
         WeaponsInPlay::TearDown();
     }
@@ -156,7 +156,7 @@ TEST_F(WeaponDrops, TheStoredWeaponComesOutAtTheHerosCentre) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         WEAP[9].base.on = WEAP[8].base.on = 1;
-        heroFILE.storedWeapon = c.kind;
+        heroFILE.weapon = c.kind;
         statPOW.base.on = 1;
         DropStoredWeapon();
         EXPECT_EQ(weapNum, 7) << "the free slot with the highest index";
@@ -167,7 +167,7 @@ TEST_F(WeaponDrops, TheStoredWeaponComesOutAtTheHerosCentre) {
         EXPECT_EQ(w.falling, c.expectFalling);
         EXPECT_EQ(w.base.rect, (Rect{c.expectTop, 304, int16_t(c.expectTop + 24), 320}));
         EXPECT_EQ(w.speedH + w.speedV, 0);
-        EXPECT_EQ(heroFILE.storedWeapon, 0);
+        EXPECT_EQ(heroFILE.weapon, 0);
         EXPECT_EQ(statPOW.base.on, 0);
         WEAP[7].Reset();
     }
@@ -175,12 +175,12 @@ TEST_F(WeaponDrops, TheStoredWeaponComesOutAtTheHerosCentre) {
 
 TEST_F(WeaponDrops, WithEveryWeaponSlotTakenTheStoredWeaponIsGone) {
     for (uint32_t i = 0; i < WEAP.Size(); i++) WEAP[i].base.on = 1, WEAP[i].base.action = action::whip;
-    heroFILE.storedWeapon = action::mace;
+    heroFILE.weapon = action::mace;
     DropStoredWeapon();
-    EXPECT_EQ(heroFILE.storedWeapon, 0);
+    EXPECT_EQ(heroFILE.weapon, 0);
     for (uint32_t i = 0; i < WEAP.Size(); i++) EXPECT_EQ(WEAP[i].base.action, action::whip) << i;
 
-    heroFILE.storedWeapon = 0;  // nothing stored: nothing comes out
+    heroFILE.weapon = 0;  // nothing stored: nothing comes out
     WEAP[3].Reset();
     DropStoredWeapon();
     EXPECT_EQ(WEAP[3].base.on, 0);

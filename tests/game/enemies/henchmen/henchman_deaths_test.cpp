@@ -51,7 +51,7 @@ TEST_F(Deaths, TheHeroPutsHisWeaponAwayUnlessItIsTheCrossbowOneIsKeptOrHeTrains)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         heroFILE.weaponSwap = 0;
-        heroFILE.storedWeapon = c.stored;
+        heroFILE.weapon = c.stored;
         helpSYST.active = c.training;
         HERO.UnlinkWeapon();
         if (c.heroWeapon) HERO.LinkWeapon(&PutWeapon(8, c.heroWeapon, 100, 370));
@@ -61,7 +61,7 @@ TEST_F(Deaths, TheHeroPutsHisWeaponAwayUnlessItIsTheCrossbowOneIsKeptOrHeTrains)
     }
     HERO.UnlinkWeapon();
     heroFILE.weaponSwap = 0;
-    heroFILE.storedWeapon = 0;
+    heroFILE.weapon = 0;
 }
 
 TEST_F(Deaths, AFighterDropsHisWeaponAndFallsOnHisColumn) {

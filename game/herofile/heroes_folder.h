@@ -1,0 +1,58 @@
+// The heroes folder "RU3 Heroes" and the roster of its heroes ("Heroes of
+// Merit"): one row per hero file, the highest percentage first. The roster
+// is rebuilt from the folder on the main screen's opening, after a new hero
+// and after a deletion. A file that cannot be read is reported once per run
+// and left as it is; the others are listed all the same. Skills a listed
+// hero completed to 100 percent unlock their video modes.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/files/file_class.h"
+#include "game/core/game_time.h"
+#include "game/core/globals.h"
+#include "game/herofile/hero_file.h"
+#include "platform/types.h"
+
+// One hero of the roster: his name (the file's name without ".ru3hero"),
+// what the row shows and his own copy of his colour table.
+struct HeroRosterRow {
+    Str31 name{};
+    int16_t score{};
+    int8_t orbs{};
+    int8_t skill{};
+    Time time{};
+    HeroColorTable colorTable;
+};
+
+struct HeroRoster {
+    std::vector<HeroRosterRow> rows;
+    int16_t selected = -1;  // the row of the current hero; -1 none
+    // The row of that name; -1 when none.
+    int16_t Find(ConstStringPtr name) const;
+};
+
+extern HeroRoster heroROSTER;
+
+// "RU3 Heroes" beside the program when there is one, else in the support
+// folder, made when missing; neither is fatal.
+void FindHeroesFolder();
+// The roster from the folder, unsorted, no row selected.
+void ScanHeroFiles();
+// FindHeroesFolder, ScanHeroFiles, then the rows sorted: highest percentage
+// first, equal percentages by name.
+void BuildHeroList(uint8_t render);
+// The row's percentage, orbs, skill and clock from the record.
+void UpdateHeroRow(int16_t row, HeroFile* hero);
+// Makes the file of a new hero named `name` (at most 23 characters) in the
+// heroes folder, numbered when the name is taken, saves the record to it
+// and rebuilds the roster; `fileName` (when given) receives the file's
+// name. 0, or the failure after an alert: a name that is empty or too long,
+// a name taken meanwhile, a file that cannot be made or written.
+OSErr NewHeroFile(HeroFile* hero, const char* name, StringPtr fileName);
+// Asks, then moves the selected hero's file to the Trash and rebuilds the
+// roster with no hero selected.
+void DeleteHero();
+// The Trash sound, in the view's lower right corner.
+void PlayTrashSound();

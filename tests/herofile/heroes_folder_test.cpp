@@ -1,0 +1,93 @@
+// The heroes folder and its roster: which folder, which files are heroes,
+// their order, damaged files skipped once with their files untouched, new
+// heroes numbered on a clash and the video-mode unlocks.
+#include "hero_file_fixture.h"
+
+#include "game/herofile/heroes_folder.h"
+
+namespace {
+std::string Text(ConstStringPtr s) { return std::string(reinterpret_cast<const char*>(s + 1), s[0]); }
+
+std::vector<std::string> RosterNames() {
+    std::vector<std::string> names;
+    for (const HeroRosterRow& row : heroROSTER.rows) names.push_back(Text(row.name));
+    return names;
+}
+
+size_t Count(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) n++;
+    return n;
+}
+}  // namespace
+
+TEST_F(HeroFileTest, TheRosterListsGoodHeroesSortedAndSkipsDamagedOnesOnce) {
+    SaveHero("Bea", 1, 60);
+    const std::string ada = SaveHero("Ada", 1, 60);
+    {
+        HeroFile hero;
+        PointAt(hero, HeroPath("Cy"));
+        hero.New(1, 1);
+        hero.SaveTreasure(PStr("Crypt"));
+        ASSERT_EQ(hero.Save(0), 0);
+    }
+    const std::string good = ReadFile(ada);
+    const std::pair<const char*, std::string> damaged[] = {
+        {"Cut", good.substr(0, good.size() / 3)}, {"Empty", ""}, {"Words", "not a hero"}};
+    for (const auto& [name, bytes] : damaged) WriteFile(HeroPath(name), bytes);
+    WriteFile(heroes + "/Dee.RU3HERO", good);  // the extension's letters differ
+    WriteFile(heroes + "/Notes.txt", "x");
+
+    BuildHeroList(1);
+    EXPECT_EQ(RosterNames(), (std::vector<std::string>{"Cy", "Ada", "Bea"})) << "1 percent first, then by name";
+    EXPECT_EQ(heroROSTER.selected, -1);
+    const std::string said = Said();
+    for (const auto& [name, bytes] : damaged) {
+        EXPECT_EQ(Count(said, "The hero file \"" + std::string(name) + ".ru3hero\" could not be read."), 1u) << name;
+        EXPECT_EQ(ReadFile(HeroPath(name)), bytes) << name;
+    }
+    BuildHeroList(1);
+    EXPECT_EQ(Said(), "") << "a damaged file is reported once a run";
+    EXPECT_EQ(RosterNames().size(), 3u);
+}
+
+TEST_F(HeroFileTest, AFolderBesideTheProgramWins) {
+    std::filesystem::create_directories(app + "/RU3 Heroes");
+    SaveHero("Ada", 1, 60);
+    FindHeroesFolder();
+    EXPECT_EQ(heroFOLD.ref.path, app + "/RU3 Heroes");
+    ScanHeroFiles();
+    EXPECT_TRUE(heroROSTER.rows.empty()) << "the support folder's heroes are not looked at";
+    std::filesystem::remove_all(app + "/RU3 Heroes");
+    std::filesystem::remove_all(heroes);
+    FindHeroesFolder();
+    EXPECT_TRUE(std::filesystem::is_directory(heroes)) << "made in the support folder";
+}
+
+TEST_F(HeroFileTest, ANewHeroNamedLikeAnotherIsNumberedAndBothAreListed) {
+    HeroFile first, second;
+    first.New(1, 1);
+    second.New(2, 1);
+    Str255 fileName;
+    ASSERT_EQ(NewHeroFile(&first, "Ada", fileName), 0);
+    EXPECT_EQ(Text(fileName), "Ada.ru3hero");
+    ASSERT_EQ(NewHeroFile(&second, "Ada", fileName), 0);
+    EXPECT_EQ(Text(fileName), "Ada 2.ru3hero");
+    EXPECT_EQ(RosterNames(), (std::vector<std::string>{"Ada", "Ada 2"}));
+    EXPECT_NE(NewHeroFile(&second, "A name far too long for a hero", nullptr), 0);
+    EXPECT_NE(Said().find("A hero's name has 1 to 23 characters."), std::string::npos);
+}
+
+TEST_F(HeroFileTest, CompletingAdvancedUnlocksBlackAndWhiteForGood) {
+    HeroFile hero;
+    hero.New(3, 1);
+    PointAt(hero, HeroPath("Ada"));
+    hero.GetSkillDict(3)->SetBoolean("100%", 1);
+    ASSERT_EQ(hero.Save(0), 0);
+    BuildHeroList(0);
+    EXPECT_EQ(PREFS.blackWhiteUnlock, 1);
+    EXPECT_EQ(PREFS.sepiaUnlock, 0);
+    std::filesystem::remove(HeroPath("Ada"));
+    BuildHeroList(0);
+    EXPECT_EQ(PREFS.blackWhiteUnlock, 1) << "removing the hero never takes it back";
+}
