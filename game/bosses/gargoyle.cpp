@@ -109,7 +109,7 @@ void Flap(Boss& g) {
 void Grab(Boss& g) {
     OffsetSprite_VT(g, 0, -4);
     PlayLevelSound_RU3(&gargoyleSND[0], NextChanRU3(), &g.base.rect, 255, 60);
-    DropWeapon(HERO, 1, 0, 0);
+    DropWeapon(&HERO, 1, 0, 0);
     StartAction(HERO, action::herohang);
     RefitCentred(HERO);
     HERO.animDir = 1;

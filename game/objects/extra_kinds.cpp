@@ -9,7 +9,6 @@
 #include "game/enemies/brooms.h"
 #include "game/hero/floor_tests.h"
 #include "game/levels/mask_pixels.h"
-#include "game/objects/extras_stand_ins.h"
 #include "game/objects/water_clipping.h"
 #include "game/objects/slot_machine.h"
 #include "game/objects/splash.h"

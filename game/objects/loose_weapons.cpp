@@ -19,7 +19,7 @@
 #include "game/hero/hero_weapons.h"
 #include "game/levels/mask_pixels.h"
 #include "game/objects/barrier.h"
-#include "game/objects/extras_stand_ins.h"
+#include "game/objects/belts.h"
 #include "game/objects/thrown_blades.h"
 #include "game/objects/weapon_drop.h"
 

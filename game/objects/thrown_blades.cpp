@@ -12,7 +12,7 @@
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
 #include "game/core/sprite_moves.h"
-#include "game/enemies/henchman.h"
+#include "game/enemies/henchmen/henchman.h"
 #include "game/objects/spark.h"
 #include "platform/toolkit/rects.h"
 

@@ -15,7 +15,7 @@
 #include "game/core/work_pixmaps.h"
 #include "game/screens/end_screen.h"
 #include "game/screens/preferences.h"
-#include "game/screens/screen_sprites.h"
+#include "game/screens/copy_scale_sprite.h"
 #include "game/view/cross_fade.h"
 #include "game/view/day_night.h"
 #include "game/view/scroll_layer.h"

@@ -95,7 +95,7 @@ void KillShovelHench(int8_t hitKind) {
     hench.byteP = 0;             // alive
     hench.base.actionCount = 1;  // stepTime
     hench.byte23 = hitKind;       // flagE
-    if (weapon) DropWeapon(hench, 1, 0, kWeaponHop);
+    if (weapon) DropWeapon(&hench, 1, 0, kWeaponHop);
     StowHeroWeapon(heroWeapon);
     CompleteShovelLesson();
 }
