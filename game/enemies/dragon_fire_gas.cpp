@@ -1,6 +1,7 @@
 #include "game/enemies/dragon_fire_gas.h"
 
 #include "engine/app/random.h"
+#include "engine/core/call_trace.h"
 #include "game/core/action_numbers.h"
 #include "game/core/effect_spawning.h"
 #include "game/core/pools.h"
@@ -49,6 +50,7 @@ void Finish(SpriteVT& p, int16_t x, int16_t y) {
 }  // namespace
 
 void DoDragonFire(int16_t x, int16_t y, int8_t direction, uint8_t mode) {
+    TraceCall("DoDragonFire");
     SpriteVT* flame = NewParticle(action::dragfire, x, y);
     if (!flame) return;
     if (mode == kHorizontal || mode == kVertical) Throw(*flame, direction, mode, kFastSpeed);

@@ -89,11 +89,11 @@ TEST_F(GameScreenTest, AStepRunsTheAnimationThenTheLogicCallsInOrder) {
     const std::vector<std::string> expected = {
         // animation step
         "DoSideExit", "SetSpriteOldRects", "AnimateEnemies", "AnimateHero", "AnimateHalvek", "AnimateDoor",
-        "AnimateSwitches", "AnimateRocks", "AnimateLifts",
+        "AnimateBlackKnight", "AnimateSwitches", "AnimateRocks", "AnimateLifts",
         // logic step
         "ProcessInputs", "ActivateViewSprites", "HealthCountdown", "RefillLives", "DayNightProcess", "HeroActions",
         "CheckGenerators", "MoveBricks", "MoveRopes", "MoveHero", "SetHeroReal", "MoveWeapons", "MoveRocks", "MoveEnemies",
-        "MoveTraps", "MoveLifts", "BounceLifts", "CheckSpriteWarpExits", "SetHeroReal", "HeroCheckHits",
+        "MoveBlackKnight", "MoveHalvek", "MoveBlackKnightArmor", "MoveTraps", "MoveLifts", "BounceLifts", "CheckSpriteWarpExits", "SetHeroReal", "HeroCheckHits",
         "AnimateLevelPieces", "AnimateStoryText",
         // the camera twice a step, then the picture
         "UpdateScrollView", "UpdateScrollView", "DrawSunMoon"};

@@ -52,7 +52,9 @@ protected:
         stream.base.rect = QuickRect2(int16_t(h + 300), int16_t(v + 150), 16, 64);
         stream.base.on = 1;
         stream.ResetClip();
-        stream.shortD = 4;  // channel: its segment count
+        // Channel: its segment count, which the poured water's linger counts
+        // down a tick at a time, so the first frame draws the four segments.
+        stream.shortD = 5;
     }
 
     static std::vector<DrawnState> Walk(Frames frames, int steps) {

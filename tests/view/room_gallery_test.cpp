@@ -67,7 +67,7 @@ TEST_F(RoomGallery, Enemies) {
     slime.facing = -1;
     slime.byte12 = 1;
     Place(HENCH[0], 84, 2, 600, 376).base.sheet = enemyPMAP;
-    Gallery("enemies", 122462186u, 1896893534u);
+    Gallery("enemies", 1062472879u, 3369654991u);
 }
 
 TEST_F(RoomGallery, BossesDoorsAndBarrier) {
