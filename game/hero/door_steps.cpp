@@ -125,7 +125,9 @@ void OpenDoorStep() {
             else
                 H.base.actionCount = GameSecs(1.0f);
             H.shortA = act::giveup;
-        } else if (mode != kCoinSlotMode) {
+        } else {
+            // A switch, or a paid coin slot: the slot machine's switch
+            // starts its reels.
             DoSwitchPiece(H.longA, 0);
         }
         return;

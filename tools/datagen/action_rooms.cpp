@@ -13,6 +13,12 @@ constexpr int16_t kRows = 14, kColumns = 52;
 // The fixtures by their global numbers.
 constexpr uint16_t kHookLeft = 1304, kHookRight = 1305, kWeightMark = 4303, kChain = 794, kWallSwitch = 1556,
                    kCord = 1816, kLock = 2954, kShieldRest = 8358, kHandbook = 8136, kSlotMachine = 1759;
+// Switch channel 0 ties the slot machine to its switch, which a paid pull
+// fires; channel 0 pays item kind 1.
+constexpr uint16_t kSlotMachineChannel = 1802;
+// The pieces a spinning machine shows above itself: plain, winning, and the
+// gold faces of the machines paying kinds 2, 5 and 9.
+constexpr uint16_t kSlotFaces = 2012;
 // The closed door's pieces, top left first, of "Doors & Windows".
 constexpr uint16_t kDoorFrame[6] = {3142, 3143, 3398, 3399, 3654, 3655};
 
@@ -38,6 +44,7 @@ constexpr Fixture kFixtures[] = {
     {'e', '\xAF', uint16_t(kShieldRest + 2), 4},  // a rest holding the shield
     {'m', '\xB0', kHandbook, 6},
     {'$', '\xB1', kSlotMachine, 4},
+    {'k', '\xB8', kSlotMachineChannel, 8},
     {'A', '\xB2', kDoorFrame[0], 3},
     {'B', '\xB3', kDoorFrame[1], 3},
     {'C', '\xB4', kDoorFrame[2], 3},
@@ -90,6 +97,12 @@ std::vector<SamplePieceSet> ActionPieceSets() {
         // Drawn in layer 6 by the plan, kept opaque in its set.
         OnePiece("Handbook Machine", kHandbook, 4, 0xA06030),
         OnePiece("Slot Machine", kSlotMachine, 4, 0xC03060),
+        {.name = "Slot Machine Faces", .basePiece = kSlotFaces, .piecesH = 4, .piecesV = 2, .hidden = 0,
+         .isPrivate = 0,
+         .pieces = {Marked("plain face, left", 0, 0, 6, 0xC03060, 1), Marked("plain face, right", 1, 0, 6, 0xC03060, 2),
+                    Marked("winning face, left", 2, 0, 6, 0xF0D040, 3),
+                    Marked("winning face, right", 3, 0, 6, 0xF0D040, 4),
+                    Marked("gold face, left", 0, 1, 6, 0xE0B020, 5), Marked("gold face, right", 1, 1, 6, 0xE0B020, 6)}},
         {.name = "Shield Rests", .basePiece = kShieldRest, .piecesH = 4, .piecesV = 1, .hidden = 0, .isPrivate = 0,
          .pieces = {Marked("empty rest, left", 0, 0, 4, 0x808080, 1), Marked("empty rest, right", 1, 0, 4, 0x808080, 2),
                     Marked("rest with the shield, left", 2, 0, 4, 0xC0C0C0, 3),
@@ -155,7 +168,7 @@ const RoomPlan& ActionRoom() {
         .doorExits = 0,
         .skyMap = "Castle Sky",
         .pieceSets = {"Basic Stuff", "Doors & Windows", "Locks", "Weight Marks", "Handbook Machine", "Slot Machine",
-                      "Shield Rests"},
+                      "Slot Machine Faces", "Shield Rests"},
         .stamps = Grid(&stamps, {"....................................................",
                                  "....................................................",
                                  "....................................................",
@@ -168,7 +181,7 @@ const RoomPlan& ActionRoom() {
                                  "....................................................",
                                  "....................................................",
                                  "...............l....................................",
-                                 "..@.................................................",
+                                 "..@........................k........................",
                                  "...................................................."})};
     return plan;
 }
