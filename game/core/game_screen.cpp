@@ -32,6 +32,7 @@
 #include "game/enemies/enemy_steps.h"
 #include "game/enemies/hero_hits.h"
 #include "game/hero/hero_animation.h"
+#include "game/hero/projectiles.h"
 #include "game/hero/hero_harm.h"
 #include "game/hero/hero_input.h"
 #include "game/hero/hero_motion.h"

@@ -2,7 +2,7 @@
 
 void Hero::Reset() {
     SpriteVT::Reset();
-    aimDelay = aimV = driftH = aim = 0;
+    aimDelay = aimV = driftH = 0;
     aimPower = bombSlot = aimFacing = turnFacing = turnDir = 0;
     moveRect = base.rect;
     heroByte1 = heroByte2 = heroByte3 = deathDelay = 0;

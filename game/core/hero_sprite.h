@@ -47,7 +47,6 @@ public:
     int16_t aimPrevV{};  // the aim position last acted on
     int16_t driftH{};    // sum of the sideways pushes applied
     int8_t aimPower{};   // throwing power 0 to 15
-    int16_t aim{};       // the throw's aim: a rock leaves his hand at aim / 3 - 90 degrees
     int8_t bombSlot{};   // the bomb pool's slot of the bomb being placed
     int8_t aimFacing{};
     int8_t turnFacing{};  // facing kept for a turn

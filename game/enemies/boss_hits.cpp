@@ -17,6 +17,7 @@
 #include "game/enemies/hit_rules.h"
 #include "game/enemies/stoning.h"
 #include "game/hero/hero_weapons.h"
+#include "game/hero/projectiles.h"
 #include "game/herofile/hero_file.h"
 #include "game/objects/fire_smoke.h"
 #include "game/objects/shatter.h"

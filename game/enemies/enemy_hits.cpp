@@ -10,6 +10,7 @@
 #include "game/core/pools.h"
 #include "game/enemies/hit_call.h"
 #include "game/enemies/hit_partners.h"
+#include "game/hero/projectiles.h"
 #include "game/objects/boulders.h"
 #include "game/enemies/hit_reactions.h"
 #include "game/enemies/hit_rules.h"

@@ -13,6 +13,7 @@
 #include "game/enemies/hit_partners.h"
 #include "game/enemies/hit_rules.h"
 #include "game/enemies/stoning.h"
+#include "game/hero/projectiles.h"
 #include "game/herofile/hero_file.h"
 #include "game/objects/shatter.h"
 #include "game/objects/splash.h"

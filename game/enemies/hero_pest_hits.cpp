@@ -19,6 +19,7 @@
 #include "game/enemies/pest_kinds.h"
 #include "game/hero/hero_harm.h"
 #include "game/hero/hero_standing.h"
+#include "game/hero/projectiles.h"
 #include "game/herofile/hero_file.h"
 #include "game/herofile/hero_stats.h"
 #include "game/screens/status_bar.h"

@@ -4,7 +4,6 @@
 
 #include "game/core/globals.h"
 #include "game/core/pools.h"
-#include "game/enemies/enemy_off.h"
 
 namespace {
 template <class Sprite, class Cursor>
@@ -22,6 +21,7 @@ void TurnBack(SpriteClass& s) {
 void BK_Health(int8_t delta, int8_t) { BKNIGHT.health = int8_t(std::clamp(BKNIGHT.health + delta, 0, 100)); }
 bool BK_CheckRangeV() { return false; }
 void BK_FaceHero() {}
+void BK_Defend() {}
 
 void BounceMug(uint8_t) {
     if (SpriteVT* mug = UnderCursor(MUG, mugNum)) {
@@ -34,13 +34,4 @@ void BounceMug(uint8_t) {
 void SetGuardArmPosition() {}
 
 
-void BounceRock(Rect*) {
-    if (SpriteVT* rock = UnderCursor(ROCK, rockNum)) TurnBack(*rock);
-}
-
-void SplatFireball(SpriteVT* fireball) {
-    if (fireball) EnemyOff(fireball);
-}
-
-void DoSplat(SpriteVT*) {}
 void CheckTraining_Rocks() {}

@@ -1,10 +1,9 @@
 // What the hits call in the areas that are built later, each under its own
 // name and doing the least the hits need of it, until its area replaces it:
 // the black knight's fight and his mugs (bosses), the guards' arms (guards),
-// the boulders (traps), the hero's
-// projectiles, the generators' kill and the parachutists' generator
-// (enemy framework) and the rock training (they draw and count nothing
-// yet).
+// the boulders (traps), the generators' kill and the parachutists'
+// generator (enemy framework) and the rock training (they draw and count
+// nothing yet).
 #pragma once
 
 #include <cstdint>
@@ -20,14 +19,10 @@ void BK_Health(int8_t delta, int8_t mode);
 // The hero is within the knight's vertical reach; he turns to face him.
 bool BK_CheckRangeV();
 void BK_FaceHero();
+// The walking knight raises his guard against a throw.
+void BK_Defend();
 // The mug under mugNum: knocked back the way it came, marked bounced.
 void BounceMug(uint8_t byWeapon);
 // The crossbow arms of the guard under guardNum follow its body.
 void SetGuardArmPosition();
-// The projectile under rockNum glances off the rectangle: it turns back.
-void BounceRock(Rect* off);
-// The fireball under rockNum bursts and is gone.
-void SplatFireball(SpriteVT* fireball);
-// A splat over a squashed creature. Pictures only.
-void DoSplat(SpriteVT* sprite);
 void CheckTraining_Rocks();

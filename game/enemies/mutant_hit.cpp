@@ -12,6 +12,7 @@
 #include "game/enemies/hit_reactions.h"
 #include "game/enemies/hit_rules.h"
 #include "game/enemies/stoning.h"
+#include "game/hero/projectiles.h"
 #include "game/levels/mask_pixels.h"
 #include "game/objects/bomb_blast.h"
 #include "game/objects/floor_fitting.h"

@@ -29,6 +29,7 @@
 #include "game/hero/hero_reset.h"
 #include "game/hero/hero_sound.h"
 #include "game/hero/hero_standing.h"
+#include "game/hero/hero_parts.h"
 #include "game/hero/hero_steps.h"
 #include "game/hero/item_steps.h"
 #include "game/hero/shield_steps.h"
@@ -40,7 +41,6 @@
 #include "game/herofile/hero_file.h"
 #include "game/levels/lifts.h"
 #include "game/levels/mask_pixels.h"
-#include "game/hero/explosion_mover.h"
 #include "game/objects/extras.h"
 #include "game/objects/weapon_drop.h"
 #include "game/screens/help_system.h"
@@ -522,10 +522,4 @@ void AnimateHero() {
 }
 
 void AnimateHalvek() { TraceCall("AnimateHalvek"); }
-void AnimateRocks() { TraceCall("AnimateRocks"); }
-// Of the projectiles' pass only its last call, the explosions' step, is built.
-void MoveRocks() {
-    TraceCall("MoveRocks");
-    MoveExplosions();
-}
 void DrawHalvek() { TraceCall("DrawHalvek"); }

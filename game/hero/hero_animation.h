@@ -15,6 +15,4 @@ void AnimateHero();
 
 // Not built yet: each does nothing.
 void AnimateHalvek();
-void AnimateRocks();
-void MoveRocks();
 void DrawHalvek();

@@ -2,6 +2,5 @@
 
 
 void HeroSteps_Chopper() {}
-void AnimateHeroParts() {}
 
 void HalvekTurnForward() {}

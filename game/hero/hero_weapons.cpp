@@ -37,7 +37,7 @@ Weapon& TakeIntoHand(int16_t action, int8_t step) {
 
 void LinkIntoHand(Weapon& w) {
     heroFILE.weaponInHand = 1;
-    heroFILE.weaponSwap = 0;
+    heroFILE.takeOut = 0;
     H.LinkWeapon(&w);
     AlignSprite(&w.base, 0, &H.base, 4);
 }

@@ -167,7 +167,7 @@ void TakeOutStoredWeapon() {
     w.weapByte3 = 1;  // drawFront
     H.LinkWeapon(&w);
     heroFILE.weaponInHand = 1;
-    heroFILE.weaponSwap = 0;
+    heroFILE.takeOut = 0;
     StatusWeapon(0, 0);
 }
 
@@ -187,9 +187,9 @@ void StepStoreWeapon() {
     }
     if (H.animDir != -1) return;
     if (H.base.step > 0) {
-        if (H.base.step == 2 && heroFILE.weaponSwap) PlayStoreSound(heroFILE.weapon, &weaponSND[0]);
+        if (H.base.step == 2 && heroFILE.takeOut) PlayStoreSound(heroFILE.weapon, &weaponSND[0]);
         StepKeeping(kFeet);
-        if (H.base.step == 0 && heroFILE.weaponSwap) TakeOutStoredWeapon();
+        if (H.base.step == 0 && heroFILE.takeOut) TakeOutStoredWeapon();
         return;
     }
     if (H.HasWeapon(act::crossbow)) HeroSound(&woodClunkSND[0]);
@@ -302,7 +302,7 @@ bool ReachedPocket() {
         if (!PocketObject(*object)) return false;
     } else if (Weapon* w = H.HasWeapon(0)) {
         HeroSound(&weaponSND[0]);
-        if (!heroFILE.weaponSwap) {
+        if (!heroFILE.takeOut) {
             w->base.on = 0;
             H.UnlinkWeapon();
         }
@@ -349,7 +349,7 @@ void StepPocket() {
                 Move(-2);
                 if (H.base.prevAction == act::orbget)
                     OrbOutOfPocket();
-                else if (heroFILE.weaponSwap)
+                else if (heroFILE.takeOut)
                     StarOutOfPocket();
             }
         } else {

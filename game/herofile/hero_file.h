@@ -216,7 +216,8 @@ public:
     // shield raised and its loop sound, the hand, and the tube taken.
     int8_t aimSteps{};
     uint8_t throwing{};
-    uint8_t weaponSwap{};
+    uint8_t weaponSwap{};  // a weapon switch is asked for
+    uint8_t takeOut{};     // the stored weapon is being taken out
     uint8_t aiming{};
     uint8_t aimBack{};
     uint8_t weaponInUse{};

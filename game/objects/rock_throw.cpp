@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int32_t kRadius = 8;
+constexpr int8_t kThrowSpeed = 8;  // pixels a sub-step along the angle
 constexpr int8_t kStoneballCost = 30;
 
 // Whole degrees in 0 to 359: aim / 3 - 90, mirrored for a hero facing left.
@@ -45,8 +45,8 @@ void ThrowRock() {
     SpriteVT* rock = HERO.attached;  // master
     if (!rock) return;
     AlignSpriteToPart(&rock->base, 0, &HERO, 0, 0);
-    rock->longK = ThrowAngle(HERO.aim, HERO.base.flipH != 0);
-    rock->longL = kRadius;
+    rock->longK = ThrowAngle(HERO.aimV, HERO.base.flipH != 0);  // longK: angle
+    rock->byteV = kThrowSpeed;  // speed
     const Point centre = CentreOf(rock->base.rect);
     rock->posH = centre.h * 256;
     rock->posV = centre.v * 256;

@@ -60,7 +60,7 @@ protected:
 
     static void ClearHeroFile() {
         heroFILE.heroInfo = HeroInfo{};
-        heroFILE.weaponInHand = heroFILE.weaponSwap = heroFILE.aimBack = heroFILE.replayActive = 0;
+        heroFILE.weaponInHand = heroFILE.weaponSwap = heroFILE.takeOut = heroFILE.aimBack = heroFILE.replayActive = 0;
         heroFILE.weapon = 0;
         for (uint8_t& p : heroFILE.powers) p = 0;
         for (HeroFile::OrbLocation& orb : heroFILE.orbs) orb = HeroFile::OrbLocation{};

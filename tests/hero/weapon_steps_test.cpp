@@ -138,7 +138,7 @@ TEST_F(WeaponSteps, AStoredWeaponComesOutOnlyIntoAFreeWeaponSpriteAndIsNotLostWi
         SCOPED_TRACE(testing::Message() << free << " free weapon sprites");
         FillWeapons(free);
         heroFILE.weapon = kMace;
-        heroFILE.weaponSwap = 1;
+        heroFILE.takeOut = 1;
         Start(act::storeweap, 2, -1);
         AnimateHero();
         AnimateHero();
@@ -146,12 +146,12 @@ TEST_F(WeaponSteps, AStoredWeaponComesOutOnlyIntoAFreeWeaponSpriteAndIsNotLostWi
         if (free == 0) {
             EXPECT_EQ(HERO.HasWeapon(0), nullptr);
             EXPECT_EQ(heroFILE.weapon, kMace) << "still stored";
-            EXPECT_EQ(heroFILE.weaponSwap, 1);
+            EXPECT_EQ(heroFILE.takeOut, 1);
             continue;
         }
         EXPECT_EQ(HERO.HasWeapon(kMace), &WEAP[0]);
         EXPECT_EQ(heroFILE.weapon, 0);
-        EXPECT_EQ(heroFILE.weaponSwap, 0);
+        EXPECT_EQ(heroFILE.takeOut, 0);
         EXPECT_EQ(heroFILE.weaponInHand, 1);
     }
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/sound/music.h"
+#include "game/core/lookup_tables.h"
 #include "game/core/sound_objects.h"
 #include "game/enemies/enemy_hits.h"
 #include "game/enemies/pest_kinds.h"
@@ -120,7 +121,8 @@ TEST_F(EnemyHits, AFireballInTheBlackKnightsFaceBurnsItAndArmourTurnsTheRest) {
     EXPECT_EQ(knight.shortG, 1) << "fireballs taken";
     ASSERT_EQ(knight.attached, &SPEC[31]);
     EXPECT_EQ(SPEC[31].base.action, action::fireface);
-    EXPECT_EQ(fireball.base.on, 0) << "burst";
+    EXPECT_EQ(fireball.base.action, action::splat) << "it bursts on his face";
+    EXPECT_EQ(fireball.lookup, fireTABLE);
     // Lower down a fireball bounces off his armour; a stoneball in the face
     // turns him to stone for 90 steps.
     Rect body{240, 208, 248, 216};

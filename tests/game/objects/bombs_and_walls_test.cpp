@@ -177,7 +177,7 @@ TEST_F(BombsAndWalls, ARockLeavesAtTheAimAndAStoneballCostsAnElixirOrHealth) {
         rock.Reset();
         rock.byteU = 1;
         HERO.attached = &rock;
-        HERO.aim = c.aim;
+        HERO.aimV = c.aim;
         HERO.base.flipH = c.flipH;
         ThrowRock();
         EXPECT_EQ(rock.longK, c.angle) << c.aim << " " << c.flipH;
