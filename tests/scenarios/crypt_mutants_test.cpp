@@ -9,7 +9,6 @@
 // plays back.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -52,6 +51,12 @@ void CalmTheRoom(bool keepMutants) {
     if (!keepMutants)
         for (uint32_t i = 0; i < MUTANT.Size(); i++) MUTANT[i].base.on = 0;
     PlaceHeroStanding(16, 8);
+}
+
+// Steps until the camera has come to the hero, so that the gallery is in
+// range of the view.
+void SettleTheView(GameHarness& game) {
+    for (int step = 0; step < 60; step++) game.Step(0);
 }
 
 // A walker standing at h on the floor whose top is at v, facing as asked.
@@ -115,6 +120,7 @@ TEST_F(CryptMutants, WalkersTurnAtTheWallAndTheLedgesAndNeverClimbTheMarkedRope)
 
 TEST_F(CryptMutants, AGuidedWalkerPassesTheFirstRopeAndClimbsDownTheChosenOneThroughTheTree) {
     CalmTheRoom(false);
+    SettleTheView(game);
     SpriteVT& m = PlaceWalker(int16_t(kGalleryLedge * kCell + 16), kGalleryTop, 1);
     Guide(m, 1);
     ASSERT_TRUE(StepUntil(0, [&] { return m.base.action == action::mutclimb; }, 120));
@@ -132,6 +138,7 @@ TEST_F(CryptMutants, AGuidedWalkerPassesTheFirstRopeAndClimbsDownTheChosenOneThr
 
 TEST_F(CryptMutants, AWalkerGuidedPastTheMarkedRopeWalksOffTheLedgeIntoThePool) {
     CalmTheRoom(false);
+    SettleTheView(game);
     SpriteVT& m = PlaceWalker(int16_t(24 * kCell + 16), kGalleryTop, -1);
     Guide(m, 0);  // the guide names the marked rope: it is passed, and no other is taken
     const uint32_t slot = uint32_t(mutantNum);
@@ -153,6 +160,7 @@ TEST_F(CryptMutants, AWalkerGuidedPastTheMarkedRopeWalksOffTheLedgeIntoThePool) 
 
 TEST_F(CryptMutants, AMutantStonedInMidFallLandsAndBreaksIntoEightPieces) {
     CalmTheRoom(false);
+    SettleTheView(game);
     SpriteVT& m = PlaceWalker(int16_t(24 * kCell + 16), kGalleryTop, 1);
     // Pushed off the gallery: it falls between the ropes.
     mutant::Start(m, action::mutfall, 0);
@@ -186,17 +194,20 @@ TEST_F(CryptMutants, ABombCarrierOnTheFloorThrowsARockInAnArcAtTheHeroOnTheLedge
         return static_cast<SpriteVT*>(nullptr);
     };
     ASSERT_TRUE(StepUntil(0, [&] { return rock() != nullptr; }, 10));
+    PlaceHeroStanding(5, 4);  // out of its way, so that the whole flight is seen
     std::vector<int> heights{CentreV(rock()->base.rect)};
     StepUntil(0, [&] { return !rock(); }, 40, [&] {
         if (rock()) heights.push_back(CentreV(rock()->base.rect));
     });
-    const auto top = std::min_element(heights.begin(), heights.end());
-    EXPECT_LT(*top, heights.front()) << "it rises";
-    EXPECT_GT(heights.back(), *top) << "and comes down";
+    ASSERT_GE(heights.size(), 4u);
+    EXPECT_LT(heights[1], heights[0]) << "it rises";
+    EXPECT_GT(heights[heights.size() - 1] - heights[heights.size() - 2], heights[1] - heights[0])
+        << "ever slower: its lift wears down in an arc";
 }
 
 TEST_F(CryptMutants, ARockKillsAWalkerOnTheFloorWhereItStandsAndOneOnTheStoneLedgeFalls) {
     CalmTheRoom(false);
+    SettleTheView(game);
     SpriteVT& onFloor = PlaceWalker(300, kFloorTop, 1);
     SpriteVT& onLedge = PlaceWalker(int16_t(kStoneLedgeLeft + 12), kLedgeTop, -1);
     for (SpriteVT* m : {&onFloor, &onLedge}) {

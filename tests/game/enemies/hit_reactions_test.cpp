@@ -191,7 +191,7 @@ TEST_F(HitReactions, ACarriersBlastSetsOffTheCarriersAroundItEachOnce) {
         uint32_t slot;
         int16_t left;
     };
-    const Carrier kCarriers[] = {{2, 200}, {6, 212}, {4, 224}, {0, 400}};
+    const Carrier kCarriers[] = {{2, 200}, {6, 208}, {4, 216}, {0, 400}};  // struck 4 pixels in from each side
     for (const Carrier c : kCarriers) {
         SpriteVT& m = Put(MUTANT[c.slot], Rect{200, c.left, 216, int16_t(c.left + 16)}, action::mutwalk);
         m.lookup = bombMutantTABLE;
