@@ -19,6 +19,7 @@
 #include "game/enemies/mutant_steps.h"
 #include "game/enemies/mutants.h"
 #include "game/enemies/stoning.h"
+#include "game/objects/bombs.h"
 #include "game/objects/fire_smoke.h"
 #include "game/objects/splash.h"
 
@@ -194,6 +195,7 @@ void AnimateMutant(SpriteVT& m) {
             RefitStanding(m);
             break;
         case action::splash: AnimateSprite_Splash(&m); break;
+        case action::bombexpl: AnimateBombExploding(&m); break;
         default: break;
     }
 }

@@ -2,11 +2,19 @@
 
 #include "engine/core/application.h"
 #include "engine/core/errors.h"
+#include "engine/math/geometry.h"
 #include "engine/pixels/main_window.h"
 #include "engine/pixels/pixmap_registry.h"
+#include "engine/sprites/sprite_alignment.h"
+#include "game/core/action_numbers.h"
+#include "game/core/frame_registry.h"
 #include "game/core/game_images.h"
 #include "game/core/globals.h"
+#include "game/core/sound_channels.h"
+#include "game/core/sound_layer.h"
+#include "game/core/sound_objects.h"
 #include "game/herofile/hero_file.h"
+#include "game/herofile/hero_stats.h"
 #include "platform/toolkit/rects.h"
 
 StatusBar statusBAR;
@@ -57,7 +65,35 @@ void DisplayBombs() {}
 
 void DisplayGas() {}
 
-void StatusArmor(int8_t, uint8_t, uint8_t) {}
+void StatusArmor(int8_t piece, uint8_t owned, uint8_t withSound) {
+    if (piece < 0 || piece > 3) return;
+    if (!owned && !heroFILE.armor[piece]) return;
+    SpriteVT& icon = statARMOR[piece];
+    // A piece flashing again keeps its brightness, so a hit taken while the
+    // flash runs does not restart it from white.
+    const bool wasShowing = icon.base.on != 0;
+    const int8_t brightness = wasShowing && withSound && icon.level > 40 ? icon.level : int8_t(48);
+    icon.Reset();
+    icon.base.SetFrame(frameLIST[action::armor]);
+    icon.base.action = action::armor;
+    icon.base.step = piece;
+    icon.DisableParts();
+    const Rect& slot = statusBAR.armorRect[piece];
+    CenterRectToFrame(&icon.base.rect, CentreH(slot), CentreV(slot), icon.base.CurrentFrame());
+    icon.SpriteBaseVT::Activate();
+    icon.color.alpha = 32;
+    if (owned) {
+        heroFILE.armor[piece] = 1;
+        if (withSound && !wasShowing)
+            PlaySound_Stereo_RU3(&armorSND[1], NextChanRU3(), &icon.base.rect, 255, 60, 0);
+        icon.level = brightness;
+        icon.animDir = 1;
+    } else {
+        icon.animDir = -1;
+        heroFILE.armor[piece] = 0;
+    }
+    CheckScore(0);
+}
 
 void StatusPower(int8_t power, uint8_t on) {
     if (power >= 0 && power < 4) heroFILE.powers[power] = on;

@@ -62,9 +62,11 @@ void DisplayGas();
 // the counts, not built yet: nothing is drawn.
 void DisplayTime();
 
-// Shows an armour piece (0 the Magic Helmet) in use on the status bar. Not
-// built yet: nothing is shown.
-void StatusArmor(int8_t piece, uint8_t inUse, uint8_t redraw);
+// Armour piece 0 to 3 (0 the Magic Helmet) gained or at work (owned 1: it
+// flashes in its slot, with "Armor Use" when it was not flashing already) or
+// lost (owned 0: it fades out); the hero file's flag follows at once. While
+// the flash runs, statARMOR[piece] is on.
+void StatusArmor(int8_t piece, uint8_t owned, uint8_t withSound);
 // Power 0 to 3 (0 the shield, 3 an orb in the pocket) shown as gained (on 1)
 // or gone (on 0) in the hero file; the icon's flight is not built yet.
 void StatusPower(int8_t power, uint8_t on);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <tuple>
 #include <utility>
 
 #include "engine/app/audio_prefs.h"
@@ -34,6 +35,11 @@ protected:
         PlatformResetEvents();
         FlushKeyState(kAllKeys);
         InitPixMaps();
+        // A program started earlier in the process keeps its own pixel maps
+        // and audio for the suites after this one.
+        kept = {otherPMAP, savePMAP, buildPMAP};
+        otherPMAP = savePMAP = buildPMAP = nullptr;
+        audioWasOpen = AudioIsOpen();
         const Rect picture{0, 0, 480, 640};
         CreatePixMap_Graphics(16, &buildPMAP, &picture, 1, 0, 1);
         CreatePixMap_Graphics(16, &savePMAP, &picture, 1, 0, 1);
@@ -62,9 +68,10 @@ protected:
     void TearDown() override {
         for (const auto& entry : kHeardSounds) entry.first->Dispose(-1);
         for (Music* music : {&mainMUSIC, &altMUSIC}) DisposeMusic(music);
-        CloseAudio();
+        if (!audioWasOpen) CloseAudio();
         JXEL.FlushToScreen = nullptr;
         for (PixMapHandle* map : {&otherPMAP, &savePMAP, &buildPMAP}) DestroyPixMap(map);
+        std::tie(otherPMAP, savePMAP, buildPMAP) = kept;
         PlatformResetEvents();
         FlushKeyState(kAllKeys);
         PlatformUseVirtualClock(false);
@@ -92,4 +99,7 @@ private:
         {&pauseSND, "Interface/Pause"}, {&healthSND, "Hero Extras/Low Health"},
         {&toneSND, "Interface/Xylophone"}, {&gameoverSND, "Game Over"}};
     static void CountPresentation(WindowRef) { presentations++; }
+
+    std::tuple<PixMapHandle, PixMapHandle, PixMapHandle> kept;
+    bool audioWasOpen = false;
 };

@@ -8,6 +8,7 @@
 #include "engine/pixels/main_window.h"
 #include "engine/pixels/pixmap_registry.h"
 #include "game/core/globals.h"
+#include "game/herofile/hero_file.h"
 #include "platform/toolkit/pixel_access.h"
 
 namespace {
@@ -37,6 +38,39 @@ TEST(StatusBarPicture, IsPaintedAlongTheBottomOfThePicture) {
     DestroyPixMap(&statusPMAP);
     DestroyPixMap(&buildPMAP);
     APPL.buildDepth = savedDepth;
+}
+
+TEST(StatusArmour, AGainedPieceFlashesInItsSlotAndALostOneFadesOut) {
+    const HeroFile savedHero = heroFILE;
+    for (SpriteVT& icon : statARMOR) icon.Reset();
+    heroFILE.armor[1] = 0;
+    StatusArmor(1, 0, 1);
+    EXPECT_FALSE(statARMOR[1].base.on) << "a piece not held is not lost";
+    StatusArmor(4, 1, 1);
+    StatusArmor(-1, 1, 1);
+    for (const SpriteVT& icon : statARMOR) EXPECT_FALSE(icon.base.on) << "no such piece";
+
+    StatusArmor(1, 1, 1);
+    SpriteVT& icon = statARMOR[1];
+    EXPECT_TRUE(icon.base.on);
+    EXPECT_EQ(heroFILE.armor[1], 1);
+    EXPECT_EQ(icon.base.step, 1);
+    EXPECT_EQ(icon.animDir, 1);
+    EXPECT_EQ(icon.level, 48);
+    icon.level = 44;  // the flash has faded a little
+    StatusArmor(1, 1, 1);
+    EXPECT_EQ(icon.level, 44) << "a flash still bright goes on from where it is";
+    icon.level = 40;
+    StatusArmor(1, 1, 1);
+    EXPECT_EQ(icon.level, 48);
+
+    StatusArmor(1, 0, 0);
+    EXPECT_TRUE(icon.base.on);
+    EXPECT_EQ(icon.animDir, -1);
+    EXPECT_EQ(icon.color.alpha, 32);
+    EXPECT_EQ(heroFILE.armor[1], 0);
+    for (SpriteVT& s : statARMOR) s.Reset();
+    heroFILE = savedHero;
 }
 
 }  // namespace

@@ -1,18 +1,33 @@
 // Mutants in play: in "Airborne" parachutists sink fast until their
 // parachutes open, then slowly, land and walk, each drop counted off the
 // wave; in "Crypt" the generator at the left edge sends walkers in, who turn
-// at the walls; at night the Belfry's storm clouds sink into view. Recorded
-// games of these rooms play back with equal hashes.
+// at the walls; at night the Belfry's storm clouds sink into view. A torn
+// parachutist blows up where it lands and sets off the carriers there, and
+// the wave's end plays "Secret" once, fires the any-switch and stops every
+// generator. Recorded games of these rooms play back with equal hashes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/core/call_trace.h"
+#include "engine/math/geometry.h"
+#include "engine/sound/al_sources.h"
 #include "game/core/action_numbers.h"
 #include "game/core/globals.h"
+#include "game/core/level_extra.h"
 #include "game/core/lookup_tables.h"
 #include "game/core/pools.h"
+#include "game/core/sound_channels.h"
+#include "game/core/sound_objects.h"
+#include "game/enemies/enemy_hits.h"
+#include "game/enemies/generators.h"
+#include "game/enemies/mutant_steps.h"
+#include "game/enemies/mutants.h"
 #include "support/playback_match.h"
 
 namespace {
@@ -26,6 +41,15 @@ protected:
         settings.skill = 0;
     }
 
+    bool StepUntil(const std::function<bool()>& done, int limit = 300) {
+        for (int i = 0; i < limit; i++) {
+            game.Step(0);
+            if (done()) return true;
+        }
+        return false;
+    }
+
+    static constexpr int16_t kFloorTop = 13 * 32;
     GameHarness game;
     GameHarness::Settings settings;
 };
@@ -61,6 +85,78 @@ TEST_F(Mutants, ParachutistsSinkEightThenTwoPixelsAStepLandAndWalkCountedOffTheW
     EXPECT_GE(floating, int(sinkByAction[action::mutchutefloat].size()) - 4) << "2 a step under the open canopy";
     EXPECT_LT(levelEXTRA.levelFlag4, 15);
     game.Close();
+}
+
+// A parachutist hit in the air tears its chute, falls and blows up where it
+// lands, and its blast sets off the two carriers waiting there, each once.
+TEST_F(Mutants, AParachutistHitInTheAirFallsTornAndExplodesOnLandingSettingOffTheCarriersThere) {
+    settings.lives = 5;
+    game.OpenLevel("Airborne", settings);
+    SpriteVT* chute = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        for (uint32_t slot = 0; slot < MUTANT.Size(); slot++)
+            if (MUTANT[slot].base.on && MUTANT[slot].base.action == action::mutchutefloat &&
+                MUTANT[slot].base.rect.bottom < kFloorTop - 96)
+                chute = &MUTANT[slot];
+        return chute != nullptr;
+    }));
+    Rect rock{int16_t(chute->base.rect.bottom - 12), int16_t(CentreH(chute->base.rect) - 2),
+              int16_t(chute->base.rect.bottom - 8), int16_t(CentreH(chute->base.rect) + 2)};
+    HitEnemies(nullptr, &rock, kRockHit, 0);
+    ASSERT_EQ(chute->base.action, action::mutchuterip);
+    EXPECT_EQ(chute->byteP, 0) << "no longer alive";  // alive
+    std::set<SpriteVT*> waiting;
+    for (const int dh : {-14, 14}) {
+        ASSERT_TRUE(NewMutant(int16_t(CentreH(chute->base.rect) + dh), int16_t(kFloorTop - 12), -1, action::mutwalk, 1));
+        SpriteVT& carrier = MUTANT[uint32_t(mutantNum)];
+        carrier.lookup = bombMutantTABLE;
+        mutant::Start(carrier, action::mutwave, 0);  // waving where it stands while the chute comes down
+        mutant::WavesLeft(carrier) = 200;
+        waiting.insert(&carrier);
+    }
+    std::map<SpriteVT*, int> explosions;
+    std::map<SpriteVT*, int16_t> last;
+    for (int step = 0; step < 80; step++) {
+        game.Step(0);
+        for (uint32_t slot = 0; slot < MUTANT.Size(); slot++) {
+            SpriteVT* m = &MUTANT[slot];
+            const int16_t action = m->base.on ? m->base.action : 0;
+            if (action == action::bombexpl && last[m] != action::bombexpl) explosions[m]++;
+            last[m] = action;
+        }
+    }
+    EXPECT_EQ(explosions[chute], 1) << "the torn chute blew up on landing";
+    for (SpriteVT* carrier : waiting) EXPECT_EQ(explosions[carrier], 1) << "set off once";
+}
+
+// When none is left to drop and the last carrier is gone, "Secret" plays
+// once, the any-switch fires and every generator stops.
+TEST_F(Mutants, TheWaveEndsWithSecretOnceTheAnySwitchAndEveryGeneratorStopped) {
+    settings.lives = 5;
+    game.OpenLevel("Airborne", settings);
+    ASSERT_TRUE(StepUntil([] {
+        for (uint32_t slot = 0; slot < MUTANT.Size(); slot++)
+            if (MUTANT[slot].base.on) return true;
+        return false;
+    }));
+    levelEXTRA.levelFlag4 = 0;  // parachutes left to drop
+    const auto secrets = [] {
+        int playing = 0;
+        for (const uint32_t channel : mainALSOURCE) playing += ChannelIsPlayingSound(channel, &secretSND);
+        return playing;
+    };
+    ASSERT_EQ(secrets(), 0);
+    SetCallTraceOn(true);
+    Rect everywhere = mainLEVEL.levelRect;
+    EXPECT_TRUE(HitEnemies(nullptr, &everywhere, kBlastHit, 1));
+    const std::vector<std::string>& log = CallTraceLog();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "DoSwitchAction 8"), 1) << "the any-switch, once";
+    SetCallTraceOn(false);
+    EXPECT_EQ(secrets(), 1);
+    EXPECT_EQ(levelEXTRA.airborne, 0);
+    for (uint32_t slot = 0; slot < GENER.Size(); slot++) EXPECT_EQ(GENER[slot].active, 0) << slot;
+    for (int step = 0; step < 60; step++) game.Step(0);
+    for (uint32_t slot = 0; slot < MUTANT.Size(); slot++) EXPECT_FALSE(MUTANT[slot].base.on) << "no new drops";
 }
 
 TEST_F(Mutants, TheEdgeGeneratorOfTheCryptSendsWalkersInWhoTurnAtTheWalls) {

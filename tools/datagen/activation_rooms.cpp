@@ -9,7 +9,12 @@
 
 namespace {
 constexpr int16_t kColumns = 30, kRows = 14;
-constexpr int16_t kMarkers = 8, kPictures = 4, kWalls = 3, kHolders = 2, kSurface = 6;
+constexpr int16_t kMarkers = 8, kPictures = 4, kRopes = 4, kWalls = 3, kHolders = 2, kSurface = 6;
+// The Crypt's gallery: a rope through a platform ("Pest Run") over rope
+// middles ("Basic Stuff"), water and a tree ("Hazard Pools"), and the
+// mutants' rope guide and exit stamps.
+constexpr uint16_t kRopeThroughPlatform = 1664, kRopeMiddle = 276, kPoolWater = 0x2A00, kPoolTree = 0x2A02;
+constexpr uint16_t kRopeGuide = 3341, kMutantExit = 3601;
 const char* const kBack = "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb";
 const char* const kNoStamps = "..............................";
 
@@ -146,11 +151,14 @@ RoomPlan Crypt() {
                          Hall({
                              {2, "s..P.............Z...Z.......s"},
                              {4, "s..ffffff....................s"},
-                             {6, "s..A....C....E....G..........s"},
-                             {8, "s........ffffffff............s"},
-                             {10, "(.......................B....)"},
-                             {11, "(...M.....Mh.....R....R......)"},
-                             {12, "(.@..........................)"},
+                             {6, "s..A....C....E....G.....M....s"},
+                             {7, "s...................ff|fff|ffs"},
+                             {8, "s........ffffffff.....:...:..s"},
+                             {9, "s.....................:...:..s"},
+                             {10, "(............M..........B....)"},
+                             {11, "(...M.....Mh.sss.R....R......)"},
+                             {12, "(.@..........sss..........Y..)"},
+                             {13, "ffffffffffffffffffWWffffffffff"},
                          }),
                          "Barracks", "Armoury");
     room.ownLegend = {
@@ -158,10 +166,20 @@ RoomPlan Crypt() {
         {'h', 17866, kWalls},  {'P', 1034, kMarkers}, {'Z', 2310, kMarkers},  // hovering, parachutes
         {'A', 1027, kMarkers}, {'C', 1028, kMarkers}, {'E', 1029, kMarkers},
         {'G', 1294, kMarkers}, {'R', 269, kMarkers},  {'B', 270, kMarkers},  // brooms, bucket
+        {'|', kRopeThroughPlatform, kRopes},  {':', kRopeMiddle, kRopes},
+        {'W', kPoolWater, kWalls}, {'Y', kPoolTree, kWalls},
+        {'q', kRopeGuide, kMarkers}, {'e', kMutantExit, kMarkers},
     };
-    // The edge generator in the wall of the left column, and the hovering
-    // mutant's marker over its layer-3 piece.
-    room.stamps = Stamps({{9, "U............................."}, {11, "...........M.................."}});
+    // The edge generator in the wall of the left column; the hovering
+    // mutant's marker over its layer-3 piece; over the gallery on the right,
+    // the rope guide above the right-hand rope and the no-climb stamp on the
+    // left-hand rope's top; the mutants' exit at the floor's right end.
+    room.stamps = Stamps({{6, "..........................q..."},
+                          {7, "......................Z......."},
+                          {9, "U............................."},
+                          {11, "...........M.................."},
+                          {12, "............................e."}});
+    room.pieceSets = {"Hazard Pools", "Basic Stuff", "Pest Run"};
     room.pieceParams = CryptParams;
     return room;
 }

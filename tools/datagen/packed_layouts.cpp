@@ -1,6 +1,7 @@
 #include "packed_layouts.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/data/plist_tag.h"
@@ -170,6 +171,19 @@ std::vector<PlacedFrame> Pack(const PackedLayout& layout) {
 
 Point AnchorOf(const Rect& box) { return Point{int16_t(box.top + 2), int16_t((box.left + box.right) / 2)}; }
 
+// A mutant's frames also carry his bomb, hot rectangle 1: the upper half of
+// the box, where a rock sets a carrier's bomb off rather than glancing off
+// his body; and his feet, align point 6, on which his throw's frames are
+// aligned.
+bool IsMutantAction(int16_t action) {
+    return (action >= 81 && action <= 88) || action == 118 || (action >= 125 && action <= 127);
+}
+constexpr int16_t kMutantFeet = 6;
+Rect BombOf(const Rect& box) {
+    return Rect{box.top, box.left, int16_t(box.top + (box.bottom - box.top) / 2), box.right};
+}
+Point FeetOf(const Rect& box) { return Point{int16_t(box.bottom - 1), int16_t((box.left + box.right) / 2)}; }
+
 void Paint(Canvas& canvas, const PackedLayout& layout) {
     for (const PlacedFrame& frame : Pack(layout)) {
         FramedBox(canvas, frame.box, HueOf(layout, frame.action), kBorder);
@@ -189,8 +203,14 @@ bool Save(const PackedLayout& layout, const std::string& folder) {
     PlistTag* frames = root.NewDictionary("Frames");
     for (const PlacedFrame& frame : Pack(layout)) {
         PlistTag* entry = AddFrameEntry(frames, kFrameArrays[frame.action], frame.step, frame.box);
-        entry->NewDictionary("Align Points")->SetPoint("0", AnchorOf(frame.box));
-        SetRectKey(entry->NewDictionary("Hot Rects"), "0", frame.box);  // the body: the whole box
+        PlistTag* align = entry->NewDictionary("Align Points");
+        align->SetPoint("0", AnchorOf(frame.box));
+        PlistTag* hot = entry->NewDictionary("Hot Rects");
+        SetRectKey(hot, "0", frame.box);  // the body: the whole box
+        if (IsMutantAction(frame.action)) {
+            align->SetPoint(std::to_string(kMutantFeet).c_str(), FeetOf(frame.box));
+            SetRectKey(hot, "1", BombOf(frame.box));
+        }
     }
     return SaveLayoutFile(root, folder + "/" + layout.name + ".plist");
 }
@@ -242,7 +262,10 @@ void CheckPackedLayouts(const std::string& layoutsFolder, std::string* problems)
         }
         for (const PlacedFrame& frame : placed) {
             const Frame& loaded = frameLIST[frame.action][frame.step];
-            if (!(loaded.rect == frame.box) || !(loaded.AlignPoint(0) == AnchorOf(frame.box)))
+            const bool mutant = IsMutantAction(frame.action);
+            if (!(loaded.rect == frame.box) || !(loaded.AlignPoint(0) == AnchorOf(frame.box)) ||
+                (mutant && (!(loaded.AlignPoint(kMutantFeet) == FeetOf(frame.box)) ||
+                            !(loaded.HotRect(1) == BombOf(frame.box)))))
                 *problems += "frame " + std::to_string(frame.step) + " of " +
                              kFrameArrays[frame.action].name + " (layout \"" + layout->name +
                              "\") did not load\n";

@@ -125,8 +125,8 @@ TEST_F(HeroHitTests, BodyArmourStunsOnceAKnifeButAtEveryArrow) {
     HeroCheckHits();
     EXPECT_EQ(HERO.health, 70);
     EXPECT_EQ(HERO.stunned, 0) << "an armour stun does not count as stunned";
-    // The armour's animation runs: the same knife does nothing more.
-    statARMOR[kBodyArmourPiece].base.on = 1;
+    // The armour's flash runs: the same knife does nothing more.
+    EXPECT_TRUE(statARMOR[kBodyArmourPiece].base.on);
     HERO.byteP = 1;
     HeroCheckHits();
     EXPECT_EQ(HERO.health, 70);
@@ -211,7 +211,7 @@ TEST_F(HeroHitTests, SpikesHurtOnlyAHeroComingDownOntoThemFromTheirThirdFrame) {
     Put(TRAP[0], spikes, action::spikes).base.step = 2;
     HeroCheckHits();
     EXPECT_EQ(HERO.health, 65);
-    statARMOR[kBootsPiece].base.on = 1;
+    EXPECT_TRUE(statARMOR[kBootsPiece].base.on);
     HeroCheckHits();
     EXPECT_EQ(HERO.health, 65);
 }
@@ -222,7 +222,7 @@ TEST_F(HeroHitTests, TheHelmetTurnsAFallingStalactiteIntoAKnockOnTheHead) {
     HeroCheckHits();
     EXPECT_EQ(HERO.health, 55);
     EXPECT_EQ(HERO.byteP, 1);
-    statARMOR[kHelmetPiece].base.on = 1;
+    EXPECT_TRUE(statARMOR[kHelmetPiece].base.on);
     HeroCheckHits();
     EXPECT_EQ(HERO.health, 55);
 }

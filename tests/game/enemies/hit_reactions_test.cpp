@@ -4,6 +4,8 @@
 // parachute, or let a rock glance off; eyes close or lose a point.
 #include <gtest/gtest.h>
 
+#include "game/enemies/enemy_hits.h"
+#include "game/enemies/generators.h"
 #include "game/enemies/hit_reactions.h"
 #include "game/enemies/pest_kinds.h"
 #include "game/enemies/hits_fixture.h"
@@ -174,6 +176,37 @@ TEST_F(HitReactions, ParachutesRipBombsGlanceAndBlastsSetThemOff) {
     EXPECT_EQ(HitMutant(kBlastHit), 1);
     EXPECT_EQ(carrier.base.action, action::bombexpl);
     EXPECT_EQ(carrier.lookup, purpleTABLE);
+}
+
+// A blast sets off one carrier; his own blast sets off the next, and that
+// one's the third, while the outer pass goes on: each explodes once, each
+// death counted on the generator, and one out of reach keeps his bomb.
+TEST_F(HitReactions, ACarriersBlastSetsOffTheCarriersAroundItEachOnce) {
+    Generator& wave = GENER[9];
+    wave.Reset();
+    wave.active = 1;
+    wave.kind = 125;
+    wave.live = 3;
+    struct Carrier {
+        uint32_t slot;
+        int16_t left;
+    };
+    const Carrier kCarriers[] = {{2, 200}, {6, 208}, {4, 216}, {0, 400}};  // struck 4 pixels in from each side
+    for (const Carrier c : kCarriers) {
+        SpriteVT& m = Put(MUTANT[c.slot], Rect{200, c.left, 216, int16_t(c.left + 16)}, action::mutwalk);
+        m.lookup = bombMutantTABLE;
+        m.generator = 9;
+    }
+    Rect blast{204, 202, 212, 206};  // meets the first carrier only
+    EXPECT_TRUE(HitEnemies(nullptr, &blast, kBlastHit, 1));
+    for (const Carrier c : kCarriers) {
+        SCOPED_TRACE(c.slot);
+        const bool reached = c.left < 400;
+        EXPECT_EQ(MUTANT[c.slot].base.action, reached ? action::bombexpl : action::mutwalk);
+        EXPECT_EQ(MUTANT[c.slot].lookup, reached ? purpleTABLE : bombMutantTABLE);
+    }
+    EXPECT_EQ(wave.live, 0);
+    EXPECT_EQ(wave.genLong2, 24) << "three deaths, 8 each";  // speed
 }
 
 TEST_F(HitReactions, EyesCloseForTheirTimeAndTheBossEyeCountsItsPoints) {

@@ -127,6 +127,17 @@ TEST_F(MutantsInPlay, AWalkerCyclesEightFramesAndADyingMutantIsKilledAfterFrameS
     EXPECT_EQ(dying.byteP, 0);
 }
 
+TEST_F(MutantsInPlay, AnExplodingCarrierShowsTheBlastFramesAndGoesOff) {
+    SpriteVT& m = Put(MUTANT, mutantNum, action::bombexpl, 300, 472);
+    m.animDir = 1;  // growing
+    std::vector<int> frames;
+    while (m.base.on && frames.size() < 10) {
+        AnimateMutants();
+        frames.push_back(m.base.step);
+    }
+    EXPECT_EQ(frames, (std::vector<int>{1, 2, 1, 0, 0}));
+}
+
 TEST_F(MutantsInPlay, AThrowUpwardUsesFrameTwoAndAForwardThrowFrameThreeAndTheRockLeavesAhead) {
     struct Case {
         Rect hero;

@@ -3,6 +3,8 @@
 // emptied, the trigonometry tables in place and a game being played.
 #pragma once
 
+#include <vector>
+
 #include "engine/app/random.h"
 #include "game/core/action_numbers.h"
 #include "game/core/frame_registry.h"
@@ -19,8 +21,17 @@ protected:
         MainLevelInPlay::SetUp();
         SetupFrames();
         UseTrigTables(cosTable, sinTable);
-        for (int16_t a = 0; a < kFrameArrayCount; a++)
-            for (int s = 0; s < kFrameArrays[a].count; s++) frameLIST[a][s].setFrame(0, 0, 16, 16);
+        // Frames a program started earlier in the process loaded are kept
+        // for the suites after this one; the test sees plain ones.
+        for (const FrameArrayEntry& entry : kFrameArrays)
+            for (int s = 0; s < entry.count; s++) {
+                Frame& frame = entry.first[s];
+                keptFrames.push_back(frame);
+                frame.setFrame(0, 0, 16, 16);
+                frame.InitHotRects(1);
+                frame.InitHotPoints(1);
+                for (int16_t n = 0; n < Frame::kAlignPointCount; n++) frame.SetAlignPoint(n, Point{});
+            }
         for (int s = 0; s < kFrameArrays[action::stone].count; s++) frameLIST[action::stone][s].setFrame(0, 0, 12, 12);
         MakeLevel(32, 32);
         for (auto* pool : {&EXTRA, &SPEC, &EXPL, &BOMB, &BOSSPOW, &STALAC, &FIRE, &BOULD, &MUG})
@@ -31,6 +42,10 @@ protected:
         randomSEED = 4242;
     }
     void TearDown() override {
+        size_t kept = 0;
+        for (const FrameArrayEntry& entry : kFrameArrays)
+            for (int s = 0; s < entry.count && kept < keptFrames.size(); s++) entry.first[s] = keptFrames[kept++];
+        keptFrames.clear();
         gamePLAY = 0;
         cos360 = sin360 = nullptr;
         MainLevelInPlay::TearDown();
@@ -67,4 +82,7 @@ protected:
     }
 
     int32_t cosTable[360], sinTable[360];
+
+private:
+    std::vector<Frame> keptFrames;
 };
