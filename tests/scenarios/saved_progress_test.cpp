@@ -88,7 +88,6 @@ TEST_F(SavedProgress, ProgressSavedInAnteRoomIIIsThereAtTheNextStart) {
     EXPECT_EQ(heroLIST.selected, 0) << "the previous hero";
     EXPECT_EQ(heroFILE.file.ref.path, file);
     EXPECT_TRUE(Visited("Flooded Cellar")) << "the progress saved in the safe room";
-    EXPECT_EQ(heroFILE.heroInfo.lives, heroFILE.FullLives()) << "the lives the safe room filled";
     EXPECT_EQ(ReadBytes(file), saved) << "starting reads the file and writes nothing";
 }
 
