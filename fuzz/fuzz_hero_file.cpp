@@ -7,23 +7,15 @@
 #include <string>
 
 #include "engine/files/paths.h"
-#include "engine/text/strings.h"
-#include "fuzz_files.h"
-#include "game/core/cipher_keys.h"
-#include "game/core/data_files.h"
 #include "game/herofile/hero_file.h"
-#include "platform/toolkit/window_screen.h"
+#include "hero_fuzz_setup.h"
 
 namespace {
 std::string heroPATH;
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    const std::string folder = MakeFuzzFolder("hero-file");
-    heroPATH = folder + "/Fuzz.ru3hero";
-    std::atexit([] { std::remove(heroPATH.c_str()); });
-    CToPStr(kOptionsCryptKey, optionsCryptKEY);
-    PlatformSetDialogsHeadless(true);
+    heroPATH = SetUpHeroFuzzing("hero-file", "Fuzz.ru3hero");
     return 0;
 }
 

@@ -8,29 +8,18 @@
 #include <string>
 
 #include "engine/files/paths.h"
-#include "engine/text/strings.h"
-#include "fuzz_files.h"
-#include "game/core/cipher_keys.h"
-#include "game/core/data_files.h"
 #include "game/herofile/hero_file.h"
 #include "game/herofile/old_hero_files.h"
-#include "platform/toolkit/window_screen.h"
+#include "hero_fuzz_setup.h"
 
 namespace {
 std::string heroPATH, forkPATH;
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    const std::string folder = MakeFuzzFolder("old-hero-file");
-    heroPATH = folder + "/Fuzz";
+    heroPATH = SetUpHeroFuzzing("old-hero-file", "Fuzz", {".rsrc"});
     forkPATH = heroPATH + ".rsrc";
     WriteFuzzInput(heroPATH, nullptr, 0);
-    std::atexit([] {
-        std::remove(forkPATH.c_str());
-        std::remove(heroPATH.c_str());
-    });
-    CToPStr(kOptionsCryptKey, optionsCryptKEY);
-    PlatformSetDialogsHeadless(true);
     return 0;
 }
 

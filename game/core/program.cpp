@@ -53,6 +53,7 @@
 #include "game/screens/game_prefs_dialog.h"
 #include "game/screens/intro_films.h"
 #include "game/herofile/old_hero_files.h"
+#include "game/screens/main_controls.h"
 #include "game/screens/main_screen.h"
 #include "game/screens/preferences.h"
 #include "game/screens/title_screen.h"

@@ -1,6 +1,5 @@
 #include "game/herofile/heroes_folder.h"
 
-#include <algorithm>
 #include <set>
 #include <string>
 
@@ -17,11 +16,10 @@
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
 #include "game/herofile/hero_file.h"
-#include "game/screens/main_screen.h"
+#include "game/screens/hero_list.h"
+#include "game/screens/main_controls.h"
 #include "game/screens/preferences.h"
 #include "platform/result_codes.h"
-
-HeroRoster heroROSTER;
 
 namespace {
 constexpr const char* kHeroExtension = "ru3hero";
@@ -45,10 +43,24 @@ std::string HeroNameOfItem(const FSRef& ref) {
 }
 }  // namespace
 
-int16_t HeroRoster::Find(ConstStringPtr name) const {
-    for (size_t row = 0; row < rows.size(); row++)
-        if (EqualStr(rows[row].name, name, true, true)) return int16_t(row);
-    return -1;
+bool LoadHeroFile(HeroFile* hero) {
+    const std::string& path = hero->file.ref.path;
+    if (refusedHEROES.count(path)) return false;
+    if (hero->Load(nullptr, -1, 0) == 0) return true;
+    refusedHEROES.insert(path);  // reported by Load; the file stays as it is
+    return false;
+}
+
+bool FindHeroFile(const std::string& name, FileClass* file) {
+    FolderIterator items(&heroFOLD);
+    FSRef ref;
+    while (items.Next(&ref) == noErr) {
+        if (HeroNameOfItem(ref) != name) continue;
+        *file = FileClass();
+        file->ref = ref;
+        return true;
+    }
+    return false;
 }
 
 void FindHeroesFolder() {
@@ -57,33 +69,21 @@ void FindHeroesFolder() {
     if (result != noErr) ErrorDialog("Couldn't find the \"RU3 Heroes\" folder.", result, 0, 1);
 }
 
-void UpdateHeroRow(int16_t row, HeroFile* hero) {
-    if (row < 0 || size_t(row) >= heroROSTER.rows.size()) return;
-    HeroRosterRow& entry = heroROSTER.rows[size_t(row)];
-    entry.score = hero->CalculateScore();
-    entry.orbs = hero->CalculateOrbs();
-    entry.skill = hero->SkillLevel();
-    entry.time = hero->time;
-}
-
 void ScanHeroFiles() {
-    heroROSTER.rows.clear();
-    heroROSTER.selected = -1;
+    heroLIST.Init(0);
+    heroLIST.SetTitle("Heroes of Merit");
+    heroLIST.enabled = 1;
     FolderIterator items(&heroFOLD);
     FSRef ref;
     HeroFile hero;
     while (items.Next(&ref) == noErr) {
         const std::string name = HeroNameOfItem(ref);
-        if (name.empty() || refusedHEROES.count(ref.path)) continue;
+        if (name.empty()) continue;
         hero.file.ref = ref;
-        if (hero.Load(nullptr, -1, 0) != 0) {
-            refusedHEROES.insert(ref.path);  // reported by Load; the file stays as it is
-            continue;
-        }
-        heroROSTER.rows.emplace_back();
-        HeroRosterRow& row = heroROSTER.rows.back();
-        CToPStr(name.c_str(), row.name);
-        UpdateHeroRow(int16_t(heroROSTER.rows.size() - 1), &hero);
+        if (!LoadHeroFile(&hero)) continue;
+        const int16_t row = heroLIST.NumEntries();
+        heroLIST.Resize(uint16_t(row + 1));
+        heroLIST.UpdateEntry(row, &hero);
         // Unlocks are only ever turned on here, never off.
         uint8_t* const unlocks[4] = {&PREFS.sepiaUnlock, &PREFS.grayscaleUnlock, &PREFS.mirrorUnlock,
                                      &PREFS.blackWhiteUnlock};
@@ -92,19 +92,17 @@ void ScanHeroFiles() {
             hero.GetSkillDict(k)->GetBoolean("100%", &complete, 0);
             if (complete) *unlocks[k] = 1;
         }
-        row.colorTable = hero.colorTable;
+        heroLIST.heroEntries[size_t(row)]->colorTable = hero.colorTable;
+        heroLIST.SetEntryText(row, name.c_str());
     }
 }
 
-void BuildHeroList(uint8_t) {
+void BuildHeroList(uint8_t render) {
     FindHeroesFolder();
     ScanHeroFiles();
-    std::stable_sort(heroROSTER.rows.begin(), heroROSTER.rows.end(),
-                     [](const HeroRosterRow& a, const HeroRosterRow& b) {
-                         if (a.score != b.score) return a.score > b.score;
-                         return CompString(a.name, b.name) < 0;
-                     });
-    heroROSTER.selected = -1;
+    heroLIST.Sort(1);
+    heroLIST.selected = -1;
+    if (render) heroLIST.RenderEntries();
 }
 
 OSErr NewHeroFile(HeroFile* hero, const char* name, StringPtr fileName) {
@@ -141,9 +139,9 @@ OSErr NewHeroFile(HeroFile* hero, const char* name, StringPtr fileName) {
 }
 
 void DeleteHero() {
-    const int16_t row = heroROSTER.selected;
-    if (row < 0 || size_t(row) >= heroROSTER.rows.size()) return;
-    const std::string name = Text(heroROSTER.rows[size_t(row)].name);
+    const int16_t row = heroLIST.selected;
+    if (row < 0 || row >= heroLIST.NumEntries()) return;
+    const std::string name = heroLIST.GetEntryText(heroLIST.SortedEntry(row));
     std::string question = "Are you sure you want to delete the hero \"^0?\"";
     ParamText_Str(&question, name.c_str(), nullptr, nullptr, nullptr);
     dlogPARAMS.SetOKString("Delete");

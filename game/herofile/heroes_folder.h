@@ -7,44 +7,30 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include <string>
 
 #include "engine/files/file_class.h"
-#include "game/core/game_time.h"
 #include "game/core/globals.h"
 #include "game/herofile/hero_file.h"
 #include "platform/types.h"
 
-// One hero of the roster: his name (the file's name without ".ru3hero"),
-// what the row shows and his own copy of his colour table.
-struct HeroRosterRow {
-    Str31 name{};
-    int16_t score{};
-    int8_t orbs{};
-    int8_t skill{};
-    Time time{};
-    HeroColorTable colorTable;
-};
-
-struct HeroRoster {
-    std::vector<HeroRosterRow> rows;
-    int16_t selected = -1;  // the row of the current hero; -1 none
-    // The row of that name; -1 when none.
-    int16_t Find(ConstStringPtr name) const;
-};
-
-extern HeroRoster heroROSTER;
-
+// The file of the hero named exactly `name` (letter case counts, as in
+// the extension "ru3hero"); false when the heroes folder holds none.
+bool FindHeroFile(const std::string& name, FileClass* file);
+// Loads the hero from his file (its own skill); false for a file that
+// cannot be read, reported once in a run (by the load) and refused from
+// then on without being read again.
+bool LoadHeroFile(HeroFile* hero);
 // "RU3 Heroes" beside the program when there is one, else in the support
 // folder, made when missing; neither is fatal.
 void FindHeroesFolder();
-// The roster from the folder, unsorted, no row selected.
+// The roster (heroLIST, "Heroes of Merit") from the folder, unsorted, no
+// row selected.
 void ScanHeroFiles();
 // FindHeroesFolder, ScanHeroFiles, then the rows sorted: highest percentage
-// first, equal percentages by name.
+// first, equal percentages by name; no row selected; with render, the rows'
+// texts rendered.
 void BuildHeroList(uint8_t render);
-// The row's percentage, orbs, skill and clock from the record.
-void UpdateHeroRow(int16_t row, HeroFile* hero);
 // Makes the file of a new hero named `name` (at most 23 characters) in the
 // heroes folder, numbered when the name is taken, saves the record to it
 // and rebuilds the roster; `fileName` (when given) receives the file's

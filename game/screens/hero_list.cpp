@@ -23,7 +23,7 @@ constexpr float kSkillSize = 17.0f;
 constexpr float kOrbsSize = 19.0f;
 constexpr float kScoreSize = 21.0f;
 constexpr float kDimTextAlpha = 0.75f;
-constexpr const char* kSkillNames[] = {"Nov.", "Beg.", "Int.", "Adv."};
+constexpr const char* kSkillAbbreviations[] = {"Nov.", "Beg.", "Int.", "Adv."};
 constexpr int16_t kHeadCentreRightOfLine = 8;
 constexpr int16_t kOrbCentreLeftOfRight = 56;
 constexpr int16_t kOrbCentreBelowMiddle = 2;
@@ -70,7 +70,7 @@ void HeroList::RenderEntries() {
         entry.textWidth = int16_t(float(DrawTextWidth(entry.text.c_str(), ListFace(), kNameSize)) / kListRenderScale);
         buffer->color.alpha = kDimTextAlpha;
         if (hero.skill >= 0 && hero.skill < 4)
-            DrawRowText(buffer, kSkillNames[hero.skill], kSkillSize, right - 136.0f, mid + 4.0f, kAlignLeft);
+            DrawRowText(buffer, kSkillAbbreviations[hero.skill], kSkillSize, right - 136.0f, mid + 4.0f, kAlignLeft);
         DrawRowText(buffer, std::to_string(hero.orbs), kOrbsSize, right - 72.0f, mid + 4.0f, kAlignLeft);
         buffer->color.alpha = 1.0f;
         DrawRowText(buffer, std::to_string(hero.score), kScoreSize, right - 16.0f, mid + 6.0f, kAlignRight);
@@ -88,7 +88,7 @@ void HeroList::RenderHead(int16_t e) {
     SetPort_(buildWORLD, nullptr);
     EraseRect(&work);
     CopySprite(heroPMAP, buildPMAP, nullptr, &facePICT, &work, nullptr, 1, -1,
-               hero.colorTable.empty() ? nullptr : hero.colorTable.data(), nullptr, 0, 0, 0, nullptr);
+               hero.colorTable, nullptr, 0, 0, 0, nullptr);
     CopyRect16To32(buildPMAP, build32PMAP, &work, &work, nullptr, nullptr);
     hero.head.Update(build32PMAP, &work, nullptr, 1);
     PopPort();
@@ -113,6 +113,15 @@ void HeroList::DrawEntries() {
                                     orbWidth, orbHeight));
         entries[size_t(e)]->image.Draw(r);
     }
+}
+
+void HeroList::UpdateEntry(int16_t row, HeroFile* hero) {
+    if (row < 0 || row >= NumEntries() || size_t(SortedEntry(row)) >= heroEntries.size()) return;
+    HeroListEntry& entry = *heroEntries[size_t(SortedEntry(row))];
+    entry.score = hero->CalculateScore();
+    entry.orbs = hero->CalculateOrbs();
+    entry.skill = hero->SkillLevel();
+    entry.time = hero->time;
 }
 
 void HeroList::Sort(uint8_t on) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/core/game_time.h"
+#include "game/herofile/hero_file.h"
 #include "game/screens/ru3_list.h"
 
 struct HeroListEntry {
@@ -17,7 +18,7 @@ struct HeroListEntry {
     int16_t score = 0;                // completion percentage
     int8_t orbs = 0;
     int8_t skill = 0;                 // 0 Novice, 1 Beginner, 2 Intermediate, 3 Advanced
-    std::vector<uint16_t> colorTable;  // the hero's own colour lookup table; empty: none
+    HeroColorTable colorTable;        // a copy of the hero's colour lookup table; none: his sheet's colours
     Time time{};                      // the hero's game clock
 };
 
@@ -36,6 +37,9 @@ public:
     // The selection's highlight, then each visible row's head, orb mark and
     // row picture.
     void DrawEntries();
+    // The hero entry shown on display row `row` takes the record's
+    // percentage, orbs, skill and clock; nothing for a row out of range.
+    void UpdateEntry(int16_t row, HeroFile* hero);
     // Sets the sort mode; when on, orders the rows by percentage, highest
     // first, equal ones by name. Off keeps the order as it is.
     void Sort(uint8_t on);

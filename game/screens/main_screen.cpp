@@ -6,7 +6,6 @@
 #include "engine/app/replay.h"
 #include "engine/core/errors.h"
 #include "engine/core/system_utils.h"
-#include "engine/files/file_finding.h"
 #include "engine/files/old/folder_iterator_old.h"
 #include "engine/text/string_classes.h"
 #include "engine/text/strings.h"
@@ -20,6 +19,8 @@
 #include "game/core/work_pixmaps.h"
 #include "game/herofile/hero_file.h"
 #include "game/herofile/heroes_folder.h"
+#include "game/screens/hero_list.h"
+#include "game/screens/main_controls.h"
 #include "game/screens/preferences.h"
 #include "game/view/day_night.h"
 #include "platform/result_codes.h"
@@ -34,13 +35,14 @@ constexpr OSType kLevelsFileCreator = FourCC("RU3E");
 // (else the first listed); a folder without heroes gets a fresh "Hero".
 void ChooseHero() {
     BuildHeroList(1);
-    if (heroROSTER.rows.empty()) {
+    if (heroLIST.NumEntries() == 0) {
         HeroFile fresh;
         fresh.New(1, 1);
         NewHeroFile(&fresh, "Hero", nullptr);
     }
-    const int16_t previous = heroROSTER.Find(prevHERO);
-    SelectHero(previous >= 0 ? previous : heroROSTER.rows.empty() ? int16_t(-1) : int16_t(0));
+    const std::string previous(reinterpret_cast<const char*>(prevHERO + 1), prevHERO[0]);
+    heroLIST.SelectEntryString(previous.c_str(), 0);
+    SelectHero(heroLIST.selected >= 0 ? heroLIST.selected : heroLIST.NumEntries() > 0 ? int16_t(0) : int16_t(-1));
 }
 
 // The level editor's test run: with a hero chosen, the custom levels file of
@@ -48,7 +50,7 @@ void ChooseHero() {
 // it (the game screen enters the requested level); the request is then done
 // with, whether it ran or not.
 void StartTestRun() {
-    if (heroROSTER.selected < 0) {
+    if (heroLIST.selected < 0) {
         Beep();
         AlertDialog("Please select a hero before doing a test run from the Level Editor.", "", "OK");
     } else {
@@ -99,24 +101,7 @@ void MainScreen::Main() {
     CloseScreen();
 }
 
-void SelectHero(int16_t index) {
-    heroROSTER.selected = -1;
-    if (index < 0 || size_t(index) >= heroROSTER.rows.size()) return;
-    ConstStringPtr row = heroROSTER.rows[size_t(index)].name;
-    const std::string name(reinterpret_cast<const char*>(row + 1), row[0]);
-    // A hero whose file went or cannot be read is not selected, and the
-    // roster is read again.
-    if (FindFile(&heroFILE.file, (name + ".ru3hero").c_str(), &heroFOLD) != noErr ||
-        heroFILE.Load(nullptr, -1, 0) != 0) {
-        BuildHeroList(1);
-        return;
-    }
-    heroROSTER.selected = index;
-    CopyString(heroROSTER.rows[size_t(index)].name, prevHERO);
-}
-
 void MainMenus() {}
-void ShowMainButtons(uint8_t) {}
 void InstallScrollWheelHandler() {}
 void HandleWindowButton(UserInput*) {}
 

@@ -32,15 +32,8 @@ private:
 // chose another.
 extern Str31 gotoLevelNAME;
 
-// Makes row `index` of the hero roster the current hero, loaded from his
-// file and remembered as the previous hero; negative: no hero. A row whose
-// file is gone or unreadable selects no hero and rebuilds the roster.
-void SelectHero(int16_t index);
-
 // The main screen's handler of a chosen menu item: nothing yet.
 void MainMenus();
-// The main screen's GL buttons: none yet.
-void ShowMainButtons(uint8_t show);
 // The scroll wheel's handler on the game window: there is no scroll wheel
 // use yet.
 void InstallScrollWheelHandler();

@@ -4,9 +4,11 @@
 // pictures are drawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/pixels/colour_tables.h"
 #include "game/core/game_images.h"
 #include "game/core/picture_rects.h"
 #include "game/screens/hero_list.h"
@@ -221,7 +223,10 @@ TEST_F(GameListPictures, HeroRowsShowTheHeadInTheHerosColoursTheOrbMarkAndTheRow
         hero->skill = 2;
     }
     // Ayla's colours: every colour of the sheet becomes pure red.
-    list.heroEntries[1]->colorTable.assign(65536, kRed);
+    HeroColorTable& allRed = list.heroEntries[1]->colorTable;
+    NewLookupTable(&allRed.table);
+    ASSERT_NE(allRed.table, nullptr);
+    std::fill_n(allRed.table, 0x8000, kRed);
     list.SetupRects(10, 0, 5);
     list.Sort(1);
     list.RenderEntries();

@@ -14,6 +14,7 @@
 #include "game/core/globals.h"
 #include "game/core/program_events.h"
 #include "game/herofile/heroes_folder.h"
+#include "game/screens/main_controls.h"
 #include "game/screens/main_screen.h"
 #include "platform/app_events.h"
 #include "platform/file_forks.h"

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/data/plist_tag.h"
 #include "engine/data/text_buffer.h"
@@ -19,6 +20,7 @@
 #include "game/core/game_state.h"
 #include "game/herofile/hero_file.h"
 #include "game/herofile/hero_file_items.h"
+#include "game/screens/hero_list.h"
 #include "game/screens/preferences.h"
 #include "platform/toolkit/window_screen.h"
 #include "support/temporary_home.h"
@@ -60,6 +62,21 @@ protected:
         const std::string text = testing::internal::GetCapturedStderr();
         testing::internal::CaptureStderr();
         return text;
+    }
+
+    // How often the part occurs in the text.
+    static size_t Count(const std::string& text, const std::string& part) {
+        size_t n = 0;
+        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) n++;
+        return n;
+    }
+
+    // The roster's names in the order it shows them.
+    static std::vector<std::string> RosterNames() {
+        std::vector<std::string> names;
+        for (int16_t row = 0; row < heroLIST.NumEntries(); row++)
+            names.push_back(heroLIST.GetEntryText(heroLIST.SortedEntry(row)));
+        return names;
     }
 
     std::string HeroPath(const std::string& name) const { return heroes + "/" + name + ".ru3hero"; }

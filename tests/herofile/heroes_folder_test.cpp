@@ -3,22 +3,12 @@
 // heroes numbered on a clash and the video-mode unlocks.
 #include "hero_file_fixture.h"
 
+#include <map>
+
 #include "game/herofile/heroes_folder.h"
 
 namespace {
 std::string Text(ConstStringPtr s) { return std::string(reinterpret_cast<const char*>(s + 1), s[0]); }
-
-std::vector<std::string> RosterNames() {
-    std::vector<std::string> names;
-    for (const HeroRosterRow& row : heroROSTER.rows) names.push_back(Text(row.name));
-    return names;
-}
-
-size_t Count(const std::string& text, const std::string& part) {
-    size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) n++;
-    return n;
-}
 }  // namespace
 
 TEST_F(HeroFileTest, TheRosterListsGoodHeroesSortedAndSkipsDamagedOnesOnce) {
@@ -40,7 +30,7 @@ TEST_F(HeroFileTest, TheRosterListsGoodHeroesSortedAndSkipsDamagedOnesOnce) {
 
     BuildHeroList(1);
     EXPECT_EQ(RosterNames(), (std::vector<std::string>{"Cy", "Ada", "Bea"})) << "1 percent first, then by name";
-    EXPECT_EQ(heroROSTER.selected, -1);
+    EXPECT_EQ(heroLIST.selected, -1);
     const std::string said = Said();
     for (const auto& [name, bytes] : damaged) {
         EXPECT_EQ(Count(said, "The hero file \"" + std::string(name) + ".ru3hero\" could not be read."), 1u) << name;
@@ -57,7 +47,7 @@ TEST_F(HeroFileTest, AFolderBesideTheProgramWins) {
     FindHeroesFolder();
     EXPECT_EQ(heroFOLD.ref.path, app + "/RU3 Heroes");
     ScanHeroFiles();
-    EXPECT_TRUE(heroROSTER.rows.empty()) << "the support folder's heroes are not looked at";
+    EXPECT_EQ(heroLIST.NumEntries(), 0) << "the support folder's heroes are not looked at";
     std::filesystem::remove_all(app + "/RU3 Heroes");
     std::filesystem::remove_all(heroes);
     FindHeroesFolder();
@@ -90,4 +80,33 @@ TEST_F(HeroFileTest, CompletingAdvancedUnlocksBlackAndWhiteForGood) {
     std::filesystem::remove(HeroPath("Ada"));
     BuildHeroList(0);
     EXPECT_EQ(PREFS.blackWhiteUnlock, 1) << "removing the hero never takes it back";
+}
+
+// The sample data's damaged heroes beside two good ones: the three that
+// cannot be read are reported once each and left out, the four whose values
+// were out of range are listed with them brought into range, and nothing
+// is written to any file.
+TEST_F(HeroFileTest, TheRosterOverTheDamagedFixturesListsWhatCanBeReadAndTouchesNothing) {
+    const std::filesystem::path fixtures = DTV_SAMPLE_DATA_DIR "/Fixtures";
+    std::filesystem::copy(fixtures / "Damaged Heroes", heroes);
+    for (const char* good : {"Fresh", "Complete Novice"})
+        std::filesystem::copy(fixtures / "Heroes" / (std::string(good) + ".ru3hero"), heroes);
+    std::map<std::string, std::string> before;
+    for (const auto& item : std::filesystem::directory_iterator(heroes))
+        before[item.path().string()] = ReadFile(item.path().string());
+    ASSERT_EQ(before.size(), 9u);
+
+    BuildHeroList(1);
+    EXPECT_EQ(RosterNames(), (std::vector<std::string>{"Complete Novice", "Day 0", "Fresh", "Long String", "Skill 7",
+                                                       "Video Mode 9"}))
+        << "87 percent first, then by name";
+    EXPECT_EQ(heroLIST.heroEntries[size_t(heroLIST.SortedEntry(4))]->skill, 1) << "Skill 7 is read as Beginner";
+    const std::string said = Said();
+    for (const char* unreadable : {"Cut Short", "Wrong Key", "Unexpandable"})
+        EXPECT_EQ(Count(said, "The hero file \"" + std::string(unreadable) + ".ru3hero\" could not be read."), 1u)
+            << unreadable;
+    EXPECT_EQ(Count(said, "could not be read."), 3u) << said;
+    BuildHeroList(1);
+    EXPECT_EQ(Said(), "") << "each is reported once a run";
+    for (const auto& [path, bytes] : before) EXPECT_EQ(ReadFile(path), bytes) << path;
 }

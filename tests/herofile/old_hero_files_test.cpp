@@ -72,9 +72,7 @@ TEST_F(HeroFileTest, OldHeroesConvertOnceAndMoveWithTheirCompanions) {
     ConvertOldHeroFiles();
     EXPECT_EQ(Said(), "");
     BuildHeroList(1);
-    std::vector<std::string> names;
-    for (const HeroRosterRow& row : heroROSTER.rows) names.emplace_back(reinterpret_cast<const char*>(row.name + 1), row.name[0]);
-    EXPECT_EQ(names, (std::vector<std::string>{"Ada", "Ada 2", "Bob"}));
+    EXPECT_EQ(RosterNames(), (std::vector<std::string>{"Ada", "Ada 2", "Bob"}));
 
     HeroFile ada;
     PointAt(ada, HeroPath("Ada 2"));
@@ -99,7 +97,7 @@ TEST_F(HeroFileTest, OldHeroesConvertOnceAndMoveWithTheirCompanions) {
 
     ConvertOldHeroFiles();
     BuildHeroList(1);
-    EXPECT_EQ(heroROSTER.rows.size(), 3u) << "converted once";
+    EXPECT_EQ(heroLIST.NumEntries(), 3) << "converted once";
     chmod((heroes + "/Cid").c_str(), 0644);
 }
 

@@ -1,0 +1,94 @@
+// A hero's progress reaches his file in the heroes folder at the safe room
+// "Ante Room ll" and is there when the program starts again: the main
+// screen makes the first hero's file, the game opened from it visits
+// "Flooded Cellar" and comes back, the safe room saves, and the next
+// start's main screen lists the hero, selects him as the previous hero and
+// loads what was saved.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "engine/text/strings.h"
+#include "game/core/globals.h"
+#include "game/core/level_name.h"
+#include "game/herofile/hero_file.h"
+#include "game/herofile/heroes_folder.h"
+#include "game/levels/level_entry.h"
+#include "game/screens/hero_list.h"
+#include "game/screens/preferences.h"
+#include "scenarios/scenario_test.h"
+
+namespace {
+
+using SavedProgress = ScenarioTest;
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool Visited(const char* level) {
+    uint8_t visited = 0;
+    PlistTag* levels = heroFILE.GetSkillDict(-1)->FindDictionary("Levels", 0);
+    PlistTag* entry = levels ? levels->FindDictionary(level, 0) : nullptr;
+    if (entry) entry->GetBoolean("Visited", &visited, 0);
+    return visited != 0;
+}
+
+// The main screen as the program opens it after start-up, with the game it
+// opens played by `gameFrame` (given the game's frame number; false closes
+// the game, and the main screen with it).
+void RunMainScreen(GameHarness& game, const std::function<bool(int)>& gameFrame) {
+    int frame = 0;
+    game.RunNoting([] { OpenScreen(&mainSCREEN); },
+                   [&](int) { return GetCurrentScreen() != &gameSCREEN || gameFrame(frame++); });
+}
+
+TEST_F(SavedProgress, ProgressSavedInAnteRoomIIIsThereAtTheNextStart) {
+    FindHeroesFolder();
+    const std::string heroes = heroFOLD.ref.path;
+    ASSERT_NE(heroes.rfind(DTV_SAMPLE_DATA_DIR, 0), 0u) << "the heroes folder of the tests' own home";
+    for (const auto& item : std::filesystem::directory_iterator(heroes)) std::filesystem::remove_all(item.path());
+    prevHERO[0] = 0;
+    CToPStr("Ante Room ll", gotoLevelNAME);
+    const std::string file = heroes + "/Hero.ru3hero";
+
+    // The first start: no hero yet, so the main screen makes "Hero".
+    std::string made;
+    int backAt = -1;
+    GameHarness game;
+    RunMainScreen(game, [&](int frame) {
+        if (frame == 0) {
+            EXPECT_TRUE(IsLevel("Ante Room ll"));
+            made = ReadBytes(file);
+            EXPECT_EQ(GoToLevel("Flooded Cellar", 0, ""), 1);
+        } else if (frame == 10) {
+            EXPECT_EQ(GoToLevel("Ante Room ll", 0, ""), 1);
+            backAt = frame;
+        } else if (backAt >= 0 && ReadBytes(file) != made) {
+            return false;  // saved
+        }
+        return frame < 400;
+    });
+    ASSERT_FALSE(made.empty()) << "the main screen made the hero's file";
+    const std::string saved = ReadBytes(file);
+    ASSERT_NE(saved, made) << "the safe room saved the hero";
+
+    // The next start: nothing in memory but the preferences read back.
+    SavePreferences();
+    heroFILE = HeroFile();
+    heroLIST.Init(0);
+    prevHERO[0] = 0;
+    LoadPreferences();
+    RunMainScreen(game, [](int) { return false; });
+    ASSERT_EQ(heroLIST.NumEntries(), 1);
+    EXPECT_EQ(heroLIST.selected, 0) << "the previous hero";
+    EXPECT_EQ(heroFILE.file.ref.path, file);
+    EXPECT_TRUE(Visited("Flooded Cellar")) << "the progress saved in the safe room";
+    EXPECT_EQ(ReadBytes(file), saved) << "starting reads the file and writes nothing";
+}
+
+}  // namespace
