@@ -5,7 +5,8 @@
 // strides with dust and turns, splits into three and nine, a small one
 // walks off the ledge and a stoned one shatters; the boss eye fans fire in
 // view and, beaten, falls into the pool and explodes; closed eyes stay
-// closed until they are woken; recorded walks play back step for step.
+// closed until they are woken; recorded walks play back step for step; and
+// the rooms are reached from "Upper Gallery" through "Pest Run".
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,13 +16,16 @@
 #include "engine/sprites/level_view.h"
 #include "game/core/action_numbers.h"
 #include "game/core/globals.h"
+#include "game/core/level_name.h"
 #include "game/core/colour_math_tables.h"
 #include "game/core/lookup_tables.h"
 #include "game/core/pools.h"
 #include "game/enemies/enemy_hits.h"
 #include "game/enemies/wall_eyes.h"
 #include "game/herofile/hero_file.h"
+#include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
+#include "scenarios/strike.h"
 #include "support/playback_match.h"
 
 namespace {
@@ -46,13 +50,6 @@ std::vector<SpriteVT*> Brooms(int8_t size) {
         if (BROOM[i].base.on && BROOM[i].base.action == action::broom && BROOM[i].byteJ == size)
             found.push_back(&BROOM[i]);
     return found;
-}
-
-// Strikes the sprite's middle as a thrown object of the kind would.
-bool Strike(const SpriteVT& s, int8_t kind) {
-    const int16_t h = CentreH(s.base.rect), v = CentreV(s.base.rect);
-    Rect r{int16_t(v - 4), int16_t(h - 4), int16_t(v + 4), int16_t(h + 4)};
-    return HitEnemies(nullptr, &r, kind, 0);
 }
 
 class Creatures : public SteppedScenario {
@@ -143,8 +140,6 @@ TEST_F(Creatures, TheBucketWakesHopsSplashesAndTurnsThenGlowsAndBreaks) {
 }
 
 TEST_F(Creatures, TheBroomStridesTurnsAndSplitsIntoThreeThenNine) {
-    GTEST_SKIP() << "the large broom of Watch Hall neither turns nor takes a rock here: its walk on the "
-                    "platform needs looking into";
     Open("Watch Hall");
     ASSERT_EQ(Brooms(0).size(), 1u);
     SpriteVT& large = *Brooms(0).front();
@@ -211,6 +206,23 @@ TEST_F(Creatures, TheBossEyeFansFireAndBeatenFallsIntoThePoolAndExplodes) {
     ASSERT_TRUE(StepUntil(0, [&] { return !boss->base.on; }, 120));
     EXPECT_EQ(boss->base.rect.bottom, 13 * 32 - 1) << "out of the water, above its surface";
     EXPECT_GT(CountOn(EXPL, action::bombfire) + CountOn(BOMB, action::bombexpl), 0) << "the explosion";
+}
+
+// Left out of "Upper Gallery" lie "Pest Run", "Boss Pool" and "Watch Hall",
+// each entered at its right exit; and back again to the right.
+TEST_F(Creatures, TheirRoomsLieLeftOfUpperGalleryOneBesideTheOther) {
+    constexpr int kFloorRow = 13, kColumns = 30;
+    settings.lives = 99;
+    game.OpenLevel("Upper Gallery", settings);
+    for (const char* next : {"Pest Run", "Boss Pool", "Watch Hall"}) {
+        SCOPED_TRACE(next);
+        PlaceHeroStanding(2, kFloorRow);
+        ASSERT_TRUE(StepUntil(kStepLeft, [&] { return IsLevel(next); }, 120));
+        EXPECT_GE(HERO.base.rect.right, (kColumns - 2) * 32) << "at its right exit";
+    }
+    PlaceHeroStanding(kColumns - 3, kFloorRow);
+    ASSERT_TRUE(StepUntil(kStepRight, [] { return IsLevel("Boss Pool"); }, 120));
+    EXPECT_LE(HERO.base.rect.left, 2 * 32) << "at its left exit";
 }
 
 TEST_F(Creatures, RecordedWalksAmongThemPlayBackStepForStep) {
