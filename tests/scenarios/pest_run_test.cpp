@@ -21,7 +21,6 @@
 #include "game/enemies/enemy_hits.h"
 #include "game/enemies/pests/pest_base.h"
 #include "game/levels/mask_pixels.h"
-#include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
 #include "scenarios/strike.h"
 #include "support/playback_match.h"
@@ -29,7 +28,7 @@
 namespace {
 
 constexpr int16_t kMarkedRope = 9, kFreeRope = 12;
-constexpr int kOutOfHarm = 26, kFloorRow = 13, kPlatformRow = 5, kColumns = 30;
+constexpr int kPlatformRow = 5, kColumns = 30;
 constexpr int8_t kRat = 2, kSnake = 4, kSpider = 10, kGrub = 11;
 
 int16_t Column(const SpriteVT& p) { return int16_t(CentreH(p.base.rect) / 32); }
@@ -86,35 +85,35 @@ protected:
         }
     }
 
+    void Open(int8_t skill = 1) {
+        GameHarness::Settings settings;
+        settings.lives = 3;
+        settings.skill = skill;
+        game.OpenLevel("Pest Run", settings);
+    }
+    // One step, after which the hero is healed, and the pests watched.
+    void Step(Seen& seen) {
+        game.Step(0);
+        HERO.health = 100;
+        Watch(seen);
+    }
+
     Rect previous[36]{};
     int8_t facings[36]{};
 };
 
-// The rat, the grub and the spider's own wanderings are watched with the
-// hero beyond the wall at the floor's right end, where nothing reaches him;
-// bites would cost him his lives, and each restart would send the rat back
-// before it reached its rope. Then he stands where he starts, under the
-// spider and in the snake's way, until the spider has dropped on him and
-// the snake has bitten.
+// The hero stands where he starts, under the spider and in the snake's way,
+// healed after every step: the pests' bites would kill him, and each restart
+// would send the rat back before it reached its rope.
 TEST_F(PestRun, ThePestsGoTheirWaysAroundTheIdleHero) {
-    GameHarness::Settings settings;
-    settings.lives = 3;
-    game.OpenLevel("Pest Run", settings);
-    const Rect start = HERO.base.rect;
-    PlaceHeroStanding(kOutOfHarm, kFloorRow);
+    Open();
     Seen seen;
-    for (int step = 0; step < 700; step++) {
-        game.Step(0);
-        Watch(seen);
-    }
+    for (int step = 0; step < 900; step++) Step(seen);
     EXPECT_GT(seen.ratTurns, 0) << "the rat turns at the platform's ends";
     EXPECT_FALSE(seen.ropeColumns.empty()) << "the rat took a rope";
     for (int16_t column : seen.ropeColumns) EXPECT_EQ(column, kFreeRope) << "never the marked rope";
     EXPECT_TRUE(seen.grubFell);
     EXPECT_GT(seen.grubStretchedAt.size(), 1u) << "the grub crawls on by its frames' widths";
-
-    PlaceHeroStanding(CentreH(start) / 32, kFloorRow);
-    StepUntil(0, [&] { return seen.spiderBack && seen.snakeBites > 0; }, 300, [&] { Watch(seen); });
     EXPECT_TRUE(seen.spiderDropped);
     EXPECT_TRUE(seen.spiderBack);
     EXPECT_GT(seen.snakeBites, 0);
@@ -123,20 +122,18 @@ TEST_F(PestRun, ThePestsGoTheirWaysAroundTheIdleHero) {
 // With the marked rope's stamp gone, a rat with two ropes to go passes the
 // first below it and climbs down the second.
 TEST_F(PestRun, ARatWithTwoRopesToGoPassesTheFirstAndClimbsDownTheSecond) {
-    GameHarness::Settings settings;
-    settings.lives = 3;
-    game.OpenLevel("Pest Run", settings);
-    PlaceHeroStanding(kOutOfHarm, kFloorRow);
+    Open();
     mainLEVEL.SetPiece(8, kPlatformRow * kColumns + kMarkedRope, 0);
     SpriteVT* rat = PestOfKind(kRat);
     ASSERT_NE(rat, nullptr);
     PestRopeChoice(*rat) = 2;
     Seen seen;
     int16_t passedAt = -1;
-    ASSERT_TRUE(StepUntil(0, [&] { return !seen.ropeColumns.empty(); }, 600, [&] {
+    for (int step = 0; step < 600 && seen.ropeColumns.empty(); step++) {
+        Step(seen);
         if (passedAt < 0 && PestRopeChoice(*rat) == 1) passedAt = Column(*rat);
-        Watch(seen);
-    }));
+    }
+    ASSERT_FALSE(seen.ropeColumns.empty());
     EXPECT_TRUE(passedAt == kMarkedRope || passedAt == kFreeRope) << "passed over a rope at column " << passedAt;
     EXPECT_NE(seen.ropeColumns.front(), passedAt) << "and climbed down the other";
 }
@@ -144,15 +141,12 @@ TEST_F(PestRun, ARatWithTwoRopesToGoPassesTheFirstAndClimbsDownTheSecond) {
 TEST_F(PestRun, OnlyAboveNoviceDoesTheRatTurnAtRandom) {
     for (const int8_t skill : {0, 1}) {
         SCOPED_TRACE(testing::Message() << "skill " << int(skill));
-        GameHarness::Settings settings;
-        settings.lives = 3;
-        settings.skill = skill;
-        game.OpenLevel("Pest Run", settings);
-        PlaceHeroStanding(kOutOfHarm, kFloorRow);
+        Open(skill);
         int randomTurns = 0;
         for (int step = 0; step < 1000; step++) {
             for (uint32_t i = 0; i < PEST.Size(); i++) facings[i] = PEST[i].facing;
             game.Step(0);
+            HERO.health = 100;
             for (uint32_t i = 0; i < PEST.Size(); i++) {
                 const SpriteVT& p = PEST[i];
                 const bool turned = p.base.on && p.byteJ == kRat && p.base.action == action::ratwalk &&
@@ -169,10 +163,7 @@ TEST_F(PestRun, OnlyAboveNoviceDoesTheRatTurnAtRandom) {
 }
 
 TEST_F(PestRun, ARockKillsEachKind) {
-    GameHarness::Settings settings;
-    settings.lives = 3;
-    game.OpenLevel("Pest Run", settings);
-    PlaceHeroStanding(kOutOfHarm, kFloorRow);
+    Open();
     game.Step(0);
     for (const int8_t kind : {kRat, kSnake, kSpider, kGrub}) {
         SCOPED_TRACE(testing::Message() << "kind " << int(kind));

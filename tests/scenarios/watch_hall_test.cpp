@@ -139,8 +139,12 @@ TEST_F(Creatures, TheBucketWakesHopsSplashesAndTurnsThenGlowsAndBreaks) {
     EXPECT_FALSE(bucket->base.on && bucket->base.action == action::buckethop) << "smashed";
 }
 
+// The hero waits at the hall's right end, so that the broom's platform,
+// stamp and ledge stay in the range where brooms act: walking out of it,
+// a large broom goes back to its marker and starts over.
 TEST_F(Creatures, TheBroomStridesTurnsAndSplitsIntoThreeThenNine) {
     Open("Watch Hall");
+    PlaceHeroStanding(27, 13);
     ASSERT_EQ(Brooms(0).size(), 1u);
     SpriteVT& large = *Brooms(0).front();
     int turns = 0;
