@@ -41,8 +41,9 @@ void CloseEye(SpriteVT& eye) {
     eye.base.flipH = 0;
     eye.byte10 = kEyeClosed;  // mode
     eye.byteP = 0;            // alive
-    if (eye.shortD >= 0) eye.shortD = GameSecs(6);  // delay: negative keeps it disabled
-    if (heroFILE.SkillLevel() == 0) eye.shortD = GameSecs(10);
+    // delay: a negative one keeps an eye that DisableEyes closed shut until
+    // EnableEyes, on Novice as on every other skill
+    if (eye.shortD >= 0) eye.shortD = heroFILE.SkillLevel() == 0 ? GameSecs(10) : GameSecs(6);
 }
 }  // namespace
 

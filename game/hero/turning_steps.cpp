@@ -11,6 +11,7 @@
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
 #include "game/core/sprite_moves.h"
+#include "game/enemies/wall_eyes.h"
 #include "game/hero/action_entry.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_animators.h"
@@ -230,6 +231,7 @@ void StepTurnBackForward() {
         if (next == act::shieldget) {
             HeroSound(&keySND);
             Take(act::shieldget, 0, 0, FitV::bottom);
+            DisableEyes();  // the wall eyes stay shut until he has the shield in use or back on its rest
             special = true;
         } else if (next == act::chopget) {
             Take(act::chopget, 0, 0, FitV::bottom);

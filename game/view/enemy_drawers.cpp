@@ -14,6 +14,7 @@
 #include "game/core/pools.h"
 #include "game/core/view_rects.h"
 #include "game/core/work_pixmaps.h"
+#include "game/enemies/pests/pest_base.h"
 #include "game/view/boss_drawers.h"
 #include "game/view/drawer_frames.h"
 #include "game/view/projectile_drawers.h"
@@ -25,7 +26,7 @@ namespace {
 constexpr int16_t kNone = -1;  // no action: drawn by nobody
 
 // The pests' kind byte (variant, byteJ), as their spawners and placers set it.
-enum PestKind : uint8_t { kSnake = 4, kVulture = 5, kBook = 7, kPlantPod = 8, kSpider = 10 };
+enum PestKind : uint8_t { kRat = 2, kSnake = 4, kVulture = 5, kBook = 7, kPlantPod = 8, kSpider = 10, kGrub = 11 };
 
 constexpr int16_t kTranslucentMutant = 10;  // the mutant's state word (short2) while it is see-through
 constexpr uint8_t kSlimeEye = 1;            // drawn upside down
@@ -36,30 +37,34 @@ void DrawPestPlain(SpriteVT& pest, const Rect* clip) {
               Low(pest.base.flipH), 0, int8_t(pest.base.turns));
 }
 
-// The part of a snake inside its hide rectangle (rect3, level pixels, while
-// its hide flag byte7 is set) is covered again by the background saved there
-// before the snake was drawn.
-struct SnakeHide {
-    explicit SnakeHide(SpriteVT& snake) : snake(snake), hidden(snake.byte7 != 0) {
-        if (!hidden) return;
-        view = LevelToView(snake.rect3);
-        CopyBits(buildPMAP, savePMAP, &snake.rect3, &view, 0, nullptr);
+// While `covers` holds, the build map's pixels under `hidden` (level pixels)
+// are saved before the pest is drawn and put back over it afterwards, within
+// its draw rectangle: the pest vanishes behind what was there. A snake hides
+// so inside its hide rectangle (rect3, while its hide flag byte7 is set), and
+// a walker in a bomb wall's crack behind the wall's part it walks into.
+struct CoveredAgain {
+    CoveredAgain(const SpriteVT& pest, bool covers, const Rect& hidden) : pest(pest), covers(covers) {
+        if (!covers) return;
+        view = LevelToView(hidden);
+        CopyBits(buildPMAP, savePMAP, &view, &view, 0, nullptr);
     }
-    ~SnakeHide() {
-        if (!hidden) return;
-        CopySprite(savePMAP, buildPMAP, nullptr, &view, &view, &snake.base.drawRect, 0, -1, nullptr, nullptr,
-                   0, 0, 0, nullptr);
+    ~CoveredAgain() {
+        if (!covers) return;
+        CopySprite(savePMAP, buildPMAP, nullptr, &view, &view, &pest.base.drawRect, 0, -1, nullptr, nullptr, 0, 0,
+                   0, nullptr);
     }
-    SpriteVT& snake;
-    bool hidden;
+    const SpriteVT& pest;
+    bool covers;
     Rect view{};
 };
+
+bool WalksIntoBombWalls(uint8_t kind) { return kind == kRat || kind == kSnake || kind == kGrub; }
 
 void DrawPest(SpriteVT& pest) {
     const uint8_t kind = uint8_t(pest.byteJ);  // variant: the kind byte
     switch (kind) {
         case kSnake: {
-            SnakeHide hide(pest);
+            CoveredAgain hide(pest, pest.byte7 != 0, pest.rect3);
             DrawPestPlain(pest, &pest.drawClip);
             if (!shadowMode && pest.lookup && pest.lookup == medusaTABLE) DrawSprite_Glow(&pest);
             return;
@@ -117,9 +122,12 @@ void DrawPests() {
             case action::splat:
                 DrawSprite_Splat(&pest);
                 break;
-            default:
+            default: {
+                const bool inCrack = WalksIntoBombWalls(uint8_t(pest.byteJ)) && PestInBombWall(pest);
+                CoveredAgain crack(pest, inCrack, PestBombWallPart(pest));
                 DrawPest(pest);
                 break;
+            }
         }
     }
 }

@@ -46,6 +46,21 @@ TEST_F(ShieldSteps, TakingTheShieldOutAndPuttingItBackSwapsTheCasePieces) {
     }
 }
 
+TEST_F(ShieldSteps, TurningToTakeTheShieldShutsTheWallEyesUntilItIsBackOnItsRest) {
+    SpriteVT& eye = EYE[0];
+    eye.Reset();
+    eye.base.on = 1;
+    eye.base.action = action::burneye;
+    eye.byteP = 1;  // alive
+    Start(act::turnback, 0, 1);
+    HERO.base.nextAction = act::shieldget;
+    AnimateHero();
+    EXPECT_EQ(HERO.base.action, act::shieldget);
+    EXPECT_EQ(eye.byteP, 0);
+    EXPECT_EQ(eye.shortD, -1) << "shut until they are woken";
+    eye.Reset();
+}
+
 TEST_F(ShieldSteps, TheRaisedShieldStaysUpForItsCountThenComesDown) {
     Start(act::shieldhold, 0, 1);
     HERO.shieldHoldTimer = 24;  // shieldCount

@@ -1,11 +1,14 @@
 // The pests of "Pest Run" going their ways around the hero: the rat walks
 // and turns on the platform and climbs down the rope it may take (never the
-// one marked against it), the spider drops on its thread over the hero and
-// climbs back, the grub crawls and drops off the marked ledge, the
-// snake stops to bite the hero; and a recorded run plays back with the same
-// hashes every step.
+// one marked against it), or with two ropes to go passes the first and
+// climbs down the second; on Novice it never turns at random; the spider
+// drops on its thread over the hero and climbs back, the grub crawls and
+// drops off the marked ledge, the snake stops to bite the hero; a rock
+// kills each kind; the rat nest of "Menagerie" makes a new rat after its
+// delay; and a recorded run plays back with the same hashes every step.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,15 +18,39 @@
 #include "game/core/action_numbers.h"
 #include "game/core/globals.h"
 #include "game/core/pools.h"
+#include "game/enemies/enemy_hits.h"
+#include "game/enemies/pests/pest_base.h"
+#include "game/levels/mask_pixels.h"
 #include "scenarios/scenario_test.h"
+#include "scenarios/strike.h"
 #include "support/playback_match.h"
 
 namespace {
 
-constexpr int16_t kFreeRope = 12;  // the rope at column 9 is marked
+constexpr int16_t kMarkedRope = 9, kFreeRope = 12;
+constexpr int kPlatformRow = 5, kColumns = 30;
 constexpr int8_t kRat = 2, kSnake = 4, kSpider = 10, kGrub = 11;
 
 int16_t Column(const SpriteVT& p) { return int16_t(CentreH(p.base.rect) / 32); }
+
+SpriteVT* PestOfKind(int8_t kind) {
+    for (uint32_t i = 0; i < PEST.Size(); i++)
+        if (PEST[i].base.on && PEST[i].byteJ == kind && PEST[i].byteP) return &PEST[i];
+    return nullptr;
+}
+
+// A turn that nothing ahead explains: within 16 pixels of the way the rat
+// faced there was floor, no wall and no level side.
+bool TurnedAtRandom(const SpriteVT& rat, int8_t facedBefore) {
+    const Rect& r = rat.base.rect;
+    for (int16_t ahead = 0; ahead <= 16; ahead = int16_t(ahead + 4)) {
+        const auto h = int16_t(CentreH(r) + facedBefore * (ahead + 12));
+        if (WallPixel(&mainLEVEL, h, int16_t(r.bottom - 4)) > 139) return false;
+        if (WallPixel(&mainLEVEL, h, int16_t(r.bottom + 4)) <= 139) return false;
+        if (BoundsPixel(h, CentreV(r))) return false;
+    }
+    return true;
+}
 
 struct Seen {
     int ratTurns = 0;
@@ -58,29 +85,118 @@ protected:
         }
     }
 
+    void Open(int8_t skill = 1) {
+        GameHarness::Settings settings;
+        settings.lives = 3;
+        settings.skill = skill;
+        game.OpenLevel("Pest Run", settings);
+    }
+    // One step, after which the hero is healed, and the pests watched.
+    void Step(Seen& seen) {
+        game.Step(0);
+        HERO.health = 100;
+        Watch(seen);
+    }
+
     Rect previous[36]{};
     int8_t facings[36]{};
 };
 
+// The hero stands where he starts, under the spider and in the snake's way,
+// healed after every step: the pests' bites would kill him, and each restart
+// would send the rat back before it reached its rope.
 TEST_F(PestRun, ThePestsGoTheirWaysAroundTheIdleHero) {
-    GTEST_SKIP() << "the pests now bite the idle hero to death, and each restart sends the rat back "
-                    "before it reaches its rope: the hero needs a place out of their way";
-    GameHarness::Settings settings;
-    settings.lives = 9;  // the pests bite him to death now and then: the room goes on
-    game.OpenLevel("Pest Run", settings);
+    Open();
     Seen seen;
-    for (int step = 0; step < 900; step++) {
-        game.Step(0);
-        Watch(seen);
-    }
+    for (int step = 0; step < 900; step++) Step(seen);
     EXPECT_GT(seen.ratTurns, 0) << "the rat turns at the platform's ends";
     EXPECT_FALSE(seen.ropeColumns.empty()) << "the rat took a rope";
     for (int16_t column : seen.ropeColumns) EXPECT_EQ(column, kFreeRope) << "never the marked rope";
-    EXPECT_TRUE(seen.spiderDropped);
-    EXPECT_TRUE(seen.spiderBack);
     EXPECT_TRUE(seen.grubFell);
     EXPECT_GT(seen.grubStretchedAt.size(), 1u) << "the grub crawls on by its frames' widths";
+    EXPECT_TRUE(seen.spiderDropped);
+    EXPECT_TRUE(seen.spiderBack);
     EXPECT_GT(seen.snakeBites, 0);
+}
+
+// With the marked rope's stamp gone, a rat with two ropes to go passes the
+// first below it and climbs down the second.
+TEST_F(PestRun, ARatWithTwoRopesToGoPassesTheFirstAndClimbsDownTheSecond) {
+    Open();
+    mainLEVEL.SetPiece(8, kPlatformRow * kColumns + kMarkedRope, 0);
+    SpriteVT* rat = PestOfKind(kRat);
+    ASSERT_NE(rat, nullptr);
+    PestRopeChoice(*rat) = 2;
+    Seen seen;
+    int16_t passedAt = -1;
+    for (int step = 0; step < 600 && seen.ropeColumns.empty(); step++) {
+        Step(seen);
+        if (passedAt < 0 && PestRopeChoice(*rat) == 1) passedAt = Column(*rat);
+    }
+    ASSERT_FALSE(seen.ropeColumns.empty());
+    EXPECT_TRUE(passedAt == kMarkedRope || passedAt == kFreeRope) << "passed over a rope at column " << passedAt;
+    EXPECT_NE(seen.ropeColumns.front(), passedAt) << "and climbed down the other";
+}
+
+TEST_F(PestRun, OnlyAboveNoviceDoesTheRatTurnAtRandom) {
+    for (const int8_t skill : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "skill " << int(skill));
+        Open(skill);
+        int randomTurns = 0;
+        for (int step = 0; step < 1000; step++) {
+            for (uint32_t i = 0; i < PEST.Size(); i++) facings[i] = PEST[i].facing;
+            game.Step(0);
+            HERO.health = 100;
+            for (uint32_t i = 0; i < PEST.Size(); i++) {
+                const SpriteVT& p = PEST[i];
+                const bool turned = p.base.on && p.byteJ == kRat && p.base.action == action::ratwalk &&
+                                    facings[i] && facings[i] != p.facing;
+                if (turned && TurnedAtRandom(p, facings[i])) randomTurns++;
+            }
+        }
+        if (skill == 0) {
+            EXPECT_EQ(randomTurns, 0);
+        } else {
+            EXPECT_GT(randomTurns, 0) << "the watch sees a turn at random";
+        }
+    }
+}
+
+TEST_F(PestRun, ARockKillsEachKind) {
+    Open();
+    game.Step(0);
+    for (const int8_t kind : {kRat, kSnake, kSpider, kGrub}) {
+        SCOPED_TRACE(testing::Message() << "kind " << int(kind));
+        SpriteVT* pest = PestOfKind(kind);
+        ASSERT_NE(pest, nullptr);
+        ASSERT_TRUE(Strike(*pest, kRockHit));
+        EXPECT_EQ(pest->byteP, 0) << "dead";
+        EXPECT_TRUE(!pest->base.on || pest->base.action == action::splat || pest->base.action == action::spiderfall)
+            << "splatted or falling, action " << pest->base.action;
+        EXPECT_TRUE(StepUntil(0, [&] { return !pest->base.on; }, 200)) << "then gone";
+    }
+}
+
+TEST_F(PestRun, TheMenageriesRatNestMakesANewRatAfterItsDelay) {
+    constexpr int16_t kNestColumn = 12;
+    GameHarness::Settings settings;
+    settings.lives = 99;  // its bats and rats bite: the room goes on
+    game.OpenLevel("Menagerie", settings);
+    const auto nestRats = [] {
+        int n = 0;
+        for (uint32_t i = 0; i < PEST.Size(); i++) {
+            const SpriteVT& p = PEST[i];
+            n += p.base.on && p.byteP && p.byteJ == kRat && std::abs(CentreH(p.base.rect) / 32 - kNestColumn) <= 1;
+        }
+        return n;
+    };
+    ASSERT_TRUE(StepUntil(0, [&] { return nestRats() > 0; }, 300)) << "the nest's first rat";
+    for (uint32_t i = 0; i < PEST.Size(); i++) {
+        SpriteVT& p = PEST[i];
+        if (p.base.on && p.byteP && p.byteJ == kRat) Strike(p, kRockHit);
+    }
+    EXPECT_EQ(nestRats(), 0);
+    EXPECT_TRUE(StepUntil(0, [&] { return nestRats() > 0; }, 600)) << "a new rat from the nest";
 }
 
 TEST_F(PestRun, ARecordedRunPlaysBackWithTheSameHashes) {

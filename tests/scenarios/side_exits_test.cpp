@@ -88,6 +88,7 @@ TEST_F(SideExits, DownAtTheLaddersHeadClimbsOntoItAndDownIntoGreatHallOntoItsFlo
 
 TEST_F(SideExits, AnExitWithoutANameIsNoExit) {
     game.OpenLevel("Upper Gallery");
+    mainLEVEL.sideExit[0][0] = 0;  // its left exit, to "Pest Run", named nothing
     PlaceHeroStanding(2, 13);
     StepUntil(kStepLeft, [] { return false; }, 30);
     EXPECT_TRUE(IsLevel("Upper Gallery"));

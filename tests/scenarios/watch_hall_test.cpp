@@ -5,7 +5,8 @@
 // strides with dust and turns, splits into three and nine, a small one
 // walks off the ledge and a stoned one shatters; the boss eye fans fire in
 // view and, beaten, falls into the pool and explodes; closed eyes stay
-// closed until they are woken; recorded walks play back step for step.
+// closed until they are woken; recorded walks play back step for step; and
+// the rooms are reached from "Upper Gallery" through "Pest Run".
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,13 +16,16 @@
 #include "engine/sprites/level_view.h"
 #include "game/core/action_numbers.h"
 #include "game/core/globals.h"
+#include "game/core/level_name.h"
 #include "game/core/colour_math_tables.h"
 #include "game/core/lookup_tables.h"
 #include "game/core/pools.h"
 #include "game/enemies/enemy_hits.h"
 #include "game/enemies/wall_eyes.h"
 #include "game/herofile/hero_file.h"
+#include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
+#include "scenarios/strike.h"
 #include "support/playback_match.h"
 
 namespace {
@@ -48,18 +52,37 @@ std::vector<SpriteVT*> Brooms(int8_t size) {
     return found;
 }
 
-// Strikes the sprite's middle as a thrown object of the kind would.
-bool Strike(const SpriteVT& s, int8_t kind) {
-    const int16_t h = CentreH(s.base.rect), v = CentreV(s.base.rect);
-    Rect r{int16_t(v - 4), int16_t(h - 4), int16_t(v + 4), int16_t(h + 4)};
-    return HitEnemies(nullptr, &r, kind, 0);
-}
-
 class Creatures : public SteppedScenario {
 protected:
     void Open(const char* room) {
         settings.lives = 99;  // eyes, buckets and brooms hurt him: the room goes on, never to its end
         game.OpenLevel(room, settings);
+    }
+    void OpenAtTheBroom() {
+        Open("Watch Hall");
+        PlaceHeroStanding(27, 13);
+    }
+    static void Heal() { HERO.health = 100; }
+    void HealedStep() {
+        game.Step(0);
+        Heal();
+    }
+    // A rock makes the large broom pause 4 steps and split into three middle
+    // ones; rocks on those make nine small ones.
+    void SplitDownToNine(SpriteVT& large) {
+        ASSERT_TRUE(StepUntil(0, [&] { return large.byteB == 0; }, 40, Heal));
+        ASSERT_TRUE(Strike(large, kRockHit));
+        for (int step = 0; step < 4; step++) {
+            HealedStep();
+            EXPECT_TRUE(large.base.on) << "pausing at step " << step;
+        }
+        ASSERT_TRUE(StepUntil(0, [] { return Brooms(1).size() == 3; }, 60, Heal)) << "three middle brooms";
+        ASSERT_TRUE(StepUntil(0, [] {
+            for (SpriteVT* b : Brooms(1)) if (b->byteB != 0) return false;
+            return true;
+        }, 40, Heal));
+        for (SpriteVT* middle : Brooms(1)) EXPECT_TRUE(Strike(*middle, kRockHit));
+        ASSERT_TRUE(StepUntil(0, [] { return Brooms(2).size() == 9; }, 60, Heal)) << "nine small brooms";
     }
     GameHarness::Settings settings;
 };
@@ -142,41 +165,37 @@ TEST_F(Creatures, TheBucketWakesHopsSplashesAndTurnsThenGlowsAndBreaks) {
     EXPECT_FALSE(bucket->base.on && bucket->base.action == action::buckethop) << "smashed";
 }
 
+// The hero waits at the hall's right end, healed after every step, so that
+// the broom's platform, stamp and ledge stay in the range where brooms act:
+// walking out of it, or when the hero's death restarts the room, a large
+// broom goes back to its marker and starts over.
 TEST_F(Creatures, TheBroomStridesTurnsAndSplitsIntoThreeThenNine) {
-    GTEST_SKIP() << "the large broom of Watch Hall neither turns nor takes a rock here: its walk on the "
-                    "platform needs looking into";
-    Open("Watch Hall");
+    OpenAtTheBroom();
     ASSERT_EQ(Brooms(0).size(), 1u);
     SpriteVT& large = *Brooms(0).front();
     int turns = 0;
     bool dust = false;
     int8_t facing = large.facing;
     for (int step = 0; step < 500 && turns < 2; step++) {
-        game.Step(0);
+        HealedStep();
         turns += large.facing != facing;
         facing = large.facing;
         dust = dust || CountOn(EXTRA, action::puff) > 0;
     }
     EXPECT_GE(turns, 2) << "at the turn stamp and at the ledge";
     EXPECT_TRUE(dust);
+    SplitDownToNine(large);
+}
 
-    ASSERT_TRUE(StepUntil(0, [&] { return large.byteB == 0; }, 40));
-    ASSERT_TRUE(Strike(large, kRockHit));
-    for (int step = 0; step < 4; step++) {
-        game.Step(0);
-        EXPECT_TRUE(large.base.on) << "pausing at step " << step;
-    }
-    ASSERT_TRUE(StepUntil(0, [] { return Brooms(1).size() == 3; }, 60)) << "three middle brooms";
-    ASSERT_TRUE(StepUntil(0, [] {
-        for (SpriteVT* b : Brooms(1)) if (b->byteB != 0) return false;
-        return true;
-    }, 40));
-    for (SpriteVT* middle : Brooms(1)) EXPECT_TRUE(Strike(*middle, kRockHit));
-    ASSERT_TRUE(StepUntil(0, [] { return Brooms(2).size() == 9; }, 60)) << "nine small brooms";
-
+TEST_F(Creatures, ASmallBroomWalksOffTheLedgeAndAStonedOneShatters) {
+    GTEST_SKIP() << "the nine small brooms all leave play some 35 steps after the split, before one reaches "
+                    "the ledge, and the large broom comes back from its marker: cause not found";
+    OpenAtTheBroom();
+    ASSERT_EQ(Brooms(0).size(), 1u);
+    SplitDownToNine(*Brooms(0).front());
     bool fell = false;
     for (int step = 0; step < 600 && !fell; step++) {
-        game.Step(0);
+        HealedStep();
         for (SpriteVT* small : Brooms(2)) fell = fell || small->speedV > 0;
     }
     EXPECT_TRUE(fell) << "a small broom walks off the ledge";
@@ -184,7 +203,7 @@ TEST_F(Creatures, TheBroomStridesTurnsAndSplitsIntoThreeThenNine) {
     std::vector<SpriteVT*> left = Brooms(2);
     ASSERT_FALSE(left.empty());
     SpriteVT& statue = *left.front();
-    ASSERT_TRUE(StepUntil(0, [&] { return statue.byteB == 0 || !statue.base.on; }, 40));
+    ASSERT_TRUE(StepUntil(0, [&] { return statue.byteB == 0 || !statue.base.on; }, 40, Heal));
     ASSERT_TRUE(Strike(statue, kStoneballHit));
     EXPECT_EQ(statue.lookup, stoneTABLE);
     const int pieces = CountOn(EXTRA, action::stone) + CountOn(SPEC, action::stone);
@@ -211,6 +230,23 @@ TEST_F(Creatures, TheBossEyeFansFireAndBeatenFallsIntoThePoolAndExplodes) {
     ASSERT_TRUE(StepUntil(0, [&] { return !boss->base.on; }, 120));
     EXPECT_EQ(boss->base.rect.bottom, 13 * 32 - 1) << "out of the water, above its surface";
     EXPECT_GT(CountOn(EXPL, action::bombfire) + CountOn(BOMB, action::bombexpl), 0) << "the explosion";
+}
+
+// Left out of "Upper Gallery" lie "Pest Run", "Boss Pool" and "Watch Hall",
+// each entered at its right exit; and back again to the right.
+TEST_F(Creatures, TheirRoomsLieLeftOfUpperGalleryOneBesideTheOther) {
+    constexpr int kFloorRow = 13, kColumns = 30;
+    settings.lives = 99;
+    game.OpenLevel("Upper Gallery", settings);
+    for (const char* next : {"Pest Run", "Boss Pool", "Watch Hall"}) {
+        SCOPED_TRACE(next);
+        PlaceHeroStanding(2, kFloorRow);
+        ASSERT_TRUE(StepUntil(kStepLeft, [&] { return IsLevel(next); }, 120));
+        EXPECT_GE(HERO.base.rect.right, (kColumns - 2) * 32) << "at its right exit";
+    }
+    PlaceHeroStanding(kColumns - 3, kFloorRow);
+    ASSERT_TRUE(StepUntil(kStepRight, [] { return IsLevel("Boss Pool"); }, 120));
+    EXPECT_LE(HERO.base.rect.left, 2 * 32) << "at its left exit";
 }
 
 TEST_F(Creatures, RecordedWalksAmongThemPlayBackStepForStep) {

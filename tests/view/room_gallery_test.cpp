@@ -45,6 +45,13 @@ TEST_F(RoomGallery, Enemies) {
     Place(PEST[4], 142, 0, 440, 120).byteJ = 10;
     Place(PEST[5], 131, 0, 300, 90).byteJ = 6;  // the white bird, behind the window frames
     Place(PEST[6], 109, 1, 480, 404).byteJ = 2;
+    SpriteVT& inCrack = Place(PEST[9], 109, 1, 240, 404);  // a rat half into a bomb wall's crack
+    inCrack.byteJ = 2;
+    inCrack.byte24 = 1;  // in a bomb wall
+    inCrack.short6 = 400;  // the wall's part drawn over it: its front half
+    inCrack.short7 = 252;
+    inCrack.short8 = 420;
+    inCrack.short9 = 280;
     Place(PEST[7], 240, 2, 520, 400);
     SpriteVT& splat = Place(PEST[8], 99, 1, 560, 392);
     splat.lookup = fireTABLE;
@@ -67,7 +74,7 @@ TEST_F(RoomGallery, Enemies) {
     slime.facing = -1;
     slime.byte12 = 1;
     Place(HENCH[0], 84, 2, 600, 376).base.sheet = enemyPMAP;
-    Gallery("enemies", 1062472879u, 3369654991u);
+    Gallery("enemies", 1389659042u, 2655139402u);
 }
 
 TEST_F(RoomGallery, BossesDoorsAndBarrier) {

@@ -18,13 +18,14 @@ std::vector<const char*> WatchHallStamps() {
     return stamps;
 }
 
-RoomPlan Walled(const char* name, std::vector<const char*> front, std::vector<const char*> stamps) {
+RoomPlan Walled(const char* name, std::vector<const char*> front, std::vector<const char*> stamps,
+                std::vector<const char*> sideExits) {
     return {.name = name,
             .columns = kColumns,
             .rows = kRows,
             .back = std::vector<const char*>(kRows, "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb"),
             .front = std::move(front),
-            .sideExits = {},
+            .sideExits = std::move(sideExits),
             .doorExits = 0,
             .skyMap = "Castle Sky",
             .pieceSets = {"Water"},
@@ -40,6 +41,8 @@ RoomPlan Walled(const char* name, std::vector<const char*> front, std::vector<co
 }
 }  // namespace
 
+// The last of the rooms beyond "Pest Run": its right side leads back to
+// "Boss Pool", which joins it to "Pest Run" on its left.
 RoomPlan WatchHall() {
     return Walled("Watch Hall",
                   {
@@ -53,12 +56,12 @@ RoomPlan WatchHall() {
                       "s...................R........s",
                       "s.............ffffffffffff...s",
                       "s............................s",
-                      "s...........A................s",
-                      "s............................s",
-                      "s.@.U...................k....s",
+                      "s...........A................)",
+                      "s............................)",
+                      "s.@.U...................k....)",
                       "ffffffffffffffffffffffffffffff",
                   },
-                  WatchHallStamps());
+                  WatchHallStamps(), {"", "Boss Pool"});
 }
 
 RoomPlan BossPool() {
@@ -74,10 +77,10 @@ RoomPlan BossPool() {
                       "s.......M....................s",
                       "s............................s",
                       "s............................s",
-                      "s............................s",
-                      "s............................s",
-                      "s.@..........................s",
+                      "(............................)",
+                      "(............................)",
+                      "(.@..........................)",
                       "ffffffffffffff~~~~~~ffffffffff",
                   },
-                  {});
+                  {}, {"Watch Hall", "Pest Run"});
 }

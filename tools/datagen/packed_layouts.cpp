@@ -10,6 +10,7 @@
 #include "game/core/frame_registry.h"
 #include "game/core/picture_rects.h"
 #include "colour_math_tables.h"
+#include "eye_art.h"
 #include "layout_files.h"
 #include "plain_art.h"
 
@@ -186,6 +187,7 @@ Point FeetOf(const Rect& box) { return Point{int16_t(box.bottom - 1), int16_t((b
 
 void Paint(Canvas& canvas, const PackedLayout& layout) {
     for (const PlacedFrame& frame : Pack(layout)) {
+        if (PaintEyeFrame(canvas, frame.action, frame.step, frame.box)) continue;
         FramedBox(canvas, frame.box, HueOf(layout, frame.action), kBorder);
         // step + 1 pips of 2 x 2 along the top, as many as fit
         for (int pip = 0; pip <= frame.step; pip++) {

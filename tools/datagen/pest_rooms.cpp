@@ -27,7 +27,8 @@ std::vector<SamplePieceSet> PestRoomPieceSets() {
 // ropes, the left one marked against climbing down; the grub crawls the
 // ledge whose right end is a drop point; a snake crawls the floor between
 // the hero and a wall, through the bomb wall's crack; the exit stamp lies
-// at the floor's right end.
+// at the floor's right end. Its left side leads to "Boss Pool", its right
+// side, beyond the wall, up to "Upper Gallery".
 RoomPlan PestRun() {
     return {.name = "Pest Run",
             .columns = 30,
@@ -45,12 +46,12 @@ RoomPlan PestRun() {
                     "s........:..:......U.........s",
                     "s........:..:....ffff........s",
                     "s........:..:................s",
-                    "s............................s",
-                    "s............................s",
-                    "s.....@....S....LM....s......s",
+                    "(............................)",
+                    "(............................)",
+                    "(.....@....S....LM....s......)",
                     "ffffffffffffffffffffffffffffff",
                 },
-            .sideExits = {},
+            .sideExits = {"Boss Pool", "Upper Gallery"},
             .doorExits = 0,
             .skyMap = "Castle Sky",
             .pieceSets = {"Basic Stuff", "Pest Run"},

@@ -220,6 +220,9 @@ TEST_F(HitReactions, EyesCloseForTheirTimeAndTheBossEyeCountsItsPoints) {
     EXPECT_EQ(eye.shortD, -1) << "stays disabled";
     heroFILE.skill = 0;
     EXPECT_EQ(HitEye(kRockHit), 1);
+    EXPECT_EQ(eye.shortD, -1) << "a disabled eye stays shut on Novice too";
+    eye.shortD = 0;
+    EXPECT_EQ(HitEye(kRockHit), 1);
     EXPECT_EQ(eye.shortD, 150) << "Novice";
 
     SpriteVT& boss = Put(EYE[1], kSpot, action::burneye, 2);

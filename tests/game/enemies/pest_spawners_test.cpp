@@ -118,6 +118,7 @@ TEST_F(PestSpawners, InALabyrinthAPestFacingANearWallTurnsBackAndTakesTheFirstRo
         {"West Labyrinth", 300, -1, 1},
         {"East Labyrinth", 260, 1, 1},  // no wall within 24: it keeps its way
         {"Menagerie", 300, 1, -1},      // elsewhere: the generator's rope count stands
+        {"west labyrinth", 300, 1, -1},  // room names match with their case
     };
     for (const Case& c : cases) {
         EmptyPools();
