@@ -219,6 +219,6 @@ const std::vector<RoomPlan>& CastleRoomPlans() {
                                                 Armoury(),       Crypt(),      Barracks(),    WaterRoom(),
                                                 TangledRoots(),  Airborne(),   TrapHall(),
                                                 PestRun(),       WatchHall(),  BossPool(),    Arsenal(),
-                                                Quarry(),        Kitchen(),    Aviary()};
+                                                Quarry(),        Kitchen(),    Aviary(),      Invaders()};
     return plans;
 }
