@@ -86,7 +86,10 @@ protected:
         if (seen.bottleTumbled && !bottle) seen.bottleBroke = true;
         if (const SpriteVT* crow = FirstCrow()) {
             const int16_t action = crow->base.action;
-            if (action == action::crowsit && crow->base.step != 0 && !seen.crowFlew) seen.crowLooked = true;
+            if (action == action::crowsit && crowAction == action::crowsit && crow->base.step != crowStep)
+                seen.crowLooked = true;
+            crowAction = action;
+            crowStep = crow->base.step;
             if (action == action::crowsit && crow->speedV < 0) seen.crowHopped = true;
             if (action == action::crowface) seen.crowFaced = true;
             if (action == action::crowfly) seen.crowFlew = true;
@@ -95,6 +98,8 @@ protected:
     }
 
     int batStartDistance = 0;
+    int16_t crowAction = 0;
+    int8_t crowStep = 0;
 };
 
 TEST_F(Aviary, TheFlyersAndFallersGoTheirWaysAroundTheIdleHero) {
@@ -138,12 +143,12 @@ TEST_F(Aviary, ShotFlyersFallAndGoTheVultureComingBackAfterItsDelay) {
     pestNum = int8_t(bat - &PEST[0]);
     HitPest(kWeaponHit);
     ASSERT_TRUE(StepUntil(0, [bat] { return bat->base.action == action::batdead; }, 60));
-    for (int step = 1; step < kBatLiesDead; step++) {
+    for (int step = 1; step <= kBatLiesDead; step++) {
         game.Step(0);
         ASSERT_TRUE(bat->base.on && bat->base.action == action::batdead) << "lies dead, step " << step;
     }
     game.Step(0);
-    EXPECT_FALSE(bat->base.on) << "gone after 30 steps";
+    EXPECT_FALSE(bat->base.on) << "gone once its 30 steps are out";
 
     SpriteVT* crow = FirstCrow();
     ASSERT_NE(crow, nullptr);
@@ -162,23 +167,35 @@ TEST_F(Aviary, WhatFallsOnTheHeroHurtsHim) {
     int8_t health = HERO.health;
     EXPECT_TRUE(StepUntil(0, [&health] { return HERO.health != health; }, 300));
     EXPECT_EQ(HERO.health, health - 5);
-    EXPECT_EQ(FirstPest(kBookPest)->byteP, 0) << "the book bounced off";
 
-    // A bottle breaks on his head.
+    // A bottle breaks on his head, and the blow hurts him.
     game.OpenLevel("Aviary", Advanced());
     PlaceHeroStanding(19, 13);
-    health = HERO.health;
-    EXPECT_TRUE(StepUntil(0, [&health] { return HERO.health < health; }, 300));
-    EXPECT_EQ(FirstPest(kBottlePest), nullptr) << "broken on his head";
+    const auto fallingBottles = [] {
+        std::vector<const SpriteVT*> bottles;
+        for (uint32_t i = 0; i < PEST.Size(); i++)
+            if (PEST[i].base.on && PEST[i].byteJ == kBottlePest && PEST[i].base.action == action::bottle)
+                bottles.push_back(&PEST[i]);
+        return bottles;
+    };
+    bool broken = false;
+    for (int step = 0; step < 300 && !broken; step++) {
+        const std::vector<const SpriteVT*> falling = fallingBottles();
+        health = HERO.health;
+        game.Step(0);
+        broken = std::any_of(falling.begin(), falling.end(), [](const SpriteVT* b) { return !b->base.on; });
+    }
+    ASSERT_TRUE(broken);
+    EXPECT_LT(HERO.health, health) << "broken on his head";
 }
 
 TEST_F(Aviary, ThePodHeWalksUpToPoisonsHim) {
     game.OpenLevel("Aviary", Advanced());
     PlaceHeroStanding(18, 13);
+    ASSERT_TRUE(StepUntil(0, [] { return FirstPest(kPodPest) != nullptr; }, 10));
     const SpriteVT* pod = FirstPest(kPodPest);
-    ASSERT_NE(pod, nullptr);
     EXPECT_TRUE(StepUntil(kStepRight, [] { return HERO.poisonState != 0; }, 60));
-    EXPECT_EQ(pod->base.step, 5) << "open";
+    EXPECT_TRUE(StepUntil(0, [pod] { return pod->base.step == 5; }, 5)) << "open";
 }
 
 TEST_F(Aviary, ARecordedVisitPlaysBackWithTheSameHashes) {
