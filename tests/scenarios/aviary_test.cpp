@@ -7,13 +7,13 @@
 // glass on the walkway or on the hero's head; a book falls on the hero
 // under the shelf; the pod he walks up to poisons him with its gas.
 // "Invaders": the last vulture shot down opens the secret, once. The room
-// lies between "Upper Gallery" and "Invaders". A recorded visit plays back
+// lies between "Belfry" and "Invaders". A recorded visit plays back
 // with the same hashes every step.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/core/call_trace.h"
@@ -206,11 +206,11 @@ TEST_F(Aviary, ARecordedVisitPlaysBackWithTheSameHashes) {
     ASSERT_TRUE(PlaysAsRecorded(recorded, game.Play(file, Advanced())));
 }
 
-TEST_F(Aviary, LiesBetweenUpperGalleryAndInvaders) {
-    for (const auto& [from, column, bits] : {std::tuple{"Upper Gallery", 2, kStepLeft}, {"Invaders", 27, kStepRight}}) {
+TEST_F(Aviary, LiesBetweenBelfryAndInvaders) {
+    for (const auto& [from, feetRow] : {std::pair{"Belfry", 10}, {"Invaders", 13}}) {
         game.OpenLevel(from, Advanced());
-        PlaceHeroStanding(column, 13);
-        EXPECT_TRUE(StepUntil(bits, [] { return IsLevel("Aviary"); }, 100)) << "from " << from;
+        PlaceHeroStanding(27, feetRow);
+        EXPECT_TRUE(StepUntil(kStepRight, [] { return IsLevel("Aviary"); }, 100)) << "from " << from;
     }
 }
 

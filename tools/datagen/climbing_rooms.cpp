@@ -88,8 +88,8 @@ std::vector<PieceLegend> ClimbingLegend() {
 // Over "Great Hall": its ladder comes up at column 28 through the exit down,
 // which leads back into the hall, through the gallery's floor; a second
 // stretch of the ladder goes on up to the ledge, where its head lets the
-// hero climb down onto it again. Its left edge leads to "Aviary". A hero
-// who comes in by no exit starts on the ledge.
+// hero climb down onto it again. A hero who comes in by no exit starts on
+// the ledge.
 RoomPlan UpperGallery() {
     return {.name = "Upper Gallery",
             .columns = 30,
@@ -121,12 +121,12 @@ RoomPlan UpperGallery() {
                 "s..t.......................t.s",
                 "s...........................$s",
                 "s......................fffffff",
-                "(...........................|s",
-                "(...........................|s",
-                "(...........................|s",
+                "s...........................|s",
+                "s...........................|s",
+                "s...........................|s",
                 "ffffffffffffffffffffffffffff|f",
             },
-            .sideExits = {"Aviary", "", "", "Great Hall"},
+            .sideExits = {"", "", "", "Great Hall"},
             .doorExits = 0,
             .skyMap = "Castle Sky",
             .pieceSets = {"Ladders", "Ladder Heads"},

@@ -58,7 +58,7 @@ RoomPlan Aviary() {
                     "(.@...................P......)",
                     "ffffffffffffffffffffffffffffff",
                 },
-            .sideExits = {"Invaders", "Upper Gallery"},
+            .sideExits = {"Invaders", "Belfry"},
             .doorExits = 0,
             .skyMap = "Castle Sky",
             .pieceSets = {"Plant Stems"},

@@ -4,8 +4,8 @@
 // way the hero comes, flocks of birds crossing the view while the hero is
 // in the room's right part, and a vulture gliding in to its perch in the
 // middle, the bounds of its flight stamped. Its left side leads to
-// "Invaders", where two vultures glide in, and its right side to "Upper
-// Gallery".
+// "Invaders", where two vultures glide in, and its right side to
+// "Belfry".
 #pragma once
 
 #include <vector>
