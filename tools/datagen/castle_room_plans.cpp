@@ -11,6 +11,7 @@
 #include "laboratory_rooms.h"
 #include "orb_rooms.h"
 #include "eye_rooms.h"
+#include "flyer_rooms.h"
 #include "henchmen_rooms.h"
 #include "pest_rooms.h"
 #include "trap_rooms.h"
@@ -218,6 +219,6 @@ const std::vector<RoomPlan>& CastleRoomPlans() {
                                                 Armoury(),       Crypt(),      Barracks(),    WaterRoom(),
                                                 TangledRoots(),  Airborne(),   TrapHall(),
                                                 PestRun(),       WatchHall(),  BossPool(),    Arsenal(),
-                                                Quarry(),        Kitchen()};
+                                                Quarry(),        Kitchen(),    Aviary(),      Invaders()};
     return plans;
 }

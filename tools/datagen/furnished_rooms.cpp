@@ -45,9 +45,9 @@ std::vector<PieceLegend> FurnishedRoomsLegend() {
 }
 
 namespace {
-// Its right wall opens into "Trap Hall" over the floor.
-std::vector<const char*> MachineHallFront() {
-    std::vector<const char*> front = Hall("ffffffff..ffffffffffffffffffff");
+// A hall whose right wall opens over the floor.
+std::vector<const char*> HallOpenRight(const char* floor) {
+    std::vector<const char*> front = Hall(floor);
     front[7] = front[8] = "s............................)";
     front[9] = "s...@........................)";
     return front;
@@ -59,7 +59,7 @@ RoomPlan MachineHall() {
             .columns = 30,
             .rows = kRows,
             .back = std::vector<const char*>(kRows, kBack),
-            .front = MachineHallFront(),
+            .front = HallOpenRight("ffffffff..ffffffffffffffffffff"),  // into "Trap Hall"
             .sideExits = {"Workshop", "Trap Hall"},
             .doorExits = 0,
             .skyMap = "Castle Sky",
@@ -77,8 +77,8 @@ RoomPlan Belfry() {
             .columns = 30,
             .rows = kRows,
             .back = std::vector<const char*>(kRows, kBack),
-            .front = Hall("ffffffffffffffffffffffffffffff"),
-            .sideExits = {"Workshop"},
+            .front = HallOpenRight("ffffffffffffffffffffffffffffff"),  // into "Aviary"
+            .sideExits = {"Workshop", "Aviary"},
             .doorExits = 0,
             .skyMap = "Castle Sky",
             .stamps = {"5.6..7........................", "..........S...........S.......",

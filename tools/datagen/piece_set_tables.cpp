@@ -5,6 +5,7 @@
 #include "action_rooms.h"
 #include "cellar_room.h"
 #include "climbing_rooms.h"
+#include "flyer_rooms.h"
 #include "generated_room_sets.h"
 #include "hazard_room.h"
 #include "laboratory_rooms.h"
@@ -108,6 +109,7 @@ const std::vector<SamplePieceSet>& SamplePieceSets() {
         for (SamplePieceSet& set : TrapPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : PestRoomPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : HenchmenRoomPieceSets()) all.push_back(std::move(set));
+        for (SamplePieceSet& set : FlyerRoomPieceSets()) all.push_back(std::move(set));
         return all;
     }();
     return sets;
