@@ -31,9 +31,6 @@ void BounceMug(uint8_t) {
 }
 
 
-void SetGuardArmPosition() {}
-
-
 void BounceRock(Rect*) {
     if (SpriteVT* rock = UnderCursor(ROCK, rockNum)) TurnBack(*rock);
 }

@@ -1,6 +1,6 @@
 // What the hits call in the areas that are built later, each under its own
 // name and doing the least the hits need of it, until its area replaces it:
-// the black knight's fight and his mugs (bosses), the guards' arms (guards),
+// the black knight's fight and his mugs (bosses),
 // the boulders (traps), the hero's
 // projectiles, the generators' kill and the parachutists' generator
 // (enemy framework) and the rock training (they draw and count nothing
@@ -22,8 +22,6 @@ bool BK_CheckRangeV();
 void BK_FaceHero();
 // The mug under mugNum: knocked back the way it came, marked bounced.
 void BounceMug(uint8_t byWeapon);
-// The crossbow arms of the guard under guardNum follow its body.
-void SetGuardArmPosition();
 // The projectile under rockNum glances off the rectangle: it turns back.
 void BounceRock(Rect* off);
 // The fireball under rockNum bursts and is gone.

@@ -218,6 +218,7 @@ const std::vector<RoomPlan>& CastleRoomPlans() {
                                                 Armoury(),       Crypt(),      Barracks(),    WaterRoom(),
                                                 TangledRoots(),  Airborne(),   TrapHall(),
                                                 PestRun(),       WatchHall(),  BossPool(),    Arsenal(),
-                                                Quarry(),        Kitchen()};
+                                                Quarry(),        Kitchen(),
+                                                GuardPost()};
     return plans;
 }
