@@ -27,8 +27,8 @@
 //   (an item's, shine's or extra's draw layer; the orb carried in front) ->
 //   byte2;  bobOffset -> byte3;  pictureNumber, shineKind -> byte4;
 //   glowStrength -> byte5;  flicker -> byte6;  hitFlag (a broom's),
-//   hideFlag (a snake's) -> byte7;  lookState, armFrame, clawFrame, chant
-//   (an eye's, a guard's, the gargoyle's, the wizard's) -> byte10;
+//   hideFlag (a snake's) -> byte7;  lookState, clawFrame, chant
+//   (an eye's, the gargoyle's, the wizard's) -> byte10;
 //   gazeColumn, gazeRow (an eye's), phases (the wizard's) -> byte12,
 //   byte13;  brightness, reverse (a laser's) -> byte18, byte19;  growth (a
 //   laser's, a step) -> long1;  threadAnchor (a spider's, two longs) ->

@@ -12,7 +12,7 @@
 #include "game/enemies/buckets.h"
 #include "game/enemies/enemy_steps.h"
 #include "game/enemies/crows.h"
-#include "game/enemies/family_stand_ins.h"
+#include "game/enemies/guard_steps.h"
 #include "game/enemies/henchmen/henchman_drivers.h"
 #include "game/enemies/mutants.h"
 #include "game/enemies/pests/pest_driver.h"

@@ -1,13 +1,6 @@
-// The movers and animators of the enemy families whose own code is not built
-// yet, called by the enemy dispatch at their places. Each does nothing. Their
-// own code replaces them: guards, guard doors and the big bird.
+// What the enemy dispatch calls of an enemy whose own code is not built yet;
+// it does nothing. The big bird's own code replaces it.
 #pragma once
 
-#include <cstdint>
-
-void MoveGuards();
-void AnimateGuards();
-// The spawner of guard doors: nothing is made yet.
-bool NewGuardDoor(int16_t h, int16_t v, int8_t generator);
 // The big bird put back at its start: nothing yet.
 void ResetBigBird();

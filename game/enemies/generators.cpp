@@ -13,7 +13,7 @@
 #include "game/core/sprite_moves.h"
 #include "game/enemies/enemy_steps.h"
 #include "game/objects/boulders.h"
-#include "game/enemies/family_stand_ins.h"
+#include "game/enemies/guard_doors.h"
 #include "game/enemies/mutants.h"
 #include "game/enemies/pests/pest_spawners.h"
 #include "game/enemies/pests/bottles.h"

@@ -8,7 +8,7 @@
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
 #include "game/enemies/enemy_off.h"
-#include "game/enemies/hit_partners.h"
+#include "game/enemies/guards.h"
 #include "game/enemies/small_fire_blast.h"
 #include "game/hero/fire_blast.h"
 #include "game/enemies/hit_reactions.h"

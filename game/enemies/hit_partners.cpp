@@ -30,8 +30,4 @@ void BounceMug(uint8_t) {
     }
 }
 
-
-void SetGuardArmPosition() {}
-
-
 void CheckTraining_Rocks() {}

@@ -1,9 +1,8 @@
 // What the hits call in the areas that are built later, each under its own
 // name and doing the least the hits need of it, until its area replaces it:
-// the black knight's fight and his mugs (bosses), the guards' arms (guards),
-// the boulders (traps), the generators' kill and the parachutists'
-// generator (enemy framework) and the rock training (they draw and count
-// nothing yet).
+// the black knight's fight and his mugs (bosses), the boulders (traps), the
+// generators' kill and the parachutists' generator (enemy framework) and the
+// rock training (they draw and count nothing yet).
 #pragma once
 
 #include <cstdint>
@@ -23,6 +22,4 @@ void BK_FaceHero();
 void BK_Defend();
 // The mug under mugNum: knocked back the way it came, marked bounced.
 void BounceMug(uint8_t byWeapon);
-// The crossbow arms of the guard under guardNum follow its body.
-void SetGuardArmPosition();
 void CheckTraining_Rocks();

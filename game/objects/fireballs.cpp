@@ -11,7 +11,6 @@
 #include "game/core/pools.h"
 #include "game/core/sprite_moves.h"
 #include "game/core/sprite_splashes.h"
-#include "game/enemies/family_stand_ins.h"
 #include "game/enemies/hero_hazard_reactions.h"
 #include "game/levels/lifts.h"
 #include "game/levels/mask_pixels.h"

@@ -161,7 +161,7 @@ void DrawGuardDoors() {
     }
 }
 
-// The guard's arm (part 0), its frame the arm-frame byte (byte10); outside
+// The guard's arm (part 0), its frame the arm level (byteA); outside
 // the shadow pass a stone guard's arm gets its stone overlay.
 void DrawGuardArm(const SpriteVT& guard, int32_t frame, bool overlay) {
     const SpritePart& arm = guard.parts[0];
@@ -179,7 +179,7 @@ void DrawGuardBody(const SpriteVT& guard, const Frame* array, int32_t count) {
 }
 
 void DrawGuard(const SpriteVT& guard) {
-    const int32_t armFrame = guard.byte10;  // the arm-frame byte
+    const int32_t armFrame = guard.byteA;  // the arm-frame byte: his arm level
     if (guard.base.action == action::guardfall) {
         DrawGuardBody(guard, guardfallFRAME, int32_t(std::size(guardfallFRAME)));
         return;

@@ -23,7 +23,7 @@ TEST_F(RoomGallery, Enemies) {
     Place(GDOOR[0], 241, 3, 100, 24);
     SpriteVT& walker = Place(GUARD[0], 78, 2, 150, 376);
     walker.facing = 1;
-    walker.byte10 = 1;  // arm frame
+    walker.byteA = 1;  // arm level: the arm frame
     Put(walker.parts[0], 153, 1, 166, 390);
     SpriteVT& stone = Place(GUARD[1], 78, 4, 200, 376);
     stone.facing = -1;

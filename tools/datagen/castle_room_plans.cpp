@@ -219,6 +219,7 @@ const std::vector<RoomPlan>& CastleRoomPlans() {
                                                 Armoury(),       Crypt(),      Barracks(),    WaterRoom(),
                                                 TangledRoots(),  Airborne(),   TrapHall(),
                                                 PestRun(),       WatchHall(),  BossPool(),    Arsenal(),
-                                                Quarry(),        Kitchen(),    Aviary(),      Invaders()};
+                                                Quarry(),        Kitchen(),    Aviary(),      Invaders(),
+                                                GuardPost()};
     return plans;
 }

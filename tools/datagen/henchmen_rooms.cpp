@@ -42,14 +42,17 @@ std::vector<SamplePieceSet> HenchmenRoomPieceSets() {
                          .layer = 4, .hue = kBarrelWood, .variant = 1}}}};
 }
 
-// The hero starts at the left. The rock thrower has his boulders on his
+// Between "Guard Post" on the left and "Kitchen" on the right. The hero
+// starts at the left. The rock thrower has his boulders on his
 // left and throws them to the right; the brewery henchman has his barrels
 // on his right, throws them to the left, toward the hero, and the mace at
 // his left is at hand when the hero comes near.
 RoomPlan Quarry() {
     RoomPlan room = FloorRoom("Quarry",  //
-                              "s.@....o..............*......s",
+                              "(.@....o..............*......)",
                               "........r...........mw........");
+    room.front[11] = "(............................)";
+    room.sideExits = {"Guard Post", "Kitchen"};
     room.ownLegend = {
         {'o', kBoulderPile, 4}, {'*', kBarrelPile, 4},
         {'r', 1543, kMarkers},  // the rock thrower
@@ -59,12 +62,69 @@ RoomPlan Quarry() {
     return room;
 }
 
-// The cook stands in the middle of his kitchen and throws knives toward
+// Between "Quarry" on the left and "Action Room" on the right. The cook
+// stands in the middle of his kitchen and throws knives toward
 // the middle of the view.
 RoomPlan Kitchen() {
     RoomPlan room = FloorRoom("Kitchen",  //
-                              "s.@..........................s",
+                              "(.@..........................)",
                               "...............k..............");
+    room.front[11] = "(............................)";
+    room.sideExits = {"Quarry", "Action Room"};
     room.ownLegend = {{'k', 1288, kMarkers}};  // the cook
     return room;
+}
+
+
+// Guards at their posts, one screen wide, the hero coming in from "Quarry"
+// on the right. On the ledge a guard patrols between a wall at his head's
+// height and the ledge's drop. Below, a guard walks between a pounder and the
+// hero and shoots when the hero stands level with him; a guard generator at
+// the left edge opens guard doors, and its guards' arrows strike the barrier
+// between them and the rest of the room.
+RoomPlan GuardPost() {
+    return {.name = "Guard Post",
+            .columns = 20,
+            .rows = 14,
+            .back = std::vector<const char*>(14, "bbbbbbbbbbbbbbbbbbbb"),
+            .front = {"ssssssssssssssssssss",
+                      "s..................s",
+                      "s..................s",
+                      "s..................s",
+                      "s...............s..s",
+                      "s...............s..s",
+                      "s.........fffffff..s",
+                      "s..................s",
+                      "s..................s",
+                      "s..................s",
+                      "s..\\...............s",
+                      "s..|...............)",
+                      "...E.............@.)",
+                      "ffffffffffffffffffff"},
+            .sideExits = {"", "Quarry"},
+            .doorExits = 0,
+            .skyMap = "Castle Sky",
+            .pieceSets = {"Basic Stuff", "Barriers"},
+            .stamps = {"....................",
+                       "....................",
+                       "....................",
+                       "....................",
+                       "....................",
+                       ".............G......",
+                       "....................",
+                       "....................",
+                       "....................",
+                       "......P.............",
+                       "....................",
+                       "....................",
+                       "g........G..........",
+                       "...................."},
+            .ownLegend = {
+                {'G', 268, kMarkers},    // a guard
+                {'g', 268, kMarkers},    // at the edge: a guard generator
+                {'P', 10051, kMarkers},  // a pounder, falling to the floor
+                {'\\', 285, 4},          // the barrier, top
+                {'|', 541, 4},           // its middle
+                {'E', 797, 4},           // its bottom
+            }};
 }

@@ -1,6 +1,8 @@
 // The henchmen's rooms: "Quarry", where a rock thrower stands beside a
 // boulder pile and a brewery henchman beside a barrel pile with a mace
-// lying at his side, and "Kitchen", where the cook throws his knives.
+// lying at his side, "Kitchen", where the cook throws his knives, and
+// "Guard Post", where guards patrol, shoot and come out of a guard door. They
+// lie in a row west of "Action Room": Guard Post, Quarry, Kitchen.
 #pragma once
 
 #include <vector>
@@ -12,3 +14,4 @@
 std::vector<SamplePieceSet> HenchmenRoomPieceSets();
 RoomPlan Quarry();
 RoomPlan Kitchen();
+RoomPlan GuardPost();

@@ -83,8 +83,11 @@ TEST_F(Furnishing, GuardMarkersAtTheEdgesBecomeGenerators) {
 
     // Two guards alive from a spawn point are counted by its new generator.
     const Rect cell = mainLEVEL.GetPieceRect(Cell(29, 8));
-    ASSERT_TRUE(NewGuard(944, 272, 255, 0));
-    ASSERT_TRUE(NewGuard(944, 272, 255, 0));
+    for (int guard = 0; guard < 2; guard++) {
+        ASSERT_TRUE(NewGuard(944, 272, 255, 0));
+        GUARD[uint32_t(guardNum)].short11 = 944;  // let out by a door of the spawn point
+        GUARD[uint32_t(guardNum)].short12 = 272;
+    }
     ActivateGuard(cell, Cell(29, 8), 1030, 1);
     EXPECT_EQ(GENER[14].live, 2);
     EXPECT_EQ(GENER[14].data, bkguardTABLE);

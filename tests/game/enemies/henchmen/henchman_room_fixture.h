@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/math/random_step.h"
 #include "engine/sprites/layout.h"
 #include "game/core/frame_registry.h"
 #include "game/core/action_numbers.h"
@@ -15,6 +14,7 @@
 #include "game/core/pools.h"
 #include "game/enemies/henchmen/henchman.h"
 #include "game/objects/marker_room_fixture.h"
+#include "support/seed_draws.h"
 
 class HenchmanRoom : public MarkerRoom {
 protected:
@@ -65,24 +65,5 @@ protected:
         HERO.base.rect = Rect{int16_t(feet - 16), int16_t(h - 8), feet, int16_t(h + 8)};
         HERO.realRect = HERO.base.rect;
         HERO.posV = feet;
-    }
-    // Seeds the generator so that its next draws, each reduced by its
-    // modulus, give the values.
-    static void SeedDraws(const std::vector<std::pair<uint32_t, uint32_t>>& draws) {
-        for (uint32_t seed = 1;; seed++) {
-            uint32_t state = seed;
-            bool fits = true;
-            for (const auto& [modulus, value] : draws) {
-                state = NextRandomState(state);
-                if (state % modulus != value) {
-                    fits = false;
-                    break;
-                }
-            }
-            if (fits) {
-                randomSEED = seed;
-                return;
-            }
-        }
     }
 };
