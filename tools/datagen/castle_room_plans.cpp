@@ -13,6 +13,7 @@
 #include "eye_rooms.h"
 #include "henchmen_rooms.h"
 #include "pest_rooms.h"
+#include "throwing_range.h"
 #include "trap_rooms.h"
 #include "weapon_rooms.h"
 #include "workshop_room.h"
@@ -218,6 +219,6 @@ const std::vector<RoomPlan>& CastleRoomPlans() {
                                                 Armoury(),       Crypt(),      Barracks(),    WaterRoom(),
                                                 TangledRoots(),  Airborne(),   TrapHall(),
                                                 PestRun(),       WatchHall(),  BossPool(),    Arsenal(),
-                                                Quarry(),        Kitchen()};
+                                                Quarry(),        Kitchen(),    ThrowingRange()};
     return plans;
 }
