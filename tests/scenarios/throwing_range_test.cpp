@@ -134,7 +134,7 @@ TEST_F(ThrowingRange, TheTombstoneCracksAndSinksTheLastCrossFiresTheAnySwitchOnc
 
 TEST_F(ThrowingRange, TheBeltCarriesRocksAndABombTheBucketPoursTorchesFlickerAndMothsGoWithTheView) {
     game.OpenLevel(kRoom, settings);
-    ASSERT_EQ(Live(TORCH, action::torch), 2);
+    ASSERT_EQ(Live(TORCH, action::torch), 1) << "the one in view";
     std::set<int> frames;
     for (int i = 0; i < 4; i++) {
         game.Step(0);

@@ -53,8 +53,9 @@ std::vector<SamplePieceSet> TrapPieceSets() {
 
 // From the entrance on the left: the trap door over the cellar (whose far
 // end leads on into "Throwing Range"), spikes, the pounder, the pool and the
-// far wall; the beams across row 7 from the right emitter to the left one;
-// the rope, the blade and the chandelier overhead.
+// far wall; the beams across row 7 from the right emitter to the left one
+// (two cells wide, so that a beam growing a frame's width at a time cannot
+// pass it); the rope, the blade and the chandelier overhead.
 RoomPlan TrapHall() {
     return {.name = "Trap Hall",
             .columns = kColumns,
@@ -63,7 +64,7 @@ RoomPlan TrapHall() {
             .front = {"ssssssssssssssssssssssssssssss", "s............................s",
                       "s............................s", "s............................s",
                       "s............................s", "s............................s",
-                      "s............................s", "(..................<.......>.s",
+                      "s............................s", "(.................<<.......>.s",
                       "(............................s", "(..@.........................s",
                       "ffffffDEffffffffffffWWWffffffs", "s.....ssss...................)",
                       "s.....ssss...................)", "ssssssssssssssssssssssssssssss"},
