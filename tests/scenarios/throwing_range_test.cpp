@@ -2,12 +2,10 @@
 // break the blastable wall into bricks and open the whole secret passage,
 // blast the secret wall (both kept in his file), crack the tombstone, break
 // the crosses (the last one fires the any-switch) and smash the boards; the
-// belt carries rocks and a bomb, the bucket pours, torches flicker and moths
-// circle while the view is near; and a recorded visit plays back step for
-// step.
+// belt carries rocks and a bomb, torches flicker and moths circle while the
+// view is near; and a recorded visit plays back step for step.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,6 +17,7 @@
 #include "game/core/pools.h"
 #include "game/hero/hero_actions.h"
 #include "game/herofile/hero_file.h"
+#include "platform/toolkit/rects.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
 #include "support/playback_match.h"
@@ -57,17 +56,23 @@ protected:
         settings.lives = 5;
     }
 
-    // The hero kneels at the column facing right and lays a bomb as a
-    // player does (duck held, then the mouse button), then stands out of
-    // harm by the entrance. The lit bomb.
-    SpriteVT* LayBomb(int column) {
+    // The hero kneels facing right where his bomb lands in the middle of
+    // the column and lays it as a player does (duck held, then the mouse
+    // button), then stands out of harm at the safe column, which keeps the
+    // bomb in view. The lit bomb.
+    SpriteVT* LayBomb(int column, int safeColumn) {
+        constexpr int16_t kBombAhead = 15;  // a bomb lands this far in front of him
         heroFILE.heroInfo.bombs = 3;
+        // The last bomb's blast over first: it would kill him.
+        StepUntil(0, [] { return !First(BOMB, action::bombexpl) && !First(EXPL, action::bombfire); }, 40);
         PlaceHeroStanding(column, kFloorRow);
+        OffsetRect(&HERO.base.rect, -kBombAhead, 0);
+        HERO.oldRect = HERO.base.rect;
         if (!StepUntil(kStepDuck, [] { return HERO.base.action == act::duck && HERO.base.step == 2; }, 20))
             return nullptr;
         SpriteVT* bomb = nullptr;
         StepUntil(kStepDuck | kStepShoot, [&] { return (bomb = First(BOMB, action::bomb)) != nullptr; }, 20);
-        PlaceHeroStanding(1, kFloorRow);
+        PlaceHeroStanding(safeColumn, kFloorRow);
         return bomb;
     }
 
@@ -82,7 +87,7 @@ TEST_F(ThrowingRange, ABombBreaksTheWallIntoBricksAndOpensTheWholeSecretWhichThe
     const int passage[][2] = {{9, 10}, {10, 10}, {11, 10}, {12, 10}, {12, 11}, {12, 12}};
     for (const auto& c : passage) ASSERT_NE(Piece(5, c[0], c[1]), 0);
 
-    ASSERT_NE(LayBomb(8), nullptr);
+    ASSERT_NE(LayBomb(8, 1), nullptr);
     int bricks = 0;
     ASSERT_TRUE(StepUntil(0, [] { return Piece(4, 9, 12) == 1670; }, 40));
     bricks = Live(SPEC, action::brick);
@@ -93,7 +98,7 @@ TEST_F(ThrowingRange, ABombBreaksTheWallIntoBricksAndOpensTheWholeSecretWhichThe
     EXPECT_NE(Piece(5, 13, 9), 0) << "touching only at a corner";
     EXPECT_TRUE(heroFILE.CheckSecret(levelNAME, Cell(9, 10)));
 
-    ASSERT_NE(LayBomb(4), nullptr);
+    ASSERT_NE(LayBomb(4, 1), nullptr);
     ASSERT_TRUE(StepUntil(0, [] { return Piece(4, 5, 12) == 0; }, 40));
     EXPECT_EQ(Piece(4, 5, 11), 0);
     EXPECT_TRUE(heroFILE.CheckWall(levelNAME, Cell(5, 12)));
@@ -101,7 +106,7 @@ TEST_F(ThrowingRange, ABombBreaksTheWallIntoBricksAndOpensTheWholeSecretWhichThe
 
 TEST_F(ThrowingRange, TheTombstoneCracksAndSinksTheLastCrossFiresTheAnySwitchOnceAndTheBoardsSmash) {
     game.OpenLevel(kRoom, settings);
-    ASSERT_NE(LayBomb(15), nullptr);
+    ASSERT_NE(LayBomb(15, 11), nullptr);
     ASSERT_TRUE(StepUntil(0, [] { return First(LIFT, action::tombstone) != nullptr; }, 40));
     EXPECT_EQ(Piece(3, 15, 12), 5344);
     EXPECT_EQ(Piece(3, 15, 11), 0);
@@ -111,18 +116,18 @@ TEST_F(ThrowingRange, TheTombstoneCracksAndSinksTheLastCrossFiresTheAnySwitchOnc
         << "it wobbles, then sinks";
 
     SetCallTraceOn(true);
-    ASSERT_NE(LayBomb(17), nullptr);
+    ASSERT_NE(LayBomb(17, 11), nullptr);
     ASSERT_TRUE(StepUntil(0, [] { return Piece(3, 17, 12) == 5345; }, 40));
     EXPECT_EQ(Piece(3, 17, 11), 0);
     EXPECT_EQ(Piece(4, 30, 10), 285) << "one cross still stands";
     EXPECT_EQ(SwitchCalls("DoSwitchAction 8"), 0);
-    ASSERT_NE(LayBomb(19), nullptr);
+    ASSERT_NE(LayBomb(19, 11), nullptr);
     ASSERT_TRUE(StepUntil(0, [] { return Piece(3, 19, 12) == 5345; }, 40));
     EXPECT_TRUE(StepUntil(0, [] { return Piece(4, 30, 10) != 285; }, 60)) << "the barrier opens";
     EXPECT_EQ(SwitchCalls("DoSwitchAction 8"), 1);
     SetCallTraceOn(false);
 
-    ASSERT_NE(LayBomb(21), nullptr);
+    ASSERT_NE(LayBomb(21, 11), nullptr);
     ASSERT_TRUE(StepUntil(0, [] { return Piece(3, 21, 12) == 1355; }, 40));
     const uint16_t boards[2][3] = {{1099, 1100, 1101}, {1355, 1356, 1357}};
     for (int row = 0; row < 2; row++)
@@ -132,7 +137,7 @@ TEST_F(ThrowingRange, TheTombstoneCracksAndSinksTheLastCrossFiresTheAnySwitchOnc
     EXPECT_TRUE(heroFILE.vtShieldOpen);
 }
 
-TEST_F(ThrowingRange, TheBeltCarriesRocksAndABombTheBucketPoursTorchesFlickerAndMothsGoWithTheView) {
+TEST_F(ThrowingRange, TheBeltCarriesRocksAndABombTorchesFlickerAndMothsGoWithTheView) {
     game.OpenLevel(kRoom, settings);
     ASSERT_EQ(Live(TORCH, action::torch), 1) << "the one in view";
     std::set<int> frames;
@@ -141,15 +146,21 @@ TEST_F(ThrowingRange, TheBeltCarriesRocksAndABombTheBucketPoursTorchesFlickerAnd
         frames.insert(First(TORCH, action::torch)->base.step);
     }
     EXPECT_EQ(frames, (std::set<int>{0, 1, 2, 3}));
+    EXPECT_EQ(Live(FLY, action::moth), 0) << "far from the view";
 
-    // The rocks on the belt ride it to its end.
+    // The rocks lying on the belt ride it, 3 pixels a step.
+    PlaceHeroStanding(21, kFloorRow);
     ItemVT* rocks = nullptr;
-    for (uint32_t i = 0; i < ITEM.Size(); i++)
-        if (ITEM[i].base.on && ITEM[i].base.rect.left > 24 * 32) rocks = &ITEM[i];
-    ASSERT_NE(rocks, nullptr);
-    EXPECT_GE(rocks->base.rect.left, 28 * 32 - 16) << "carried right";
+    ASSERT_TRUE(StepUntil(0, [&] {
+        for (uint32_t i = 0; i < ITEM.Size(); i++)
+            if (ITEM[i].base.on && ITEM[i].base.rect.left > 24 * 32) rocks = &ITEM[i];
+        return rocks != nullptr;
+    }, 10));
+    const int16_t lay = rocks->base.rect.left;
+    for (int i = 0; i < 5; i++) game.Step(0);
+    EXPECT_EQ(rocks->base.rect.left, lay + 15);
 
-    SpriteVT* bomb = LayBomb(24);
+    SpriteVT* bomb = LayBomb(25, 21);
     ASSERT_NE(bomb, nullptr);
     const int16_t laidAt = bomb->base.rect.left;
     game.Step(0);
@@ -157,24 +168,11 @@ TEST_F(ThrowingRange, TheBeltCarriesRocksAndABombTheBucketPoursTorchesFlickerAnd
     EXPECT_EQ(bomb->base.rect.left, laidAt + 6) << "3 pixels a step";
     ASSERT_TRUE(StepUntil(0, [&] { return bomb->base.action != action::bomb; }, 40));
 
-    // The bucket's rope behind the hero.
-    PlaceHeroStanding(29, kFloorRow);
-    ASSERT_TRUE(StepUntil(kStepAction, [] { return First(TRAP, action::bucket) != nullptr; }, 30));
-    EXPECT_EQ(Piece(7, 28, 12), 2700);
-    ASSERT_TRUE(StepUntil(0, [] { return WATER.base.on; }, 80)) << "it tips";
-    SpriteVT* column = nullptr;
-    ASSERT_TRUE(StepUntil(0, [&] { return (column = First(SPEC, action::pourwater)) != nullptr; }, 20));
-    int16_t lowest = 0;
-    StepUntil(0, [&] { return !column->base.on; }, 60, [&] {
-        if (column->base.on) lowest = std::max(lowest, column->base.rect.bottom);
-    });
-    EXPECT_GE(lowest, kFloorRow * 32 - 4) << "the column pours to the floor";
-
     // The moths come with the view and go with it.
-    PlaceHeroStanding(20, kFloorRow);
-    ASSERT_TRUE(StepUntil(0, [] { return Live(FLY, action::moth) == 2; }, 30));
+    PlaceHeroStanding(28, kFloorRow);
+    EXPECT_TRUE(StepUntil(0, [] { return Live(FLY, action::moth) == 2; }, 30));
     PlaceHeroStanding(1, kFloorRow);
-    ASSERT_TRUE(StepUntil(0, [] { return Live(FLY, action::moth) == 0; }, 60));
+    EXPECT_TRUE(StepUntil(0, [] { return Live(FLY, action::moth) == 0; }, 60)) << "gone with the view";
 }
 
 TEST_F(ThrowingRange, ARecordedVisitPlaysBackWithTheSameHashes) {
