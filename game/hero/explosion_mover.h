@@ -1,7 +1,7 @@
-// The explosions' step in the hero's projectile pass. Only the chain is
-// built: a link asking for the next one starts it. The walls an explosion
-// stops at and blasts, the hero it kills and the enemies it hits come with
-// the hero's projectiles.
+// The explosions' step in the hero's projectile pass: a link asking for the
+// next one starts it; a link in a wall goes out and blasts the wall's
+// blastable piece; every link kills the hero it covers and hits the enemies
+// under it.
 #pragma once
 
 void MoveExplosions();

@@ -164,7 +164,9 @@ void StepDuck() {
             OffsetSprite(H, int16_t(-2 * H.facing), 0);
             HeroStand();
         }
-    } else if (H.base.step == 0 || (H.base.step == 1 && weapon)) {
+    } else if (H.base.step == 0 || (H.base.step == 1 && !weapon)) {
+        // Without a weapon the duck goes down through its three frames; the
+        // weapon duck has two.
         AlignNextStep(&H, 6, int16_t(H.base.step + 1));
         WeaponFollowsDuck(weapon, 1);
     } else {

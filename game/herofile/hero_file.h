@@ -231,10 +231,9 @@ public:
     uint8_t weaponInHand{};
     int8_t customSlot = -1;
     // Lasting progress the rooms show: the moon gate opened, the
-    // fireplace's fire gone out, the boards broken.
+    // fireplace's fire gone out (the boards broken are vtShieldOpen).
     uint8_t moonGateOpen{};
     uint8_t fireplaceDone{};
-    uint8_t boardsBroken{};
 
 private:
     friend class HeroFileFormat;

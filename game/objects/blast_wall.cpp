@@ -93,6 +93,9 @@ void ReportLesson() {
     PlaySound_RU3(&orbSND[1], NextChanRU3(), &trainMARK.base.drawRect, 255, 72, 0);
     trainMARK.color.alpha = int8_t(trainMARK.color.alpha - 1);
     helpSYST.NextStage(GameSecs(1.0f));
+    // The lesson after the wall neither aims nor draws the weapon.
+    helpSYST.controls.canAim = 0;
+    helpSYST.controls.canDrawWeapon = 0;
 }
 
 }  // namespace

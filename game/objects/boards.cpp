@@ -32,6 +32,6 @@ void BreakBoards(int32_t cell, uint16_t piece) {
         OffsetRect(&at, q.h, q.v);
         DoShatter(&at, action::wood, 4, 0, 0, 1);
     }
-    heroFILE.boardsBroken = 1;  // "VT Shield Open"
+    heroFILE.vtShieldOpen = 1;  // saved as "VT Shield Open"
     gameSAVE = 1;
 }

@@ -1,5 +1,6 @@
 // The input bits one hero input step reads, in replay order, as the sync
-// trace of a recorded step shows them.
+// trace of a recorded step shows them; and the bomb a press of the mouse
+// button lays.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -13,6 +14,8 @@
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
 #include "game/core/lookup_tables.h"
+#include "game/core/pools.h"
+#include "game/hero/aiming.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_input.h"
 #include "game/hero/hero_standing.h"
@@ -112,6 +115,45 @@ TEST_F(HeroInputReads, AStepReadsItsBitsInReplayOrderUnderTheirConditions) {
         EXPECT_EQ(RecordedReads(), c.reads) << c.name;
         HERO.weapon = nullptr;
     }
+}
+
+// A fresh press of the mouse button lays a bomb from the kneel's third
+// frame or a crawl, with bombs in hand and bombs allowed; held on, it lays
+// no second one.
+TEST_F(HeroInputReads, AFreshPressLaysABombKneelingOrCrawling) {
+    struct Case {
+        const char* name;
+        int16_t action;
+        int8_t step;
+        uint8_t bombs, allowed, alreadyPressed;
+        bool lays;
+    };
+    const Case cases[] = {
+        {"kneeling", act::duck, 2, 1, 1, 0, true},
+        {"crawling", act::crawl, 0, 1, 1, 0, true},
+        {"still going down", act::duck, 1, 1, 1, 0, false},
+        {"standing", act::stand, 0, 1, 1, 0, false},
+        {"no bombs", act::duck, 2, 0, 1, 0, false},
+        {"bombs not allowed", act::duck, 2, 1, 0, 0, false},
+        {"button held on", act::duck, 2, 1, 1, 1, false},
+    };
+    for (const Case& c : cases) {
+        for (uint32_t i = 0; i < BOMB.Size(); i++) BOMB[i].base.on = 0;
+        HERO.base.action = c.action;
+        HERO.base.step = c.step;
+        HERO.heroByte26 = int8_t(c.alreadyPressed);  // shootUsed
+        heroFILE.heroInfo.bombs = c.bombs;
+        helpSYST.controls.canBomb = c.allowed;
+        heroINPUT.shoot = 1;
+        HeroAimMouse();
+        EXPECT_EQ(HERO.base.action == act::placebomb, c.lays) << c.name;
+        EXPECT_EQ(heroFILE.heroInfo.bombs, c.lays ? c.bombs - 1 : c.bombs) << c.name;
+        EXPECT_EQ(HERO.heroByte26, 1) << c.name << ": the press is used";
+        heroINPUT.shoot = 0;
+        HeroAimMouse();
+        EXPECT_EQ(HERO.heroByte26, 0) << c.name << ": let go";
+    }
+    helpSYST.EnableAll();
 }
 
 }  // namespace

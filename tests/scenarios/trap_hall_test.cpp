@@ -1,8 +1,9 @@
 // "Trap Hall" in the running game: the trap door drops the hero into the
-// cellar, the pounder squashes him coming down, the spikes rise and sink,
-// the beams fire in their order, a boulder rolls, turns at the wall and
-// sinks in the pool, the rope and blade swing and two shakes bring the
-// chandelier down; and a recorded visit plays back step for step.
+// cellar, the pounder squashes him coming down, the spikes rise and sink
+// and kill him (or cost him 35 with boots), the beams fire in their order
+// and shock him, a boulder rolls, turns at the wall and sinks in the pool,
+// the rope and blade swing and two shakes bring the chandelier down; and a
+// recorded visit plays back step for step.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,7 +14,9 @@
 #include "game/core/action_numbers.h"
 #include "game/core/frame_registry.h"
 #include "game/core/globals.h"
+#include "game/core/lookup_tables.h"
 #include "game/core/pools.h"
+#include "game/herofile/hero_file.h"
 #include "game/objects/boulders.h"
 #include "game/objects/laser_timer.h"
 #include "game/objects/machinery_motion.h"
@@ -78,6 +81,39 @@ TEST_F(TrapHall, TheTrapDoorDropsTheHeroAndThePounderSquashesHimComingDown) {
     ASSERT_TRUE(StepUntil(0, [] { return !HERO.byteP; }, 120, [&] { speedWhenSquashed = pounder->speedV; }));
     EXPECT_GT(speedWhenSquashed, 0) << "only coming down";
     EXPECT_EQ(HERO.shortA, 2) << "squashed";
+}
+
+// The hero on the floor where the spikes rise: with the magic boots they
+// cost him 35 health, without them they kill him.
+TEST_F(TrapHall, TheSpikesKillTheHeroOrCostHim35WithBoots) {
+    for (const bool boots : {true, false}) {
+        game.OpenLevel(kRoom, settings);
+        heroFILE.armor[3] = boots;
+        HERO.health = 100;
+        SpriteVT* spikes = TrapOf(action::spikes);
+        ASSERT_NE(spikes, nullptr);
+        PlaceHeroStanding(2, 13);  // in the cellar until they rise
+        ASSERT_TRUE(StepUntil(0, [&] { return spikes->base.step >= 6; }, 90));
+        PlaceHeroStanding(12, 10);
+        ASSERT_TRUE(StepUntil(0, [] { return HERO.health < 100 || !HERO.byteP; }, 30)) << boots;
+        if (boots) {
+            EXPECT_EQ(HERO.health, 65);
+            EXPECT_TRUE(HERO.byteP) << "alive";
+        } else {
+            EXPECT_FALSE(HERO.byteP) << "killed";
+        }
+    }
+}
+
+// The hero held up in the beams' row between the emitters until a beam
+// fires through him: it shocks him.
+TEST_F(TrapHall, AFiredBeamShocksTheHeroInItsWay) {
+    game.OpenLevel(kRoom, settings);
+    PlaceHeroStanding(23, 8);
+    const auto shocked = [] { return HERO.base.action == action::burn && HERO.lookup == laserTABLE; };
+    EXPECT_TRUE(StepUntil(0, shocked, 40, [&] {
+        if (!shocked() && HERO.byteP) PlaceHeroStanding(23, 8);
+    }));
 }
 
 // The hero waits in the cellar, out of the beams' way: on the floor they

@@ -9,7 +9,9 @@
 // not. So do the fields the drawers place anew on every frame for the
 // picture alone: the wall eyes' pupils and the gargoyle's claw (view pixels,
 // half a step back on the in-between frames of "Enhanced FPS") and the
-// pouring stream's toggle and frame, which step once a drawn frame.
+// pouring stream's toggle and frame, which step once a drawn frame. A
+// bomb's sound channel stays out too: which source it gets depends on the
+// audio device.
 #pragma once
 
 #include <cstdint>
@@ -90,7 +92,11 @@ public:
 
     void Sprite(const SpriteBaseVT& s) {
         Sprite(static_cast<const SpriteClass&>(s));
-        Put(s.count0);
+        // A bomb's count0 is the sound channel it took, which depends on the
+        // sources the audio device has free.
+        const int16_t a = s.base.action;
+        const bool bomb = a == action::bomb || a == action::bombfall || a == action::bombexpl;
+        Put(bomb ? decltype(s.count0){} : s.count0);
     }
 
     void Sprite(const SpriteVT& s) {

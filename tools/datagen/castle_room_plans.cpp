@@ -14,6 +14,7 @@
 #include "flyer_rooms.h"
 #include "henchmen_rooms.h"
 #include "pest_rooms.h"
+#include "throwing_range.h"
 #include "trap_rooms.h"
 #include "weapon_rooms.h"
 #include "workshop_room.h"
@@ -220,6 +221,6 @@ const std::vector<RoomPlan>& CastleRoomPlans() {
                                                 TangledRoots(),  Airborne(),   TrapHall(),
                                                 PestRun(),       WatchHall(),  BossPool(),    Arsenal(),
                                                 Quarry(),        Kitchen(),    Aviary(),      Invaders(),
-                                                GuardPost()};
+                                                GuardPost(),     ThrowingRange()};
     return plans;
 }

@@ -15,7 +15,7 @@ constexpr int16_t kTreeMask = 11, kLavaMask = 15;
 // column (n AND 0xFF) - (b AND 0xFF), row n / 256 - b / 256).
 constexpr uint16_t kPoolsBase = 0x2A00;
 constexpr uint16_t kHaystackLeft = 3469;  // and its right half 3470
-constexpr uint16_t kGraveyardBase = 4831;  // the tombstone's top 4832, grave dirt 5087
+constexpr uint16_t kGraveyardBase = 4831;  // the tombstone 4832 over 5088 (broken 5344), grave dirt 5087
 constexpr uint16_t kDeadlyWall = 1309;
 
 SamplePiece Marked(const char* what, int16_t column, int16_t row, int16_t mask, uint8_t layer, uint32_t hue) {
@@ -33,8 +33,10 @@ std::vector<SamplePieceSet> HazardPieceSets() {
         {.name = "Haystack", .basePiece = kHaystackLeft, .piecesH = 2, .piecesV = 1, .hidden = 0, .isPrivate = 0,
          .pieces = {Marked("hay, left half", 0, 0, kNoMask, 4, 0xD0B030),
                     Marked("hay, right half", 1, 0, kNoMask, 4, 0xC0A020)}},
-        {.name = "Graveyard", .basePiece = kGraveyardBase, .piecesH = 2, .piecesV = 2, .hidden = 0, .isPrivate = 0,
-         .pieces = {Marked("tombstone", 1, 0, kNoMask, 3, 0x808080), Marked("grave dirt", 0, 1, kNoMask, 3, 0x604020)}},
+        {.name = "Graveyard", .basePiece = kGraveyardBase, .piecesH = 2, .piecesV = 3, .hidden = 0, .isPrivate = 0,
+         .pieces = {Marked("tombstone", 1, 0, kNoMask, 3, 0x808080), Marked("grave dirt", 0, 1, kNoMask, 3, 0x604020),
+                    Marked("tombstone's foot", 1, 1, kNoMask, 3, 0x808080),
+                    Marked("broken tombstone", 1, 2, kNoMask, 3, 0x403830)}},
         {.name = "Deadly Wall", .basePiece = kDeadlyWall, .piecesH = 1, .piecesV = 1, .hidden = 0, .isPrivate = 0,
          .pieces = {Marked("deadly wall", 0, 0, kWallMask, 4, 0xA020A0)}},
     };

@@ -12,6 +12,7 @@
 #include "orb_rooms.h"
 #include "henchmen_rooms.h"
 #include "pest_rooms.h"
+#include "throwing_range.h"
 #include "switch_rooms.h"
 #include "trap_rooms.h"
 
@@ -110,6 +111,7 @@ const std::vector<SamplePieceSet>& SamplePieceSets() {
         for (SamplePieceSet& set : PestRoomPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : HenchmenRoomPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : FlyerRoomPieceSets()) all.push_back(std::move(set));
+        for (SamplePieceSet& set : ThrowingRangePieceSets()) all.push_back(std::move(set));
         return all;
     }();
     return sets;

@@ -51,10 +51,11 @@ std::vector<SamplePieceSet> TrapPieceSets() {
     };
 }
 
-// From the entrance on the left: the trap door over the cellar, spikes, the
-// pounder, the pool and the far wall; the beams across row 7 from the
-// right emitter to the left one; the rope, the blade and the chandelier
-// overhead.
+// From the entrance on the left: the trap door over the cellar (whose far
+// end leads on into "Throwing Range"), spikes, the pounder, the pool and the
+// far wall; the beams across row 7 from the right emitter to the left one
+// (two cells wide, so that a beam growing a frame's width at a time cannot
+// pass it); the rope, the blade and the chandelier overhead.
 RoomPlan TrapHall() {
     return {.name = "Trap Hall",
             .columns = kColumns,
@@ -63,11 +64,11 @@ RoomPlan TrapHall() {
             .front = {"ssssssssssssssssssssssssssssss", "s............................s",
                       "s............................s", "s............................s",
                       "s............................s", "s............................s",
-                      "s............................s", "(..................<.......>.s",
+                      "s............................s", "(.................<<.......>.s",
                       "(............................s", "(..@.........................s",
-                      "ffffffDEffffffffffffWWWffffffs", "s.....ssss...................s",
-                      "s.....ssss...................s", "ssssssssssssssssssssssssssssss"},
-            .sideExits = {"Machine Hall"},
+                      "ffffffDEffffffffffffWWWffffffs", "s.....ssss...................)",
+                      "s.....ssss...................)", "ssssssssssssssssssssssssssssss"},
+            .sideExits = {"Machine Hall", "Throwing Range"},
             .doorExits = 0,
             .skyMap = "Castle Sky",
             .pieceSets = {"Trap Doors", "Laser Emitters", "Hazard Pools"},

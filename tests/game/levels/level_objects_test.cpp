@@ -274,7 +274,7 @@ TEST_F(LevelObjects, RestartsPutBackTheBrokenBoardsAndTheColdFireplace) {
     UnbuildLevelObjects(&mainLEVEL);
     EXPECT_EQ(At(3, 4, 3), 0) << "nothing broken yet";
     EXPECT_EQ(At(10, 4, 4), 0);
-    heroFILE.boardsBroken = 1;
+    heroFILE.vtShieldOpen = 1;
     heroFILE.fireplaceDone = 1;
     Put(11, 5, 4, 99);
     Put(12, 5, 4, 99);

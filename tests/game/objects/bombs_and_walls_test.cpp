@@ -14,6 +14,7 @@
 #include "game/objects/rock_throw.h"
 #include "game/core/effect_spawning.h"
 #include "game/objects/effects_in_play.h"
+#include "game/screens/help_system.h"
 
 namespace {
 
@@ -91,6 +92,25 @@ TEST_F(BombsAndWalls, ABlastMarksTheWallStampAboveAndOpensItsSecretButBoardsStop
     EXPECT_EQ(levelEXTRA.wallBits[uint32_t(Cell(10, 3))], 1);
     EXPECT_EQ(mainLEVEL.GetPiece(5, Cell(10, 3)), 0);
     EXPECT_EQ(mainLEVEL.GetPiece(5, Cell(11, 3)), 0);
+}
+
+// The training's bomb lesson moves on once the wall is blasted; the next
+// lesson neither aims nor draws the weapon.
+TEST_F(BombsAndWalls, ABlastedWallEndsTheBombLessonAndTakesAimAndTheWeaponAway) {
+    helpSYST.EnableAll();
+    helpSYST.active = 1;
+    helpSYST.stage = 21;
+    trainMARK.color.alpha = 32;
+    mainLEVEL.SetPiece(4, Cell(6, 5), 1408);
+    BlastWall(Cell(6, 5));
+    EXPECT_EQ(helpSYST.stage, 22);
+    EXPECT_EQ(helpSYST.stageDelay, 15);
+    EXPECT_EQ(trainMARK.color.alpha, 31);
+    EXPECT_EQ(helpSYST.controls.canAim, 0);
+    EXPECT_EQ(helpSYST.controls.canDrawWeapon, 0);
+    EXPECT_EQ(helpSYST.controls.canBomb, 1) << "the others stay";
+    EXPECT_EQ(helpSYST.controls.canRun, 1);
+    helpSYST.EndTraining();
 }
 
 TEST_F(BombsAndWalls, ALaidBombBurnsFourStepsAFrameAndBlowsUpAfterTwentyFourThenBlastsZeroOneTwoOneZero) {

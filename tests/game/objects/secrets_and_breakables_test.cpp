@@ -24,7 +24,7 @@ protected:
     void TearDown() override {
         for (auto* pool : {&LIFT, &TRAP})
             for (uint32_t i = 0; i < pool->Size(); i++) (*pool)[i].base.on = 0;
-        heroFILE.boardsBroken = 0;
+        heroFILE.vtShieldOpen = 0;
         gameSAVE = 0;
         EffectsInPlay::TearDown();
     }
@@ -108,7 +108,7 @@ TEST_F(SecretsAndBreakables, BoardsGivenByTheirRightHalfBreakAsTheLeftHalfAtTheC
     EXPECT_EQ((std::vector<uint16_t>(left.begin(), left.begin() + 10)),
               (std::vector<uint16_t>{0, 1099, 1100, 1101, 0, 0, 1355, 1356, 1357, 0}));
     EXPECT_EQ(Live(SPEC, action::wood), 16);
-    EXPECT_EQ(heroFILE.boardsBroken, 1);
+    EXPECT_EQ(heroFILE.vtShieldOpen, 1);
     EXPECT_EQ(gameSAVE, 1);
 }
 

@@ -1,0 +1,196 @@
+// "Throwing Range" in the running game: the hero kneels and lays bombs that
+// break the blastable wall into bricks and open the whole secret passage,
+// blast the secret wall (both kept in his file), crack the tombstone, break
+// the crosses (the last one fires the any-switch) and smash the boards; the
+// belt carries rocks and a bomb, torches flicker and moths circle while the
+// view is near; and a recorded visit plays back step for step.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/call_trace.h"
+#include "engine/levels/level.h"
+#include "game/core/action_numbers.h"
+#include "game/core/globals.h"
+#include "game/core/pools.h"
+#include "game/hero/hero_actions.h"
+#include "game/herofile/hero_file.h"
+#include "platform/toolkit/rects.h"
+#include "scenarios/hero_placement.h"
+#include "scenarios/scenario_test.h"
+#include "support/playback_match.h"
+
+namespace {
+
+constexpr const char* kRoom = "Throwing Range";
+constexpr int kFloorRow = 13;
+
+int32_t Cell(int column, int row) { return int32_t(row) * mainLEVEL.sizeX + column; }
+uint16_t Piece(int layer, int column, int row) { return mainLEVEL.GetPiece(int8_t(layer), Cell(column, row)); }
+
+int Live(const Array<SpriteVT>& pool, int16_t action) {
+    int n = 0;
+    for (uint32_t i = 0; i < pool.Size(); i++) n += pool[i].base.on && pool[i].base.action == action;
+    return n;
+}
+
+SpriteVT* First(Array<SpriteVT>& pool, int16_t action) {
+    for (uint32_t i = 0; i < pool.Size(); i++)
+        if (pool[i].base.on && pool[i].base.action == action) return &pool[i];
+    return nullptr;
+}
+
+int SwitchCalls(const char* name) {
+    int n = 0;
+    for (const std::string& line : CallTraceLog()) n += line == name;
+    return n;
+}
+
+class ThrowingRange : public SteppedScenario {
+protected:
+    void SetUp() override {
+        SteppedScenario::SetUp();
+        if (IsSkipped()) return;
+        settings.lives = 5;
+    }
+
+    // The hero kneels facing right where his bomb lands in the middle of
+    // the column and lays it as a player does (duck held, then the mouse
+    // button), then stands out of harm at the safe column, which keeps the
+    // bomb in view. The lit bomb.
+    SpriteVT* LayBomb(int column, int safeColumn) {
+        constexpr int16_t kBombAhead = 15;  // a bomb lands this far in front of him
+        heroFILE.heroInfo.bombs = 3;
+        // The last bomb's blast over first: it would kill him.
+        StepUntil(0, [] { return !First(BOMB, action::bombexpl) && !First(EXPL, action::bombfire); }, 40);
+        PlaceHeroStanding(column, kFloorRow);
+        OffsetRect(&HERO.base.rect, -kBombAhead, 0);
+        HERO.oldRect = HERO.base.rect;
+        if (!StepUntil(kStepDuck, [] { return HERO.base.action == act::duck && HERO.base.step == 2; }, 20))
+            return nullptr;
+        SpriteVT* bomb = nullptr;
+        StepUntil(kStepDuck | kStepShoot, [&] { return (bomb = First(BOMB, action::bomb)) != nullptr; }, 20);
+        PlaceHeroStanding(safeColumn, kFloorRow);
+        return bomb;
+    }
+
+    GameHarness::Settings settings;
+};
+
+TEST_F(ThrowingRange, ABombBreaksTheWallIntoBricksAndOpensTheWholeSecretWhichTheHeroFileKeeps) {
+    game.OpenLevel(kRoom, settings);
+    ASSERT_EQ(Piece(4, 9, 12), 1409) << "built from its stamp";
+    ASSERT_EQ(Piece(4, 9, 11), 1153);
+    ASSERT_EQ(Piece(4, 5, 12), 896);
+    const int passage[][2] = {{9, 10}, {10, 10}, {11, 10}, {12, 10}, {12, 11}, {12, 12}};
+    for (const auto& c : passage) ASSERT_NE(Piece(5, c[0], c[1]), 0);
+
+    ASSERT_NE(LayBomb(8, 1), nullptr);
+    int bricks = 0;
+    ASSERT_TRUE(StepUntil(0, [] { return Piece(4, 9, 12) == 1670; }, 40));
+    bricks = Live(SPEC, action::brick);
+    EXPECT_EQ(Piece(4, 9, 11), 1414);
+    EXPECT_EQ(Piece(4, 10, 12), 0);
+    EXPECT_GE(bricks, 16) << "a two-cell wall's bricks";
+    for (const auto& c : passage) EXPECT_EQ(Piece(5, c[0], c[1]), 0) << c[0] << ", " << c[1];
+    EXPECT_NE(Piece(5, 13, 9), 0) << "touching only at a corner";
+    EXPECT_TRUE(heroFILE.CheckSecret(levelNAME, Cell(9, 10)));
+
+    ASSERT_NE(LayBomb(4, 1), nullptr);
+    ASSERT_TRUE(StepUntil(0, [] { return Piece(4, 5, 12) == 0; }, 40));
+    EXPECT_EQ(Piece(4, 5, 11), 0);
+    EXPECT_TRUE(heroFILE.CheckWall(levelNAME, Cell(5, 12)));
+}
+
+TEST_F(ThrowingRange, TheTombstoneCracksAndSinksTheLastCrossFiresTheAnySwitchOnceAndTheBoardsSmash) {
+    game.OpenLevel(kRoom, settings);
+    ASSERT_NE(LayBomb(15, 11), nullptr);
+    ASSERT_TRUE(StepUntil(0, [] { return First(LIFT, action::tombstone) != nullptr; }, 40));
+    EXPECT_EQ(Piece(3, 15, 12), 5344);
+    EXPECT_EQ(Piece(3, 15, 11), 0);
+    SpriteVT* stone = First(LIFT, action::tombstone);
+    const int16_t top = stone->base.rect.top;
+    ASSERT_TRUE(StepUntil(0, [&] { return !stone->base.on || stone->base.rect.top > top + 8; }, 80))
+        << "it wobbles, then sinks";
+
+    SetCallTraceOn(true);
+    ASSERT_NE(LayBomb(17, 11), nullptr);
+    ASSERT_TRUE(StepUntil(0, [] { return Piece(3, 17, 12) == 5345; }, 40));
+    EXPECT_EQ(Piece(3, 17, 11), 0);
+    EXPECT_EQ(Piece(4, 30, 10), 285) << "one cross still stands";
+    EXPECT_EQ(SwitchCalls("DoSwitchAction 8"), 0);
+    ASSERT_NE(LayBomb(19, 11), nullptr);
+    ASSERT_TRUE(StepUntil(0, [] { return Piece(3, 19, 12) == 5345; }, 40));
+    EXPECT_TRUE(StepUntil(0, [] { return Piece(4, 30, 10) != 285; }, 60)) << "the barrier opens";
+    EXPECT_EQ(SwitchCalls("DoSwitchAction 8"), 1);
+    SetCallTraceOn(false);
+
+    ASSERT_NE(LayBomb(21, 11), nullptr);
+    ASSERT_TRUE(StepUntil(0, [] { return Piece(3, 21, 12) == 1355; }, 40));
+    const uint16_t boards[2][3] = {{1099, 1100, 1101}, {1355, 1356, 1357}};
+    for (int row = 0; row < 2; row++)
+        for (int column = 0; column < 3; column++)
+            EXPECT_EQ(Piece(3, 21 + column, 11 + row), boards[row][column]);
+    EXPECT_EQ(Live(SPEC, action::wood), 16);
+    EXPECT_TRUE(heroFILE.vtShieldOpen);
+}
+
+TEST_F(ThrowingRange, TheBeltCarriesRocksAndABombTorchesFlickerAndMothsGoWithTheView) {
+    game.OpenLevel(kRoom, settings);
+    ASSERT_EQ(Live(TORCH, action::torch), 1) << "the one in view";
+    std::set<int> frames;
+    for (int i = 0; i < 4; i++) {
+        game.Step(0);
+        frames.insert(First(TORCH, action::torch)->base.step);
+    }
+    EXPECT_EQ(frames, (std::set<int>{0, 1, 2, 3}));
+    EXPECT_EQ(Live(FLY, action::moth), 0) << "far from the view";
+
+    // The rocks lying on the belt ride it, 3 pixels a step.
+    PlaceHeroStanding(21, kFloorRow);
+    ItemVT* rocks = nullptr;
+    ASSERT_TRUE(StepUntil(0, [&] {
+        for (uint32_t i = 0; i < ITEM.Size(); i++)
+            if (ITEM[i].base.on && ITEM[i].base.rect.left > 24 * 32) rocks = &ITEM[i];
+        return rocks != nullptr;
+    }, 10));
+    const int16_t lay = rocks->base.rect.left;
+    for (int i = 0; i < 5; i++) game.Step(0);
+    EXPECT_EQ(rocks->base.rect.left, lay + 15);
+
+    SpriteVT* bomb = LayBomb(25, 21);
+    ASSERT_NE(bomb, nullptr);
+    const int16_t laidAt = bomb->base.rect.left;
+    game.Step(0);
+    game.Step(0);
+    EXPECT_EQ(bomb->base.rect.left, laidAt + 6) << "3 pixels a step";
+    ASSERT_TRUE(StepUntil(0, [&] { return bomb->base.action != action::bomb; }, 40));
+
+    // The moths come with the view and go with it.
+    PlaceHeroStanding(28, kFloorRow);
+    EXPECT_TRUE(StepUntil(0, [] { return Live(FLY, action::moth) == 2; }, 30));
+    PlaceHeroStanding(1, kFloorRow);
+    EXPECT_TRUE(StepUntil(0, [] { return Live(FLY, action::moth) == 0; }, 60)) << "gone with the view";
+}
+
+TEST_F(ThrowingRange, ARecordedVisitPlaysBackWithTheSameHashes) {
+    settings.prepare = [] { heroFILE.heroInfo.bombs = 2; };
+    const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-throwing-range.ru3replay";
+    // Walk up to the secret wall, kneel and lay a bomb, run back.
+    const auto walk = [](int step) {
+        if (step < 6) return ScriptedStep{kStepRight, 0};
+        if (step < 12) return ScriptedStep{kStepDuck, 0};
+        if (step < 14) return ScriptedStep{kStepDuck | kStepShoot, 0};
+        if (step < 30) return ScriptedStep{0, 0};
+        if (step < 40) return ScriptedStep{kStepLeft, 0};
+        return ScriptedStep{0, 0};
+    };
+    const std::vector<StepHashes> recorded = game.Record(file, kRoom, 90, walk, settings);
+    ASSERT_EQ(recorded.size(), 90u);
+    const std::vector<StepHashes> played = game.Play(file, settings);
+    ASSERT_TRUE(PlaysAsRecorded(recorded, played));
+}
+
+}  // namespace
