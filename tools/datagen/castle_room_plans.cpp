@@ -218,6 +218,6 @@ const std::vector<RoomPlan>& CastleRoomPlans() {
                                                 Armoury(),       Crypt(),      Barracks(),    WaterRoom(),
                                                 TangledRoots(),  Airborne(),   TrapHall(),
                                                 PestRun(),       WatchHall(),  BossPool(),    Arsenal(),
-                                                Quarry(),        Kitchen()};
+                                                Quarry(),        Kitchen(),    ComputerRoom()};
     return plans;
 }

@@ -13,6 +13,7 @@
 #include "pest_rooms.h"
 #include "switch_rooms.h"
 #include "trap_rooms.h"
+#include "weapon_rooms.h"
 
 namespace {
 
@@ -108,6 +109,7 @@ const std::vector<SamplePieceSet>& SamplePieceSets() {
         for (SamplePieceSet& set : TrapPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : PestRoomPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : HenchmenRoomPieceSets()) all.push_back(std::move(set));
+        for (SamplePieceSet& set : WeaponPieceSets()) all.push_back(std::move(set));
         return all;
     }();
     return sets;
