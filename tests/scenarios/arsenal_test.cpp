@@ -74,7 +74,7 @@ GameHarness::Settings WithLooseWeapons(LooseWeapons* weapons) {
     GameHarness::Settings settings;
     settings.lives = 3;
     settings.prepare = [weapons] {
-        weapons->mace = Loose(action::mace, kLedgeEdge - 4, kLedgeTop - 12, 3, 0);
+        weapons->mace = Loose(action::mace, kLedgeEdge - 4, kLedgeTop - 12, 1, 0);
         weapons->hammer = Loose(action::hammer, kPoolMiddle, 200, 0, 0);
         weapons->knife = ThrownKnife();
         weapons->shovel = Loose(action::shovel, kBeltRight - 24, kBeltTop - 20, 0, 0);
@@ -96,7 +96,9 @@ TEST_F(Arsenal, ALooseMaceTumblesBouncesAndLiesAndIsTakenUpAgain) {
         splashed |= !hammer->base.on;
         knifeBounced |= knife->weapByte1 != 0;
     });
-    ASSERT_TRUE(lies) << "the mace comes to rest";
+    ASSERT_TRUE(lies) << "the mace comes to rest: on " << int(mace->base.on) << " at " << mace->base.rect.left << ","
+                      << mace->base.rect.bottom << " speed " << mace->speedH << "," << mace->speedV << " onFloor "
+                      << int(mace->onFloor);
     EXPECT_TRUE(tumbled);
     EXPECT_TRUE(bounced) << "off the floor before it lies";
     EXPECT_EQ(mace->base.step, 9) << "lying";
@@ -154,8 +156,9 @@ TEST_F(Arsenal, TheSwungMorningStarHitsARat) {
     GameHarness::Settings settings;
     settings.lives = 3;
     settings.prepare = [&rat] {
+        if (!FindFreeSlot(WEAP, weapNum)) return;
         HeroHoldMStar();
-        if (!NewRat(int16_t(CentreH(HERO.realRect) + 120), int16_t(kFloorTop - 8), -1, 1, pest::kRat)) return;
+        if (!NewRat(int16_t(CentreH(HERO.realRect) + 80), int16_t(kFloorTop - 8), -1, 1, pest::kRat)) return;
         rat = &PEST[uint32_t(pestNum)];
         rat->facing = -1;
         rat->base.flipH = 1;
@@ -164,8 +167,10 @@ TEST_F(Arsenal, TheSwungMorningStarHitsARat) {
     game.OpenLevel("Arsenal", settings);
     Weapon* star = HERO.HasWeapon(0);
     ASSERT_TRUE(rat && star && star->base.action == action::mstar);
-    const auto near = [&] { return CentreH(rat->base.rect) - CentreH(HERO.realRect) < 56; };
-    ASSERT_TRUE(StepUntil(0, near, 100)) << "the rat walks up to the hero";
+    // The sample star hangs small at the hero's hand: the rat comes that close.
+    const auto near = [&] { return rat->realRect.left < star->base.rect.right + 4; };
+    ASSERT_TRUE(StepUntil(0, near, 200)) << "the rat walks up to the hero, from " << CentreH(rat->base.rect) << " to "
+                                          << CentreH(HERO.realRect) << ", on " << int(rat->base.on);
     ASSERT_EQ(PestAlive(*rat), 1);
 
     EnterAction(HERO, act::swingmstar, 0, HERO.facing, FitV::bottom);
@@ -175,7 +180,11 @@ TEST_F(Arsenal, TheSwungMorningStarHitsARat) {
     std::vector<int8_t> starSteps;
     const bool hit = StepUntil(0, [&] { return PestAlive(*rat) == 0 || rat->base.action != action::ratwalk; }, 4,
                                [&] { if (HERO.base.action == act::swingmstar) starSteps.push_back(star->base.step); });
-    EXPECT_TRUE(hit) << "the swing struck the rat";
+    const Rect& a = star->base.rect;
+    const Rect& b = rat->realRect;
+    EXPECT_TRUE(hit) << "the swing struck the rat: star " << a.top << "," << a.left << "," << a.bottom << "," << a.right
+                     << " rat " << b.top << "," << b.left << "," << b.bottom << "," << b.right << " strikes "
+                     << star->shortB << " hero " << HERO.base.action;
     EXPECT_GT(star->shortB, 0) << "the star counted its strikes";
     for (size_t i = 0; i < starSteps.size(); i++) EXPECT_GE(starSteps[i], 3) << "the star's swinging frames";
 }

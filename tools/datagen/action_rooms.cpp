@@ -112,7 +112,8 @@ std::vector<PieceLegend> ActionLegend() {
     return legend;
 }
 
-// West of "Tangled Roots", joined through its right edge. From the left: the
+// West of "Tangled Roots", joined through its right edge, and east of
+// "Gatehouse", joined through its left edge. From the left: the
 // start, a chain, a wall switch, a door behind a lock, a plain door, the
 // handbook machine, the slot machine, rocks, a key hook on the right of the
 // hero's way and one on the left under a weight mark, a pull cord, a shield
@@ -147,11 +148,11 @@ const RoomPlan& ActionRoom() {
                                "S..................................................S",
                                "S..................................................S",
                                "S..................................................S",
-                               "S.............AB...AB...............w..............)",
-                               "S.....c...s...CD...CD............H..h..r...........)",
-                               "S.............EF...EF...m..$..1...........e..234567)",
+                               "(.............AB...AB...............w..............)",
+                               "(.....c...s...CD...CD............H..h..r...........)",
+                               "(.............EF...EF...m..$..1...........e..234567)",
                                "ffffffffffffffffffffffffffffffffffffffffffffffffffff"}),
-        .sideExits = {"", "Tangled Roots"},
+        .sideExits = {"Gatehouse", "Tangled Roots"},
         .doorExits = 0,
         .skyMap = "Castle Sky",
         .pieceSets = {"Basic Stuff", "Doors & Windows", "Locks", "Weight Marks", "Handbook Machine", "Slot Machine",
