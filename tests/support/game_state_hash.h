@@ -2,7 +2,8 @@
 // objects in play in every pool and the single free sprites, the lasers'
 // sequence, the level's extra record, the game flags,
 // the camera and the view, the level's cells, the random generator and the
-// replay's bit count. Fields that only drawing reads or writes (draw
+// replay's bit count. Sound channels stay out (sound is output, and the pool
+// hands them out by what the device has finished playing). Fields that only drawing reads or writes (draw
 // rectangles, clip rectangles, the move not yet drawn, colours, lookup
 // tables, sheets and frame pointers) stay out, so that two runs which play the same game hash
 // the same whatever they drew, and a pointer field counts only as set or
@@ -90,14 +91,10 @@ public:
         for (uint32_t i = 0; i < s.parts.Size(); i++) Base(s.parts[i]);
     }
 
-    void Sprite(const SpriteBaseVT& s) {
-        Sprite(static_cast<const SpriteClass&>(s));
-        // A bomb's count0 is the sound channel it took, which depends on the
-        // sources the audio device has free.
-        const int16_t a = s.base.action;
-        const bool bomb = a == action::bomb || a == action::bombfall || a == action::bombexpl;
-        Put(bomb ? decltype(s.count0){} : s.count0);
-    }
+    // count0 stays out: every kind keeps a sound channel there, handed out
+    // by the sound pool as the device lets channels go idle, so its number
+    // differs from one run to the next while the game plays the same.
+    void Sprite(const SpriteBaseVT& s) { Sprite(static_cast<const SpriteClass&>(s)); }
 
     void Sprite(const SpriteVT& s) {
         Sprite(static_cast<const SpriteBaseVT&>(s));

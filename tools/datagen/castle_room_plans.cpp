@@ -221,6 +221,6 @@ const std::vector<RoomPlan>& CastleRoomPlans() {
                                                 TangledRoots(),  Airborne(),   TrapHall(),
                                                 PestRun(),       WatchHall(),  BossPool(),    Arsenal(),
                                                 Quarry(),        Kitchen(),    Aviary(),      Invaders(),
-                                                GuardPost(),     ThrowingRange()};
+                                                GuardPost(),     ThrowingRange(), ComputerRoom()};
     return plans;
 }

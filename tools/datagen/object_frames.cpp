@@ -20,13 +20,15 @@ constexpr Colour kOutline{0x20, 0x18, 0x10, 0xFF};
 // rope or blade is held; points 2 to 7 lie evenly along the top, inside the
 // frame (the chandelier's candle holders). A figure (a henchman) instead
 // holds its weapon at point 4, its hands, and keeps its feet at points 6
-// and 7, the points its poses are aligned on.
+// and 7, the points its poses are aligned on. A weapon's point 6 is its
+// bottom centre, where it stands on a floor.
 struct ObjectArt {
     int16_t action;
     Point origin;  // (v, h)
     int16_t width, height;
     bool anchorAtBottom;
     bool figure = false;
+    bool weapon = false;  // a loose weapon: it rests on floors by point 6
 };
 
 // The layout loader takes a layout's arrays in registration order, one
@@ -104,6 +106,13 @@ const ObjectLayout* const kLayouts[] = {&kSpecialStuffLayout,    &kBlackKnightLa
 
 constexpr int16_t kFillerSize = 16, kFillerRowEnd = 632;
 
+// The weapons among the special objects: the whip, mace, shovel, hammer,
+// knife, sword and crossbow, which fall, lie and ride belts.
+bool IsWeapon(int16_t action) {
+    constexpr int16_t kWeapons[] = {318, 322, 323, 327, 328, 330, 336};
+    return std::find(std::begin(kWeapons), std::end(kWeapons), action) != std::end(kWeapons);
+}
+
 // Every action of the layout in order with its art, a filler where the
 // layout names none.
 std::vector<ObjectArt> ArtOf(const ObjectLayout& layout) {
@@ -118,7 +127,7 @@ std::vector<ObjectArt> ArtOf(const ObjectLayout& layout) {
         }
         const int16_t width = int16_t(kFrameArrays[action].count * kFillerSize);
         if (filler.h + width > kFillerRowEnd) filler = Point{int16_t(filler.v + kFillerSize), layout.fillerOrigin.h};
-        all.push_back(ObjectArt{action, filler, kFillerSize, kFillerSize, false});
+        all.push_back(ObjectArt{action, filler, kFillerSize, kFillerSize, false, false, IsWeapon(action)});
         filler.h = int16_t(filler.h + width);
     }
     return all;
@@ -136,6 +145,7 @@ Point AlignPointOf(const ObjectArt& art, const Rect& box, int n) {
     if (n == 1) return Point{bottom, centre};
     if (art.figure && n == 4) return Point{int16_t(box.top + art.height * 2 / 5), int16_t(box.right - 3)};
     if (art.figure && n >= 6) return Point{bottom, centre};
+    if (art.weapon && n == 6) return Point{bottom, centre};
     const int16_t spacing = art.width / 6;
     return Point{int16_t(box.top + 2), int16_t(box.left + spacing / 2 + (n - 2) * spacing)};
 }

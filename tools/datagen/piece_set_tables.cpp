@@ -15,6 +15,7 @@
 #include "throwing_range.h"
 #include "switch_rooms.h"
 #include "trap_rooms.h"
+#include "weapon_rooms.h"
 
 namespace {
 
@@ -112,6 +113,7 @@ const std::vector<SamplePieceSet>& SamplePieceSets() {
         for (SamplePieceSet& set : HenchmenRoomPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : FlyerRoomPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : ThrowingRangePieceSets()) all.push_back(std::move(set));
+        for (SamplePieceSet& set : WeaponPieceSets()) all.push_back(std::move(set));
         return all;
     }();
     return sets;
