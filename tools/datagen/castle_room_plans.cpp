@@ -2,6 +2,7 @@
 
 #include "action_rooms.h"
 #include "activation_rooms.h"
+#include "boss_rooms.h"
 #include "cellar_room.h"
 #include "climbing_rooms.h"
 #include "enemy_rooms.h"
@@ -218,6 +219,7 @@ const std::vector<RoomPlan>& CastleRoomPlans() {
                                                 Armoury(),       Crypt(),      Barracks(),    WaterRoom(),
                                                 TangledRoots(),  Airborne(),   TrapHall(),
                                                 PestRun(),       WatchHall(),  BossPool(),    Arsenal(),
-                                                Quarry(),        Kitchen()};
+                                                Quarry(),        Kitchen(),
+                                                HogRun(),        GargoyleBridge(), Moat()};
     return plans;
 }

@@ -89,7 +89,7 @@ std::vector<PieceLegend> ClimbingLegend() {
 // which leads back into the hall, through the gallery's floor; a second
 // stretch of the ladder goes on up to the ledge, where its head lets the
 // hero climb down onto it again. A hero who comes in by no exit starts on
-// the ledge.
+// the ledge. Its left edge leads into "Hog Run".
 RoomPlan UpperGallery() {
     return {.name = "Upper Gallery",
             .columns = 30,
@@ -121,12 +121,12 @@ RoomPlan UpperGallery() {
                 "s..t.......................t.s",
                 "s...........................$s",
                 "s......................fffffff",
-                "s...........................|s",
-                "s...........................|s",
-                "s...........................|s",
+                "(...........................|s",
+                "(...........................|s",
+                "(...........................|s",
                 "ffffffffffffffffffffffffffff|f",
             },
-            .sideExits = {"", "", "", "Great Hall"},
+            .sideExits = {"Hog Run", "", "", "Great Hall"},
             .doorExits = 0,
             .skyMap = "Castle Sky",
             .pieceSets = {"Ladders", "Ladder Heads"},
