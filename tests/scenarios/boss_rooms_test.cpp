@@ -152,6 +152,10 @@ protected:
 };
 
 TEST_F(HogRun, TheWarthogTurnsAtTheWallAndAtTheLedge) {
+    // The hero walks left until the view holds the whole platform: a
+    // warthog that leaves the view's bounds waits as its stamp again.
+    ASSERT_TRUE(StepUntil(kStepLeft, [] { return CentreH(HERO.base.rect) < 420; }, 80));
+    hog = FindBoss(action::hogrun);
     ASSERT_NE(hog, nullptr);
     Boss& h = *hog;
     const int32_t cell = h.long2;  // originCell
@@ -180,7 +184,7 @@ TEST_F(HogRun, TheJetsBurnSixStepsOfEveryPeriod) {
     ASSERT_EQ(jets.size(), 2u);
     for (const Boss* jet : jets) {
         EXPECT_EQ(jet->shortC, 18) << "GameSecs(1.25) at Beginner";
-        EXPECT_EQ(jet->dirV, jet->base.rect.top > 11 * 32 ? -1 : 1) << "the floor's jet up, the platform's down";
+        EXPECT_EQ(jet->dirV, jet->base.rect.top > 6 * 32 ? -1 : 1) << "the platform's jet up, the one above down";
     }
     std::vector<int> burning(jets.size(), 0);
     for (int step = 0; step < 2 * 18; step++) {

@@ -76,14 +76,13 @@ RoomPlan Moat() {
 }
 
 // The warthog charges along a platform that ends in a ledge at its left
-// and a wall at its right; on the floor below, the hero's way passes a fire
-// jet breathing up from the floor and one breathing down from under the
-// platform.
+// and a wall at its right, through a fire jet breathing up from the
+// platform and under one breathing down onto it; the hero's way is the
+// floor below.
 RoomPlan HogRun() {
     std::vector<const char*> stamps(14, kEmptyStamps);
-    stamps[8] = "............W.................";
-    stamps[10] = "................D.............";
-    stamps[12] = "...........U..................";
+    stamps[5] = "................D.............";
+    stamps[8] = "........U...W.................";
     return BossRoom("Hog Run",
                     Walled(14, {{6, "s....................s.......s"},
                                 {7, "s....................s.......s"},
