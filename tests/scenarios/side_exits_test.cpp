@@ -87,10 +87,10 @@ TEST_F(SideExits, DownAtTheLaddersHeadClimbsOntoItAndDownIntoGreatHallOntoItsFlo
 }
 
 TEST_F(SideExits, AnExitWithoutANameIsNoExit) {
-    game.OpenLevel("Upper Gallery");
+    game.OpenLevel("Gatehouse");
     PlaceHeroStanding(2, 13);
     StepUntil(kStepLeft, [] { return false; }, 30);
-    EXPECT_TRUE(IsLevel("Upper Gallery"));
+    EXPECT_TRUE(IsLevel("Gatehouse"));
     EXPECT_EQ(heroFILE.exitLevel[0], 0);
 }
 
