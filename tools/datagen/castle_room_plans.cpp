@@ -2,6 +2,7 @@
 
 #include "action_rooms.h"
 #include "activation_rooms.h"
+#include "boss_rooms.h"
 #include "cellar_room.h"
 #include "climbing_rooms.h"
 #include "enemy_rooms.h"
@@ -221,6 +222,7 @@ const std::vector<RoomPlan>& CastleRoomPlans() {
                                                 TangledRoots(),  Airborne(),   TrapHall(),
                                                 PestRun(),       WatchHall(),  BossPool(),    Arsenal(),
                                                 Quarry(),        Kitchen(),    Aviary(),      Invaders(),
-                                                GuardPost(),     ThrowingRange(), ComputerRoom()};
+                                                GuardPost(),     ThrowingRange(), ComputerRoom(), HogRun(),
+                                                GargoyleBridge(), Moat()};
     return plans;
 }

@@ -42,7 +42,8 @@ RoomPlan Walled(const char* name, std::vector<const char*> front, std::vector<co
 }  // namespace
 
 // The last of the rooms beyond "Pest Run": its right side leads back to
-// "Boss Pool", which joins it to "Pest Run" on its left.
+// "Boss Pool", which joins it to "Pest Run" on its left; its left side
+// leads on to the bosses' rooms, first "Hog Run".
 RoomPlan WatchHall() {
     return Walled("Watch Hall",
                   {
@@ -56,12 +57,12 @@ RoomPlan WatchHall() {
                       "s...................R........s",
                       "s.............ffffffffffff...s",
                       "s............................s",
-                      "s...........A................)",
-                      "s............................)",
-                      "s.@.U...................k....)",
+                      "(...........A................)",
+                      "(............................)",
+                      "(.@.U...................k....)",
                       "ffffffffffffffffffffffffffffff",
                   },
-                  WatchHallStamps(), {"", "Boss Pool"});
+                  WatchHallStamps(), {"Hog Run", "Boss Pool"});
 }
 
 RoomPlan BossPool() {

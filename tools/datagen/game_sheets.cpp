@@ -25,6 +25,9 @@ const GridLayout kChopperLayout{"Chopper Pack", 41, 48, {8, 8}, 32, 40, 8};
 const GridLayout kSkyStuffLayout{"Sky Stuff", 298, 310, {64, 0}, 64, 64, 8};
 // The hero behind the glowing shield, four frames side by side.
 const GridLayout kShieldLayout{"Hero Shield", 236, 236, {0, 0}, 48, 56, 4};
+// The tentacle's four frames side by side, each rising 128 pixels from its
+// foot at the bottom centre.
+const GridLayout kTentacleLayout{"Tentacle", 348, 348, {8, 8}, 32, 128, 4};
 
 void PaintGrid(Canvas& canvas, const GridLayout& layout) {
     int frames = 0;
@@ -43,6 +46,7 @@ void PaintBoxes(Canvas& canvas, const Rect* boxes, int count, int firstColour) {
 }
 
 void PaintShield(Canvas& canvas) { PaintGrid(canvas, kShieldLayout); }
+void PaintTentacle(Canvas& canvas) { PaintGrid(canvas, kTentacleLayout); }
 void PaintSpecial(Canvas& canvas) {
     for (int i = 0; i < 8; i++)
         FramedBox(canvas, Rect{8, int16_t(8 + 40 * i), 40, int16_t(40 + 40 * i)}, ArtColour(i), kBorder);
@@ -119,6 +123,7 @@ const Sheet kSheets[] = {
     {"Enemies/Enemies", 640, 480, Companion::kAlpha, PaintEnemyFrames, nullptr, nullptr, 0},
     {"Objects/Special Stuff", 640, 480, Companion::kAlpha, PaintSpecial, nullptr, nullptr, 0},
     {"Enemies/Black Knight", 640, 480, Companion::kNone, PaintBlackKnightObjects, nullptr, nullptr, 0},
+    {"Enemies/Tentacle", 320, 240, Companion::kAlpha, PaintTentacle, &kTentacleLayout, nullptr, 0},
     {"Enemies/Rock Henchman", 320, 240, Companion::kNone, PaintRockHenchman, nullptr, nullptr, 0},
     {"Enemies/Shovel Henchman", 320, 240, Companion::kNone, PaintShovelHenchman, nullptr, nullptr, 0},
     {"Enemies/Brewery Henchman", 320, 240, Companion::kNone, PaintBreweryHenchman, nullptr, nullptr, 0},

@@ -28,6 +28,9 @@ constexpr const char* kMusicNames[] = {"Main", "Title", "Handbook", "Credits", "
                                       "Zorozu", "Library", "Underground", "Forest", "Frantic", "Spooky", "Tower",
                                       "Organ", "Witch's Cave", "Gauntlet", "Lounge", "Invaders", "Breakout", "Bach"};
 
+// Sounds the level flow loads only for the rooms whose objects play them.
+constexpr const char* kLevelSounds[] = {"Objects/Fire Jet"};
+
 // The forms the sound and music loaders meet: converted, kept or refused.
 struct Fixture {
     const char* name;
@@ -91,7 +94,7 @@ std::string FamilyOf(const char* file) {
     return slash == std::string::npos ? "" : name.substr(0, slash);
 }
 
-// The sound table's files, then the controls', each once.
+// The sound table's files, then the controls', then the level sounds', each once.
 std::vector<const char*> SoundFiles() {
     std::vector<const char*> files;
     std::set<std::string> seen;
@@ -99,6 +102,8 @@ std::vector<const char*> SoundFiles() {
         if (seen.insert(row.file).second) files.push_back(row.file);
     for (const ControlSoundRow& row : kControlSounds)
         if (seen.insert(row.file).second) files.push_back(row.file);
+    for (const char* file : kLevelSounds)
+        if (seen.insert(file).second) files.push_back(file);
     return files;
 }
 

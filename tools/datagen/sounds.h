@@ -1,6 +1,7 @@
 // The audio package's sounds and music, and the sound fixtures the tests
 // read: a short synthesised tone for each sound the game loads at start-up,
-// the interface controls' among them (one pitch per family of sounds), a short looping chord for each music,
+// the interface controls' among them, and for the sounds loaded with the
+// rooms that play them (one pitch per family of sounds), a short looping chord for each music,
 // and files of the forms the loaders convert or refuse.
 #pragma once
 

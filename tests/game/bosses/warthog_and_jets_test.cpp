@@ -1,12 +1,18 @@
 // The warthog's charge between a wall and a ledge and its return to its
-// stamp; fire jets burning on their period; the big bird's wait and
-// arrival; the witch's spell on the hero.
+// stamp; fire jets burning on their period, roaring only upward; the big
+// bird's wait and arrival; the witch's spell on the hero.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
 #include "bosses_in_play.h"
+#include "engine/app/audio_prefs.h"
+#include "engine/pixels/main_window.h"
+#include "engine/sound/al_sources.h"
+#include "game/core/sound_channels.h"
+#include "game/core/sound_loading.h"
+#include "game/core/sound_objects.h"
 #include "game/bosses/boss_kinds.h"
 #include "game/core/view_rects.h"
 
@@ -92,6 +98,38 @@ TEST_F(BossesInPlay, AFireJetBurnsSixStepsOfEveryPeriod) {
         }
     }
     EXPECT_EQ(burning, (std::vector<int>{10, 11, 12, 13, 14, 15, 25, 26, 27, 28, 29, 30}));
+}
+
+TEST_F(BossesInPlay, OnlyAnUpwardJetRoarsOncePerPeriodAtItsFirstBurningStep) {
+    InitAudio();
+    ASSERT_TRUE(AudioIsOpen());
+    audioPREFS.soundOn = 1;
+    SetupSound2DRect(&mainRECT);
+    InitSoundChannels();
+    audioFILE.ref.path = DTV_SAMPLE_DATA_DIR "/RU3 Audio.ru3data";
+    ASSERT_EQ(LoadSoundRU3(&firejetSND, "Objects/Fire Jet", 0, -1), 0);
+    const auto roaring = [] {
+        for (int n = 0; n < 32; n++)
+            if (ALSourceBuffer(NextALSource(0)) == firejetSND.Buffer(0)) return true;
+        return false;
+    };
+    for (const int8_t direction : {-1, 1}) {
+        Boss& jet = PutBoss(2, -3);
+        jet.base.rect = Rect{320, 320, 352, 352};
+        jet.shortC = jet.shortB = 12;
+        jet.dirV = direction;
+        std::vector<int> roars;
+        for (int step = 1; step <= 24; step++) {
+            QuietAllALSources();
+            bossNum = 2;
+            MoveFireJet();
+            if (roaring()) roars.push_back(step);
+        }
+        const std::vector<int> expected = direction == -1 ? std::vector<int>{7, 19} : std::vector<int>{};
+        EXPECT_EQ(roars, expected) << int(direction);
+    }
+    firejetSND.Dispose(-1);
+    CloseAudio();
 }
 
 TEST_F(BossesInPlay, TheBigBirdWaitsForTheHeroInItsZoneThenCriesThriceAndComes) {
