@@ -7,7 +7,7 @@ namespace {
 constexpr int16_t kColumns = 32, kRows = 14;
 constexpr uint8_t kGraves = 3, kWalls = 4, kSecrets = 5, kBelts = 6, kHooks = 7, kStamps = 8;
 constexpr uint32_t kBrick = 0x7A6A5A, kRubble = 0x4A4038, kSecretStone = 0x6A6460, kGrave = 0x8A8A8A,
-                   kWood = 0x8A5A2A, kBucketWood = 0x6A4A2A, kBelt = 0x4A4A5A;
+                   kWood = 0x8A5A2A, kBucketWood = 0x6A4A2A;
 
 // Pieces the game knows by their global numbers.
 constexpr uint16_t kSecretCover = 898;  // any piece of layer 5 hides a secret
@@ -63,8 +63,6 @@ std::vector<SamplePieceSet> ThrowingRangePieceSets() {
         NumberedSet("Range Boards", 1099, 3, 4,
                     {{{1867, 1868}, "boards", kMarker, kNoMask, kGraves, kWood},
                      {{1099, 1100, 1101, 1355, 1356, 1357}, "broken boards", kMarker, kNoMask, kGraves, kRubble}}),
-        NumberedSet("Range Belts", kBeltRight, 1, 1,
-                    {{{kBeltRight}, "belt running right", kMarker, kPlatformMask, kBelts, kBelt}}),
         NumberedSet("Range Bucket", 2700, 2, 2,
                     {{{2700, 2701, 2956, 2957}, "bucket hook and handle", kMarker, kNoMask, kHooks, kBucketWood}}),
     };
@@ -96,13 +94,13 @@ RoomPlan ThrowingRange() {
                     "(........QQQQ.................Gs",
                     "(...........Q..R.N.N..........Hs",
                     "(.@.........Q..O.C.C.JK....UV.Is",
-                    "ffffffffffffffffffffffffrrrrffff",
+                    "ffffffffffffffffffffffffffffffff",
                 },
             .sideExits = {"Trap Hall"},
             .doorExits = 0,
             .skyMap = "Castle Sky",
             .pieceSets = {"Pest Run", "Range Walls", "Range Rubble", "Graveyard", "Range Crosses", "Range Boards",
-                          "Range Belts", "Range Bucket", "Barriers"},
+                          "Belts", "Range Bucket", "Barriers"},
             .stamps =
                 {
                     "................................",
@@ -118,7 +116,7 @@ RoomPlan ThrowingRange() {
                     ".........A....................*.",
                     "................................",
                     "....5S...................1......",
-                    "................................",
+                    "........................rrrr....",
                 },
             .ownLegend = {
                 {'Q', kSecretCover, kSecrets},
