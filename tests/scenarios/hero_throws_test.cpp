@@ -1,7 +1,9 @@
 // The hero throws in the running game: in "Throwing Range" he holds the
 // mouse button, a rock waits in his raised hand, and on the release it flies
 // level toward the barrier, glances off spent and falls; his rock count goes
-// down by one. A recorded game of throws plays back step for step.
+// down by one. In "Action Room", aimed high, a rock breaks a brick of the
+// curtain hanging from the ceiling in a white flash that fades. A recorded game of throws plays back
+// step for step.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,6 +22,30 @@ namespace {
 
 constexpr const char* kRoom = "Throwing Range";
 constexpr int kFloorRow = 13, kThrowColumn = 24;
+// "Action Room"'s curtain of bricks: one column hanging from the ceiling,
+// above the hero's head; he throws from a little left of it.
+constexpr const char* kBrickRoom = "Action Room";
+constexpr int kBrickColumn = 9, kFirstBrickRow = 1, kLastBrickRow = 8, kBrickThrowColumn = 5;
+constexpr uint16_t kBrick = 149;
+constexpr int8_t kPieceLayer = 4;
+// The aim for a throw 60 degrees up: the aim's row over 3, less 90, is the
+// angle, and the game starts aiming level at row 270.
+constexpr int16_t kAimUpward = -180;
+
+int32_t CurtainCell(int row) { return int32_t(row) * mainLEVEL.sizeX + kBrickColumn; }
+
+int BricksLeft() {
+    int left = 0;
+    for (int row = kFirstBrickRow; row <= kLastBrickRow; row++)
+        if (mainLEVEL.GetPiece(kPieceLayer, CurtainCell(row)) == kBrick) left++;
+    return left;
+}
+
+SpriteVT* BrickFlash() {
+    for (uint32_t i = 0; i < EXTRA.Size(); i++)
+        if (EXTRA[i].base.on && EXTRA[i].base.action == action::breakbrick) return &EXTRA[i];
+    return nullptr;
+}
 
 SpriteVT* FlyingRock() {
     for (uint32_t i = 0; i < ROCK.Size(); i++)
@@ -63,6 +89,38 @@ TEST_F(HeroThrows, AHeldButtonReadiesARockAndTheReleaseThrowsItToGlanceOffTheBar
     }
     EXPECT_TRUE(glanced);
     EXPECT_EQ(rock->longK, 180) << "back the way it came";
+}
+
+TEST_F(HeroThrows, ARockAimedHighBreaksABrickInAWhiteFlashThatFades) {
+    settings.prepare = [] {
+        heroFILE.heroInfo.rocks = 10;
+        PlaceHeroStanding(kBrickThrowColumn, kFloorRow);
+    };
+    game.OpenLevel(kBrickRoom, settings);
+    const int before = BricksLeft();
+    ASSERT_EQ(before, kLastBrickRow - kFirstBrickRow + 1) << "the whole curtain hangs";
+    game.Step(0, kAimUpward);
+    for (int i = 0; i < 3; i++) game.Step(kStepShoot);
+    game.Step(0);
+    SpriteVT* rock = nullptr;
+    ASSERT_TRUE(StepUntil(0, [&] { return (rock = FlyingRock()) != nullptr; }, 6)) << "the arm lets it go";
+    SpriteVT* flash = nullptr;
+    ASSERT_TRUE(StepUntil(0, [&] { return (flash = BrickFlash()) != nullptr; }, 40)) << "the rock reaches a brick";
+    EXPECT_EQ(BricksLeft(), before - 1) << "one brick broken";
+    EXPECT_FALSE(rock->base.on) << "the rock ends in the brick";
+    const int32_t cell = flash->longA;
+    EXPECT_EQ(cell % mainLEVEL.sizeX, kBrickColumn);
+    EXPECT_EQ(mainLEVEL.GetPiece(kPieceLayer, cell), 0);
+    // White, then fading by 8 a step until it ends.
+    std::vector<int> levels;
+    while (flash->base.on && flash->base.action == action::breakbrick && levels.size() < 10) {
+        levels.push_back(flash->level);
+        game.Step(0);
+    }
+    ASSERT_FALSE(levels.empty());
+    for (size_t i = 1; i < levels.size(); i++) EXPECT_EQ(levels[i], levels[i - 1] - 8) << "step " << i;
+    EXPECT_EQ(levels.back(), 0);
+    EXPECT_FALSE(flash->base.on && flash->base.action == action::breakbrick) << "the flash is over";
 }
 
 TEST_F(HeroThrows, ARecordedGameOfThrowsPlaysBackTheSame) {

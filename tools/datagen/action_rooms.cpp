@@ -19,6 +19,8 @@ constexpr uint16_t kSlotMachineChannel = 1802;
 // The pieces a spinning machine shows above itself: plain, winning, and the
 // gold faces of the machines paying kinds 2, 5 and 9.
 constexpr uint16_t kSlotFaces = 2012;
+// A brick: a wall that a thrown rock breaks.
+constexpr uint16_t kBrick = 149;
 // The closed door's pieces, top left first, of "Doors & Windows".
 constexpr uint16_t kDoorFrame[6] = {3142, 3143, 3398, 3399, 3654, 3655};
 
@@ -44,6 +46,7 @@ constexpr Fixture kFixtures[] = {
     {'e', '\xAF', uint16_t(kShieldRest + 2), 4},  // a rest holding the shield
     {'m', '\xB0', kHandbook, 6},
     {'$', '\xB1', kSlotMachine, 4},
+    {'Z', '\xB9', kBrick, 4},
     {'k', '\xB8', kSlotMachineChannel, 8},
     {'A', '\xB2', kDoorFrame[0], 3},
     {'B', '\xB3', kDoorFrame[1], 3},
@@ -97,6 +100,9 @@ std::vector<SamplePieceSet> ActionPieceSets() {
         // Drawn in layer 6 by the plan, kept opaque in its set.
         OnePiece("Handbook Machine", kHandbook, 4, 0xA06030),
         OnePiece("Slot Machine", kSlotMachine, 4, 0xC03060),
+        {.name = "Bricks", .basePiece = kBrick, .piecesH = 1, .piecesV = 1, .hidden = 0, .isPrivate = 0,
+         .pieces = {SamplePiece{.what = "brick", .column = 0, .row = 0, .art = PieceArt::kTinted, .mask = kWallMask,
+                                .prop = 1, .layer = 4, .hue = 0x9A5A3A, .variant = 0}}},
         {.name = "Slot Machine Faces", .basePiece = kSlotFaces, .piecesH = 4, .piecesV = 2, .hidden = 0,
          .isPrivate = 0,
          .pieces = {Marked("plain face, left", 0, 0, 6, 0xC03060, 1), Marked("plain face, right", 1, 0, 6, 0xC03060, 2),
@@ -129,7 +135,9 @@ std::vector<PieceLegend> ActionLegend() {
 // From the left: the start, a chain, a wall switch, a door behind a lock, a
 // plain door, the handbook machine, the slot machine, rocks, a key hook on
 // the right of the hero's way and one on the left under a weight mark, a
-// pull cord, a shield on its rest and the other items.
+// pull cord, a shield on its rest and the other items. A curtain of bricks
+// hangs from the ceiling over the chain, above the hero's head: a rock
+// thrown upward breaks them one by one.
 const RoomPlan& ActionRoom() {
     static std::vector<std::string> back, front, stamps;
     static const RoomPlan plan = {
@@ -151,14 +159,14 @@ const RoomPlan& ActionRoom() {
                              "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
                              "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb"}),
         .front = Grid(&front, {"SSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSS",
-                               "S..................................................S",
-                               "S..................................................S",
-                               "S..................................................S",
-                               "S..................................................S",
-                               "S..................................................S",
-                               "S..................................................S",
-                               "S..................................................S",
-                               "S..................................................S",
+                               "S........Z.........................................S",
+                               "S........Z.........................................S",
+                               "S........Z.........................................S",
+                               "S........Z.........................................S",
+                               "S........Z.........................................S",
+                               "S........Z.........................................S",
+                               "S........Z.........................................S",
+                               "S........Z.........................................S",
                                "S..................................................S",
                                "S.............AB...AB...............w..............)",
                                "(.....c...s...CD...CD............H..h..r...........)",
@@ -168,7 +176,7 @@ const RoomPlan& ActionRoom() {
         .doorExits = 0,
         .skyMap = "Castle Sky",
         .pieceSets = {"Basic Stuff", "Doors & Windows", "Locks", "Weight Marks", "Handbook Machine", "Slot Machine",
-                      "Slot Machine Faces", "Shield Rests"},
+                      "Slot Machine Faces", "Shield Rests", "Bricks"},
         .stamps = Grid(&stamps, {"....................................................",
                                  "....................................................",
                                  "....................................................",
