@@ -26,12 +26,17 @@
 #include "game/objects/machinery_motion.h"
 #include "game/objects/spike_wall.h"
 #include "game/objects/traps.h"
+#include "game/screens/help_system.h"
 
 namespace {
 constexpr int8_t kSecretLayer2 = 2, kSecretLayer3 = 3, kPieceLayer4 = 4, kWeightLayer = 7, kStampLayer = 8;
 constexpr uint16_t kFirstSwitchStamp = 1802, kAnySwitchStamp = 1810, kSlotMachine = 1759;
 constexpr int8_t kAnyChannel = 8, kChandelier = 1;
 constexpr int8_t kExtendedStep = 6;
+constexpr int16_t kThroneToppling = 1, kBladeReach = 8;
+constexpr uint8_t kThroneRocks = 4;
+// The training stage whose lesson is firing a switch.
+constexpr int16_t kSwitchLessonStage = 24;
 // The prize kind a slot machine pays, by the channel that started it.
 constexpr int8_t kSlotPrizes[9] = {1, 2, 3, 5, 7, 9, 7, 8, 9};
 
@@ -74,6 +79,20 @@ void BreakWall(Tied& t) {
     debris.bottom = int16_t(debris.bottom - 4);
     DoShatter(&debris, 335, 4, 1, 0, 1);
     PlayLevelSound_RU3(&bknightSND[0], NextChanRU3(), &debris, 255, 60);
+    // The throne above the broken wall starts to topple: rocking left first.
+    CHAND.state = kThroneToppling;
+    CHAND.flag7 = kThroneRocks;                        // timer
+    CHAND.flag6 = uint8_t(CHAND.flag6 + 1);            // stage: hits taken
+    CHAND.flag2 = uint8_t(int8_t(-1));                 // hSpeed
+    CHAND.flag8 = uint8_t(int8_t(-1));                 // tilt
+}
+
+// The swinging blade's tip passing through the tied cell, widened by 8 on
+// either side.
+bool BladeInCell(const Tied& t) {
+    if (!swingBLADE.active) return false;
+    const Point tip = swingBLADE.rect.alignPoint[0];
+    return tip.h >= t.r.left - kBladeReach && tip.h < t.r.right + kBladeReach && tip.v >= t.r.top && tip.v < t.r.bottom;
 }
 
 void ShowJumpPuzzle(Tied&) {
@@ -113,6 +132,7 @@ const Check kChecks[] = {
     {[](const Tied& t) { return Is(L(kSecretLayer3, t), {2344, 2345, 2600, 2601}); }, false, ShowJumpPuzzle},
     {[](const Tied& t) { return Is(L(kWeightLayer, t), {4048, 4303, 4305}); }, true,
      [](Tied& t) { DropWeight(t.cell, L(kWeightLayer, t)); }},
+    {BladeInCell, false, [](Tied&) { swingBLADE.flag10 = 1; }},  // stopping
     {[](const Tied& t) { return BarrierIdle() && L(kPieceLayer4, t) == 285; }, false,
      [](Tied& t) { DoBarrier(t.cell, 285, 1, !t.any); }},
     {[](const Tied& t) { return BarrierIdle() && !t.acted && L(kPieceLayer4, t) == 284; }, false,
@@ -169,6 +189,14 @@ bool ReleaseWaitingLift(int8_t channel) {
         return true;
     }
     return false;
+}
+
+// A switch that acted completes the training lesson that teaches switches.
+void CompleteSwitchLesson() {
+    if (!helpSYST.active || helpSYST.stage != kSwitchLessonStage) return;
+    PlayLevelSound_RU3(&orbSND[1], NextChanRU3(), &trainMARK.base.rect, 255, 72);
+    trainMARK.color.alpha = uint8_t(trainMARK.color.alpha - 1);
+    helpSYST.NextStage(GameSecs(1));
 }
 
 void SpawnSlotMachine(int32_t cell, int8_t channel) {
@@ -248,6 +276,9 @@ uint8_t DoSwitchAction(int8_t channel, int32_t skipCell, uint8_t any) {
         }
         acted = t.acted;
     }
-    if (acted) return 1;
+    if (acted) {
+        CompleteSwitchLesson();
+        return 1;
+    }
     return ReleaseWaitingLift(channel) ? 1 : 0;
 }

@@ -15,6 +15,7 @@
 #include "game/hero/hero_actions.h"
 #include "game/herofile/hero_file.h"
 #include "scenarios/scenario_test.h"
+#include "scenarios/working_walk.h"
 #include "support/game_harness.h"
 #include "support/playback_match.h"
 
@@ -53,10 +54,7 @@ TEST_F(ActionRoom, WalkingRightWithTheKeyWorksEachFixtureAndPlaysBackStepForStep
     };
     const std::string file = DTV_SAMPLE_DATA_DIR "/scenario-action-room.ru3replay";
     std::set<int16_t> seen;
-    // Right while he stands or runs; the action key down every other step,
-    // but not in the six steps after he was busy, so that he walks on past
-    // what he has just worked.
-    int quietUntil = 0;
+    WorkingWalk walk;
     // What the room shows when the recording ends (the level is gone after).
     int32_t lockPiece = -1, doorPiece = -1, keys = -1;
     int16_t lastAction = -1;
@@ -68,11 +66,7 @@ TEST_F(ActionRoom, WalkingRightWithTheKeyWorksEachFixtureAndPlaysBackStepForStep
             doorPiece = mainLEVEL.GetPiece(3, kPlainDoorCell);
             keys = heroFILE.heroInfo.keys;
             lastAction = HERO.base.action;
-            const bool free = IsAction(HERO.base.action, {act::stand, act::run});
-            if (!free) quietUntil = step + 6;
-            uint32_t bits = free ? uint32_t(kStepRight) : 0u;
-            if (step >= quietUntil && step % 2) bits |= kStepAction;
-            return ScriptedStep{bits, 0};
+            return walk.Next(step);
         },
         settings);
     ASSERT_EQ(recorded.size(), 400u);

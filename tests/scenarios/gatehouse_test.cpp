@@ -15,6 +15,7 @@
 #include "game/hero/action_entry.h"
 #include "game/hero/hero_actions.h"
 #include "scenarios/scenario_test.h"
+#include "scenarios/working_walk.h"
 #include "support/game_harness.h"
 #include "support/playback_match.h"
 
@@ -36,7 +37,7 @@ protected:
 TEST_F(Gatehouse, WalkingRightHeWorksEachSwitchAndPassesWhatItOpenedAndPlaysBackStepForStep) {
     const std::string file = DTV_SAMPLE_DATA_DIR "/scenario-gatehouse.ru3replay";
     std::set<int16_t> seen;
-    int quietUntil = 0;
+    WorkingWalk walk;
     int16_t furthest = 0;
     std::set<uint16_t> gate;
     uint16_t barrier = 0, plate = 0, secret = 0;
@@ -54,11 +55,7 @@ TEST_F(Gatehouse, WalkingRightHeWorksEachSwitchAndPassesWhatItOpenedAndPlaysBack
             } else {
                 leftRoom = true;
             }
-            const bool free = IsAction(HERO.base.action, {act::stand, act::run});
-            if (!free) quietUntil = step + 6;
-            uint32_t bits = free ? uint32_t(kStepRight) : 0u;
-            if (step >= quietUntil && step % 2) bits |= kStepAction;
-            return ScriptedStep{bits, 0};
+            return walk.Next(step);
         },
         GameHarness::Settings{});
     ASSERT_EQ(recorded.size(), 400u);

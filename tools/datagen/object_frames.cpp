@@ -49,12 +49,16 @@ const ObjectArt kSpecialStuff[] = {
     {331, {64, 32}, 48, 112, false},   // swinging blade
     {332, {64, 96}, 128, 24, false},   // catapult's arm
     {334, {96, 96}, 32, 24, false},    // catapult's bowl
-    {319, {64, 240}, 32, 32, false},   // rope winch
+    {319, {136, 264}, 32, 32, false},  // rope winch
     {320, {104, 240}, 16, 80, false},  // its hook on the rope
     {347, {64, 296}, 48, 64, false},   // pounder
+    {338, {400, 8}, 48, 64, false},    // moon gate, closed to open
+    {339, {320, 8}, 32, 64, false},    // secret door: the wall it hides is copied here
 };
 const ObjectArt kBlackKnight[] = {
-    {1, {8, 8}, 160, 48, false},  // chandelier
+    {1, {8, 8}, 160, 48, false},     // chandelier
+    {18, {112, 8}, 24, 8, false},    // his thrown knife
+    {19, {112, 64}, 24, 8, false},   // the knife stuck in a wall
 };
 const ObjectArt kTorches[] = {
     {349, {8, 0}, 16, 32, true},   // torches
@@ -66,7 +70,9 @@ const ObjectArt kTorches[] = {
 // when the layout began with them.
 const ObjectLayout kSpecialStuffLayout{"Special Stuff", 314, 347, kSpecialStuff, int(std::size(kSpecialStuff)),
                                        {200, 8}, 4};
-const ObjectLayout kBlackKnightLayout{"Black Knight", 1, 1, kBlackKnight, int(std::size(kBlackKnight)), {}, 0};
+// The knight's own frames between the chandelier and his knives are plain
+// boxes for now.
+const ObjectLayout kBlackKnightLayout{"Black Knight", 1, 19, kBlackKnight, int(std::size(kBlackKnight)), {64, 8}, 0};
 // The first colour keeps the flames in the colours they had before the
 // torches joined the layout.
 const ObjectLayout kTorchesLayout{"Torches", 349, 350, kTorches, int(std::size(kTorches)), {}, 4};

@@ -85,7 +85,7 @@ const Family kEnemyFamilies[] = {
 const FrameSize kOtherSizes[] = {
     {237, 8, 40},  {238, 12, 20}, {239, 16, 24}, {240, 24, 16}, {241, 20, 32}, {242, 12, 24}, {243, 12, 24},
     {244, 32, 12}, {245, 32, 16}, {248, 12, 24}, {250, 24, 12}, {251, 32, 12}, {259, 24, 24}, {261, 48, 8},
-    {262, 32, 12}, {263, 24, 24}, {267, 8, 8},   {268, 16, 16}, {269, 16, 16}, {272, 48, 12}, {273, 32, 12},
+    {262, 32, 12}, {263, 24, 24}, {264, 20, 28}, {265, 28, 12}, {267, 8, 8},   {268, 16, 16}, {269, 16, 16}, {272, 48, 12}, {273, 32, 12},
     {274, 34, 88}, {275, 32, 12}, {278, 24, 32}, {279, 34, 64}, {281, 24, 24}, {282, 32, 12},
 };
 // The first family that holds an action gives its hue.
@@ -179,7 +179,11 @@ Point AnchorOf(const Rect& box) { return Point{int16_t(box.top + 2), int16_t((bo
 bool IsMutantAction(int16_t action) {
     return (action >= 81 && action <= 88) || action == 118 || (action >= 125 && action <= 127);
 }
-constexpr int16_t kMutantFeet = 6;
+// The morning star, held and lying: it rests on floors and rides belts by
+// align point 6 at its bottom, like the other weapons.
+bool IsWeaponAction(int16_t action) { return action == 264 || action == 265; }
+bool HasFeet(int16_t action) { return IsMutantAction(action) || IsWeaponAction(action); }
+constexpr int16_t kFeet = 6;
 Rect BombOf(const Rect& box) {
     return Rect{box.top, box.left, int16_t(box.top + (box.bottom - box.top) / 2), box.right};
 }
@@ -209,10 +213,8 @@ bool Save(const PackedLayout& layout, const std::string& folder) {
         align->SetPoint("0", AnchorOf(frame.box));
         PlistTag* hot = entry->NewDictionary("Hot Rects");
         SetRectKey(hot, "0", frame.box);  // the body: the whole box
-        if (IsMutantAction(frame.action)) {
-            align->SetPoint(std::to_string(kMutantFeet).c_str(), FeetOf(frame.box));
-            SetRectKey(hot, "1", BombOf(frame.box));
-        }
+        if (HasFeet(frame.action)) align->SetPoint(std::to_string(kFeet).c_str(), FeetOf(frame.box));
+        if (IsMutantAction(frame.action)) SetRectKey(hot, "1", BombOf(frame.box));
     }
     return SaveLayoutFile(root, folder + "/" + layout.name + ".plist");
 }
@@ -264,10 +266,9 @@ void CheckPackedLayouts(const std::string& layoutsFolder, std::string* problems)
         }
         for (const PlacedFrame& frame : placed) {
             const Frame& loaded = frameLIST[frame.action][frame.step];
-            const bool mutant = IsMutantAction(frame.action);
             if (!(loaded.rect == frame.box) || !(loaded.AlignPoint(0) == AnchorOf(frame.box)) ||
-                (mutant && (!(loaded.AlignPoint(kMutantFeet) == FeetOf(frame.box)) ||
-                            !(loaded.HotRect(1) == BombOf(frame.box)))))
+                (HasFeet(frame.action) && !(loaded.AlignPoint(kFeet) == FeetOf(frame.box))) ||
+                (IsMutantAction(frame.action) && !(loaded.HotRect(1) == BombOf(frame.box))))
                 *problems += "frame " + std::to_string(frame.step) + " of " +
                              kFrameArrays[frame.action].name + " (layout \"" + layout->name +
                              "\") did not load\n";

@@ -28,8 +28,9 @@ constexpr const char* kMusicNames[] = {"Main", "Title", "Handbook", "Credits", "
                                       "Zorozu", "Library", "Underground", "Forest", "Frantic", "Spooky", "Tower",
                                       "Organ", "Witch's Cave", "Gauntlet", "Lounge", "Invaders", "Breakout", "Bach"};
 
-// Sounds the level flow loads only for the rooms whose objects play them.
-constexpr const char* kLevelSounds[] = {"Objects/Fire Jet"};
+// Sounds the level flow loads only for the rooms whose objects play them:
+// the fire jets', and the loop of the rooms with belts.
+constexpr const char* kLevelSounds[] = {"Objects/Fire Jet", "Loops/Engine"};
 
 // The forms the sound and music loaders meet: converted, kept or refused.
 struct Fixture {

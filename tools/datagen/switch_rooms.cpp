@@ -17,7 +17,13 @@ constexpr uint16_t kBarriers = 284;        // open 284; closed 285 over 541 over
 constexpr uint16_t kPlates = 2584;         // up 2584, down 2585
 constexpr uint16_t kSecretDoors = 2632;    // closed 2632 over 2888
 constexpr uint16_t kOpenSecretDoors = 136; // open 136 over 392
-constexpr uint16_t kFirstSwitchStamp = 1802;
+constexpr uint16_t kMoonGate = 5852;       // closed 3 x 3 from 5852, open 2 x 3 from 5855
+// A closed door two cells wide and three high, of "Doors & Windows", top
+// left first; the lock sits on its middle right cell.
+constexpr uint16_t kDoorFrame[6] = {3142, 3143, 3398, 3399, 3654, 3655};
+constexpr uint16_t kLock = 2954, kFirstRandomDoor = 2058;
+constexpr uint16_t kFirstSwitchStamp = 1802, kAnySwitchStamp = 1810;
+constexpr uint16_t kLever = 1556;
 
 SamplePiece Marked(const char* what, int16_t column, int16_t row, int16_t mask, uint8_t layer, uint32_t hue,
                    int variant) {
@@ -52,8 +58,7 @@ std::vector<PieceLegend> GatehouseLegend() {
     };
 }
 
-// A grid of `rows` rows of `fill`, its first and last rows and columns
-// given, and characters placed at (column, row).
+// Characters placed at (column, row) of a room's grid.
 struct Placed {
     int16_t column, row;
     char symbol;
@@ -66,6 +71,16 @@ std::vector<std::string> Grid(int16_t rows, const std::string& top, const std::s
     for (const Placed& p : placed) grid[size_t(p.row)][size_t(p.column)] = p.symbol;
     return grid;
 }
+// The front of a room walled in stone on top and at the sides, on a floor.
+std::vector<std::string> Walled(int16_t columns, int16_t rows, std::initializer_list<Placed> placed) {
+    const std::string inside = "s" + std::string(size_t(columns - 2), '.') + "s";
+    return Grid(rows, std::string(size_t(columns), 's'), inside, std::string(size_t(columns), 'f'), placed);
+}
+// A layer of nothing but what is placed.
+std::vector<std::string> Only(int16_t columns, int16_t rows, std::initializer_list<Placed> placed) {
+    const std::string empty(size_t(columns), '.');
+    return Grid(rows, empty, empty, empty, placed);
+}
 
 std::vector<const char*> Rows(const std::vector<std::string>& grid) {
     std::vector<const char*> rows;
@@ -76,7 +91,7 @@ std::vector<const char*> Rows(const std::vector<std::string>& grid) {
 }  // namespace
 
 std::vector<SamplePieceSet> SwitchPieceSets() {
-    constexpr uint32_t kGateHue = 0x605850, kBarrierHue = 0x4080E0, kStoneHue = 0x807060;
+    constexpr uint32_t kGateHue = 0x605850, kBarrierHue = 0x4080E0, kStoneHue = 0x807060, kMoonHue = 0xB0B0D0;
     return {
         Set("Gates", kGates, 2, 3,
             {Marked("raised gate, left", 0, 0, kExitMask, 3, kGateHue, 1),
@@ -92,31 +107,55 @@ std::vector<SamplePieceSet> SwitchPieceSets() {
              Marked("barrier, bottom", 1, 2, kWallMask, 4, kBarrierHue, 4)}),
         Set("Plates", kPlates, 2, 1,
             {Marked("plate, up", 0, 0, kNoMask, 4, 0xA0A040, 1), Marked("plate, down", 1, 0, kNoMask, 4, 0x808030, 2)}),
-        Set("Secret Doors", kSecretDoors, 1, 2,
+        Set("Secret Doors", kSecretDoors, 3, 2,
             {Marked("secret door", 0, 0, kWallMask, 3, kStoneHue, 1),
-             Marked("secret door, below", 0, 1, kWallMask, 3, kStoneHue, 2)}),
-        Set("Open Secret Doors", kOpenSecretDoors, 1, 2,
+             Marked("secret door, below", 0, 1, kWallMask, 3, kStoneHue, 2),
+             Marked("wide secret door, left", 1, 0, kWallMask, 3, kStoneHue, 3),
+             Marked("wide secret door, right", 2, 0, kWallMask, 3, kStoneHue, 4),
+             Marked("wide secret door, below left", 1, 1, kWallMask, 3, kStoneHue, 5),
+             Marked("wide secret door, below right", 2, 1, kWallMask, 3, kStoneHue, 6)}),
+        Set("Open Secret Doors", kOpenSecretDoors, 3, 2,
             {Marked("open secret door", 0, 0, kNoMask, 3, 0x302820, 1),
-             Marked("open secret door, below", 0, 1, kNoMask, 3, 0x302820, 2)}),
+             Marked("open secret door, below", 0, 1, kNoMask, 3, 0x302820, 2),
+             Marked("open wide secret door, left", 1, 0, kNoMask, 3, 0x302820, 3),
+             Marked("open wide secret door, right", 2, 0, kNoMask, 3, 0x302820, 4),
+             Marked("open wide secret door, below left", 1, 1, kNoMask, 3, 0x302820, 5),
+             Marked("open wide secret door, below right", 2, 1, kNoMask, 3, 0x302820, 6)}),
+        // Closed, three by three: its lower rows bar the way. Open, two by
+        // three beside where it stood closed.
+        Set("Moon Gate", kMoonGate, 5, 3,
+            {Marked("moon gate, top left", 0, 0, kNoMask, 3, kMoonHue, 1),
+             Marked("moon gate, top", 1, 0, kNoMask, 3, kMoonHue, 2),
+             Marked("moon gate, top right", 2, 0, kNoMask, 3, kMoonHue, 3),
+             Marked("moon gate, left", 0, 1, kWallMask, 3, kMoonHue, 4),
+             Marked("moon gate, middle", 1, 1, kWallMask, 3, kMoonHue, 5),
+             Marked("moon gate, right", 2, 1, kWallMask, 3, kMoonHue, 6),
+             Marked("moon gate, bottom left", 0, 2, kWallMask, 3, kMoonHue, 7),
+             Marked("moon gate, bottom", 1, 2, kWallMask, 3, kMoonHue, 8),
+             Marked("moon gate, bottom right", 2, 2, kWallMask, 3, kMoonHue, 9),
+             Marked("open moon gate, top left", 3, 0, kNoMask, 3, kMoonHue, 10),
+             Marked("open moon gate, top right", 4, 0, kNoMask, 3, kMoonHue, 11),
+             Marked("open moon gate, left", 3, 1, kNoMask, 3, kMoonHue, 12),
+             Marked("open moon gate, right", 4, 1, kNoMask, 3, kMoonHue, 13),
+             Marked("open moon gate, bottom left", 3, 2, kNoMask, 3, kMoonHue, 14),
+             Marked("open moon gate, bottom right", 4, 2, kNoMask, 3, kMoonHue, 15)}),
     };
 }
 
-// East of nothing, its right edge into "Action Room". From the left: the
+// East of "Arsenal", its right edge into "Action Room". From the left: the
 // start, a chain on channel 0 that raises the gate beyond it, a lever on
 // channel 1 that opens the barrier beyond it, and a plate on channel 3 that
 // slides the two-row secret door beyond it aside.
 const RoomPlan& Gatehouse() {
     constexpr int16_t kColumns = 36, kRows = 14;
-    const std::string stone(kColumns, 's'), floor(kColumns, 'f'), empty(kColumns, '.');
-    const std::string inside = "s" + std::string(kColumns - 2, '.') + "s";
     static const std::vector<std::string> front =
-        Grid(kRows, stone, inside, floor,
+        Walled(kColumns, kRows,
              {{6, 11, '\xC1'},  {10, 10, '\xC3'}, {11, 10, '\xC4'}, {10, 11, '\xC5'}, {11, 11, '\xC6'},
               {10, 12, '\xC5'}, {11, 12, '\xC6'}, {15, 11, '\xC2'}, {19, 10, '\xC7'}, {19, 11, '\xC8'},
               {19, 12, '\xC9'}, {23, 12, '\xCA'}, {27, 11, '\xCB'}, {27, 12, '\xCC'}, {35, 11, ')'},
-              {35, 12, ')'}});
+              {35, 12, ')'}, {0, 11, '('}, {0, 12, '('}});
     static const std::vector<std::string> stamps =
-        Grid(kRows, empty, empty, empty,
+        Only(kColumns, kRows,
              {{2, 12, '@'}, {6, 10, '\xCD'}, {10, 10, '\xCD'}, {15, 11, '\xCE'}, {19, 10, '\xCE'}, {23, 12, '\xCF'},
               {27, 11, '\xCF'}});
     static const RoomPlan plan = {
@@ -125,7 +164,7 @@ const RoomPlan& Gatehouse() {
         .rows = kRows,
         .back = std::vector<const char*>(kRows, "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb"),
         .front = Rows(front),
-        .sideExits = {"", "Action Room"},
+        .sideExits = {"Arsenal", "Action Room"},
         .doorExits = 0,
         .skyMap = "Castle Sky",
         .pieceSets = {"Basic Stuff", "Gates", "Barriers", "Plates", "Secret Doors", "Open Secret Doors"},
@@ -134,12 +173,103 @@ const RoomPlan& Gatehouse() {
     return plan;
 }
 
+// Between "Doors" and "Computer Room": three levers on channels 0 to 2 that nothing
+// else is tied to, so that their pulls count toward the combination, and a
+// closed barrier under the any-switch stamp that the solved combination
+// opens.
+const RoomPlan& PuzzleRoom() {
+    constexpr int16_t kColumns = 24, kRows = 14;
+    static const std::vector<std::string> front =
+        Walled(kColumns, kRows,
+             {{5, 11, '\xD0'}, {9, 11, '\xD0'}, {13, 11, '\xD0'}, {18, 10, '\xD1'}, {18, 11, '\xD2'},
+              {18, 12, '\xD3'}, {23, 11, ')'}, {23, 12, ')'}, {0, 11, '('}, {0, 12, '('}});
+    static const std::vector<std::string> stamps =
+        Only(kColumns, kRows,
+             {{2, 12, '@'}, {5, 11, '\xD4'}, {9, 11, '\xD5'}, {13, 11, '\xD6'}, {18, 10, '\xD7'}});
+    static const RoomPlan plan = {
+        .name = "Puzzle Room",
+        .columns = kColumns,
+        .rows = kRows,
+        .back = std::vector<const char*>(kRows, "bbbbbbbbbbbbbbbbbbbbbbbb"),
+        .front = Rows(front),
+        .sideExits = {"Doors", "Computer Room"},
+        .doorExits = 0,
+        .skyMap = "Castle Sky",
+        .pieceSets = {"Basic Stuff", "Barriers"},
+        .stamps = Rows(stamps),
+        .ownLegend = {
+            {'\xD0', kLever, 4},
+            {'\xD1', 285, 4},  // barrier, top
+            {'\xD2', 541, 4},  // middle
+            {'\xD3', 797, 4},  // bottom
+            {'\xD4', kFirstSwitchStamp, 8},
+            {'\xD5', uint16_t(kFirstSwitchStamp + 1), 8},
+            {'\xD6', uint16_t(kFirstSwitchStamp + 2), 8},
+            {'\xD7', kAnySwitchStamp, 8},
+        }};
+    return plan;
+}
+
+// West of "Puzzle Room", its right edge leading there. From the left: the
+// start, two locked doors of which a random one takes the key, a lever on
+// channel 0 whose stamp also lies on the right half of the wide secret door
+// beyond it, and a moon gate barring the way to the right edge.
+const RoomPlan& DoorsRoom() {
+    constexpr int16_t kColumns = 34, kRows = 14;
+    static const std::vector<std::string> front = [] {
+        std::vector<std::string> grid = Walled(kColumns, kRows,
+                                             {{15, 11, '\xE8'}, {18, 11, '\xE9'}, {19, 11, '\xEA'}, {18, 12, '\xEB'},
+                                              {19, 12, '\xEC'}, {33, 11, ')'}, {33, 12, ')'}});
+        for (int16_t left : {5, 10})
+            for (int16_t row = 0; row < 3; row++)
+                for (int16_t column = 0; column < 2; column++)
+                    grid[size_t(10 + row)][size_t(left + column)] = char(0xE0 + 2 * row + column);
+        for (int16_t row = 0; row < 3; row++)
+            for (int16_t column = 0; column < 3; column++)
+                grid[size_t(10 + row)][size_t(27 + column)] = char(0xF0 + 3 * row + column);
+        return grid;
+    }();
+    static const std::vector<std::string> stamps =
+        Only(kColumns, kRows,
+             {{2, 12, '@'}, {6, 11, '\xE6'}, {11, 11, '\xE6'}, {5, 10, '\xED'}, {10, 10, '\xEE'},
+              {15, 11, '\xEF'}, {19, 11, '\xEF'}});
+    static const RoomPlan plan = {
+        .name = "Doors",
+        .columns = kColumns,
+        .rows = kRows,
+        .back = std::vector<const char*>(kRows, "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb"),
+        .front = Rows(front),
+        .sideExits = {"", "Puzzle Room"},
+        .doorExits = 0,
+        .skyMap = "Castle Sky",
+        .pieceSets = {"Basic Stuff", "Doors & Windows", "Locks", "Secret Doors", "Open Secret Doors", "Moon Gate"},
+        .stamps = Rows(stamps),
+        .ownLegend = [] {
+            std::vector<PieceLegend> legend;
+            for (int i = 0; i < 6; i++) legend.push_back({char(0xE0 + i), kDoorFrame[i], 3});
+            legend.push_back({'\xE6', kLock, 4});
+            legend.push_back({'\xE8', kLever, 4});
+            legend.push_back({'\xE9', uint16_t(kSecretDoors + 1), 3});  // wide secret door, left
+            legend.push_back({'\xEA', uint16_t(kSecretDoors + 2), 3});  // right
+            legend.push_back({'\xEB', uint16_t(kSecretDoors + 257), 3});
+            legend.push_back({'\xEC', uint16_t(kSecretDoors + 258), 3});
+            legend.push_back({'\xED', kFirstRandomDoor, 8});
+            legend.push_back({'\xEE', uint16_t(kFirstRandomDoor + 1), 8});
+            legend.push_back({'\xEF', kFirstSwitchStamp, 8});
+            for (int i = 0; i < 9; i++)
+                legend.push_back({char(0xF0 + i), uint16_t(kMoonGate + i % 3 + 256 * (i / 3)), 3});
+            return legend;
+        }()};
+    return plan;
+}
+
 void WriteSwitchRooms(const std::string& dataFolder, std::string* problems) {
     FileClass package = LevelsPackage(dataFolder);
-    WriteRoom(Gatehouse(), &package, builtInCryptKEY, problems);
+    for (const RoomPlan* plan : {&Gatehouse(), &PuzzleRoom(), &DoorsRoom()}) WriteRoom(*plan, &package, builtInCryptKEY, problems);
 }
 
 void CheckSwitchRooms(const std::string& dataFolder, std::string* problems) {
     FileClass package = LevelsPackage(dataFolder);
-    CheckRoom(Gatehouse(), &package, nullptr, builtInCryptKEY, problems);
+    for (const RoomPlan* plan : {&Gatehouse(), &PuzzleRoom(), &DoorsRoom()})
+        CheckRoom(*plan, &package, nullptr, builtInCryptKEY, problems);
 }

@@ -1,6 +1,8 @@
 // The sample castle's gatehouse: switches and what they open. A chain
 // raises a gate, a lever opens a barrier and a pressure plate slides a
-// secret door aside; with the small piece sets its pieces come from.
+// secret door aside; with the small piece sets its pieces come from. The
+// puzzle room: three levers whose order opens a barrier. The doors room:
+// random locked doors, a wide secret door and a moon gate.
 #pragma once
 
 #include <string>
@@ -11,6 +13,8 @@
 
 std::vector<SamplePieceSet> SwitchPieceSets();
 const RoomPlan& Gatehouse();
+const RoomPlan& PuzzleRoom();
+const RoomPlan& DoorsRoom();
 
 void WriteSwitchRooms(const std::string& dataFolder, std::string* problems);
 void CheckSwitchRooms(const std::string& dataFolder, std::string* problems);

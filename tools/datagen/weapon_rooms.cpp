@@ -2,7 +2,7 @@
 
 namespace {
 constexpr int16_t kMarkers = 8, kBarrierLayer = 4, kBeltLayer = 6;
-constexpr uint16_t kLeftBelt = 2424, kRightBelt = 2680;
+constexpr uint16_t kLeftBelt = 2424, kRightBelt = 2680, kCrossbow = 8609;
 constexpr uint32_t kBeltHue = 0x505860, kTerminalHue = 0x30A060;
 constexpr int16_t kTerminalLayer = 3, kSwitchLayer = 4;
 // The terminals: the chain's own (on the cell above the chain) and the
@@ -42,11 +42,13 @@ std::vector<SamplePieceSet> WeaponPieceSets() {
                         Terminal("terminal over a chain", kChainTerminal, 5)}}};
 }
 
-// The hero starts at the left of the floor, under the ledge. The barrier
-// stands three cells high near the right wall, the pool three cells wide on
-// the floor between; a mace lies beyond the pool, a hammer behind the
-// barrier. A shelf with a belt running left hangs over the pool's right
-// end, so that what lies on it is carried off into the water.
+// The hero starts at the left of the floor, under the ledge, where the
+// shovel lies and the crossbow once he has won it. The barrier stands
+// three cells high near the right wall, the pool three cells wide on the
+// floor between; a mace lies beyond the pool, a hammer behind the barrier.
+// A shelf with a belt running left hangs over the pool's right end, so that
+// what lies on it is carried off into the water; a shelf with a belt
+// running right hangs over the floor at the left.
 RoomPlan Arsenal() {
     return {.name = "Arsenal",
             .columns = 20,
@@ -63,7 +65,7 @@ RoomPlan Arsenal() {
                     "s..................s",
                     "s..................s",
                     "s..................s",
-                    "s............ff....s",
+                    "s...ff.......ff....s",
                     "(..............A...)",
                     "(..............B...)",
                     "(.........~~~..C...)",
@@ -79,12 +81,12 @@ RoomPlan Arsenal() {
                     "....................",
                     "....................",
                     "....................",
-                    "...S................",
+                    "...S.X..............",
                     "....................",
                     "....................",
                     "....................",
                     "....................",
-                    ".............<<.....",
+                    "....>>.......<<.....",
                     "....................",
                     "....................",
                     "..@..........M...H..",
@@ -97,13 +99,16 @@ RoomPlan Arsenal() {
                 {'M', 11, kMarkers},        // mace
                 {'S', 12, kMarkers},        // shovel
                 {'H', 13, kMarkers},        // hammer
+                {'X', kCrossbow, kMarkers},  // once won
                 {'<', kLeftBelt, kBeltLayer},
+                {'>', kRightBelt, kBeltLayer},
             }};
 }
 
 // Four terminal chains, one a custom-level slot, each under the terminal it
 // works, with the slot's screen three rows higher and one cell left; a
-// lever on no channel at the right. Its right edge leads into "Arsenal".
+// lever on no channel at the right. Its right edge leads into "Arsenal",
+// its left edge into "Puzzle Room".
 RoomPlan ComputerRoom() {
     return {.name = "Computer Room",
             .columns = 20,
@@ -122,12 +127,12 @@ RoomPlan ComputerRoom() {
                     "s.0...1...2...3....s",
                     "s..................s",
                     "s..................s",
-                    "s..T...T...T...T....",
-                    "s..|...|...|...|.L..",
-                    "s...................",
+                    "...T...T...T...T....",
+                    "...|...|...|...|.L..",
+                    "....................",
                     "ffffffffffffffffffff",
                 },
-            .sideExits = {"", "Arsenal"},
+            .sideExits = {"Puzzle Room", "Arsenal"},
             .doorExits = 0,
             .skyMap = "Castle Sky",
             .pieceSets = {"Basic Stuff", "Laboratory Tubes", "Terminals"},
@@ -144,9 +149,9 @@ RoomPlan ComputerRoom() {
                     "....................",
                     "....................",
                     "....................",
-                    "...^...^...^...^...)",
-                    "...................)",
-                    ".@.................)",
+                    "(..^...^...^...^...)",
+                    "(..................)",
+                    "(@.................)",
                     "....................",
                 },
             .ownLegend = {

@@ -2,7 +2,8 @@
 // floor with a shovel on it, a mace and a hammer on the floor, a pool of
 // water in the floor, a barrier across the floor's right part and a shelf
 // whose belt carries things off into the pool. Its left edge leads into
-// "Computer Room", its right edge into "Gatehouse".
+// "Computer Room", its right edge into "Gatehouse", whose left edge leads
+// back.
 #pragma once
 
 #include <vector>
@@ -16,5 +17,6 @@ std::vector<SamplePieceSet> WeaponPieceSets();
 
 RoomPlan Arsenal();
 // "Computer Room", whose terminal chains choose the custom level sets; its
-// right edge leads into "Arsenal", whose left edge leads back.
+// right edge leads into "Arsenal", whose left edge leads back, and its left
+// edge into "Puzzle Room".
 RoomPlan ComputerRoom();

@@ -14,6 +14,7 @@
 #include "game/objects/door_sprite.h"
 #include "game/objects/switch_channels.h"
 #include "game/objects/switch_fixture.h"
+#include "game/screens/help_system.h"
 
 int SwitchRoom::TicksUntilDoorIdle(int limit) {
     for (int tick = 1; tick <= limit; tick++) {
@@ -54,8 +55,15 @@ struct TiedCase {
 
 TEST_F(SwitchChannels, EachTiedPieceActsAndASpentChannelStillWorksOnlyThePiecesThatNeedNoReadiness) {
     const std::vector<TiedCase> cases = {
-        {"wall in layer 3", false, [](SwitchChannels&) { Put(5, 5, 3, 13875); },
-         [] { return At(5, 5, 3) == 13619 && At(6, 5, 3) == 13620; }},
+        {"wall in layer 3, the throne toppling", false,
+         [](SwitchChannels&) {
+             Put(5, 5, 3, 13875);
+             CHAND.flag6 = 2;  // hits taken
+         },
+         [] {
+             return At(5, 5, 3) == 13619 && At(6, 5, 3) == 13620 && CHAND.state == 1 && CHAND.flag7 == 4 &&
+                    CHAND.flag6 == 3 && int8_t(CHAND.flag2) == -1 && int8_t(CHAND.flag8) == -1;
+         }},
         {"wall in layer 2", false, [](SwitchChannels&) { Put(5, 5, 2, 13877); },
          [] { return At(5, 5, 2) == 13621 && At(6, 5, 2) == 13622; }},
         {"jump puzzle", false,
@@ -65,6 +73,12 @@ TEST_F(SwitchChannels, EachTiedPieceActsAndASpentChannelStillWorksOnlyThePiecesT
              Put(2, 1, 3, 2601);
          },
          [] { return At(1, 1, 3) == 2856 && At(2, 1, 3) == 2857 && jumpPuzzleREVEAL == 1 && TimerA(SWITCH) == 1; }},
+        {"blade's tip in the cell widened by 8", false,
+         [](SwitchChannels&) {
+             swingBLADE.active = 1;
+             swingBLADE.rect.alignPoint[0] = Point{int16_t(5 * 32 + 31), int16_t(5 * 32 - 8)};
+         },
+         [] { return swingBLADE.flag10 == 1; }},
         {"weight", true, [](SwitchChannels&) { Put(5, 5, 7, 4303); }, [] { return true; }},
         {"closed barrier", false, [](SwitchChannels&) { Put(5, 5, 4, 285); },
          [] { return BARRIER.base.on && BARRIER.base.action == 1; }},
@@ -104,6 +118,8 @@ TEST_F(SwitchChannels, EachTiedPieceActsAndASpentChannelStillWorksOnlyThePiecesT
             SCOPED_TRACE(std::string(c.what) + (spent ? ", channel spent" : ", channel ready"));
             MakeLevel(32, 32);
             IdleSprites();
+            CHAND.Reset();
+            swingBLADE.Reset();
             jumpPuzzleREVEAL = 0;
             levelEXTRA.switchReady[kChannel] = spent ? 0 : 1;
             Stamp(5, 5, kChannel);
@@ -117,6 +133,52 @@ TEST_F(SwitchChannels, EachTiedPieceActsAndASpentChannelStillWorksOnlyThePiecesT
         }
     }
     jumpPuzzleREVEAL = 0;
+    CHAND.Reset();
+    swingBLADE.Reset();
+}
+
+// The blade's tip just outside the widened cell leaves the blade swinging.
+TEST_F(SwitchChannels, TheBladeStopsOnlyForItsTipInsideTheCellWidenedByEight) {
+    struct Tip {
+        int16_t v, h;
+        bool stops;
+    };
+    for (const Tip& tip : {Tip{160, 152, true}, Tip{191, 199, true}, Tip{160, 151, false}, Tip{191, 200, false},
+                           Tip{159, 170, false}, Tip{192, 170, false}}) {
+        SCOPED_TRACE(testing::Message() << "tip at " << tip.h << "," << tip.v);
+        swingBLADE.Reset();
+        swingBLADE.active = 1;
+        swingBLADE.rect.alignPoint[0] = Point{tip.v, tip.h};
+        Stamp(5, 5, kChannel);
+        EXPECT_EQ(DoSwitchAction(kChannel, -1, 0), tip.stops ? 1 : 0);
+        EXPECT_EQ(swingBLADE.flag10, tip.stops ? 1 : 0);
+    }
+    swingBLADE.Reset();
+}
+
+// The switch lesson moves on when a fired switch acts, and only then.
+TEST_F(SwitchChannels, ASwitchThatActsEndsTheSwitchLessonOnce) {
+    helpSYST.EnableAll();
+    helpSYST.active = 1;
+    for (const uint8_t stage : {uint8_t(24), uint8_t(23)}) {
+        SCOPED_TRACE(int(stage));
+        helpSYST.stage = stage;
+        trainMARK.color.alpha = 32;
+        Stamp(5, 5, kChannel);
+        Put(5, 5, 4, 28);
+        EXPECT_EQ(DoSwitchAction(kChannel, -1, 0), 1);
+        EXPECT_EQ(helpSYST.stage, stage == 24 ? 25 : 23);
+        EXPECT_EQ(trainMARK.color.alpha, stage == 24 ? 31 : 32);
+        if (stage == 24) {
+            EXPECT_EQ(helpSYST.stageDelay, 15);
+        }
+        IdleSprites();
+    }
+    helpSYST.stage = 24;
+    Put(5, 5, 4, 0);
+    EXPECT_EQ(DoSwitchAction(kChannel, -1, 0), 0) << "nothing tied acts";
+    EXPECT_EQ(helpSYST.stage, 24);
+    helpSYST.EndTraining();
 }
 
 TEST_F(SwitchChannels, TheStampOfThePullItselfIsSkippedButAnAnySwitchStampAnswersAny) {
