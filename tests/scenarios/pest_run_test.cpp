@@ -8,6 +8,7 @@
 // delay; and a recorded run plays back with the same hashes every step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -21,6 +22,7 @@
 #include "game/enemies/enemy_hits.h"
 #include "game/enemies/pests/pest_base.h"
 #include "game/levels/mask_pixels.h"
+#include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
 #include "scenarios/strike.h"
 #include "support/playback_match.h"
@@ -197,6 +199,53 @@ TEST_F(PestRun, TheMenageriesRatNestMakesANewRatAfterItsDelay) {
     }
     EXPECT_EQ(nestRats(), 0);
     EXPECT_TRUE(StepUntil(0, [&] { return nestRats() > 0; }, 600)) << "a new rat from the nest";
+}
+
+// The hero's last life lost under the pounder of "Trap Hall": while the
+// game-over scene darkens the view two rats come out and pace to and fro
+// about him, never more than 96 pixels (and their last stride) away once
+// they are near.
+TEST_F(PestRun, TheGameOverRatsPaceAboutTheDeadHero) {
+    constexpr int kPaceReach = 96, kStride = 2;
+    GameHarness::Settings settings;
+    settings.lives = 1;
+    game.OpenLevel("Trap Hall", settings);
+    PlaceHeroStanding(16, 10);
+    struct Pacing {
+        int16_t lastH = 0;
+        int moves = 0;
+        bool near = false, strayed = false;
+    };
+    std::vector<Pacing> rats(PEST.Size());
+    int ratsSeen = 0;
+    game.eachFrameShown = [&] {
+        const int16_t hero = CentreH(HERO.base.rect);
+        int seen = 0;
+        for (uint32_t i = 0; i < PEST.Size(); i++) {
+            const SpriteVT& p = PEST[i];
+            if (!p.base.on || p.base.action != action::ratwalk) continue;
+            seen++;
+            Pacing& rat = rats[i];
+            const int16_t h = CentreH(p.base.rect);
+            rat.moves += rat.lastH != 0 && h != rat.lastH;
+            rat.lastH = h;
+            const bool within = std::abs(h - hero) <= kPaceReach + kStride;
+            rat.strayed = rat.strayed || (rat.near && !within);
+            rat.near = rat.near || within;
+        }
+        ratsSeen = std::max(ratsSeen, seen);
+    };
+    GameHarness::StepEnd end = GameHarness::StepEnd::kStepped;
+    for (int step = 0; step < 300 && end == GameHarness::StepEnd::kStepped; step++) end = game.Step(0);
+    game.eachFrameShown = nullptr;
+    ASSERT_EQ(end, GameHarness::StepEnd::kGameOver);
+    EXPECT_EQ(ratsSeen, 2);
+    for (const Pacing& rat : rats) {
+        if (rat.lastH == 0) continue;
+        EXPECT_GT(rat.moves, 30) << "it walks on every frame of the darkening and after";
+        EXPECT_TRUE(rat.near);
+        EXPECT_FALSE(rat.strayed) << "it turns back at 96 pixels from him";
+    }
 }
 
 TEST_F(PestRun, ARecordedRunPlaysBackWithTheSameHashes) {
