@@ -1,7 +1,8 @@
 // Mutants in play: in "Airborne" parachutists sink fast until their
 // parachutes open, then slowly, land and walk, each drop counted off the
 // wave; in "Crypt" the generator at the left edge sends walkers in, who turn
-// at the walls; at night the Belfry's storm clouds sink into view. A torn
+// at the walls; at night the Belfry's storm clouds sink into view and strike
+// its floor, and a shield raised under one catches its bolt. A torn
 // parachutist blows up where it lands and sets off the carriers there, and
 // the wave's end plays "Secret" once, fires the any-switch and stops every
 // generator. Recorded games of these rooms play back with equal hashes.
