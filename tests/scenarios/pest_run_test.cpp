@@ -3,7 +3,8 @@
 // one marked against it), or with two ropes to go passes the first and
 // climbs down the second; a rat drops off the marked ledge, lands and
 // leaves by the exit; on Novice it never turns at random; the spider
-// drops on its thread over the hero and climbs back, the grub crawls,
+// drops on its thread over the hero and climbs back and runs from a thrown
+// rock, the grub crawls,
 // drops off the marked ledge and lands, the snake stops to bite the hero; a rock
 // kills each kind; the rat nest of "Menagerie" makes a new rat after its
 // delay; the game-over rats pace about the dead hero; and a recorded run
@@ -24,6 +25,8 @@
 #include "game/enemies/enemy_hits.h"
 #include "game/enemies/pests/pest_base.h"
 #include "game/enemies/pests/pest_spawners.h"
+#include "game/hero/hero_actions.h"
+#include "game/herofile/hero_file.h"
 #include "game/levels/mask_pixels.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
@@ -200,6 +203,28 @@ TEST_F(PestRun, ARatDroppingOffTheMarkedLedgeLandsAndLeavesByTheExit) {
     EXPECT_TRUE(exiting) << "at the exit stamp";
     EXPECT_FALSE(rat.base.on) << "gone";
     EXPECT_GE(lastRight, (kColumns - 1) * 32) << "through the room's right side";
+}
+
+// The hero on the platform, out of the spider's drop column, turns to it
+// and throws a rock past it: the spider runs from the rock, away from it.
+TEST_F(PestRun, TheSpiderRunsFromTheHerosThrownRock) {
+    constexpr int kRunSpeed = 8;
+    GameHarness::Settings settings;
+    settings.lives = 3;
+    settings.prepare = [] {
+        heroFILE.heroInfo.rocks = 10;
+        PlaceHeroStanding(10, kPlatformRow);
+    };
+    game.OpenLevel("Pest Run", settings);
+    SpriteVT* spider = PestOfKind(kSpider);
+    ASSERT_NE(spider, nullptr);
+    ASSERT_TRUE(StepUntil(kStepLeft, [] { return HERO.facing == -1; }, 10));
+    ASSERT_TRUE(StepUntil(0, [] { return HERO.base.action == act::stand; }, 20));
+    ASSERT_EQ(spider->base.action, action::spider) << "still under the ceiling";
+    ASSERT_NE(spider->speedH, -kRunSpeed) << "not running left before the throw";
+    for (int step = 0; step < 3; step++) game.Step(kStepShoot);
+    EXPECT_TRUE(StepUntil(0, [&] { return spider->speedH == -kRunSpeed; }, 20, [] { HERO.health = 100; }))
+        << "it runs left, away from the rock coming from the right";
 }
 
 TEST_F(PestRun, ARockKillsEachKind) {
