@@ -1,9 +1,11 @@
 // Touching hurts and hits strike in "Crypt": walking into a mutant kills
 // the hero; a rock kills the mutants where they stand, a stoneball turns one
-// to stone and the sword shatters it; a recorded walk to his death plays
-// back step for step.
+// to stone and the sword shatters it; the hero himself throws a rock and a
+// stoneball and swings his sword at them; a recorded walk to his death and
+// a recorded game of throws play back step for step.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,12 @@
 #include "game/core/lookup_tables.h"
 #include "game/core/pools.h"
 #include "game/enemies/enemy_hits.h"
+#include "game/enemies/generators.h"
+#include "game/enemies/mutant_steps.h"
+#include "game/enemies/mutants.h"
+#include "game/hero/hero_actions.h"
+#include "game/herofile/hero_file.h"
+#include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
 #include "support/playback_match.h"
 
@@ -37,6 +45,31 @@ protected:
         return live;
     }
 
+    // Only the mutants a scenario places, nothing that shoots or spawns, and
+    // the hero standing on the floor near the room's left end with rocks,
+    // the stoneball power and the sword stored.
+    static void Arm() {
+        for (Array<SpriteVT>* pool : {&EYE, &BROOM, &ENEMY, &FIRE, &MUTANT})
+            for (uint32_t i = 0; i < pool->Size(); i++) (*pool)[i].base.on = 0;
+        for (uint32_t i = 0; i < GENER.Size(); i++) GENER[i].active = 0;
+        PlaceHeroStanding(kHeroColumn, kFloorRow);
+        heroFILE.heroInfo.rocks = 10;
+        heroFILE.powers[kStoneballPower] = 1;
+        heroFILE.weapon = act::sword;
+    }
+
+    // A walker on the floor at h, facing as asked.
+    static SpriteVT& PlaceWalker(int16_t h, int8_t facing) {
+        EXPECT_TRUE(NewMutant(h, int16_t(kFloorRow * 32 - 12), -1, action::mutwalk, 1));
+        SpriteVT& m = MUTANT[uint32_t(mutantNum)];
+        m.facing = facing;
+        mutant::WalkOn(m);
+        return m;
+    }
+
+    static constexpr int kHeroColumn = 2, kFloorRow = 13;
+    static constexpr int16_t kHeroH = kHeroColumn * 32 + 16;
+    static constexpr int8_t kStoneballPower = 2;
     GameHarness::Settings settings;
 };
 
@@ -75,6 +108,61 @@ TEST_F(CryptHits, ARockKillsAMutantAStoneballStonesOneAndTheSwordShattersIt) {
     EXPECT_EQ(second.base.on, 0) << "shattered";
     for (int i = 0; i < 10; i++) game.Step(0);
     EXPECT_TRUE(HERO.byteP) << "the dead and the shattered hurt nobody";
+}
+
+// The hero on the floor with the stoneball power and the sword stored: a
+// shoot held and let go throws a rock that kills the walker ahead; one held
+// to full charge throws a stoneball that stones the next; then up and shoot
+// draw the sword, and he walks up to the statue and swings until it
+// shatters (the sword's blow reaches no further than his hand).
+TEST_F(CryptHits, HisRockKillsAMutantHisStoneballStonesOneAndHisSwordShattersIt) {
+    Arm();
+    for (int step = 0; step < 40; step++) game.Step(0);  // the view comes to him
+    const auto throwHeld = [&](int heldSteps, const std::function<bool()>& struck) {
+        for (int step = 0; step < heldSteps; step++) game.Step(kStepShoot);
+        return StepUntil(0, struck, 40);
+    };
+    SpriteVT& first = PlaceWalker(int16_t(kHeroH + 110), 1);
+    ASSERT_TRUE(throwHeld(3, [&] { return first.byteP == 0; })) << "the rock kills it";
+    EXPECT_EQ(first.base.action, action::mutdie) << "on the floor it dies where it stands";
+    EXPECT_EQ(heroFILE.heroInfo.rocks, 9);
+
+    SpriteVT& second = PlaceWalker(int16_t(kHeroH + 130), 1);
+    ASSERT_TRUE(throwHeld(12, [&] { return second.lookup == stoneTABLE; })) << "the stoneball stones it";
+    EXPECT_EQ(second.byteP, 0) << "a statue harms nobody";
+
+    ASSERT_TRUE(StepUntil(kStepUp | kStepShoot, [] { return HERO.base.action == act::turnforw; }, 4));
+    ASSERT_TRUE(StepUntil(0, [] { return HERO.HasWeapon(act::sword) != nullptr; }, 40)) << "the sword drawn";
+    for (int swing = 0; swing < 3 && second.base.on; swing++) {
+        ASSERT_TRUE(StepUntil(kStepRight, [&] { return CentreH(second.base.rect) - CentreH(HERO.base.rect) < 4; }, 60));
+        game.Step(kStepShoot);
+        StepUntil(0, [&] { return !second.base.on || HERO.base.action != act::weapswing; }, 20);
+    }
+    EXPECT_FALSE(second.base.on) << "shattered";
+    EXPECT_TRUE(HERO.byteP) << "and he lives";
+}
+
+// A recorded game of throws in the Crypt: the mouse moves the aim up and
+// down while shoot is held and let go, rocks and a stoneball fly at the
+// mutants, and the playback takes the same steps.
+TEST_F(CryptHits, ARecordedGameOfThrowsAtTheMutantsPlaysBackStepForStep) {
+    game.Close();
+    settings.prepare = [this] {
+        Arm();
+        PlaceWalker(int16_t(kHeroH + 120), 1);
+        PlaceWalker(int16_t(kHeroH + 200), -1);
+    };
+    const std::string file(DTV_SAMPLE_DATA_DIR "/scenario-crypt-throws.ru3replay");
+    const auto input = [](int step) {
+        const int phase = step % 30;
+        const int16_t aim = int16_t(phase < 6 ? (step / 30 % 2 ? 12 : -12) : 0);
+        return ScriptedStep{phase < (step < 60 ? 4 : 14) ? uint32_t(kStepShoot) : 0u, aim};
+    };
+    const std::vector<StepHashes> recorded = game.Record(file, kRoom, 150, input, settings);
+    ASSERT_EQ(recorded.size(), 150u);
+    EXPECT_LT(heroFILE.heroInfo.rocks, 10) << "he threw";
+    const std::vector<StepHashes> played = game.Play(file, settings);
+    ASSERT_TRUE(PlaysAsRecorded(recorded, played));
 }
 
 TEST_F(CryptHits, ARecordedWalkIntoTheMutantsPlaysBackStepForStep) {

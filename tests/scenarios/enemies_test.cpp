@@ -1,7 +1,8 @@
 // Mutants in play: in "Airborne" parachutists sink fast until their
 // parachutes open, then slowly, land and walk, each drop counted off the
 // wave; in "Crypt" the generator at the left edge sends walkers in, who turn
-// at the walls; at night the Belfry's storm clouds sink into view. A torn
+// at the walls; at night the Belfry's storm clouds sink into view and strike
+// its floor, and a shield raised under one catches its bolt. A torn
 // parachutist blows up where it lands and sets off the carriers there, and
 // the wave's end plays "Secret" once, fires the any-switch and stops every
 // generator. Recorded games of these rooms play back with equal hashes.
@@ -12,6 +13,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/call_trace.h"
@@ -28,6 +30,9 @@
 #include "game/enemies/generators.h"
 #include "game/enemies/mutant_steps.h"
 #include "game/enemies/mutants.h"
+#include "game/hero/action_entry.h"
+#include "game/hero/hero_actions.h"
+#include "scenarios/hero_placement.h"
 #include "support/playback_match.h"
 
 namespace {
@@ -192,6 +197,82 @@ TEST_F(Mutants, AtNightTheBelfrysCloudsSinkIntoViewAndTurnOpaque) {
         SCOPED_TRACE(slot);
         EXPECT_EQ(CLOUD[slot].color.alpha, 32);
         EXPECT_EQ(CLOUD[slot].base.rect.top, mainLEVEL.levelRect.top) << "lowered to the room's top";
+    }
+    game.Close();
+}
+
+// The cloud's strike fields: the delay before the next ground strike and the
+// flag of a strike in progress.
+int16_t& StrikeDelay(SpriteVT& cloud) { return cloud.shortB; }
+bool Striking(const SpriteVT& cloud) { return cloud.byteQ != 0; }
+
+// Lowered and opaque at night, a cloud strikes the floor as soon as its delay
+// has run out: the bolt's frames 1, 2, 1, 2, 2 reach down onto the floor,
+// then the cloud shows alone again, a new delay drawn (67 to 74 on Novice).
+TEST_F(Mutants, AtNightALoweredCloudStrikesTheFloorWhenItsDelayRunsOut) {
+    constexpr int16_t kBelfryFloorTop = 10 * 32;
+    settings.time = Time{22, 0, 0};
+    game.OpenLevel("Belfry", settings);
+    PlaceHeroStanding(28, 10);  // beyond the clouds' reach, in the room's right end
+    int16_t delays[2][2] = {};  // the last two steps' delays of each cloud
+    SpriteVT* striker = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        for (uint32_t slot = 0; slot < CLOUD.Size() && !striker; slot++) {
+            SpriteVT& c = CLOUD[slot];
+            if (Striking(c)) striker = &c;
+            else delays[slot][0] = std::exchange(delays[slot][1], StrikeDelay(c));
+        }
+        return striker != nullptr;
+    }, 600)) << "a cloud strikes";
+    const uint32_t slot = uint32_t(striker - &CLOUD[0]);
+    EXPECT_EQ(delays[slot][0], 1) << "its delay ran out the step before";
+    EXPECT_EQ(delays[slot][1], 0);
+    EXPECT_GE(StrikeDelay(*striker), 67);
+    EXPECT_LE(StrikeDelay(*striker), 74);
+    EXPECT_EQ(striker->base.rect.top, mainLEVEL.levelRect.top);
+    EXPECT_EQ(striker->color.alpha, 32);
+
+    std::vector<int8_t> frames{striker->base.step};
+    while (Striking(*striker) && frames.size() < 20) {
+        game.Step(0);
+        frames.push_back(striker->base.step);
+        if (striker->base.step == 2) {
+            EXPECT_EQ(striker->base.rect.bottom, kBelfryFloorTop + 8) << "the bolt ends in the floor";
+        }
+    }
+    EXPECT_EQ(frames, (std::vector<int8_t>{1, 2, 1, 2, 2, 0}));
+    EXPECT_FALSE(Striking(*striker));
+    EXPECT_EQ(HERO.heroByte5, 0) << "no shield caught it";
+    game.Close();
+}
+
+// The hero with the shield, standing under the clouds' path, raises it with
+// the action key whenever it is down: the first cloud over him strikes the
+// raised shield, which keeps the bolt, and every cloud waits 45 steps more.
+TEST_F(Mutants, AShieldRaisedUnderANightCloudCatchesItsBolt) {
+    settings.time = Time{22, 0, 0};
+    settings.prepare = [] {
+        PlaceHeroStanding(10, 10);
+        EnterAction(HERO, act::shieldstand, 0, 0, FitV::bottom);
+    };
+    game.OpenLevel("Belfry", settings);
+    int16_t delays[2] = {};
+    bool raised = false;
+    for (int step = 0; step < 800 && !HERO.heroByte5; step++) {
+        for (uint32_t slot = 0; slot < CLOUD.Size(); slot++) delays[slot] = StrikeDelay(CLOUD[slot]);
+        const bool standing = HERO.base.action == act::shieldstand;
+        game.Step(standing ? kStepAction : 0);
+        raised = raised || HERO.base.action == act::shieldhold;
+        EXPECT_NE(HERO.base.action, act::shock) << "never shocked: the shield was up at every bolt";
+    }
+    EXPECT_TRUE(raised);
+    ASSERT_EQ(HERO.heroByte5, 1) << "the shield is charged";
+    EXPECT_EQ(HERO.lookup, shieldTABLE);
+    for (uint32_t slot = 0; slot < CLOUD.Size(); slot++) {
+        SCOPED_TRACE(slot);
+        if (!Striking(CLOUD[slot])) {
+            EXPECT_GE(StrikeDelay(CLOUD[slot]), delays[slot] - 1 + 45) << "45 steps more";
+        }
     }
     game.Close();
 }

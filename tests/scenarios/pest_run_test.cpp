@@ -1,13 +1,17 @@
 // The pests of "Pest Run" going their ways around the hero: the rat walks
 // and turns on the platform and climbs down the rope it may take (never the
 // one marked against it), or with two ropes to go passes the first and
-// climbs down the second; on Novice it never turns at random; the spider
-// drops on its thread over the hero and climbs back, the grub crawls and
-// drops off the marked ledge, the snake stops to bite the hero; a rock
+// climbs down the second; a rat drops off the marked ledge, lands and
+// leaves by the exit; on Novice it never turns at random; the spider
+// drops on its thread over the hero and climbs back and runs from a thrown
+// rock, the grub crawls,
+// drops off the marked ledge and lands, the snake stops to bite the hero; a rock
 // kills each kind; the rat nest of "Menagerie" makes a new rat after its
-// delay; and a recorded run plays back with the same hashes every step.
+// delay; the game-over rats pace about the dead hero; and a recorded run
+// plays back with the same hashes every step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -20,7 +24,11 @@
 #include "game/core/pools.h"
 #include "game/enemies/enemy_hits.h"
 #include "game/enemies/pests/pest_base.h"
+#include "game/enemies/pests/pest_spawners.h"
+#include "game/hero/hero_actions.h"
+#include "game/herofile/hero_file.h"
 #include "game/levels/mask_pixels.h"
+#include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
 #include "scenarios/strike.h"
 #include "support/playback_match.h"
@@ -56,7 +64,7 @@ struct Seen {
     int ratTurns = 0;
     std::vector<int16_t> ropeColumns;  // where rats slid down
     bool spiderDropped = false, spiderBack = false;
-    bool grubFell = false;
+    bool grubFell = false, grubLanded = false;
     std::set<int16_t> grubStretchedAt;  // where the grub's crawl began its cycles
     int snakeBites = 0;
 };
@@ -69,14 +77,17 @@ protected:
             if (!p.base.on) continue;
             const Rect before = previous[i];
             const int8_t facing = facings[i];
+            const int16_t action = actions[i];
             previous[i] = p.base.rect;
             facings[i] = p.facing;
+            actions[i] = p.base.action;
             if (p.byteJ == kRat && p.base.action == action::ratwalk && facing && facing != p.facing) seen.ratTurns++;
             if (p.byteJ == kRat && p.base.action == action::ratfall && p.base.step == 0)
                 seen.ropeColumns.push_back(Column(p));
             if (p.byteJ == kSpider && p.base.action == action::spiderdrop) seen.spiderDropped = true;
             if (p.byteJ == kSpider && p.base.action == action::spider && seen.spiderDropped) seen.spiderBack = true;
             if (p.byteJ == kGrub && p.base.action == action::grubfall) seen.grubFell = true;
+            if (p.byteJ == kGrub && p.base.action == action::grub && action == action::grubfall) seen.grubLanded = true;
             if (p.byteJ == kGrub && p.base.action == action::grub && p.base.step == 0)
                 seen.grubStretchedAt.insert(p.base.rect.left);
             if (p.byteJ == kSnake && p.base.action == action::snake && RectsOverlap(p.base.rect, HERO.realRect) &&
@@ -100,6 +111,7 @@ protected:
 
     Rect previous[36]{};
     int8_t facings[36]{};
+    int16_t actions[36]{};
 };
 
 // The hero stands where he starts, under the spider and in the snake's way,
@@ -113,6 +125,7 @@ TEST_F(PestRun, ThePestsGoTheirWaysAroundTheIdleHero) {
     EXPECT_FALSE(seen.ropeColumns.empty()) << "the rat took a rope";
     for (int16_t column : seen.ropeColumns) EXPECT_EQ(column, kFreeRope) << "never the marked rope";
     EXPECT_TRUE(seen.grubFell);
+    EXPECT_TRUE(seen.grubLanded) << "and crawls on where it landed";
     EXPECT_GT(seen.grubStretchedAt.size(), 1u) << "the grub crawls on by its frames' widths";
     EXPECT_TRUE(seen.spiderDropped);
     EXPECT_TRUE(seen.spiderBack);
@@ -162,6 +175,58 @@ TEST_F(PestRun, OnlyAboveNoviceDoesTheRatTurnAtRandom) {
     }
 }
 
+// With the stone block on the floor right of the ledge gone, and the hero
+// on the platform's right end, out of its way, with the ledge and the exit
+// stamp in range: a rat put on the ledge walks off its marked end, lands on
+// the floor below and walks on to the exit, through which it leaves the
+// room.
+TEST_F(PestRun, ARatDroppingOffTheMarkedLedgeLandsAndLeavesByTheExit) {
+    constexpr int kLedgeRow = 8, kDropColumn = 20, kFloorRow = 13, kBlockColumn = 22, kStoneLayer = 3;
+    Open(0);  // on Novice no rat turns at random on its way to the exit
+    mainLEVEL.SetPiece(kStoneLayer, (kFloorRow - 1) * kColumns + kBlockColumn, 0);
+    PlaceHeroStanding(16, kPlatformRow);
+    for (uint32_t i = 0; i < PEST.Size(); i++) PEST[i].base.on = 0;
+    ASSERT_TRUE(NewRat(int16_t((kDropColumn - 1) * 32), int16_t(kLedgeRow * 32 - 6), -1, 1, kRat));
+    SpriteVT& rat = *PestOfKind(kRat);
+    Seen seen;
+    bool dropped = false, landed = false, exiting = false;
+    int16_t lastRight = 0;
+    for (int step = 0; step < 900 && rat.base.on; step++) {
+        Step(seen);
+        dropped = dropped || (rat.base.action == action::ratfall && Column(rat) >= kDropColumn);
+        landed = landed || (dropped && rat.base.action == action::ratwalk && rat.base.rect.bottom == kFloorRow * 32);
+        exiting = exiting || (landed && PestExiting(rat));
+        lastRight = rat.base.rect.right;
+    }
+    EXPECT_TRUE(dropped) << "off the ledge's marked end";
+    EXPECT_TRUE(landed) << "onto the floor";
+    EXPECT_TRUE(exiting) << "at the exit stamp";
+    EXPECT_FALSE(rat.base.on) << "gone";
+    EXPECT_GE(lastRight, (kColumns - 1) * 32) << "through the room's right side";
+}
+
+// The hero on the platform, out of the spider's drop column, turns to it
+// and throws a rock past it: the spider runs from the rock, away from it.
+TEST_F(PestRun, TheSpiderRunsFromTheHerosThrownRock) {
+    constexpr int kRunSpeed = 8;
+    GameHarness::Settings settings;
+    settings.lives = 3;
+    settings.prepare = [] {
+        heroFILE.heroInfo.rocks = 10;
+        PlaceHeroStanding(10, kPlatformRow);
+    };
+    game.OpenLevel("Pest Run", settings);
+    SpriteVT* spider = PestOfKind(kSpider);
+    ASSERT_NE(spider, nullptr);
+    ASSERT_TRUE(StepUntil(kStepLeft, [] { return HERO.facing == -1; }, 10));
+    ASSERT_TRUE(StepUntil(0, [] { return HERO.base.action == act::stand; }, 20));
+    ASSERT_EQ(spider->base.action, action::spider) << "still under the ceiling";
+    ASSERT_NE(spider->speedH, -kRunSpeed) << "not running left before the throw";
+    for (int step = 0; step < 3; step++) game.Step(kStepShoot);
+    EXPECT_TRUE(StepUntil(0, [&] { return spider->speedH == -kRunSpeed; }, 20, [] { HERO.health = 100; }))
+        << "it runs left, away from the rock coming from the right";
+}
+
 TEST_F(PestRun, ARockKillsEachKind) {
     Open();
     game.Step(0);
@@ -197,6 +262,53 @@ TEST_F(PestRun, TheMenageriesRatNestMakesANewRatAfterItsDelay) {
     }
     EXPECT_EQ(nestRats(), 0);
     EXPECT_TRUE(StepUntil(0, [&] { return nestRats() > 0; }, 600)) << "a new rat from the nest";
+}
+
+// The hero's last life lost under the pounder of "Trap Hall": while the
+// game-over scene darkens the view two rats come out and pace to and fro
+// about him, never more than 96 pixels (and their last stride) away once
+// they are near.
+TEST_F(PestRun, TheGameOverRatsPaceAboutTheDeadHero) {
+    constexpr int kPaceReach = 96, kStride = 2;
+    GameHarness::Settings settings;
+    settings.lives = 1;
+    game.OpenLevel("Trap Hall", settings);
+    PlaceHeroStanding(16, 10);
+    struct Pacing {
+        int16_t lastH = 0;
+        int moves = 0;
+        bool near = false, strayed = false;
+    };
+    std::vector<Pacing> rats(PEST.Size());
+    int ratsSeen = 0;
+    game.eachFrameShown = [&] {
+        const int16_t hero = CentreH(HERO.base.rect);
+        int seen = 0;
+        for (uint32_t i = 0; i < PEST.Size(); i++) {
+            const SpriteVT& p = PEST[i];
+            if (!p.base.on || p.base.action != action::ratwalk) continue;
+            seen++;
+            Pacing& rat = rats[i];
+            const int16_t h = CentreH(p.base.rect);
+            rat.moves += rat.lastH != 0 && h != rat.lastH;
+            rat.lastH = h;
+            const bool within = std::abs(h - hero) <= kPaceReach + kStride;
+            rat.strayed = rat.strayed || (rat.near && !within);
+            rat.near = rat.near || within;
+        }
+        ratsSeen = std::max(ratsSeen, seen);
+    };
+    GameHarness::StepEnd end = GameHarness::StepEnd::kStepped;
+    for (int step = 0; step < 300 && end == GameHarness::StepEnd::kStepped; step++) end = game.Step(0);
+    game.eachFrameShown = nullptr;
+    ASSERT_EQ(end, GameHarness::StepEnd::kGameOver);
+    EXPECT_EQ(ratsSeen, 2);
+    for (const Pacing& rat : rats) {
+        if (rat.lastH == 0) continue;
+        EXPECT_GT(rat.moves, 30) << "it walks on every frame of the darkening and after";
+        EXPECT_TRUE(rat.near);
+        EXPECT_FALSE(rat.strayed) << "it turns back at 96 pixels from him";
+    }
 }
 
 TEST_F(PestRun, ARecordedRunPlaysBackWithTheSameHashes) {

@@ -3,10 +3,11 @@
 // eye's acid pools on the floor; the bucket wakes, hops, splashes and turns,
 // glows and skids from a rock and is smashed by the sword; the large broom
 // strides with dust and turns, splits into three and nine, a small one
-// walks off the ledge and a stoned one shatters; the boss eye fans fire in
-// view and, beaten, falls into the pool and explodes; closed eyes stay
-// closed until they are woken; recorded walks play back step for step; and
-// the rooms are reached from "Upper Gallery" through "Pest Run".
+// walks off the ledge, and stoned ones shatter into 3 or 9 pieces by their
+// size; the boss eye fans fire in view and, beaten, falls into the pool and
+// explodes; closed eyes stay closed until they are woken; recorded walks
+// play back step for step; and the rooms are reached from "Upper Gallery"
+// through "Pest Run".
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -83,6 +84,16 @@ protected:
         }, 40, Heal));
         for (SpriteVT* middle : Brooms(1)) EXPECT_TRUE(Strike(*middle, kRockHit));
         ASSERT_TRUE(StepUntil(0, [] { return Brooms(2).size() == 9; }, 60, Heal)) << "nine small brooms";
+    }
+    // A stoneball turns the broom to stone; the sword breaks the statue into
+    // `pieces` stones.
+    static void StoneAndShatter(SpriteVT& broom, int pieces) {
+        ASSERT_TRUE(Strike(broom, kStoneballHit));
+        EXPECT_EQ(broom.lookup, stoneTABLE);
+        const int before = CountOn(EXTRA, action::stone) + CountOn(SPEC, action::stone);
+        EXPECT_TRUE(HitEnemies(nullptr, &broom.base.rect, kSwordHit, 1));
+        EXPECT_FALSE(broom.base.on) << "shattered";
+        EXPECT_EQ(CountOn(EXTRA, action::stone) + CountOn(SPEC, action::stone) - before, pieces);
     }
     GameHarness::Settings settings;
 };
@@ -188,8 +199,6 @@ TEST_F(Creatures, TheBroomStridesTurnsAndSplitsIntoThreeThenNine) {
 }
 
 TEST_F(Creatures, ASmallBroomWalksOffTheLedgeAndAStonedOneShatters) {
-    GTEST_SKIP() << "the nine small brooms all leave play some 35 steps after the split, before one reaches "
-                    "the ledge, and the large broom comes back from its marker: cause not found";
     OpenAtTheBroom();
     ASSERT_EQ(Brooms(0).size(), 1u);
     SplitDownToNine(*Brooms(0).front());
@@ -204,12 +213,15 @@ TEST_F(Creatures, ASmallBroomWalksOffTheLedgeAndAStonedOneShatters) {
     ASSERT_FALSE(left.empty());
     SpriteVT& statue = *left.front();
     ASSERT_TRUE(StepUntil(0, [&] { return statue.byteB == 0 || !statue.base.on; }, 40, Heal));
-    ASSERT_TRUE(Strike(statue, kStoneballHit));
-    EXPECT_EQ(statue.lookup, stoneTABLE);
-    const int pieces = CountOn(EXTRA, action::stone) + CountOn(SPEC, action::stone);
-    EXPECT_TRUE(HitEnemies(nullptr, &statue.base.rect, kSwordHit, 1));
-    EXPECT_FALSE(statue.base.on) << "shattered";
-    EXPECT_GT(CountOn(EXTRA, action::stone) + CountOn(SPEC, action::stone), pieces);
+    StoneAndShatter(statue, 3);
+}
+
+TEST_F(Creatures, AStonedLargeBroomShattersIntoNinePieces) {
+    OpenAtTheBroom();
+    ASSERT_EQ(Brooms(0).size(), 1u);
+    SpriteVT& large = *Brooms(0).front();
+    ASSERT_TRUE(StepUntil(0, [&] { return large.byteB == 0; }, 40, Heal));
+    StoneAndShatter(large, 9);
 }
 
 TEST_F(Creatures, TheBossEyeFansFireAndBeatenFallsIntoThePoolAndExplodes) {

@@ -145,6 +145,7 @@ public:
         bool pressedOn = false;
         uint32_t framesShown = 0;
         PlatformSetPresentedFrameHook([&](uint32_t) {
+            if (eachFrameShown) eachFrameShown();
             if (++framesShown == kFramesOfTheLongestStep) {
                 pressedOn = true;
                 ScriptInput(bits | kStepAction, aimDelta);
@@ -159,6 +160,10 @@ public:
         if (IsGameSuspended()) return StepEnd::kGameSuspended;
         return StepEnd::kStepped;
     }
+
+    // Called on every frame a step shows: a scenario watches through it what
+    // a long step, such as the game-over scene, shows between its steps.
+    std::function<void()> eachFrameShown;
 
     // More frames than a step shows, its room's fades out and in included:
     // a step that shows these many waits on the player, which only the

@@ -22,7 +22,13 @@ constexpr Colour kPumpkin{0xE0, 0x70, 0x10, 0xFF};
 // Frames as cells: the chopper pack's actions, the sun, moon, clouds,
 // flash, fire, glow, orb, shine, laser, fireball and stone ball.
 const GridLayout kChopperLayout{"Chopper Pack", 41, 48, {8, 8}, 32, 40, 8};
-const GridLayout kSkyStuffLayout{"Sky Stuff", 298, 310, {64, 0}, 64, 64, 8};
+// The storm cloud's bolt frames reach from the cloud at the room's top down
+// to the Belfry's floor, 328 pixels below, where the bolt strikes; they lie
+// right of the grid.
+constexpr int16_t kLightCloud = 301, kBoltLength = 328;
+constexpr OwnCell kBoltCells[] = {{kLightCloud, 1, {64, 512, 64 + kBoltLength, 576}},
+                                  {kLightCloud, 2, {64, 576, 64 + kBoltLength, 640}}};
+const GridLayout kSkyStuffLayout{"Sky Stuff", 298, 310, {64, 0}, 64, 64, 8, kBoltCells};
 // The hero behind the glowing shield, four frames side by side.
 const GridLayout kShieldLayout{"Hero Shield", 236, 236, {0, 0}, 48, 56, 4};
 // The tentacle's four frames side by side, each rising 128 pixels from its
@@ -30,15 +36,14 @@ const GridLayout kShieldLayout{"Hero Shield", 236, 236, {0, 0}, 48, 56, 4};
 const GridLayout kTentacleLayout{"Tentacle", 348, 348, {8, 8}, 32, 128, 4};
 
 void PaintGrid(Canvas& canvas, const GridLayout& layout) {
-    int frames = 0;
+    int n = 0;
     for (int16_t action = layout.firstAction; action <= layout.lastAction; action++)
-        frames += kFrameArrays[action].count;
-    for (int n = 0; n < frames; n++) {
-        const Rect cell = GridCell(layout, n);
-        FramedBox(canvas,
-                  Rect{int16_t(cell.top + 2), int16_t(cell.left + 4), cell.bottom, int16_t(cell.right - 4)},
-                  ArtColour(n), kBorder);
-    }
+        for (int step = 0; step < kFrameArrays[action].count; step++, n++) {
+            const Rect cell = FrameCell(layout, action, step, n);
+            FramedBox(canvas,
+                      Rect{int16_t(cell.top + 2), int16_t(cell.left + 4), cell.bottom, int16_t(cell.right - 4)},
+                      ArtColour(n), kBorder);
+        }
 }
 
 void PaintBoxes(Canvas& canvas, const Rect* boxes, int count, int firstColour) {
@@ -71,8 +76,21 @@ void PaintChopper(Canvas& canvas) {
     PaintBoxes(canvas, propfastPICT, 8, 7);
     PaintBoxes(canvas, propslowPICT, 8, 7);
 }
+// Under the cloud of each bolt frame the bolt alone, a pale streak where it
+// strikes: 24 pixels right of the frame's centre.
+void PaintBolts(Canvas& canvas) {
+    constexpr Colour kBolt{0xD0, 0xE0, 0xE0, 0xFF};
+    for (const OwnCell& bolt : kBoltCells) {
+        const Rect& r = bolt.bounds;
+        const auto below = int16_t(r.top + kSkyStuffLayout.cellHeight);
+        FillBox(canvas, Rect{below, r.left, r.bottom, r.right}, kSeeThrough);
+        const auto h = int16_t((r.left + r.right) / 2 + 24);
+        FramedBox(canvas, Rect{below, int16_t(h - 3), r.bottom, int16_t(h + 2)}, kBolt, kBorder);
+    }
+}
 void PaintSkyStuff(Canvas& canvas) {
     PaintGrid(canvas, kSkyStuffLayout);
+    PaintBolts(canvas);
     PaintBoxes(canvas, starPICT, 3, 3);
 }
 // A pumpkin with a dark face.

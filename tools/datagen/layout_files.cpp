@@ -54,6 +54,12 @@ Rect GridCell(const GridLayout& layout, int n) {
     return Rect{top, left, int16_t(top + layout.cellHeight), int16_t(left + layout.cellWidth)};
 }
 
+Rect FrameCell(const GridLayout& layout, int16_t action, int step, int n) {
+    for (const OwnCell& own : layout.ownCells)
+        if (own.action == action && own.step == step) return own.bounds;
+    return GridCell(layout, n);
+}
+
 bool SaveGridLayout(const GridLayout& layout, const std::string& folder) {
     PlistTag root;
     PlistTag* frames = root.NewDictionary("Frames");
@@ -61,7 +67,7 @@ bool SaveGridLayout(const GridLayout& layout, const std::string& folder) {
     for (int16_t action = layout.firstAction; action <= layout.lastAction; action++) {
         const FrameArrayEntry& entry = kFrameArrays[action];
         for (int step = 0; step < entry.count; step++, n++) {
-            const Rect cell = GridCell(layout, n);
+            const Rect cell = FrameCell(layout, action, step, n);
             PlistTag* frame = AddFrameEntry(frames, entry, step, cell);
             frame->NewDictionary("Align Points")->SetPoint("0", Feet(cell));
             SetRectKey(frame->NewDictionary("Hot Rects"), "0", cell);
@@ -82,7 +88,7 @@ void CheckGridLayout(const GridLayout& layout, const std::string& folder, std::s
     for (int16_t action = layout.firstAction; action <= layout.lastAction; action++) {
         const FrameArrayEntry& entry = kFrameArrays[action];
         for (int step = 0; step < entry.count; step++, n++) {
-            const Rect cell = GridCell(layout, n);
+            const Rect cell = FrameCell(layout, action, step, n);
             const Frame& frame = frameLIST[action][step];
             if (!(frame.rect == cell) || !(frame.AlignPoint(0) == Feet(cell)))
                 *problems += "frame " + std::to_string(step) + " of " + entry.name + " (layout \"" +

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "game/core/frame_registry.h"
@@ -22,18 +23,30 @@ PlistTag* AddFrameEntry(PlistTag* frames, const FrameArrayEntry& entry, int step
 // Writes the root as a property list file; false when it cannot.
 bool SaveLayoutFile(PlistTag& root, const std::string& path);
 
+// A frame that does not fit the grid's cells, at its own place on the sheet.
+struct OwnCell {
+    int16_t action;
+    int8_t step;
+    Rect bounds;
+};
+
 // A sheet's frames as cells of one size, row after row from `origin`, for
 // the actions firstAction to lastAction, each cell's feet (align point 0)
-// at its bottom centre and its body (hot rectangle 0) the whole cell.
+// at its bottom centre and its body (hot rectangle 0) the whole cell. A
+// frame of `ownCells` keeps its place in the rows (its grid cell stays
+// empty) but lies in its own cell.
 struct GridLayout {
     const char* name;  // the layout's file name
     int16_t firstAction, lastAction;
     Point origin;
     int16_t cellWidth, cellHeight;
     int16_t columns;
+    std::span<const OwnCell> ownCells = {};
 };
-// The cell of the n-th frame of the layout.
+// The cell of the n-th place in the rows of the layout.
 Rect GridCell(const GridLayout& layout, int n);
+// The cell of the frame `step` of `action`, the n-th of the layout.
+Rect FrameCell(const GridLayout& layout, int16_t action, int step, int n);
 bool SaveGridLayout(const GridLayout& layout, const std::string& folder);
 // Reads it back through the layout loader; every frame must sit in its cell.
 void CheckGridLayout(const GridLayout& layout, const std::string& folder, std::string* problems);
