@@ -53,9 +53,6 @@ const ObjectArt kSpecialStuff[] = {
     {320, {104, 240}, 16, 80, false},  // its hook on the rope
     {347, {64, 296}, 48, 64, false},   // pounder
 };
-const ObjectArt kBlackKnight[] = {
-    {1, {8, 8}, 160, 48, false},  // chandelier
-};
 const ObjectArt kTorches[] = {
     {349, {8, 0}, 16, 32, true},   // torches
     {350, {8, 64}, 16, 32, true},  // flames
@@ -66,7 +63,6 @@ const ObjectArt kTorches[] = {
 // when the layout began with them.
 const ObjectLayout kSpecialStuffLayout{"Special Stuff", 314, 347, kSpecialStuff, int(std::size(kSpecialStuff)),
                                        {200, 8}, 4};
-const ObjectLayout kBlackKnightLayout{"Black Knight", 1, 1, kBlackKnight, int(std::size(kBlackKnight)), {}, 0};
 // The first colour keeps the flames in the colours they had before the
 // torches joined the layout.
 const ObjectLayout kTorchesLayout{"Torches", 349, 350, kTorches, int(std::size(kTorches)), {}, 4};
@@ -101,8 +97,8 @@ const ObjectLayout kShovelHenchmanLayout{"Shovel Henchman", 288, 296, kShovelHen
 const ObjectLayout kBreweryHenchmanLayout{"Brewery Henchman", 32, 38, kBreweryHenchman,
                                           int(std::size(kBreweryHenchman)), {}, 4};
 
-const ObjectLayout* const kLayouts[] = {&kSpecialStuffLayout,    &kBlackKnightLayout,    &kTorchesLayout,
-                                        &kRockHenchmanLayout,    &kShovelHenchmanLayout, &kBreweryHenchmanLayout};
+const ObjectLayout* const kLayouts[] = {&kSpecialStuffLayout, &kTorchesLayout, &kRockHenchmanLayout,
+                                        &kShovelHenchmanLayout, &kBreweryHenchmanLayout};
 
 constexpr int16_t kFillerSize = 16, kFillerRowEnd = 632;
 
@@ -199,7 +195,6 @@ bool FrameLoaded(const ObjectArt& art, int step) {
 }  // namespace
 
 void PaintSpecialStuffObjects(Canvas& canvas) { Paint(canvas, kSpecialStuffLayout); }
-void PaintBlackKnightObjects(Canvas& canvas) { Paint(canvas, kBlackKnightLayout); }
 void PaintTorchObjects(Canvas& canvas) { Paint(canvas, kTorchesLayout); }
 void PaintRockHenchman(Canvas& canvas) { Paint(canvas, kRockHenchmanLayout); }
 void PaintShovelHenchman(Canvas& canvas) { Paint(canvas, kShovelHenchmanLayout); }
