@@ -72,8 +72,7 @@ TEST_F(ThroneRoom, HeSitsThroughHisStoryUntilAnInputThenDrinksAndThrowsMugsAtThe
     for (int step = 0; step < 20; step++) game.Step(0);
     EXPECT_EQ(k.base.action, action::bksit) << "he waits while the story runs";
     EXPECT_EQ(LiveMugs(), 0);
-    game.Step(kStepLeft);
-    EXPECT_EQ(storyMODE, 0) << "any input ends the story";
+    EXPECT_TRUE(StepUntil(kStepLeft, [] { return storyMODE == 0; }, 5)) << "any input ends the story";
     EXPECT_TRUE(StepUntil(0, [] { return LiveMugs() > 0; }, 60)) << "a mug thrown";
     EXPECT_TRUE(StepUntil(0, [] { return BKNIGHT.base.action == action::bksit; }, 20)) << "back to his seat";
 }

@@ -47,6 +47,7 @@ void PaintBoxes(Canvas& canvas, const Rect* boxes, int count, int firstColour) {
 }
 
 void PaintShield(Canvas& canvas) { PaintGrid(canvas, kShieldLayout); }
+void PaintNothing(Canvas&) {}
 void PaintTentacle(Canvas& canvas) { PaintGrid(canvas, kTentacleLayout); }
 void PaintSpecial(Canvas& canvas) {
     for (int i = 0; i < 8; i++)
@@ -124,6 +125,8 @@ const Sheet kSheets[] = {
     {"Enemies/Enemies", 640, 480, Companion::kAlpha, PaintEnemyFrames, nullptr, nullptr, 0},
     {"Objects/Special Stuff", 640, 480, Companion::kAlpha, PaintSpecial, nullptr, nullptr, 0},
     {"Enemies/Black Knight", 640, 480, Companion::kAlpha, PaintBlackKnightSheet, nullptr, nullptr, 0},
+    // Read with the knight's sheet in his rooms; Halvek's own frames come with his scenes.
+    {"The End/Halvek", 640, 480, Companion::kAlpha, PaintNothing, nullptr, nullptr, 0},
     {"Enemies/Tentacle", 320, 240, Companion::kAlpha, PaintTentacle, &kTentacleLayout, nullptr, 0},
     {"Enemies/Rock Henchman", 320, 240, Companion::kNone, PaintRockHenchman, nullptr, nullptr, 0},
     {"Enemies/Shovel Henchman", 320, 240, Companion::kNone, PaintShovelHenchman, nullptr, nullptr, 0},

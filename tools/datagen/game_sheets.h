@@ -4,6 +4,7 @@
 // their "(alpha)" companions, "Hero/Chopper Pack" with its "(overlay)",
 // "Enemies/Black Knight" with its alpha, the three henchmen's sheets ("Enemies/Rock
 // Henchman", "Shovel Henchman", "Brewery Henchman"), "Objects/Torches" with its alpha,
+// "The End/Halvek" with its alpha (nothing on it yet),
 // "Holiday/Halloween" and "Halloween 2" (written whatever the date),
 // "Sky/Sky Stuff" with its alpha, the four default skies and "Sky/Horizon
 // (alpha)", and "Interface/Status Bar" over "Interface/Status Bar Back".

@@ -9,6 +9,7 @@
 
 #include "bosses_in_play.h"
 #include "engine/app/random.h"
+#include "engine/sprites/layout.h"
 #include "engine/sprites/sprite_alignment.h"
 #include "game/core/game_state.h"
 #include "game/bosses/black_knight/end_story.h"
@@ -21,6 +22,7 @@ protected:
 
     void SetUp() override {
         BossesInPlay::SetUp();
+        InitLayouts(frameLIST, &curFrame);  // the aligned action changes find the frame arrays
         for (int16_t action = action::bksit; action <= action::bkthrone; action++) {
             if (action == action::mug || action == action::bkknife || action == action::fireface) continue;
             const FrameArrayEntry& entry = kFrameArrays[action];
