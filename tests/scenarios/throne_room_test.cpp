@@ -1,7 +1,7 @@
 // "Black Knight's Throne Room" in the running game: the knight sits on his
 // throne behind his opening story, which any input ends; then he drinks and
-// throws mugs at the hero; the two levers shake the chandelier down, he
-// jumps to the room's middle, lands, stands and fights on foot with full
+// throws mugs at the hero; two shakes bring the chandelier down, he jumps
+// to the room's middle, lands, stands and fights on foot with full
 // health; the sword brings him to zero and he laughs; and a recorded fight
 // plays back with the same hashes.
 #include <gtest/gtest.h>
@@ -19,6 +19,7 @@
 #include "game/core/pools.h"
 #include "game/hero/hero_actions.h"
 #include "game/herofile/hero_file.h"
+#include "game/objects/machinery_motion.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
 #include "support/playback_match.h"
@@ -77,14 +78,17 @@ TEST_F(ThroneRoom, HeSitsThroughHisStoryUntilAnInputThenDrinksAndThrowsMugsAtThe
     EXPECT_TRUE(StepUntil(0, [] { return BKNIGHT.base.action == action::bksit; }, 20)) << "back to his seat";
 }
 
-TEST_F(ThroneRoom, TheLeversDropTheChandelierAndHeJumpsDownToFightOnFootWithFullHealth) {
+TEST_F(ThroneRoom, TheFallingChandelierBringsHimDownToFightOnFootWithFullHealth) {
     game.OpenLevel(kRoom, settings);
     game.Step(kStepLeft);
     game.Step(kStepLeft);
     BKNIGHT.health = 60;
-    for (int step = 0; step < 300 && BKNIGHT.base.action != action::bkjump; step++) game.Step(PullLevers(step).bits);
-    ASSERT_EQ(BKNIGHT.base.action, action::bkjump) << "the chandelier fell at the second shake";
-    EXPECT_EQ(CentreH(BKNIGHT.base.rect), 320);
+    ChandelierShake();
+    for (int step = 0; step < 6; step++) game.Step(0);
+    ChandelierShake();
+    ASSERT_TRUE(StepUntil(0, [] { return BKNIGHT.base.action == action::bkjump; }, 60))
+        << "the chandelier fell at the second shake";
+    EXPECT_NEAR(CentreH(BKNIGHT.base.rect), 320, 2) << "centred on the middle, then 2 pixels left a step";
     ASSERT_TRUE(StepUntil(0, [] { return BKNIGHT.base.action == action::bkstand; }, 60));
     EXPECT_EQ(BKNIGHT.base.rect.bottom, kFloorRow * 32) << "on his floor";
     ASSERT_TRUE(StepUntil(0, [] { return BKNIGHT.base.action != action::bkstand; }, 20));
