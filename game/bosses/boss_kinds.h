@@ -22,12 +22,14 @@ void AnimateDragon();
 // The witch's casting frame fading the hero, or turning him to stone.
 void WitchSpell();
 
-// The bosses and the black knight still to come: each does nothing yet
-// but note its call in the call trace.
+// The black knight's game step and animation step (black_knight/).
 void MoveBlackKnight();
+void AnimateBlackKnight();
+
+// The bosses and the black knight's armour still to come: each does
+// nothing yet but note its call in the call trace.
 void MoveHalvek();
 void MoveBlackKnightArmor();
-void AnimateBlackKnight();
 void MoveDragon();
 void MoveBanshee();
 void MoveSkullJaw();

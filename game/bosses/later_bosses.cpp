@@ -4,10 +4,8 @@
 
 #include "engine/core/call_trace.h"
 
-void MoveBlackKnight() { TraceCall("MoveBlackKnight"); }
 void MoveHalvek() { TraceCall("MoveHalvek"); }
 void MoveBlackKnightArmor() { TraceCall("MoveBlackKnightArmor"); }
-void AnimateBlackKnight() { TraceCall("AnimateBlackKnight"); }
 void MoveDragon() { TraceCall("MoveDragon"); }
 void MoveBanshee() { TraceCall("MoveBanshee"); }
 void MoveSkullJaw() { TraceCall("MoveSkullJaw"); }

@@ -14,7 +14,6 @@
 #include "engine/math/time_utils.h"
 #include "engine/text/string_classes.h"
 #include "engine/text/strings.h"
-#include "game/bosses/boss_steps.h"
 #include "game/objects/loose_weapons.h"
 #include "game/core/game_state.h"
 #include "game/core/game_time.h"

@@ -14,7 +14,7 @@
 #include "engine/pixels/port_stack.h"
 #include "engine/sound/al_sources.h"
 #include "engine/text/strings.h"
-#include "game/bosses/boss_steps.h"
+#include "game/bosses/black_knight/knight.h"
 #include "game/core/game_images.h"
 #include "game/core/game_records.h"
 #include "game/core/sound_channels.h"

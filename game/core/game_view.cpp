@@ -8,7 +8,7 @@
 #include "engine/pixels/port_stack.h"
 #include "engine/pixels/quickdraw_text.h"
 #include "engine/app/startup.h"
-#include "game/bosses/boss_steps.h"
+#include "game/view/black_knight.h"
 #include "game/core/game_screen.h"
 #include "game/core/game_state.h"
 #include "game/core/globals.h"

@@ -19,6 +19,7 @@ void LevelExtra::Reset() {
     levelLong1 = levelLong2 = levelLong3 = levelLong4 = 0;
     levelFlag13 = levelFlag14 = levelFlag15 = airborne = 0;
     cloudTick = 0;
+    batDelay = 0;
     levelFlag17 = levelFlag18 = levelFlag19 = levelFlag20 = 0;
     Remake(comboMatch, "comboMatch", 3);
     Remake(comboSwitch, "comboSwitch", 3);

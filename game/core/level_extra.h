@@ -98,4 +98,6 @@ public:
     int16_t bigBirdDelay{}, bigBirdCountdown{};
     // Steps before the storm clouds drift or fade again, shared by both.
     uint8_t cloudTick{};
+    // Steps before the black knight's next bat may come.
+    uint8_t batDelay{};
 };

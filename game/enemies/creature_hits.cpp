@@ -9,7 +9,6 @@
 #include "game/core/pools.h"
 #include "game/core/sound_objects.h"
 #include "game/enemies/enemy_off.h"
-#include "game/enemies/hit_partners.h"
 #include "game/enemies/hit_reactions.h"
 #include "game/enemies/hit_rules.h"
 #include "game/enemies/stoning.h"

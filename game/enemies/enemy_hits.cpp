@@ -1,3 +1,4 @@
+#include "game/bosses/black_knight/mugs.h"
 #include "game/enemies/enemy_hits.h"
 
 #include "engine/sprites/level_view.h"
@@ -9,7 +10,6 @@
 #include "game/core/lookup_tables.h"
 #include "game/core/pools.h"
 #include "game/enemies/hit_call.h"
-#include "game/enemies/hit_partners.h"
 #include "game/hero/projectiles.h"
 #include "game/objects/boulders.h"
 #include "game/enemies/hit_reactions.h"

@@ -10,7 +10,6 @@
 #include "game/enemies/hit_call.h"
 #include "game/enemies/enemy_off.h"
 #include "game/enemies/henchmen/henchman_deaths.h"
-#include "game/enemies/hit_partners.h"
 #include "game/enemies/hit_rules.h"
 #include "game/enemies/stoning.h"
 #include "game/hero/projectiles.h"

@@ -1,3 +1,4 @@
+#include "game/bosses/black_knight/mugs.h"
 #include "game/enemies/hero_hits.h"
 
 #include "engine/core/call_trace.h"
@@ -12,7 +13,6 @@
 #include "game/core/sound_objects.h"
 #include "game/enemies/hero_hazard_reactions.h"
 #include "game/enemies/hero_pest_hits.h"
-#include "game/enemies/hit_partners.h"
 #include "game/enemies/hit_rules.h"
 #include "game/objects/thrown_blades.h"
 #include "game/hero/hero_harm.h"

@@ -12,7 +12,6 @@
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
 #include "game/core/sprite_moves.h"
-#include "game/enemies/hit_partners.h"
 #include "game/enemies/pests/bottles.h"
 #include "game/enemies/hit_reactions.h"
 #include "game/enemies/hit_rules.h"

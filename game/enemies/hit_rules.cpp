@@ -5,7 +5,6 @@
 #include "game/core/lookup_tables.h"
 #include "game/core/sound_channels.h"
 #include "game/core/sound_layer.h"
-#include "game/enemies/hit_partners.h"
 #include "game/enemies/small_fire_blast.h"
 #include "game/herofile/hero_file.h"
 #include "platform/toolkit/rects.h"

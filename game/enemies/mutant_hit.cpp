@@ -7,7 +7,6 @@
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
 #include "game/enemies/enemy_off.h"
-#include "game/enemies/hit_partners.h"
 #include "game/enemies/mutants.h"
 #include "game/enemies/hit_reactions.h"
 #include "game/enemies/hit_rules.h"

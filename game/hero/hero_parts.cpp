@@ -1,3 +1,4 @@
+#include "game/bosses/black_knight/behaviour.h"
 #include "game/hero/hero_parts.h"
 
 #include "engine/app/random.h"
@@ -8,7 +9,6 @@
 #include "game/core/sound_channels.h"
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
-#include "game/enemies/hit_partners.h"
 #include "game/hero/hero_actions.h"
 #include "game/herofile/hero_file.h"
 #include "game/objects/rock_throw.h"

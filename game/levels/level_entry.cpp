@@ -6,6 +6,8 @@
 #include "engine/core/errors.h"
 #include "engine/math/ticks.h"
 #include "engine/text/c_strings.h"
+#include "game/bosses/black_knight/end_story.h"
+#include "game/bosses/black_knight/knight.h"
 #include "game/core/replay_skip.h"
 #include "game/core/sound_channels.h"
 #include "game/core/sound_objects.h"
@@ -143,6 +145,7 @@ void StandArrivingHero() {
 
 void ResetLevelExtraForEntry() {
     levelEXTRA.heroCarried = 0;
+    bkStartStory = bkEndStory = 0;
     for (uint32_t i = 0; i < levelEXTRA.startSwitch.Size(); i++) levelEXTRA.startSwitch[i] = 0;
     for (uint32_t i = 0; i < levelEXTRA.switchReady.Size(); i++) levelEXTRA.switchReady[i] = 1;
 }

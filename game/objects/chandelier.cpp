@@ -3,7 +3,7 @@
 
 #include "engine/math/geometry.h"
 #include "engine/sprites/sprite_alignment.h"
-#include "game/bosses/black_knight/knight_jump.h"
+#include "game/bosses/black_knight/behaviour.h"
 #include "game/core/action_numbers.h"
 #include "game/core/effect_spawning.h"
 #include "game/core/free_sprite.h"

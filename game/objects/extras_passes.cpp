@@ -19,7 +19,7 @@
 #include "game/objects/extra_kinds.h"
 #include "game/objects/bombs.h"
 #include "game/objects/bucket_water.h"
-#include "game/objects/extras_stand_ins.h"
+#include "game/bosses/black_knight/mugs.h"
 #include "game/objects/moths.h"
 #include "game/objects/spells.h"
 #include "game/objects/torches.h"

@@ -4,6 +4,7 @@
 #include "engine/levels/piece_updates.h"
 #include "engine/pixels/graphics_hooks.h"
 #include "engine/sound/music.h"
+#include "game/bosses/black_knight/knight.h"
 #include "game/core/game_images.h"
 #include "game/core/game_records.h"
 #include "game/core/globals.h"
@@ -99,6 +100,7 @@ void LoadEndRoom() {
     levelResourceLOADER.loadImage("The End/Halvek", halvekPMAP);
     levelResourceLOADER.loadImage("The End/Halvek (alpha)",
                                   halvekPMAP ? GetPixMapAlpha(halvekPMAP) : nullptr);
+    LoadBlackKnight();
     SetMusicVolume(&mainMUSIC, 256);
     SetMusicVolume(&altMUSIC, 256);
     PlayMusic(IsLevel("Black Knight's Throne Room") ? &mainMUSIC : &altMUSIC, 1);
@@ -153,7 +155,13 @@ void LoadSpecialObjects() {
         LoadFireplace();
     else
         DisposeFireplace();
-    if (endRoom) LoadEndRoom();
+    if (endRoom) {
+        LoadEndRoom();
+        LoadBKThrone();
+    } else {
+        DisposeBlackKnight();
+        DisposeBKThrone();
+    }
 }
 
 void LoadBackgroundSound(const char* name) { LoadLoop(&ambientSND, name); }

@@ -8,6 +8,7 @@
 #include "game/core/sound_channels.h"
 #include "game/core/sound_loading.h"
 #include "game/core/sound_objects.h"
+#include "game/bosses/black_knight/knight.h"
 #include "game/bosses/black_knight/throne.h"
 #include "game/enemies/henchman_activation.h"
 #include "game/enemies/pests/vultures.h"
@@ -32,6 +33,7 @@ constexpr uint16_t kTowerClock = 4238;
 constexpr uint16_t kForwardLaser = 3591, kBackwardLaser = 3592;
 constexpr uint16_t kTrapDoor = 1320;
 constexpr uint16_t kThrone = 13359;
+constexpr uint16_t kKnightsThrone = 12080;  // layer 6: the black knight sits on it
 constexpr uint16_t kCatapult = 2445;
 constexpr uint16_t kTrophyStand = 17869;
 constexpr uint16_t kFirstTreasure = 3920, kLastTreasure = 3939;
@@ -72,6 +74,7 @@ void PlaceCell(int32_t cell, PlacementRun& run, int8_t skill) {
         RevealSecret(int16_t(cell % row), int16_t(cell / row), nullptr);
     }
     if (mainLEVEL.GetPiece(6, cell) == kCatapult) PlaceCatapult(rect, cell);
+    if (mainLEVEL.GetPiece(6, cell) == kKnightsThrone) PlaceBlackKnight(cell);
     if (mainLEVEL.GetPiece(7, cell) == kTowerClock) PlaceTowerClock(rect);
     const uint16_t stamp = mainLEVEL.GetPiece(kStampLayer, cell);
     if (stamp == kClockLoopStamp || stamp == kWindLoopStamp) {

@@ -1,7 +1,7 @@
 #include "game/view/shadow_pass.h"
 
 #include "engine/core/call_trace.h"
-#include "game/bosses/boss_steps.h"
+#include "game/view/black_knight.h"
 #include "game/core/globals.h"
 #include "game/hero/hero_animation.h"
 #include "game/hero/hero_drawing.h"

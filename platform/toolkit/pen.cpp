@@ -18,7 +18,8 @@ Rect PenAt(const GWorld& port, int32_t h, int32_t v) {
 // A frame: the shape less the same shape inset by the pen's size (the whole
 // shape when the pen is at least half as wide or as high as it); while a
 // region is recorded, the shape's outline instead.
-void Frame(const Rect* shape, void (*record)(const Rect&), RgnHandle (*newShape)(const Rect&)) {
+template <class Record, class NewShape>
+void Frame(const Rect* shape, Record record, NewShape newShape) {
     GWorld* port = CurrentPort();
     if (!port || !shape) return;
     if (RecordingRegion()) {
@@ -92,3 +93,16 @@ void LineTo(int16_t h, int16_t v) {
 void FrameRect(const Rect* rect) { Frame(rect, RecordRectShape, NewRectRgn); }
 
 void FrameOval(const Rect* rect) { Frame(rect, RecordOvalShape, NewOvalRgn); }
+
+void FrameRoundRect(const Rect* rect, int16_t ovalWidth, int16_t ovalHeight) {
+    Frame(
+        rect, [=](const Rect& r) { RecordRoundRectShape(r, ovalWidth, ovalHeight); },
+        [=](const Rect& r) { return NewRoundRectRgn(r, ovalWidth, ovalHeight); });
+}
+
+void PaintRoundRect(const Rect* rect, int16_t ovalWidth, int16_t ovalHeight) {
+    if (!rect || !CurrentPort()) return;
+    RgnHandle shape = NewRoundRectRgn(*rect, ovalWidth, ovalHeight);
+    PaintRgn(shape);
+    DisposeRgn(shape);
+}

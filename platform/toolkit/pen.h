@@ -28,3 +28,8 @@ void LineTo(int16_t h, int16_t v);
 void FrameRect(const Rect* rect);
 // The ellipse inscribed in the rectangle.
 void FrameOval(const Rect* rect);
+// The rectangle with its corners rounded by quarters of an oval of the
+// given size: framed by the pen (recorded as its outline while a region
+// is), or painted whole in the foreground colour.
+void FrameRoundRect(const Rect* rect, int16_t ovalWidth, int16_t ovalHeight);
+void PaintRoundRect(const Rect* rect, int16_t ovalWidth, int16_t ovalHeight);

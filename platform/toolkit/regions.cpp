@@ -177,6 +177,10 @@ void RecordOvalShape(const Rect& rect) {
     if (Region* region = RecordedRegion()) region->shapes.push_back(OvalShape(rect));
 }
 
+void RecordRoundRectShape(const Rect& rect, int16_t ovalWidth, int16_t ovalHeight) {
+    if (Region* region = RecordedRegion()) region->shapes.push_back(RoundRectShape(rect, ovalWidth, ovalHeight));
+}
+
 void RecordLineShape(Point from, Point to) {
     Region* region = RecordedRegion();
     if (!region) return;

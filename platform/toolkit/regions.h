@@ -57,6 +57,7 @@ void SetClip(RgnHandle region);
 bool RecordingRegion();
 void RecordRectShape(const Rect& rect);
 void RecordOvalShape(const Rect& rect);
+void RecordRoundRectShape(const Rect& rect, int16_t ovalWidth, int16_t ovalHeight);
 // A line from `from` to `to`: continues the open polygon when it ended at
 // `from`, else starts a new one there.
 void RecordLineShape(Point from, Point to);

@@ -2,6 +2,7 @@
 
 #include "action_rooms.h"
 #include "activation_rooms.h"
+#include "black_knight_rooms.h"
 #include "boss_rooms.h"
 #include "cellar_room.h"
 #include "climbing_rooms.h"
@@ -121,11 +122,12 @@ RoomPlan AnteRoom() {
 // "Upper Gallery"; two ropes 32 pixels apart under the middle platform, the
 // left one ending over a stopper, the right one greased low down, and a
 // hang bar over the left platform; a doorway at column 24 down into
-// "Laboratory".
+// "Laboratory", and one at column 14 into "Black Knight's Throne Room".
 RoomPlan GreatHall() {
     RoomPlan hall{.name = "Great Hall", .columns = 30, .rows = 28, .back = {}, .front = {},
-                  .sideExits = {"Ante Room ll", "", "Upper Gallery"}, .doorExits = 2, .skyMap = "Castle Sky",
-                  .pieceSets = {"Great Hall Stairs", "Ladders", "Basic Stuff"}, .doorExitNames = {"", "Laboratory"}};
+                  .sideExits = {"Ante Room ll", "", "Upper Gallery"}, .doorExits = 3, .skyMap = "Castle Sky",
+                  .pieceSets = {"Great Hall Stairs", "Ladders", "Basic Stuff"},
+                  .doorExitNames = {"", "Laboratory", "Black Knight's Throne Room"}};
     hall.back = {
         "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb", "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb", "bbbbwwwwbbbbbbbbbbbbbbwwwwbbbb",
         "bbbbwwwwbbbbbbbbbbbbbbwwwwbbbb", "bbbbwwwwbbbbbbbbbbbbbbwwwwbbbb", "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
@@ -146,8 +148,8 @@ RoomPlan GreatHall() {
         "s...ffff..............ffff..|s", "s...........................|s", "s...........................|s",
         "s.........ffffffffff........|s", "s............::.............|s", "s...{aae.....::.............|s",
         "s............::.............|s", "s...ffff.....:;.......ffff..|s", "s............::.............|s",
-        "s..t.........n............t.|s", "s.........ffffffffff........|s", "s..................=....d...|s",
-        "s..................=....d...|s", "(......___.........=....d...|s", "(..../....hh.......#....d...|s",
+        "s..t.........n............t.|s", "s.........ffffffffff........|s", "s.............d....=....d...|s",
+        "s.............d....=....d...|s", "(......___.....d...=....d...|s", "(..../....hh...d...#....d...|s",
         "ffffffffffffffffffffffffffffff",
     };
     hall.stamps = {
@@ -159,7 +161,7 @@ RoomPlan GreatHall() {
         "..............................", "..............................", "..............................",
         "..............................", "..............................", "..............................",
         "..............................", "..............................", "..............................",
-        "..............................", ".......\\...............1......", "..@...........................",
+        "..............................", ".......\\.....j.........1......", "..@...........................",
         "..............................",
     };
     return hall;
@@ -223,6 +225,7 @@ const std::vector<RoomPlan>& CastleRoomPlans() {
                                                 PestRun(),       WatchHall(),  BossPool(),    Arsenal(),
                                                 Quarry(),        Kitchen(),    Aviary(),      Invaders(),
                                                 GuardPost(),     ThrowingRange(), ComputerRoom(), HogRun(),
-                                                GargoyleBridge(), Moat()};
+                                                GargoyleBridge(), Moat(),
+                                                BlackKnightsThroneRoom()};
     return plans;
 }

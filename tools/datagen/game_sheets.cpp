@@ -6,6 +6,7 @@
 #include "engine/pixels/pixmap_registry.h"
 #include "engine/pixels/png_images.h"
 #include "engine/sprites/layout.h"
+#include "black_knight_art.h"
 #include "game/core/frame_registry.h"
 #include "game/core/picture_rects.h"
 #include "layout_files.h"
@@ -51,6 +52,7 @@ void PaintBoxes(Canvas& canvas, const Rect* boxes, int count, int firstColour) {
 }
 
 void PaintShield(Canvas& canvas) { PaintGrid(canvas, kShieldLayout); }
+void PaintNothing(Canvas&) {}
 void PaintTentacle(Canvas& canvas) { PaintGrid(canvas, kTentacleLayout); }
 void PaintSpecial(Canvas& canvas) {
     for (int i = 0; i < 8; i++)
@@ -140,7 +142,9 @@ const Sheet kSheets[] = {
     {"Hero/Hero Shield", 192, 56, Companion::kAlpha, PaintShield, &kShieldLayout, nullptr, 0},
     {"Enemies/Enemies", 640, 480, Companion::kAlpha, PaintEnemyFrames, nullptr, nullptr, 0},
     {"Objects/Special Stuff", 640, 480, Companion::kAlpha, PaintSpecial, nullptr, nullptr, 0},
-    {"Enemies/Black Knight", 640, 480, Companion::kNone, PaintBlackKnightObjects, nullptr, nullptr, 0},
+    {"Enemies/Black Knight", 640, 480, Companion::kAlpha, PaintBlackKnightSheet, nullptr, nullptr, 0},
+    // Read with the knight's sheet in his rooms; Halvek's own frames come with his scenes.
+    {"The End/Halvek", 640, 480, Companion::kAlpha, PaintNothing, nullptr, nullptr, 0},
     {"Enemies/Tentacle", 320, 240, Companion::kAlpha, PaintTentacle, &kTentacleLayout, nullptr, 0},
     {"Enemies/Rock Henchman", 320, 240, Companion::kNone, PaintRockHenchman, nullptr, nullptr, 0},
     {"Enemies/Shovel Henchman", 320, 240, Companion::kNone, PaintShovelHenchman, nullptr, nullptr, 0},
@@ -248,6 +252,7 @@ void WriteGameSheets(const std::string& dataFolder, std::string* problems) {
         if (!WriteSheet(dataFolder, sheet))
             *problems += std::string("could not write \"") + sheet.name + "\"\n";
     if (!SaveObjectLayouts(LayoutsFolder(dataFolder))) *problems += "could not write the objects' layouts\n";
+    if (!SaveBlackKnightLayout(LayoutsFolder(dataFolder))) *problems += "could not write the black knight's layout\n";
     if (!SavePackedLayouts(LayoutsFolder(dataFolder))) *problems += "could not write the packed layouts\n";
     if (!WriteHorizon(dataFolder)) *problems += std::string("could not write \"") + kHorizon + "\"\n";
 }
@@ -263,6 +268,7 @@ void CheckGameSheets(const std::string& dataFolder, std::string* problems) {
         if (sheet.layout) CheckGridLayout(*sheet.layout, LayoutsFolder(dataFolder), problems);
     }
     CheckObjectLayouts(LayoutsFolder(dataFolder), problems);
+    CheckBlackKnightLayout(LayoutsFolder(dataFolder), problems);
     CheckPackedLayouts(LayoutsFolder(dataFolder), problems);
     CheckSize(PicturePath(dataFolder, kHorizon), kHorizonWidth, kHorizonHeight, problems);
 }

@@ -55,11 +55,6 @@ const ObjectArt kSpecialStuff[] = {
     {338, {400, 8}, 48, 64, false},    // moon gate, closed to open
     {339, {320, 8}, 32, 64, false},    // secret door: the wall it hides is copied here
 };
-const ObjectArt kBlackKnight[] = {
-    {1, {8, 8}, 160, 48, false},     // chandelier
-    {18, {112, 8}, 24, 8, false},    // his thrown knife
-    {19, {112, 64}, 24, 8, false},   // the knife stuck in a wall
-};
 const ObjectArt kTorches[] = {
     {349, {8, 0}, 16, 32, true},   // torches
     {350, {8, 64}, 16, 32, true},  // flames
@@ -70,9 +65,6 @@ const ObjectArt kTorches[] = {
 // when the layout began with them.
 const ObjectLayout kSpecialStuffLayout{"Special Stuff", 314, 347, kSpecialStuff, int(std::size(kSpecialStuff)),
                                        {200, 8}, 4};
-// The knight's own frames between the chandelier and his knives are plain
-// boxes for now.
-const ObjectLayout kBlackKnightLayout{"Black Knight", 1, 19, kBlackKnight, int(std::size(kBlackKnight)), {64, 8}, 0};
 // The first colour keeps the flames in the colours they had before the
 // torches joined the layout.
 const ObjectLayout kTorchesLayout{"Torches", 349, 350, kTorches, int(std::size(kTorches)), {}, 4};
@@ -107,8 +99,8 @@ const ObjectLayout kShovelHenchmanLayout{"Shovel Henchman", 288, 296, kShovelHen
 const ObjectLayout kBreweryHenchmanLayout{"Brewery Henchman", 32, 38, kBreweryHenchman,
                                           int(std::size(kBreweryHenchman)), {}, 4};
 
-const ObjectLayout* const kLayouts[] = {&kSpecialStuffLayout,    &kBlackKnightLayout,    &kTorchesLayout,
-                                        &kRockHenchmanLayout,    &kShovelHenchmanLayout, &kBreweryHenchmanLayout};
+const ObjectLayout* const kLayouts[] = {&kSpecialStuffLayout, &kTorchesLayout, &kRockHenchmanLayout,
+                                        &kShovelHenchmanLayout, &kBreweryHenchmanLayout};
 
 constexpr int16_t kFillerSize = 16, kFillerRowEnd = 632;
 
@@ -205,7 +197,6 @@ bool FrameLoaded(const ObjectArt& art, int step) {
 }  // namespace
 
 void PaintSpecialStuffObjects(Canvas& canvas) { Paint(canvas, kSpecialStuffLayout); }
-void PaintBlackKnightObjects(Canvas& canvas) { Paint(canvas, kBlackKnightLayout); }
 void PaintTorchObjects(Canvas& canvas) { Paint(canvas, kTorchesLayout); }
 void PaintRockHenchman(Canvas& canvas) { Paint(canvas, kRockHenchmanLayout); }
 void PaintShovelHenchman(Canvas& canvas) { Paint(canvas, kShovelHenchmanLayout); }

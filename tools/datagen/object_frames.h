@@ -2,8 +2,7 @@
 // align points, in the layouts of their sheets: "Special Stuff" (the rope,
 // the swinging blade, the catapult's arm and bowl, the rope winch and its
 // hook, with small boxes for the other special objects from the flag to the
-// leaf: traps, the boat, weapons, debris, doors, treasure), "Black Knight"
-// (the chandelier, its candle holders at align points 2 to 7) and "Torches"
+// leaf: traps, the boat, weapons, debris, doors, treasure) and "Torches"
 // (the candle and torch flames); and the henchmen's figures, with a shirt
 // in the colours their colour tables replace: "Rock Henchman", "Shovel
 // Henchman" and "Brewery Henchman".
@@ -15,7 +14,6 @@
 
 // The art of the objects on their sheets, each frame a framed box.
 void PaintSpecialStuffObjects(Canvas& canvas);
-void PaintBlackKnightObjects(Canvas& canvas);
 void PaintTorchObjects(Canvas& canvas);
 void PaintRockHenchman(Canvas& canvas);
 void PaintShovelHenchman(Canvas& canvas);

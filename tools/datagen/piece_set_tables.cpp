@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "action_rooms.h"
+#include "black_knight_rooms.h"
 #include "cellar_room.h"
 #include "climbing_rooms.h"
 #include "flyer_rooms.h"
@@ -114,6 +115,7 @@ const std::vector<SamplePieceSet>& SamplePieceSets() {
         for (SamplePieceSet& set : FlyerRoomPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : ThrowingRangePieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : WeaponPieceSets()) all.push_back(std::move(set));
+        for (SamplePieceSet& set : BlackKnightPieceSets()) all.push_back(std::move(set));
         return all;
     }();
     return sets;

@@ -26,11 +26,21 @@ constexpr int32_t kMusicFrames = kMusicRate;
 // The menus' and the rooms' music: every name a room can choose, and "Bach".
 constexpr const char* kMusicNames[] = {"Main", "Title", "Handbook", "Credits", "Ante Room", "Corvin", "Trouble",
                                       "Zorozu", "Library", "Underground", "Forest", "Frantic", "Spooky", "Tower",
-                                      "Organ", "Witch's Cave", "Gauntlet", "Lounge", "Invaders", "Breakout", "Bach"};
+                                      "Organ", "Witch's Cave", "Gauntlet", "Lounge", "Invaders", "Breakout", "Bach",
+                                      "Black Knight", "Armor Chase", "The End"};
 
 // Sounds the level flow loads only for the rooms whose objects play them:
-// the fire jets', and the loop of the rooms with belts.
-constexpr const char* kLevelSounds[] = {"Objects/Fire Jet", "Loops/Engine"};
+// the fire jets', the loop of the rooms with belts, and the black knight's.
+constexpr const char* kLevelSounds[] = {"Objects/Fire Jet",
+                                        "Loops/Engine",
+                                        "Black Knight/Throne Topple",
+                                        "Black Knight/BK Throw",
+                                        "Black Knight/Mug Bounce",
+                                        "Black Knight/BK Footstep A",
+                                        "Black Knight/BK Footstep B",
+                                        "Black Knight/BK Explode",
+                                        "Black Knight/BK Armor",
+                                        "Black Knight/BK Wins"};
 
 // The forms the sound and music loaders meet: converted, kept or refused.
 struct Fixture {

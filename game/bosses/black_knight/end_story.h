@@ -1,5 +1,4 @@
-// The story after the black knight's defeat. Only its flag for now; the
-// story itself comes with the black knight.
+// The story after the black knight's defeat: its flag.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,0 @@
-#include "game/bosses/black_knight/knight_jump.h"
-
-void BK_Jump() {}

@@ -1,3 +1,0 @@
-#include "game/objects/extras_stand_ins.h"
-
-void MoveMugs() {}

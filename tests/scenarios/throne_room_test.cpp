@@ -1,0 +1,112 @@
+// "Black Knight's Throne Room" in the running game: the knight sits on his
+// throne behind his opening story, which any input ends; then he drinks and
+// throws mugs at the hero; two shakes bring the chandelier down, he jumps
+// to the room's middle, lands, stands and fights on foot with full
+// health; the sword brings him to zero and he laughs; and a recorded fight
+// plays back with the same hashes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/levels/level.h"
+#include "engine/math/geometry.h"
+#include "game/bosses/black_knight/end_story.h"
+#include "game/bosses/black_knight/knight.h"
+#include "game/core/action_numbers.h"
+#include "game/core/game_state.h"
+#include "game/core/globals.h"
+#include "game/core/pools.h"
+#include "game/hero/hero_actions.h"
+#include "game/herofile/hero_file.h"
+#include "game/objects/machinery_motion.h"
+#include "scenarios/hero_placement.h"
+#include "scenarios/scenario_test.h"
+#include "support/playback_match.h"
+
+namespace {
+
+constexpr const char* kRoom = "Black Knight's Throne Room";
+constexpr int kFloorRow = 13;
+
+int LiveMugs() {
+    int n = 0;
+    for (uint32_t i = 0; i < MUG.Size(); i++) n += MUG[i].base.on;
+    return n;
+}
+
+// Walking right from the door, the hero pulls each lever he reaches.
+ScriptedStep PullLevers(int step) {
+    const bool free = HERO.base.action == act::stand || HERO.base.action == act::run;
+    uint32_t bits = free && HERO.base.rect.left < 7 * 32 ? uint32_t(kStepRight) : 0u;
+    if (step % 2) bits |= kStepAction;
+    return ScriptedStep{bits, 0};
+}
+
+class ThroneRoom : public SteppedScenario {
+protected:
+    void SetUp() override {
+        SteppedScenario::SetUp();
+        if (IsSkipped()) return;
+        settings.lives = 9;
+        settings.prepare = [] {
+            for (uint8_t& piece : heroFILE.armor) piece = 1;
+        };
+    }
+    void TearDown() override {
+        game.Close();
+        SteppedScenario::TearDown();
+    }
+
+    GameHarness::Settings settings;
+};
+
+TEST_F(ThroneRoom, HeSitsThroughHisStoryUntilAnInputThenDrinksAndThrowsMugsAtTheHero) {
+    game.OpenLevel(kRoom, settings);
+    const SpriteVT& k = BKNIGHT;
+    ASSERT_TRUE(k.base.on);
+    EXPECT_EQ(k.base.action, action::bksit);
+    EXPECT_EQ(k.health, 100);
+    game.Step(0);
+    EXPECT_EQ(bkStartStory, 1);
+    EXPECT_EQ(storyMODE, 1);
+    for (int step = 0; step < 20; step++) game.Step(0);
+    EXPECT_EQ(k.base.action, action::bksit) << "he waits while the story runs";
+    EXPECT_EQ(LiveMugs(), 0);
+    EXPECT_TRUE(StepUntil(kStepLeft, [] { return storyMODE == 0; }, 5)) << "any input ends the story";
+    EXPECT_TRUE(StepUntil(0, [] { return LiveMugs() > 0; }, 60)) << "a mug thrown";
+    EXPECT_TRUE(StepUntil(0, [] { return BKNIGHT.base.action == action::bksit; }, 20)) << "back to his seat";
+}
+
+TEST_F(ThroneRoom, TheFallingChandelierBringsHimDownToFightOnFootWithFullHealth) {
+    game.OpenLevel(kRoom, settings);
+    game.Step(kStepLeft);
+    game.Step(kStepLeft);
+    BKNIGHT.health = 60;
+    ChandelierShake();
+    for (int step = 0; step < 6; step++) game.Step(0);
+    ChandelierShake();
+    ASSERT_TRUE(StepUntil(0, [] { return BKNIGHT.base.action == action::bkjump; }, 60))
+        << "the chandelier fell at the second shake";
+    EXPECT_NEAR(CentreH(BKNIGHT.base.rect), 320, 2) << "centred on the middle, then 2 pixels left a step";
+    ASSERT_TRUE(StepUntil(0, [] { return BKNIGHT.base.action == action::bkstand; }, 60));
+    EXPECT_EQ(BKNIGHT.base.rect.bottom, kFloorRow * 32) << "on his floor";
+    ASSERT_TRUE(StepUntil(0, [] { return BKNIGHT.base.action != action::bkstand; }, 20));
+    EXPECT_EQ(BKNIGHT.health, 100);
+    EXPECT_EQ(knight::OnFeet(BKNIGHT), 1);
+
+    BK_Health(-100, 5);
+    EXPECT_EQ(BKNIGHT.base.action, action::bklaugh) << "beaten, he laughs";
+    EXPECT_TRUE(StepUntil(0, [] { return bkEndStory != 0; }, 60)) << "and the closing story follows";
+}
+
+TEST_F(ThroneRoom, ARecordedFightPlaysBackWithTheSameHashes) {
+    const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-throne-room.ru3replay";
+    const auto walk = [](int step) { return step < 2 ? ScriptedStep{kStepLeft, 0} : PullLevers(step); };
+    const std::vector<StepHashes> recorded = game.Record(file, kRoom, 200, walk, settings);
+    ASSERT_EQ(recorded.size(), 200u);
+    const std::vector<StepHashes> played = game.Play(file, settings);
+    ASSERT_TRUE(PlaysAsRecorded(recorded, played));
+}
+
+}  // namespace
