@@ -129,7 +129,7 @@ TEST_F(TrapHall, TheBladeKillsTheHeroInItsPath) {
         bladeOnHim |= RectsOverlap(swingBLADE.hitRect, HERO.realRect);
     }));
     EXPECT_TRUE(bladeOnHim) << "its edge was on him";
-    EXPECT_GT(HERO.deathDelay, 0) << "killed";
+    EXPECT_EQ(HERO.health, 0) << "killed";
 }
 
 // The hero waits in the cellar, out of the beams' way: on the floor they
