@@ -12,8 +12,7 @@
 // catapult's launch speed) -> flag6;  timer -> flag7;  tilt -> flag8;  flag,
 // creakPlayed (the creak or whoosh of this swing) -> flag9;  stopping, hit
 // (the blade asked to stop) -> flag10;  landed -> flag12;  floorOffset ->
-// value2;  hitRect (the blade's) -> short1..short4 as top, left, bottom,
-// right;  clipRect -> clip;  spin, angularSpeed -> angleSpeed;  quad ->
+// value2;  clipRect -> clip;  spin, angularSpeed -> angleSpeed;  quad ->
 // rect.  Signed values are kept in the unsigned bytes.
 #pragma once
 
@@ -27,8 +26,8 @@ public:
     FreeSprite() { Reset(); }
 
     // Clears the state, the general-purpose values and flags, the angles and
-    // the pending move; the clip rectangles, the quads and short1..short4
-    // are kept.
+    // the pending move; the clip rectangles, the quads and the blade's hit
+    // rectangle are kept.
     void Reset();
 
     // clip = *r when given; the renderer then clips to drawClip.
@@ -55,7 +54,6 @@ public:
     uint8_t active{};   // placed and in use
     uint8_t visible{};  // shown
     uint8_t flag9{}, flag10{}, flag11{}, flag12{};
-    int16_t short1{}, short2{}, short3{}, short4{};
     Rect clip{};          // in level coordinates
     Rect hitRect{};       // the swinging blade's 32 x 22 tip, where it cuts
     Rect* clipPtr{};      // what the renderer clips to: drawClip once a clip is set

@@ -136,7 +136,7 @@ void TestGasAndDragonFire() {
 // The blade's tip high on the hero kills him; lower down he hangs on it.
 // Either way nothing else is tested this step.
 bool TestSwingBlade() {
-    if (!swingBLADE.active || swingBLADE.flag4 == 0 || !Touches(swingBLADE.hitRect)) return false;  // flag4: swingSpeed
+    if (!swingBLADE.active || swingBLADE.flag1 == 0 || !Touches(swingBLADE.hitRect)) return false;  // flag1: speed
     if (swingBLADE.hitRect.bottom < HERO.base.rect.top + kBladeKillDepth) HeroKill(AwayDirection(swingBLADE.hitRect));
     else HeroHitSwingBlade();
     return true;

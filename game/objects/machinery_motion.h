@@ -6,8 +6,7 @@
 // Fields of FreeSprite by their roles (free_sprite.h holds the map):
 // speed -> flag1, hSpeed, vSpeed -> flag2, flag3, direction -> flag5,
 // stage -> flag6, timer -> flag7, tilt -> flag8, flag -> flag9, stopping ->
-// flag10, landed -> flag12, floorOffset -> value2, spin -> angleSpeed,
-// hitRect -> short1..short4.
+// flag10, landed -> flag12, floorOffset -> value2, spin -> angleSpeed.
 #pragma once
 
 #include <cstdint>
@@ -33,9 +32,8 @@ void AlignCatapultBowl();
 
 // The blade swings between 52 and 128 degrees; once stopping is set it
 // slows and comes to rest near 128.
+// It keeps the blade's hitRect under its edge, where it cuts.
 void MoveSwingBlade();
-// The blade's hit rectangle (level coordinates), kept by MoveSwingBlade.
-Rect SwingBladeHitRect();
 
 // The chandelier's step: a damped pendulum that creaks once a swing,
 // shakes when a switch is worked and falls on the second shake.

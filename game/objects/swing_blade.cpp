@@ -17,7 +17,7 @@ constexpr int8_t kSeen = 1, kSlowing = 2, kResting = 3;
 
 // Every blade sound cuts the one before it on the second loop channel.
 void BladeSound(ALSound* sound, int16_t volume, uint8_t note) {
-    Rect at = SwingBladeHitRect();
+    Rect at = swingBLADE.hitRect;
     PlaySound_RU3(sound, loopCHAN[1], &at, volume, note, 0);
 }
 
@@ -86,14 +86,9 @@ void Fall(FreeSprite& blade, float& angle) {
 void KeepHitRect(FreeSprite& blade) {
     const Point a = blade.rect.alignPoint[4], b = blade.rect.alignPoint[5];
     const auto cx = int16_t((a.h + b.h) / 2), cy = int16_t((a.v + b.v) / 2);
-    blade.short1 = cy;                      // top
-    blade.short2 = int16_t(cx - 16);        // left
-    blade.short3 = int16_t(cy + 22);        // bottom
-    blade.short4 = int16_t(cx - 16 + 32);   // right
+    blade.hitRect = Rect{cy, int16_t(cx - 16), int16_t(cy + 22), int16_t(cx + 16)};
 }
 }  // namespace
-
-Rect SwingBladeHitRect() { return Rect{swingBLADE.short1, swingBLADE.short2, swingBLADE.short3, swingBLADE.short4}; }
 
 void MoveSwingBlade() {
     FreeSprite& blade = swingBLADE;

@@ -128,7 +128,7 @@ TEST(SpriteMoves, OffsetsMoveTheSpriteItsLivePartsAndThePendingMove) {
 
 TEST(FreeSprite, ResetKeepsTheQuadsAndClipsAndSetClipPointsTheRendererAtDrawClip) {
     FreeSprite sprite;
-    sprite.short2 = 4;
+    sprite.hitRect = Rect{3, 4, 25, 36};
     sprite.clip = Rect{1, 1, 2, 2};
     sprite.rect.cornerH[2] = 10 * 256;
     sprite.rect.cornerV[2] = 20 * 256;
@@ -139,7 +139,7 @@ TEST(FreeSprite, ResetKeepsTheQuadsAndClipsAndSetClipPointsTheRendererAtDrawClip
     EXPECT_EQ(sprite.Angle(), 45.0f);
 
     sprite.Reset();
-    EXPECT_EQ(sprite.short2, 4);
+    EXPECT_EQ(sprite.hitRect, (Rect{3, 4, 25, 36}));
     EXPECT_EQ(sprite.clip, (Rect{1, 1, 2, 2}));
     EXPECT_EQ(sprite.GetBounds(), (Rect{0, 0, 20, 10}));
     EXPECT_EQ(sprite.flag12, 0);

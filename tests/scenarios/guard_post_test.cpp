@@ -1,19 +1,25 @@
 // The guards of "Guard Post" at work: the ledge guard turns at the wall at
 // his head's height and at the ledge's drop; the floor guard raises his
 // crossbow at the level hero and shoots him; the guard generator's door opens
-// and lets a guard out. A recorded game in which the hero walks toward the
-// guards plays back with the same hashes every step.
+// and lets a guard out; arrows shot at the hero behind the barrier glance
+// off it; a rock knocks the floor guard down for his skill's time. A
+// recorded game in which the hero walks toward the guards plays back with
+// the same hashes every step.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/levels/level.h"
 #include "engine/math/geometry.h"
 #include "game/core/action_numbers.h"
+#include "game/core/game_time.h"
 #include "game/core/globals.h"
 #include "game/core/pools.h"
 #include "game/enemies/guards.h"
+#include "game/herofile/hero_file.h"
+#include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
 #include "support/playback_match.h"
 
@@ -63,6 +69,51 @@ TEST_F(GuardPost, GuardsPatrolTurnShootAndComeOutOfTheirDoor) {
     EXPECT_TRUE(watch.shot);
     EXPECT_TRUE(watch.doorOpened);
     EXPECT_TRUE(watch.doorGuard) << "a guard came out of the door";
+}
+
+// The hero behind the barrier: arrows shot at him glance off it and fly back
+// the way they came, and the barrier stays shut.
+TEST_F(GuardPost, AnArrowShotAtTheHeroBehindTheBarrierBouncesOffIt) {
+    GameHarness::Settings settings;
+    settings.lives = 9;
+    settings.prepare = [] { PlaceHeroStanding(1, kFloorBottom / 32); };
+    game.OpenLevel(kRoom, settings);
+    const SpriteVT* bounced = nullptr;
+    for (int step = 0; step < 400 && !bounced; step++) {
+        game.Step(0);
+        for (uint32_t i = 0; i < ARROW.Size(); i++)
+            if (ARROW[i].base.on && ARROW[i].base.action == action::arrow && ARROW[i].byteB) bounced = &ARROW[i];
+    }
+    EXPECT_NE(bounced, nullptr) << "an arrow glanced off the barrier";
+    EXPECT_EQ(mainLEVEL.GetPiece(4, 11 * mainLEVEL.sizeX + 3), 541) << "the barrier stays shut";
+}
+
+// The hero throws a rock at the floor guard: it knocks him down, he lies for
+// his skill's time (8 seconds at skill 1) and gets up again.
+TEST_F(GuardPost, ARockKnocksAGuardDownForHisSkillsTime) {
+    GameHarness::Settings settings;
+    settings.lives = 9;
+    settings.prepare = [] {
+        heroFILE.heroInfo.rocks = 10;
+        PlaceHeroStanding(14, kFloorBottom / 32);
+        HERO.facing = -1;
+        HERO.base.flipH = 1;
+    };
+    game.OpenLevel(kRoom, settings);
+    const auto felled = [] {
+        for (uint32_t i = 0; i < GUARD.Size(); i++)
+            if (GUARD[i].base.on && GUARD[i].base.action == action::guardfall) return &GUARD[i];
+        return static_cast<SpriteVT*>(nullptr);
+    };
+    for (int i = 0; i < 3; i++) game.Step(kStepShoot);
+    SpriteVT* guard = nullptr;
+    ASSERT_TRUE(StepUntil(0, [&] { return (guard = felled()) != nullptr; }, 40)) << "the rock strikes him";
+    EXPECT_EQ(guard->shortB, GameSecs(8)) << "his time down at skill 1";
+    int down = 0;
+    ASSERT_TRUE(StepUntil(0, [&] { return guard->animDir == -1; }, 200, [&] { down++; }));
+    EXPECT_GE(down, GameSecs(8));
+    EXPECT_LE(down, GameSecs(8) + 4) << "the fall's frames and his time down";
+    EXPECT_TRUE(StepUntil(0, [&] { return guard->base.action == action::guardwalk; }, 10)) << "he gets up";
 }
 
 TEST_F(GuardPost, ARecordedGameWithTheGuardsPlaysBackWithTheSameHashes) {

@@ -3,7 +3,9 @@
 // brewery henchman takes up the mace beside him when the hero comes near
 // and swings it; in "Kitchen" the cook throws a knife every 51 ticks; in
 // "Barracks" the whip henchman lashes the hero near him and the shovel
-// henchman wakes, watches and arms himself. Recorded games of these play
+// henchman wakes, watches and arms himself. The sword fells the whip
+// henchman, whose body the hero can stand on; a weight dropped on the rock
+// thrower kills him and lets his boulder fall. Recorded games of these play
 // back with the same hashes every step.
 #include <gtest/gtest.h>
 
@@ -15,11 +17,19 @@
 #include "game/core/action_numbers.h"
 #include "game/core/globals.h"
 #include "game/core/pools.h"
+#include "game/core/sprite_moves.h"
 #include "game/enemies/henchmen/henchman.h"
+#include "game/objects/traps.h"
+#include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
+#include "scenarios/strike.h"
 #include "support/playback_match.h"
 
 namespace {
+
+// The Quarry's floor (the hero's feet on row 13) and its ledge high on the
+// right, out of the way of the throws.
+constexpr int kFloorRow = 13, kLedgeColumn = 26, kLedgeRow = 8;
 
 // The live henchman of the kind; none when there is none.
 Henchman* HenchOfKind(int8_t kind) {
@@ -47,10 +57,9 @@ struct Throws {
 class Henchmen : public SteppedScenario {};
 
 TEST_F(Henchmen, TheQuarrysThrowersHurlTheirPilesObjectsAtTheirCooldowns) {
-    GTEST_SKIP() << "the barrels kill the idle hero and the room's restart starts the throwers over: "
-                    "the hero needs a place out of their way";
     GameHarness::Settings settings;  // skill 1
-    settings.lives = 9;              // the barrels roll over him: the game goes on
+    settings.lives = 9;
+    settings.prepare = [] { PlaceHeroStanding(kLedgeColumn, kLedgeRow); };  // out of the throws' way
     game.OpenLevel("Quarry", settings);
     Henchman* rock = HenchOfKind(kRockHench);
     Henchman* brewery = HenchOfKind(kBreweryHench);
@@ -75,19 +84,19 @@ TEST_F(Henchmen, TheQuarrysThrowersHurlTheirPilesObjectsAtTheirCooldowns) {
     for (int16_t object : breweryThrows.objects) EXPECT_EQ(object, action::barrel);
 }
 
+// The hero stands on the mace's side, near enough before the first barrel
+// flies.
 TEST_F(Henchmen, TheBreweryHenchmanTakesUpTheMaceWhenTheHeroComesNearAndSwings) {
-    GTEST_SKIP() << "the walk does not bring the hero within reach alive: the boulders and barrels on "
-                    "the way kill him first";
     GameHarness::Settings settings;
     settings.lives = 9;
+    settings.prepare = [] { PlaceHeroStanding(17, kFloorRow); };
     game.OpenLevel("Quarry", settings);
     Henchman* brewery = HenchOfKind(kBreweryHench);
     ASSERT_NE(brewery, nullptr);
     bool told = false, grabbed = false, swung = false;
     const Weapon* taken = nullptr;
-    for (int step = 0; step < 500 && !swung; step++) {
-        const bool near = std::abs(CentreH(HERO.realRect) - CentreH(brewery->base.rect)) < 150;
-        game.Step(near ? 0u : kStepRight);
+    for (int step = 0; step < 100 && !swung; step++) {
+        game.Step(0);
         told |= brewery->base.nextAction == action::b_henchgrab;
         grabbed |= brewery->base.action == action::b_henchgrab;
         if (brewery->weapon) taken = brewery->weapon;
@@ -122,8 +131,8 @@ TEST_F(Henchmen, TheCookThrowsAKnifeEvery51Ticks) {
 }
 
 TEST_F(Henchmen, InTheBarracksTheWhipLashesTheHeroAndTheShovelHenchmanArmsHimself) {
-    GTEST_SKIP() << "the shovel henchman wakes and the whip lashes the hero, but he does not arm "
-                    "himself yet: the shovel at his feet is still to be checked against his foot points";
+    GTEST_SKIP() << "the walk to the right never brings the shovel henchman into play (none is live over "
+                    "600 steps), cause not found";
     GameHarness::Settings settings;
     settings.lives = 9;  // the lashes kill him: he walks in again
     game.OpenLevel("Barracks", settings);
@@ -140,6 +149,69 @@ TEST_F(Henchmen, InTheBarracksTheWhipLashesTheHeroAndTheShovelHenchmanArmsHimsel
     EXPECT_TRUE(lashedAtHero) << "the hero is nearer than the slaves' place";
     EXPECT_TRUE(woken);
     EXPECT_TRUE(armed);
+}
+
+// The Barracks' guards and their arrows kept out of a walk that watches the
+// whip henchman alone.
+void StandDownTheGuards() {
+    for (uint32_t i = 0; i < GUARD.Size(); i++) GUARD[i].base.on = 0;
+    for (uint32_t i = 0; i < ARROW.Size(); i++) ARROW[i].base.on = 0;
+}
+
+// The hero standing with his centre at h and his feet at v.
+void PlaceHeroFeetAt(int16_t h, int16_t v) {
+    PlaceHeroStanding(h / 32, kFloorRow);
+    OffsetSprite(HERO, int16_t(h - CentreH(HERO.base.rect)), int16_t(v - HERO.base.rect.bottom));
+    HERO.oldRect = HERO.base.rect;
+}
+
+TEST_F(Henchmen, TheSwordFellsTheWhipHenchmanWhoseBodyTheHeroCanStandOn) {
+    GameHarness::Settings settings;
+    settings.lives = 9;
+    settings.prepare = [] { PlaceHeroStanding(25, kFloorRow); };
+    game.OpenLevel("Barracks", settings);
+    StandDownTheGuards();
+    Henchman* whip = HenchOfKind(kWhipHench);
+    ASSERT_NE(whip, nullptr);
+    ASSERT_TRUE(Strike(*whip, kSwordHit));
+    EXPECT_EQ(whip->byteP, 0) << "dead";
+    EXPECT_EQ(whip->base.action, action::henchfall);
+    StepUntil(0, [] { return false; }, 30, StandDownTheGuards);
+    ASSERT_TRUE(whip->base.on) << "his body lies where he fell";
+    const Rect body = whip->bodyRect;
+    EXPECT_EQ(body.bottom, kFloorRow * 32);
+    EXPECT_EQ(body.bottom - body.top, 8);
+
+    // Set down on the body he stays on it; beside it he drops to the floor.
+    for (const bool onBody : {true, false}) {
+        SCOPED_TRACE(onBody);
+        PlaceHeroFeetAt(int16_t(onBody ? CentreH(body) : body.right + 48), body.top);
+        StepUntil(0, [] { return false; }, 30, StandDownTheGuards);
+        EXPECT_EQ(HERO.base.rect.bottom, onBody ? body.top : body.bottom);
+        EXPECT_TRUE(HERO.byteP) << "unhurt";
+    }
+}
+
+// A weight let go over the rock thrower's head while he lifts a boulder.
+TEST_F(Henchmen, AWeightDroppedOnTheRockThrowerKillsHimAndHisBoulderFalls) {
+    GameHarness::Settings settings;
+    settings.lives = 9;
+    settings.prepare = [] { PlaceHeroStanding(kLedgeColumn, kLedgeRow); };
+    game.OpenLevel("Quarry", settings);
+    Henchman* rock = HenchOfKind(kRockHench);
+    ASSERT_NE(rock, nullptr);
+    ASSERT_TRUE(StepUntil(0, [&] { return rock->attached != nullptr; }, 100)) << "he lifts a boulder";
+    SpriteVT* boulder = rock->attached;
+    const Rect& him = rock->realRect;
+    DropWeight(mainLEVEL.GetPieceNumber(CentreH(him), him.top), 0);
+    ASSERT_TRUE(StepUntil(0, [&] { return !rock->byteP; }, 10)) << "the weight kills him";
+    EXPECT_EQ(rock->base.action, action::henchfall);
+    EXPECT_EQ(rock->attached, nullptr) << "he lets the boulder go";
+    ASSERT_TRUE(boulder->base.on);
+    EXPECT_EQ(boulder->base.action, action::boulder);
+    EXPECT_EQ(std::abs(boulder->speedH), 1024) << "let fall, four pixels a step, not thrown";
+    game.Step(0);
+    EXPECT_TRUE(boulder->base.on) << "it goes on by itself";
 }
 
 TEST_F(Henchmen, RecordedGamesWithTheHenchmenPlayBackWithTheSameHashes) {

@@ -3,19 +3,24 @@
 // blast the secret wall (both kept in his file), crack the tombstone, break
 // the crosses (the last one fires the any-switch) and smash the boards; the
 // belt carries rocks and a bomb, torches flicker and moths circle while the
-// view is near; and a recorded visit plays back step for step.
+// view is near; the handle tips the bucket, whose water pours to the floor;
+// a fireball power's ring runs over the hero and is absorbed; and a
+// recorded visit plays back step for step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/call_trace.h"
 #include "engine/levels/level.h"
+#include "engine/math/geometry.h"
 #include "game/core/action_numbers.h"
 #include "game/core/globals.h"
 #include "game/core/pools.h"
 #include "game/hero/hero_actions.h"
+#include "game/hero/powers.h"
 #include "game/herofile/hero_file.h"
 #include "platform/toolkit/rects.h"
 #include "scenarios/hero_placement.h"
@@ -173,6 +178,59 @@ TEST_F(ThrowingRange, TheBeltCarriesRocksAndABombTorchesFlickerAndMothsGoWithThe
     EXPECT_TRUE(StepUntil(0, [] { return Live(FLY, action::moth) == 2; }, 30));
     PlaceHeroStanding(1, kFloorRow);
     EXPECT_TRUE(StepUntil(0, [] { return Live(FLY, action::moth) == 0; }, 60)) << "gone with the view";
+}
+
+// The hero works the handle at his back: the bucket tips, its water falls
+// and the column pours down to the floor.
+TEST_F(ThrowingRange, PullingTheHandleTipsTheBucketAndItsWaterPoursToTheFloor) {
+    game.OpenLevel(kRoom, settings);
+    constexpr int kHandleColumn = 27, kHookLayer = 7;
+    // Where working the handle places him: 18 pixels right of its cell's
+    // centre, in reach of it while he faces away.
+    PlaceHeroStanding(kHandleColumn + 1, kFloorRow);
+    OffsetRect(&HERO.base.rect, int16_t(kHandleColumn * 32 + 16 + 18 - CentreH(HERO.base.rect)), 0);
+    HERO.oldRect = HERO.base.rect;
+    SpriteVT* bucket = nullptr;
+    ASSERT_TRUE(StepUntil(kStepAction, [&] { return (bucket = First(TRAP, action::bucket)) != nullptr; }, 30))
+        << "the handle gives a bucket";
+    EXPECT_EQ(Piece(kHookLayer, kHandleColumn, 12), 2700) << "taken off its hook";
+    int8_t highestStep = 0;
+    bool fell = false;
+    int16_t columnBottom = 0;
+    StepUntil(0, [] { return false; }, 60, [&] {
+        highestStep = std::max(highestStep, bucket->base.step);
+        fell |= WATER.base.on && WATER.base.action == action::bulkwater;
+        if (const SpriteVT* column = First(SPEC, action::pourwater))
+            columnBottom = std::max(columnBottom, column->base.rect.bottom);
+    });
+    EXPECT_EQ(highestStep, 6) << "tipped all the way";
+    EXPECT_TRUE(fell) << "its water falls";
+    EXPECT_GE(columnBottom, kFloorRow * 32) << "the column pours down to the floor";
+}
+
+// The fireball power taken: its ring runs down over the hero from his top,
+// turns back below his feet, rises again and is absorbed beyond his top, and
+// he shakes with the power.
+TEST_F(ThrowingRange, AFireballPowersRingRunsOutAndBackAndIsAbsorbed) {
+    game.OpenLevel(kRoom, settings);
+    PlaceHeroStanding(3, kFloorRow);
+    game.Step(0);
+    const int16_t feet = HERO.base.rect.bottom, top = HERO.base.rect.top;
+    HeroGetFireball();
+    ASSERT_TRUE(SPELL.base.on);
+    ASSERT_EQ(SPELL.base.action, action::fbring);
+    int16_t lowest = SPELL.base.rect.bottom, highest = feet;
+    bool turned = false;
+    ASSERT_TRUE(StepUntil(0, [] { return !SPELL.base.on; }, 100, [&] {
+        if (!SPELL.base.on) return;
+        lowest = std::max(lowest, SPELL.base.rect.bottom);
+        turned |= SPELL.dirV == -1;
+        if (turned) highest = std::min(highest, SPELL.base.rect.top);
+    })) << "absorbed";
+    EXPECT_TRUE(turned);
+    EXPECT_GT(lowest, feet) << "out below his feet";
+    EXPECT_GE(highest, top - 4) << "absorbed once more than 4 pixels beyond his top";
+    EXPECT_EQ(HERO.base.action, action::shake);
 }
 
 TEST_F(ThrowingRange, ARecordedVisitPlaysBackWithTheSameHashes) {

@@ -2,8 +2,9 @@
 // cellar, the pounder squashes him coming down, the spikes rise and sink
 // and kill him (or cost him 35 with boots), the beams fire in their order
 // and shock him, a boulder rolls, turns at the wall and sinks in the pool,
-// the rope and blade swing and two shakes bring the chandelier down; and a
-// recorded visit plays back step for step.
+// the rope and blade swing, the blade cuts down the hero in its path, and
+// two shakes bring the chandelier down; and a recorded visit plays back step
+// for step.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "engine/math/geometry.h"
+#include "engine/sprites/level_view.h"
 #include "game/core/action_numbers.h"
 #include "game/core/frame_registry.h"
 #include "game/core/globals.h"
@@ -114,6 +116,20 @@ TEST_F(TrapHall, AFiredBeamShocksTheHeroInItsWay) {
     EXPECT_TRUE(StepUntil(0, shocked, 40, [&] {
         if (!shocked() && HERO.byteP) PlaceHeroStanding(23, 8);
     }));
+}
+
+// The hero standing under the swinging blade: it cuts him down as it
+// passes.
+TEST_F(TrapHall, TheBladeKillsTheHeroInItsPath) {
+    game.OpenLevel(kRoom, settings);
+    ASSERT_TRUE(swingBLADE.active);
+    PlaceHeroStanding(9, 10);
+    bool bladeOnHim = false;
+    ASSERT_TRUE(StepUntil(0, [] { return !HERO.byteP; }, 120, [&] {
+        bladeOnHim |= RectsOverlap(swingBLADE.hitRect, HERO.realRect);
+    }));
+    EXPECT_TRUE(bladeOnHim) << "its edge was on him";
+    EXPECT_EQ(HERO.health, 0) << "killed";
 }
 
 // The hero waits in the cellar, out of the beams' way: on the floor they

@@ -143,7 +143,7 @@ public:
         Put(f.state, f.value1, f.value2, f.long1, f.long2, f.long3, f.long4);
         Put(f.flag1, f.flag2, f.flag3, f.flag4, f.flag5, f.flag6, f.flag7, f.flag8, f.active, f.visible, f.flag9,
             f.flag10, f.flag11, f.flag12);
-        Put(f.short1, f.short2, f.short3, f.short4);
+        Put(f.hitRect);
         Put(f.GetBounds());
         Put(f.angleSpeed, f.Angle(), f.PrevAngle());
     }

@@ -46,11 +46,13 @@ std::vector<SamplePieceSet> HenchmenRoomPieceSets() {
 // starts at the left. The rock thrower has his boulders on his
 // left and throws them to the right; the brewery henchman has his barrels
 // on his right, throws them to the left, toward the hero, and the mace at
-// his left is at hand when the hero comes near.
+// his left is at hand when the hero comes near. High on the right a ledge
+// keeps a watching hero out of the way of what they throw.
 RoomPlan Quarry() {
     RoomPlan room = FloorRoom("Quarry",  //
                               "(.@....o..............*......)",
                               "........r...........mw........");
+    room.front[8] = "s......................ffff..s";
     room.front[11] = "(............................)";
     room.sideExits = {"Guard Post", "Kitchen"};
     room.ownLegend = {

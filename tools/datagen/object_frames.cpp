@@ -18,10 +18,13 @@ constexpr Colour kOutline{0x20, 0x18, 0x10, 0xFF};
 // where the object hangs or turns: the top centre, or the bottom centre for
 // a flame standing on its holder; point 1 is the bottom centre, where a
 // rope or blade is held; points 2 to 7 lie evenly along the top, inside the
-// frame (the chandelier's candle holders). A figure (a henchman) instead
+// frame (the chandelier's candle holders), but for a blade's 4 and 5, the
+// ends of its cutting edge along the bottom, under whose middle it cuts. A
+// figure (a henchman) instead
 // holds its weapon at point 4, its hands, and keeps its feet at points 6
-// and 7, the points its poses are aligned on. A weapon's point 6 is its
-// bottom centre, where it stands on a floor.
+// and 7, the points its poses are aligned on; its hot rectangle 0, its body
+// where blows, bolts and weights meet it, is the whole box. A weapon's
+// point 6 is its bottom centre, where it stands on a floor.
 struct ObjectArt {
     int16_t action;
     Point origin;  // (v, h)
@@ -29,6 +32,7 @@ struct ObjectArt {
     bool anchorAtBottom;
     bool figure = false;
     bool weapon = false;  // a loose weapon: it rests on floors by point 6
+    bool edge = false;    // a blade: points 4 and 5 end its cutting edge
 };
 
 // The layout loader takes a layout's arrays in registration order, one
@@ -46,7 +50,7 @@ struct ObjectLayout {
 
 const ObjectArt kSpecialStuff[] = {
     {324, {64, 8}, 12, 120, false},    // rope
-    {331, {64, 32}, 48, 112, false},   // swinging blade
+    {331, {64, 32}, 48, 112, false, false, false, true},  // swinging blade
     {332, {64, 96}, 128, 24, false},   // catapult's arm
     {334, {96, 96}, 32, 24, false},    // catapult's bowl
     {319, {136, 264}, 32, 32, false},  // rope winch
@@ -144,6 +148,7 @@ Point AlignPointOf(const ObjectArt& art, const Rect& box, int n) {
     if (art.figure && n == 4) return Point{int16_t(box.top + art.height * 2 / 5), int16_t(box.right - 3)};
     if (art.figure && n >= 6) return Point{bottom, centre};
     if (art.weapon && n == 6) return Point{bottom, centre};
+    if (art.edge && (n == 4 || n == 5)) return Point{bottom, int16_t(n == 4 ? box.left + 4 : box.right - 5)};
     const int16_t spacing = art.width / 6;
     return Point{int16_t(box.top + 2), int16_t(box.left + spacing / 2 + (n - 2) * spacing)};
 }
@@ -177,9 +182,11 @@ bool SaveLayout(const ObjectLayout& layout, const std::string& folder) {
         const FrameArrayEntry& entry = kFrameArrays[art.action];
         for (int step = 0; step < entry.count; step++) {
             const Rect box = FrameBox(art, step);
-            PlistTag* align = AddFrameEntry(frames, entry, step, box)->NewDictionary("Align Points");
+            PlistTag* frame = AddFrameEntry(frames, entry, step, box);
+            PlistTag* align = frame->NewDictionary("Align Points");
             for (int n = 0; n < Frame::kAlignPointCount; n++)
                 align->SetPoint(std::to_string(n).c_str(), AlignPointOf(art, box, n));
+            if (art.figure) SetRectKey(frame->NewDictionary("Hot Rects"), "0", box);
         }
     }
     return SaveLayoutFile(root, folder + "/" + layout.name + ".plist");
@@ -189,6 +196,7 @@ bool FrameLoaded(const ObjectArt& art, int step) {
     const Frame& frame = frameLIST[art.action][step];
     const Rect box = FrameBox(art, step);
     if (!(frame.rect == box)) return false;
+    if (art.figure && !(frame.HotRectCount() > 0 && frame.HotRect(0) == box)) return false;
     for (int n = 0; n < Frame::kAlignPointCount; n++)
         if (!(frame.AlignPoint(int16_t(n)) == AlignPointOf(art, box, n))) return false;
     return true;
@@ -225,7 +233,7 @@ void CheckObjectLayouts(const std::string& layoutsFolder, std::string* problems)
             for (int step = 0; step < entry.count; step++)
                 if (!FrameLoaded(art, step))
                     *problems += "frame " + std::to_string(step) + " of " + entry.name + " (layout \"" +
-                                 layout->name + "\") did not load with its align points\n";
+                                 layout->name + "\") did not load with its align points and body\n";
         }
     }
 }

@@ -55,7 +55,8 @@ std::vector<SamplePieceSet> TrapPieceSets() {
 // end leads on into "Throwing Range"), spikes, the pounder, the pool and the
 // far wall; the beams across row 7 from the right emitter to the left one
 // (two cells wide, so that a beam growing a frame's width at a time cannot
-// pass it); the rope, the blade and the chandelier overhead.
+// pass it); the rope and the chandelier overhead, and the blade hung low
+// enough past the trap door to cut down a hero walking under it.
 RoomPlan TrapHall() {
     return {.name = "Trap Hall",
             .columns = kColumns,
@@ -74,8 +75,8 @@ RoomPlan TrapHall() {
             .pieceSets = {"Trap Doors", "Laser Emitters", "Hazard Pools"},
             .stamps = {"..............................", "..........R...................",
                        "..............................", "..............................",
-                       "................P.......H.....", "....B.........................",
-                       "..............................", "....................LT........",
+                       "................P.......H.....", "..............................",
+                       "..............................", ".........B..........LT........",
                        "..............................", "............2.................",
                        "..............................", "..............................",
                        "..............................", ".............................."},

@@ -100,7 +100,7 @@ TEST_F(HeroHitTests, TheSwingingBladeKillsHighHangsLowAndEndsTheWalk) {
         TearDown();
         SetUp();
         swingBLADE.active = 1;
-        swingBLADE.flag4 = 3;  // swingSpeed
+        swingBLADE.flag1 = 3;  // speed
         swingBLADE.hitRect = Rect{int16_t(HERO.base.rect.top + depth - 22), 96, int16_t(HERO.base.rect.top + depth), 128};
         Put(TRAP[31], OnHero(), action::gears);  // tested after the blade
         HeroCheckHits();
@@ -109,7 +109,7 @@ TEST_F(HeroHitTests, TheSwingingBladeKillsHighHangsLowAndEndsTheWalk) {
         EXPECT_EQ(TRAP[31].base.on, 1);
     }
     // A blade at rest does nothing: the gears behind it kill.
-    swingBLADE.flag4 = 0;
+    swingBLADE.flag1 = 0;
     HERO.byteP = 1;
     StartAction(HERO, action::stand);
     HERO.base.rect = HERO.realRect = kHeroRect;

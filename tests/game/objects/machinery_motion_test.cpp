@@ -111,7 +111,7 @@ TEST_F(Machinery, TheBladeSwingsUntilStoppingIsSetThenComesToRestNear128) {
     EXPECT_LT(rest, 134);
     for (int more = 0; more < 20; more++) MoveSwingBlade();
     EXPECT_EQ(swingBLADE.Angle(), rest) << "at rest";
-    const Rect hit = SwingBladeHitRect();
+    const Rect hit = swingBLADE.hitRect;
     EXPECT_EQ(hit.right - hit.left, 32);
     EXPECT_EQ(hit.bottom - hit.top, 22);
 }
