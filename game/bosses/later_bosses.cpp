@@ -8,11 +8,3 @@ void MoveBlackKnight() { TraceCall("MoveBlackKnight"); }
 void MoveHalvek() { TraceCall("MoveHalvek"); }
 void MoveBlackKnightArmor() { TraceCall("MoveBlackKnightArmor"); }
 void AnimateBlackKnight() { TraceCall("AnimateBlackKnight"); }
-void MoveDragon() { TraceCall("MoveDragon"); }
-void MoveBanshee() { TraceCall("MoveBanshee"); }
-void MoveSkullJaw() { TraceCall("MoveSkullJaw"); }
-void MoveBigBird() { TraceCall("MoveBigBird"); }
-void AnimateWizard() { TraceCall("AnimateWizard"); }
-void AnimateWitch() { TraceCall("AnimateWitch"); }
-void WizardChant() { TraceCall("WizardChant"); }
-void WitchChant() { TraceCall("WitchChant"); }

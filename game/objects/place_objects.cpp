@@ -3,12 +3,14 @@
 #include <cstring>
 
 #include "engine/levels/piece_updates.h"
+#include "game/core/game_records.h"
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
 #include "game/core/sound_channels.h"
 #include "game/core/sound_loading.h"
 #include "game/core/sound_objects.h"
 #include "game/bosses/black_knight/throne.h"
+#include "game/bosses/boss_placement.h"
 #include "game/enemies/henchman_activation.h"
 #include "game/enemies/pests/vultures.h"
 #include "game/herofile/hero_file.h"
@@ -109,6 +111,7 @@ void PlaceObjects() {
         if (mainLEVEL.GetPiece(kStampLayer, cell) == kThrone) PlaceThrone(mainLEVEL.GetPieceRect(cell), cell);
     }
     for (int32_t cell = cells - 1; cell >= 0; cell--) PlaceCell(cell, run, skill);
+    if (FPLACE.present) PlaceSkullJaw();
     if (!run.loopFound) StopLoopChannel(loopCHAN[0]);
     SetRoomEcho();
     if (!inMAZE) PushVulturesOutOfView();
