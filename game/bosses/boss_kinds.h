@@ -22,12 +22,9 @@ void AnimateDragon();
 // The witch's casting frame fading the hero, or turning him to stone.
 void WitchSpell();
 
-// The bosses and the black knight still to come: each does nothing yet
-// but note its call in the call trace.
-void MoveBlackKnight();
-void MoveHalvek();
-void MoveBlackKnightArmor();
-void AnimateBlackKnight();
+// The room bosses: the dragon's, the banshee's, the skull jaw's and the big
+// bird's game steps; the wizard's and the witch's animation steps and their
+// chants, which hold the hero.
 void MoveDragon();
 void MoveBanshee();
 void MoveSkullJaw();
@@ -36,3 +33,10 @@ void AnimateWizard();
 void AnimateWitch();
 void WizardChant();
 void WitchChant();
+
+// The black knight still to come: each does nothing yet but note its call
+// in the call trace.
+void MoveBlackKnight();
+void MoveHalvek();
+void MoveBlackKnightArmor();
+void AnimateBlackKnight();

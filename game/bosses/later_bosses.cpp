@@ -1,5 +1,5 @@
-// The bosses and the black knight whose own code comes later: the drivers
-// already call them at their places, and tests see the calls.
+// The black knight, whose own code comes later: the drivers already call
+// him at his places, and tests see the calls.
 #include "game/bosses/boss_kinds.h"
 
 #include "engine/core/call_trace.h"

@@ -113,7 +113,7 @@ TEST_F(Banshee, ItGrabsAStandingOrShieldingHeroAndMissesOneWhoCannotBeHit) {
         Boss& b = Arrived(c.skill);
         const int16_t start = b.base.rect.left;
         Step();
-        EXPECT_EQ(b.base.rect.left - start, c.skill == 0 ? 14 : 20);
+        EXPECT_EQ((b.base.rect.left - start) * b.facing, c.skill == 0 ? 14 : 20);
         const int16_t heightBefore = b.base.rect.top;
         for (int i = 0; i < 60 && !b.byteA && b.byteQ; i++) Step();
         EXPECT_EQ(b.byteA == 1, c.grabbed) << c.heroAction;

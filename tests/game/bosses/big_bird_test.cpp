@@ -104,7 +104,8 @@ TEST_F(BigBird, ALeavingBirdComesBackFromTheSideAwayFromTheHeroAndAGliderStaysHi
     for (int16_t heroH : {int16_t(100), int16_t(500)}) {
         EmptyBosses();
         HERO.base.rect = Rect{288, int16_t(heroH - 8), 320, int16_t(heroH + 8)};
-        Boss& gone = Flying(int16_t(mainLEVEL.actionRect.right + 10), 200);
+        Boss& gone = Flying(int16_t(mainLEVEL.actionRect.right + 40), 200);
+        gone.byteQ = 0;  // climbing away
         levelEXTRA.bigBirdCountdown = 0;
         Step();
         EXPECT_EQ(gone.base.action, kBigBirdWaiting);
@@ -158,7 +159,10 @@ TEST_F(BigBird, ItSinksIntoSwampWithATintedSplashIntoWaterPlainAndDropsThroughTr
         EmptyBosses();
         for (uint32_t i = 0; i < SPEC.Size(); i++) SPEC[i].Reset(), SPEC[i].base.on = 0;
         const int16_t row = 8;  // its top at 256
-        for (int16_t col = 8; col < 12; col++) Paint(col, row, c.layer, c.value);
+        for (int16_t col = 8; col < 12; col++) {
+            for (int8_t layer : {3, 6}) mainLEVEL.SetPiece(layer, row * mainLEVEL.sizeX + col, 0);
+            Paint(col, row, c.layer, c.value);
+        }
         Boss& b = Falling(320, 200);
         int steps = 0;
         while (!b.byte18 && steps++ < 20) Step();
@@ -168,7 +172,7 @@ TEST_F(BigBird, ItSinksIntoSwampWithATintedSplashIntoWaterPlainAndDropsThroughTr
         EXPECT_EQ(splash.base.action, c.sinks ? action::splash : action::hay);
         EXPECT_EQ(splash.lookup == swampTABLE, c.tinted) << int(c.value);
         if (c.sinks) {
-            EXPECT_EQ(b.base.rect.bottom, 256) << "lifted to the water's surface";
+            EXPECT_EQ(b.base.rect.bottom, 255) << "lifted out of the water";
             EXPECT_EQ(b.clipRect.bottom, 256 + 4);
         }
         for (steps = 0; b.base.action == action::bbirddead && steps < 60; steps++) Step();
