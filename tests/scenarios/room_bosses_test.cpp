@@ -52,8 +52,8 @@ TEST_F(DragonsLair, TheDragonComesOutOfTheWallStretchesItsNeckAndWithdrawsHome) 
     EXPECT_TRUE(EmptyRect(&d.realRect));
     for (int i = 0; i < 20; i++) game.Step(0);
     EXPECT_EQ(d.base.rect.right, mouth) << "it waits before it first comes out";
-    ASSERT_TRUE(StepUntil(0, [&] { return d.base.step == 2; }, 60)) << "out, the neck stretched";
-    EXPECT_EQ(d.base.rect.left, mouth) << "fully out";
+    ASSERT_TRUE(StepUntil(0, [&] { return d.base.rect.left == mouth; }, 60)) << "fully out";
+    EXPECT_EQ(d.base.step, 2) << "the neck stretched";
     EXPECT_EQ(d.realRect.left, mouth) << "only the part past the mouth can hurt";
     EXPECT_EQ(d.realRect.right, d.base.rect.right);
     ASSERT_TRUE(StepUntil(0, [&] { return d.animDir == -1; }, 60)) << "the fire hold ends";
