@@ -23,6 +23,19 @@ public:
 // keeping its horizontal centre.
 void FitFromTop(SpriteClass& s, int16_t top);
 
+// The sprite's rectangle refitted to its current frame with its top and the
+// edge behind it kept (facing +1 its left, -1 its right); facing 0 keeps its
+// horizontal centre.
+void FitKeepingBack(SpriteClass& s);
+
+// A boss snatches the hero: he drops his weapon and hangs, not alive and
+// still, and the room knows he is carried.
+void SnatchHero();
+
+// A boss that flew on a full view's width beyond the level's sides: it
+// stays there, so that its position can never wrap around.
+bool FarOutsideLevel(const SpriteClass& s);
+
 // A boss's cry from beyond the view's edge on the side it comes from
 // (facing +1: the left), 250 pixels nearer with each cry still to come.
 void CryBeyondView(ALSound* sound, int8_t facing, int16_t criesToCome);

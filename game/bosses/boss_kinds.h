@@ -26,10 +26,14 @@ void WitchSpell();
 void MoveBlackKnight();
 void AnimateBlackKnight();
 
-// The bosses and the black knight's armour still to come: each does
-// nothing yet but note its call in the call trace.
+// Halvek and the black knight's armour still to come: each does nothing
+// yet but note its call in the call trace.
 void MoveHalvek();
 void MoveBlackKnightArmor();
+
+// The room bosses: the dragon's, the banshee's, the skull jaw's and the big
+// bird's game steps; the wizard's and the witch's animation steps and their
+// chants, which hold the hero.
 void MoveDragon();
 void MoveBanshee();
 void MoveSkullJaw();
@@ -38,3 +42,10 @@ void AnimateWizard();
 void AnimateWitch();
 void WizardChant();
 void WitchChant();
+
+// The black knight still to come: each does nothing yet but note its call
+// in the call trace.
+void MoveBlackKnight();
+void MoveHalvek();
+void MoveBlackKnightArmor();
+void AnimateBlackKnight();

@@ -22,3 +22,6 @@ void PlaceBigBird(const Rect& cell);
 // his desk and fire beside him.
 void PlaceWitch(const Rect& cell, int32_t index);
 void PlaceWizard(const Rect& cell, int32_t index);
+// The skull's jaw over the fireplace, still; already open, lower down, in
+// the ante room once every orb is on its pedestal.
+void PlaceSkullJaw();

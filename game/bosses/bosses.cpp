@@ -1,6 +1,7 @@
 #include "game/bosses/bosses.h"
 
 #include "engine/sprites/level_view.h"
+#include "game/bosses/big_bird.h"
 #include "game/bosses/boss.h"
 #include "game/bosses/boss_effects.h"
 #include "game/bosses/boss_kinds.h"
@@ -12,7 +13,7 @@
 #include "platform/toolkit/rects.h"
 
 namespace {
-constexpr int16_t kGargoyleWaiting = -1, kBigBirdWaiting = -2, kFireJet = -3;
+constexpr int16_t kGargoyleWaiting = -1, kFireJet = -3;
 constexpr int8_t kWizardKind = 12, kWitchKind = 13;
 constexpr int16_t kZoneHalfWidth = 20;
 

@@ -27,7 +27,6 @@
 #include "game/levels/mask_pixels.h"
 #include "game/objects/fire_smoke.h"
 #include "game/objects/shield.h"
-#include "game/objects/weapon_drop.h"
 #include "platform/toolkit/rects.h"
 
 namespace {
@@ -109,18 +108,11 @@ void Flap(Boss& g) {
 void Grab(Boss& g) {
     OffsetSprite_VT(g, 0, -4);
     PlayLevelSound_RU3(&gargoyleSND[0], NextChanRU3(), &g.base.rect, 255, 60);
-    DropWeapon(&HERO, 1, 0, 0);
-    StartAction(HERO, action::herohang);
-    RefitCentred(HERO);
-    HERO.animDir = 1;
-    HERO.speedH = HERO.speedV = 0;
-    HERO.heroByte7 = 0;  // dizzy
-    HERO.byteP = 0;      // alive
+    SnatchHero();
     Carrying(g) = 1;
     Engaged(g) = 0;
     TurnedBack(g) = 0;
     g.attached = &HERO;  // master
-    levelEXTRA.heroCarried = 1;
 }
 
 bool OutOfView(const Rect& r) { return r.left < mainLEVEL.viewRect.left || r.right > mainLEVEL.viewRect.right; }
@@ -139,14 +131,6 @@ void TurnBack(Boss& g) {
     g.moveDelta = Point{};
 }
 
-// A gargoyle that missed flies on out of sight; once a full view beyond the
-// level it stays put, so that its position can never wrap around.
-bool FarOutside(const Boss& g) {
-    const Rect& level = mainLEVEL.levelRect;
-    const int16_t viewWidth = int16_t(mainLEVEL.viewRect.right - mainLEVEL.viewRect.left);
-    return g.base.rect.right < level.left - viewWidth || g.base.rect.left > level.right + viewWidth;
-}
-
 // The carried hero is taken to the room below.
 void LeaveWithHero() {
     HERO.base.action = action::fall;
@@ -156,7 +140,7 @@ void LeaveWithHero() {
 }
 
 void MoveFlying(Boss& g) {
-    if (FarOutside(g)) return;
+    if (FarOutsideLevel(g)) return;  // a gargoyle that missed flies on out of sight
     const int32_t dx = g.speedH;
     Flap(g);
     if (!Carrying(g) && HERO.byteP) {  // alive

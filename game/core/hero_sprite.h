@@ -15,6 +15,7 @@
 //   footX -> driftH;  aimStep -> aimPower;  sideStepDir -> aimFacing;
 //   chainFacing -> turnFacing;  turnFacing -> turnDir;  grabRect ->
 //   moveRect;  canRise, shootHeld -> heroByte1..heroByte3;  deathDelay;
+//   scripted (held in a chant's pose: fireballs pass him) -> heroByte4;
 //   shieldCharged -> heroByte5;  immune -> heroByte6;  dizzyStars ->
 //   heroByte7;  starPhase -> heroByte8;  inWater -> heroSunk;  inHay;
 //   onChopper -> chopperWorn;  drawBehind -> drawnBehind;  untargeted ->

@@ -11,8 +11,8 @@
 #include "game/core/sprite_moves.h"
 #include "game/core/sprite_splashes.h"
 #include "game/enemies/enemy_off.h"
+#include "game/bosses/big_bird.h"
 #include "game/bosses/gargoyle.h"
-#include "game/enemies/family_stand_ins.h"
 #include "game/enemies/hit_reactions.h"
 #include "game/hero/floor_tests.h"
 #include "game/objects/shatter.h"
@@ -41,7 +41,7 @@ bool LeftTheLevel(SpriteVT& s) {
     if (s.base.action == action::gargflap)
         ResetGargoyle(&s);
     else if (s.base.action == action::bigbird)
-        ResetBigBird();
+        ResetBigBird(&s);
     else
         EnemyOff(&s);
     return true;
@@ -82,7 +82,7 @@ void Land(SpriteVT& s) {
         if (a == action::gargflap)
             ResetGargoyle(&s);
         else
-            ResetBigBird();
+            ResetBigBird(&s);
     } else {
         s.speedV = -s.speedV / 4;
     }

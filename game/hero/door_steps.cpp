@@ -8,6 +8,7 @@
 #include "game/core/game_state.h"
 #include "game/core/game_time.h"
 #include "game/core/globals.h"
+#include "game/core/level_extra.h"
 #include "game/core/pools.h"
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
@@ -295,6 +296,7 @@ void TipBucket() {
         Frame(1);
         H.animDir = -1;
         H.shortB = 12;
+        levelEXTRA.levelFlag7 = 1;  // bucketPouring: a dragon at home stays there until the bucket rights itself
         DoBucket(H.longA);
         return;
     }

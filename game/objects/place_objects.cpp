@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/levels/piece_updates.h"
+#include "game/core/game_records.h"
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
 #include "game/core/sound_channels.h"
@@ -10,6 +11,7 @@
 #include "game/core/sound_objects.h"
 #include "game/bosses/black_knight/knight.h"
 #include "game/bosses/black_knight/throne.h"
+#include "game/bosses/boss_placement.h"
 #include "game/enemies/henchman_activation.h"
 #include "game/enemies/pests/vultures.h"
 #include "game/herofile/hero_file.h"
@@ -112,6 +114,7 @@ void PlaceObjects() {
         if (mainLEVEL.GetPiece(kStampLayer, cell) == kThrone) PlaceThrone(mainLEVEL.GetPieceRect(cell), cell);
     }
     for (int32_t cell = cells - 1; cell >= 0; cell--) PlaceCell(cell, run, skill);
+    if (FPLACE.present) PlaceSkullJaw();
     if (!run.loopFound) StopLoopChannel(loopCHAN[0]);
     SetRoomEcho();
     if (!inMAZE) PushVulturesOutOfView();

@@ -33,18 +33,8 @@ bool OnFloor(const SpriteVT& water) {
 // The dragon lies down: its width refitted to the sleeping frame on the side
 // it faces away from, its top kept.
 void FallAsleep(Boss& dragon) {
-    const Rect old = dragon.base.rect;
     StartAction(dragon, action::dragsleep);
-    const Frame* frame = dragon.base.CurrentFrame();
-    if (!frame) return;
-    const int16_t width = frame->Width();
-    Rect& r = dragon.base.rect;
-    if (dragon.facing == 0)
-        r.left = int16_t(CentreH(old) - width / 2);
-    else if (dragon.facing < 0)
-        r.left = int16_t(old.right - width);
-    r.right = int16_t(r.left + width);
-    r.bottom = int16_t(old.top + frame->Height());
+    FitKeepingBack(dragon);
 }
 
 void SetSleepTime(Boss& dragon) {

@@ -83,7 +83,7 @@ TEST_F(GameScreenTest, SkipFramesDropsOnlyALatePictureAndNeverCatchesUp) {
 
 TEST_F(GameScreenTest, AStepRunsTheAnimationThenTheLogicCallsInOrder) {
     PREFS.enhancedFPS = 0;
-    OpenGame("Ante Room ll");
+    OpenGame("Ante Room ll");  // the skull's jaw hangs over its fireplace
     SetCallTraceOn(true);
     Frames(1);
     const std::vector<std::string> expected = {
@@ -93,7 +93,7 @@ TEST_F(GameScreenTest, AStepRunsTheAnimationThenTheLogicCallsInOrder) {
         // logic step
         "ProcessInputs", "ActivateViewSprites", "HealthCountdown", "RefillLives", "DayNightProcess", "HeroActions",
         "CheckGenerators", "MoveBricks", "MoveRopes", "MoveHero", "SetHeroReal", "MoveWeapons", "MoveRocks", "MoveEnemies",
-        "MoveBlackKnight", "MoveHalvek", "MoveBlackKnightArmor", "MoveTraps", "MoveLifts", "BounceLifts", "CheckSpriteWarpExits", "SetHeroReal", "HeroCheckHits",
+        "MoveBlackKnight", "MoveHalvek", "MoveSkullJaw", "MoveBlackKnightArmor", "MoveTraps", "MoveLifts", "BounceLifts", "CheckSpriteWarpExits", "SetHeroReal", "HeroCheckHits",
         "AnimateLevelPieces", "AnimateStoryText",
         // the camera twice a step, then the picture
         "UpdateScrollView", "UpdateScrollView", "DrawSunMoon"};

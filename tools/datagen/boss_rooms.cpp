@@ -98,16 +98,17 @@ RoomPlan HogRun() {
 
 // The floor's planks bridge the room but for a pit three cells wide near
 // its left wall; what falls through it lands in "Dungeon". The gargoyle
-// waits out of sight.
+// waits out of sight. Beyond the pit the left edge leads on to "Dragon's
+// Lair".
 RoomPlan GargoyleBridge() {
     std::vector<const char*> stamps(14, kEmptyStamps);
     stamps[1] = "...............Y..............";
     stamps[2] = "...............Z..............";
     return BossRoom("Gargoyle Bridge",
-                    Walled(14, {{10, "s............................)"},
-                                {11, "s............................)"},
-                                {12, "s...................@........)"},
+                    Walled(14, {{10, "(............................)"},
+                                {11, "(............................)"},
+                                {12, "(...................@........)"},
                                 {13, "fff...ffffffffffffffffffffffff"}}),
-                    std::move(stamps), {"", "Moat"}, {},
+                    std::move(stamps), {"Dragon's Lair", "Moat"}, {},
                     {{'Y', kGargoyle, kMarkers}, {'Z', kFallIntoDungeon, kMarkers}});
 }

@@ -16,6 +16,7 @@
 #include "flyer_rooms.h"
 #include "henchmen_rooms.h"
 #include "pest_rooms.h"
+#include "room_boss_rooms.h"
 #include "throwing_range.h"
 #include "trap_rooms.h"
 #include "weapon_rooms.h"
@@ -225,7 +226,7 @@ const std::vector<RoomPlan>& CastleRoomPlans() {
                                                 PestRun(),       WatchHall(),  BossPool(),    Arsenal(),
                                                 Quarry(),        Kitchen(),    Aviary(),      Invaders(),
                                                 GuardPost(),     ThrowingRange(), ComputerRoom(), HogRun(),
-                                                GargoyleBridge(), Moat(),
-                                                BlackKnightsThroneRoom()};
+                                                GargoyleBridge(), Moat(), BlackKnightsThroneRoom(), DragonsLair(),
+                                                Battlements(), BirdCourt(), WizardsStudy(), WitchsHut()};
     return plans;
 }

@@ -244,6 +244,25 @@ void CheckFixedPictures(const std::string& dataFolder, const Sheet& sheet, std::
 
 }  // namespace
 
+bool WriteGridSheet(const std::string& dataFolder, const char* name, int16_t width, int16_t height,
+                    const GridLayout& layout) {
+    std::error_code failure;
+    std::filesystem::create_directories(std::filesystem::path(PicturePath(dataFolder, name)).parent_path(), failure);
+    std::filesystem::create_directories(LayoutsFolder(dataFolder), failure);
+    Canvas canvas(width, height);
+    PaintGrid(canvas, layout);
+    return SaveCanvas(canvas, PicturePath(dataFolder, name)) &&
+           SaveAlphaOf(canvas, PicturePath(dataFolder, std::string(name) + " (alpha)")) &&
+           SaveGridLayout(layout, LayoutsFolder(dataFolder));
+}
+
+void CheckGridSheet(const std::string& dataFolder, const char* name, int16_t width, int16_t height,
+                    const GridLayout& layout, std::string* problems) {
+    CheckSize(PicturePath(dataFolder, name), width, height, problems);
+    CheckSize(PicturePath(dataFolder, std::string(name) + " (alpha)"), width, height, problems);
+    CheckGridLayout(layout, LayoutsFolder(dataFolder), problems);
+}
+
 void WriteGameSheets(const std::string& dataFolder, std::string* problems) {
     std::error_code failure;
     std::filesystem::create_directories(LayoutsFolder(dataFolder), failure);

@@ -15,9 +15,19 @@
 // "Other Stuff" the room objects' (packed_layouts.h).
 #pragma once
 
+#include <cstdint>
 #include <string>
+
+#include "layout_files.h"
 
 void WriteGameSheets(const std::string& dataFolder, std::string* problems);
 // Every picture at its size, the fixed pictures opaque where the game cuts
 // them, every layout's frames in their cells.
 void CheckGameSheets(const std::string& dataFolder, std::string* problems);
+
+// A sheet of plain framed cells in the layout's grid, with its alpha and
+// its layout; the check reads all three back.
+bool WriteGridSheet(const std::string& dataFolder, const char* name, int16_t width, int16_t height,
+                    const GridLayout& layout);
+void CheckGridSheet(const std::string& dataFolder, const char* name, int16_t width, int16_t height,
+                    const GridLayout& layout, std::string* problems);

@@ -37,6 +37,7 @@
 #include "piece_sets.h"
 #include "platform/audio_device.h"
 #include "platform/toolkit/window_screen.h"
+#include "room_boss_sheets.h"
 #include "scenery_pictures.h"
 #include "sounds.h"
 #include "title_scene.h"
@@ -57,6 +58,7 @@ constexpr SampleKind kSampleKinds[] = {
     {"piece masks", WritePieceMasks, CheckPieceMasks},
     {"hero sheets", WriteHeroSheets, CheckHeroSheets},
     {"game sheets", WriteGameSheets, CheckGameSheets},
+    {"room boss sheets", WriteRoomBossSheets, CheckRoomBossSheets},
     {"interface pictures", WriteInterfacePictures, CheckInterfacePictures},
     {"control skins", WriteControlSkins, CheckControlSkins},
     {"application resources", WriteApplicationResources, CheckApplicationResources},

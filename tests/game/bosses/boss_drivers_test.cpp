@@ -102,17 +102,16 @@ TEST_F(Drivers, AHeldFrameWaitsWhileTheDragonsBreathAndTheChantStillRun) {
         SetCallTraceOn(true);
         AnimateBosses();
         EXPECT_EQ(Calls("DoDragonFire"), 4) << tick;
-        EXPECT_EQ(Calls("WizardChant"), 1) << tick;
-        EXPECT_EQ(Calls("AnimateWizard"), 0) << tick;
+        EXPECT_EQ(Calls("WizardChant"), tick == 1 ? 1 : 0) << "the held wizard chants; the hero is held after";
         EXPECT_EQ(dragon.animDir, 1) << "no frame step while held, tick " << tick;
         EXPECT_EQ(dragon.base.actionCount, 5 - tick);
     }
+    EXPECT_EQ(wizard.base.action, action::wizchant);
     AnimateBosses();
     EXPECT_EQ(dragon.animDir, -1) << "the frame step turns it back at frame 2";
     EXPECT_EQ(dragon.speedH, -2);
     EXPECT_EQ(dragon.byteC, -12);  // setH
     EXPECT_EQ(dragon.shortB, 4);
-    EXPECT_EQ(Calls("AnimateWizard"), 1);
 }
 
 TEST_F(Drivers, TheChantStartsOnlyForAStandingOrRunningHeroInTheZoneOrTheWizardsOtherRectangle) {

@@ -1,9 +1,11 @@
 // The enemies' level in play with the boss pools emptied, the black knight
 // away, the hero standing alive on the floor of row 10 in the middle of the
-// view, and the call trace on.
+// view, the frame arrays known to the alignment calls, and the call trace
+// on.
 #pragma once
 
 #include "engine/core/call_trace.h"
+#include "engine/sprites/layout.h"
 #include "game/bosses/boss.h"
 #include "game/bosses/boss_effects.h"
 #include "game/bosses/bosses.h"
@@ -14,6 +16,7 @@ class BossesInPlay : public EnemiesInPlay {
 protected:
     void SetUp() override {
         EnemiesInPlay::SetUp();
+        InitLayouts(frameLIST, &curFrame);  // bosses change actions keeping an align point
         EmptyBosses();
         BKNIGHT.Reset();
         BKNIGHT.base.on = 0;

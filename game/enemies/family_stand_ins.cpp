@@ -1,3 +1,0 @@
-#include "game/enemies/family_stand_ins.h"
-
-void ResetBigBird() {}

@@ -1,0 +1,92 @@
+#include "room_boss_rooms.h"
+
+#include <cstddef>
+#include <initializer_list>
+#include <utility>
+
+namespace {
+constexpr int16_t kColumns = 30, kRows = 14;
+constexpr int16_t kMarkers = 8, kShelves = 4;
+constexpr uint16_t kDragonFacingRight = 1289, kBanshee = 1292, kBigBird = 1293;
+constexpr uint16_t kWizard = 8614, kWitch = 15243, kOrbInRoom = 7840;
+
+const char* const kBack = "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb";
+const char* const kSky = "wwwwwwwwwwwwwwwwwwwwwwwwwwwwww";
+const char* const kEmptyStamps = "..............................";
+
+// A room walled at its top, with exits at both ends of the walk on row 12
+// and the floor on row 13; the rows given in place.
+std::vector<const char*> Room(std::initializer_list<std::pair<int, const char*>> given) {
+    std::vector<const char*> front(std::size_t(kRows), "s............................s");
+    front[0] = "ssssssssssssssssssssssssssssss";
+    front[10] = front[11] = front[12] = "(............................)";
+    front[13] = "ffffffffffffffffffffffffffffff";
+    for (const auto& [row, text] : given) front[std::size_t(row)] = text;
+    return front;
+}
+
+std::vector<const char*> Stamps(std::initializer_list<std::pair<int, const char*>> given) {
+    std::vector<const char*> stamps(std::size_t(kRows), kEmptyStamps);
+    for (const auto& [row, text] : given) stamps[std::size_t(row)] = text;
+    return stamps;
+}
+
+RoomPlan BossRoom(const char* name, const char* back, std::vector<const char*> front,
+                  std::vector<const char*> stamps, std::vector<const char*> sideExits,
+                  std::vector<PieceLegend> legend) {
+    return {.name = name,
+            .columns = kColumns,
+            .rows = kRows,
+            .back = std::vector<const char*>(std::size_t(kRows), back),
+            .front = std::move(front),
+            .sideExits = std::move(sideExits),
+            .doorExits = 0,
+            .skyMap = "Castle Sky",
+            .stamps = std::move(stamps),
+            .ownLegend = std::move(legend)};
+}
+}  // namespace
+
+// The lair is a hollow in the left wall at the height of the walk; the
+// dragon comes out of it to the right, over the walk.
+RoomPlan DragonsLair() {
+    return BossRoom("Dragon's Lair", kBack,
+                    Room({{9, "ssss.........................s"},
+                          {10, "s............................)"},
+                          {11, "s............................)"},
+                          {12, "s......................@.....)"}}),
+                    Stamps({{12, "....D........................."}}), {"", "Gargoyle Bridge"},
+                    {{'D', kDragonFacingRight, kMarkers}});
+}
+
+// Open to the sky; the banshee waits for the day.
+RoomPlan Battlements() {
+    return BossRoom("Battlements", kSky, Room({{12, "(.............@..............)"}}),
+                    Stamps({{2, ".............B................"}}), {"Bird Court", "Dragon's Lair"},
+                    {{'B', kBanshee, kMarkers}});
+}
+
+// Open to the sky; the big bird waits out of sight for its cries.
+RoomPlan BirdCourt() {
+    return BossRoom("Bird Court", kSky, Room({{12, "(.............@..............)"}}),
+                    Stamps({{2, "..........Y..................."}}), {"Wizard's Study", "Battlements"},
+                    {{'Y', kBigBird, kMarkers}});
+}
+
+// The wizard reads on a high floor that runs in from the left wall; the
+// room's orb lies on a shelf above the walk. His chant zone lies on that
+// floor to his left.
+RoomPlan WizardsStudy() {
+    return BossRoom("Wizard's Study", kBack,
+                    Room({{8, "sfffffffffffffffffffff.......s"}, {11, "(.........O..................)"}}),
+                    Stamps({{7, "..@..............W............"}}), {"Witch's Hut", "Bird Court"},
+                    {{'W', kWizard, kMarkers}, {'O', kOrbInRoom, kShelves}});
+}
+
+// The witch stirs on the walk; the room's orb lies beside her cauldron. Her
+// chant zone lies to her right.
+RoomPlan WitchsHut() {
+    return BossRoom("Witch's Hut", kBack, Room({{12, "s...O....................@...)"}}),
+                    Stamps({{12, "........H....................."}}), {"", "Wizard's Study"},
+                    {{'H', kWitch, kMarkers}, {'O', kOrbInRoom, kShelves}});
+}
