@@ -1,6 +1,7 @@
 // The room's name in the bar's name box, drawn at twice the size into a
-// scratch corner of the back pixel map and halved with smoothing into the
-// build pixel map.
+// work pixel map of its own and halved with smoothing into the build pixel
+// map. (The back pixel map's corner would do as the work area, but the view
+// is restored from it between frames, where the name would then show.)
 #include <string>
 
 #include "engine/app/startup.h"
@@ -11,21 +12,25 @@
 #include "engine/pixels/quickdraw_text.h"
 #include "game/core/game_fonts.h"
 #include "game/core/globals.h"
-#include "game/core/work_pixmaps.h"
 #include "game/screens/status_bar.h"
 #include "game/screens/status_drawing.h"
 #include "game/screens/text_box.h"
 #include "platform/toolkit/drawing.h"
 #include "platform/toolkit/text.h"
 
+namespace {
+PixMapHandle nameWorkPMAP;
+}
+
 void DrawLevelName() {
     if (!StatusBarDrawable()) return;
     const Rect& field = statusBAR.nameRect;
     const Rect work{0, 0, int16_t(2 * (field.bottom - field.top)), int16_t(2 * (field.right - field.left))};
-    CopyBits(statusPMAP, backPMAP, &field, &work, srcCopy, nullptr);
+    if (!nameWorkPMAP) CreatePixMap_Graphics(16, &nameWorkPMAP, &work, 1, 0, 1);
+    CopyBits(statusPMAP, nameWorkPMAP, &field, &work, srcCopy, nullptr);
 
     PushPort();
-    SetPort_PixMap(backPMAP, nullptr);
+    SetPort_PixMap(nameWorkPMAP, nullptr);
     PushTextParams();
     TextFont(chanceryFONT);
     TextSize(36);
@@ -46,5 +51,5 @@ void DrawLevelName() {
     PopTextParams();
     PopPort();
 
-    CopyBits(backPMAP, buildPMAP, &work, &field, ditherCopy, nullptr);
+    CopyBits(nameWorkPMAP, buildPMAP, &work, &field, ditherCopy, nullptr);
 }
