@@ -86,11 +86,15 @@ void DisplayWeapon() {
 }
 
 void StatusPower(int8_t power, uint8_t owned) {
-    if (power < 0 || power > 3 || statPOW.base.on || heroFILE.powers[power] == owned) return;
-    PlaceIcon(statPOW, kPowerAction, power);
-    CentreIcon(statPOW, statusBAR.powerRect[power]);
-    statPOW.color.alpha = owned ? 0 : 32;
-    statPOW.animDir = owned ? 1 : -1;
+    if (power < 0 || power > 3 || heroFILE.powers[power] == owned) return;
+    // The hero file changes even while another icon fades, so a power is
+    // never kept or lost by mistake; only its icon is left out then.
+    if (!statPOW.base.on) {
+        PlaceIcon(statPOW, kPowerAction, power);
+        CentreIcon(statPOW, statusBAR.powerRect[power]);
+        statPOW.color.alpha = owned ? 0 : 32;
+        statPOW.animDir = owned ? 1 : -1;
+    }
     heroFILE.powers[power] = owned;
     CheckScore(0);
 }

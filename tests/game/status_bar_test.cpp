@@ -349,7 +349,8 @@ TEST(StatusPowerAndWeapon, IconsFadeInAndOutWhileTheHeroFileChangesAtOnce) {
     EXPECT_EQ(heroFILE.powers[1], 1);
     heroFILE.powers[0] = 1;
     StatusPower(0, 0);
-    EXPECT_EQ(heroFILE.powers[0], 1) << "one icon at a time: the loss waits for the fade";
+    EXPECT_EQ(heroFILE.powers[0], 0) << "lost at once, though its icon waits for the other's fade";
+    EXPECT_EQ(statPOW.base.step, 1);
 
     // A weapon stored while another icon fades is kept all the same.
     StatusWeapon(1, 330);
