@@ -38,7 +38,9 @@ void PlaceIcon(SpriteVT& icon, int16_t actionNumber, int16_t frame) {
 }
 
 // Centred in the slot at its frame's size.
-void CentreIcon(SpriteVT& icon, const Rect& slot) { icon.base.rect = CentredInSlot(icon.base.CurrentFrame()->rect, slot); }
+void CentreIcon(SpriteVT& icon, const Rect& slot) {
+    if (const Frame* frame = icon.base.CurrentFrame()) icon.base.rect = CentredInSlot(frame->rect, slot);
+}
 
 }  // namespace
 
