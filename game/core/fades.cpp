@@ -54,8 +54,6 @@ void PaintBuildPixMap(RgnHandle region) {
     PopPort();
 }
 
-const Rect kStatusStrip{0, 0, 40, 640};
-
 }  // namespace
 
 void FadeIn_VT() {
@@ -112,13 +110,13 @@ void ZoomFadeIn() {
         FlushToScreen_VT();
         WaitFadePass();
     }
-    CopyBits(statusPMAP, backPMAP, &kStatusStrip, &statusBAR.barRect, srcCopy, nullptr);
+    CopyBits(statusPMAP, backPMAP, &statusBAR.barRect, &statusBAR.barRect, srcCopy, nullptr);
 }
 
 void ZoomFadeOut() {
     if (replaySKIP.skipping) return;
     if (!gameOVER) {
-        CopyBits(statusPMAP, buildPMAP, &kStatusStrip, &statusBAR.barRect, srcCopy, nullptr);
+        CopyBits(statusPMAP, buildPMAP, &statusBAR.barRect, &statusBAR.barRect, srcCopy, nullptr);
         DrawStatusBar();
     }
     while (Brightness_GL() != 0) {

@@ -38,6 +38,7 @@
 #include "game/levels/level_entry.h"
 #include "game/screens/main_screen.h"
 #include "game/screens/replay_info.h"
+#include "game/screens/status_bar.h"
 #include "game/view/clear_sprites.h"
 #include "game/view/day_night.h"
 #include "platform/events.h"
@@ -148,6 +149,8 @@ void GameScreen::Open() {
     ClearString(heroFILE.heroInfo.doorName);
     heroFILE.heroInfo.info14 = 255;
     LoadGameSheets();
+    statusBAR.Reset();
+    BuildStatusBar();
     LoadPieceMasks();
     char firstLevel[256];
     // The level editor's test level belongs to a custom set: that set's

@@ -5,6 +5,7 @@
 #include "engine/display/game_window.h"
 #include "engine/pixels/graphics_hooks.h"
 #include "engine/pixels/main_window.h"
+#include "engine/pixels/pixmap_registry.h"
 #include "engine/pixels/port_stack.h"
 #include "engine/pixels/quickdraw_text.h"
 #include "engine/app/startup.h"
@@ -16,6 +17,7 @@
 #include "game/screens/status_bar.h"
 #include "game/core/sprite_moves.h"
 #include "game/core/view_rects.h"
+#include "game/core/work_pixmaps.h"
 #include "game/hero/hero_animation.h"
 #include "game/hero/hero_drawing.h"
 #include "game/screens/letterbox.h"
@@ -229,6 +231,9 @@ void SetupGameView() {
     MoveSunMoon();
     ShowHideStars();
     PrepareLevelCache();
+    // The clean bar under every field, which each field restores from.
+    CopyBits(statusPMAP, backPMAP, &statusBAR.barRect, &statusBAR.barRect, srcCopy, nullptr);
+    CopyBits(statusPMAP, buildPMAP, &statusBAR.barRect, &statusBAR.barRect, srcCopy, nullptr);
     DrawStatusBar();
     CheckHeroScroll(1);
     UpdateScrollView(1);

@@ -71,23 +71,23 @@ void HealthCountdown() {
 void RefillLives() {
     TraceCall("RefillLives");
     uint8_t& lives = heroFILE.heroInfo.lives;
-    if (statusBAR.refillLives) {
-        if (statusBAR.livesDelay > 0) {
-            statusBAR.livesDelay--;
+    if (statusBAR.refillActive) {
+        if (statusBAR.refillDelay > 0) {
+            statusBAR.refillDelay--;
             DisplayLives(0);
         } else if (lives < heroFILE.FullLives()) {
             // Each new life one semitone higher.
             PlaySound_Stereo_RU3(&toneSND, NextChanRU3(), &statusBAR.livesRect, 256, uint8_t(lives + 60), 0);
             lives++;
             DisplayLives(1);
-            statusBAR.livesDelay = 1;
+            statusBAR.refillDelay = 1;
         } else {
-            statusBAR.refillLives = 0;
+            statusBAR.refillActive = 0;
             DisplayLives(0);
             CheckLives();
         }
     }
-    if (statusBAR.statsDelay == 0 && !statusBAR.refillLives && InSafeRoom() && gameSAVE) {
+    if (statusBAR.statsDelay == 0 && !statusBAR.refillActive && InSafeRoom() && gameSAVE) {
         heroFILE.Save(0);
         gameSAVE = 0;
     }
@@ -105,7 +105,7 @@ void CheckHeroStats() {
 void RefillHeroStats() {
     if (!InSafeRoom()) return;
     if (heroFILE.heroInfo.lives < heroFILE.FullLives())
-        statusBAR.refillLives = 1;
+        statusBAR.refillActive = 1;
     else
         CheckLives();
 }

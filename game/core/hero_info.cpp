@@ -12,4 +12,8 @@ void HeroInfo::Reset() {
     bombs = stock.bombs;
     gas = stock.gas;
     heroFILE.CalculateScore(0);
+    // The full count of lives follows the hero's progress, as a loaded
+    // hero file's does, so a safe room refills to the count a replay of
+    // this game restores.
+    heroFILE.CalculateLives();
 }

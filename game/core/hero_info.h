@@ -8,7 +8,8 @@
 
 struct HeroInfo {
     // Every field cleared, except the stock counts, which the hero keeps
-    // from game to game; then the score is calculated afresh.
+    // from game to game; then the score and the full count of lives are
+    // calculated afresh from the hero's progress.
     void Reset();
 
     uint8_t score;  // the percentage the status bar shows

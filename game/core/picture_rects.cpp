@@ -105,7 +105,7 @@ void SetupFireplaceStrips() {
 
 void SetupStatusRegions() {
     StatusBar& bar = statusBAR;
-    SetRect(&bar.levelNameRect, 0, 0, 120, 40);
+    SetRect(&bar.nameRect, 0, 0, 120, 40);
     SetRect(&bar.skillRect, 120, 4, 168, 20);
     SetRect(&bar.rocksRect, 188, 20, 224, 36);
     SetRect(&bar.healthRect, 220, 4, 316, 20);
@@ -118,8 +118,8 @@ void SetupStatusRegions() {
     SetRect(&bar.gasRect, 320, 4, 356, 20);
     SetRect(&bar.timeRect, 340, 20, 400, 36);
     for (int16_t k = 0; k < 4; k++)
-        SetRect(&bar.slotRect[k], int16_t(540 + 24 * k), 4, int16_t(564 + 24 * k), 36);
-    SetRect(&bar.slotRect[StatusBar::kWeaponSlot], 518, 4, 538, 36);
+        SetRect(&bar.powerRect[k], int16_t(540 + 24 * k), 4, int16_t(564 + 24 * k), 36);
+    SetRect(&bar.weaponRect, 518, 4, 538, 36);
     // The last armour slot is 25 pixels wide.
     SetRect(&bar.armorRect[0], 408, 4, 432, 40);
     SetRect(&bar.armorRect[1], 432, 4, 460, 40);

@@ -253,7 +253,7 @@ bool PocketObject(SpriteVT& object) {
         if (heroFILE.powers[HeroFile::kOrbPower]) {
             Move(2);
             HeroExplode();
-            statusBAR.explosionFlash = kBlastFlash;
+            statusBAR.powerGlow = kBlastFlash;
             return false;
         }
         StatusPower(HeroFile::kOrbPower, 1);

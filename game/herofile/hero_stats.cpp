@@ -12,7 +12,8 @@
 
 namespace {
 constexpr int16_t kFullHealth = 100;
-}
+constexpr uint8_t kGlowSteps = 32;
+}  // namespace
 
 void HeroHealth(int8_t delta) {
     if (bknightDEFEAT) return;
@@ -20,6 +21,7 @@ void HeroHealth(int8_t delta) {
     if (health < 0) health = 0;
     if (health > kFullHealth) health = kFullHealth;
     HERO.health = int8_t(health);
+    DrawHealthBar();
 }
 
 void HeroLoseLife() {
@@ -27,25 +29,30 @@ void HeroLoseLife() {
     // and a hero in training lose nothing.
     if (HERO.byteP || helpSYST.active) return;
     uint8_t& lives = heroFILE.heroInfo.lives;
-    if (lives > 0) lives--;
+    if (lives == 0) {
+        GameOver();
+        return;
+    }
+    lives--;
     DisplayLives(0);
-    if (lives == 0) GameOver();
 }
 
 void CheckLives() {
-    uint8_t& lives = heroFILE.heroInfo.lives;
-    if (lives >= heroFILE.FullLives()) return;
-    lives = heroFILE.FullLives();
+    const int8_t before = int8_t(heroFILE.FullLives());
+    const int8_t earned = heroFILE.CalculateLives();
+    if (earned <= before) return;
     PlaySound_RU3(&lifeSND, NextChanRU3(), nullptr, 255, 60, 0);
-    DisplayLives(1);
+    heroFILE.heroInfo.lives = uint8_t(earned);
+    DisplayLives(0);
+    statusBAR.livesGlow = kGlowSteps;
     gameSAVE = 1;
 }
 
-void CheckScore(uint8_t sound) {
-    const uint8_t before = heroFILE.heroInfo.score;
-    heroFILE.CalculateScore(0);
-    if (heroFILE.heroInfo.score <= before) return;
-    if (sound) PlaySound_RU3(&bonusSND, NextChanRU3(), nullptr, 255, 60, 0);
+void CheckScore(uint8_t withSound) {
+    const int8_t before = int8_t(heroFILE.heroInfo.score);
+    if (heroFILE.CalculateScore(0) <= before) return;
+    if (withSound) PlaySound_RU3(&bonusSND, NextChanRU3(), nullptr, 255, 60, 0);
     DisplayScore();
+    statusBAR.scoreGlow = kGlowSteps;
     gameSAVE = 1;
 }

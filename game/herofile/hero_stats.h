@@ -4,15 +4,16 @@
 
 #include <cstdint>
 
-// health + delta, kept within 0 to 100; nothing once the black knight is
-// defeated.
+// health + delta, kept within 0 to 100, and the health bar redrawn;
+// nothing once the black knight is defeated.
 void HeroHealth(int8_t delta);
-// Takes one life from a hero out of play (not in training); when none is
-// left the game is over.
+// Takes one life from a hero out of play (never in training); a hero with
+// no life left ends the game instead.
 void HeroLoseLife();
-// Raises the lives to the full count when the hero's progress allows more,
-// with the life sound, and marks the game for saving.
+// When the hero's progress has earned more lives than the full count held:
+// the life sound, the lives raised to the new count, the lives glow, and
+// the game marked for saving.
 void CheckLives();
-// When the score went up: the bonus sound (when asked), and the game is
-// marked for saving.
-void CheckScore(uint8_t sound);
+// When the percentage has risen: the bonus sound (when asked), the new
+// percentage with its glow, and the game marked for saving.
+void CheckScore(uint8_t withSound);

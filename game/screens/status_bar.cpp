@@ -1,115 +1,113 @@
 #include "game/screens/status_bar.h"
 
-#include "engine/core/application.h"
-#include "engine/core/errors.h"
-#include "engine/math/geometry.h"
+#include "engine/blit/colour_effect_dispatch.h"
+#include "engine/pixels/graphics_hooks.h"
 #include "engine/pixels/main_window.h"
 #include "engine/pixels/pixmap_registry.h"
-#include "engine/sprites/sprite_alignment.h"
-#include "game/core/action_numbers.h"
-#include "game/core/frame_registry.h"
+#include "engine/pixels/port_stack.h"
 #include "game/core/game_images.h"
-#include "game/core/globals.h"
-#include "game/core/sound_channels.h"
-#include "game/core/sound_layer.h"
-#include "game/core/sound_objects.h"
+#include "game/core/game_state.h"
+#include "game/core/picture_rects.h"
+#include "game/core/work_pixmaps.h"
 #include "game/herofile/hero_file.h"
 #include "game/herofile/hero_stats.h"
+#include "game/screens/copy_scale_sprite.h"
+#include "platform/toolkit/drawing.h"
 #include "platform/toolkit/rects.h"
 
 StatusBar statusBAR;
 PixMapHandle statusPMAP;
 
 namespace {
+
 constexpr int16_t kBarTop = 440;
 constexpr int16_t kBarWidth = 640;
 constexpr int16_t kBarHeight = 40;
+constexpr int16_t kIconSize = 16;
+constexpr int16_t kScoreIconSize = 24;
+
+void DrawItemIcon(int picture, const Rect& field) {
+    Rect icon = GetStatusIconRect(&field);
+    CopyBits(otherPMAP, statusPMAP, &itemPICT[picture], &icon, transparent, nullptr);
+}
+
 }  // namespace
 
-void SetupStatusBar() {
-    SetRect(&statusBAR.barRect, 0, kBarTop, kBarWidth, int16_t(kBarTop + kBarHeight));
-    Rect* regions[] = {&statusBAR.levelNameRect, &statusBAR.skillRect,   &statusBAR.spareRect,
-                       &statusBAR.rocksRect,     &statusBAR.healthRect,  &statusBAR.scoreRect,
-                       &statusBAR.livesRect,     &statusBAR.elixirsRect, &statusBAR.warpsRect,
-                       &statusBAR.keysRect,      &statusBAR.bombsRect,   &statusBAR.gasRect,
-                       &statusBAR.timeRect,      &statusBAR.ampmRect};
-    for (Rect* region : regions) OffsetRect(region, 0, kBarTop);
-    for (Rect& region : statusBAR.spareRects) OffsetRect(&region, 0, kBarTop);
-    for (Rect& region : statusBAR.slotRect) OffsetRect(&region, 0, kBarTop);
-    for (Rect& region : statusBAR.armorRect) OffsetRect(&region, 0, kBarTop);
+void StatusBar::Reset() {
+    statsDelay = refillActive = livesGlow = refillDelay = 0;
+    scoreGlow = skillGlow = powerGlow = 0;
+}
 
-    const Rect strip{0, 0, kBarHeight, kBarWidth};
-    if (!statusPMAP) CreatePixMap_Graphics(int8_t(APPL.buildDepth), &statusPMAP, &strip, 1, 0, 1);
+void SetupStatusBar() {
+    StatusBar& bar = statusBAR;
+    SetRect(&bar.barRect, 0, kBarTop, kBarWidth, int16_t(kBarTop + kBarHeight));
+    Rect* fields[] = {&bar.nameRect,    &bar.skillRect,  &bar.rocksRect, &bar.healthRect, &bar.scoreRect,
+                      &bar.livesRect,   &bar.elixirsRect, &bar.warpsRect, &bar.keysRect,   &bar.bombsRect,
+                      &bar.gasRect,     &bar.timeRect,   &bar.weaponRect};
+    for (Rect* field : fields) OffsetRect(field, 0, kBarTop);
+    for (Rect& slot : bar.powerRect) OffsetRect(&slot, 0, kBarTop);
+    for (Rect& slot : bar.armorRect) OffsetRect(&slot, 0, kBarTop);
+    if (!statusPMAP) CreatePixMap_Graphics(16, &statusPMAP, &bar.barRect, 1, 0, 1);
+}
+
+Rect GetStatusIconRect(const Rect* field) {
+    rectW = rectH = kIconSize;
+    return Rect{field->top, field->left, int16_t(field->top + kIconSize), int16_t(field->left + kIconSize)};
+}
+
+void BuildStatusBar() {
+    StatusBar& bar = statusBAR;
+    PushPort();
+    LoadImageRU3("Interface/Status Bar Back", statusPMAP, &bar.barRect, nullptr);
+    // The front art lies over the back art: its white is see-through.
+    SetPort_PixMap(buildPMAP, nullptr);
+    EraseRect(&bar.barRect);
+    LoadImageRU3("Interface/Status Bar", buildPMAP, &bar.barRect, nullptr);
+    CopyBits(buildPMAP, statusPMAP, &bar.barRect, &bar.barRect, transparent, nullptr);
+
+    DrawItemIcon(0, bar.rocksRect);
+    DrawItemIcon(1, bar.elixirsRect);
+    DrawItemIcon(4, bar.bombsRect);
+    DrawItemIcon(6, bar.gasRect);
+    DrawItemIcon(2, bar.warpsRect);
+    DrawItemIcon(8, bar.keysRect);
+
+    const Rect scoreIcon = GetStatusIconRect(&bar.scoreRect);
+    constexpr int16_t kOffset = kIconSize / 2 - kScoreIconSize / 2;
+    SetRect2(&bar.scoreIconRect, int16_t(scoreIcon.left + kOffset), int16_t(scoreIcon.top + kOffset), kScoreIconSize,
+             kScoreIconSize);
+    CopySpriteRGB({.sprite = {.srcPmap = otherPMAP, .dstPmap = statusPMAP, .srcRect = &scorePICT,
+                              .dstRect = &bar.scoreIconRect, .clipRect = &bar.barRect},
+                   .alphaPmap = GetPixMapAlpha(otherPMAP)});
+
+    // The face in the hero's colours, shrunk to the icon.
+    bar.livesIconRect = GetStatusIconRect(&bar.livesRect);
+    CopyScaleSprite(heroPMAP, statusPMAP, nullptr, &facePICT, &bar.livesIconRect, &bar.barRect, 1, -1,
+                    heroFILE.colorTable, nullptr, 0, 0, 0, nullptr);
+
+    DrawItemIcon(5, bar.healthRect);
+    bar.ampmRect = bar.timeRect;
+    bar.ampmRect.left = int16_t(bar.ampmRect.right - 12);
+    bar.ampmRect.top = int16_t(bar.ampmRect.bottom - 8);
+    Rect clockIcon = GetStatusIconRect(&bar.timeRect);
+    CopyBits(otherPMAP, statusPMAP, &sunmoonPICT, &clockIcon, transparent, nullptr);
+    PopPort();
 }
 
 void DrawStatusBar() {
-    Rect strip{0, 0, kBarHeight, kBarWidth};
-    // The picture is read once; later calls find it in the pixel map.
-    LoadImageRU3_Smart("Interface/Status Bar", statusPMAP, &strip, nullptr);
-    CopyBits(statusPMAP, buildPMAP, &strip, &statusBAR.barRect, srcCopy, nullptr);
+    if (bknightDEFEAT) return;
+    DrawLevelName();
+    DisplaySkill();
+    DisplayRocks();
+    DisplayScore();
+    DisplayLives(0);
+    DisplayElixirs();
+    DisplayWarps();
+    DisplayGas();
+    DisplayKeys();
+    DisplayBombs();
+    DisplayTime();
+    DisplayPowers();
+    DisplayWeapon();
+    HeroHealth(0);
 }
-
-void DisplayLives(uint8_t) {}
-
-void DisplayScore() {}
-
-void DisplayRocks() {}
-
-void DisplayElixirs() {}
-
-void DisplayWarps() {}
-
-void DisplayKeys() {}
-
-void DisplayBombs() {}
-
-void DisplayGas() {}
-
-void StatusArmor(int8_t piece, uint8_t owned, uint8_t withSound) {
-    if (piece < 0 || piece > 3) return;
-    if (!owned && !heroFILE.armor[piece]) return;
-    SpriteVT& icon = statARMOR[piece];
-    // A piece flashing again keeps its brightness, so a hit taken while the
-    // flash runs does not restart it from white.
-    const bool wasShowing = icon.base.on != 0;
-    const int8_t brightness = wasShowing && withSound && icon.level > 40 ? icon.level : int8_t(48);
-    icon.Reset();
-    icon.base.SetFrame(frameLIST[action::armor]);
-    icon.base.action = action::armor;
-    icon.base.step = piece;
-    icon.DisableParts();
-    const Rect& slot = statusBAR.armorRect[piece];
-    CenterRectToFrame(&icon.base.rect, CentreH(slot), CentreV(slot), icon.base.CurrentFrame());
-    icon.SpriteBaseVT::Activate();
-    icon.color.alpha = 32;
-    if (owned) {
-        heroFILE.armor[piece] = 1;
-        if (withSound && !wasShowing)
-            PlaySound_Stereo_RU3(&armorSND[1], NextChanRU3(), &icon.base.rect, 255, 60, 0);
-        icon.level = brightness;
-        icon.animDir = 1;
-    } else {
-        icon.animDir = -1;
-        heroFILE.armor[piece] = 0;
-    }
-    CheckScore(0);
-}
-
-void StatusPower(int8_t power, uint8_t on) {
-    if (power >= 0 && power < 4) heroFILE.powers[power] = on;
-}
-
-void StatusWeapon(uint8_t store, int16_t kind) {
-    if (!store) {
-        heroFILE.weapon = 0;
-        return;
-    }
-    const Weapon* held = HERO.HasWeapon(0);
-    if (kind == 0 && !held) {
-        ErrorDialog("No weapon to store.", "", 0, 1);
-        return;
-    }
-    heroFILE.weapon = kind != 0 ? kind : held->base.action;
-}
-
-void DisplayTime() {}

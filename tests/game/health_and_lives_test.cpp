@@ -88,8 +88,8 @@ using LivesRefill = GameFlow;
 
 TEST_F(LivesRefill, OneLifeEverySecondStepEachOneSemitoneHigherUntilFull) {
     heroFILE.heroInfo.lives = 2;
-    statusBAR.refillLives = 1;
-    statusBAR.livesDelay = 0;
+    statusBAR.refillActive = 1;
+    statusBAR.refillDelay = 0;
     struct Step {
         uint8_t lives, refilling;
         bool tone;
@@ -98,7 +98,7 @@ TEST_F(LivesRefill, OneLifeEverySecondStepEachOneSemitoneHigherUntilFull) {
         SCOPED_TRACE(&step - expected);
         EXPECT_EQ(Plays(&toneSND, [] { RefillLives(); }), step.tone);
         EXPECT_EQ(heroFILE.heroInfo.lives, step.lives);
-        EXPECT_EQ(statusBAR.refillLives, step.refilling);
+        EXPECT_EQ(statusBAR.refillActive, step.refilling);
     }
 }
 
@@ -118,8 +118,8 @@ TEST_F(LivesRefill, PendingProgressIsSavedOnlyInTheBuiltInSafeRooms) {
         SCOPED_TRACE(testing::Message() << c.level << " built-in " << int(c.builtIn) << " delay " << c.statsDelay);
         CToPStr(c.level, levelNAME);
         mainLEVEL.builtIn = c.builtIn;
-        statusBAR.refillLives = c.refilling;
-        statusBAR.livesDelay = 5;
+        statusBAR.refillActive = c.refilling;
+        statusBAR.refillDelay = 5;
         statusBAR.statsDelay = c.statsDelay;
         gameSAVE = 1;
         RefillLives();
@@ -165,19 +165,19 @@ TEST_F(SafeRoomStats, TheCountdownRunsOutEvenWithoutControlAndStartsTheLivesRefi
     heroFILE.heroInfo.lives = 3;
     statusBAR.statsDelay = 2;
     HeroActions();
-    EXPECT_EQ(statusBAR.refillLives, 0);
+    EXPECT_EQ(statusBAR.refillActive, 0);
     HeroActions();
     EXPECT_EQ(statusBAR.statsDelay, 0);
-    EXPECT_EQ(statusBAR.refillLives, 1);
+    EXPECT_EQ(statusBAR.refillActive, 1);
 
-    statusBAR.refillLives = 0;
+    statusBAR.refillActive = 0;
     heroFILE.heroInfo.lives = 5;
     RefillHeroStats();
-    EXPECT_EQ(statusBAR.refillLives, 0) << "full lives are only checked";
+    EXPECT_EQ(statusBAR.refillActive, 0) << "full lives are only checked";
     heroFILE.heroInfo.lives = 3;
     CToPStr("Crypt", levelNAME);
     RefillHeroStats();
-    EXPECT_EQ(statusBAR.refillLives, 0) << "no refill outside the safe rooms";
+    EXPECT_EQ(statusBAR.refillActive, 0) << "no refill outside the safe rooms";
     statusBAR = StatusBar{};
     mainLEVEL.builtIn = 0;
     ClearString(levelNAME);

@@ -52,9 +52,9 @@ TEST(PictureRects, TheStatusBarsRegionsMoveIntoTheViewOnce) {
     DestroyPixMap(&statusPMAP);
     APPL.buildDepth = savedDepth;
     EXPECT_EQ(statusBAR.barRect, Box(0, 440, 640, 480));
-    EXPECT_EQ(statusBAR.levelNameRect, Box(0, 440, 120, 480));
-    EXPECT_EQ(statusBAR.slotRect[3], Box(612, 444, 636, 476));
-    EXPECT_EQ(statusBAR.slotRect[StatusBar::kWeaponSlot], Box(518, 444, 538, 476));
+    EXPECT_EQ(statusBAR.nameRect, Box(0, 440, 120, 480));
+    EXPECT_EQ(statusBAR.powerRect[3], Box(612, 444, 636, 476));
+    EXPECT_EQ(statusBAR.weaponRect, Box(518, 444, 538, 476));
     EXPECT_EQ(statusBAR.armorRect[3], Box(484, 444, 509, 480));
     EXPECT_EQ(statusBAR.timeRect, Box(340, 460, 400, 476));
 }

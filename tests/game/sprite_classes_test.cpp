@@ -177,4 +177,23 @@ TEST(HeroInfo, ResetKeepsTheStockAndRecalculatesTheScore) {
     EXPECT_EQ(info.gas, 99);
 }
 
+TEST(HeroInfo, ResetTakesTheFullLivesFromTheHerosProgressAsALoadedHeroFileDoes) {
+    // A full count left over from another skill is not this game's: a
+    // safe room would refill to it, and a replay of the game to another.
+    const int8_t savedSkill = heroFILE.skill;
+    struct Case {
+        int8_t before, skill;
+        uint8_t fullLives;
+    };
+    for (const Case& c : {Case{0, 1, 2}, Case{1, 0, 5}, Case{3, 3, 2}}) {
+        heroFILE.skill = c.before;
+        heroFILE.CalculateLives();
+        heroFILE.skill = c.skill;
+        heroFILE.heroInfo.Reset();
+        EXPECT_EQ(heroFILE.FullLives(), c.fullLives) << "skill " << int(c.before) << " then " << int(c.skill);
+    }
+    heroFILE.skill = savedSkill;
+    heroFILE.CalculateLives();
+}
+
 }  // namespace

@@ -1,43 +1,300 @@
-// The status bar drawn from its picture under the game view.
+// The status bar on the sample castle: each field redrawn alone when its
+// value changes, the health bar's length and colours, the percentage's
+// place, the lives and score with their glows, the armour icons, and the
+// bar's golden picture for the fixture hero.
 #include "game/screens/status_bar.h"
 
-#include <gtest/gtest.h>
+#include <functional>
+#include <string>
+#include <vector>
 
-#include "engine/core/application.h"
-#include "engine/pixels/graphics_hooks.h"
+#include "engine/pixels/main_colour_table.h"
 #include "engine/pixels/main_window.h"
 #include "engine/pixels/pixmap_registry.h"
+#include "engine/pixels/port_stack.h"
+#include "game/core/game_fonts.h"
+#include "game/core/game_state.h"
 #include "game/core/globals.h"
+#include "game/core/work_pixmaps.h"
 #include "game/herofile/hero_file.h"
+#include "game/herofile/hero_stats.h"
+#include "game/screens/help_system.h"
+#include "game/screens/text_box.h"
 #include "platform/toolkit/pixel_access.h"
+#include "platform/toolkit/text.h"
+#include "support/game_screen_fixture.h"
+#include "support/pixel_hash.h"
 
 namespace {
 
-TEST(StatusBarPicture, IsPaintedAlongTheBottomOfThePicture) {
-    InitPixMaps();
-    const int8_t savedDepth = APPL.buildDepth;
-    APPL.buildDepth = 16;
-    graphicsFILE.ref.path = DTV_SAMPLE_DATA_DIR "/RU3 Graphics.ru3data";
-    const Rect picture{0, 0, 480, 640};
-    CreatePixMap_Graphics(16, &buildPMAP, &picture, 1, 0, 1);
-    const StatusBar saved = statusBAR;
-    statusBAR = StatusBar{};
+constexpr int16_t kBarTop = 440, kBarBottom = 480;
 
-    SetupStatusBar();
-    ASSERT_NE(statusPMAP, nullptr);
-    EXPECT_EQ(statusBAR.barRect, (Rect{440, 0, 480, 640}));
-    const uint32_t blank = ReadPixel(*buildPMAP, 320, 440);
+std::vector<uint16_t> BarPixels() {
+    std::vector<uint16_t> pixels;
+    for (int v = kBarTop; v < kBarBottom; v++)
+        for (int h = 0; h < 640; h++) pixels.push_back(uint16_t(ReadPixel(*buildPMAP, h, v)));
+    return pixels;
+}
+
+// The smallest rectangle holding every pixel that differs.
+Rect ChangedArea(const std::vector<uint16_t>& before, const std::vector<uint16_t>& after) {
+    Rect area{32767, 32767, -32768, -32768};
+    for (size_t i = 0; i < before.size(); i++) {
+        if (before[i] == after[i]) continue;
+        const auto h = int16_t(i % 640), v = int16_t(kBarTop + i / 640);
+        area.left = std::min(area.left, h), area.right = std::max(area.right, int16_t(h + 1));
+        area.top = std::min(area.top, v), area.bottom = std::max(area.bottom, int16_t(v + 1));
+    }
+    return area;
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
+           inner.bottom <= outer.bottom;
+}
+
+uint16_t BuildPixel(int h, int v) { return uint16_t(ReadPixel(*buildPMAP, h, v)); }
+uint16_t BackPixel(int h, int v) { return uint16_t(ReadPixel(*backPMAP, h, v)); }
+
+class StatusBarTest : public GameScreenTest {
+public:
+    void SetUp() override {
+        GameScreenTest::SetUp();
+        if (IsSkipped()) return;
+        savedHero = heroFILE;
+        OpenGame("Ante Room ll");
+        Frames(1);
+    }
+    void TearDown() override {
+        if (!IsSkipped()) {
+            bknightDEFEAT = 0;
+            CloseGame();
+            heroFILE = savedHero;
+        }
+        GameScreenTest::TearDown();
+    }
+    HeroFile savedHero;
+};
+
+TEST_F(StatusBarTest, EachFieldRedrawsOnlyItsOwnRectangle) {
+    const StatusBar& bar = statusBAR;
+    HeroInfo& info = heroFILE.heroInfo;
+    struct Case {
+        const char* field;
+        std::function<void()> prepare;
+        std::function<void()> change;
+        std::function<void()> redraw;
+        Rect area;
+    };
+    const Case cases[] = {
+        {"rocks", [] {}, [&] { info.rocks = uint8_t(info.rocks + 7); }, DisplayRocks, bar.rocksRect},
+        {"elixirs", [] {}, [&] { info.elixirs = 12; }, DisplayElixirs, bar.elixirsRect},
+        {"warps", [] {}, [&] { info.warps = 3; }, DisplayWarps, bar.warpsRect},
+        {"keys", [] {}, [&] { info.keys = 4; }, DisplayKeys, bar.keysRect},
+        {"bombs", [] {}, [&] { info.bombs = 9; }, DisplayBombs, bar.bombsRect},
+        {"gas", [] {}, [&] { info.gas = 99; }, DisplayGas, bar.gasRect},
+        {"lives", [] {}, [&] { info.lives = uint8_t(info.lives + 1); }, [] { DisplayLives(0); }, bar.livesRect},
+        {"score", [] {}, [&] { info.score = uint8_t(info.score + 11); }, DisplayScore, bar.scoreRect},
+        {"day", [] {}, [&] { heroFILE.showClock = 0, heroFILE.day = heroFILE.day + 5; }, DisplayTime, bar.timeRect},
+        {"clock", [] {}, [&] { heroFILE.showClock = 1; }, DisplayTime, bar.timeRect},
+        {"health", [] {}, [&] { HERO.health = int8_t(HERO.health == 40 ? 70 : 40); }, [] { HeroHealth(0); },
+         bar.healthRect},
+        {"power", [] {}, [&] { heroFILE.powers[1] = 1; }, DisplayPowers, bar.powerRect[1]},
+        {"weapon", [] {}, [&] { heroFILE.weapon = 330; }, DisplayWeapon, bar.weaponRect},
+        {"name", [] {}, [] { CToPStr("Upper Gallery", mainLEVEL.levelName); }, DrawLevelName, bar.nameRect},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        c.prepare();
+        const std::vector<uint16_t> before = BarPixels();
+        c.change();
+        c.redraw();
+        const std::vector<uint16_t> after = BarPixels();
+        EXPECT_TRUE(before != after) << "the new value shows";
+        const Rect changed = ChangedArea(before, after);
+        EXPECT_TRUE(Inside(changed, c.area)) << "nothing outside the field is touched: changed " << changed.left
+                                             << "," << changed.top << "-" << changed.right << "," << changed.bottom;
+        c.redraw();
+        EXPECT_TRUE(BarPixels() == after) << "drawing the same value again leaves no marks";
+    }
+}
+
+TEST_F(StatusBarTest, HealthBarLengthFollowsTheHealth) {
+    struct Case {
+        int8_t health, delta, after;
+        int16_t barEnd;  // the first column right of the bar
+    };
+    const Case cases[] = {
+        {0, 0, 0, 245}, {100, 0, 100, 311}, {10, -30, 0, 245}, {90, 100, 100, 311}, {50, 0, 50, 278},
+    };
+    constexpr int kRow = 452;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.health) << " + " << int(c.delta));
+        HERO.health = c.health;
+        HeroHealth(c.delta);
+        EXPECT_EQ(HERO.health, c.after);
+        EXPECT_EQ(BuildPixel(c.barEnd, kRow), BackPixel(c.barEnd, kRow)) << "the bar ends here";
+        if (c.barEnd > 245) {
+            EXPECT_NE(BuildPixel(c.barEnd - 1, kRow), BackPixel(c.barEnd - 1, kRow));
+        }
+    }
+}
+
+TEST_F(StatusBarTest, HealthBarColourBlendsBetweenItsLimits) {
+    constexpr int kAt = 250, kRow = 452;
+    const auto colourAt = [&](int8_t health, int8_t poison) {
+        HERO.health = health;
+        HERO.poisonState = poison;
+        HeroHealth(0);
+        return BuildPixel(kAt, kRow);
+    };
+    const auto entry = [](int16_t index) {
+        PushPort();
+        SetPort_PixMap(buildPMAP, nullptr);
+        ForeColorOfIndex(index);
+        const Rect dot{0, 0, 1, 1};
+        PaintRect(&dot);
+        PopPort();
+        return BuildPixel(0, 0);
+    };
+    EXPECT_EQ(colourAt(80, 0), entry(162));
+    EXPECT_EQ(colourAt(100, 0), entry(162));
+    EXPECT_EQ(colourAt(20, 0), entry(3));
+    EXPECT_EQ(colourAt(20, 2), entry(3)) << "a weak hero shows the warning even when poisoned";
+    EXPECT_EQ(colourAt(50, 2), entry(222));
+
+    RGBColor low = (*mainCLUT)->ctTable[67].rgb, high = (*mainCLUT)->ctTable[162].rgb, half;
+    BlendRGBColors(&low, &high, &half, 30, 60);
+    EXPECT_EQ(half.red, uint16_t(low.red + (int32_t(high.red) - low.red) / 2));
+    const uint16_t middle = colourAt(50, 0);
+    EXPECT_NE(middle, entry(67));
+    EXPECT_NE(middle, entry(162));
+    PushPort();
+    SetPort_PixMap(buildPMAP, nullptr);
+    RGBForeColor(&half);
+    const Rect dot{0, 0, 1, 1};
+    PaintRect(&dot);
+    PopPort();
+    EXPECT_EQ(middle, BuildPixel(0, 0)) << "halfway between the low and high colours";
+}
+
+TEST_F(StatusBarTest, AFullPercentageStartsThreePixelsFurtherLeft) {
+    const auto firstInkColumn = [](uint8_t score) {
+        heroFILE.heroInfo.score = score;
+        DisplayScore();
+        const Rect& field = statusBAR.scoreRect;
+        for (int h = field.left; h < field.right; h++)
+            for (int v = field.top; v < field.bottom; v++)
+                if (BuildPixel(h, v) != BackPixel(h, v)) return h;
+        return -1;
+    };
+    // Both begin with a "1", so only the place differs.
+    EXPECT_EQ(firstInkColumn(100), firstInkColumn(19) - 3);
+}
+
+TEST_F(StatusBarTest, LongNamesSplitOnWordsOnly) {
+    PushPort();
+    SetPort_PixMap(buildPMAP, nullptr);
+    TextFont(chanceryFONT);
+    TextSize(36);
+    std::string first, second;
+    EXPECT_TRUE(SplitIntoTwoLines("The Upper Gallery Stairs", 224, &first, &second));
+    EXPECT_EQ(first + " " + second, "The Upper Gallery Stairs");
+    EXPECT_FALSE(SplitIntoTwoLines("Counterweightchamberhall", 224, &first, &second)) << "one word stays whole";
+    EXPECT_FALSE(SplitIntoTwoLines("Crypt", 224, &first, &second));
+    PopPort();
+}
+
+TEST_F(StatusBarTest, NothingIsDrawnOnceTheBlackKnightIsDefeated) {
+    HERO.health = 60;
+    bknightDEFEAT = 1;
+    const std::vector<uint16_t> before = BarPixels();
+    heroFILE.heroInfo.rocks = uint8_t(heroFILE.heroInfo.rocks + 1);
     DrawStatusBar();
-    EXPECT_EQ(ReadPixel(*buildPMAP, 320, 439), blank) << "the view above is untouched";
-    EXPECT_EQ(ReadPixel(*buildPMAP, 320, 440), ReadPixel(*statusPMAP, 320, 0));
-    EXPECT_EQ(ReadPixel(*buildPMAP, 5, 470), ReadPixel(*statusPMAP, 5, 30));
-    DrawStatusBar();  // the picture is read once and kept
-    EXPECT_EQ(ReadPixel(*buildPMAP, 639, 479), ReadPixel(*statusPMAP, 639, 39));
+    HeroHealth(-20);
+    EXPECT_EQ(HERO.health, 60);
+    EXPECT_EQ(BarPixels(), before);
+}
 
-    statusBAR = saved;
-    DestroyPixMap(&statusPMAP);
-    DestroyPixMap(&buildPMAP);
-    APPL.buildDepth = savedDepth;
+TEST_F(StatusBarTest, LosingALifeLeavesTheGameGoingUntilNoneIsLeft) {
+    struct Case {
+        uint8_t lives, stillInPlay, training;
+        uint8_t livesAfter, gameOver;
+    };
+    const Case cases[] = {
+        {3, 0, 0, 2, 0}, {1, 0, 0, 0, 0}, {0, 0, 0, 0, 1}, {2, 1, 0, 2, 0}, {2, 0, 1, 2, 0}, {0, 0, 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "lives " << int(c.lives) << " in play " << int(c.stillInPlay)
+                                        << " training " << int(c.training));
+        heroFILE.heroInfo.lives = c.lives;
+        heroFILE.replayActive = 1;  // a replay's game over ends at once, without its scene
+        HERO.byteP = c.stillInPlay;
+        helpSYST.active = c.training;
+        gameQUIT = 0;
+        HeroLoseLife();
+        EXPECT_EQ(heroFILE.heroInfo.lives, c.livesAfter);
+        EXPECT_EQ(gameQUIT, c.gameOver);
+        helpSYST.active = 0;
+        HERO.byteP = 0;
+    }
+    gameQUIT = 0;
+}
+
+TEST_F(StatusBarTest, NewLivesAndAHigherPercentageGlowAndAskForASave) {
+    heroFILE.fullLives = 1;  // fewer than the hero's progress gives
+    heroFILE.heroInfo.lives = 1;
+    statusBAR.livesGlow = 0;
+    gameSAVE = 0;
+    CheckLives();
+    EXPECT_EQ(heroFILE.heroInfo.lives, heroFILE.FullLives());
+    EXPECT_GT(heroFILE.FullLives(), 1);
+    EXPECT_EQ(statusBAR.livesGlow, 32);
+    EXPECT_EQ(gameSAVE, 1);
+
+    statusBAR.livesGlow = 0;
+    gameSAVE = 0;
+    CheckLives();
+    EXPECT_EQ(statusBAR.livesGlow, 0) << "no new life: no glow";
+    EXPECT_EQ(gameSAVE, 0);
+
+    heroFILE.heroInfo.score = 0;
+    const int8_t earned = heroFILE.CalculateScore(0);
+    heroFILE.heroInfo.score = 0;
+    statusBAR.scoreGlow = 0;
+    CheckScore(0);
+    if (earned > 0) {
+        EXPECT_EQ(statusBAR.scoreGlow, 32);
+        EXPECT_EQ(gameSAVE, 1);
+    } else {
+        EXPECT_EQ(statusBAR.scoreGlow, 0);
+    }
+    statusBAR.scoreGlow = 0;
+    gameSAVE = 0;
+    CheckScore(1);
+    EXPECT_EQ(statusBAR.scoreGlow, 0) << "an unchanged percentage does not glow";
+    EXPECT_EQ(gameSAVE, 0);
+}
+
+TEST_F(StatusBarTest, TheBarOfTheFixtureHeroMatchesItsGoldenPicture) {
+    heroFILE.heroInfo.rocks = 60;
+    heroFILE.heroInfo.elixirs = 2;
+    heroFILE.heroInfo.warps = 1;
+    heroFILE.heroInfo.keys = 3;
+    heroFILE.heroInfo.bombs = 4;
+    heroFILE.heroInfo.gas = 25;
+    heroFILE.heroInfo.lives = 5;
+    heroFILE.heroInfo.score = 42;
+    heroFILE.showClock = 0;
+    heroFILE.day = 7;
+    heroFILE.powers[0] = heroFILE.powers[3] = 1;
+    heroFILE.armor[1] = 1;
+    heroFILE.weapon = 264;
+    HERO.health = 75;
+    HERO.poisonState = 0;
+    CopyBits(statusPMAP, buildPMAP, &statusBAR.barRect, &statusBAR.barRect, srcCopy, nullptr);
+    DrawStatusBar();
+    EXPECT_EQ(Fnv1a(BarPixels()), 114041672u) << "the bar drawn anew: compare it by eye before taking a new hash";
 }
 
 TEST(StatusArmour, AGainedPieceFlashesInItsSlotAndALostOneFadesOut) {
@@ -70,6 +327,49 @@ TEST(StatusArmour, AGainedPieceFlashesInItsSlotAndALostOneFadesOut) {
     EXPECT_EQ(icon.color.alpha, 32);
     EXPECT_EQ(heroFILE.armor[1], 0);
     for (SpriteVT& s : statARMOR) s.Reset();
+    heroFILE = savedHero;
+}
+
+TEST(StatusPowerAndWeapon, IconsFadeInAndOutWhileTheHeroFileChangesAtOnce) {
+    const HeroFile savedHero = heroFILE;
+    statPOW.Reset();
+    heroFILE.powers[2] = 1;
+    StatusPower(2, 1);
+    EXPECT_FALSE(statPOW.base.on) << "a power already owned shows nothing";
+    StatusPower(4, 1);
+    EXPECT_FALSE(statPOW.base.on) << "no such power";
+
+    heroFILE.powers[1] = 0;
+    StatusPower(1, 1);
+    EXPECT_TRUE(statPOW.base.on);
+    EXPECT_EQ(statPOW.base.action, 260);
+    EXPECT_EQ(statPOW.base.step, 1);
+    EXPECT_EQ(statPOW.color.alpha, 0);
+    EXPECT_EQ(statPOW.animDir, 1);
+    EXPECT_EQ(heroFILE.powers[1], 1);
+    heroFILE.powers[0] = 1;
+    StatusPower(0, 0);
+    EXPECT_EQ(heroFILE.powers[0], 0) << "lost at once, though its icon waits for the other's fade";
+    EXPECT_EQ(statPOW.base.step, 1);
+
+    // A weapon stored while another icon fades is kept all the same.
+    StatusWeapon(1, 330);
+    EXPECT_EQ(heroFILE.weapon, 330);
+    EXPECT_EQ(statPOW.base.action, 260);
+    statPOW.Reset();
+    StatusWeapon(1, 264);
+    EXPECT_EQ(statPOW.base.action, 276);
+    EXPECT_EQ(statPOW.base.step, 0);
+    EXPECT_EQ(statPOW.base.rect, statusBAR.weaponRect);
+    EXPECT_EQ(GetStatusWeaponStep(), 0);
+    statPOW.Reset();
+    StatusWeapon(0, 0);
+    EXPECT_EQ(heroFILE.weapon, 0);
+    EXPECT_EQ(statPOW.base.step, 0) << "the icon of the weapon taken out fades";
+    EXPECT_EQ(statPOW.color.alpha, 32);
+    EXPECT_EQ(statPOW.animDir, -1);
+    EXPECT_EQ(GetStatusWeaponStep(), -1);
+    statPOW.Reset();
     heroFILE = savedHero;
 }
 

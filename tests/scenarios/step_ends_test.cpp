@@ -30,11 +30,11 @@ protected:
     }
 };
 
-// Under the pounder of "Trap Hall" with his last life: squashed, he lies
+// Under the pounder of "Trap Hall" with no life left: squashed, he lies
 // until his death delay runs out, and that step ends at game over.
 TEST_F(StepEnds, TheLastLifeLostEndsTheStepAtGameOverAndTheGameGoesOnInAnteRoomII) {
     GameHarness::Settings settings;
-    settings.lives = 1;
+    settings.lives = 0;
     game.OpenLevel("Trap Hall", settings);
     PlaceHeroStanding(16, 10);
     ASSERT_EQ(StepUntilTheGameStops(300), StepEnd::kGameOver);

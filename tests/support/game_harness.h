@@ -307,6 +307,9 @@ private:
         // video effect, and his default colours, in which he is drawn and
         // which a recording's hero block carries to its playback.
         heroFILE.NewPrefs();
+        // Day 1 as a new hero's: the bar shows the day, and a replay's hero
+        // comes back on day 1 at the least.
+        heroFILE.day = 1;
         pinnedLives = settings.lives;
         heroFILE.skill = settings.skill;
         heroFILE.replayActive = 0;  // a played replay leaves its hero's flag set
