@@ -10,7 +10,6 @@
 #include "game/bosses/black_knight/end_story.h"
 #include "game/bosses/black_knight/knight.h"
 #include "game/bosses/black_knight/mugs.h"
-#include "game/bosses/black_knight/story_to_come.h"
 #include "game/bosses/boss_kinds.h"
 #include "game/bosses/gargoyle.h"
 #include "game/core/action_numbers.h"
@@ -22,6 +21,8 @@
 #include "game/core/sound_objects.h"
 #include "game/enemies/stoning.h"
 #include "game/hero/hero_animation.h"
+#include "game/screens/ending_script_to_come.h"
+#include "game/screens/story_text.h"
 
 namespace {
 constexpr int16_t kAligned = -1;
