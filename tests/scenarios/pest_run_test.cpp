@@ -271,7 +271,7 @@ TEST_F(PestRun, TheMenageriesRatNestMakesANewRatAfterItsDelay) {
 TEST_F(PestRun, TheGameOverRatsPaceAboutTheDeadHero) {
     constexpr int kPaceReach = 96, kStride = 2;
     GameHarness::Settings settings;
-    settings.lives = 1;
+    settings.lives = 0;  // a death with no life left ends the game
     game.OpenLevel("Trap Hall", settings);
     PlaceHeroStanding(16, 10);
     struct Pacing {

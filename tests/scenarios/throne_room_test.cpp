@@ -100,7 +100,14 @@ TEST_F(ThroneRoom, TheFallingChandelierBringsHimDownToFightOnFootWithFullHealth)
     EXPECT_TRUE(StepUntil(0, [] { return bkEndStory != 0; }, 60)) << "and the closing story follows";
 }
 
-TEST_F(ThroneRoom, ARecordedFightPlaysBackWithTheSameHashes) {
+// A suite of its own, so a process of its own: its hero has no armour. Armour
+// given after the game has started and its status bar is built shows in the
+// bar only in the playback, whose hero carries it from the start; and a hero
+// given armour by an earlier game of the process would start with it.
+class ThroneRoomRecording : public ThroneRoom {};
+
+TEST_F(ThroneRoomRecording, ARecordedFightPlaysBackWithTheSameHashes) {
+    settings.prepare = [] {};
     const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-throne-room.ru3replay";
     const auto walk = [](int step) { return step < 2 ? ScriptedStep{kStepLeft, 0} : PullLevers(step); };
     const std::vector<StepHashes> recorded = game.Record(file, kRoom, 200, walk, settings);
