@@ -21,7 +21,7 @@ class BigBird : public BossesInPlay {
 protected:
     void SetUp() override {
         BossesInPlay::SetUp();
-        for (int8_t s = 0; s < 3; s++) frameLIST[action::bigbird][s].setFrame(0, 0, 48, 32);
+        for (int8_t s = 0; s < 2; s++) frameLIST[action::bigbird][s].setFrame(0, 0, 48, 32);
         for (int8_t s = 0; s < 3; s++) frameLIST[action::bbirddead][s].setFrame(0, 0, 48, 32);
         levelEXTRA.bigBirdDelay = 375;
         saved[0] = fireTABLE, saved[1] = swampTABLE;
