@@ -2,7 +2,8 @@
 //
 //   duravu-to-vantrel [--level NAME] [--test-run LEVELS-FILE LEVEL] [FILE.ru3replay ...]
 //
-// --level starts the game in the named level instead of "Ante Room ll".
+// --level starts a game in the named level at once, before the main screen
+// waits for Play (which leads into "Ante Room ll").
 // --test-run asks for the level editor's test run of LEVEL from the custom
 // levels file LEVELS-FILE. Files named play as replays (the open-documents
 // request); start-up hands both requests to the program's event handlers.
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
                 return 2;
             }
             CToPStr(argv[++i], gotoLevelNAME);
+            startLevelREQUESTED = 1;
         } else if (std::strcmp(argv[i], "--test-run") == 0) {
             if (i + 2 >= argc || std::strlen(argv[i + 1]) > 255 || std::strlen(argv[i + 2]) > 31) {
                 std::fprintf(stderr,

@@ -8,3 +8,6 @@
 uint32_t PlatformDateTime();
 // The same for a moment given in seconds since 1970 (UTC).
 uint32_t PlatformDateTimeOf(int64_t unixSeconds);
+// Test seam: PlatformDateTime answers this moment (seconds since 1970, UTC)
+// from now on; a negative one brings the real clock back.
+void PlatformPinDateTime(int64_t unixSeconds);

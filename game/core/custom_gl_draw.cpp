@@ -11,9 +11,11 @@
 #include "engine/gui/cursor_gl.h"
 #include "engine/gui/overlay_screens.h"
 #include "engine/pixels/main_window.h"
+#include "game/core/globals.h"
 #include "game/core/video_effect_shaders.h"
 #include "game/herofile/hero_file.h"
 #include "game/screens/end_screen.h"
+#include "game/screens/main_screen.h"
 #include "game/screens/title_story.h"
 
 ImageGL buildIMAGE;
@@ -138,11 +140,15 @@ void DrawBuildImage(int8_t scalingMode) {
     }
 }
 
-// What lies over the picture: the story and credits images and the fade.
+// What lies over the picture: the main screen's controls, the overlays, the
+// story and credits images, the corner window button, the cursor and the
+// fade.
 void DrawInterface() {
+    DrawMainInterface();
     DrawScreens();
     DrawTitleStory();
     DrawCredits();
+    windowBUTTON.Draw();
     mainCURS.Draw();
     FadeGL(&mainRECT);
 }

@@ -78,8 +78,17 @@ constexpr double kFpsRefreshMilliseconds = 500;
 
 // 1 with "Enhanced FPS" on: the divisor of the step period and frame time.
 int32_t FrameDivisor() { return 1 + PREFS.EnhancedFPS(); }
+}  // namespace
 
-// The wait for this frame's deadline, then the next deadline from now.
+void CountLaggedSteps() {
+    curTimer = LocalMilliseconds();
+    const int32_t period = kStepMilliseconds / FrameDivisor();
+    while (curTimer > prevTimer + period) {
+        prevTimer += period;
+        timerLag++;
+    }
+}
+
 void WaitForNextFrame() {
     if (nextTime != 0) PlatformSleepUntil(nextTime);
     nextTime = PlatformNowNanoseconds() + kFrameNanoseconds / uint64_t(FrameDivisor());
@@ -96,6 +105,7 @@ void RefreshFrameRate() {
     CToPStr(text, fpsSTR);
 }
 
+namespace {
 // The playback keys: fast-forward, the room skip, and the stop keys.
 void ReplayPlaybackKeys() {
     if (!replaySKIP.skipping) {
@@ -209,12 +219,7 @@ void GameScreen::Main() {
     EventLoop();
     ProcessKeyboard();
 
-    curTimer = LocalMilliseconds();
-    const int32_t period = kStepMilliseconds / FrameDivisor();
-    while (curTimer > prevTimer + period) {
-        prevTimer += period;
-        timerLag++;
-    }
+    CountLaggedSteps();
     const uint8_t enhanced = PREFS.EnhancedFPS();
     if (!enhanced || fpsInterpolate || gamePAUSE || replayFF) {
         if (!enhanced || replayFF) fpsInterpolate = 0;

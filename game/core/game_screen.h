@@ -59,6 +59,12 @@ void ConfirmQuit();
 // curTimer and prevTimer to now, timerLag 0: after anything that stalls the
 // frame loop.
 void ResetFPSTimer();
+// curTimer to now, and timerLag up by each step period since prevTimer.
+void CountLaggedSteps();
+// The wait for this frame's deadline, then the next deadline from now.
+void WaitForNextFrame();
+// The frame-rate text, at most every half second.
+void RefreshFrameRate();
 // The deadline of the next frame's wait, in clock nanoseconds; 0 before the
 // first wait.
 uint64_t NextFrameDeadline();

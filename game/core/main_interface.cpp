@@ -1,10 +1,11 @@
 // The application's interface file "Main": the layouts of the "About"
-// window and the "Game Prefs" sheet. What the code looks up is the version
+// window, the "Game Prefs" sheet and the "Video Modes" dialog. What the code looks up is the version
 // text's command 'vers', the buttons' commands ('ok  ' closes, 'not!'
 // cancels, 'info' asks for the version notes) and the commands of the
 // sheet's nine check boxes.
 #include "engine/dialogs/nib_windows.h"
 #include "game/core/menus.h"
+#include "game/screens/video_modes_dialog.h"
 #include "platform/toolkit/controls.h"
 
 namespace {
@@ -61,6 +62,7 @@ const InterfaceFile& MainInterfaceFile() {
                              Button(Rect{110, 270, 130, 340}, "OK", FourCC("ok  ")),
                          }},
             GamePrefs(),
+            VideoModesLayout(),
         }};
     return file;
 }

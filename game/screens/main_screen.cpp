@@ -1,54 +1,217 @@
 #include "game/screens/main_screen.h"
 
+#include <cstdio>
 #include <string>
 
 #include "engine/app/event_dispatch.h"
+#include "engine/app/event_pump.h"
+#include "engine/app/key_state.h"
+#include "engine/app/main_prefs.h"
 #include "engine/app/replay.h"
+#include "engine/core/application.h"
 #include "engine/core/errors.h"
 #include "engine/core/system_utils.h"
+#include "engine/display/brightness.h"
 #include "engine/files/old/folder_iterator_old.h"
-#include "engine/text/string_classes.h"
+#include "engine/gl/freetype_text.h"
+#include "engine/gl/gl_fader.h"
+#include "engine/gl/image_buffer.h"
+#include "engine/gui/gui_vars.h"
+#include "engine/gui/overlay_screens.h"
+#include "engine/sound/al_sources.h"
+#include "engine/sound/music.h"
 #include "engine/text/strings.h"
 #include "game/core/fades.h"
+#include "game/core/game_fonts.h"
 #include "game/core/game_images.h"
 #include "game/core/game_screen.h"
+#include "game/core/game_state.h"
+#include "game/core/game_time.h"
 #include "game/core/game_view.h"
 #include "game/core/globals.h"
+#include "game/core/menus.h"
 #include "game/core/program_events.h"
+#include "game/core/replay_files.h"
 #include "game/core/replay_games.h"
-#include "game/core/work_pixmaps.h"
+#include "game/core/replay_skip.h"
+#include "game/core/sound_channels.h"
+#include "game/core/sound_objects.h"
 #include "game/herofile/hero_file.h"
 #include "game/herofile/heroes_folder.h"
+#include "game/screens/game_cursor.h"
+#include "game/screens/help_system.h"
 #include "game/screens/hero_list.h"
 #include "game/screens/main_controls.h"
+#include "game/screens/main_scenery.h"
+#include "game/screens/main_screen_stand_ins.h"
 #include "game/screens/preferences.h"
 #include "game/view/day_night.h"
+#include "platform/clock.h"
 #include "platform/result_codes.h"
+#include "platform/toolkit/menus.h"
+#include "platform/toolkit/rects.h"
 
 Str31 gotoLevelNAME = {12, 'A', 'n', 't', 'e', ' ', 'R', 'o', 'o', 'm', ' ', 'l', 'l'};
+uint8_t startLevelREQUESTED;
+ImageGL recordButtonImage;
+ImageGL titleImage, versionImage;
+uint8_t replayRecordMode;
+uint8_t videoModeTrigger;
+int32_t setReplayTime = 60;
+int32_t replayTime = GameSecs(float(setReplayTime));
+Str31 replayName;
 
 namespace {
 constexpr OSType kLevelsFileType = FourCC("CUST");
 constexpr OSType kLevelsFileCreator = FourCC("RU3E");
+constexpr int16_t kNewHeroItem = 1, kDeleteHeroItem = 3;
+constexpr int16_t kCapsLock = 138;
+// Mouse moves of this many pixels or fewer on both axes are jitter, not a
+// player.
+constexpr int16_t kMouseJitter = 2;
+constexpr float kLayoutScale = 1.6f;
 
-// The roster from the heroes folder, with the hero last played selected
-// (else the first listed); a folder without heroes gets a fresh "Hero".
-void ChooseHero() {
-    BuildHeroList(1);
-    if (heroLIST.NumEntries() == 0) {
-        HeroFile fresh;
-        fresh.New(1, 1);
-        NewHeroFile(&fresh, "Hero", nullptr);
+// The six buttons' left and right edges.
+constexpr int16_t kButtonEdges[kMainButtons][2] = {{48, 120}, {136, 208}, {224, 304},
+                                                    {320, 392}, {408, 488}, {504, 592}};
+constexpr const char* kButtonTitles[kMainButtons] = {"Play", "Quit", "Replay", "Info", "Options", "Training"};
+constexpr const char* kSkillTitles[4] = {"Novice", "Beginner", "Intermediate", "Advanced"};
+constexpr int16_t kRadioTops[4] = {342, 372, 392, 412};
+constexpr int16_t kRadioLeft = 264, kRadioSize = 16;
+constexpr int16_t kListLeft = 376, kListTop = 10;
+
+Point lastMouse;
+
+int16_t Layout(int16_t size) { return int16_t(float(size) / kLayoutScale); }
+
+void LayOutButtons() {
+    const int16_t h = Layout(mainGUI.buttonImages[1].Height());
+    const int16_t top = int16_t(460 - h / 2);
+    for (int i = 0; i < kMainButtons; i++) {
+        ButtonGL& button = mainButton[i];
+        button.rect = Rect{top, kButtonEdges[i][0], int16_t(top + h), kButtonEdges[i][1]};
+        button.SetTitle(kButtonTitles[i]);
+        button.iconImage = nullptr;
     }
+    RenderButtonTitle(&newButtonImage, "New");
+    RenderButtonTitle(&recordButtonImage, "Record");
+    for (ButtonGL& button : mainButton) button.Render();
+    for (int i = 0; i < kMainButtons; i++) {
+        auto& nav = mainButton[i].navigation;
+        nav.clear();
+        if (i > 0) nav["Left"] = &mainButton[i - 1];
+        if (i < kMainButtons - 1) nav["Right"] = &mainButton[i + 1];
+        nav["Up"] = &skillRadio[3];
+    }
+}
+
+void LayOutRadios() {
+    for (int i = 0; i < 4; i++) {
+        RadioGL& radio = skillRadio[i];
+        radio.rect = Rect{kRadioTops[i], kRadioLeft, int16_t(kRadioTops[i] + kRadioSize),
+                          int16_t(kRadioLeft + kRadioSize)};
+        radio.SetTitle(kSkillTitles[i]);
+        LoadGameImage(&radio.titleImage, (std::string("Interface/Controls/") + kSkillTitles[i]).c_str(), 1);
+        radio.AutoResize();
+        auto& nav = radio.navigation;
+        nav.clear();
+        nav["Left"] = &mainButton[1];
+        nav["Right"] = &mainButton[3];
+        nav["Up"] = i == 0 ? static_cast<ControlGL*>(&heroLIST.arrows[1]) : &skillRadio[i - 1];
+        nav["Down"] = i == 3 ? static_cast<ControlGL*>(&mainButton[2]) : &skillRadio[i + 1];
+    }
+    heroLIST.DefaultControlNavigation();
+    heroLIST.navigation["Left"] = &skillRadio[0];
+    heroLIST.arrows[0].navigation["Left"] = &skillRadio[0];
+    heroLIST.arrows[1].navigation["Left"] = &skillRadio[0];
+    heroLIST.arrows[1].navigation["Down"] = &skillRadio[0];
+}
+
+// The version text, cream on transparent, right-aligned in a 128 x 24
+// picture.
+void RenderVersion() {
+    ImageBuffer* buffer = mainGUI.imageBuff;
+    if (!buffer) return;
+    buffer->Clear();
+    buffer->color = RGBAColorF{1.0f, 1.0f, 214.0f / 255.0f, 1.0f};
+    const std::string version(reinterpret_cast<const char*>(APPL.shortVersionText + 1), APPL.shortVersionText[0]);
+    DrawText(buffer, version.c_str(), vtFONT, 24, 126, 20, kAlignRight);
+    versionImage.Update(*buffer, Rect{0, 0, 24, 128});
+    versionImage.hasAlpha = 1;
+}
+
+void SetHeroItems(bool on) {
+    for (int16_t item = kNewHeroItem; item <= kDeleteHeroItem; item++) {
+        if (on)
+            EnableMenuItem(fileMENU, item);
+        else
+            DisableMenuItem(fileMENU, item);
+    }
+}
+
+void LayOutHeroList() {
+    heroLIST.rect = Rect{kListTop, kListLeft, int16_t(kListTop + Layout(scrollIMAGE.image.Height())),
+                         int16_t(kListLeft + Layout(scrollIMAGE.image.Width()))};
+    heroLIST.SetTitle("Heroes of Merit");
+    heroLIST.SetupRects(10, 0, 5);
+    heroLIST.RenderTitle();
+    BuildHeroList(0);
     const std::string previous(reinterpret_cast<const char*>(prevHERO + 1), prevHERO[0]);
     heroLIST.SelectEntryString(previous.c_str(), 0);
-    SelectHero(heroLIST.selected >= 0 ? heroLIST.selected : heroLIST.NumEntries() > 0 ? int16_t(0) : int16_t(-1));
+    heroLIST.RenderEntries();
+    heroLIST.scrolled = 0;
+    SelectHero(heroLIST.selected);
+}
+
+// The first frames' requests from the command line, in this order: a
+// replay named there, the level editor's test run, a level to start in.
+bool StartCommandLineRequest();
+
+// Idle frames count down to the attract replay; a player's hand or the
+// program going to the back starts the count again.
+void CountDownToAttractReplay() {
+    if (!isFrontProcess || AnyScreenOpen()) return;
+    const Point mouse = GetGameMouse();
+    const bool moved = std::abs(mouse.h - lastMouse.h) > kMouseJitter || std::abs(mouse.v - lastMouse.v) > kMouseJitter;
+    const bool active = moved || ClickEvent() || KeyEvent(-1, -1) || AutoKeyEvent(-1) || MenuEvent() ||
+                        KeyState(kCapsLock) || !IsFrontProcess();
+    if (active) {
+        replayTime = GameSecs(float(setReplayTime));
+        lastMouse = mouse;
+    }
+    if (replayTime > 0) {
+        replayTime--;
+        return;
+    }
+    const std::string name(reinterpret_cast<const char*>(replayName + 1), replayName[0]);
+    if (OpenReplayFile(name.c_str()))
+        PlayReplay();
+    else
+        replayTime = GameSecs(float(setReplayTime));
+}
+
+// Option held turns button 2 into "Record", disabled without a hero.
+void FollowOptionKey() {
+    ButtonGL& button = mainButton[2];
+    const bool option = KeyState(kOptionKey);
+    if (option && !replayRecordMode) {
+        button.SetTitle("Record");
+        button.iconImage = &recordButtonImage;
+        button.enabled = heroLIST.selected >= 0;
+        replayRecordMode = 1;
+    } else if (!option && replayRecordMode) {
+        button.SetTitle("Replay");
+        button.iconImage = nullptr;
+        button.enabled = 1;
+        replayRecordMode = 0;
+    }
 }
 
 // The level editor's test run: with a hero chosen, the custom levels file of
 // the request is looked for among the custom levels and the game opened on
-// it (the game screen enters the requested level); the request is then done
-// with, whether it ran or not.
+// it; the request is then done with, whether it ran or not. An item whose
+// information cannot be read is passed over with an alert: the others may
+// still hold the file.
 void StartTestRun() {
     if (heroLIST.selected < 0) {
         Beep();
@@ -58,9 +221,9 @@ void StartTestRun() {
         while (items.Next(&levelsFILE.ref) == noErr) {
             FileInfo info{};
             if (levelsFILE.GetInfo(&info) != noErr) {
-                ErrorDialog("Couldn't get file information.  A levels file may be corrupted.", "go to custom level",
-                            0, 1);
-                break;
+                AlertDialog("Couldn't get file information.  A levels file may be corrupted.", "go to custom level",
+                            "OK");
+                continue;
             }
             Str255 name;
             if (info.fileType != kLevelsFileType || info.fileCreator != kLevelsFileCreator ||
@@ -73,35 +236,150 @@ void StartTestRun() {
     }
     testRunMODE = 0;
 }
+
+// One frame of the scene on the game's clock: the animation step (every
+// second frame with "Enhanced FPS"), the drawing, then the wait.
+void RunFrame() {
+    CountLaggedSteps();
+    if (!PREFS.EnhancedFPS() || fpsInterpolate) {
+        if (!PREFS.EnhancedFPS()) fpsInterpolate = 0;
+        AnimationLoop_Main();
+        timerLag = 1;
+    }
+    // The hero's walk may have opened the game, which has ended by now.
+    if (GetCurrentScreen() != &mainSCREEN || GetScreenState() != kScreenRunning) return;
+    GraphicsLoop_Main();
+    RefreshFrameRate();
+    grafxTimer = curTimer;
+    WaitForNextFrame();
+    timerLag = 0;
+}
+
+bool StartCommandLineRequest() {
+    if (mainREPLAY.file && mainREPLAY.GetState() != kReplayPlaying) {
+        PlayReplay();
+        return true;
+    }
+    if (testRunMODE) {
+        StartTestRun();
+        return true;
+    }
+    if (startLevelREQUESTED) {
+        startLevelREQUESTED = 0;
+        if (heroLIST.selected < 0) return false;
+        HideInterface_VT();
+        OpenScreen(&gameSCREEN);
+        return true;
+    }
+    return false;
+}
 }  // namespace
 
-MainScreen::MainScreen() { SetName(PStr("MainScreen")); }
+MainScreen::MainScreen() {
+    useAllEvents = 1;
+    SetName(PStr("MainScreen"));
+}
 
 void MainScreen::Initialize() {
-    gamePlayed = 0;
-    Rect at = (*heroPMAP)->bounds;
-    LoadImageRU3("Hero/Hero Animations", heroPMAP, &at, nullptr);
+    InitMainScenery();
+    clutID = 128;
     InitDayNight();
+    InstallScrollWheelHandler();
+}
+
+void MainScreen::Open() {
+    LoadGameImage(&selectImage, "Interface/Select", 1);
+    LoadGameImage(&miniOrbImage, "Interface/MiniOrb", 1);
+    selectImage.alpha = 0.25f;
+    LoadGameImage(&titleImage, "Main Screen/Title", 1);
+    RenderVersion();
+    SetHeroItems(true);
+    StopLoopChannel(loopCHAN[0]);
+    StopLoopChannel(loopCHAN[1]);
+    mainLEVEL.SetXY(0, 0);
+    mainLEVEL.skyMap.Dispose();
+
+    ShowMainButtons(1);
+    LayOutButtons();
+    replayRecordMode = 0;
+    LayOutRadios();
+    OpenMainScenery();
+    LayOutHeroList();
+    StartMainScenery();
+
+    SetNavigationControl(&mainButton[0]);
+    applQUIT = 0;
+    gameOVER = 0;
+    FindReplayFolder();
+    replayTime = GameSecs(float(setReplayTime));
+    lastMouse = GetGameMouse();
+    replayFF = 0;
+    replaySKIP.Reset();
+    inputsLOCK = 0;
+}
+
+void MainScreen::OpenEffect() {
+    MinBright_GL();
+    AnimationLoop_Main();
+    GraphicsLoop_Main();
+    if (!prefsNEW) PlayMusic(&mainMUSIC, 1);
+    FadeIn_VT();
+    ShowCursorRU3();
+    AdvanceScreenState();
+    if (prefsNEW) ShowHandbook(0);
+    ResetFPSTimer();
+    prefsNEW = 0;
 }
 
 void MainScreen::Main() {
-    if (!gamePlayed && !applQUIT) {
-        gamePlayed = 1;
-        ChooseHero();
-        // A replay named on the command line has been opened into the
-        // recorder, and a test run asked for, by the time the first frame's
-        // events are taken.
-        if (mainREPLAY.file)
-            PlayReplay();
-        else if (testRunMODE)
-            StartTestRun();
-        else
-            OpenScreen(&gameSCREEN);
-    }
-    CloseScreen();
+    if (HeroWalkMode() == kHeroStanding) HandleCursorRU3();
+    ProcessScreens();
+    if (StartCommandLineRequest()) return;
+    CountDownToAttractReplay();
+    FollowOptionKey();
+    RunFrame();
+    if (applQUIT) CloseScreen();
 }
 
-void MainMenus() {}
-void InstallScrollWheelHandler() {}
-void HandleWindowButton(UserInput*) {}
+void MainScreen::CloseEffect() {
+    FadeOut_VT(1);
+    AdvanceScreenState();
+}
 
+void MainScreen::Close() {
+    SetHeroItems(false);
+    QuietAllALSources();
+    CloseMainScenery();
+    ShowMainButtons(0);
+}
+
+uint8_t HeroWalkMode() { return uint8_t(HERO.byteB); }
+
+void DrawMainInterface() {
+    if (gamePLAY || !heroLIST.visible) return;
+    Rect shadow = heroLIST.rect;
+    OffsetRect(&shadow, 4, 4);
+    scrollIMAGE.shadow.Draw(shadow);
+    scrollIMAGE.image.Draw(heroLIST.rect);
+    heroLIST.DrawTitle();
+    heroLIST.DrawEntries();
+    heroLIST.DrawArrows();
+
+    const int16_t tw = Layout(titleImage.Width()), th = Layout(titleImage.Height());
+    const int16_t ch = int16_t((logoRect.left + logoRect.right) / 2), cv = int16_t((logoRect.top + logoRect.bottom) / 2);
+    titleImage.Draw(Rect{int16_t(cv - th / 2), int16_t(ch - tw / 2), int16_t(cv - th / 2 + th), int16_t(ch - tw / 2 + tw)});
+
+    const int16_t vw = Layout(versionImage.Width()), vh = Layout(versionImage.Height());
+    const Rect version{418, int16_t(630 - vw), int16_t(418 + vh), 630};
+    Rect versionShadow = version;
+    OffsetRect(&versionShadow, 2, 2);
+    versionImage.SetBright(0.0f);
+    versionImage.Draw(versionShadow);
+    versionImage.SetBright(1.0f);
+    versionImage.Draw(version);
+
+    for (ButtonGL& button : mainButton)
+        if (button.visible) button.Draw();
+    for (RadioGL& radio : skillRadio)
+        if (radio.visible) radio.Draw();
+}

@@ -17,8 +17,8 @@
 #include "game/screens/main_controls.h"
 #include "game/screens/main_screen.h"
 #include "platform/app_events.h"
-#include "platform/file_forks.h"
 #include "support/game_screen_fixture.h"
+#include "support/main_screen_run.h"
 #include "support/pstring_text.h"
 
 namespace {
@@ -30,27 +30,25 @@ struct TestRunSeen {
     int sizeX = 0, sizeY = 0;
 };
 
-// Posts the request as the command line does and runs the main screen once;
-// the game it opens is closed after one frame.
+// Posts the request as the command line does and runs the main screen for a
+// few frames; the game it opens is closed after one frame.
 TestRunSeen RunMainScreenWithTestRun(const char* levelsFile, const char* level) {
     AEResetEventHandlers();
     InitLocalAppleEvents();
     PostTestRunEvent(levelsFile, level);
     TestRunSeen seen;
-    int gameFrames = 0;
-    SetScreenFrameHook([&] {
-        if (GetCurrentScreen() != &gameSCREEN || ++gameFrames < 2) return;
-        seen.gameOpened = true;
-        seen.level = PText(levelNAME);
-        Str255 setName{};
-        levelsFILE.GetName(setName);
-        seen.set = PText(setName);
-        seen.sizeX = mainLEVEL.sizeX;
-        seen.sizeY = mainLEVEL.sizeY;
-        CloseScreen();
-    });
-    OpenScreen(&mainSCREEN);
-    SetScreenFrameHook(nullptr);
+    RunMainScreen([](int frame) { return frame < 3; },
+                  [&](int frame) {
+                      if (frame < 1) return true;
+                      seen.gameOpened = true;
+                      seen.level = PText(levelNAME);
+                      Str255 setName{};
+                      levelsFILE.GetName(setName);
+                      seen.set = PText(setName);
+                      seen.sizeX = mainLEVEL.sizeX;
+                      seen.sizeY = mainLEVEL.sizeY;
+                      return false;
+                  });
     AEResetEventHandlers();
     return seen;
 }
@@ -67,13 +65,11 @@ TEST_F(GameScreenTest, ATestRunOpensItsLevelFromTheCustomSetAndIsThenDone) {
     EXPECT_EQ(testRunMODE, 0);
 }
 
-// The main screen makes a fresh hero when the folder has none; only when
-// even that cannot be saved is there no hero to run the test with.
+// With the heroes folder empty no hero is chosen, and the run is refused.
 TEST_F(GameScreenTest, ATestRunWithoutAHeroIsRefusedAndCleared) {
     FindHeroesFolder();
     const std::string heroes = heroFOLD.ref.path, aside = heroes + " aside";
     ASSERT_EQ(std::rename(heroes.c_str(), aside.c_str()), 0);
-    PlatformFailNextReplace(PlatformReplaceFault::write);
     testing::internal::CaptureStderr();
     const TestRunSeen seen = RunMainScreenWithTestRun("Sample.ru3levels", "Test Room");
     const std::string shown = testing::internal::GetCapturedStderr();

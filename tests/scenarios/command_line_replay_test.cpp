@@ -11,6 +11,7 @@
 #include "platform/app_events.h"
 #include "scenarios/scenario_script.h"
 #include "scenarios/scenario_test.h"
+#include "support/main_screen_run.h"
 #include "support/playback_match.h"
 
 namespace {
@@ -19,20 +20,19 @@ using CommandLineReplay = ScenarioTest;
 
 // Opens the main screen as the program does after start-up, with the file
 // posted as the command line posts it; the hashes after each step of the
-// game it plays.
+// game it plays. The main screen closes once the game has handed it back.
 std::vector<StepHashes> PlayFromCommandLine(const std::string& file) {
     PlatformPostOpenDocuments({file});
     std::vector<StepHashes> hashes;
-    bool gameFrameRun = false;
-    SetScreenFrameHook([&] {
-        if (gameFrameRun)
-            hashes.push_back(
-                {GameHarness::StateHash(), GameHarness::PixelHash(GameHarness::kRecordingCaption)});
-        gameFrameRun = GetCurrentScreen() == &gameSCREEN;
-        if (hashes.size() >= size_t(GameHarness::kPlayLimit)) CloseScreen();
-    });
-    OpenScreen(&mainSCREEN);
-    SetScreenFrameHook(nullptr);
+    bool gameRan = false;
+    RunMainScreen([&](int) { return !gameRan; },
+                  [&](int frame) {
+                      gameRan = true;
+                      if (frame > 0)
+                          hashes.push_back(
+                              {GameHarness::StateHash(), GameHarness::PixelHash(GameHarness::kRecordingCaption)});
+                      return hashes.size() < size_t(GameHarness::kPlayLimit);
+                  });
     return hashes;
 }
 

@@ -20,6 +20,7 @@
 #include "game/screens/hero_list.h"
 #include "game/screens/preferences.h"
 #include "scenarios/scenario_test.h"
+#include "support/main_screen_run.h"
 
 namespace {
 
@@ -38,13 +39,18 @@ bool Visited(const char* level) {
     return visited != 0;
 }
 
-// The main screen as the program opens it after start-up, with the game it
-// opens played by `gameFrame` (given the game's frame number; false closes
-// the game, and the main screen with it).
-void RunMainScreen(GameHarness& game, const std::function<bool(int)>& gameFrame) {
-    int frame = 0;
-    game.RunNoting([] { OpenScreen(&mainSCREEN); },
-                   [&](int) { return GetCurrentScreen() != &gameSCREEN || gameFrame(frame++); });
+// The main screen as the program opens it after start-up with a level asked
+// for on the command line, the game it opens played by `gameFrame` (given
+// the game's frame number; false closes the game); the main screen closes
+// once the game has handed it back.
+void RunGameFromMainScreen(const std::function<bool(int)>& gameFrame) {
+    startLevelREQUESTED = 1;
+    bool gameRan = false;
+    RunMainScreen([&](int) { return !gameRan; },
+                  [&](int frame) {
+                      gameRan = true;
+                      return gameFrame(frame);
+                  });
 }
 
 TEST_F(SavedProgress, ProgressSavedInAnteRoomIIIsThereAtTheNextStart) {
@@ -56,11 +62,14 @@ TEST_F(SavedProgress, ProgressSavedInAnteRoomIIIsThereAtTheNextStart) {
     CToPStr("Ante Room ll", gotoLevelNAME);
     const std::string file = heroes + "/Hero.ru3hero";
 
-    // The first start: no hero yet, so the main screen makes "Hero".
+    // The first start: the player has made "Hero" with the New button.
+    HeroFile fresh;
+    fresh.New(1, 1);
+    ASSERT_EQ(NewHeroFile(&fresh, "Hero", nullptr), 0);
+    CToPStr("Hero", prevHERO);
     std::string made;
     int backAt = -1;
-    GameHarness game;
-    RunMainScreen(game, [&](int frame) {
+    RunGameFromMainScreen([&](int frame) {
         if (frame == 0) {
             EXPECT_TRUE(IsLevel("Ante Room ll"));
             made = ReadBytes(file);
@@ -73,7 +82,7 @@ TEST_F(SavedProgress, ProgressSavedInAnteRoomIIIsThereAtTheNextStart) {
         }
         return frame < 400;
     });
-    ASSERT_FALSE(made.empty()) << "the main screen made the hero's file";
+    ASSERT_FALSE(made.empty()) << "the hero's file";
     const std::string saved = ReadBytes(file);
     ASSERT_NE(saved, made) << "the safe room saved the hero";
 
@@ -83,7 +92,7 @@ TEST_F(SavedProgress, ProgressSavedInAnteRoomIIIsThereAtTheNextStart) {
     heroLIST.Init(0);
     prevHERO[0] = 0;
     LoadPreferences();
-    RunMainScreen(game, [](int) { return false; });
+    RunGameFromMainScreen([](int) { return false; });
     ASSERT_EQ(heroLIST.NumEntries(), 1);
     EXPECT_EQ(heroLIST.selected, 0) << "the previous hero";
     EXPECT_EQ(heroFILE.file.ref.path, file);

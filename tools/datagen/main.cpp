@@ -33,6 +33,7 @@
 #include "interface_pictures.h"
 #include "ledges_room.h"
 #include "levels_package.h"
+#include "main_screen_scene.h"
 #include "piece_masks.h"
 #include "piece_sets.h"
 #include "platform/audio_device.h"
@@ -76,6 +77,7 @@ constexpr SampleKind kSampleKinds[] = {
     {"sounds", WriteSounds, CheckSounds},
     {"films", WriteFilms, CheckFilms},
     {"title scene", WriteTitleScene, CheckTitleScene},
+    {"main screen scene", WriteMainScreenScene, CheckMainScreenScene},
     {"hero fixtures", WriteHeroFixtures, CheckHeroFixtures},
 };
 

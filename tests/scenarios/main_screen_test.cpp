@@ -1,0 +1,318 @@
+// The main screen before the castle on the virtual clock, worked by the
+// player's hands through the platform's event injection: the attract
+// countdown and what holds it back, the Option key's "Record", V and T
+// opening the video modes once per press, the corner window button's cycle,
+// a skill radio that saves the hero and keeps the sky's clock, Play walking
+// the hero over the lowered drawbridge into "Ante Room ll" and Escape in
+// that safe room bringing him back to the main screen; and the scene itself
+// at a pinned date and clock, with the holidays' decorations.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "engine/app/event_dispatch.h"
+#include "engine/app/key_state.h"
+#include "engine/app/mouse_input.h"
+#include "engine/app/random.h"
+#include "engine/pixels/graphics_hooks.h"
+#include "engine/pixels/main_window.h"
+#include "game/core/game_state.h"
+#include "game/core/game_time.h"
+#include "game/core/level_name.h"
+#include "game/core/work_pixmaps.h"
+#include "game/herofile/heroes_folder.h"
+#include "game/screens/hero_list.h"
+#include "game/screens/main_controls.h"
+#include "game/screens/main_scenery.h"
+#include "game/screens/main_screen.h"
+#include "game/screens/preferences.h"
+#include "platform/date_time.h"
+#include "platform/events.h"
+#include "platform/toolkit/pixmap.h"
+#include "platform/key_codes.h"
+#include "platform/toolkit/dialog_script.h"
+#include "scenarios/scenario_test.h"
+#include "support/main_screen_run.h"
+
+namespace {
+
+// Noon, 13 December 2026 (UTC): no holiday.
+constexpr int64_t kOrdinaryDay = 1797163200;
+constexpr int64_t kDay = 86400;
+
+Point Centre(const Rect& r) { return Point{int16_t((r.top + r.bottom) / 2), int16_t((r.left + r.right) / 2)}; }
+
+uint16_t PixelAt(PixMapHandle pmap, int h, int v) {
+    const PixMap& map = **pmap;
+    uint16_t pixel = 0;
+    std::memcpy(&pixel, static_cast<const uint8_t*>(map.baseAddr) + size_t(v) * PixMapStride(&map) + size_t(h) * 2, 2);
+    return pixel;
+}
+
+class MainScreenTest : public ScenarioTest {
+protected:
+    void SetUp() override {
+        ScenarioTest::SetUp();
+        if (IsSkipped()) return;
+        PlatformPinDateTime(kOrdinaryDay);
+        halloweenMODE = christmasMODE = 0;
+        PREFS.enhancedFPS = 0;
+        // A hero to choose, and him chosen.
+        BuildHeroList(0);
+        if (heroLIST.NumEntries() == 0) {
+            HeroFile fresh;
+            fresh.New(1, 1);
+            ASSERT_EQ(NewHeroFile(&fresh, "Tester", nullptr), 0);
+            BuildHeroList(0);
+        }
+        CToPStr(heroLIST.GetEntryText(heroLIST.SortedEntry(0)).c_str(), prevHERO);
+        SetGameMouse(Point{200, 100});
+    }
+    void TearDown() override {
+        PlatformPinDateTime(-1);
+        PlatformResetEvents();
+        setReplayTime = 60;
+        ScenarioTest::TearDown();
+    }
+
+    // A press at the point in one frame, the release in the next.
+    static void ClickAt(int frame, int at, Point where) {
+        if (frame == at) {
+            SetGameMouse(where);
+            PlatformInjectMouseButton(true);
+        } else if (frame == at + 1) {
+            PlatformInjectMouseButton(false);
+        }
+    }
+};
+
+// The countdown runs in frames: 60 idle seconds are 900 frames. Shortened
+// to 10 seconds (150 frames), the table shows what holds it back: a mouse
+// that trembles by 2 pixels does not, one that moves 3 pixels does, and so
+// does Caps Lock held down. The sample data has no attract replay, so a
+// countdown that runs out starts again.
+TEST_F(MainScreenTest, TheAttractCountdownRunsOutOnlyWhenThePlayerIsAway) {
+    RunMainScreen([](int frame) {
+        if (frame == 1) {
+            EXPECT_EQ(replayTime, 900 - 1) << "60 seconds of frames, less the one frame run";
+        }
+        return frame < 1;
+    });
+
+    struct Case {
+        const char* what;
+        std::function<void(int frame)> hands;
+        bool runsOut;
+    };
+    const Case cases[] = {
+        {"still", [](int) {}, true},
+        {"a 2-pixel tremble", [](int frame) { SetGameMouse(Point{int16_t(200 + frame % 2 * 2), int16_t(100 + frame % 2 * 2)}); }, true},
+        {"a 3-pixel move every 100 frames",
+         [](int frame) {
+             if (frame % 100 == 99) SetGameMouse(Point{200, int16_t(100 + (frame / 100 % 2) * 3)});
+         },
+         false},
+        {"Caps Lock held", [](int frame) {
+             if (frame == 5) PlatformInjectMacKey(kKeyCapsLock, true);
+         },
+         false},
+    };
+    setReplayTime = 10;
+    for (const Case& c : cases) {
+        bool ranOut = false;
+        RunMainScreen([&](int frame) {
+            c.hands(frame);
+            if (replayTime == 0) ranOut = true;
+            return frame < 200;
+        });
+        PlatformResetEvents();
+        EXPECT_EQ(ranOut, c.runsOut) << c.what;
+        EXPECT_GT(replayTime, 0) << c.what << ": a countdown without a replay starts again";
+    }
+}
+
+// Holding Option turns Replay into "Record", disabled while no hero is
+// chosen; letting go brings "Replay" back, enabled.
+TEST_F(MainScreenTest, OptionShowsRecordDisabledWithoutAHero) {
+    struct Seen {
+        std::string title;
+        uint8_t enabled, recordMode;
+    };
+    for (const bool withHero : {true, false}) {
+        Seen held{}, released{};
+        RunMainScreen([&](int frame) {
+            if (frame == 1 && !withHero) SelectHero(-1);
+            if (frame == 2) PlatformInjectMacKey(kKeyOption, true);
+            if (frame == 5) held = {mainButton[2].GetTitle(), mainButton[2].enabled, replayRecordMode};
+            if (frame == 6) PlatformInjectMacKey(kKeyOption, false);
+            if (frame == 8) released = {mainButton[2].GetTitle(), mainButton[2].enabled, replayRecordMode};
+            return frame < 8;
+        });
+        EXPECT_EQ(held.title, "Record") << withHero;
+        EXPECT_EQ(held.enabled, withHero ? 1 : 0);
+        EXPECT_EQ(held.recordMode, 1);
+        EXPECT_EQ(released.title, "Replay") << withHero;
+        EXPECT_EQ(released.enabled, 1);
+        EXPECT_EQ(released.recordMode, 0);
+    }
+}
+
+// V and T held together open the video modes dialog once; it opens again
+// only after a key was let go. Without an unlocked mode it is refused.
+TEST_F(MainScreenTest, VAndTOpenTheVideoModesOncePerPress) {
+    const uint8_t unlocked = PREFS.grayscaleUnlock;
+    PREFS.grayscaleUnlock = 1;
+    int opened = 0;
+    for (int i = 0; i < 2; i++) {
+        PlatformScriptDialogInspect([&](WindowRef) { opened++; });
+        PlatformScriptDialogClick(FourCC("not!"));
+    }
+    int openedAfterFirstPress = -1;
+    RunMainScreen([&](int frame) {
+        if (frame == 2 || frame == 12) {
+            PlatformInjectMacKey(kKeyV, true);
+            PlatformInjectMacKey(kKeyT, true);
+        }
+        if (frame == 8 || frame == 16) PlatformInjectMacKey(kKeyT, false);
+        if (frame == 9) openedAfterFirstPress = opened;
+        if (frame == 17) PlatformInjectMacKey(kKeyV, false);
+        return frame < 20;
+    });
+    PlatformClearDialogScript();
+    PREFS.grayscaleUnlock = unlocked;
+    EXPECT_EQ(openedAfterFirstPress, 1);
+    EXPECT_EQ(opened, 2);
+}
+
+// The corner button cycles full screen, a 640 x 480 window, a 1024 x 768
+// window and full screen again.
+TEST_F(MainScreenTest, TheWindowButtonCyclesTheWindowSizes) {
+    const uint8_t wasFull = IsFullScreen();
+    const Point wasSize = windowSIZE;
+    FullScreenMode(1);
+    struct Seen {
+        uint8_t full;
+        int16_t width;
+    };
+    std::vector<Seen> seen;
+    RunMainScreen([&](int frame) {
+        for (int click = 0; click < 3; click++) {
+            ClickAt(frame, 3 + 6 * click, Centre(windowBUTTON.rect));
+            if (frame == 3 + 6 * click + 4) seen.push_back({IsFullScreen(), windowSIZE.h});
+        }
+        return frame < 22;
+    });
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].full, 0);
+    EXPECT_EQ(seen[0].width, 640);
+    EXPECT_EQ(seen[1].full, 0);
+    EXPECT_EQ(seen[1].width, 1024);
+    EXPECT_EQ(seen[2].full, 1);
+    windowSIZE = wasSize;
+    FullScreenMode(wasFull);
+}
+
+// A skill radio clicked with a hero switches his file to that skill and
+// saves it; the sky's clock goes on as in a visit without the click.
+TEST_F(MainScreenTest, ASkillRadioSavesTheHeroAndKeepsTheClock) {
+    Time clock[2]{};
+    int8_t skill = -1;
+    for (int clicked = 0; clicked < 2; clicked++) {
+        RunMainScreen([&](int frame) {
+            if (clicked) ClickAt(frame, 3, Centre(skillRadio[3].rect));
+            if (frame == 6) {
+                clock[clicked] = gameTIME;
+                if (clicked) skill = heroFILE.SkillLevel();
+            }
+            return frame < 6;
+        });
+    }
+    EXPECT_EQ(skill, 3);
+    EXPECT_EQ(skillRadio[3].value, 1);
+    EXPECT_EQ(clock[1].hour, clock[0].hour);
+    EXPECT_EQ(clock[1].minute, clock[0].minute);
+    EXPECT_EQ(clock[1].second, clock[0].second);
+    HeroFile saved;
+    saved.file = heroFILE.file;
+    ASSERT_TRUE(LoadHeroFile(&saved));
+    EXPECT_EQ(saved.SkillLevel(), 3) << "the file was saved with the skill";
+}
+
+// Play lowers the drawbridge and walks the hero in; the game opens in
+// "Ante Room ll", a safe room, where Escape ends the game at once and the
+// main screen comes back.
+TEST_F(MainScreenTest, PlayWalksOverTheDrawbridgeIntoTheAnteRoomAndEscapeComesBack) {
+    bool inAnteRoom = false, backAfterGame = false;
+    int gameFrames = 0;
+    RunMainScreen(
+        [&](int frame) {
+            ClickAt(frame, 3, Centre(mainButton[0].rect));
+            if (gameFrames > 0) {
+                backAfterGame = HeroWalkMode() == kHeroStanding && heroLIST.visible;
+                return false;
+            }
+            return frame < 400;
+        },
+        [&](int frame) {
+            gameFrames++;
+            if (frame == 1) inAnteRoom = IsLevel("Ante Room ll");
+            if (frame == 5) PlatformInjectMacKey(kKeyEscape, true);
+            if (frame == 6) PlatformInjectMacKey(kKeyEscape, false);
+            return frame < 60;
+        });
+    EXPECT_TRUE(inAnteRoom);
+    EXPECT_LT(gameFrames, 60) << "Escape in a safe room ends the game without asking";
+    EXPECT_TRUE(backAfterGame);
+}
+
+// The scene at a pinned date and clock, after the same frames, is the same
+// picture every run; from 25 to 31 October the Halloween picture sits on
+// the castle at (32, 328), on 24 October it does not, and 25 December
+// sets only the Christmas flag.
+TEST_F(MainScreenTest, TheSceneAtAFixedDateAndClockAndTheHolidays) {
+    struct Case {
+        const char* what;
+        int64_t moment;
+        uint8_t halloween, christmas;
+    };
+    const int64_t oct24 = 1792843200;  // noon, 24 October 2026 (UTC)
+    const Case cases[] = {
+        {"24 October", oct24, 0, 0},
+        {"25 October", oct24 + kDay, 1, 0},
+        {"31 October", oct24 + 7 * kDay, 1, 0},
+        {"25 December", oct24 + 62 * kDay, 0, 1},
+    };
+    for (const Case& c : cases) {
+        PlatformPinDateTime(c.moment);
+        halloweenMODE = christmasMODE = 0;
+        bool pumpkinShown = false;
+        RunMainScreen([&](int frame) {
+            // The pumpkin's middle, on the grass of the near bank.
+            if (frame == 1) pumpkinShown = PixelAt(backPMAP, 32 + 48, 328 + 48) != PixelAt(backPMAP, 0, 479);
+            return frame < 1;
+        });
+        EXPECT_EQ(halloweenMODE, c.halloween) << c.what;
+        EXPECT_EQ(christmasMODE, c.christmas) << c.what;
+        EXPECT_EQ(pumpkinShown, c.halloween != 0) << c.what;
+    }
+    halloweenMODE = christmasMODE = 0;
+
+    PlatformPinDateTime(kOrdinaryDay);
+    uint64_t first = 0, second = 0;
+    for (uint64_t* hash : {&first, &second}) {
+        RunMainScreen([&](int frame) {
+            if (frame == 0) {
+                gameTIME = Time{18, 30, 0};
+                randomSEED = 0x5EED0001;
+            }
+            if (frame == 30) *hash = GameHarness::PixelHash();
+            return frame < 30;
+        });
+    }
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(first, 0u) << "the golden frame";
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+// The main screen opened as the program opens it after start-up and run
+// frame by frame on the screen stack, with a script for its frames and one
+// for the frames of the game opened from it.
+#pragma once
+
+#include <functional>
+
+#include "engine/app/screen.h"
+#include "game/core/globals.h"
+
+// Before each frame of the main screen `mainFrame` is given the number of
+// that frame (0 the first, counting on after a game has come back), and
+// before each frame of a game opened from it `gameFrame` is given the
+// game's frame number; either closes its screen by answering false. A main
+// screen still open after `frameLimit` of its frames closes, so that a
+// script that never ends fails instead of hanging.
+inline void RunMainScreen(const std::function<bool(int)>& mainFrame, const std::function<bool(int)>& gameFrame = {},
+                          int frameLimit = 5000) {
+    int mainFrames = 0, gameFrames = 0;
+    Screen* closing = nullptr;
+    SetScreenFrameHook([&] {
+        Screen* current = GetCurrentScreen();
+        if (current == closing) return;
+        closing = nullptr;
+        bool goOn = true;
+        if (current == &mainSCREEN)
+            goOn = mainFrames < frameLimit && mainFrame(mainFrames++);
+        else if (current == &gameSCREEN)
+            goOn = !gameFrame || gameFrame(gameFrames++);
+        if (goOn) return;
+        closing = current;
+        CloseScreen();
+    });
+    OpenScreen(&mainSCREEN);
+    SetScreenFrameHook(nullptr);
+}

@@ -1,0 +1,167 @@
+#include "main_screen_scene.h"
+
+#include <filesystem>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/pixels/png_images.h"
+#include "game/core/action_numbers.h"
+#include "layout_files.h"
+#include "plain_art.h"
+#include "sounds.h"
+
+namespace {
+
+constexpr int16_t kScreenWidth = 640, kScreenHeight = 480;
+constexpr int16_t kWaterLine = 320;
+constexpr int16_t kBridgeWidth = 48, kBridgeHeight = 96, kBridgeFrames = 11;
+constexpr int16_t kWaterWidth = 256, kWaterHeight = 120;
+constexpr int16_t kTitleWidth = 438, kTitleHeight = 182;
+constexpr int16_t kButtonsWidth = 64, kButtonsHeight = 64;
+constexpr int16_t kRadioTitleWidth = 200, kRadioTitleHeight = 26;
+
+constexpr const char* kCastle = "Main Screen/Main Screen";
+constexpr const char* kDrawbridge = "Main Screen/Drawbridge";
+constexpr const char* kWater = "Main Screen/Water";
+constexpr const char* kTitle = "Main Screen/Title";
+constexpr const char* kButtons = "Interface/Buttons";
+constexpr const char* kRadioTitles[] = {"Interface/Controls/Novice", "Interface/Controls/Beginner",
+                                        "Interface/Controls/Intermediate", "Interface/Controls/Advanced"};
+constexpr const char* kSounds[] = {"Loops/Wind", "Screens/DB Creak", "Screens/DB Slam", "Animals/Wolf"};
+
+constexpr Colour kStone{0x70, 0x68, 0x60, 0xFF};
+constexpr Colour kDarkStone{0x40, 0x3C, 0x38, 0xFF};
+constexpr Colour kGrass{0x30, 0x50, 0x20, 0xFF};
+constexpr Colour kWood{0x60, 0x40, 0x20, 0xFF};
+constexpr Colour kWaterBlue{0x20, 0x30, 0x60, 0xFF};
+constexpr Colour kGold{0xD0, 0xB0, 0x40, 0xFF};
+constexpr Colour kCream{0xE0, 0xE0, 0xC0, 0xFF};
+
+// The drawbridge's frames side by side: frame 0 the raised bridge, frame 10
+// lowered across the moat.
+const GridLayout kDrawbridgeLayout{"Drawbridge", action::drawbridge, action::drawbridge, Point{0, 0},
+                                   kBridgeWidth, kBridgeHeight, kBridgeFrames};
+
+std::string LayoutsFolder(const std::string& dataFolder) { return dataFolder + "/Resources/Layouts"; }
+
+std::string PicturePath(const std::string& dataFolder, const std::string& name) {
+    return dataFolder + "/RU3 Graphics.ru3data/" + name + ".png";
+}
+
+Rect Box(int left, int top, int right, int bottom) {
+    return Rect{int16_t(top), int16_t(left), int16_t(bottom), int16_t(right)};
+}
+
+// The castle front: walls and towers with a gate over the moat, the near
+// bank in front; the sky and the water are see-through white.
+Canvas Castle() {
+    Canvas castle(kScreenWidth, kScreenHeight);
+    FillBox(castle, Box(60, 150, 360, kWaterLine), kStone);    // the wall
+    FillBox(castle, Box(40, 90, 110, kWaterLine), kDarkStone);  // the towers
+    FillBox(castle, Box(300, 90, 370, kWaterLine), kDarkStone);
+    for (int h = 40; h < 370; h += 20) FillBox(castle, Box(h, 130, h + 10, 150), kStone);  // battlements
+    FillBox(castle, Box(172, 212, 220, kWaterLine), Colour{0x10, 0x10, 0x10, 0xFF});     // the gate
+    FillBox(castle, Box(0, kWaterLine, 408, kScreenHeight), kGrass);                      // the near bank
+    FillBox(castle, Box(408, 440, kScreenWidth, kScreenHeight), kGrass);
+    FillBox(castle, Box(370, 280, 408, kWaterLine), kGrass);
+    return castle;
+}
+
+// Frame k: the bridge turned down by k tenths of its swing, seen from the
+// front as a plank growing shorter toward the viewer and darker.
+Canvas Drawbridge() {
+    Canvas sheet(int16_t(kBridgeWidth * kBridgeFrames), kBridgeHeight);
+    for (int k = 0; k < kBridgeFrames; k++) {
+        const int left = k * kBridgeWidth, height = 48 + 48 * k / 10;
+        FramedBox(sheet, Box(left + 2, kBridgeHeight - height, left + kBridgeWidth - 2, kBridgeHeight),
+                  Colour{uint8_t(0x60 + 4 * k), 0x40, 0x20, 0xFF}, kDarkStone);
+        for (int plank = kBridgeHeight - height + 8; plank < kBridgeHeight; plank += 8)
+            FillBox(sheet, Box(left + 3, plank, left + kBridgeWidth - 3, plank + 1), kWood);
+    }
+    return sheet;
+}
+
+// Still water with a few lighter streaks.
+Canvas Water() {
+    Canvas water = FilledCanvas(kWaterWidth, kWaterHeight, kWaterBlue);
+    for (int i = 0; i < 12; i++) {
+        const int h = (i * 53) % (kWaterWidth - 40), v = (i * 37) % kWaterHeight;
+        FillBox(water, Box(h, v, h + 40, v + 2), Colour{0x40, 0x58, 0x90, 0xFF});
+    }
+    return water;
+}
+
+// A framed gold plaque on a clear ground.
+Canvas Title() {
+    Canvas title = FilledCanvas(kTitleWidth, kTitleHeight, kClear);
+    FramedBox(title, Box(0, 0, kTitleWidth, kTitleHeight), Colour{0x80, 0x10, 0x10, 0xFF}, kGold);
+    for (int i = 0; i < 7; i++) FillBox(title, Box(40 + 52 * i, 60, 76 + 52 * i, 120), kGold);
+    return title;
+}
+
+Canvas Buttons() {
+    Canvas buttons(kButtonsWidth, kButtonsHeight);
+    FramedBox(buttons, Box(0, 0, kButtonsWidth, kButtonsHeight), kStone, kDarkStone);
+    return buttons;
+}
+
+// A cream bar for each skill, longer with the skill.
+Canvas RadioTitle(int skill) {
+    Canvas title = FilledCanvas(kRadioTitleWidth, kRadioTitleHeight, kClear);
+    FillBox(title, Box(2, 6, 80 + 36 * skill, 20), kCream);
+    return title;
+}
+
+struct Picture {
+    std::string name;
+    int16_t width, height;
+};
+
+std::vector<Picture> Pictures() {
+    std::vector<Picture> all{{kCastle, kScreenWidth, kScreenHeight},
+                             {kDrawbridge, int16_t(kBridgeWidth * kBridgeFrames), kBridgeHeight},
+                             {kWater, kWaterWidth, kWaterHeight},
+                             {kTitle, kTitleWidth, kTitleHeight},
+                             {kButtons, kButtonsWidth, kButtonsHeight},
+                             {std::string(kButtons) + " (alpha)", kButtonsWidth, kButtonsHeight}};
+    for (const char* radio : kRadioTitles) all.push_back({radio, kRadioTitleWidth, kRadioTitleHeight});
+    return all;
+}
+
+}  // namespace
+
+void WriteMainScreenScene(const std::string& dataFolder, std::string* problems) {
+    std::error_code failure;
+    for (const char* folder : {"Main Screen", "Interface/Controls"})
+        std::filesystem::create_directories(dataFolder + "/RU3 Graphics.ru3data/" + folder, failure);
+    std::filesystem::create_directories(LayoutsFolder(dataFolder), failure);
+    const Canvas buttons = Buttons();
+    bool written = SaveCanvas(Castle(), PicturePath(dataFolder, kCastle));
+    written &= SaveCanvas(Drawbridge(), PicturePath(dataFolder, kDrawbridge));
+    written &= SaveCanvas(Water(), PicturePath(dataFolder, kWater));
+    written &= SaveCanvas(Title(), PicturePath(dataFolder, kTitle));
+    written &= SaveCanvas(buttons, PicturePath(dataFolder, kButtons));
+    written &= SaveAlphaOf(buttons, PicturePath(dataFolder, std::string(kButtons) + " (alpha)"));
+    for (int skill = 0; skill < 4; skill++)
+        written &= SaveCanvas(RadioTitle(skill), PicturePath(dataFolder, kRadioTitles[skill]));
+    written &= SaveGridLayout(kDrawbridgeLayout, LayoutsFolder(dataFolder));
+    if (!written) *problems += "the main screen's pictures could not be written\n";
+    // Each sound a low tone of its own.
+    for (int32_t i = 0; i < int32_t(std::size(kSounds)); i++)
+        if (!WriteSoundTone(dataFolder, kSounds[i], 90.0f + 30.0f * float(i), 3100 + i))
+            *problems += std::string("cannot write the sound ") + kSounds[i] + "\n";
+}
+
+void CheckMainScreenScene(const std::string& dataFolder, std::string* problems) {
+    for (const Picture& p : Pictures()) {
+        int32_t w = 0, h = 0;
+        const std::string path = PicturePath(dataFolder, p.name);
+        if (GetPNGDimensions(path.c_str(), &w, &h) != 0 || w != p.width || h != p.height)
+            *problems += "\"" + path + "\" does not read back at " + std::to_string(p.width) + " x " +
+                         std::to_string(p.height) + "\n";
+    }
+    CheckGridLayout(kDrawbridgeLayout, LayoutsFolder(dataFolder), problems);
+    for (const char* sound : kSounds)
+        if (!CheckSoundTone(dataFolder, sound)) *problems += std::string("the sound ") + sound + " does not read back\n";
+}
