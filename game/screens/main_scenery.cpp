@@ -184,6 +184,10 @@ void InitMainScenery() {
         ripInfo[j].target = kRippleTargets[j];
         ripInfo[j].strength = kRippleStrength;
     }
+    // The frames are loaded once for the program, so they move once.
+    static bool bridgeMoved = false;
+    if (bridgeMoved) return;
+    bridgeMoved = true;
     Frame* bridge = frameLIST[action::drawbridge];
     for (int i = 0; i < kFrameArrays[action::drawbridge].count; i++) OffsetRect(&bridge[i].rect, 0, kDrawbridgeDrop);
 }

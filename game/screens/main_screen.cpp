@@ -255,6 +255,20 @@ void RunFrame() {
     timerLag = 0;
 }
 
+// A level started from the command line plays with the hero chosen, else
+// the first of the roster, else a fresh "Hero"; false when there is none.
+bool ChooseHeroForLevelStart() {
+    if (heroLIST.selected >= 0) return true;
+    if (heroLIST.NumEntries() == 0) {
+        HeroFile fresh;
+        fresh.New(mainSkill, 1);
+        if (NewHeroFile(&fresh, "Hero", nullptr) != noErr) return false;
+        BuildHeroList(1);
+    }
+    if (heroLIST.NumEntries() > 0) SelectHero(0);
+    return heroLIST.selected >= 0;
+}
+
 bool StartCommandLineRequest() {
     if (mainREPLAY.file && mainREPLAY.GetState() != kReplayPlaying) {
         PlayReplay();
@@ -266,7 +280,7 @@ bool StartCommandLineRequest() {
     }
     if (startLevelREQUESTED) {
         startLevelREQUESTED = 0;
-        if (heroLIST.selected < 0) return false;
+        if (!ChooseHeroForLevelStart()) return false;
         HideInterface_VT();
         OpenScreen(&gameSCREEN);
         return true;

@@ -111,7 +111,7 @@ TEST_F(MainScreenTest, TheAttractCountdownRunsOutOnlyWhenThePlayerIsAway) {
         {"a 2-pixel tremble", [](int frame) { SetGameMouse(Point{int16_t(200 + frame % 2 * 2), int16_t(100 + frame % 2 * 2)}); }, true},
         {"a 3-pixel move every 100 frames",
          [](int frame) {
-             if (frame % 100 == 99) SetGameMouse(Point{200, int16_t(100 + (frame / 100 % 2) * 3)});
+             if (frame % 100 == 99) SetGameMouse(Point{200, int16_t(frame / 100 % 2 == 0 ? 103 : 100)});
          },
          false},
         {"Caps Lock held", [](int frame) {
