@@ -45,25 +45,39 @@ RoomPlan BossRoom(const char* name, const char* back, std::vector<const char*> f
             .stamps = std::move(stamps),
             .ownLegend = std::move(legend)};
 }
+
+// The room with a doorway whose link (door exit 1) leads to `other`.
+RoomPlan WithDoorTo(RoomPlan room, const char* other) {
+    room.doorExits = 2;
+    room.doorExitNames = {"", other};
+    return room;
+}
 }  // namespace
 
 // The lair is a hollow in the left wall at the height of the walk; the
-// dragon comes out of it to the right, over the walk.
+// dragon comes out of it to the right, over the walk. A doorway out of its
+// reach leads up to "Battlements".
 RoomPlan DragonsLair() {
-    return BossRoom("Dragon's Lair", kBack,
-                    Room({{9, "ssss.........................s"},
-                          {10, "s............................)"},
-                          {11, "s............................)"},
-                          {12, "s......................@.....)"}}),
-                    Stamps({{12, "....D........................."}}), {"", "Gargoyle Bridge"},
-                    {{'D', kDragonFacingRight, kMarkers}});
+    return WithDoorTo(BossRoom("Dragon's Lair", kBack,
+                               Room({{9, "ssss.........................s"},
+                                     {10, "s...................d........)"},
+                                     {11, "s...................d1.......)"},
+                                     {12, "s...................d..@.....)"}}),
+                               Stamps({{12, "....D........................."}}), {"", "Gargoyle Bridge"},
+                               {{'D', kDragonFacingRight, kMarkers}}),
+                      "Battlements");
 }
 
-// Open to the sky; the banshee waits for the day.
+// Open to the sky; the banshee waits for the day. A doorway by the right
+// wall leads down to "Dragon's Lair".
 RoomPlan Battlements() {
-    return BossRoom("Battlements", kSky, Room({{12, "(.............@..............)"}}),
-                    Stamps({{2, ".............B................"}}), {"Bird Court", "Dragon's Lair"},
-                    {{'B', kBanshee, kMarkers}});
+    return WithDoorTo(BossRoom("Battlements", kSky,
+                               Room({{10, "(.........................d..s"},
+                                     {11, "(.........................d1.s"},
+                                     {12, "(.............@...........d..s"}}),
+                               Stamps({{2, ".............B................"}}), {"Bird Court", ""},
+                               {{'B', kBanshee, kMarkers}}),
+                      "Dragon's Lair");
 }
 
 // Open to the sky; the big bird waits out of sight for its cries.
