@@ -3,7 +3,8 @@
 // part only past the lair's mouth, and withdraws home; doused, it lands
 // with one thud. "Battlements": by day the banshee carries the hero out of
 // view and the game goes back to "Ante Room ll". "Bird Court": three cries
-// 21 steps apart, then the big bird comes from beyond the view. "Ante Room
+// 21 steps apart, then the big bird comes from beyond the view; burning, it
+// falls into the swamp basin or through the tree. "Ante Room
 // ll": the skull's jaw hangs over the fireplace, and the tenth orb the hero
 // sets down starts it: it shakes, lowers past 72 pixels and opens the way
 // through its mouth. "Witch's Hut" and "Wizard's Study" hold the room's
@@ -32,9 +33,12 @@
 #include "game/core/globals.h"
 #include "game/core/level_extra.h"
 #include "game/core/level_name.h"
+#include "game/core/lookup_tables.h"
 #include "game/core/pools.h"
 #include "game/core/sound_channels.h"
 #include "game/core/sound_objects.h"
+#include "game/enemies/enemy_hits.h"
+#include "game/enemies/hit_reactions.h"
 #include "game/enemies/stoning.h"
 #include "game/hero/hero_actions.h"
 #include "game/herofile/hero_file.h"
@@ -160,6 +164,36 @@ TEST_F(BirdCourt, ThreeCriesTwentyOneStepsApartThenTheBirdComesFromOutOfView) {
     EXPECT_EQ(cries[1] - cries[0], 21);
     EXPECT_EQ(cries[2] - cries[1], 21);
     EXPECT_FALSE(RectsOverlap(bird.base.rect, mainLEVEL.viewRect)) << "it comes in from beyond the view";
+}
+
+// Set burning over the swamp basin or the tree: it falls into the one with
+// a splash tinted for the swamp, through the other in leaves.
+TEST_F(BirdCourt, ABurningBirdFallsIntoTheSwampBasinWithATintedSplashAndThroughTheTreeInLeaves) {
+    const struct {
+        int column;
+        bool swamp;
+    } kCases[] = {{8, true}, {22, false}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.column);
+        game.OpenLevel("Bird Court", Lives());
+        Boss* found = FindBoss(kBigBirdWaiting, kBigBirdWaiting);
+        ASSERT_NE(found, nullptr);
+        Boss& bird = *found;
+        ASSERT_TRUE(StepUntil(0, [&] { return bird.base.action == action::bigbird; }, 1200)) << "it came";
+        CentreWithParts(bird, int16_t(c.column * 32 + 16), 4 * 32);
+        bossNum = int8_t(found - &BOSS[0]);
+        HitBigBird(kFireballHit);
+        bool tinted = false, leaves = false;
+        ASSERT_TRUE(StepUntil(0, [&] { return bird.byte18 != 0; }, 60, [&] {
+            for (uint32_t i = 0; i < SPEC.Size(); i++) {
+                const SpriteVT& effect = SPEC[i];
+                tinted |= effect.base.on && effect.base.action == action::splash && effect.lookup == swampTABLE;
+                leaves |= effect.base.on && effect.base.action == action::hay;
+            }
+        })) << "it reached the scenery";
+        EXPECT_EQ(tinted, c.swamp);
+        EXPECT_EQ(leaves, !c.swamp);
+    }
 }
 
 // ---------------------------------------------------------------- Ante Room ll

@@ -9,6 +9,8 @@ constexpr int16_t kColumns = 30, kRows = 14;
 constexpr int16_t kMarkers = 8, kShelves = 4;
 constexpr uint16_t kDragonFacingRight = 1289, kBanshee = 1292, kBigBird = 1293;
 constexpr uint16_t kWizard = 8614, kWitch = 15243, kOrbInRoom = 7840;
+constexpr uint16_t kSwampPool = 0x2A01, kTree = 0x2A02;  // of "Hazard Pools": mask values 40 and 11
+constexpr int16_t kWaterLayer = 6, kTreeLayer = 3;
 
 const char* const kBack = "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb";
 const char* const kSky = "wwwwwwwwwwwwwwwwwwwwwwwwwwwwww";
@@ -80,11 +82,19 @@ RoomPlan Battlements() {
                       "Dragon's Lair");
 }
 
-// Open to the sky; the big bird waits out of sight for its cries.
+// Open to the sky; the big bird waits out of sight for its cries. Under
+// its flight, on stone ledges above the walk, a swamp basin and a tree: a
+// burning bird falls into the one and through the other.
 RoomPlan BirdCourt() {
-    return BossRoom("Bird Court", kSky, Room({{12, "(.............@..............)"}}),
-                    Stamps({{2, "..........Y..................."}}), {"Wizard's Study", "Battlements"},
-                    {{'Y', kBigBird, kMarkers}});
+    RoomPlan court = BossRoom("Bird Court", kSky,
+                              Room({{6, "s.....................T......s"},
+                                    {7, "s.....sPPPs...........T......s"},
+                                    {8, "s.....sssss..........sss.....s"},
+                                    {12, "(.............@..............)"}}),
+                              Stamps({{2, "..........Y..................."}}), {"Wizard's Study", "Battlements"},
+                              {{'Y', kBigBird, kMarkers}, {'P', kSwampPool, kWaterLayer}, {'T', kTree, kTreeLayer}});
+    court.pieceSets = {"Hazard Pools"};
+    return court;
 }
 
 // The wizard reads on a high floor that runs in from the left wall; the
