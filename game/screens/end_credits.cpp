@@ -1,5 +1,7 @@
 #include "game/screens/end_credits.h"
 
+#include <string>
+
 #include "engine/gl/freetype_text.h"
 #include "engine/gl/image_buffer.h"
 #include "engine/gui/gui_vars.h"
@@ -8,6 +10,7 @@
 #include "game/core/game_fonts.h"
 #include "game/core/globals.h"
 #include "game/screens/end_vars.h"
+#include "platform/toolkit/mac_roman.h"
 
 namespace {
 
@@ -74,9 +77,10 @@ void RenderCredits() {
     const float centre = float(area.right) / 2.0f;
     DrawText(&buffer, "- Credits -", noteFONT, kTitleSize / scale, centre, kTitleTop, kAlignCentre);
     for (int line = 0; line < kCreditLines; line++) {
-        char text[256];
-        PToCStr(storyTEXT[uint32_t(line)].text, text);
-        DrawText(&buffer, text, noteFONT, kLineSize / scale, centre, kFirstLine + kLineSpacing * float(line),
+        // The lines are the game's Mac OS Roman text; the font draws UTF-8.
+        const uint8_t* text = storyTEXT[uint32_t(line)].text;
+        const std::string utf8 = MacRomanToUtf8(reinterpret_cast<const char*>(text + 1), text[0]);
+        DrawText(&buffer, utf8.c_str(), noteFONT, kLineSize / scale, centre, kFirstLine + kLineSpacing * float(line),
                  kAlignCentre);
     }
     ImageGL& image = endVARS.creditsImage;
