@@ -13,7 +13,7 @@
 #include "engine/pixels/main_window.h"
 #include "game/core/video_effect_shaders.h"
 #include "game/herofile/hero_file.h"
-#include "game/screens/end_screen.h"
+#include "game/screens/end_credits.h"
 #include "game/screens/title_story.h"
 
 ImageGL buildIMAGE;

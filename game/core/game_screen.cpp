@@ -54,6 +54,7 @@
 #include "game/screens/help_system.h"
 #include "game/screens/main_screen.h"
 #include "game/screens/preferences.h"
+#include "game/screens/status_glows.h"
 #include "game/screens/story_text.h"
 #include "game/view/day_night.h"
 #include "game/view/undrawn_frame.h"
@@ -75,11 +76,19 @@ uint64_t nextTime;
 constexpr int32_t kStepMilliseconds = 66;
 constexpr uint64_t kFrameNanoseconds = 66666000;
 constexpr double kFpsRefreshMilliseconds = 500;
+}  // namespace
 
-// 1 with "Enhanced FPS" on: the divisor of the step period and frame time.
 int32_t FrameDivisor() { return 1 + PREFS.EnhancedFPS(); }
 
-// The wait for this frame's deadline, then the next deadline from now.
+void CountLateSteps() {
+    curTimer = LocalMilliseconds();
+    const int32_t period = kStepMilliseconds / FrameDivisor();
+    while (curTimer > prevTimer + period) {
+        prevTimer += period;
+        timerLag++;
+    }
+}
+
 void WaitForNextFrame() {
     if (nextTime != 0) PlatformSleepUntil(nextTime);
     nextTime = PlatformNowNanoseconds() + kFrameNanoseconds / uint64_t(FrameDivisor());
@@ -96,6 +105,7 @@ void RefreshFrameRate() {
     CToPStr(text, fpsSTR);
 }
 
+namespace {
 // The playback keys: fast-forward, the room skip, and the stop keys.
 void ReplayPlaybackKeys() {
     if (!replaySKIP.skipping) {
@@ -209,12 +219,7 @@ void GameScreen::Main() {
     EventLoop();
     ProcessKeyboard();
 
-    curTimer = LocalMilliseconds();
-    const int32_t period = kStepMilliseconds / FrameDivisor();
-    while (curTimer > prevTimer + period) {
-        prevTimer += period;
-        timerLag++;
-    }
+    CountLateSteps();
     const uint8_t enhanced = PREFS.EnhancedFPS();
     if (!enhanced || fpsInterpolate || gamePAUSE || replayFF) {
         if (!enhanced || replayFF) fpsInterpolate = 0;
@@ -276,6 +281,7 @@ void AnimationLoop() {
         }
         if (mainREPLAY.GetState() == kReplayPlaying)
             AdvanceReplay_Trace(__FILE__, __LINE__, "AnimationLoop", "AdvanceReplay()");
+        AnimateStatusGlows();
     }
     if (gameOVER) {
         if (bknightDEFEAT)

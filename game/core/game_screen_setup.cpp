@@ -10,6 +10,7 @@
 #include "engine/pixels/graphics_hooks.h"
 #include "engine/gl/gl_fader.h"
 #include "engine/pixels/main_window.h"
+#include "engine/pixels/pixmap_registry.h"
 #include "engine/pixels/png_images.h"
 #include "engine/pixels/port_stack.h"
 #include "engine/sound/al_sources.h"
@@ -62,12 +63,13 @@ void PaintBuildBlack() {
     PopPort();
 }
 
-// The game's sheets that only a game needs, each into its pixel map at the
-// map's own bounds or over mainRECT.
+// The game's sheets that only a game needs, each into its pixel map (or
+// that map's alpha plane) at the map's own bounds or over mainRECT.
 struct GameSheet {
     const char* name;
     PixMapHandle* pmap;
     bool atMainRect;
+    bool intoAlpha = false;
 };
 const GameSheet kGameSheets[] = {
     {"Hero/Hero Animations 2", &heroPMAP2, false},
@@ -76,6 +78,7 @@ const GameSheet kGameSheets[] = {
     {"Hero/Hero Shield", &shieldPMAP, false},
     {"Objects/Special Stuff", &specPMAP, false},
     {"Objects/Other Stuff", &otherPMAP, false},
+    {"Objects/Other Stuff (alpha)", &otherPMAP, false, true},
     {"Hero/Chopper Pack", &chopperPMAP, false},
     {"Hero/Chopper Pack (overlay)", &chopOverlayPMAP, false},
 };
@@ -86,7 +89,7 @@ void LoadGameSheets() {
         // The graphics package of the sample data does not hold every sheet
         // yet: a missing one leaves its pixel map as it is.
         imagePARAMS.reportMissing = 0;
-        LoadImageRU3(sheet.name, *sheet.pmap, &at, nullptr);
+        LoadImageRU3(sheet.name, sheet.intoAlpha ? GetPixMapAlpha(*sheet.pmap) : *sheet.pmap, &at, nullptr);
     }
     imagePARAMS.Reset();
 }

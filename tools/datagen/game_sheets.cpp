@@ -217,13 +217,6 @@ bool WriteHorizon(const std::string& dataFolder) {
                    nullptr, 0) != 0;
 }
 
-void CheckSize(const std::string& path, int16_t width, int16_t height, std::string* problems) {
-    int32_t w = 0, h = 0;
-    if (GetPNGDimensions(path.c_str(), &w, &h) != 0 || w != width || h != height)
-        *problems += "\"" + path + "\" does not read back at " + std::to_string(width) + " x " +
-                     std::to_string(height) + "\n";
-}
-
 // Placed into a 16-bit pixel map as the game places it, each fixed picture
 // is art, not see-through white, at its centre.
 void CheckFixedPictures(const std::string& dataFolder, const Sheet& sheet, std::string* problems) {
@@ -244,6 +237,13 @@ void CheckFixedPictures(const std::string& dataFolder, const Sheet& sheet, std::
 
 }  // namespace
 
+void CheckPictureSize(const std::string& path, int16_t width, int16_t height, std::string* problems) {
+    int32_t w = 0, h = 0;
+    if (GetPNGDimensions(path.c_str(), &w, &h) != 0 || w != width || h != height)
+        *problems += "\"" + path + "\" does not read back at " + std::to_string(width) + " x " +
+                     std::to_string(height) + "\n";
+}
+
 bool WriteGridSheet(const std::string& dataFolder, const char* name, int16_t width, int16_t height,
                     const GridLayout& layout) {
     std::error_code failure;
@@ -258,8 +258,8 @@ bool WriteGridSheet(const std::string& dataFolder, const char* name, int16_t wid
 
 void CheckGridSheet(const std::string& dataFolder, const char* name, int16_t width, int16_t height,
                     const GridLayout& layout, std::string* problems) {
-    CheckSize(PicturePath(dataFolder, name), width, height, problems);
-    CheckSize(PicturePath(dataFolder, std::string(name) + " (alpha)"), width, height, problems);
+    CheckPictureSize(PicturePath(dataFolder, name), width, height, problems);
+    CheckPictureSize(PicturePath(dataFolder, std::string(name) + " (alpha)"), width, height, problems);
     CheckGridLayout(layout, LayoutsFolder(dataFolder), problems);
 }
 
@@ -280,14 +280,14 @@ void CheckGameSheets(const std::string& dataFolder, std::string* problems) {
     InitLayouts(frameLIST, &curFrame);
     SetupFrames();
     for (const Sheet& sheet : kSheets) {
-        CheckSize(PicturePath(dataFolder, sheet.name), sheet.width, sheet.height, problems);
+        CheckPictureSize(PicturePath(dataFolder, sheet.name), sheet.width, sheet.height, problems);
         if (sheet.companion != Companion::kNone)
-            CheckSize(PicturePath(dataFolder, CompanionName(sheet)), sheet.width, sheet.height, problems);
+            CheckPictureSize(PicturePath(dataFolder, CompanionName(sheet)), sheet.width, sheet.height, problems);
         CheckFixedPictures(dataFolder, sheet, problems);
         if (sheet.layout) CheckGridLayout(*sheet.layout, LayoutsFolder(dataFolder), problems);
     }
     CheckObjectLayouts(LayoutsFolder(dataFolder), problems);
     CheckBlackKnightLayout(LayoutsFolder(dataFolder), problems);
     CheckPackedLayouts(LayoutsFolder(dataFolder), problems);
-    CheckSize(PicturePath(dataFolder, kHorizon), kHorizonWidth, kHorizonHeight, problems);
+    CheckPictureSize(PicturePath(dataFolder, kHorizon), kHorizonWidth, kHorizonHeight, problems);
 }

@@ -31,3 +31,5 @@ bool WriteGridSheet(const std::string& dataFolder, const char* name, int16_t wid
                     const GridLayout& layout);
 void CheckGridSheet(const std::string& dataFolder, const char* name, int16_t width, int16_t height,
                     const GridLayout& layout, std::string* problems);
+// A problem when the PNG at the path does not read back at that size.
+void CheckPictureSize(const std::string& path, int16_t width, int16_t height, std::string* problems);
