@@ -1,7 +1,8 @@
 // The same seed and script give the same game: per-step state and picture
 // hashes on the sample castle agree between two runs, and the state does not
 // depend on "Enhanced FPS". A recorded game plays back step for step, the
-// state and the picture the same.
+// state and the picture the same, and one that ends in the hero's last death
+// ends its playback on the same step.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -80,11 +81,12 @@ TEST_F(Scenario, ARecordedGameOverEndsItsPlaybackOnTheSameStep) {
     GameHarness::Settings settings;
     settings.lives = 0;
     settings.prepare = [] { PlaceHeroStanding(16, 10); };
-    std::vector<StepHashes> recorded = game.Record(file, "Trap Hall", 300, [](int) { return ScriptedStep{0, 0}; }, settings);
+    const auto idle = [](int) { return ScriptedStep{0, 0}; };
+    std::vector<StepHashes> recorded = game.Record(file, "Trap Hall", 300, idle, settings);
     ASSERT_LT(recorded.size(), 300u) << "the game over ends the recording";
     const std::vector<StepHashes> played = game.Play(file, settings);
     ASSERT_EQ(played.size(), recorded.size());
-    recorded.pop_back();
+    recorded.pop_back();  // the closing frame
     EXPECT_TRUE(PlaysAsRecorded(recorded, played));
 }
 
