@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/app/random.h"
+#include "engine/core/call_trace.h"
 #include "engine/gl/gl_fader.h"
 #include "engine/math/geometry.h"
 #include "engine/math/momentum.h"
@@ -146,6 +147,7 @@ void PlaceBlackKnightArmor() {
 }
 
 void MoveBlackKnightArmor() {
+    TraceCall("MoveBlackKnightArmor");
     const float second = DelaySecs(endGameTIME);
     if (bknightDEFEAT && second > kLastBrightSecond && FadeOutEnding()) return;
     if (bknightDEFEAT && IsLevel("The End")) {

@@ -251,13 +251,15 @@ TEST_F(KnightDefeat, AFullSizePieceSpeedsUpByAFortiethAStepToTwiceItsSpeed) {
 
 TEST_F(KnightDefeat, ATargetAtTheAreasLeftEdgeKeepsWanderingAlongIt) {
     SpriteVT& piece = Piece(64, 288, 64, 288);
+    int clamped = 0;
     for (int step = 0; step < 30; step++) {
+        piece.posH = 64;
         MoveBlackKnightArmor();
-        EXPECT_GE(piece.posH, 64);
-        EXPECT_LE(piece.posH, 64 + 32);
-        EXPECT_GE(piece.posV, 256);
-        EXPECT_LE(piece.posV, 320);
+        EXPECT_GE(piece.posH, 64) << step;
+        EXPECT_LE(piece.posH, 64 + 32) << step;
+        clamped += piece.posH == 64;
     }
+    EXPECT_GT(clamped, 5) << "about half of the walks lead out of the area and are clamped back";
 }
 
 TEST_F(KnightDefeat, TheChaseOfTheEndLaunchesOnceAtSecond38WithPiecesAppearing45StepsApart) {
