@@ -7,6 +7,7 @@
 // hashes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -63,8 +64,8 @@ TEST_F(Ending, TheDefeatFlashesFreesHalvekAndTheStoryWalksBothIntoTheEnd) {
     EXPECT_TRUE(HALVEK.base.on);
     EXPECT_EQ(HALVEK.base.action, act::dizzy);
     const int8_t flash = whiteFade;
-    game.Step(0);
-    EXPECT_EQ(whiteFade, flash - 1) << "a drawn frame a step";
+    for (int step = 0; step < 3; step++) game.Step(0);
+    EXPECT_EQ(whiteFade, flash - 3) << "a drawn frame a step";
 
     ASSERT_TRUE(StepUntil(0, [] { return storyMODE == 1; }, 200)) << "Halvek shakes himself off";
     EXPECT_EQ(HALVEK.base.action, act::turnforw);
@@ -72,7 +73,7 @@ TEST_F(Ending, TheDefeatFlashesFreesHalvekAndTheStoryWalksBothIntoTheEnd) {
     ASSERT_TRUE(StepUntil(0, [] { return IsLevel("The End"); }, 400)) << "both walk out into \"The End\"";
     EXPECT_TRUE(HALVEK.base.on);
     EXPECT_EQ(corvinEndSTAGE, 2);
-    EXPECT_EQ(endGameTIME, 0);
+    EXPECT_EQ(endGameTIME, 1) << "the clock starts again from the step that went";
 }
 
 TEST_F(Ending, InTheEndTheChaseFliesAtItsSecondAndThePictureFadesToTheEndOfTheGame) {
@@ -92,7 +93,15 @@ TEST_F(Ending, InTheEndTheChaseFliesAtItsSecondAndThePictureFadesToTheEndOfTheGa
     endGameTIME = 1260;
     game.Step(0);
     EXPECT_EQ(Brightness_GL(), 251);
-    EXPECT_TRUE(StepUntil(0, [] { return gameOVER != 0; }, 70)) << "black after 64 steps";
+    for (int step = 2; step <= 63; step++) {
+        game.Step(0);
+        ASSERT_EQ(Brightness_GL(), 255 - 4 * step) << step;
+    }
+    int16_t darkest = 255;
+    game.eachFrameShown = [&darkest] { darkest = std::min(darkest, Brightness_GL()); };
+    game.Step(0);
+    game.eachFrameShown = nullptr;
+    EXPECT_EQ(darkest, 0) << "black at the 64th step: the game is over";
 }
 
 // A suite of its own: a recording from the defeat to the walk out.
