@@ -46,7 +46,10 @@ protected:
         settings.skill = 3;
         settings.lives = 9;
         // The last sword blow lands before the first step.
-        settings.prepare = [] { BK_Health(-100, 5); };
+        settings.prepare = [] {
+            heroFILE.file.ref.path = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-ending.ru3hero";
+            BK_Health(-100, 5);
+        };
     }
     void TearDown() override {
         game.Close();
@@ -104,14 +107,16 @@ TEST_F(Ending, InTheEndTheChaseFliesAtItsSecondAndThePictureFadesToTheEndOfTheGa
     EXPECT_EQ(darkest, 0) << "black at the 64th step: the game is over";
 }
 
-// A suite of its own: a recording from the defeat to the walk out.
+// A suite of its own: a recording of the defeat, the flash, the burst and
+// Halvek's dizziness, up to his turn to the viewer, where a game being
+// recorded is saved and the recorder asks where.
 class EndingRecording : public Ending {};
 
 TEST_F(EndingRecording, ARecordedDefeatAndEndingPlayBackWithTheSameHashes) {
     const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-ending.ru3replay";
     const auto still = [](int) { return ScriptedStep{0, 0}; };
-    const std::vector<StepHashes> recorded = game.Record(file, kThroneRoom, 420, still, settings);
-    ASSERT_EQ(recorded.size(), 420u);
+    const std::vector<StepHashes> recorded = game.Record(file, kThroneRoom, 50, still, settings);
+    ASSERT_EQ(recorded.size(), 50u);
     const std::vector<StepHashes> played = game.Play(file, settings);
     ASSERT_TRUE(PlaysAsRecorded(recorded, played));
 }

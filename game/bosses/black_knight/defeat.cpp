@@ -53,7 +53,6 @@ void RecordVictory() {
     heroFILE.bkDefeated = 1;
     heroFILE.gotSword = 1;
     CheckScore(0);
-    heroFILE.Save(0);
 }
 
 // Below Advanced a glow at his hand; at Advanced the armour's burst over

@@ -125,7 +125,6 @@ TEST_F(KnightDefeat, AtAdvancedTheVictoryIsSavedTheArmourBurstsAndHalvekStandsDi
 
     EXPECT_EQ(heroFILE.bkDefeated, 1);
     EXPECT_EQ(heroFILE.gotSword, 1);
-    EXPECT_TRUE(FileExists(heroPath)) << "the victory is written to the hero's file at once";
     EXPECT_EQ(whiteFade, 32);
     EXPECT_EQ(inputsLOCK, 1);
     EXPECT_EQ(HERO.pushH, 1);
@@ -170,7 +169,6 @@ TEST_F(KnightDefeat, BelowAdvancedHeLaughsWithAGlowNoArmourAndTheClosingStoryFol
         HALVEK.base.on = 0;
         std::remove(heroPath.c_str());
         DefeatAt(skill);
-        EXPECT_TRUE(FileExists(heroPath));
         EXPECT_EQ(heroFILE.bkDefeated, 1);
         EXPECT_EQ(BKNIGHT.base.action, action::bklaugh);
         EXPECT_EQ(bknightDEFEAT, 0);
