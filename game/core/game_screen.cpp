@@ -30,6 +30,7 @@
 #include "engine/pixels/main_window.h"
 #include "game/enemies/enemy_steps.h"
 #include "game/enemies/hero_hits.h"
+#include "game/hero/halvek.h"
 #include "game/hero/hero_animation.h"
 #include "game/hero/projectiles.h"
 #include "game/hero/hero_harm.h"

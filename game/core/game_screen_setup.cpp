@@ -15,7 +15,9 @@
 #include "engine/pixels/port_stack.h"
 #include "engine/sound/al_sources.h"
 #include "engine/text/strings.h"
+#include "game/bosses/black_knight/armour.h"
 #include "game/bosses/black_knight/knight.h"
+#include "game/bosses/boss_effects.h"
 #include "game/core/game_images.h"
 #include "game/core/game_records.h"
 #include "game/core/sound_channels.h"
@@ -30,6 +32,7 @@
 #include "game/core/camera.h"
 #include "game/core/fades.h"
 #include "game/core/work_pixmaps.h"
+#include "game/hero/ending_script.h"
 #include "game/hero/hero_animation.h"
 #include "game/hero/hero_harm.h"
 #include "game/hero/screen_shake.h"
@@ -40,6 +43,7 @@
 #include "game/screens/main_screen.h"
 #include "game/screens/replay_info.h"
 #include "game/screens/status_bar.h"
+#include "game/screens/story_text.h"
 #include "game/view/clear_sprites.h"
 #include "game/view/day_night.h"
 #include "platform/events.h"
@@ -124,8 +128,15 @@ void GameScreen::Open() {
     StopScreenShake();
     ClearString(mainLEVEL.levelName);
     bknightDEFEAT = 0;
+    storyTextSIZE = 0;
+    endGameTIME = 0;
+    corvinEndSTAGE = halvekEndSTAGE = 0;
+    storyTextNUM = 0;
     storyMODE = 0;
-    corvinEndSTAGE = 0;
+    letterboxOn = 0;
+    storyTextPAUSE = storyTextDELAY = 0;
+    armorChase = 0;
+    whiteFade = 0;
     StopLoopChannel(loopCHAN[0]);
     loopSND[0] = nullptr;
     QuietAllALSources();

@@ -19,6 +19,7 @@
 #include "game/core/sprite_moves.h"
 #include "game/core/view_rects.h"
 #include "game/core/work_pixmaps.h"
+#include "game/hero/halvek.h"
 #include "game/hero/hero_animation.h"
 #include "game/hero/hero_drawing.h"
 #include "game/screens/letterbox.h"

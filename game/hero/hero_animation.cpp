@@ -522,6 +522,3 @@ void AnimateHero() {
         }
     }
 }
-
-void AnimateHalvek() { TraceCall("AnimateHalvek"); }
-void DrawHalvek() { TraceCall("DrawHalvek"); }

@@ -12,7 +12,3 @@
 extern uint8_t corvinEndSTAGE;
 
 void AnimateHero();
-
-// Not built yet: each does nothing.
-void AnimateHalvek();
-void DrawHalvek();

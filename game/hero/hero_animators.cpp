@@ -16,7 +16,7 @@
 #include "game/core/sound_objects.h"
 #include "game/core/sprite_moves.h"
 #include "game/core/view_rects.h"
-#include "game/hero/halvek_stand.h"
+#include "game/hero/halvek.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_harm.h"
 #include "game/hero/hero_items.h"

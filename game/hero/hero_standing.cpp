@@ -15,7 +15,7 @@
 #include "game/core/sprite_moves.h"
 #include "game/enemies/hero_pest_hits.h"
 #include "game/hero/action_entry.h"
-#include "game/hero/halvek_stand.h"
+#include "game/hero/halvek.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_harm.h"
 #include "game/hero/hero_jumping.h"

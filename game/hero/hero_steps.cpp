@@ -2,5 +2,3 @@
 
 
 void HeroSteps_Chopper() {}
-
-void HalvekTurnForward() {}

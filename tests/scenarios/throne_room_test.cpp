@@ -62,6 +62,8 @@ protected:
         if (IsSkipped()) return;
         settings.lives = 9;
         settings.prepare = [] {
+            // The knight's defeat saves the hero: he has a file to save to.
+            heroFILE.file.ref.path = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-throne-room.ru3hero";
             for (uint8_t& piece : heroFILE.armor) piece = 1;
         };
     }

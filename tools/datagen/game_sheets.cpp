@@ -7,6 +7,7 @@
 #include "engine/pixels/png_images.h"
 #include "engine/sprites/layout.h"
 #include "black_knight_art.h"
+#include "game/core/action_numbers.h"
 #include "game/core/frame_registry.h"
 #include "game/core/picture_rects.h"
 #include "layout_files.h"
@@ -32,6 +33,11 @@ constexpr OwnCell kBoltCells[] = {{kLightCloud, 1, {64, 512, 64 + kBoltLength, 5
 const GridLayout kSkyStuffLayout{"Sky Stuff", 298, 310, {64, 0}, 64, 64, 8, kBoltCells};
 // The hero behind the glowing shield, four frames side by side.
 const GridLayout kShieldLayout{"Hero Shield", 236, 236, {0, 0}, 48, 56, 4};
+// Halvek's frames, hero-sized, from his standing picture to his stance on
+// the ship; the black knight's burst and glow at the defeat lie below them.
+constexpr OwnCell kDefeatLights[] = {{action::bkexplode, 0, {288, 8, 384, 104}},
+                                     {action::bkglow, 0, {288, 120, 352, 184}}};
+const GridLayout kHalvekLayout{"Halvek", action::halvekstand, action::halvekstance, {8, 8}, 48, 64, 13, kDefeatLights};
 // The tentacle's four frames side by side, each rising 128 pixels from its
 // foot at the bottom centre.
 const GridLayout kTentacleLayout{"Tentacle", 348, 348, {8, 8}, 32, 128, 4};
@@ -52,8 +58,8 @@ void PaintBoxes(Canvas& canvas, const Rect* boxes, int count, int firstColour) {
 }
 
 void PaintShield(Canvas& canvas) { PaintGrid(canvas, kShieldLayout); }
-void PaintNothing(Canvas&) {}
 void PaintTentacle(Canvas& canvas) { PaintGrid(canvas, kTentacleLayout); }
+void PaintHalvek(Canvas& canvas) { PaintGrid(canvas, kHalvekLayout); }
 void PaintSpecial(Canvas& canvas) {
     for (int i = 0; i < 8; i++)
         FramedBox(canvas, Rect{8, int16_t(8 + 40 * i), 40, int16_t(40 + 40 * i)}, ArtColour(i), kBorder);
@@ -143,8 +149,7 @@ const Sheet kSheets[] = {
     {"Enemies/Enemies", 640, 480, Companion::kAlpha, PaintEnemyFrames, nullptr, nullptr, 0},
     {"Objects/Special Stuff", 640, 480, Companion::kAlpha, PaintSpecial, nullptr, nullptr, 0},
     {"Enemies/Black Knight", 640, 480, Companion::kAlpha, PaintBlackKnightSheet, nullptr, nullptr, 0},
-    // Read with the knight's sheet in his rooms; Halvek's own frames come with his scenes.
-    {"The End/Halvek", 640, 480, Companion::kAlpha, PaintNothing, nullptr, nullptr, 0},
+    {"The End/Halvek", 640, 480, Companion::kAlpha, PaintHalvek, &kHalvekLayout, nullptr, 0},
     {"Enemies/Tentacle", 320, 240, Companion::kAlpha, PaintTentacle, &kTentacleLayout, nullptr, 0},
     {"Enemies/Rock Henchman", 320, 240, Companion::kNone, PaintRockHenchman, nullptr, nullptr, 0},
     {"Enemies/Shovel Henchman", 320, 240, Companion::kNone, PaintShovelHenchman, nullptr, nullptr, 0},
