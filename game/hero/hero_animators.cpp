@@ -22,7 +22,6 @@
 #include "game/hero/hero_items.h"
 #include "game/hero/hero_reset.h"
 #include "game/hero/hero_standing.h"
-#include "game/hero/hero_steps.h"
 #include "game/hero/ropes.h"
 #include "game/herofile/hero_file.h"
 #include "game/levels/mask_pixels.h"
