@@ -14,6 +14,7 @@
 #include "game/core/pools.h"
 #include "game/core/sprite_moves.h"
 #include "game/core/work_pixmaps.h"
+#include "game/hero/halvek.h"
 #include "game/hero/hero_animation.h"
 #include "game/hero/hero_drawing.h"
 #include "game/herofile/hero_file.h"
