@@ -205,7 +205,7 @@ void DrawByAction() {
         case act::chopfly:
         case act::choplean: DrawHeroChopFly(); break;
         case act::stance: {
-            const Frame& frame = stanceFRAME[0][H.base.step + 5 * H.facing];
+            const Frame& frame = stanceFRAME[H.facing > 0 ? 1 : 0][H.base.step];
             DrawSprite2(heroPMAP2, buildPMAP, nullptr, &frame.rect, &H.base.drawRect, &viewRECT, 1, -1, H.lookup,
                         &H.color, 0, 0, 0);
             break;
