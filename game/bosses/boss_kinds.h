@@ -26,11 +26,6 @@ void WitchSpell();
 void MoveBlackKnight();
 void AnimateBlackKnight();
 
-// Halvek and the black knight's armour still to come: each does nothing
-// yet but note its call in the call trace.
-void MoveHalvek();
-void MoveBlackKnightArmor();
-
 // The room bosses: the dragon's, the banshee's, the skull jaw's and the big
 // bird's game steps; the wizard's and the witch's animation steps and their
 // chants, which hold the hero.
@@ -42,10 +37,3 @@ void AnimateWizard();
 void AnimateWitch();
 void WizardChant();
 void WitchChant();
-
-// The black knight still to come: each does nothing yet but note its call
-// in the call trace.
-void MoveBlackKnight();
-void MoveHalvek();
-void MoveBlackKnightArmor();
-void AnimateBlackKnight();

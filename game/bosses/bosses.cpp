@@ -2,6 +2,7 @@
 
 #include "engine/sprites/level_view.h"
 #include "game/bosses/big_bird.h"
+#include "game/bosses/black_knight/armour.h"
 #include "game/bosses/boss.h"
 #include "game/bosses/boss_effects.h"
 #include "game/bosses/boss_kinds.h"
@@ -9,6 +10,7 @@
 #include "game/core/action_numbers.h"
 #include "game/core/globals.h"
 #include "game/core/pools.h"
+#include "game/hero/halvek.h"
 #include "game/objects/splash.h"
 #include "platform/toolkit/rects.h"
 

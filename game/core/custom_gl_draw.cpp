@@ -14,7 +14,7 @@
 #include "game/core/globals.h"
 #include "game/core/video_effect_shaders.h"
 #include "game/herofile/hero_file.h"
-#include "game/screens/end_screen.h"
+#include "game/screens/end_credits.h"
 #include "game/screens/main_screen.h"
 #include "game/screens/title_story.h"
 

@@ -169,6 +169,10 @@ void GameOver() {
         APPL.SaveReplay();
         gameQUIT = 1;
     } else if (heroFILE.replayActive) {
+        // A played game ends on the step its recording ended on: the
+        // recording stopped here, so running on until its data runs out
+        // would show steps the recorded game never had.
+        gameOVER = 1;
         gameQUIT = 1;
     } else {
         PlayGameOverScene();

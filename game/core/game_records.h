@@ -35,10 +35,21 @@ struct Generator {
 };
 
 // The chopper pack's state, set and tested by the hero's chopper routines.
+// The flight, the animation and the checkpoints know the bytes by their
+// roles: fullPower (the engine lifts; 0 idles) -> chop1;  aloft (the pack is
+// in the air, picking the propeller's row) -> chop2;  engineOn -> chop3;
+// failing (the lean has started or the pack broke) -> chop4;  gasTimer
+// (steps until the next unit of gas burns, or the pause before a sputter)
+// -> chop6;  driftV (the vertical bob added to the flight) -> chop7;  stall
+// (the bob's target in a sputter: 3, -3, then 0) -> chop8;  sputters (left
+// before the engine stops) -> chop9;  checkpointStage (the next chopper
+// checkpoint the flying hero can pass, 3 then 2) -> chop10.
 struct ChopInfo {
     void Reset();
 
-    int8_t chop1, chop2, chop3, chop4, chop5, chop6, chop7, chop8, chop9, chop10, chop11;
+    int8_t chop1, chop2, chop3, chop4, chop5;
+    int8_t broken;  // the pack is broken: it behaves as out of gas
+    int8_t chop6, chop7, chop8, chop9, chop10;
 };
 
 // The fireplace of the room that has one: the strips of its picture that the

@@ -30,6 +30,7 @@
 #include "engine/pixels/main_window.h"
 #include "game/enemies/enemy_steps.h"
 #include "game/enemies/hero_hits.h"
+#include "game/hero/halvek.h"
 #include "game/hero/hero_animation.h"
 #include "game/hero/projectiles.h"
 #include "game/hero/hero_harm.h"
@@ -54,6 +55,7 @@
 #include "game/screens/help_system.h"
 #include "game/screens/main_screen.h"
 #include "game/screens/preferences.h"
+#include "game/screens/status_glows.h"
 #include "game/screens/story_text.h"
 #include "game/view/day_night.h"
 #include "game/view/undrawn_frame.h"
@@ -75,12 +77,11 @@ uint64_t nextTime;
 constexpr int32_t kStepMilliseconds = 66;
 constexpr uint64_t kFrameNanoseconds = 66666000;
 constexpr double kFpsRefreshMilliseconds = 500;
-
-// 1 with "Enhanced FPS" on: the divisor of the step period and frame time.
-int32_t FrameDivisor() { return 1 + PREFS.EnhancedFPS(); }
 }  // namespace
 
-void CountLaggedSteps() {
+int32_t FrameDivisor() { return 1 + PREFS.EnhancedFPS(); }
+
+void CountLateSteps() {
     curTimer = LocalMilliseconds();
     const int32_t period = kStepMilliseconds / FrameDivisor();
     while (curTimer > prevTimer + period) {
@@ -219,7 +220,7 @@ void GameScreen::Main() {
     EventLoop();
     ProcessKeyboard();
 
-    CountLaggedSteps();
+    CountLateSteps();
     const uint8_t enhanced = PREFS.EnhancedFPS();
     if (!enhanced || fpsInterpolate || gamePAUSE || replayFF) {
         if (!enhanced || replayFF) fpsInterpolate = 0;
@@ -281,6 +282,7 @@ void AnimationLoop() {
         }
         if (mainREPLAY.GetState() == kReplayPlaying)
             AdvanceReplay_Trace(__FILE__, __LINE__, "AnimationLoop", "AdvanceReplay()");
+        AnimateStatusGlows();
     }
     if (gameOVER) {
         if (bknightDEFEAT)

@@ -56,15 +56,18 @@ void TrackLevelScrolling();
 // Ends the game at once in the safe rooms, during replays and recordings;
 // elsewhere asks first with the "Quit Game" alert.
 void ConfirmQuit();
+// The pacing shared by the screens that run at the game's pace: 1, or 2
+// with "Enhanced FPS"; curTimer to now, with the step periods that have
+// passed counted in timerLag (late steps are dropped, not run); the wait for
+// this frame's deadline, then the next deadline from now; the frame-rate
+// text refreshed every half second.
+int32_t FrameDivisor();
+void CountLateSteps();
+void WaitForNextFrame();
+void RefreshFrameRate();
 // curTimer and prevTimer to now, timerLag 0: after anything that stalls the
 // frame loop.
 void ResetFPSTimer();
-// curTimer to now, and timerLag up by each step period since prevTimer.
-void CountLaggedSteps();
-// The wait for this frame's deadline, then the next deadline from now.
-void WaitForNextFrame();
-// The frame-rate text, at most every half second.
-void RefreshFrameRate();
 // The deadline of the next frame's wait, in clock nanoseconds; 0 before the
 // first wait.
 uint64_t NextFrameDeadline();

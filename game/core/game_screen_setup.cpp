@@ -10,11 +10,14 @@
 #include "engine/pixels/graphics_hooks.h"
 #include "engine/gl/gl_fader.h"
 #include "engine/pixels/main_window.h"
+#include "engine/pixels/pixmap_registry.h"
 #include "engine/pixels/png_images.h"
 #include "engine/pixels/port_stack.h"
 #include "engine/sound/al_sources.h"
 #include "engine/text/strings.h"
+#include "game/bosses/black_knight/armour.h"
 #include "game/bosses/black_knight/knight.h"
+#include "game/bosses/boss_effects.h"
 #include "game/core/game_images.h"
 #include "game/core/game_records.h"
 #include "game/core/sound_channels.h"
@@ -29,6 +32,7 @@
 #include "game/core/camera.h"
 #include "game/core/fades.h"
 #include "game/core/work_pixmaps.h"
+#include "game/hero/ending_script.h"
 #include "game/hero/hero_animation.h"
 #include "game/hero/hero_harm.h"
 #include "game/hero/screen_shake.h"
@@ -39,6 +43,7 @@
 #include "game/screens/main_screen.h"
 #include "game/screens/replay_info.h"
 #include "game/screens/status_bar.h"
+#include "game/screens/story_text.h"
 #include "game/view/clear_sprites.h"
 #include "game/view/day_night.h"
 #include "platform/events.h"
@@ -62,12 +67,13 @@ void PaintBuildBlack() {
     PopPort();
 }
 
-// The game's sheets that only a game needs, each into its pixel map at the
-// map's own bounds or over mainRECT.
+// The game's sheets that only a game needs, each into its pixel map (or
+// that map's alpha plane) at the map's own bounds or over mainRECT.
 struct GameSheet {
     const char* name;
     PixMapHandle* pmap;
     bool atMainRect;
+    bool intoAlpha = false;
 };
 const GameSheet kGameSheets[] = {
     {"Hero/Hero Animations 2", &heroPMAP2, false},
@@ -76,6 +82,7 @@ const GameSheet kGameSheets[] = {
     {"Hero/Hero Shield", &shieldPMAP, false},
     {"Objects/Special Stuff", &specPMAP, false},
     {"Objects/Other Stuff", &otherPMAP, false},
+    {"Objects/Other Stuff (alpha)", &otherPMAP, false, true},
     {"Hero/Chopper Pack", &chopperPMAP, false},
     {"Hero/Chopper Pack (overlay)", &chopOverlayPMAP, false},
 };
@@ -86,7 +93,7 @@ void LoadGameSheets() {
         // The graphics package of the sample data does not hold every sheet
         // yet: a missing one leaves its pixel map as it is.
         imagePARAMS.reportMissing = 0;
-        LoadImageRU3(sheet.name, *sheet.pmap, &at, nullptr);
+        LoadImageRU3(sheet.name, sheet.intoAlpha ? GetPixMapAlpha(*sheet.pmap) : *sheet.pmap, &at, nullptr);
     }
     imagePARAMS.Reset();
 }
@@ -121,8 +128,15 @@ void GameScreen::Open() {
     StopScreenShake();
     ClearString(mainLEVEL.levelName);
     bknightDEFEAT = 0;
+    storyTextSIZE = 0;
+    endGameTIME = 0;
+    corvinEndSTAGE = halvekEndSTAGE = 0;
+    storyTextNUM = 0;
     storyMODE = 0;
-    corvinEndSTAGE = 0;
+    letterboxOn = 0;
+    storyTextPAUSE = storyTextDELAY = 0;
+    armorChase = 0;
+    whiteFade = 0;
     StopLoopChannel(loopCHAN[0]);
     loopSND[0] = nullptr;
     QuietAllALSources();

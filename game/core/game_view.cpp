@@ -15,9 +15,11 @@
 #include "game/core/globals.h"
 #include "game/core/camera.h"
 #include "game/screens/status_bar.h"
+#include "game/screens/status_glows.h"
 #include "game/core/sprite_moves.h"
 #include "game/core/view_rects.h"
 #include "game/core/work_pixmaps.h"
+#include "game/hero/halvek.h"
 #include "game/hero/hero_animation.h"
 #include "game/hero/hero_drawing.h"
 #include "game/screens/letterbox.h"
@@ -163,6 +165,7 @@ void DrawGameView() {
     DrawChandelier();
     DrawItems(0);
     DrawLayer(6);
+    DrawStatusGlows();
     DrawFireplace_B();
     if (HERO.drawnBehind && corvinEndSTAGE != 1) DrawHero();
     DrawTorches(&viewRECT);

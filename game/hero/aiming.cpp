@@ -7,6 +7,7 @@
 #include "game/core/action_numbers.h"
 #include "game/core/effect_spawning.h"
 #include "game/core/frame_registry.h"
+#include "game/core/game_records.h"
 #include "game/core/game_state.h"
 #include "game/core/game_time.h"
 #include "game/core/globals.h"
@@ -117,7 +118,7 @@ void AimArm(bool armFree) {
     if (H.base.action == act::stand)
         HeroStand();
     else
-        ArmShows(act::armlever, int8_t(H.base.action == act::chopfly ? 1 : 0));
+        ArmShows(act::armlever, int8_t(H.base.action == act::chopfly || CHOP.chop1 ? 1 : 0));  // fullPower
     if (H.byte9 <= 2) H.byte9 = 1;  // headPose
 }
 
@@ -208,7 +209,8 @@ void SwingMorningStar(Weapon& star) {
 }
 
 bool LaysBombs() {
-    return (H.base.action == act::duck && H.base.step == 2) || H.base.action == act::crawl;
+    return (H.base.action == act::duck && H.base.step == 2) || H.base.action == act::crawl ||
+           (H.base.action == act::chopfly && duckKey && CHOP.chop3);  // engineOn
 }
 
 // What a fresh press of shoot does besides throwing.
@@ -243,7 +245,7 @@ void HeroAimMouse() {
     bool armFree = true;
     const bool weaponHeld = H.HasWeapon(0) != nullptr;
     if (inputsLOCK) return;
-    if (H.heroSunk) {  // in deep water
+    if (H.heroSunk || (H.chopperWorn && !CHOP.chop3)) {  // in deep water, or the pack's engine off
         H.aimDelay = 1;
         armFree = false;
     }

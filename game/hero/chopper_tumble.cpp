@@ -10,7 +10,21 @@
 #include "game/core/work_pixmaps.h"
 #include "game/view/free_rect.h"
 
+namespace {
+constexpr uint16_t kEmptyHook = 2961;
+
+// A hero losing the pack while he straps it on leaves its hook empty.
+void EmptyTheHook() {
+    const int32_t cell = HERO.longA;  // the pack's cell
+    if (HERO.base.action != action::chopstrap || HERO.base.step > 1) return;
+    if (cell < 0 || cell >= mainLEVEL.NumPieces()) return;
+    mainLEVEL.SetPiece(4, cell, kEmptyHook);
+    if (cell >= mainLEVEL.sizeX) mainLEVEL.SetPiece(4, cell - mainLEVEL.sizeX, 0);
+}
+}  // namespace
+
 void ChopperTumble(int16_t h, int16_t v, int16_t action) {
+    EmptyTheHook();
     const Frame* frame = frameLIST[action];
     FreeSprite& pack = freeCHOP;
     const bool mirrored = HERO.base.flipH == 1;

@@ -16,7 +16,6 @@
 #include "game/hero/hero_animators.h"
 #include "game/hero/hero_probes.h"
 #include "game/hero/hero_standing.h"
-#include "game/hero/hero_steps.h"
 #include "game/hero/ropes.h"
 #include "game/herofile/hero_file.h"
 #include "game/levels/exit_areas.h"

@@ -19,7 +19,7 @@
 #include "game/hero/hero_sound.h"
 #include "game/hero/hero_standing.h"
 #include "game/hero/climbing_steps.h"
-#include "game/hero/hero_steps.h"
+#include "game/hero/chopper_steps.h"
 #include "game/hero/player_input.h"
 #include "game/herofile/hero_file.h"
 #include "game/levels/level_entry.h"

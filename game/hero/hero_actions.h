@@ -15,7 +15,7 @@ constexpr int16_t gaveUp = -1;
 
 // The chopper pack.
 constexpr int16_t chopget = 41, chopstrap = 42, chopland = 43, chopfly = 44, chopturn = 45, chopfall = 46, choplean = 47,
-                  chopdie = 48, armlever = 49;
+                  chopdie = 48, armlever = 49, armlean = 50, armbomb = 51;
 
 // The hero's body, arms and legs.
 constexpr int16_t stand = 156, run = 157, runjump = 158, land = 159, jump = 160, climb = 161, endclimb = 162,

@@ -30,7 +30,6 @@
 #include "game/hero/hero_sound.h"
 #include "game/hero/hero_standing.h"
 #include "game/hero/hero_parts.h"
-#include "game/hero/hero_steps.h"
 #include "game/hero/item_steps.h"
 #include "game/hero/shield_steps.h"
 #include "game/hero/weapon_steps.h"
@@ -522,6 +521,3 @@ void AnimateHero() {
         }
     }
 }
-
-void AnimateHalvek() { TraceCall("AnimateHalvek"); }
-void DrawHalvek() { TraceCall("DrawHalvek"); }

@@ -2,7 +2,7 @@
 // he stands in front of the castle and walks in), it shows the next frame of
 // his action, waits between frames, plays the frames' sounds and switches to
 // the next action when an action's frames are used up. Many actions are
-// stepped by the routines of hero_steps.h and the shared animators of
+// stepped by their own step routines and the shared animators of
 // hero_animators.h; the drawing is in hero_drawing.h.
 #pragma once
 
@@ -12,7 +12,3 @@
 extern uint8_t corvinEndSTAGE;
 
 void AnimateHero();
-
-// Not built yet: each does nothing.
-void AnimateHalvek();
-void DrawHalvek();

@@ -4,6 +4,7 @@
 #include "engine/core/call_trace.h"
 #include "engine/pixels/main_window.h"
 #include "game/core/frame_registry.h"
+#include "game/core/game_records.h"
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
 #include "game/core/lookup_tables.h"
@@ -45,13 +46,40 @@ void Plain(PixMapHandle sheet, const Rect* clip, const void* table, const RGBACo
     DrawSprite(sheet, buildPMAP, nullptr, source, &H.base.drawRect, clip, 1, -1, table, levels, Flip(), 0, 0);
 }
 
-// The picture and then its overlay, which keeps its own colours.
-void WithOverlay(PixMapHandle sheet, PixMapHandle overlay) {
-    Plain(sheet, &H.drawClip, H.lookup, &H.color);
-    const Rect* source = HeroSource();
-    if (!source) return;
-    CopySpriteRGB16(overlay, buildPMAP, nullptr, source, &H.base.drawRect, &H.drawClip, 1, -1, nullptr, nullptr,
-                    Flip(), 0, 0, nullptr, nullptr, nullptr);
+// The overlay of a picture, which keeps its own colours.
+void Overlay(PixMapHandle overlay, const Rect* source, const Rect* dest, const Rect* clip) {
+    CopySpriteRGB16(overlay, buildPMAP, nullptr, source, dest, clip, 1, -1, nullptr, nullptr, Flip(), 0, 0, nullptr,
+                    nullptr, nullptr);
+}
+
+// The picture and then its overlay.
+void WithOverlay(PixMapHandle sheet, PixMapHandle overlay, const Rect* clip, const RGBAColor16* levels) {
+    Plain(sheet, clip, H.lookup, levels);
+    if (const Rect* source = HeroSource()) Overlay(overlay, source, &H.base.drawRect, clip);
+}
+
+// An arm with the chopper pack: on the levers, leaning or dropping a bomb it
+// comes from the pack's sheet with its overlay, else from the hero's.
+void DrawChopperArm(int index) {
+    SpritePart& part = H.parts[uint32_t(index)];
+    if (!part.on) return;
+    const Frame* frame = part.CurrentFrame();
+    if (!frame) return;
+    const bool packArm = part.action == act::armlever || part.action == act::armlean || part.action == act::armbomb;
+    DrawSprite(packArm ? chopperPMAP : heroPMAP, buildPMAP, nullptr, &frame->rect, &part.drawRect, &viewRECT, 1, -1,
+               H.lookup, nullptr, Flip(), 0, 0);
+    if (packArm) Overlay(chopOverlayPMAP, &frame->rect, &part.drawRect, &viewRECT);
+}
+
+// The propeller over the pack: slow or fast by the engine's power, the row
+// by whether the pack is aloft, the column its turning step.
+void DrawPropeller() {
+    const SpritePart& propeller = H.parts[2];
+    if (!propeller.on || CHOP.chop1 < 0 || CHOP.chop1 > 1) return;  // fullPower
+    const Rect* pictures = CHOP.chop1 ? propfastPICT : propslowPICT;
+    const Rect& source = pictures[4 * CHOP.chop2 + propeller.step];  // aloft
+    DrawSprite(chopperPMAP, buildPMAP, nullptr, &source, &propeller.drawRect, &viewRECT, 1, -1, nullptr, nullptr,
+               Flip(), 0, 0);
 }
 
 void DrawPart(int index) {
@@ -158,7 +186,7 @@ void DrawByAction() {
             if (H.parts[3].on && H.parts[3].CurrentFrame())
                 DrawSprite(heroPMAP2, buildPMAP, nullptr, &H.parts[3].CurrentFrame()->rect, &H.parts[3].drawRect,
                            &viewRECT, 1, -1, H.lookup, nullptr, Flip(), 0, 0);
-            WithOverlay(heroPMAP2, overlayPMAP);
+            WithOverlay(heroPMAP2, overlayPMAP, &H.drawClip, &H.color);
             break;
         case act::shieldstand:
         case act::shieldget:
@@ -168,9 +196,16 @@ void DrawByAction() {
         case act::hithead:
         case act::shieldturn:
         case act::usekey:
-        case act::placebomb: WithOverlay(heroPMAP2, overlayPMAP); break;
+        case act::placebomb: WithOverlay(heroPMAP2, overlayPMAP, &H.drawClip, &H.color); break;
+        case act::chopget:
+        case act::chopstrap:
+        case act::chopturn:
+        case act::chopfall: WithOverlay(chopperPMAP, chopOverlayPMAP, &H.drawClip, nullptr); break;
+        case act::chopland:
+        case act::chopfly:
+        case act::choplean: DrawHeroChopFly(); break;
         case act::stance: {
-            const Frame& frame = stanceFRAME[0][H.base.step + 5 * H.facing];
+            const Frame& frame = stanceFRAME[H.facing > 0 ? 1 : 0][H.base.step];
             DrawSprite2(heroPMAP2, buildPMAP, nullptr, &frame.rect, &H.base.drawRect, &viewRECT, 1, -1, H.lookup,
                         &H.color, 0, 0, 0);
             break;
@@ -254,6 +289,21 @@ void DrawHeroTurnForw() {
     DrawSprite(heroPMAP, buildPMAP, nullptr, source, &head, &viewRECT, 1, -1, table, nullptr, Flip(), 0, 0);
 }
 
+void DrawHeroChopFly() {
+    const bool mirrored = H.base.flipH == 1;
+    DrawChopperArm(mirrored ? 0 : 1);
+    if (mirrored) DrawHeldRocks();
+    WithOverlay(chopperPMAP, chopOverlayPMAP, &viewRECT, nullptr);
+    if (H.base.action != act::choplean && H.byte9 >= 0 && H.byte9 <= 4) {  // a head picture
+        const int16_t top = int16_t(H.base.drawRect.top + 14 + (H.base.action == act::chopfly ? 1 : 0));
+        const Rect head = HeadRect(int16_t(DrawCentre() + 2 * H.facing - 6), top);
+        DrawSprite(heroPMAP, buildPMAP, nullptr, &headPICT[H.byte9], &head, &viewRECT, 1, -1, H.lookup, nullptr, Flip(),
+                   0, 0);  // headPose
+    }
+    DrawChopperArm(mirrored ? 1 : 0);
+    if (!mirrored) DrawHeldRocks();
+}
+
 void DrawHeroLookupFade() {
     Plain(heroPMAP, &H.drawClip, H.lookup, &H.color);
     Plain(heroPMAP, &H.drawClip, H.lookup2, QuickRGBA16(32, 32, 32, uint16_t(H.byte11)));
@@ -268,4 +318,5 @@ void DrawHero() {
     DrawByAction();
     if (H.base.action != act::dizzy && H.base.action != act::shake) H.heroByte7 = 0;  // dizzyStars
     if (H.heroByte7 && !shadowMode) DrawDizzyStars(H);
+    DrawPropeller();
 }

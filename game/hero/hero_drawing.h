@@ -6,6 +6,9 @@
 
 void DrawHero();
 void DrawHeroStand();
+// The hero with the chopper pack standing, flying or leaning: the arms on
+// either side of the pack, the held rocks and the head.
+void DrawHeroChopFly();
 void DrawHeroTurnBack();
 void DrawHeroTurnForw();
 void DrawHeroLookupFade();

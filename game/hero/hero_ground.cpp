@@ -3,10 +3,16 @@
 #include <initializer_list>
 
 #include "engine/sprites/sprite_alignment.h"
+#include "game/core/effect_spawning.h"
+#include "game/core/game_records.h"
 #include "game/core/globals.h"
+#include "game/core/sound_channels.h"
+#include "game/core/sound_layer.h"
+#include "game/core/sound_objects.h"
 #include "game/core/pools.h"
 #include "game/core/sprite_moves.h"
 #include "game/hero/action_entry.h"
+#include "game/hero/chopper.h"
 #include "game/hero/floor_tests.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_harm.h"
@@ -21,6 +27,8 @@ namespace {
 constexpr int32_t kGravityLimit = 12;
 constexpr int32_t kJumpGravity = 5;
 constexpr int32_t kRunningJumpGravity = 3;
+constexpr int32_t kChopperDrag = 3;
+constexpr int16_t kChopperCheckpointV = 376;  // 64 above the view's bottom
 
 bool IsFloorValue(int16_t value) { return value > kFloorAbove; }
 
@@ -35,7 +43,7 @@ bool LandsHere(const Hero& h) {
 bool ComingDown(const Hero& h) {
     const int16_t a = h.base.action;
     return h.speedV > 3 || (a == act::jump && h.base.step >= 4) || (a == act::runjump && h.base.step >= 3) ||
-           (IsAction(a, {act::chopfly, act::chopturn}) && h.speedV > 0);
+           (IsAction(a, {act::chopfly, act::chopturn}) && (h.speedV > 0 || CHOP.chop7 > 0));  // driftV
 }
 
 // A running hero trips over something knee-high or a short drop that is
@@ -75,6 +83,32 @@ void RunningOverGround() {
     while (cxNow >= lr.left && cxNow < lr.right && r.bottom - 1 >= lr.top && r.bottom - 1 < lr.bottom)
         OffsetSprite(h, 0, -1);
     h.lift = &lift;
+}
+
+int32_t Toward0(int32_t speed, int32_t by) {
+    if (speed > 0) return speed > by ? speed - by : 0;
+    return speed < -by ? speed + by : 0;
+}
+
+// A chopper checkpoint passed in order (the first at stage 3, the second at
+// stage 2) makes the restart point a flight beyond it.
+void PassChopperCheckpoint() {
+    Hero& h = HERO;
+    const int32_t cell = mainLEVEL.GetPieceNumber(CentreH(h.realRect), kChopperCheckpointV);
+    const uint16_t piece = mainLEVEL.GetPiece(3, cell);
+    int8_t& stage = CHOP.chop10;  // checkpointStage
+    const bool first = (piece == 12884 || piece == 6424) && stage == 3;
+    const bool second = (piece == 13139 || piece == 6679) && stage == 2;
+    if (!first && !second) return;
+    PlaySound_RU3(&checkpointSND, NextChanRU3(), nullptr, 255, 60, 0);
+    stage--;
+    Hero& start = heroSTART;
+    start.facing = h.facing;
+    start.base.flipH = h.base.flipH;
+    start.byte9 = 1;  // headPose
+    TakeAction(start, act::chopfly, 0);
+    CentreWithParts(start, int16_t(CentreH(mainLEVEL.GetPieceRect(cell)) + h.facing * 128), 128);
+    AlignChopperParts_Fly(&start);
 }
 
 bool OnRopeTop(const Hero& h, int16_t cx) {
@@ -129,9 +163,13 @@ void AdjustHero() {
                            act::shake, act::getup}) &&
         !OnRopeTop(h, cx) && !CheckLifts(probe, r.bottom))
         HeroMidAir(0);
-    // The chopper's drag comes with the chopper pack.
+    if (IsAction(h.base.action, {act::chopfly, act::chopturn, act::choplean})) {
+        if (!h.byteN) h.speedH = Toward0(h.speedH, kChopperDrag);  // inputH
+        if (!h.byteO) h.speedV = Toward0(h.speedV, kChopperDrag);  // inputV
+    }
     const int16_t now = h.base.action;
     if (!(WallPixel(&mainLEVEL, cx, r.bottom) == 0 && (now == act::jump || now == act::runjump || now == act::swing)))
         h.posV = r.bottom;
     // Conveyor belts and checkpoints come with the level's mechanisms.
+    if (h.chopperWorn) PassChopperCheckpoint();
 }

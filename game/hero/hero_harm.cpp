@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "engine/sprites/sprite_alignment.h"
+#include "game/core/action_numbers.h"
 #include "game/core/game_state.h"
 #include "game/core/game_time.h"
 #include "game/core/globals.h"
@@ -15,6 +16,7 @@
 #include "game/core/sprite_moves.h"
 #include "game/enemies/stoning.h"
 #include "game/hero/action_entry.h"
+#include "game/hero/chopper_tumble.h"
 #include "game/hero/floor_tests.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_jumping.h"
@@ -156,7 +158,7 @@ void HeroKill(int8_t dir) {
     HeroHealth(-100);
     const int16_t a = H.base.action;
     if (IsAction(a, {act::chopstrap, act::chopland, act::chopfly, act::chopturn, act::choplean})) {
-        // The pack tumbles away with the chopper; the hero is gone with it.
+        ChopperTumble(CentreH(H.base.rect), CentreV(H.base.rect), act::chopdie);
         H.base.on = 0;
         H.DisableParts();
     } else if (a == act::downstair || a == act::upstair) {
@@ -210,6 +212,8 @@ bool HeroStun(int8_t dir, int8_t healthDelta) {
 }
 
 void HeroShock(int8_t kind) {
+    if (IsAction(H.base.action, {act::chopstrap, act::chopland, act::chopfly, act::chopturn, act::choplean}))
+        ChopperTumble(CentreH(H.base.rect), CentreV(H.base.rect), action::choplost);
     DropWeapon(&H, 1, 0, 0);
     StopLoopChannel(heroLoopCHAN);
     loopSND[1] = nullptr;

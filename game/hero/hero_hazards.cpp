@@ -6,16 +6,22 @@
 
 #include "engine/sprites/sprite_alignment.h"
 #include "game/core/frame_registry.h"
+#include "game/core/free_sprite.h"
+#include "game/core/game_records.h"
 #include "game/core/globals.h"
+#include "game/core/sound_channels.h"
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
 #include "game/core/sprite_moves.h"
 #include "game/hero/action_entry.h"
+#include "game/hero/chopper.h"
+#include "game/hero/floor_tests.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_harm.h"
 #include "game/hero/hero_jumping.h"
 #include "game/hero/ropes.h"
 #include "game/levels/mask_pixels.h"
+#include "game/objects/machinery_motion.h"
 #include "game/objects/splash.h"
 #include "game/screens/help_system.h"
 #include "platform/toolkit/rects.h"
@@ -29,6 +35,18 @@ constexpr int16_t kHayReach = 16, kHayMargin = 4, kHayHeight = 64, kLowHayCut = 
 constexpr int32_t kFlightInHayLimit = 8;
 constexpr int16_t kBarReach = 40, kRopeJumpBarReach = 16;
 
+
+// What breaks the propeller: the flying pack's wall (140), a solid wall
+// (255) and a hazard strip (3), touched at the left, middle or right of the
+// propeller's top or bottom edge.
+bool PropellerStrikes(bool topEdge) {
+    const Rect& p = H.parts[2].rect;
+    const int16_t v = topEdge ? p.top : p.bottom;
+    for (uint8_t breaker : {uint8_t(140), uint8_t(255), uint8_t(3)})
+        for (int16_t h : {p.left, CentreH(p), p.right})
+            if (WallPixel(&mainLEVEL, h, v) == breaker) return true;
+    return false;
+}
 
 bool InLevel(int16_t h, int16_t v) {
     const Rect& level = mainLEVEL.levelRect;
@@ -106,8 +124,15 @@ void HeroInDeepWater() {
     H.clipRect.bottom = int16_t(mainLEVEL.GetPieceRect(cell).top + 4);
     const bool bones = H.base.action == act::bones;
     DoSplash(act::splash, cx, H.clipRect.bottom, lava, bones ? 5 : 0, 1, 0x10000, 0);
-    // The chopper pack's fall into water comes with the chopper.
-    if (!IsAction(H.base.action, {act::fall, act::fallforw, act::fallback, act::bones, act::chopfall})) HeroFall(0, 0);
+    if (H.chopperWorn) {
+        StopLoopChannel(heroLoopCHAN);
+        HeroFall_Chopper();
+        H.speedH /= 3;
+        H.parts[2].on = 0;
+        CHOP.chop3 = 0;  // engineOn
+    } else if (!IsAction(H.base.action, {act::fall, act::fallforw, act::fallback, act::bones, act::chopfall})) {
+        HeroFall(0, 0);
+    }
     if (bones) {
         const Rect before = H.base.rect;
         CenterRectToFrame(&H.base.rect, cx, int16_t(416 - (before.bottom - before.top) / 2), H.base.CurrentFrame());
@@ -126,8 +151,22 @@ void HeroInDeepWater() {
 void HeroAgainstTree() {
     const Rect& r = H.base.rect;
     if (!H.byteP || !TreesPixel(CentreH(r), r.bottom)) return;
-    // The speed the tumbling chopper pack takes comes with the chopper.
+    const int32_t speed = H.speedH;
     HeroKill(0);
+    freeCHOP.flag2 = uint8_t(speed / 4);  // hSpeed
+}
+
+void HeroChopperCollisions() {
+    if (!CHOP.broken && (PropellerStrikes(true) || PropellerStrikes(false))) HeroBreakChopper();
+    if (!CHOP.broken) CheckChopperHazard();
+}
+
+bool HeroChopperCrash() {
+    const Rect& r = H.base.rect;
+    if (H.base.action != act::chopfall || H.heroSunk || WallPixel(&mainLEVEL, CentreH(r), r.bottom) <= kFloorAbove)
+        return false;
+    CrashChopper(CentreH(r), CentreV(r));
+    return true;
 }
 
 void HeroCatchBar() {

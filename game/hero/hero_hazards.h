@@ -8,3 +8,9 @@ void HeroInHaystack();
 void HeroInDeepWater();
 void HeroAgainstTree();
 void HeroCatchBar();
+// The flying pack's propeller breaking on what it strikes, then the hazard
+// strips; each stretch of the fall while the pack is worn.
+void HeroChopperCollisions();
+// A hero falling with the pack onto the ground crashes with it; true when
+// he did (the fall ends for this step).
+bool HeroChopperCrash();

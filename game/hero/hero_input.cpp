@@ -1,9 +1,11 @@
 #include "game/hero/hero_input.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "engine/core/call_trace.h"
 #include "game/core/frame_registry.h"
+#include "game/core/game_records.h"
 #include "game/core/game_state.h"
 #include "game/core/health_and_lives.h"
 #include "game/core/globals.h"
@@ -15,6 +17,7 @@
 #include "game/hero/action_entry.h"
 #include "game/hero/action_key.h"
 #include "game/hero/aiming.h"
+#include "game/hero/chopper.h"
 #include "game/hero/down_action.h"
 #include "game/hero/floor_tests.h"
 #include "game/hero/hero_actions.h"
@@ -64,8 +67,10 @@ void DownActs() {
         h.byteO = 1;
         h.dirV = 1;
     }
-    if (IsAction(h.base.action, {act::chopfly, act::chopturn, act::choplean})) {
-        // The chopper's descent comes with the chopper pack.
+    if (IsAction(h.base.action, {act::chopfly, act::chopturn, act::choplean}) && CHOP.chop8 == 0 &&
+        CHOP.chop3) {  // stall, engineOn
+        if (h.speedV < kChopperClimbSpeed) h.speedV = std::min(h.speedV + kChopperClimb, kChopperClimbSpeed);
+        h.byteO = 1;
     }
     // The secret passages and the front doors come with their rooms.
     if (IsAction(h.base.action, {act::duck, act::crawl})) ClimbDownHatch();
@@ -110,7 +115,8 @@ void HeroActions() {
     if (HeroOutOfReach()) return;
     Hero& h = HERO;
     if (PlayerInput(duck)) duckKey = 1;
-    if (!helpSYST.controls.canAim)
+    const bool brokenPack = h.chopperWorn && CHOP.broken;
+    if (!helpSYST.controls.canAim || brokenPack)
         heroFILE.aimSteps = 0;
     else
         HeroAimMouse();
@@ -130,7 +136,7 @@ void HeroActions() {
         h.count0 != 0 && ChannelIsPlayingSound(uint32_t(h.count0), &climbSND))
         QuietChannelRU3(uint32_t(h.count0));
 
-    const bool steerable = !h.heroByte21 && !h.heroSunk;
+    const bool steerable = !h.heroByte21 && !h.heroSunk && !brokenPack;
     const bool swapped = heroFILE.videoFlipH && !storyMODE;
     if (PlayerInput(left) && steerable) {
         swapped ? HeroRight(h) : HeroLeft(h);

@@ -9,6 +9,7 @@
 #include "game/core/sound_objects.h"
 #include "game/core/sprite_moves.h"
 #include "game/hero/action_entry.h"
+#include "game/hero/chopper.h"
 #include "game/hero/floor_tests.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_harm.h"
@@ -252,7 +253,7 @@ void HeroLand(int8_t alignPoint) {
         PlaySound_RU3(&tripSND, heroCHAN, &HERO.base.drawRect, 255, 60, 0);
         EnterAction(HERO, act::fallforw, 2, 0, FitV::bottom);
     } else if (action == act::chopfly || action == act::chopturn) {
-        // The chopper lands with the chopper's steps.
+        HeroLandChopper();
     } else if (action == act::hithead) {
         if (HERO.base.nextAction == act::dizzy) HeroDizzy(HERO);
         else if (HERO.base.nextAction == act::shake) HeroShake(HERO);

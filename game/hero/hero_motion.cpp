@@ -5,6 +5,7 @@
 
 #include "engine/math/geometry.h"
 #include "platform/toolkit/rects.h"
+#include "game/core/game_records.h"
 #include "game/core/globals.h"
 #include "game/core/lookup_tables.h"
 #include "game/core/sprite_moves.h"
@@ -146,6 +147,20 @@ bool WallSweep(int16_t d, bool forced, int8_t side) {
     }
 }
 
+// The rectangle pushed inside the level, the parts moved along (the push
+// kept in anchorH and anchorV).
+void ContainInLevel() {
+    Hero& h = HERO;
+    Rect& r = h.base.rect;
+    const Point before{r.top, r.left};
+    ContainRect(&r, &mainLEVEL.levelRect);
+    h.anchorH = int16_t(before.h - r.left);
+    h.anchorV = int16_t(before.v - r.top);
+    if (h.anchorH || h.anchorV)
+        for (uint32_t p = 0; p < SpriteClass::kPartCount; p++)
+            if (h.parts[p].on) OffsetRect(&h.parts[p].rect, int16_t(-h.anchorH), int16_t(-h.anchorV));
+}
+
 void KeepInsideLevel() {
     Hero& h = HERO;
     Rect& r = h.base.rect;
@@ -154,16 +169,19 @@ void KeepInsideLevel() {
     if (!(r.left + 1 < level.left || level.right < r.right - 2) || HeroCheckExitPiece()) return;
     HeroStopWall(h.facing == -1 ? level.left : h.facing == 1 ? level.right : int16_t(-1), 1);
     if (h.heroSunk) return;
-    const Point before{r.top, r.left};
-    ContainRect(&r, &level);
-    h.anchorH = int16_t(before.h - r.left);
-    h.anchorV = int16_t(before.v - r.top);
-    if (h.anchorH || h.anchorV)
-        for (uint32_t p = 0; p < SpriteClass::kPartCount; p++)
-            if (h.parts[p].on) OffsetRect(&h.parts[p].rect, int16_t(-h.anchorH), int16_t(-h.anchorV));
+    ContainInLevel();
     CalculateMoveDelta(h);
     if (h.base.action == act::stand || h.base.action == act::weapstand) HeroStand();
     if (h.base.action == act::duck && h.base.step == 2) HeroDuck();
+}
+
+// A flying hero is held under the level's top edge.
+void KeepChopperBelowTop() {
+    Hero& h = HERO;
+    if (!h.chopperWorn || h.base.rect.top >= mainLEVEL.levelRect.top) return;
+    ContainInLevel();
+    h.byteO = 0;  // inputV
+    h.speedV = 0;
 }
 }  // namespace
 
@@ -172,6 +190,7 @@ void MoveHero() {
     Hero& h = HERO;
     auto remH = int16_t(h.speedH);
     auto remV = int16_t(h.speedV);
+    if (h.chopperWorn) remV = int16_t(remV + CHOP.chop7);  // driftV
     bool wallHit = false;
     if (h.byte1) return;  // onFire: burning away, he does not move
     if (h.lookup && h.lookup == stoneTABLE) {
@@ -212,11 +231,16 @@ void MoveHero() {
             }
             if (h.base.rect.bottom - h.short1 > kHardDrop) HeroFall(1, 0);
         }
+        // A flying pack with nowhere to go is still tested where it is.
+        const bool chopOnce = remV == 0 && h.chopperWorn;
         if (!CheckLanding(wallHit) && h.base.action != act::ropeclimb) {
-            while (remV != 0) {
+            while (remV != 0 || chopOnce) {
                 const int16_t s = Stretch(remV);
                 OffsetSprite_VT(h, 0, s);
                 remV = int16_t(remV - s);
+                if (h.chopperWorn) HeroChopperCollisions();
+                if (HeroChopperCrash()) remV = 0;
+                if (chopOnce) break;
                 if (!carried && CheckLanding(wallHit)) break;
                 // The catapult's bowl comes with the catapult.
                 HeroInHaystack();
@@ -225,6 +249,7 @@ void MoveHero() {
             }
         }
         KeepInsideLevel();
+        KeepChopperBelowTop();
     }
     AdjustHero();
     SetHeroReal();

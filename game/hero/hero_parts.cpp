@@ -9,6 +9,7 @@
 #include "game/core/sound_channels.h"
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
+#include "game/hero/chopper_engine.h"
 #include "game/hero/hero_actions.h"
 #include "game/herofile/hero_file.h"
 #include "game/objects/rock_throw.h"
@@ -56,9 +57,7 @@ void Release(SpritePart& arm) {
     AlignArm(arm);
 }
 
-}  // namespace
-
-void AnimateHeroParts() {
+void SwingThrowingArm() {
     SpritePart& arm = H.parts[0];
     if (!arm.on || (arm.action != act::throwrock && arm.action != act::throwempty)) return;
     if (arm.step < kReleaseFrame) {
@@ -68,4 +67,11 @@ void AnimateHeroParts() {
         return;
     }
     Release(arm);
+}
+
+}  // namespace
+
+void AnimateHeroParts() {
+    SwingThrowingArm();
+    AnimateChopperEngine();
 }

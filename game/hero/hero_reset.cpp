@@ -3,10 +3,16 @@
 #include "engine/core/call_trace.h"
 #include "engine/sprites/sprite_alignment.h"
 #include "game/core/camera.h"
+#include "game/core/free_sprite.h"
+#include "game/core/game_records.h"
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
 #include "game/core/lookup_tables.h"
+#include "game/core/sound_channels.h"
+#include "game/core/sound_layer.h"
+#include "game/core/sound_objects.h"
 #include "game/core/sprite_moves.h"
+#include "game/hero/chopper.h"
 #include "game/hero/floor_tests.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_standing.h"
@@ -20,6 +26,16 @@ constexpr int8_t kDrainDelay = 57;
 constexpr uint8_t kRocksTopUp = 10;
 
 bool IsLadderTop(uint16_t piece) { return piece == 2936 || piece == 2937 || piece == 2939 || piece == 2940; }
+
+// He enters flying the chopper, the engine running; without gas it fails
+// at once.
+void EnterFlying() {
+    CHOP.chop2 = CHOP.chop1 = CHOP.chop3 = 1;  // aloft, fullPower, engineOn
+    CHOP.broken = CHOP.chop8 = CHOP.chop7 = 0;  // stall, driftV
+    StopLoopChannel(heroLoopCHAN);
+    LoopChopperEngine(&chopperSND[0]);
+    if (!heroFILE.heroInfo.gas) ChopperNoGas();
+}
 }  // namespace
 
 void ResetHero() {
@@ -28,6 +44,7 @@ void ResetHero() {
     h.SetTo(heroSTART);
     h.health = inMAZE && mazeSliceCHANGE ? health : kFullHealth;
     mazeSliceCHANGE = 0;
+    freeCHOP.visible = freeCHOP.active = 0;
     if (h.base.action == act::crawl || h.base.action == act::duck) HeroAdjustFloors(6);
     h.dirV = -1;
     h.byteN = h.byteO = 0;
@@ -61,8 +78,8 @@ void ResetHero() {
     const uint16_t above = mainLEVEL.GetPiece(
         4, mainLEVEL.GetPieceNumber(int16_t(r.left + (r.right - r.left) / 2 - 8), int16_t(r.top + 12)));
     h.heroByte29 = (h.base.action == act::climb && IsLadderTop(above)) || h.base.action == act::upstair ? 1 : 0;
-    // Entering in chopper flight comes with the chopper pack.
-    h.chopperWorn = 0;
+    h.chopperWorn = h.base.action == act::chopfly ? 1 : 0;
+    if (h.chopperWorn) EnterFlying();
     SetHeroReal();
     CheckHeroScroll(1);
     UpdateScrollView(1);

@@ -15,7 +15,7 @@
 #include "game/core/sprite_moves.h"
 #include "game/enemies/hero_pest_hits.h"
 #include "game/hero/action_entry.h"
-#include "game/hero/halvek_stand.h"
+#include "game/hero/halvek.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_harm.h"
 #include "game/hero/hero_jumping.h"
@@ -44,16 +44,18 @@ void PlayHeroSound(ALSound* sound, uint32_t channel) { PlaySound_RU3(sound, chan
 
 }  // namespace
 
-void PartTakes(int p, int16_t action) {
-    SpritePart& part = HERO.parts[uint32_t(p)];
+void PartTakes(int p, int16_t action) { PartTakes(HERO, p, action, 0); }
+
+void PartTakes(Hero& hero, int p, int16_t action, int8_t step) {
+    SpritePart& part = hero.parts[uint32_t(p)];
     part.prevAction = part.action;
     part.SetFrame(frameLIST[action]);
     part.action = action;
-    part.step = 0;
+    part.step = step;
     part.actionCount = 0;
     part.partFlag = 0;
     part.on = 1;
-    AlignPart(&part, 0, &HERO.base, 0);
+    AlignPart(&part, 0, &hero.base, 0);
 }
 
 void HeroStand() {

@@ -16,6 +16,8 @@ void HeroStand();
 // The hero's part p takes the action at step 0, on, placed by its align
 // point 0 on the hero's align point 0.
 void PartTakes(int p, int16_t action);
+// The same for any hero sprite and step.
+void PartTakes(Hero& hero, int p, int16_t action, int8_t step);
 void HeroDuck();
 // No direction held: a full-speed run or crawl slows one step, then stops.
 void HeroStop(Hero& hero);

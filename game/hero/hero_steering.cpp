@@ -1,11 +1,15 @@
 #include "game/hero/hero_steering.h"
 
+#include <algorithm>
+
 #include "engine/sprites/sprite_alignment.h"
 #include "game/core/frame_registry.h"
+#include "game/core/game_records.h"
 #include "game/core/globals.h"
 #include "game/core/pools.h"
 #include "game/core/sprite_moves.h"
 #include "game/hero/action_entry.h"
+#include "game/hero/chopper.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_jumping.h"
 #include "game/hero/rope_checks.h"
@@ -20,6 +24,23 @@ constexpr int32_t kCrawlStartSpeed = 3;
 constexpr int32_t kCrawlFullSpeed = 6;
 constexpr int32_t kSideStepSpeed = 3;
 constexpr int16_t kBarStep = 6;
+constexpr int32_t kChopperPush = 3, kChopperTopSpeed = 16;
+
+// Flying with the engine on: he turns toward the way he is pushed (never
+// while his arm throws) and speeds up 3 a step to 16 unless the pack stalls.
+void SteerChopper(Hero& hero, int8_t f) {
+    const int16_t arm = hero.parts[0].action;
+    const bool facingAway = f == 1 ? hero.base.flipH != 0 : hero.base.flipH == 0;
+    if (hero.base.action == act::chopfly && facingAway && arm != act::throwrock && arm != act::throwempty) {
+        EnterAction(hero, act::chopturn, 0, 0, FitV::bottom);
+        hero.animDir = 1;
+        PlacePropeller(hero, int16_t(-hero.facing), 7);
+    } else {
+        hero.byteN = 1;  // inputH
+    }
+    if (CHOP.chop8 == 0 && hero.speedH * f < kChopperTopSpeed)  // stall
+        hero.speedH = std::min(hero.speedH * f + kChopperPush, kChopperTopSpeed) * f;
+}
 
 void Crawl(Hero& hero, int8_t f) {
     if (hero.facing == -f) {
@@ -148,7 +169,7 @@ void Steer(Hero& hero, int8_t f) {
         }
     }
 
-    // Steering the chopper pack comes with the chopper.
+    if (IsAction(hero.base.action, {act::chopfly, act::chopturn, act::choplean}) && CHOP.chop3) SteerChopper(hero, f);
 
     if (!hero.byteN && !hero.byteO && hero.facing == -f) {
         if (hero.base.action == act::upstair) TurnOnStairs(f, act::downstair);

@@ -3,6 +3,7 @@
 #include "game/core/globals.h"
 #include "game/core/pools.h"
 #include "game/core/sprite_moves.h"
+#include "game/hero/chopper.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_jumping.h"
 #include "game/hero/hero_standing.h"
@@ -107,8 +108,8 @@ bool HeroCheckWalls(int8_t side) {
             DropOffRope(1, false);
             hit = true;
         }
-        // The wizard's desk and the witch's cauldron come with the bosses,
-        // the chopper's hazards with the chopper.
+        // The wizard's desk and the witch's cauldron come with the bosses.
+        if (HERO.chopperWorn) CheckChopperHazard();
     }
     return hit;
 }

@@ -12,6 +12,7 @@
 #include "game/core/sprite_moves.h"
 #include "game/hero/action_entry.h"
 #include "game/hero/hero_actions.h"
+#include "game/hero/chopper.h"
 #include "game/hero/hero_standing.h"
 #include "game/herofile/hero_file.h"
 #include "game/objects/weapon_drop.h"
@@ -19,9 +20,6 @@
 
 namespace {
 Hero& H = HERO;
-
-constexpr int16_t kArmBomb = 51, kArmLean = 50;
-constexpr int16_t kBombBoxWidth = 28, kBombBoxHeight = 8;
 
 // The weapon slot under weapNum comes into the hand at the action's step.
 Weapon& TakeIntoHand(int16_t action, int8_t step) {
@@ -45,13 +43,9 @@ void LinkIntoHand(Weapon& w) {
 void LeanFromChopper() {
     TakeAction(H, act::choplean, 0);
     H.animDir = 1;
-    PartTakes(0, kArmBomb);
-    PartTakes(1, kArmLean);
-    SpritePart& box = H.parts[2];
-    const auto left = int16_t(CentreH(H.base.rect) - 2 * H.facing - kBombBoxWidth / 2);
-    const auto top = int16_t(H.base.rect.top + 3);
-    box.rect = Rect{top, left, int16_t(top + kBombBoxHeight), int16_t(left + kBombBoxWidth)};
-    box.on = 1;
+    PartTakes(0, act::armbomb);
+    PartTakes(1, act::armlean);
+    PlacePropeller(H, int16_t(-2 * H.facing), 7);
 }
 
 template <class Sprite>

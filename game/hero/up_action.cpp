@@ -1,8 +1,11 @@
 #include "game/hero/up_action.h"
 
+#include <algorithm>
+
 #include "engine/app/replay.h"
 #include "engine/levels/level.h"
 #include "engine/math/geometry.h"
+#include "game/core/game_records.h"
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
 #include "game/core/level_name.h"
@@ -10,11 +13,13 @@
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
 #include "game/hero/action_entry.h"
+#include "game/hero/chopper.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_doors.h"
 #include "game/hero/hero_harm.h"
 #include "game/hero/hero_input.h"
 #include "game/hero/hero_probes.h"
+#include "game/hero/hero_standing.h"
 #include "game/hero/stairs.h"
 #include "game/herofile/hero_file.h"
 #include "game/levels/exit_areas.h"
@@ -36,6 +41,7 @@ constexpr uint16_t kRungLadderFeet[] = {3198, 3454, 3710};
 constexpr uint16_t kLadderFeetLeft[] = {3193, 3196, 3449, 3452, 3705, 3708, 3199, 3455, 3711};
 constexpr uint16_t kRungLadderFeetLeft[] = {3199, 3455, 3711};
 constexpr uint16_t kHatchFoot = 17893;
+constexpr int16_t kLiftOffDelay = 8;
 
 int16_t Cx() { return CentreH(H.base.rect); }
 int16_t Cy() { return CentreV(H.base.rect); }
@@ -174,6 +180,16 @@ bool LookForWaysUp() {
     ClimbLadder();
     return true;
 }
+// Full power on the ground: the hands on the levers, the engine's high note,
+// and the lift-off in 8 steps (the chopper's steps).
+void ChopperFullPower() {
+    if (H.parts[0].action == act::armlever) PartTakes(H, 0, act::armlever, 1);
+    PartTakes(H, 1, act::armlever, 1);
+    CHOP.chop1 = 1;  // fullPower
+    StopLoopChannel(heroLoopCHAN);
+    LoopChopperEngine(&chopperSND[1]);
+    H.shortB = kLiftOffDelay;  // actionTimer
+}
 }  // namespace
 
 void HeroActionUp() {
@@ -186,7 +202,12 @@ void HeroActionUp() {
         H.byteO = 1;
         H.dirV = -1;
     }
-    // Lifting off and climbing with the chopper pack come with the chopper.
+    if (H.base.action == act::chopland && !CHOP.chop1 && CHOP.chop3 && heroFILE.heroInfo.gas > 0 && !CHOP.broken)
+        ChopperFullPower();
+    if (IsAction(H.base.action, {act::chopfly, act::chopturn, act::choplean}) && CHOP.chop8 == 0 && CHOP.chop3) {
+        if (H.speedV > -kChopperClimbSpeed) H.speedV = std::max(H.speedV - kChopperClimb, -kChopperClimbSpeed);
+        H.byteO = 1;  // inputV
+    }
     if (H.base.action == act::turnback && H.shortA == kHatchMode) {
         H.base.nextAction = act::reach;
         H.animDir = 1;

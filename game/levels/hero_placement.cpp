@@ -15,6 +15,7 @@
 #include "game/core/sound_objects.h"
 #include "game/core/view_rects.h"
 #include "game/hero/action_entry.h"
+#include "game/hero/chopper.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_reset.h"
 #include "game/hero/hero_standing.h"
@@ -308,11 +309,10 @@ void HeroStartChopper() {
     START.byte9 = 1;  // aim pose
     TakeAction(START, act::chopfly, 0);
     CentreOn(START, CentreH(START.base.rect), CentreV(START.base.rect));
-    // The pack's parts are aligned for flight by the chopper's own code.
-    START.parts[2].on = 0;
-    CHOP.chop1 = CHOP.chop2 = CHOP.chop3 = 1;
-    CHOP.chop6 = 0;
-    CHOP.chop11 = 3;
+    AlignChopperParts_Fly(&START);
+    CHOP.chop1 = CHOP.chop2 = CHOP.chop3 = 1;  // fullPower, aloft, engineOn
+    CHOP.broken = 0;
+    CHOP.chop10 = 3;  // checkpointStage
     loopSND[1] = &chopperSND[1];
 }
 

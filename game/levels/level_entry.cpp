@@ -34,6 +34,7 @@
 #include "game/core/view_rects.h"
 #include "game/core/work_pixmaps.h"
 #include "game/herofile/hero_file.h"
+#include "game/hero/ending_lines.h"
 #include "game/hero/action_entry.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_reset.h"
@@ -145,6 +146,7 @@ void StandArrivingHero() {
 
 void ResetLevelExtraForEntry() {
     levelEXTRA.heroCarried = 0;
+    ClearStoryText();
     bkStartStory = bkEndStory = 0;
     for (uint32_t i = 0; i < levelEXTRA.startSwitch.Size(); i++) levelEXTRA.startSwitch[i] = 0;
     for (uint32_t i = 0; i < levelEXTRA.switchReady.Size(); i++) levelEXTRA.switchReady[i] = 1;

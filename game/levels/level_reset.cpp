@@ -4,6 +4,8 @@
 #include "engine/app/random.h"
 #include "engine/math/ticks.h"
 #include "engine/sound/music.h"
+#include "engine/math/geometry.h"
+#include "game/bosses/black_knight/armour.h"
 #include "game/core/fades.h"
 #include "game/core/game_state.h"
 #include "game/core/game_view.h"
@@ -18,6 +20,7 @@
 #include "game/core/sound_objects.h"
 #include "game/herofile/hero_file.h"
 #include "game/hero/floor_tests.h"
+#include "game/hero/halvek.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_reset.h"
 #include "game/levels/door_closing.h"
@@ -35,6 +38,7 @@ namespace {
 constexpr int32_t kDeathPauseTicks = 30;
 constexpr int8_t kFloorAlignPoint = 6;
 constexpr int16_t kLoopSoundX = 320;
+constexpr int16_t kHalvekBeside = 32;
 // Parachutes per skill in "Airborne": Novice, Beginner, Intermediate, Advanced.
 constexpr uint8_t kParachuteRate[] = {15, 25, 35, 50};
 
@@ -55,6 +59,15 @@ void RestartLaserTimer() {
 void RestartLoopSound() {
     if (fireplaceSND.Buffer(0) && loopSND[0] != &fireplaceSND) StopLoopChannel(loopCHAN[0]);
     StartLoopSound(loopSND[0], loopCHAN[0], kLoopSoundX);
+}
+
+// The ending's rooms: Halvek beside the hero, and in "The End 2" the
+// armour's pieces.
+void PlaceEndingSprites() {
+    const Point centre = CentreOf(HERO.base.rect);
+    if (IsLevel("The End")) PlaceHalvek(int16_t(centre.h - kHalvekBeside), centre.v);
+    if (IsLevel("The End 2")) PlaceHalvek(int16_t(centre.h + kHalvekBeside), centre.v);
+    PlaceBlackKnightArmor();
 }
 
 // Keys held or pressed during the restart do not carry into the room.
@@ -93,6 +106,7 @@ void ResetLevel(uint8_t fade, uint8_t rebuild) {
     ActivateViewSprites(1);
     if (HERO.base.action == act::stand) HeroAdjustFloors(kFloorAlignPoint);
     if (HERO.base.on) HeroCheckFloors(1, kFloorAlignPoint, 0, 0);
+    PlaceEndingSprites();
     SetupGameView();
     DrawGameView();
     if (HERO.base.action == act::slide) PlaySound_RU3(&whoaSND[1], heroCHAN, &HERO.base.drawRect, 255, 60, 0);

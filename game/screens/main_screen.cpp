@@ -240,7 +240,7 @@ void StartTestRun() {
 // One frame of the scene on the game's clock: the animation step (every
 // second frame with "Enhanced FPS"), the drawing, then the wait.
 void RunFrame() {
-    CountLaggedSteps();
+    CountLateSteps();
     if (!PREFS.EnhancedFPS() || fpsInterpolate) {
         if (!PREFS.EnhancedFPS()) fpsInterpolate = 0;
         AnimationLoop_Main();

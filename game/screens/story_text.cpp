@@ -4,8 +4,10 @@
 #include "game/core/game_state.h"
 #include "game/core/game_time.h"
 #include "game/core/globals.h"
+#include "game/hero/ending_lines.h"
+#include "game/hero/ending_script.h"
+#include "game/hero/halvek.h"
 #include "game/hero/hero_animation.h"
-#include "game/screens/ending_script_to_come.h"
 
 uint8_t letterboxOn;
 int8_t letterboxDir;
@@ -48,6 +50,7 @@ void RunLineHooks() {
     if (storyTextNUM == kCorvinHookLine) {
         corvinEndSTAGE++;
         storyTextPAUSE = 0;
+        halvek::ActionTimer(HERO) = 0;
     } else if (storyTextNUM == kHalvekHookLine) {
         halvekEndSTAGE++;
     }

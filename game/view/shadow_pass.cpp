@@ -3,6 +3,7 @@
 #include "engine/core/call_trace.h"
 #include "game/view/black_knight.h"
 #include "game/core/globals.h"
+#include "game/hero/halvek.h"
 #include "game/hero/hero_animation.h"
 #include "game/hero/hero_drawing.h"
 #include "game/screens/preferences.h"

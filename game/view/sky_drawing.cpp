@@ -13,7 +13,7 @@
 #include "game/core/picture_rects.h"
 #include "game/core/pools.h"
 #include "game/core/work_pixmaps.h"
-#include "game/screens/end_screen.h"
+#include "game/screens/end_water.h"
 #include "game/screens/preferences.h"
 #include "game/screens/copy_scale_sprite.h"
 #include "game/view/cross_fade.h"

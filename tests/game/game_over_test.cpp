@@ -59,7 +59,7 @@ TEST_F(GameOverTest, AReplayBeingPlayedEndsAtOnce) {
     heroFILE.replayActive = 1;
     EXPECT_FALSE(Plays(&gameoverSND, [] { GameOver(); }));
     EXPECT_EQ(savesAsked, 0);
-    EXPECT_EQ(gameOVER, 0);
+    EXPECT_EQ(gameOVER, 1) << "on the step its recording ended";
     EXPECT_EQ(gameQUIT, 1);
 }
 

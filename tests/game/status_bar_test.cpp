@@ -19,6 +19,7 @@
 #include "game/herofile/hero_file.h"
 #include "game/herofile/hero_stats.h"
 #include "game/screens/help_system.h"
+#include "game/screens/status_glows.h"
 #include "game/screens/text_box.h"
 #include "platform/toolkit/pixel_access.h"
 #include "platform/toolkit/text.h"
@@ -294,7 +295,73 @@ TEST_F(StatusBarTest, TheBarOfTheFixtureHeroMatchesItsGoldenPicture) {
     HERO.poisonState = 0;
     CopyBits(statusPMAP, buildPMAP, &statusBAR.barRect, &statusBAR.barRect, srcCopy, nullptr);
     DrawStatusBar();
-    EXPECT_EQ(Fnv1a(BarPixels()), 114041672u) << "the bar drawn anew: compare it by eye before taking a new hash";
+    EXPECT_EQ(Fnv1a(BarPixels()), 3108730264u) << "the bar drawn anew: compare it by eye before taking a new hash";
+}
+
+TEST_F(StatusBarTest, EveryArmourPieceHeldShowsInItsSlot) {
+    for (int piece = 0; piece < 4; piece++) {
+        SCOPED_TRACE(piece);
+        const Rect& slot = statusBAR.armorRect[piece];
+        heroFILE.armor[piece] = 0;
+        CopyBits(statusPMAP, buildPMAP, &slot, &slot, srcCopy, nullptr);
+        const std::vector<uint16_t> empty = BarPixels();
+        heroFILE.armor[piece] = 1;
+        DisplayPowers();
+        const std::vector<uint16_t> held = BarPixels();
+        EXPECT_TRUE(held != empty) << "the piece shows";
+        EXPECT_TRUE(Inside(ChangedArea(empty, held), slot));
+    }
+}
+
+TEST_F(StatusBarTest, GlowsCountDownOneAStepToNothing) {
+    StatusBar& bar = statusBAR;
+    bar.livesGlow = 32, bar.scoreGlow = 5, bar.skillGlow = 1, bar.powerGlow = 0;
+    AnimateStatusGlows();
+    EXPECT_EQ(bar.livesGlow, 31);
+    EXPECT_EQ(bar.scoreGlow, 4);
+    EXPECT_EQ(bar.skillGlow, 0);
+    EXPECT_EQ(bar.powerGlow, 0);
+}
+
+// Each glow over a bar drawn for the fixture hero: its golden picture at
+// full strength, fainter as it counts down, and the bar as it was once the
+// glow has faded out; no number it passed over is left cut.
+TEST_F(StatusBarTest, EachGlowShinesOverItsFieldsAndLeavesThemWhole) {
+    StatusBar& bar = statusBAR;
+    heroFILE.heroInfo.rocks = 60;
+    heroFILE.heroInfo.lives = 5;
+    heroFILE.heroInfo.score = 42;
+    heroFILE.powers[3] = 1;
+    HERO.health = 75;
+    struct Case {
+        const char* glow;
+        uint8_t StatusBar::*countdown;
+        uint32_t golden;
+    };
+    const Case cases[] = {
+        {"lives", &StatusBar::livesGlow, 2291425223u},
+        {"score", &StatusBar::scoreGlow, 1983661623u},
+        {"level", &StatusBar::skillGlow, 2959868374u},
+        {"power", &StatusBar::powerGlow, 3488277971u},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.glow);
+        CopyBits(statusPMAP, buildPMAP, &bar.barRect, &bar.barRect, srcCopy, nullptr);
+        DrawStatusBar();
+        const std::vector<uint16_t> before = BarPixels();
+        bar.*c.countdown = 32;
+        DrawStatusGlows();
+        const std::vector<uint16_t> full = BarPixels();
+        EXPECT_TRUE(full != before) << "the glow shows";
+        EXPECT_EQ(Fnv1a(full), c.golden) << "the glow drawn anew: compare it by eye before taking a new hash";
+        bar.*c.countdown = 12;
+        DrawStatusGlows();
+        EXPECT_TRUE(BarPixels() != full) << "it fades with its countdown";
+        bar.*c.countdown = 1;
+        DrawStatusGlows();
+        EXPECT_TRUE(BarPixels() == before) << "its last step leaves the bar as it was";
+        bar.*c.countdown = 0;
+    }
 }
 
 TEST(StatusArmour, AGainedPieceFlashesInItsSlotAndALostOneFadesOut) {

@@ -12,7 +12,7 @@
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
 #include "game/hero/hero_animation.h"
-#include "game/screens/ending_script_to_come.h"
+#include "game/hero/ending_script.h"
 
 namespace {
 

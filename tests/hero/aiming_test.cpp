@@ -72,7 +72,9 @@ TEST_F(Aiming, AHeldShootReadiesTheProjectileByThePowersAndTheReleaseThrowsIt) {
         ASSERT_NE(HERO.attached, nullptr);
         EXPECT_EQ(HERO.attached->base.action, c.readied);
         EXPECT_EQ(HERO.attached->byteU, 1) << "in the hand";
-        if (c.glow) EXPECT_EQ(HERO.attached->color16, c.glow);
+        if (c.glow) {
+            EXPECT_EQ(HERO.attached->color16, c.glow);
+        }
         EXPECT_EQ(HERO.parts[0].action, act::armaim);
         EXPECT_EQ(HERO.parts[0].step, 270 / 30);
         Release();

@@ -1,12 +1,14 @@
 // The same seed and script give the same game: per-step state and picture
 // hashes on the sample castle agree between two runs, and the state does not
 // depend on "Enhanced FPS". A recorded game plays back step for step, the
-// state and the picture the same.
+// state and the picture the same, and one that ends in the hero's last death
+// ends its playback on the same step.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "scenarios/hero_placement.h"
 #include "scenarios/scenario_script.h"
 #include "scenarios/scenario_test.h"
 #include "support/playback_match.h"
@@ -67,6 +69,25 @@ TEST_F(Scenario, ARecordedWalkPlaysBackWithTheSameStateAndPictureEveryStepFromEx
     ASSERT_TRUE(PlaysAsRecorded(recorded, played));
     EXPECT_GE(mainREPLAY.bitCount, bitsWritten) << "playback reads every bit written";
     EXPECT_EQ(mainREPLAY.file, nullptr);
+}
+
+// The hero loses his last life under the pounder of "Trap Hall": the
+// recording ends there, and so does its playback, on the same step and in
+// the same state. Only the closing frame after it differs: the recorder
+// still takes that frame's input, the player no longer reads any.
+TEST_F(Scenario, ARecordedGameOverEndsItsPlaybackOnTheSameStep) {
+    const std::string file(DTV_SAMPLE_DATA_DIR "/scenario-game-over.ru3replay");
+    GameHarness game;
+    GameHarness::Settings settings;
+    settings.lives = 0;
+    settings.prepare = [] { PlaceHeroStanding(16, 10); };
+    const auto idle = [](int) { return ScriptedStep{0, 0}; };
+    std::vector<StepHashes> recorded = game.Record(file, "Trap Hall", 300, idle, settings);
+    ASSERT_LT(recorded.size(), 300u) << "the game over ends the recording";
+    const std::vector<StepHashes> played = game.Play(file, settings);
+    ASSERT_EQ(played.size(), recorded.size());
+    recorded.pop_back();  // the closing frame
+    EXPECT_TRUE(PlaysAsRecorded(recorded, played));
 }
 
 TEST_F(Scenario, ExportsThePictureAsPng) {

@@ -1,25 +1,49 @@
 // The room bosses in their sample rooms. "Dragon's Lair": the dragon waits,
 // comes out of the wall over the walk with its neck stretched, its harmful
-// part only past the lair's mouth, and withdraws home. "Ante Room ll": the
-// skull's jaw hangs over the fireplace, and the last orb starts it: it
-// shakes, lowers past 72 pixels and opens the way through its mouth.
-// "Witch's Hut" and "Wizard's Study" hold the room's orb: the hero who
-// walks into the chant zone is held; the witch laughs, casts at once and
-// stones him; the wizard chants 0, 7, 8 and shocks him. A walk through the
-// dragon's lair plays back with the same hashes.
+// part only past the lair's mouth, and withdraws home; doused, it lands
+// with one thud. "Battlements": by day the banshee carries the hero out of
+// view and the game goes back to "Ante Room ll". "Bird Court": three cries
+// 21 steps apart, then the big bird comes from beyond the view; burning, it
+// falls into the swamp basin or through the tree. "Ante Room
+// ll": the skull's jaw hangs over the fireplace, and the tenth orb the hero
+// sets down starts it: it shakes, lowers past 72 pixels and opens the way
+// through its mouth. "Witch's Hut" and "Wizard's Study" hold the room's
+// orb: the hero who walks into the chant zone is held; the witch laughs,
+// casts at once and stones him; the wizard chants 0, 7, 8 and shocks him.
+// With the orb in his pocket the wizard's fireball and then his lightning
+// send the hero back to "Ante Room ll", and the witch throws her stoneball
+// and fades him out. A person walks from the lair up into "Battlements" and
+// on by the left edges to "Witch's Hut"; a walk in each boss's room plays
+// back with the same hashes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/levels/level.h"
 #include "engine/math/geometry.h"
+#include "engine/sound/al_sources.h"
+#include "engine/sprites/level_view.h"
+#include "game/bosses/big_bird.h"
 #include "game/bosses/boss.h"
 #include "game/core/action_numbers.h"
+#include "game/core/effect_spawning.h"
+#include "game/core/game_state.h"
 #include "game/core/globals.h"
+#include "game/core/level_extra.h"
 #include "game/core/level_name.h"
+#include "game/core/lookup_tables.h"
 #include "game/core/pools.h"
+#include "game/core/sound_channels.h"
+#include "game/core/sound_objects.h"
+#include "game/enemies/enemy_hits.h"
+#include "game/enemies/hit_reactions.h"
 #include "game/enemies/stoning.h"
+#include "game/hero/hero_actions.h"
+#include "game/herofile/hero_file.h"
 #include "platform/toolkit/rects.h"
+#include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
 #include "support/playback_match.h"
 
@@ -34,6 +58,20 @@ Boss* FindBoss(int16_t first, int16_t last) {
 GameHarness::Settings Lives() {
     GameHarness::Settings settings;
     settings.lives = 9;
+    return settings;
+}
+
+// How many channels are playing the sound.
+int Playing(ALSound* sound) {
+    int playing = 0;
+    for (const uint32_t channel : mainALSOURCE) playing += ChannelIsPlayingSound(channel, sound);
+    return playing;
+}
+
+// The room's orb is in the hero's pocket: the chanters grant their powers.
+GameHarness::Settings OrbInPocket() {
+    GameHarness::Settings settings = Lives();
+    settings.prepare = [] { heroFILE.powers[HeroFile::kOrbPower] = 1; };
     return settings;
 }
 
@@ -65,21 +103,123 @@ TEST_F(DragonsLair, TheDragonComesOutOfTheWallStretchesItsNeckAndWithdrawsHome) 
     EXPECT_GT(HERO.byteP, 0) << "the hero stood out of its reach";
 }
 
+TEST_F(DragonsLair, DousedItFallsWithOneThudAndBouncesToRest) {
+    game.OpenLevel("Dragon's Lair", Lives());
+    Boss* found = FindBoss(action::dragon, action::dragsleep);
+    ASSERT_NE(found, nullptr);
+    Boss& d = *found;
+    ASSERT_TRUE(StepUntil(0, [&] { return d.base.rect.left == d.rect2.right; }, 80)) << "fully out";
+    // What the bucket's water does to it.
+    StartAction(d, action::dragsleep);
+    FitKeepingBack(d);
+    d.shortD = 150;
+    d.animDir = -1;
+    d.speedH = d.speedV = 0;
+    d.byteO = 1;  // doused
+    d.byteV = 1;  // still falling
+    d.byteP = 0;
+    int mostThuds = 0;
+    std::vector<int> landings;
+    ASSERT_TRUE(StepUntil(0, [&] { return d.byteV == 0; }, 100, [&] {
+        mostThuds = std::max(mostThuds, Playing(&hlandSND));
+        if (d.speedV < 0) landings.push_back(d.speedV);
+    }));
+    EXPECT_EQ(mostThuds, 1) << "a thud for the landing above 3 only";
+    EXPECT_FALSE(landings.empty());
+}
+
+// ---------------------------------------------------------------- Battlements
+
+class BattlementsBanshee : public SteppedScenario {};
+
+TEST_F(BattlementsBanshee, ByDayItCarriesTheStandingHeroOutOfViewAndTheGameGoesBackToTheAnteRoom) {
+    game.OpenLevel("Battlements", Lives());
+    ASSERT_TRUE(StepUntil(0, [] { return levelEXTRA.heroCarried != 0; }, 1200)) << "grabbed";
+    EXPECT_EQ(HERO.base.action, action::herohang);
+    EXPECT_TRUE(StepUntil(0, [] { return IsLevel("Ante Room ll"); }, 300))
+        << "carried out of view, the game goes on in the ante room";
+}
+
+// ---------------------------------------------------------------- Bird Court
+
+class BirdCourt : public SteppedScenario {};
+
+TEST_F(BirdCourt, ThreeCriesTwentyOneStepsApartThenTheBirdComesFromOutOfView) {
+    game.OpenLevel("Bird Court", Lives());
+    Boss* found = FindBoss(kBigBirdWaiting, kBigBirdWaiting);
+    ASSERT_NE(found, nullptr);
+    Boss& bird = *found;
+    EXPECT_EQ(bird.shortB, 3);
+    std::vector<int> cries;
+    int step = 0;
+    int16_t criesToCome = 3;
+    ASSERT_TRUE(StepUntil(0, [&] { return bird.base.action == action::bigbird; }, 1200, [&] {
+        step++;
+        if (bird.shortB == criesToCome) return;
+        criesToCome = bird.shortB;
+        cries.push_back(step);
+        EXPECT_GE(Playing(&bigbirdSND), 1) << "heard";
+    }));
+    ASSERT_EQ(cries.size(), 3u);
+    EXPECT_EQ(cries[1] - cries[0], 21);
+    EXPECT_EQ(cries[2] - cries[1], 21);
+    EXPECT_FALSE(RectsOverlap(bird.base.rect, mainLEVEL.viewRect)) << "it comes in from beyond the view";
+}
+
+// Set burning over the swamp basin or the tree: it falls into the one with
+// a splash tinted for the swamp, through the other in leaves.
+TEST_F(BirdCourt, ABurningBirdFallsIntoTheSwampBasinWithATintedSplashAndThroughTheTreeInLeaves) {
+    const struct {
+        int column;
+        bool swamp;
+    } kCases[] = {{8, true}, {22, false}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.column);
+        game.OpenLevel("Bird Court", Lives());
+        Boss* found = FindBoss(kBigBirdWaiting, kBigBirdWaiting);
+        ASSERT_NE(found, nullptr);
+        Boss& bird = *found;
+        ASSERT_TRUE(StepUntil(0, [&] { return bird.base.action == action::bigbird; }, 1200)) << "it came";
+        CentreWithParts(bird, int16_t(c.column * 32 + 16), 4 * 32);
+        bossNum = int8_t(found - &BOSS[0]);
+        HitBigBird(kFireballHit);
+        bool tinted = false, leaves = false;
+        ASSERT_TRUE(StepUntil(0, [&] { return bird.byte18 != 0; }, 60, [&] {
+            for (uint32_t i = 0; i < SPEC.Size(); i++) {
+                const SpriteVT& effect = SPEC[i];
+                tinted |= effect.base.on && effect.base.action == action::splash && effect.lookup == swampTABLE;
+                leaves |= effect.base.on && effect.base.action == action::hay;
+            }
+        })) << "it reached the scenery";
+        EXPECT_EQ(tinted, c.swamp);
+        EXPECT_EQ(leaves, !c.swamp);
+    }
+}
+
 // ---------------------------------------------------------------- Ante Room ll
 
 class AnteRoomJaw : public SteppedScenario {};
 
-TEST_F(AnteRoomJaw, TheLastOrbStartsTheJawWhichLowersAndOpensTheWay) {
-    game.OpenLevel("Ante Room ll", Lives());
+// Nine filled stands out of the way, the stand at column 14 empty, and the
+// hero standing at it with an orb in his pocket.
+TEST_F(AnteRoomJaw, TheTenthOrbStartsTheJawTenStepsLaterWhichLowersAndOpensTheWay) {
+    game.OpenLevel("Ante Room ll", OrbInPocket());
     Boss* found = FindBoss(action::skulljaw, action::skulljaw);
     ASSERT_NE(found, nullptr) << "the jaw hangs over the fireplace";
     Boss& jaw = *found;
     EXPECT_EQ(CentreH(jaw.base.rect), 320);
     EXPECT_EQ(CentreV(jaw.base.rect), 264);
+    constexpr uint16_t kFilledStand = 8096;
+    for (int column = 1; column <= 9; column++) mainLEVEL.SetPiece(4, mainLEVEL.sizeX + column, kFilledStand);
+    PlaceHeroStanding(14, 13);
     for (int i = 0; i < 30; i++) game.Step(0);
     EXPECT_EQ(jaw.base.rect.top, jaw.rect1.top) << "still before the last orb";
-    jaw.shortB = 10;  // what the tenth orb on its pedestal does
-    ASSERT_TRUE(StepUntil(0, [&] { return jaw.speedV != 0; }, 12));
+    game.Step(kStepAction);
+    ASSERT_TRUE(StepUntil(0, [&] { return jaw.shortB != 0; }, 200)) << "the tenth orb set down";
+    EXPECT_EQ(mainLEVEL.GetPiece(4, 12 * mainLEVEL.sizeX + 14), kFilledStand);
+    int delay = 1;  // the step the orb was set down in, which the jaw counts too
+    ASSERT_TRUE(StepUntil(0, [&] { return jaw.speedV != 0; }, 12, [&] { delay++; }));
+    EXPECT_EQ(delay, 10) << "it starts ten steps after the orb";
     ASSERT_TRUE(StepUntil(0, [&] { return jaw.speedV == 0; }, 200)) << "it stops";
     EXPECT_GT(jaw.base.rect.top - jaw.rect1.top, 72);
     const int32_t cell =
@@ -123,18 +263,89 @@ TEST_F(ChantRooms, WithTheOrbInTheStudyTheWizardChantsZeroSevenEightAndShocksThe
     EXPECT_TRUE(StepUntil(0, [] { return HERO.base.action == action::shock; }, 120)) << "the cast ends in a shock";
 }
 
-// ---------------------------------------------------------------- the walk
+TEST_F(ChantRooms, WithTheOrbPocketedTheWizardGrantsTheFireballThenHisLightningSendsTheHeroBack) {
+    game.OpenLevel("Wizard's Study", OrbInPocket());
+    Boss* found = FindBoss(action::wizchant, action::wizcast);
+    ASSERT_NE(found, nullptr);
+    Boss& wizard = *found;
+    ASSERT_TRUE(StepUntil(kStepRight, [&] { return wizard.base.action == action::wizchant; }, 300));
+    EXPECT_EQ(wizard.byteQ, 0) << "the orb is not in the room";
+    bool fireball = false;
+    ASSERT_TRUE(StepUntil(0, [] { return HERO.shortA == 358; }, 400, [&] {
+        fireball |= SPELL.base.on && SPELL.base.action == action::fireball;
+    })) << "zapped";
+    EXPECT_TRUE(fireball) << "the fireball came first";
+    EXPECT_NE(HERO.base.action, action::shock);
+    int steps = 1;  // the step that zapped him
+    ASSERT_TRUE(StepUntil(0, [] { return IsLevel("Ante Room ll"); }, 200, [&] { steps++; }));
+    EXPECT_EQ(steps, 45) << "the death delay runs first";
+}
+
+TEST_F(ChantRooms, WithTheOrbPocketedTheWitchThrowsHerStoneballAndFadesTheHeroOut) {
+    game.OpenLevel("Witch's Hut", OrbInPocket());
+    Boss* found = FindBoss(action::witchstir, action::witchspoon);
+    ASSERT_NE(found, nullptr);
+    Boss& witch = *found;
+    ASSERT_TRUE(StepUntil(kStepLeft, [] { return HERO.base.action == action::turnforw; }, 300));
+    EXPECT_EQ(witch.byteQ, 0);
+    constexpr int16_t kPowerRing = 133;
+    bool thrown = false, caught = false;
+    ASSERT_TRUE(StepUntil(0, [] { return !HERO.base.on; }, 600, [&] {
+        // Thrown at +4, -4, it has fallen one step by the time it is seen.
+        thrown |= SPELL.base.on && SPELL.base.action == action::stoneball && SPELL.speedH == 4 && SPELL.speedV == -3;
+        caught |= thrown && SPELL.base.on && SPELL.base.action == kPowerRing;
+    })) << "faded out";
+    EXPECT_TRUE(thrown) << "the stoneball thrown up and over";
+    EXPECT_TRUE(caught) << "and caught: its power's ring runs over the hero";
+    EXPECT_FALSE(IsStoned(HERO));
+    EXPECT_TRUE(StepUntil(0, [] { return IsLevel("Ante Room ll"); }, 200));
+}
+
+// ---------------------------------------------------------------- the ways in
+
+class RoomBossesWays : public SteppedScenario {};
+
+TEST_F(RoomBossesWays, UpTheLairsDoorwayIntoTheBattlementsAndOnByTheLeftEdgesToTheWitchsHut) {
+    GameHarness::Settings night = Lives();
+    night.time = Time{22, 0, 0};  // the banshee sleeps
+    game.OpenLevel("Dragon's Lair", night);
+    PlaceHeroStanding(20, 13);
+    ASSERT_TRUE(StepUntil(kStepUp, [] { return IsLevel("Battlements"); }, 200)) << "through the doorway";
+    ASSERT_TRUE(StepUntil(0, [] { return HERO.base.action == act::stand; }, 60));
+    EXPECT_EQ(CentreH(HERO.base.rect) / 32, 26) << "at the doorway that names the lair";
+    for (const char* next : {"Bird Court", "Wizard's Study", "Witch's Hut"}) {
+        SCOPED_TRACE(next);
+        PlaceHeroStanding(2, 13);
+        HERO.facing = -1;
+        HERO.base.flipH = 1;
+        ASSERT_TRUE(StepUntil(kStepLeft, [&] { return IsLevel(next); }, 200)) << "out by the left edge";
+        ASSERT_TRUE(StepUntil(0, [] { return HERO.base.action == act::stand; }, 60)) << "in at the right edge";
+    }
+    game.OpenLevel("Battlements", night);
+    PlaceHeroStanding(26, 13);
+    ASSERT_TRUE(StepUntil(kStepUp, [] { return IsLevel("Dragon's Lair"); }, 200)) << "and back down";
+}
+
+// ---------------------------------------------------------------- the walks
 
 class RoomBossesWalk : public SteppedScenario {};
 
-TEST_F(RoomBossesWalk, ThroughTheDragonsLairItPlaysBackWithTheSameHashes) {
+TEST_F(RoomBossesWalk, AWalkInEachBossRoomPlaysBackWithTheSameHashes) {
     const std::string file(DTV_SAMPLE_DATA_DIR "/scenario-room-bosses.ru3replay");
-    GameHarness::Settings settings = Lives();
-    const std::vector<StepHashes> recorded = game.Record(
-        file, "Dragon's Lair", 240, [&](int step) { return ScriptedStep{step < 60 ? kStepLeft : 0u, 0}; },
-        settings);
-    ASSERT_EQ(recorded.size(), 240u);
-    ASSERT_TRUE(PlaysAsRecorded(recorded, game.Play(file, settings)));
+    const struct {
+        const char* room;
+        uint32_t toward;  // the way to the boss
+    } kWalks[] = {{"Dragon's Lair", kStepLeft},  {"Battlements", kStepLeft}, {"Bird Court", kStepLeft},
+                  {"Wizard's Study", kStepRight}, {"Witch's Hut", kStepLeft}};
+    for (const auto& walk : kWalks) {
+        SCOPED_TRACE(walk.room);
+        const GameHarness::Settings settings = Lives();
+        const std::vector<StepHashes> recorded = game.Record(
+            file, walk.room, 160,
+            [&](int step) { return ScriptedStep{step < 40 ? walk.toward : 0u, 0}; }, settings);
+        ASSERT_EQ(recorded.size(), 160u);
+        EXPECT_TRUE(PlaysAsRecorded(recorded, game.Play(file, settings)));
+    }
 }
 
 }  // namespace

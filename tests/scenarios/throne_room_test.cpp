@@ -1,15 +1,17 @@
 // "Black Knight's Throne Room" in the running game: the knight sits on his
 // throne behind his opening story, which any input ends; then he drinks and
-// throws mugs at the hero; two shakes bring the chandelier down, he jumps
-// to the room's middle, lands, stands and fights on foot with full
-// health; the sword brings him to zero and he laughs; and a recorded fight
-// plays back with the same hashes.
+// throws mugs at the hero; the hero's pulls on the two levers bring the
+// chandelier down, he jumps to the room's middle, lands, stands and fights
+// on foot with full health; the sword brings him to zero and he laughs;
+// and a recorded fight plays back with the same hashes.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/levels/level.h"
+#include "engine/pixels/main_colour_table.h"
+#include "engine/pixels/main_window.h"
 #include "engine/math/geometry.h"
 #include "game/bosses/black_knight/end_story.h"
 #include "game/bosses/black_knight/knight.h"
@@ -17,9 +19,12 @@
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
 #include "game/core/pools.h"
+#include "game/core/sprite_moves.h"
 #include "game/hero/hero_actions.h"
 #include "game/herofile/hero_file.h"
-#include "game/objects/machinery_motion.h"
+#include "game/screens/status_bar.h"
+#include "platform/toolkit/drawing.h"
+#include "scenarios/build_pixels.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
 #include "support/playback_match.h"
@@ -34,6 +39,13 @@ int LiveMugs() {
     for (uint32_t i = 0; i < MUG.Size(); i++) n += MUG[i].base.on;
     return n;
 }
+
+// The levers of channels 0 and 1, at the hero's reach over the floor.
+constexpr int kLeverColumns[] = {5, 7};
+constexpr int kLeverRow = 11;
+constexpr int kLedgeRow = 8;                    // its top 160 pixels above the floor
+constexpr int kBarLeft = 22, kBarTop = 8;       // the knight's health bar's place
+constexpr uint16_t kLever = 1556;
 
 // Walking right from the door, the hero pulls each lever he reaches.
 ScriptedStep PullLevers(int step) {
@@ -50,12 +62,27 @@ protected:
         if (IsSkipped()) return;
         settings.lives = 9;
         settings.prepare = [] {
+            // The knight's defeat saves the hero: he has a file to save to.
+            heroFILE.file.ref.path = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-throne-room.ru3hero";
             for (uint8_t& piece : heroFILE.armor) piece = 1;
         };
     }
     void TearDown() override {
         game.Close();
         SteppedScenario::TearDown();
+    }
+    // The hero, standing just right of the lever's middle where his reach
+    // finds it, pulls it and lets it go back; a mug that stuns him first
+    // makes him try again.
+    bool Pull(int column) {
+        for (int attempt = 0; attempt < 5; attempt++) {
+            PlaceHeroStanding(column, kFloorRow);
+            OffsetSprite(HERO, 8, 0);
+            HERO.oldRect = HERO.base.rect;
+            if (!StepUntil(kStepAction, [] { return SWITCH.base.on != 0; }, 20)) continue;
+            return StepUntil(0, [] { return !SWITCH.base.on; }, 120);
+        }
+        return false;
     }
 
     GameHarness::Settings settings;
@@ -78,14 +105,19 @@ TEST_F(ThroneRoom, HeSitsThroughHisStoryUntilAnInputThenDrinksAndThrowsMugsAtThe
     EXPECT_TRUE(StepUntil(0, [] { return BKNIGHT.base.action == action::bksit; }, 20)) << "back to his seat";
 }
 
-TEST_F(ThroneRoom, TheFallingChandelierBringsHimDownToFightOnFootWithFullHealth) {
+TEST_F(ThroneRoom, TheTwoLeversDropTheChandelierAndBringHimDownToFightOnFootWithFullHealth) {
     game.OpenLevel(kRoom, settings);
     game.Step(kStepLeft);
     game.Step(kStepLeft);
     BKNIGHT.health = 60;
-    ChandelierShake();
-    for (int step = 0; step < 6; step++) game.Step(0);
-    ChandelierShake();
+    for (const int column : kLeverColumns) {
+        SCOPED_TRACE(column);
+        ASSERT_TRUE(Pull(column)) << "the lever pulled and back";
+        EXPECT_EQ(mainLEVEL.GetPiece(4, kLeverRow * mainLEVEL.sizeX + column), kLever);
+        if (column == kLeverColumns[0]) {
+            EXPECT_NE(BKNIGHT.base.action, action::bkjump) << "one shake does not bring it down";
+        }
+    }
     ASSERT_TRUE(StepUntil(0, [] { return BKNIGHT.base.action == action::bkjump; }, 60))
         << "the chandelier fell at the second shake";
     EXPECT_NEAR(CentreH(BKNIGHT.base.rect), 320, 2) << "centred on the middle, then 2 pixels left a step";
@@ -98,6 +130,62 @@ TEST_F(ThroneRoom, TheFallingChandelierBringsHimDownToFightOnFootWithFullHealth)
     BK_Health(-100, 5);
     EXPECT_EQ(BKNIGHT.base.action, action::bklaugh) << "beaten, he laughs";
     EXPECT_TRUE(StepUntil(0, [] { return bkEndStory != 0; }, 60)) << "and the closing story follows";
+}
+
+TEST_F(ThroneRoom, AMugStunsAnArmouredHeroAndKillsOneWithoutArmour) {
+    for (const bool armoured : {true, false}) {
+        SCOPED_TRACE(armoured);
+        settings.prepare = [armoured] {
+            for (uint8_t& piece : heroFILE.armor) piece = armoured;
+        };
+        game.OpenLevel(kRoom, settings);
+        ASSERT_TRUE(StepUntil(kStepLeft, [] { return storyMODE == 0; }, 5)) << "the story ends";
+        PlaceHeroStanding(11, kFloorRow);
+        ASSERT_TRUE(StepUntil(0, [] { return HERO.timer != 0; }, 400)) << "a mug reached him";
+        if (armoured) {
+            EXPECT_NE(HERO.stunned, 0);
+            EXPECT_GT(HERO.health, 0);
+        } else {
+            EXPECT_EQ(HERO.health, 0) << "killed";
+        }
+    }
+}
+
+TEST_F(ThroneRoom, OnFootHeCallsBatsOnlyOnceTheHeroIsUpOnTheLedge) {
+    game.OpenLevel(kRoom, settings);
+    game.Step(kStepLeft);
+    for (const int column : kLeverColumns) ASSERT_TRUE(Pull(column));
+    ASSERT_TRUE(StepUntil(0, [] { return BKNIGHT.base.action == action::bkwalk; }, 120)) << "on foot";
+    const auto bats = [] {  // the room has no other pests
+        int n = 0;
+        for (uint32_t i = 0; i < PEST.Size(); i++) n += PEST[i].base.on;
+        return n;
+    };
+    for (int step = 0; step < 20; step++) game.Step(0);
+    EXPECT_EQ(bats(), 0) << "none while the hero is on the knight's floor";
+    PlaceHeroStanding(2, kLedgeRow);
+    EXPECT_TRUE(StepUntil(0, [&] { return bats() > 0; }, 300)) << "the hero 160 pixels up on the ledge";
+}
+
+TEST_F(ThroneRoom, HisHealthBarFillsTheTopLeftAlsoInAMirroredGame) {
+    for (const uint8_t mirrored : {uint8_t{0}, uint8_t{1}}) {
+        SCOPED_TRACE(int(mirrored));
+        settings.prepare = [mirrored] {
+            for (uint8_t& piece : heroFILE.armor) piece = 1;
+            heroFILE.videoFlipH = mirrored;
+        };
+        game.OpenLevel(kRoom, settings);
+        ASSERT_TRUE(StepUntil(kStepLeft, [] { return storyMODE == 0; }, 5)) << "the story ends";
+        for (int step = 0; step < 40; step++) game.Step(0);  // and its letterbox opens
+        const std::vector<uint16_t> pixels = BuildPixels();
+        const Rect& hero = statusBAR.healthRect;
+        // Within the fill of a full bar: past its label, short of its end.
+        const int h = kBarLeft + (hero.right - hero.left) / 2 + 10, v = kBarTop + (hero.bottom - hero.top) / 2;
+        const auto fill = uint16_t(ColorToPixel((*mainCLUT)->ctTable[3].rgb, *buildPMAP));
+        EXPECT_EQ(pixels[size_t(v * 640 + h)], fill) << "top left";
+        EXPECT_NE(pixels[size_t(v * 640 + (639 - h))], fill) << "not mirrored to the right";
+        heroFILE.videoFlipH = 0;
+    }
 }
 
 // A suite of its own, so a process of its own: its hero has no armour. Armour

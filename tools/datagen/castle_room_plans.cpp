@@ -6,6 +6,7 @@
 #include "boss_rooms.h"
 #include "cellar_room.h"
 #include "climbing_rooms.h"
+#include "ending_rooms.h"
 #include "enemy_rooms.h"
 #include "furnished_rooms.h"
 #include "generated_rooms.h"
@@ -227,6 +228,7 @@ const std::vector<RoomPlan>& CastleRoomPlans() {
                                                 Quarry(),        Kitchen(),    Aviary(),      Invaders(),
                                                 GuardPost(),     ThrowingRange(), ComputerRoom(), HogRun(),
                                                 GargoyleBridge(), Moat(), BlackKnightsThroneRoom(), DragonsLair(),
-                                                Battlements(), BirdCourt(), WizardsStudy(), WitchsHut()};
+                                                Battlements(), BirdCourt(), WizardsStudy(), WitchsHut(),
+                                                TheEnd(), TheEnd2()};
     return plans;
 }

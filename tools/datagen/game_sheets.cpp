@@ -7,6 +7,7 @@
 #include "engine/pixels/png_images.h"
 #include "engine/sprites/layout.h"
 #include "black_knight_art.h"
+#include "game/core/action_numbers.h"
 #include "game/core/frame_registry.h"
 #include "game/core/picture_rects.h"
 #include "layout_files.h"
@@ -32,6 +33,11 @@ constexpr OwnCell kBoltCells[] = {{kLightCloud, 1, {64, 512, 64 + kBoltLength, 5
 const GridLayout kSkyStuffLayout{"Sky Stuff", 298, 310, {64, 0}, 64, 64, 8, kBoltCells};
 // The hero behind the glowing shield, four frames side by side.
 const GridLayout kShieldLayout{"Hero Shield", 236, 236, {0, 0}, 48, 56, 4};
+// Halvek's frames, hero-sized, from his standing picture to his stance on
+// the ship; the black knight's burst and glow at the defeat lie below them.
+constexpr OwnCell kDefeatLights[] = {{action::bkexplode, 0, {288, 8, 384, 104}},
+                                     {action::bkglow, 0, {288, 120, 352, 184}}};
+const GridLayout kHalvekLayout{"Halvek", action::halvekstand, action::halvekstance, {8, 8}, 48, 64, 13, kDefeatLights};
 // The tentacle's four frames side by side, each rising 128 pixels from its
 // foot at the bottom centre.
 const GridLayout kTentacleLayout{"Tentacle", 348, 348, {8, 8}, 32, 128, 4};
@@ -52,8 +58,8 @@ void PaintBoxes(Canvas& canvas, const Rect* boxes, int count, int firstColour) {
 }
 
 void PaintShield(Canvas& canvas) { PaintGrid(canvas, kShieldLayout); }
-void PaintNothing(Canvas&) {}
 void PaintTentacle(Canvas& canvas) { PaintGrid(canvas, kTentacleLayout); }
+void PaintHalvek(Canvas& canvas) { PaintGrid(canvas, kHalvekLayout); }
 void PaintSpecial(Canvas& canvas) {
     for (int i = 0; i < 8; i++)
         FramedBox(canvas, Rect{8, int16_t(8 + 40 * i), 40, int16_t(40 + 40 * i)}, ArtColour(i), kBorder);
@@ -143,8 +149,7 @@ const Sheet kSheets[] = {
     {"Enemies/Enemies", 640, 480, Companion::kAlpha, PaintEnemyFrames, nullptr, nullptr, 0},
     {"Objects/Special Stuff", 640, 480, Companion::kAlpha, PaintSpecial, nullptr, nullptr, 0},
     {"Enemies/Black Knight", 640, 480, Companion::kAlpha, PaintBlackKnightSheet, nullptr, nullptr, 0},
-    // Read with the knight's sheet in his rooms; Halvek's own frames come with his scenes.
-    {"The End/Halvek", 640, 480, Companion::kAlpha, PaintNothing, nullptr, nullptr, 0},
+    {"The End/Halvek", 640, 480, Companion::kAlpha, PaintHalvek, &kHalvekLayout, nullptr, 0},
     {"Enemies/Tentacle", 320, 240, Companion::kAlpha, PaintTentacle, &kTentacleLayout, nullptr, 0},
     {"Enemies/Rock Henchman", 320, 240, Companion::kNone, PaintRockHenchman, nullptr, nullptr, 0},
     {"Enemies/Shovel Henchman", 320, 240, Companion::kNone, PaintShovelHenchman, nullptr, nullptr, 0},
@@ -217,13 +222,6 @@ bool WriteHorizon(const std::string& dataFolder) {
                    nullptr, 0) != 0;
 }
 
-void CheckSize(const std::string& path, int16_t width, int16_t height, std::string* problems) {
-    int32_t w = 0, h = 0;
-    if (GetPNGDimensions(path.c_str(), &w, &h) != 0 || w != width || h != height)
-        *problems += "\"" + path + "\" does not read back at " + std::to_string(width) + " x " +
-                     std::to_string(height) + "\n";
-}
-
 // Placed into a 16-bit pixel map as the game places it, each fixed picture
 // is art, not see-through white, at its centre.
 void CheckFixedPictures(const std::string& dataFolder, const Sheet& sheet, std::string* problems) {
@@ -244,6 +242,13 @@ void CheckFixedPictures(const std::string& dataFolder, const Sheet& sheet, std::
 
 }  // namespace
 
+void CheckPictureSize(const std::string& path, int16_t width, int16_t height, std::string* problems) {
+    int32_t w = 0, h = 0;
+    if (GetPNGDimensions(path.c_str(), &w, &h) != 0 || w != width || h != height)
+        *problems += "\"" + path + "\" does not read back at " + std::to_string(width) + " x " +
+                     std::to_string(height) + "\n";
+}
+
 bool WriteGridSheet(const std::string& dataFolder, const char* name, int16_t width, int16_t height,
                     const GridLayout& layout) {
     std::error_code failure;
@@ -258,8 +263,8 @@ bool WriteGridSheet(const std::string& dataFolder, const char* name, int16_t wid
 
 void CheckGridSheet(const std::string& dataFolder, const char* name, int16_t width, int16_t height,
                     const GridLayout& layout, std::string* problems) {
-    CheckSize(PicturePath(dataFolder, name), width, height, problems);
-    CheckSize(PicturePath(dataFolder, std::string(name) + " (alpha)"), width, height, problems);
+    CheckPictureSize(PicturePath(dataFolder, name), width, height, problems);
+    CheckPictureSize(PicturePath(dataFolder, std::string(name) + " (alpha)"), width, height, problems);
     CheckGridLayout(layout, LayoutsFolder(dataFolder), problems);
 }
 
@@ -280,14 +285,14 @@ void CheckGameSheets(const std::string& dataFolder, std::string* problems) {
     InitLayouts(frameLIST, &curFrame);
     SetupFrames();
     for (const Sheet& sheet : kSheets) {
-        CheckSize(PicturePath(dataFolder, sheet.name), sheet.width, sheet.height, problems);
+        CheckPictureSize(PicturePath(dataFolder, sheet.name), sheet.width, sheet.height, problems);
         if (sheet.companion != Companion::kNone)
-            CheckSize(PicturePath(dataFolder, CompanionName(sheet)), sheet.width, sheet.height, problems);
+            CheckPictureSize(PicturePath(dataFolder, CompanionName(sheet)), sheet.width, sheet.height, problems);
         CheckFixedPictures(dataFolder, sheet, problems);
         if (sheet.layout) CheckGridLayout(*sheet.layout, LayoutsFolder(dataFolder), problems);
     }
     CheckObjectLayouts(LayoutsFolder(dataFolder), problems);
     CheckBlackKnightLayout(LayoutsFolder(dataFolder), problems);
     CheckPackedLayouts(LayoutsFolder(dataFolder), problems);
-    CheckSize(PicturePath(dataFolder, kHorizon), kHorizonWidth, kHorizonHeight, problems);
+    CheckPictureSize(PicturePath(dataFolder, kHorizon), kHorizonWidth, kHorizonHeight, problems);
 }

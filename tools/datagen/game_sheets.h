@@ -4,12 +4,12 @@
 // their "(alpha)" companions, "Hero/Chopper Pack" with its "(overlay)",
 // "Enemies/Black Knight" with its alpha, the three henchmen's sheets ("Enemies/Rock
 // Henchman", "Shovel Henchman", "Brewery Henchman"), "Objects/Torches" with its alpha,
-// "The End/Halvek" with its alpha (nothing on it yet),
+// "The End/Halvek" with its alpha,
 // "Holiday/Halloween" and "Halloween 2" (written whatever the date),
 // "Sky/Sky Stuff" with its alpha, the four default skies and "Sky/Horizon
 // (alpha)", and "Interface/Status Bar" over "Interface/Status Bar Back".
 // The fixed pictures sit at their rectangles; the sheets with frames get
-// layouts "Chopper Pack" and "Sky Stuff" in "Resources/Layouts", the
+// layouts "Chopper Pack", "Sky Stuff" and "Halvek" in "Resources/Layouts", the
 // rotating objects' sheets theirs (object_frames.h), the black knight his
 // (black_knight_art.h), and "Enemies" and
 // "Other Stuff" the room objects' (packed_layouts.h).
@@ -31,3 +31,5 @@ bool WriteGridSheet(const std::string& dataFolder, const char* name, int16_t wid
                     const GridLayout& layout);
 void CheckGridSheet(const std::string& dataFolder, const char* name, int16_t width, int16_t height,
                     const GridLayout& layout, std::string* problems);
+// A problem when the PNG at the path does not read back at that size.
+void CheckPictureSize(const std::string& path, int16_t width, int16_t height, std::string* problems);

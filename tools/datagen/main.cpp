@@ -17,6 +17,7 @@
 #include "colour_math_tables.h"
 #include "control_skins.h"
 #include "custom_levels.h"
+#include "end_screen_art.h"
 #include "engine/levels/level.h"
 #include "films.h"
 #include "engine/pixels/pixmap_registry.h"
@@ -75,6 +76,7 @@ constexpr SampleKind kSampleKinds[] = {
     {"generated rooms", WriteGeneratedRooms, CheckGeneratedRooms},
     {"custom levels", WriteCustomLevels, CheckCustomLevels},
     {"sounds", WriteSounds, CheckSounds},
+    {"end screen art", WriteEndScreenArt, CheckEndScreenArt},
     {"films", WriteFilms, CheckFilms},
     {"title scene", WriteTitleScene, CheckTitleScene},
     {"main screen scene", WriteMainScreenScene, CheckMainScreenScene},

@@ -9,6 +9,8 @@ constexpr int16_t kColumns = 30, kRows = 14;
 constexpr int16_t kMarkers = 8, kShelves = 4;
 constexpr uint16_t kDragonFacingRight = 1289, kBanshee = 1292, kBigBird = 1293;
 constexpr uint16_t kWizard = 8614, kWitch = 15243, kOrbInRoom = 7840;
+constexpr uint16_t kSwampPool = 0x2A01, kTree = 0x2A02;  // of "Hazard Pools": mask values 40 and 11
+constexpr int16_t kWaterLayer = 6, kTreeLayer = 3;
 
 const char* const kBack = "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb";
 const char* const kSky = "wwwwwwwwwwwwwwwwwwwwwwwwwwwwww";
@@ -45,32 +47,54 @@ RoomPlan BossRoom(const char* name, const char* back, std::vector<const char*> f
             .stamps = std::move(stamps),
             .ownLegend = std::move(legend)};
 }
+
+// The room with a doorway whose link (door exit 1) leads to `other`.
+RoomPlan WithDoorTo(RoomPlan room, const char* other) {
+    room.doorExits = 2;
+    room.doorExitNames = {"", other};
+    return room;
+}
 }  // namespace
 
 // The lair is a hollow in the left wall at the height of the walk; the
-// dragon comes out of it to the right, over the walk.
+// dragon comes out of it to the right, over the walk. A doorway out of its
+// reach leads up to "Battlements".
 RoomPlan DragonsLair() {
-    return BossRoom("Dragon's Lair", kBack,
-                    Room({{9, "ssss.........................s"},
-                          {10, "s............................)"},
-                          {11, "s............................)"},
-                          {12, "s......................@.....)"}}),
-                    Stamps({{12, "....D........................."}}), {"", "Gargoyle Bridge"},
-                    {{'D', kDragonFacingRight, kMarkers}});
+    return WithDoorTo(BossRoom("Dragon's Lair", kBack,
+                               Room({{9, "ssss.........................s"},
+                                     {10, "s...................d........)"},
+                                     {11, "s...................d1.......)"},
+                                     {12, "s...................d..@.....)"}}),
+                               Stamps({{12, "....D........................."}}), {"", "Gargoyle Bridge"},
+                               {{'D', kDragonFacingRight, kMarkers}}),
+                      "Battlements");
 }
 
-// Open to the sky; the banshee waits for the day.
+// Open to the sky; the banshee waits for the day. A doorway by the right
+// wall leads down to "Dragon's Lair".
 RoomPlan Battlements() {
-    return BossRoom("Battlements", kSky, Room({{12, "(.............@..............)"}}),
-                    Stamps({{2, ".............B................"}}), {"Bird Court", "Dragon's Lair"},
-                    {{'B', kBanshee, kMarkers}});
+    return WithDoorTo(BossRoom("Battlements", kSky,
+                               Room({{10, "(.........................d..s"},
+                                     {11, "(.........................d1.s"},
+                                     {12, "(.............@...........d..s"}}),
+                               Stamps({{2, ".............B................"}}), {"Bird Court", ""},
+                               {{'B', kBanshee, kMarkers}}),
+                      "Dragon's Lair");
 }
 
-// Open to the sky; the big bird waits out of sight for its cries.
+// Open to the sky; the big bird waits out of sight for its cries. Under
+// its flight, on stone ledges above the walk, a swamp basin and a tree: a
+// burning bird falls into the one and through the other.
 RoomPlan BirdCourt() {
-    return BossRoom("Bird Court", kSky, Room({{12, "(.............@..............)"}}),
-                    Stamps({{2, "..........Y..................."}}), {"Wizard's Study", "Battlements"},
-                    {{'Y', kBigBird, kMarkers}});
+    RoomPlan court = BossRoom("Bird Court", kSky,
+                              Room({{6, "s.....................T......s"},
+                                    {7, "s.....sPPPs...........T......s"},
+                                    {8, "s.....sssss..........sss.....s"},
+                                    {12, "(.............@..............)"}}),
+                              Stamps({{2, "..........Y..................."}}), {"Wizard's Study", "Battlements"},
+                              {{'Y', kBigBird, kMarkers}, {'P', kSwampPool, kWaterLayer}, {'T', kTree, kTreeLayer}});
+    court.pieceSets = {"Hazard Pools"};
+    return court;
 }
 
 // The wizard reads on a high floor that runs in from the left wall; the

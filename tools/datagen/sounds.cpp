@@ -24,7 +24,8 @@ constexpr int32_t kMusicRate = 44100;
 // it, so the loop joins without a click.
 constexpr int32_t kMusicFrames = kMusicRate;
 // The menus' and the rooms' music: every name a room can choose, and "Bach".
-constexpr const char* kMusicNames[] = {"Main", "Title", "Handbook", "Credits", "Ante Room", "Corvin", "Trouble",
+// The end screen writes its own, longer "Credits".
+constexpr const char* kMusicNames[] = {"Main", "Title", "Handbook", "Ante Room", "Corvin", "Trouble",
                                       "Zorozu", "Library", "Underground", "Forest", "Frantic", "Spooky", "Tower",
                                       "Organ", "Witch's Cave", "Gauntlet", "Lounge", "Invaders", "Breakout", "Bach",
                                       "Black Knight", "Armor Chase", "The End"};
@@ -129,6 +130,16 @@ bool ReadsBackAs(const JXSndCommand& command, uint32_t channels, uint32_t hz, ui
 bool WriteSoundTone(const std::string& dataFolder, const char* name, float frequency, int32_t serial) {
     return WriteVorbis(AudioPath(dataFolder, "Sounds", name), 1, kToneRate, kToneFrames,
                        Tone(frequency, kToneRate, kToneFrames), serial);
+}
+
+bool WriteMusic(const std::string& dataFolder, const char* name, int32_t seconds, float root, int32_t serial) {
+    return WriteVorbis(AudioPath(dataFolder, "Music", name), 2, kMusicRate, kMusicRate * seconds, Chord(root), serial);
+}
+
+bool CheckMusic(const std::string& dataFolder, const char* name, int32_t seconds) {
+    Music music;
+    const std::string path = AudioPath(dataFolder, "Music", name).string();
+    return LoadMusicFile(&music, path.c_str()) == 0 && music.sound.Length() == kMusicRate * seconds * 4;
 }
 
 bool CheckSoundTone(const std::string& dataFolder, const char* name) {

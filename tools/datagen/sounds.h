@@ -15,3 +15,7 @@ void CheckSounds(const std::string& dataFolder, std::string* problems);
 // reads it back through the program's loader.
 bool WriteSoundTone(const std::string& dataFolder, const char* name, float frequency, int32_t serial);
 bool CheckSoundTone(const std::string& dataFolder, const char* name);
+// Music of the sample chord, `seconds` long, as "Music/<name>.ogg"; whether
+// it was written. CheckMusic reads it back through the program's loader.
+bool WriteMusic(const std::string& dataFolder, const char* name, int32_t seconds, float root, int32_t serial);
+bool CheckMusic(const std::string& dataFolder, const char* name, int32_t seconds);

@@ -20,8 +20,9 @@
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
 #include "game/enemies/stoning.h"
+#include "game/hero/ending_lines.h"
+#include "game/hero/ending_script.h"
 #include "game/hero/hero_animation.h"
-#include "game/screens/ending_script_to_come.h"
 #include "game/screens/story_text.h"
 
 namespace {

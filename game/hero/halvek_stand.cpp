@@ -1,3 +1,0 @@
-#include "game/hero/halvek_stand.h"
-
-void HalvekStand() {}

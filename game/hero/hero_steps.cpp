@@ -1,6 +1,0 @@
-#include "game/hero/hero_steps.h"
-
-
-void HeroSteps_Chopper() {}
-
-void HalvekTurnForward() {}

@@ -1,0 +1,3 @@
+#include "game/screens/main_scenery_to_come.h"
+
+uint8_t scrollDelay;

@@ -1,0 +1,124 @@
+// The black knight beaten at Advanced skill in the running game: the white
+// flash fades a drawn frame at a time, the armour bursts and Halvek stands
+// dizzy, shakes himself off and turns to the viewer with the hero, the
+// ending's story runs and walks both out of the throne room into "The
+// End"; there the armour chase flies at its second and the picture fades
+// out to the end of the game. A recorded defeat plays back with the same
+// hashes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/gl/gl_fader.h"
+#include "game/bosses/black_knight/armour.h"
+#include "game/bosses/black_knight/knight.h"
+#include "game/bosses/boss_effects.h"
+#include "game/core/action_numbers.h"
+#include "game/core/game_state.h"
+#include "game/core/globals.h"
+#include "game/core/level_name.h"
+#include "game/core/pools.h"
+#include "game/hero/ending_script.h"
+#include "game/hero/hero_actions.h"
+#include "game/hero/hero_animation.h"
+#include "game/screens/story_text.h"
+#include "scenarios/scenario_test.h"
+#include "support/playback_match.h"
+
+namespace {
+
+constexpr const char* kThroneRoom = "Black Knight's Throne Room";
+
+int ArmourPieces() {
+    int n = 0;
+    for (uint32_t i = 0; i < BOSSPOW.Size(); i++)
+        n += BOSSPOW[i].base.on && BOSSPOW[i].base.action == action::bkarmor;
+    return n;
+}
+
+class Ending : public SteppedScenario {
+protected:
+    void SetUp() override {
+        SteppedScenario::SetUp();
+        if (IsSkipped()) return;
+        settings.skill = 3;
+        settings.lives = 9;
+        // The last sword blow lands before the first step.
+        settings.prepare = [] {
+            heroFILE.file.ref.path = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-ending.ru3hero";
+            BK_Health(-100, 5);
+        };
+    }
+    void TearDown() override {
+        game.Close();
+        SteppedScenario::TearDown();
+    }
+
+    GameHarness::Settings settings;
+};
+
+TEST_F(Ending, TheDefeatFlashesFreesHalvekAndTheStoryWalksBothIntoTheEnd) {
+    game.OpenLevel(kThroneRoom, settings);
+    EXPECT_EQ(bknightDEFEAT, 1);
+    EXPECT_EQ(inputsLOCK, 1);
+    EXPECT_EQ(ArmourPieces(), 12);
+    EXPECT_TRUE(HALVEK.base.on);
+    EXPECT_EQ(HALVEK.base.action, act::dizzy);
+    const int8_t flash = whiteFade;
+    for (int step = 0; step < 3; step++) game.Step(0);
+    EXPECT_EQ(whiteFade, flash - 3) << "a drawn frame a step";
+
+    ASSERT_TRUE(StepUntil(0, [] { return storyMODE == 1; }, 200)) << "Halvek shakes himself off";
+    EXPECT_EQ(HALVEK.base.action, act::turnforw);
+    ASSERT_TRUE(StepUntil(0, [] { return halvekEndSTAGE == 1; }, 200)) << "Halvek walks left from 120 steps";
+    ASSERT_TRUE(StepUntil(0, [] { return IsLevel("The End"); }, 400)) << "both walk out into \"The End\"";
+    EXPECT_TRUE(HALVEK.base.on);
+    EXPECT_EQ(corvinEndSTAGE, 2);
+    EXPECT_EQ(endGameTIME, 1) << "the clock starts again from the step that went";
+}
+
+TEST_F(Ending, InTheEndTheChaseFliesAtItsSecondAndThePictureFadesToTheEndOfTheGame) {
+    settings.prepare = [] {
+        bknightDEFEAT = 1;
+        inputsLOCK = 1;
+        endGameTIME = 38 * 15 - 2;
+    };
+    game.OpenLevel("The End", settings);
+    EXPECT_TRUE(HALVEK.base.on) << "placed beside the hero";
+    game.Step(0);
+    EXPECT_EQ(ArmourPieces(), 0);
+    endGameTIME = 38 * 15;
+    game.Step(0);
+    EXPECT_EQ(ArmourPieces(), 12);
+    EXPECT_EQ(armorChase, 1);
+    endGameTIME = 1260;
+    game.Step(0);
+    EXPECT_EQ(Brightness_GL(), 251);
+    for (int step = 2; step <= 63; step++) {
+        game.Step(0);
+        ASSERT_EQ(Brightness_GL(), 255 - 4 * step) << step;
+    }
+    int16_t darkest = 255;
+    game.eachFrameShown = [&darkest] { darkest = std::min(darkest, Brightness_GL()); };
+    game.Step(0);
+    game.eachFrameShown = nullptr;
+    EXPECT_EQ(darkest, 0) << "black at the 64th step: the game is over";
+}
+
+// A suite of its own: a recording of the defeat, the flash, the burst and
+// Halvek's dizziness, up to his turn to the viewer, where a game being
+// recorded is saved and the recorder asks where.
+class EndingRecording : public Ending {};
+
+TEST_F(EndingRecording, ARecordedDefeatAndEndingPlayBackWithTheSameHashes) {
+    const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-ending.ru3replay";
+    const auto still = [](int) { return ScriptedStep{0, 0}; };
+    const std::vector<StepHashes> recorded = game.Record(file, kThroneRoom, 50, still, settings);
+    ASSERT_EQ(recorded.size(), 50u);
+    const std::vector<StepHashes> played = game.Play(file, settings);
+    ASSERT_TRUE(PlaysAsRecorded(recorded, played));
+}
+
+}  // namespace

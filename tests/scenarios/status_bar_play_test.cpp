@@ -1,0 +1,98 @@
+// The status bar in play: what the hero goes through shows in its fields
+// and nowhere else on the bar. A snake's bite shortens the health bar, an
+// elixir taken counts in its counter, the pit of "Hazard Room" empties the
+// health bar, and the restart after the death shows a life less and the bar
+// full again. Each change is pinned by a golden hash of the bar's rows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "game/core/globals.h"
+#include "game/core/new_item.h"
+#include "game/herofile/hero_file.h"
+#include "game/screens/status_bar.h"
+#include "scenarios/build_pixels.h"
+#include "scenarios/hero_placement.h"
+#include "scenarios/scenario_test.h"
+#include "support/pixel_hash.h"
+
+namespace {
+
+constexpr int16_t kBarTop = 440;
+constexpr int8_t kElixir = 2;  // the item kind
+
+std::vector<uint16_t> BarRows() {
+    const std::vector<uint16_t> all = BuildPixels();
+    return std::vector<uint16_t>(all.begin() + kBarTop * 640, all.end());
+}
+
+// Whether every pixel that differs lies inside one of the fields.
+bool ChangesOnlyWithin(const std::vector<uint16_t>& before, const std::vector<uint16_t>& after,
+                       std::initializer_list<Rect> fields) {
+    for (size_t i = 0; i < before.size(); i++) {
+        if (before[i] == after[i]) continue;
+        const auto h = int16_t(i % 640), v = int16_t(kBarTop + i / 640);
+        const bool inside = std::any_of(fields.begin(), fields.end(), [&](const Rect& r) {
+            return h >= r.left && h < r.right && v >= r.top && v < r.bottom;
+        });
+        if (!inside) return false;
+    }
+    return true;
+}
+
+class StatusBarInPlay : public SteppedScenario {
+protected:
+    void Open(const char* room) {
+        GameHarness::Settings settings;
+        settings.lives = 3;
+        game.OpenLevel(room, settings);
+        game.Step(0);
+    }
+};
+
+TEST_F(StatusBarInPlay, ASnakeBiteShortensTheHealthBarAlone) {
+    Open("Pest Run");
+    const std::vector<uint16_t> before = BarRows();
+    ASSERT_TRUE(StepUntil(0, [] { return HERO.health < 100; }, 300)) << "the snake bites the idle hero";
+    const std::vector<uint16_t> bitten = BarRows();
+    EXPECT_TRUE(bitten != before);
+    EXPECT_TRUE(ChangesOnlyWithin(before, bitten, {statusBAR.healthRect}));
+    EXPECT_EQ(Fnv1a(bitten), 1682319292u) << "the bar anew: compare it by eye before taking a new hash";
+}
+
+TEST_F(StatusBarInPlay, AnElixirTakenShowsInItsCounterAlone) {
+    Open("Hazard Room");
+    const std::vector<uint16_t> before = BarRows();
+    const uint8_t elixirs = heroFILE.heroInfo.elixirs;
+    const Rect& hero = HERO.base.rect;
+    ASSERT_TRUE(NewItem(kElixir, int16_t((hero.left + hero.right) / 2), int16_t(hero.bottom - 8), 1));
+    ASSERT_TRUE(StepUntil(kStepAction, [&] { return heroFILE.heroInfo.elixirs != elixirs; }, 60))
+        << "he stoops for the elixir at his feet";
+    game.Step(0);
+    const std::vector<uint16_t> taken = BarRows();
+    EXPECT_EQ(heroFILE.heroInfo.elixirs, elixirs + 1);
+    EXPECT_TRUE(taken != before);
+    EXPECT_TRUE(ChangesOnlyWithin(before, taken, {statusBAR.elixirsRect}));
+    EXPECT_EQ(Fnv1a(taken), 14850903u) << "the bar anew: compare it by eye before taking a new hash";
+}
+
+TEST_F(StatusBarInPlay, ThePitEmptiesTheHealthBarAndTheRestartShowsALifeLess) {
+    Open("Hazard Room");
+    const std::vector<uint16_t> start = BarRows();
+    ASSERT_TRUE(StepUntil(kStepRight, [] { return HERO.deathDelay != 0; }, 100));
+    const std::vector<uint16_t> dead = BarRows();
+    EXPECT_EQ(HERO.health, 0);
+    EXPECT_TRUE(ChangesOnlyWithin(start, dead, {statusBAR.healthRect}));
+    EXPECT_EQ(Fnv1a(dead), 3090634291u) << "the bar anew: compare it by eye before taking a new hash";
+
+    ASSERT_TRUE(StepUntil(0, [] { return HERO.deathDelay == 0; }, 40));
+    const std::vector<uint16_t> restarted = BarRows();
+    EXPECT_EQ(heroFILE.heroInfo.lives, 2);
+    EXPECT_TRUE(restarted != start) << "a life less shows";
+    EXPECT_TRUE(ChangesOnlyWithin(start, restarted, {statusBAR.livesRect}));
+    EXPECT_EQ(Fnv1a(restarted), 3791605510u) << "the bar anew: compare it by eye before taking a new hash";
+}
+
+}  // namespace
