@@ -26,7 +26,7 @@
 #include "game/screens/end_vars.h"
 #include "game/screens/end_water.h"
 #include "game/screens/help_system.h"
-#include "game/screens/main_scenery_to_come.h"
+#include "game/screens/main_scenery.h"
 #include "game/screens/preferences.h"
 #include "game/view/clear_sprites.h"
 #include "game/view/day_night.h"

@@ -30,14 +30,16 @@ struct TestRunSeen {
     int sizeX = 0, sizeY = 0;
 };
 
-// Posts the request as the command line does and runs the main screen for a
-// few frames; the game it opens is closed after one frame.
+// Posts the request as the command line does and runs the main screen until
+// the game it opens (after the walk over the drawbridge) has come back, or
+// for as long as that walk takes when none opens; the game is closed after
+// one frame.
 TestRunSeen RunMainScreenWithTestRun(const char* levelsFile, const char* level) {
     AEResetEventHandlers();
     InitLocalAppleEvents();
     PostTestRunEvent(levelsFile, level);
     TestRunSeen seen;
-    RunMainScreen([](int frame) { return frame < 3; },
+    RunMainScreen([&](int frame) { return !seen.gameOpened && frame < 400; },
                   [&](int frame) {
                       if (frame < 1) return true;
                       seen.gameOpened = true;
@@ -54,7 +56,7 @@ TestRunSeen RunMainScreenWithTestRun(const char* levelsFile, const char* level) 
 }
 
 TEST_F(GameScreenTest, ATestRunOpensItsLevelFromTheCustomSetAndIsThenDone) {
-    SelectHero(0);
+    ASSERT_TRUE(RememberAHero());
     const TestRunSeen seen = RunMainScreenWithTestRun("Sample.ru3levels", "Test Room");
     ASSERT_TRUE(seen.gameOpened);
     EXPECT_EQ(seen.level, "Test Room");
@@ -84,7 +86,7 @@ TEST_F(GameScreenTest, ATestRunWithoutAHeroIsRefusedAndCleared) {
 }
 
 TEST_F(GameScreenTest, ATestRunOfASetNotInTheCustomLevelsRunsNothingAndIsCleared) {
-    SelectHero(0);
+    ASSERT_TRUE(RememberAHero());
     // The name is matched exactly: another case is another set.
     for (const char* set : {"sample.ru3levels", "Sample", "Missing.ru3levels"}) {
         EXPECT_FALSE(RunMainScreenWithTestRun(set, "Test Room").gameOpened) << set;

@@ -59,15 +59,7 @@ protected:
         PlatformPinDateTime(kOrdinaryDay);
         halloweenMODE = christmasMODE = 0;
         PREFS.enhancedFPS = 0;
-        // A hero to choose, and him chosen.
-        BuildHeroList(0);
-        if (heroLIST.NumEntries() == 0) {
-            HeroFile fresh;
-            fresh.New(1, 1);
-            ASSERT_EQ(NewHeroFile(&fresh, "Tester", nullptr), 0);
-            BuildHeroList(0);
-        }
-        CToPStr(heroLIST.GetEntryText(heroLIST.SortedEntry(0)).c_str(), prevHERO);
+        ASSERT_TRUE(RememberAHero());
         SetGameMouse(Point{200, 100});
     }
     void TearDown() override {
@@ -187,11 +179,14 @@ TEST_F(MainScreenTest, VAndTOpenTheVideoModesOncePerPress) {
 }
 
 // The corner button cycles full screen, a 640 x 480 window, a 1024 x 768
-// window and full screen again.
+// window and full screen again. The cycle is entered at the large window,
+// which is only recorded as its size: the tests' screen is 640 x 480, so a
+// window really grown to 1024 x 768 would put the button off the screen.
 TEST_F(MainScreenTest, TheWindowButtonCyclesTheWindowSizes) {
     const uint8_t wasFull = IsFullScreen();
     const Point wasSize = windowSIZE;
-    FullScreenMode(1);
+    FullScreenMode(0);
+    windowSIZE = Point{768, 1024};
     struct Seen {
         uint8_t full;
         int16_t width;
@@ -205,11 +200,11 @@ TEST_F(MainScreenTest, TheWindowButtonCyclesTheWindowSizes) {
         return frame < 22;
     });
     ASSERT_EQ(seen.size(), 3u);
-    EXPECT_EQ(seen[0].full, 0);
-    EXPECT_EQ(seen[0].width, 640);
+    EXPECT_EQ(seen[0].full, 1);
     EXPECT_EQ(seen[1].full, 0);
-    EXPECT_EQ(seen[1].width, 1024);
-    EXPECT_EQ(seen[2].full, 1);
+    EXPECT_EQ(seen[1].width, 640);
+    EXPECT_EQ(seen[2].full, 0);
+    EXPECT_EQ(seen[2].width, 1024);
     windowSIZE = wasSize;
     FullScreenMode(wasFull);
 }
@@ -311,8 +306,10 @@ TEST_F(MainScreenTest, TheSceneAtAFixedDateAndClockAndTheHolidays) {
             return frame < 30;
         });
     }
+    // The golden frame, to look at when its hash has to be taken anew.
+    GameHarness::ExportPNG(std::string(DTV_SAMPLE_DATA_DIR) + "/main-screen.png");
     EXPECT_EQ(first, second);
-    EXPECT_EQ(first, 0u) << "the golden frame";
+    EXPECT_EQ(first, 7175433278004549205u) << "the golden frame";
 }
 
 }  // namespace

@@ -6,7 +6,12 @@
 #include <functional>
 
 #include "engine/app/screen.h"
+#include "engine/text/strings.h"
 #include "game/core/globals.h"
+#include "game/herofile/hero_file.h"
+#include "game/herofile/heroes_folder.h"
+#include "game/screens/hero_list.h"
+#include "game/screens/preferences.h"
 
 // Before each frame of the main screen `mainFrame` is given the number of
 // that frame (0 the first, counting on after a game has come back), and
@@ -33,4 +38,18 @@ inline void RunMainScreen(const std::function<bool(int)>& mainFrame, const std::
     });
     OpenScreen(&mainSCREEN);
     SetScreenFrameHook(nullptr);
+}
+
+// The roster's first hero (a fresh "Tester" made when the roster is empty)
+// remembered as the previous hero, whom the main screen chooses as it opens.
+inline bool RememberAHero() {
+    BuildHeroList(0);
+    if (heroLIST.NumEntries() == 0) {
+        HeroFile fresh;
+        fresh.New(1, 1);
+        if (NewHeroFile(&fresh, "Tester", nullptr) != 0) return false;
+        BuildHeroList(0);
+    }
+    CToPStr(heroLIST.GetEntryText(heroLIST.SortedEntry(0)).c_str(), prevHERO);
+    return true;
 }

@@ -1,3 +1,0 @@
-#include "game/screens/main_scenery_to_come.h"
-
-uint8_t scrollDelay;
