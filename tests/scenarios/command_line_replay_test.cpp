@@ -38,10 +38,6 @@ std::vector<StepHashes> PlayFromCommandLine(const std::string& file) {
 
 TEST_F(CommandLineReplay, AReplayNamedOnTheCommandLinePlaysTheRecordedGame) {
     const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/command-line-walk.ru3replay";
-    // The program shows the main screen before any game, and the main
-    // screen loads the hero's sheet the game draws him from: the recording
-    // is made after it, as the played game is.
-    RunMainScreen([](int) { return false; });
     std::vector<StepHashes> recorded;
     {
         // A replay plays at the program's time of day, and the main screen

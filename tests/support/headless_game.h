@@ -11,7 +11,9 @@
 #include "engine/app/screen.h"
 #include "engine/dialogs/alert_dialogs.h"
 #include "engine/text/strings.h"
+#include "game/core/game_images.h"
 #include "game/core/globals.h"
+#include "game/core/work_pixmaps.h"
 #include "game/core/program.h"
 #include "game/screens/main_screen.h"
 #include "platform/clock.h"
@@ -22,7 +24,7 @@
 // Turns the virtual clock, headless dialogs and ignored focus on, then, once per process,
 // runs the program's start-up on the sample data in `dataFolder` and
 // prepares the main level and the main screen, as the program does before
-// it opens its main screen. False when no home folder could be made.
+// it opens its main screen, with the hero's sheet the main screen loads. False when no home folder could be made.
 inline bool StartUpHeadless(const char* dataFolder) {
     PlatformUseVirtualClock(true);
     PlatformSetDialogsHeadless(true);
@@ -41,6 +43,9 @@ inline bool StartUpHeadless(const char* dataFolder) {
     StartUp();
     PrepareMainLevel();
     mainSCREEN.Initialize();
+    // Every game is opened from the main screen, which has loaded the hero's
+    // sheet the game draws him and his face from.
+    LoadImageRU3("Hero/Hero Animations", heroPMAP, 0, 0, nullptr);
     return true;
 }
 
