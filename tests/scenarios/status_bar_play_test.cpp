@@ -2,7 +2,8 @@
 // and nowhere else on the bar. A snake's bite shortens the health bar, an
 // elixir taken counts in its counter, the pit of "Hazard Room" empties the
 // health bar, and the restart after the death shows a life less and the bar
-// full again. Each change is pinned by a golden hash of the bar's rows.
+// full again. Each change is pinned by a golden hash of the bar's rows,
+// which show the scenario's lives from its first step.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -59,7 +60,7 @@ TEST_F(StatusBarInPlay, ASnakeBiteShortensTheHealthBarAlone) {
     const std::vector<uint16_t> bitten = BarRows();
     EXPECT_TRUE(bitten != before);
     EXPECT_TRUE(ChangesOnlyWithin(before, bitten, {statusBAR.healthRect}));
-    EXPECT_EQ(Fnv1a(bitten), 1682319292u) << "the bar anew: compare it by eye before taking a new hash";
+    EXPECT_EQ(Fnv1a(bitten), 78167167u) << "the bar anew: compare it by eye before taking a new hash";
 }
 
 TEST_F(StatusBarInPlay, AnElixirTakenShowsInItsCounterAlone) {
@@ -75,7 +76,7 @@ TEST_F(StatusBarInPlay, AnElixirTakenShowsInItsCounterAlone) {
     EXPECT_EQ(heroFILE.heroInfo.elixirs, elixirs + 1);
     EXPECT_TRUE(taken != before);
     EXPECT_TRUE(ChangesOnlyWithin(before, taken, {statusBAR.elixirsRect}));
-    EXPECT_EQ(Fnv1a(taken), 14850903u) << "the bar anew: compare it by eye before taking a new hash";
+    EXPECT_EQ(Fnv1a(taken), 898278236u) << "the bar anew: compare it by eye before taking a new hash";
 }
 
 TEST_F(StatusBarInPlay, ThePitEmptiesTheHealthBarAndTheRestartShowsALifeLess) {
@@ -85,7 +86,7 @@ TEST_F(StatusBarInPlay, ThePitEmptiesTheHealthBarAndTheRestartShowsALifeLess) {
     const std::vector<uint16_t> dead = BarRows();
     EXPECT_EQ(HERO.health, 0);
     EXPECT_TRUE(ChangesOnlyWithin(start, dead, {statusBAR.healthRect}));
-    EXPECT_EQ(Fnv1a(dead), 3090634291u) << "the bar anew: compare it by eye before taking a new hash";
+    EXPECT_EQ(Fnv1a(dead), 3212437244u) << "the bar anew: compare it by eye before taking a new hash";
 
     ASSERT_TRUE(StepUntil(0, [] { return HERO.deathDelay == 0; }, 40));
     const std::vector<uint16_t> restarted = BarRows();

@@ -6,6 +6,7 @@
 // and a recorded fight plays back with the same hashes.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
 #include "support/playback_match.h"
+#include "support/saved_hero_flag.h"
 
 namespace {
 
@@ -47,6 +49,16 @@ constexpr int kLedgeRow = 8;                    // its top 160 pixels above the 
 constexpr int kBarLeft = 22, kBarTop = 8;       // the knight's health bar's place
 constexpr uint16_t kLever = 1556;
 
+// The hero's armour, found earlier and so already in his file: the saves
+// of this game show no first-time notes over it.
+void WearSavedArmour() {
+    PlistTag* progress = heroFILE.GetSkillDict(-1);
+    for (int piece = 0; piece < 4; piece++) {
+        heroFILE.armor[piece] = 1;
+        progress->SetBoolean(("Armor " + std::to_string(piece)).c_str(), 1);
+    }
+}
+
 // Walking right from the door, the hero pulls each lever he reaches.
 ScriptedStep PullLevers(int step) {
     const bool free = HERO.base.action == act::stand || HERO.base.action == act::run;
@@ -64,7 +76,7 @@ protected:
         settings.prepare = [] {
             // The knight's defeat saves the hero: he has a file to save to.
             heroFILE.file.ref.path = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-throne-room.ru3hero";
-            for (uint8_t& piece : heroFILE.armor) piece = 1;
+            WearSavedArmour();
         };
     }
     void TearDown() override {
@@ -130,6 +142,38 @@ TEST_F(ThroneRoom, TheTwoLeversDropTheChandelierAndBringHimDownToFightOnFootWith
     BK_Health(-100, 5);
     EXPECT_EQ(BKNIGHT.base.action, action::bklaugh) << "beaten, he laughs";
     EXPECT_TRUE(StepUntil(0, [] { return bkEndStory != 0; }, 60)) << "and the closing story follows";
+}
+
+// At every skill the last blow writes the victory to the hero's file, and
+// a closing story follows: below Advanced the knight's own after his laugh,
+// at Advanced the ending's once Halvek has shaken himself off and turned.
+TEST_F(ThroneRoom, TheDefeatSavesTheVictoryToDiskAndTheClosingStoryStartsAtEverySkill) {
+    const std::string path = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-throne-room-defeat.ru3hero";
+    const char* const skillNames[] = {"Novice", "Beginner", "Intermediate", "Advanced"};
+    for (const int8_t skill : {0, 1, 2, 3}) {
+        SCOPED_TRACE(int(skill));
+        std::remove(path.c_str());
+        settings.skill = skill;
+        settings.prepare = [&path] {
+            heroFILE.file.ref.path = path;
+            heroFILE.bkDefeated = heroFILE.gotSword = 0;
+            WearSavedArmour();
+        };
+        game.OpenLevel(kRoom, settings);
+        ASSERT_TRUE(StepUntil(kStepLeft, [] { return storyMODE == 0; }, 5)) << "the opening story ends";
+        BK_Health(-100, 5);
+
+        EXPECT_EQ(SavedHeroFlag(path, skillNames[skill], "BK Defeated"), 1) << "the victory written to disk";
+        EXPECT_EQ(SavedHeroFlag(path, skillNames[skill], "Got Sword"), 1);
+
+        if (skill < 3) {
+            EXPECT_TRUE(StepUntil(0, [] { return bkEndStory != 0; }, 40)) << "30 steps after his laugh";
+        } else {
+            EXPECT_TRUE(StepUntil(0, [] { return HALVEK.base.action == act::turnforw; }, 200)) << "Halvek turns";
+        }
+        EXPECT_EQ(storyMODE, 1) << "the closing story runs";
+    }
+    std::remove(path.c_str());
 }
 
 TEST_F(ThroneRoom, AMugStunsAnArmouredHeroAndKillsOneWithoutArmour) {

@@ -30,6 +30,7 @@
 #include "engine/app/random.h"
 #include "engine/app/replay.h"
 #include "engine/app/screen.h"
+#include "engine/core/application.h"
 #include "engine/input/input_data.h"
 #include "engine/pixels/main_window.h"
 #include "engine/pixels/png_images.h"
@@ -45,8 +46,10 @@
 #include "game/screens/main_screen.h"
 #include "game/screens/preferences.h"
 #include "game/screens/replay_info.h"
+#include "game/screens/status_bar.h"
 #include "game/view/day_night.h"
 #include "platform/gl_context.h"
+#include "platform/toolkit/dialog_script.h"
 #include "support/headless_game.h"
 #include "support/game_state_hash.h"
 
@@ -109,7 +112,7 @@ public:
         CToPStr(name, gotoLevelNAME);
         randomSEED = settings.seed;
         gameSCREEN.Open();
-        heroFILE.heroInfo.lives = pinnedLives;
+        PinLives();
         SetScreenState(kScreenRunning);
         SetKeyboardScript(&script);
         // With "Enhanced FPS" the first frame carries no step: it is run
@@ -193,7 +196,9 @@ public:
         mainREPLAY.path = file;
         mainREPLAY.file = std::fopen(file.c_str(), "wb");
         if (!mainREPLAY.file) return {};
-        return RunNoting(RecordReplay, [&](int step) {
+        programSaveReplay = APPL.hooks.SaveReplay;
+        APPL.hooks.SaveReplay = SaveReplayGoingOn;
+        std::vector<StepHashes> hashes = RunNoting(RecordReplay, [&](int step) {
             if (step == 0 && settings.prepare) settings.prepare();
             if (step == steps) {
                 mainREPLAY.Stop();
@@ -203,20 +208,24 @@ public:
             ScriptInput(s.bits, s.aimDelta);
             return true;
         });
+        APPL.hooks.SaveReplay = programSaveReplay;
+        return hashes;
     }
 
     // Plays the replay file as the program plays one named on its command
     // line, with no input of its own: the hashes after each step, up to the
-    // game's end.
-    std::vector<StepHashes> Play(const std::string& file, const Settings& settings = Settings()) {
+    // game's end or `limit` steps. (A game whose recording stopped in the
+    // middle of a story plays on through the story, as the program does.)
+    std::vector<StepHashes> Play(const std::string& file, const Settings& settings = Settings(),
+                                 int limit = kPlayLimit) {
         Close();
         Pin(settings);
         const FSRef ref{file};
         if (AE_OpenFile(&ref) != 0 || !mainREPLAY.file) return {};
-        return RunNoting(PlayReplay, [this, &settings](int step) {
+        return RunNoting(PlayReplay, [this, &settings, limit](int step) {
             if (step == 0 && settings.prepare) settings.prepare();
             ScriptInput(0, 0);
-            return step < kPlayLimit;
+            return step < limit;
         });
     }
 
@@ -236,7 +245,7 @@ public:
         SetKeyboardScript(&script);
         SetScreenFrameHook([&] {
             if (!running) return;
-            if (frame == 0) heroFILE.heroInfo.lives = pinnedLives;
+            if (frame == 0) PinLives();
             if (frame > 0) hashes.push_back({StateHash(), PixelHash(kRecordingCaption)});
             running = step(frame++);
             if (!running) CloseScreen();
@@ -330,6 +339,13 @@ private:
         ClearInputs(1);
     }
 
+    // The scenario's lives, given after the game has drawn its bar with the
+    // lives the game started with: the bar shows them as well.
+    static void PinLives() {
+        heroFILE.heroInfo.lives = pinnedLives;
+        DisplayLives(0);
+    }
+
     static InputData InputOf(uint32_t bits, int16_t aimDelta) {
         InputData in;
         auto bit = [bits](uint32_t b) { return uint8_t((bits & b) != 0); };
@@ -355,7 +371,19 @@ private:
         gameSCREEN.Main();
     }
 
+    // The program asks where to save a recording when its game ends, and
+    // at the ending when Halvek turns to the viewer. The harness answers as
+    // a player who goes on recording: Cancel where it is offered (the
+    // scenario decides how long a recording runs), else the default, Save.
+    static uint8_t SaveReplayGoingOn() {
+        PlatformScriptDialogKey(0x1B);
+        const uint8_t asked = programSaveReplay ? programSaveReplay() : 0;
+        PlatformClearDialogScript();
+        return asked;
+    }
+
     InputData script;
     bool open = false;
     static inline uint8_t pinnedLives = 0;
+    static inline uint8_t (*programSaveReplay)() = nullptr;
 };

@@ -49,10 +49,13 @@ void EndReplayFastForward() {
     replaySKIP.allowFastForward = 0;
 }
 
+// The victory is written to the hero's file at once: whatever follows (the
+// ending, a quit), the knight stays beaten.
 void RecordVictory() {
     heroFILE.bkDefeated = 1;
     heroFILE.gotSword = 1;
     CheckScore(0);
+    heroFILE.Save(0);
 }
 
 // Below Advanced a glow at his hand; at Advanced the armour's burst over

@@ -22,6 +22,7 @@
 #include "game/hero/halvek.h"
 #include "game/hero/hero_actions.h"
 #include "game/herofile/hero_file.h"
+#include "support/saved_hero_flag.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ protected:
     // The knight on his feet in the middle of the floor takes the last blow.
     void DefeatAt(int8_t skill) {
         heroFILE.skill = skill;
+        mainLEVEL.builtIn = 1;  // the throne room is the castle's own: progress there is saved
         Knight(action::bkwalk, 320).health = 5;
         PutHero(500, kFloorTop - 40);
         BK_Health(-5, 5);
@@ -107,11 +109,6 @@ protected:
         armorBounds = Rect{256, 64, 320, 576};
         return piece;
     }
-    static bool FileExists(const std::string& path) {
-        FILE* f = std::fopen(path.c_str(), "rb");
-        if (f) std::fclose(f);
-        return f != nullptr;
-    }
 
     std::string heroPath;
     std::vector<Draw> drawLog;
@@ -125,6 +122,8 @@ TEST_F(KnightDefeat, AtAdvancedTheVictoryIsSavedTheArmourBurstsAndHalvekStandsDi
 
     EXPECT_EQ(heroFILE.bkDefeated, 1);
     EXPECT_EQ(heroFILE.gotSword, 1);
+    EXPECT_EQ(SavedHeroFlag(heroPath, "Advanced", "BK Defeated"), 1) << "the victory written to disk";
+    EXPECT_EQ(SavedHeroFlag(heroPath, "Advanced", "Got Sword"), 1);
     EXPECT_EQ(whiteFade, 32);
     EXPECT_EQ(inputsLOCK, 1);
     EXPECT_EQ(HERO.pushH, 1);
@@ -163,6 +162,7 @@ TEST_F(KnightDefeat, AtAdvancedTheVictoryIsSavedTheArmourBurstsAndHalvekStandsDi
 }
 
 TEST_F(KnightDefeat, BelowAdvancedHeLaughsWithAGlowNoArmourAndTheClosingStoryFollows) {
+    const char* const skillNames[] = {"Novice", "Beginner", "Intermediate"};
     for (int8_t skill : {0, 1, 2}) {
         SCOPED_TRACE(int(skill));
         EmptyBosses();
@@ -170,6 +170,7 @@ TEST_F(KnightDefeat, BelowAdvancedHeLaughsWithAGlowNoArmourAndTheClosingStoryFol
         std::remove(heroPath.c_str());
         DefeatAt(skill);
         EXPECT_EQ(heroFILE.bkDefeated, 1);
+        EXPECT_EQ(SavedHeroFlag(heroPath, skillNames[skill], "BK Defeated"), 1) << "the victory written to disk";
         EXPECT_EQ(BKNIGHT.base.action, action::bklaugh);
         EXPECT_EQ(bknightDEFEAT, 0);
         EXPECT_FALSE(HALVEK.base.on);
