@@ -13,6 +13,7 @@
 #include "game/core/sound_objects.h"
 #include "game/core/sprite_moves.h"
 #include "game/hero/chopper.h"
+#include "game/hero/fatal_fall.h"
 #include "game/hero/floor_tests.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_standing.h"
@@ -68,7 +69,7 @@ void ResetHero() {
     if (heroFILE.heroInfo.rocks < kRocksTopUp) heroFILE.heroInfo.rocks = kRocksTopUp;
     if (h.base.action != act::teleport) h.byteP = 1;
     h.deathDelay = h.heroSunk = h.inHay = h.onStairs = h.chopperDelay = h.drawnBehind = 0;
-    h.heroFalling = h.heroByte7 = h.stunned = h.heroByte22 = h.poisonState = 0;
+    h.heroFalling = h.heroByte7 = h.stunned = h.heroByte22 = h.poisonState = FatalFall(h) = 0;
     h.byte9 = 1;
     ResetHeroColors();
     h.heroByte5 = h.heroByte6 = 0;

@@ -12,6 +12,7 @@
 #include "game/core/sprite_moves.h"
 #include "game/core/level_name.h"
 #include "game/hero/action_entry.h"
+#include "game/hero/fatal_fall.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_harm.h"
 #include "game/hero/hero_probes.h"
@@ -256,8 +257,10 @@ void DoSideExit() {
     TraceCall("DoSideExit");
     if (heroFILE.exitLevel[0] != 0 && !H.byteS) CarryOutExit();
     if (H.base.rect.top < mainLEVEL.levelRect.bottom || H.heroSunk) return;
-    if (levelEXTRA.fallLevel[0] != 0 && H.base.action != act::bones)
+    if (levelEXTRA.fallLevel[0] != 0 && H.base.action != act::bones) {
         FallIntoTheLevelBelow();
-    else
-        HeroDeath();
+        return;
+    }
+    FatalFall(H) = 1;
+    HeroDeath();
 }

@@ -13,6 +13,7 @@
 #include "game/core/sprite_moves.h"
 #include "game/core/work_pixmaps.h"
 #include "game/hero/chopper_tumble.h"
+#include "game/hero/fatal_fall.h"
 #include "game/hero/hero_harm.h"
 #include "game/hero/hero_weapons.h"
 #include "game/levels/mask_pixels.h"
@@ -96,7 +97,9 @@ void Tumble() {
         rest = int16_t(rest - move);
         OffsetFreeSprite(&pack, 0, move);
         const Rect b = pack.GetBounds();
-        if (Floor(CentreH(b), b.bottom)) {
+        // Behind a hero who fell out of the room the pack falls past every
+        // floor too, so no crash brings him back up to a wreck.
+        if (!FatalFall(HERO) && Floor(CentreH(b), b.bottom)) {
             CrashChopper(CentreH(b), CentreV(b));
             return;
         }

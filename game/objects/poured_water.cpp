@@ -71,18 +71,25 @@ void Douse(SpriteVT& water) {
     }
 }
 
+// The column is done, and with it the bucket's falling water: a bucket
+// rights itself only once that water is gone, and nothing else ever ends it.
+void EndColumn(SpriteVT& water) {
+    water.base.on = 0;
+    if (WATER.base.on && WATER.base.action == action::bulkwater) WATER.base.on = 0;
+}
+
 void StepColumn(SpriteVT& water) {
     if (water.byteT) {
         water.base.rect.bottom = int16_t(water.base.rect.bottom + kGrowth);
     } else if (water.shortD != 0 && --water.shortD == 0) {  // count
-        water.base.on = 0;
+        EndColumn(water);
         return;
     }
     if (water.byteT && water.shortC == 0 && OnFloor(water)) StopAndSplash(water);
     Douse(water);
     if (water.shortC != 0) water.shortC--;  // timer3
     if (water.byteS && WATER.base.on && WATER.base.action == action::bulkwater) WATER.base.on = 0;
-    if (water.base.rect.top > mainLEVEL.viewRect.bottom) water.base.on = 0;
+    if (water.base.rect.top > mainLEVEL.viewRect.bottom) EndColumn(water);
 }
 
 }  // namespace

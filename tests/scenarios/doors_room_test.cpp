@@ -1,7 +1,7 @@
 // The doors room: of its two locked doors only the one the level drew
 // takes the key, at the other the hero shrugs; the lever fires the wide
 // secret door through the stamp on its right half and the door opens from
-// its left cell; the moon gate opens after midnight and, once opened,
+// its left cell, showing the wall it was; the moon gate opens after midnight and, once opened,
 // stays open at a quarter past.
 #include <gtest/gtest.h>
 
@@ -12,13 +12,16 @@
 
 #include "engine/levels/level.h"
 #include "game/core/action_numbers.h"
+#include "game/core/frame_registry.h"
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
 #include "game/core/level_name.h"
+#include "game/core/work_pixmaps.h"
 #include "game/hero/action_entry.h"
 #include "game/hero/hero_actions.h"
 #include "game/herofile/hero_file.h"
 #include "game/objects/door_sprite.h"
+#include "platform/toolkit/pixel_access.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
 #include "scenarios/working_walk.h"
@@ -34,6 +37,31 @@ constexpr uint16_t kLock = 2954;
 
 int Cell(int column, int row) { return row * kColumns + column; }
 uint16_t At(int column, int row, int8_t layer) { return mainLEVEL.GetPiece(layer, Cell(column, row)); }
+
+// The wide secret door's picture as its wall shows in the tile cache: the
+// right half of its left cells and the left half of its right cells, two
+// rows; empty while a cell is not cached.
+std::vector<uint32_t> SecretWallTiles() {
+    std::vector<uint32_t> pixels;
+    for (int row = 0; row < 2; row++)
+        for (int v = 0; v < 32; v++)
+            for (int half = 0; half < 2; half++) {
+                Rect tile{};
+                if (!mainLEVEL.GetTempRect(int16_t(kSecretColumn + half), int16_t(kSecretRow + row), &tile)) return {};
+                const int from = half == 0 ? 16 : 0;
+                for (int h = 0; h < 16; h++) pixels.push_back(ReadPixel(*mainLEVEL.tempPmap, tile.left + from + h, tile.top + v));
+            }
+    return pixels;
+}
+
+// The door's picture, in the same order.
+std::vector<uint32_t> SecretDoorPicture() {
+    const Rect& frame = secretdoorFRAME[0].rect;
+    std::vector<uint32_t> pixels;
+    for (int v = 0; v < 64; v++)
+        for (int h = 0; h < 32; h++) pixels.push_back(ReadPixel(*specPMAP, frame.left + h, frame.top + v));
+    return pixels;
+}
 
 bool GateOpen() { return At(kGateColumn - 1, kGateRow, 3) == 5855 && At(kGateColumn, kGateRow, 3) == 5856; }
 
@@ -64,6 +92,7 @@ TEST_F(DoorsRoom, WalkingRightHeTriesBothDoorsOpensTheSecretDoorAndPlaysBackStep
     bool unlocked[2] = {false, false};
     bool secretFromLeftCell = false;
     uint16_t secretPieces[4] = {};
+    std::vector<uint32_t> wallTiles, doorPicture;
     const std::vector<StepHashes> recorded = game.Record(
         file, "Doors", 500,
         [&](int step) {
@@ -74,8 +103,13 @@ TEST_F(DoorsRoom, WalkingRightHeTriesBothDoorsOpensTheSecretDoorAndPlaysBackStep
                 lastAction = HERO.base.action;
                 furthest = std::max(furthest, HERO.base.rect.left);
                 for (int door = 0; door < 2; door++) unlocked[door] |= At(kKeyColumns[door], kKeyRow, 4) != kLock;
-                secretFromLeftCell |= DOOR.base.on && DOOR.base.action == action::secretdoor &&
-                                      SpriteCell(DOOR) == Cell(kSecretColumn, kSecretRow);
+                const bool secretOpening = DOOR.base.on && DOOR.base.action == action::secretdoor;
+                secretFromLeftCell |= secretOpening && SpriteCell(DOOR) == Cell(kSecretColumn, kSecretRow);
+                if (!secretOpening && doorPicture.empty()) {
+                    if (std::vector<uint32_t> tiles = SecretWallTiles(); !tiles.empty()) wallTiles = tiles;
+                } else if (secretOpening && doorPicture.empty()) {
+                    doorPicture = SecretDoorPicture();
+                }
                 secretPieces[0] = At(kSecretColumn, kSecretRow, 3);
                 secretPieces[1] = At(kSecretColumn + 1, kSecretRow, 3);
                 secretPieces[2] = At(kSecretColumn, kSecretRow + 1, 3);
@@ -93,6 +127,8 @@ TEST_F(DoorsRoom, WalkingRightHeTriesBothDoorsOpensTheSecretDoorAndPlaysBackStep
     EXPECT_TRUE(seen.count(act::pullswitch));
     EXPECT_TRUE(secretFromLeftCell) << "fired through its right half, the door slid from its left cell";
     EXPECT_EQ(std::vector<uint16_t>(secretPieces, secretPieces + 4), (std::vector<uint16_t>{137, 138, 393, 394}));
+    ASSERT_FALSE(wallTiles.empty()) << "the wall was in the tile cache before it opened";
+    EXPECT_TRUE(doorPicture == wallTiles) << "the sliding door shows the wall it was";
     EXPECT_GT(furthest, (kSecretColumn + 2) * 32) << "through the secret door";
     EXPECT_LT(furthest, kGateColumn * 32) << "the moon gate stays shut at noon";
 

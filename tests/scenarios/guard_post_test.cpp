@@ -7,6 +7,8 @@
 // the same hashes every step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -86,6 +88,40 @@ TEST_F(GuardPost, AnArrowShotAtTheHeroBehindTheBarrierBouncesOffIt) {
     }
     EXPECT_NE(bounced, nullptr) << "an arrow glanced off the barrier";
     EXPECT_EQ(mainLEVEL.GetPiece(4, 11 * mainLEVEL.sizeX + 3), 541) << "the barrier stays shut";
+}
+
+// The hero in the nook behind the ledge's wall, level with the ledge guard:
+// an arrow shot at him sticks in the wall with its head, quivers (frames 1
+// and 2 by turns) for about ten steps, rests and is gone 20 steps after it
+// struck.
+TEST_F(GuardPost, AnArrowShotAtTheHeroBehindTheLedgesWallSticksInItQuiversAndGoes) {
+    constexpr int16_t kWallLeft = 16 * 32;
+    GameHarness::Settings settings;
+    settings.lives = 9;
+    settings.prepare = [] { PlaceHeroStanding(18, kLedgeBottom / 32); };
+    game.OpenLevel(kRoom, settings);
+    const SpriteVT* stuck = nullptr;
+    for (int step = 0; step < 600 && !stuck; step++) {
+        game.Step(0);
+        for (uint32_t i = 0; i < ARROW.Size(); i++)
+            if (ARROW[i].base.on && ARROW[i].base.action == action::arrowstick) stuck = &ARROW[i];
+    }
+    ASSERT_NE(stuck, nullptr) << "an arrow struck the wall";
+    EXPECT_NEAR(stuck->base.rect.right, kWallLeft, 8) << "its head at the wall";
+    EXPECT_TRUE(HERO.byteP) << "the wall took it";
+    const Rect where = stuck->base.rect;
+    std::vector<int8_t> frames;
+    for (int step = 0; step < 30 && stuck->base.on; step++) {
+        frames.push_back(stuck->base.step);
+        EXPECT_EQ(stuck->base.rect.top, where.top) << "it stays where it struck";
+        game.Step(0);
+    }
+    EXPECT_FALSE(stuck->base.on) << "gone after its time in the wall";
+    ASSERT_GE(frames.size(), 12u);
+    const auto ones = std::count(frames.begin(), frames.end(), 1), twos = std::count(frames.begin(), frames.end(), 2);
+    EXPECT_LE(std::abs(ones - twos), 1) << "quivering by turns";
+    EXPECT_GE(twos, 4);
+    EXPECT_EQ(frames.back(), 0) << "at rest before it goes";
 }
 
 // The hero throws a rock at the floor guard: it knocks him down, he lies for

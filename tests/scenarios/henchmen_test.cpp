@@ -130,27 +130,6 @@ TEST_F(Henchmen, TheCookThrowsAKnifeEvery51Ticks) {
     for (size_t i = 1; i < releases.size(); i++) EXPECT_EQ(releases[i] - releases[i - 1], 51);
 }
 
-TEST_F(Henchmen, InTheBarracksTheWhipLashesTheHeroAndTheShovelHenchmanArmsHimself) {
-    GTEST_SKIP() << "the walk to the right never brings the shovel henchman into play (none is live over "
-                    "600 steps), cause not found";
-    GameHarness::Settings settings;
-    settings.lives = 9;  // the lashes kill him: he walks in again
-    game.OpenLevel("Barracks", settings);
-    bool lashedAtHero = false, woken = false, armed = false;
-    for (int step = 0; step < 600 && !(lashedAtHero && armed); step++) {
-        const bool there = CentreH(HERO.realRect) >= 17 * 32;
-        game.Step(there ? 0u : kStepRight);
-        const Henchman* whip = HenchOfKind(kWhipHench);
-        const Henchman* shovel = HenchOfKind(kShovelHench);
-        if (whip && whip->base.action == action::henchwhip && whip->facing == -1) lashedAtHero = true;
-        if (shovel && shovel->base.nextAction == action::s_henchlook) woken = true;
-        if (shovel && shovel->byteP && shovel->weapon) armed = true;
-    }
-    EXPECT_TRUE(lashedAtHero) << "the hero is nearer than the slaves' place";
-    EXPECT_TRUE(woken);
-    EXPECT_TRUE(armed);
-}
-
 // The Barracks' guards and their arrows kept out of a walk that watches the
 // whip henchman alone.
 void StandDownTheGuards() {
@@ -163,6 +142,30 @@ void PlaceHeroFeetAt(int16_t h, int16_t v) {
     PlaceHeroStanding(h / 32, kFloorRow);
     OffsetSprite(HERO, int16_t(h - CentreH(HERO.base.rect)), int16_t(v - HERO.base.rect.bottom));
     HERO.oldRect = HERO.base.rect;
+}
+
+// The hero set down between the whip henchman and the shovel henchman,
+// the guards stood down (walking in from the left, their arrows kill him
+// before the view ever reaches the shovel henchman): the whip henchman
+// turns on him and lashes, and the shovel henchman wakes, watches him and
+// takes up the shovel at his feet.
+TEST_F(Henchmen, InTheBarracksTheWhipLashesTheHeroAndTheShovelHenchmanArmsHimself) {
+    GameHarness::Settings settings;
+    settings.lives = 9;  // the lashes kill him: he comes back in
+    settings.prepare = [] { PlaceHeroStanding(17, kFloorRow); };
+    game.OpenLevel("Barracks", settings);
+    bool lashedAtHero = false, woken = false, armed = false;
+    StepUntil(0, [&] { return lashedAtHero && armed; }, 600, [&] {
+        StandDownTheGuards();
+        const Henchman* whip = HenchOfKind(kWhipHench);
+        const Henchman* shovel = HenchOfKind(kShovelHench);
+        if (whip && whip->base.action == action::henchwhip && whip->facing == -1) lashedAtHero = true;
+        if (shovel && shovel->base.nextAction == action::s_henchlook) woken = true;
+        if (shovel && shovel->byteP && shovel->weapon) armed = true;
+    });
+    EXPECT_TRUE(lashedAtHero) << "the hero is nearer than the slaves' place";
+    EXPECT_TRUE(woken);
+    EXPECT_TRUE(armed);
 }
 
 TEST_F(Henchmen, TheSwordFellsTheWhipHenchmanWhoseBodyTheHeroCanStandOn) {

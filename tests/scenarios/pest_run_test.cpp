@@ -5,7 +5,8 @@
 // leaves by the exit; on Novice it never turns at random; the spider
 // drops on its thread over the hero and climbs back and runs from a thrown
 // rock, the grub crawls,
-// drops off the marked ledge and lands, the snake stops to bite the hero; a rock
+// drops off the marked ledge and lands in the mud sound, the snake stops to
+// bite the hero and twists down the rope it may take; a rock
 // kills each kind; the rat nest of "Menagerie" makes a new rat after its
 // delay; the game-over rats pace about the dead hero; and a recorded run
 // plays back with the same hashes every step.
@@ -18,10 +19,12 @@
 #include <vector>
 
 #include "engine/math/geometry.h"
+#include "engine/sound/al_sources.h"
 #include "engine/sprites/level_view.h"
 #include "game/core/action_numbers.h"
 #include "game/core/globals.h"
 #include "game/core/pools.h"
+#include "game/core/sound_objects.h"
 #include "game/enemies/enemy_hits.h"
 #include "game/enemies/pests/pest_base.h"
 #include "game/enemies/pests/pest_spawners.h"
@@ -64,7 +67,7 @@ struct Seen {
     int ratTurns = 0;
     std::vector<int16_t> ropeColumns;  // where rats slid down
     bool spiderDropped = false, spiderBack = false;
-    bool grubFell = false, grubLanded = false;
+    bool grubFell = false, grubLanded = false, grubLandedInMud = false;
     std::set<int16_t> grubStretchedAt;  // where the grub's crawl began its cycles
     int snakeBites = 0;
 };
@@ -72,6 +75,7 @@ struct Seen {
 class PestRun : public SteppedScenario {
 protected:
     void Watch(Seen& seen) {
+        const bool mud = MudSounded();
         for (uint32_t i = 0; i < PEST.Size(); i++) {
             const SpriteVT& p = PEST[i];
             if (!p.base.on) continue;
@@ -87,7 +91,10 @@ protected:
             if (p.byteJ == kSpider && p.base.action == action::spiderdrop) seen.spiderDropped = true;
             if (p.byteJ == kSpider && p.base.action == action::spider && seen.spiderDropped) seen.spiderBack = true;
             if (p.byteJ == kGrub && p.base.action == action::grubfall) seen.grubFell = true;
-            if (p.byteJ == kGrub && p.base.action == action::grub && action == action::grubfall) seen.grubLanded = true;
+            if (p.byteJ == kGrub && p.base.action == action::grub && action == action::grubfall) {
+                seen.grubLanded = true;
+                seen.grubLandedInMud |= mud;
+            }
             if (p.byteJ == kGrub && p.base.action == action::grub && p.base.step == 0)
                 seen.grubStretchedAt.insert(p.base.rect.left);
             if (p.byteJ == kSnake && p.base.action == action::snake && RectsOverlap(p.base.rect, HERO.realRect) &&
@@ -109,7 +116,18 @@ protected:
         Watch(seen);
     }
 
+    // "Misc/Mud" given to a sound channel since the last look.
+    bool MudSounded() {
+        bool sounded = false;
+        for (int32_t i = 0; i < kALSourcePoolSize; i++) {
+            sounded |= playedBuffer[i] != lastPlayed[i] && playedBuffer[i] == mudSND.Buffer(0);
+            lastPlayed[i] = playedBuffer[i];
+        }
+        return sounded;
+    }
+
     Rect previous[36]{};
+    uint32_t lastPlayed[kALSourcePoolSize]{};
     int8_t facings[36]{};
     int16_t actions[36]{};
 };
@@ -126,6 +144,8 @@ TEST_F(PestRun, ThePestsGoTheirWaysAroundTheIdleHero) {
     for (int16_t column : seen.ropeColumns) EXPECT_EQ(column, kFreeRope) << "never the marked rope";
     EXPECT_TRUE(seen.grubFell);
     EXPECT_TRUE(seen.grubLanded) << "and crawls on where it landed";
+    EXPECT_NE(mudSND.Buffer(0), 0u);
+    EXPECT_TRUE(seen.grubLandedInMud) << "with the mud sound";
     EXPECT_GT(seen.grubStretchedAt.size(), 1u) << "the grub crawls on by its frames' widths";
     EXPECT_TRUE(seen.spiderDropped);
     EXPECT_TRUE(seen.spiderBack);
@@ -149,6 +169,42 @@ TEST_F(PestRun, ARatWithTwoRopesToGoPassesTheFirstAndClimbsDownTheSecond) {
     ASSERT_FALSE(seen.ropeColumns.empty());
     EXPECT_TRUE(passedAt == kMarkedRope || passedAt == kFreeRope) << "passed over a rope at column " << passedAt;
     EXPECT_NE(seen.ropeColumns.front(), passedAt) << "and climbed down the other";
+}
+
+// A snake put on the platform, on its way right and taking the first rope
+// it may: it crawls over the rope marked against climbing down and twists
+// down the other, each turn of four steps 18 pixels lower and back where it
+// began across, drops from the rope's end and crawls on along the floor.
+TEST_F(PestRun, ASnakeTwistsDownTheRopeItMayTakeNeverTheMarkedOne) {
+    constexpr int kFloorRow = 13, kTwistDrop = 18;
+    Open(0);
+    for (uint32_t i = 0; i < PEST.Size(); i++) PEST[i].base.on = 0;
+    ASSERT_TRUE(NewSnake(int16_t(4 * 32), int16_t(kPlatformRow * 32 - 6), -1, 1));
+    SpriteVT& snake = *PestOfKind(kSnake);
+    snake.facing = 1;
+    snake.CalcFlipH();
+    snake.speedH = std::abs(snake.speedH);
+    PestRopeChoice(snake) = 1;
+    std::vector<Rect> turns;  // where each turn of the twist began
+    std::set<int16_t> twistColumns;
+    bool landed = false;
+    for (int step = 0; step < 600 && !landed; step++) {
+        game.Step(0);
+        HERO.health = 100;
+        if (snake.base.action == action::snaketwist) {
+            twistColumns.insert(Column(snake));
+            if (snake.base.step == 0) turns.push_back(snake.base.rect);
+        }
+        landed = !turns.empty() && snake.base.action == action::snake;
+    }
+    EXPECT_EQ(twistColumns, std::set<int16_t>{kFreeRope}) << "never where the marked rope hangs";
+    ASSERT_GE(turns.size(), 2u);
+    for (size_t i = 1; i < turns.size(); i++) {
+        EXPECT_EQ(turns[i].top - turns[i - 1].top, kTwistDrop) << "turn " << i;
+        EXPECT_EQ(turns[i].left, turns[i - 1].left) << "turn " << i;
+    }
+    ASSERT_TRUE(landed);
+    EXPECT_EQ(snake.base.rect.bottom, kFloorRow * 32) << "crawling on the floor";
 }
 
 TEST_F(PestRun, OnlyAboveNoviceDoesTheRatTurnAtRandom) {

@@ -229,6 +229,6 @@ const std::vector<RoomPlan>& CastleRoomPlans() {
                                                 GuardPost(),     ThrowingRange(), ComputerRoom(), HogRun(),
                                                 GargoyleBridge(), Moat(), BlackKnightsThroneRoom(), DragonsLair(),
                                                 Battlements(), BirdCourt(), WizardsStudy(), WitchsHut(),
-                                                TheEnd(), TheEnd2()};
+                                                TheEnd(), TheEnd2(), SlavePit()};
     return plans;
 }

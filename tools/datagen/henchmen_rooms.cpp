@@ -2,6 +2,12 @@
 
 namespace {
 constexpr uint16_t kBoulderPile = 3092, kBarrelPile = 3348;
+// The slaves: the piece that places them and the two pieces of their
+// picture, where a whip's crack makes them yell.
+constexpr uint16_t kSlavesPlace = 4040, kSlavesLeft = 4297, kSlavesRight = 4298;
+constexpr uint32_t kSlavesHue = 0xB08060;
+// A key hook's two halves (of "Basic Stuff").
+constexpr uint16_t kHookLeft = 1304, kHookRight = 1305;
 constexpr int16_t kMarkers = 8;
 constexpr uint32_t kBoulderGrey = 0x707070, kBarrelWood = 0x8A5A2A;
 
@@ -29,17 +35,47 @@ RoomPlan FloorRoom(const char* name, const char* floorRow, const char* markerRow
 }  // namespace
 
 std::vector<SamplePieceSet> HenchmenRoomPieceSets() {
-    using enum PieceArt;
+    // A tinted layer-4 piece without a mask at (column, row) of its set.
+    const auto scenery = [](const char* what, int16_t column, int16_t row, uint32_t hue, int variant) {
+        return SamplePiece{.what = what, .column = column, .row = row, .art = PieceArt::kTinted, .mask = kNoMask,
+                           .prop = 1, .layer = 4, .hue = hue, .variant = variant};
+    };
     return {{.name = "Henchman Piles",
              .basePiece = kBoulderPile,
              .piecesH = 1,
              .piecesV = 2,
              .hidden = 0,
              .isPrivate = 0,
-             .pieces = {{.what = "boulder pile", .column = 0, .row = 0, .art = kTinted, .mask = kNoMask, .prop = 1,
-                         .layer = 4, .hue = kBoulderGrey},
-                        {.what = "barrel pile", .column = 0, .row = 1, .art = kTinted, .mask = kNoMask, .prop = 1,
-                         .layer = 4, .hue = kBarrelWood, .variant = 1}}}};
+             .pieces = {scenery("boulder pile", 0, 0, kBoulderGrey, 0), scenery("barrel pile", 0, 1, kBarrelWood, 1)}},
+            {.name = "Slaves",
+             .basePiece = kSlavesPlace,
+             .piecesH = 3,
+             .piecesV = 2,
+             .hidden = 0,
+             .isPrivate = 0,
+             .pieces = {scenery("slaves' place", 0, 0, kSlavesHue, 2), scenery("slaves, left", 1, 1, kSlavesHue, 3),
+                        scenery("slaves, right", 2, 1, kSlavesHue, 4)}}};
+}
+
+// A room of its own, not joined to the castle: the whip henchman stands
+// right of three slaves and lashes them while the hero is away, or the hero
+// when he comes near. A key hook at the left of the slaves' ground: at the
+// keyhole that drops its weight this time the slaves shake their heads at a
+// hero standing there.
+RoomPlan SlavePit() {
+    RoomPlan room = FloorRoom("Slave Pit",  //
+                              "s.@..........................s",
+                              "..............................");
+    room.front[10] = "s.............P121212........s";
+    room.front[11] = "s...........hH.121212........s";
+    room.stamps[11] = ".....................W........";
+    room.pieceSets = {"Basic Stuff", "Slaves"};
+    room.ownLegend = {
+        {'P', kSlavesPlace, 4}, {'1', kSlavesLeft, 4}, {'2', kSlavesRight, 4},
+        {'h', kHookLeft, 4},    {'H', kHookRight, 4},
+        {'W', 1031, kMarkers},  // the whip henchman
+    };
+    return room;
 }
 
 // Between "Guard Post" on the left and "Kitchen" on the right. The hero
@@ -83,7 +119,9 @@ RoomPlan Kitchen() {
 // height and the ledge's drop. Below, a guard walks between a pounder and the
 // hero and shoots when the hero stands level with him; a guard generator at
 // the left edge opens guard doors, and its guards' arrows strike the barrier
-// between them and the rest of the room.
+// between them and the rest of the room. Behind the wall that turns the
+// ledge guard, a nook floored level with the ledge: arrows shot at a hero
+// standing there stick in that wall.
 RoomPlan GuardPost() {
     return {.name = "Guard Post",
             .columns = 20,
@@ -95,7 +133,7 @@ RoomPlan GuardPost() {
                       "s..................s",
                       "s...............s..s",
                       "s...............s..s",
-                      "s.........fffffff..s",
+                      "s.........fffffffffs",
                       "s..................s",
                       "s..................s",
                       "s..................s",

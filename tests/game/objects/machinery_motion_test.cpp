@@ -10,6 +10,9 @@
 #include "engine/math/geometry.h"
 #include "game/bosses/black_knight/throne.h"
 #include "game/hero/chopper_tumble.h"
+#include "game/hero/fatal_fall.h"
+#include "game/hero/hero_reset.h"
+#include "game/hero/side_exits.h"
 #include "game/objects/furnishing_fixture.h"
 #include "game/objects/machinery_motion.h"
 #include "game/objects/swinging_objects.h"
@@ -207,6 +210,30 @@ TEST_F(Machinery, AChopperFallingOntoAFloorCrashesOnceAndBurnsThere) {
     EXPECT_EQ(freeCHOP.GetBounds(), wreck) << "a burning wreck does not crash again";
     for (int step = 0; step < 5; step++) MoveRopes();
     EXPECT_EQ(freeCHOP.GetBounds(), wreck) << "it burns where it lies";
+}
+
+// A hero who fell out through the bottom of a room with no room below cannot
+// be saved by anything he falls past: the pack tumbling after him passes the
+// floors and leaves the room instead of crashing there and bringing him back
+// up to a wreck. Only a reset clears the mark.
+TEST_F(Machinery, APackTumblingAfterAHeroFallenOutOfTheRoomPassesTheFloorsUntilHeIsReset) {
+    for (int16_t column = 0; column < 30; column++) Paint(column, 15, 3, 200);
+    levelEXTRA.fallLevel[0] = 0;
+    HERO.base.action = action::fall;
+    HERO.base.on = 1;
+    HERO.byteP = 1;
+    HERO.base.rect = Rect{int16_t(mainLEVEL.levelRect.bottom + 4), 180, int16_t(mainLEVEL.levelRect.bottom + 52), 204};
+    DoSideExit();
+    ASSERT_EQ(FatalFall(HERO), 1);
+    ChopperTumble(200, 300, action::choplost);
+    for (int step = 0; step < 60 && freeCHOP.active; step++) {
+        MoveRopes();
+        ASSERT_NE(freeCHOP.value1, action::chopcrash) << "step " << step;
+    }
+    EXPECT_FALSE(freeCHOP.active) << "it fell out of the room";
+    EXPECT_EQ(OnCount(BOMB), 0);
+    ResetHero();
+    EXPECT_EQ(FatalFall(HERO), 0);
 }
 
 }  // namespace

@@ -145,6 +145,29 @@ TEST_F(SpellsMothsSlaves, WaterDousingASleepingDragonAgainOnlyResetsItsSleep) {
     EXPECT_EQ(dragon.shortD, 124);
 }
 
+// A column that has landed lingers its six steps and ends, and the bucket's
+// falling water with it, so that the bucket can right itself.
+TEST_F(SpellsMothsSlaves, ThePouredColumnEndsAfterItsLingerAndTakesTheBucketsWaterWithIt) {
+    WATER.Reset();
+    StartAction(WATER, action::bulkwater, 4);
+    WATER.Activate();
+    SpriteVT& water = SPEC[31];
+    water.Reset();
+    StartAction(water, action::pourwater, 3);
+    water.base.rect = Rect{200, 432, 320, 448};
+    water.Activate();
+    water.byteT = 0;  // landed
+    water.shortD = 6;
+    for (int step = 1; step <= 5; step++) {
+        AnimateSpells();
+        ASSERT_TRUE(water.base.on) << step;
+        ASSERT_TRUE(WATER.base.on) << step;
+    }
+    AnimateSpells();
+    EXPECT_FALSE(water.base.on);
+    EXPECT_FALSE(WATER.base.on);
+}
+
 TEST_F(SpellsMothsSlaves, MothPairsStartOutOfStepAndNeverFlyFasterThanFourPixels) {
     const int32_t cell = 5 * mainLEVEL.sizeX + 9;
     mainLEVEL.SetPiece(8, cell, 1038);
