@@ -48,8 +48,9 @@ std::vector<SamplePieceSet> ChopperLoftPieceSets() {
                                  kWalls, kCheckpointHue, 2)}}};
 }
 
-// The hero comes in by the floor on the left, by the hook (column 6) and a
-// can of gas; the checkpoints stand in row 11, where the flying hero's
+// The hero comes in by the floor on the left and passes a can of gas
+// (column 4) on his way to the hook (column 6): a pack strapped on with no
+// gas never starts and crashes; rocks and a bomb lie further on. The checkpoints stand in row 11, where the flying hero's
 // checkpoints are read, at columns 14 and 28; the hazard strip hangs from
 // the ceiling at column 20, down to row 4. The ledge at the right holds
 // gas. High up on the left edge the flying hero leaves for "Throwing
@@ -110,7 +111,7 @@ RoomPlan ChopperLoft() {
                     "........................................",
                     "........................................",
                     "........................................",
-                    "..@......7.1.5..........................",
+                    "..@.7......1.5..........................",
                     "........................................",
                 },
             .ownLegend = {
