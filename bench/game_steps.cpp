@@ -30,9 +30,10 @@
 namespace {
 
 // Steps of the walk that keep the hero alive (its bumps cost him health,
-// and a death would time the restart's fades); the level is opened afresh,
-// off the clock, after each such stretch.
-constexpr int kWalkSteps = 600;
+// and a death would time the restart's fades) and in the room (the walk
+// drifts right, and within 600 steps it takes him out of the room);
+// the level is opened afresh, off the clock, after each such stretch.
+constexpr int kWalkSteps = 190;
 
 // The scenarios' walk without the action key: with it the hero, drifting
 // right, reaches the room's doorway and leaves the room, and the steps would

@@ -45,7 +45,10 @@ uint8_t Level::GetMaskPixel8(int16_t x, int16_t y, int16_t layer, uint8_t follow
     if (layer < 0 || layer >= numLayers) return 0;
     x = Clamp(x, 0, int16_t(levelRect.right - 1));
     y = Clamp(y, 0, int16_t(levelRect.bottom - 1));
-    const int32_t cell = x / pieceWidth + int32_t(y / pieceHeight) * sizeX;
+    // Sparks and debris ask for mask pixels thousands of times a step: each
+    // quotient is taken once and its remainder follows from it.
+    const int32_t column = x / pieceWidth, row = y / pieceHeight;
+    const int32_t cell = column + row * sizeX;
     if (cell >= numCells) return 0;
     uint16_t p = piece[uint32_t(layer)][uint32_t(cell)];
     if (p == 0) return 0;
@@ -56,10 +59,10 @@ uint8_t Level::GetMaskPixel8(int16_t x, int16_t y, int16_t layer, uint8_t follow
     const PixMap& tiles = **infoPmap[0];
     const int32_t tilesPerRow = (tiles.bounds.right - tiles.bounds.left) / pieceWidth;
     if (tilesPerRow <= 0) return 0;
-    const int32_t tileColumn = mask % tilesPerRow;
     const int32_t tileRow = mask / tilesPerRow;
-    const auto px = int16_t(x % pieceWidth + pieceWidth * tileColumn);
-    const auto py = int16_t(y % pieceHeight + tileRow * pieceHeight);
+    const int32_t tileColumn = mask - tileRow * tilesPerRow;
+    const auto px = int16_t(x - column * pieceWidth + pieceWidth * tileColumn);
+    const auto py = int16_t(y - row * pieceHeight + tileRow * pieceHeight);
     if (py < 0 || py >= tiles.bounds.bottom - tiles.bounds.top) return 0;
     return infoBase[0][px + int32_t(py) * infoRow[0]];
 }

@@ -49,6 +49,19 @@ Time startTime[2], endTime[2], timeSweep[2];
 
 int32_t oldFade;  // the last level the incremental refresh blended
 
+// What the scene's pixels hold from the last blend: the level and the two
+// pictures it came from; level -1 when unknown. Blending a level again from
+// the same pictures rewrites the same pixels, so the refresh skips it.
+struct SceneBlend {
+    int32_t level = -1;
+    int8_t prev = -1, next = -1;
+};
+SceneBlend sceneBLEND;
+
+bool SceneHolds(int32_t level) {
+    return sceneBLEND.level == level && sceneBLEND.prev == prevSkyNum && sceneBLEND.next == nextSkyNum;
+}
+
 struct Span {
     int8_t start, end, prev, next;
 };
@@ -154,6 +167,7 @@ void UpdateSkyColors(uint8_t full) {
 
     SkyMap& sky = Sky();
     if (!sky.transitions) {
+        sceneBLEND = SceneBlend{};
         if (full && sky.pictMap[0]) CopyBits(*sky.pictMap[0], *scenePMAP, &mainRECT, &mainRECT, 0, nullptr);
         return;
     }
@@ -166,12 +180,19 @@ void UpdateSkyColors(uint8_t full) {
         // The whole sky now shows skyFade: the next refresh goes on from
         // there, whatever level an earlier span or room had reached.
         oldFade = skyFade;
+        sceneBLEND = {skyFade, prevSkyNum, nextSkyNum};
         ShowHideStars();
         return;
     }
     if (oldFade - skyFade < -7) oldFade = skyFade - 7;
-    for (int32_t level = oldFade; level <= skyFade; level++)
-        BlendSprite(prev, next, scenePMAP, &skyPICT, &skyPICT, &skyRECT, &mainRECT, level, 0);
+    // The pixels of a level the scene already holds are not blended again;
+    // a fall to a new span's start blends nothing and leaves the scene as
+    // it was.
+    if (oldFade <= skyFade) {
+        for (int32_t level = SceneHolds(oldFade) ? oldFade + 1 : oldFade; level <= skyFade; level++)
+            BlendSprite(prev, next, scenePMAP, &skyPICT, &skyPICT, &skyRECT, &mainRECT, level, 0);
+        sceneBLEND = {skyFade, prevSkyNum, nextSkyNum};
+    }
     oldFade = skyFade;
 }
 

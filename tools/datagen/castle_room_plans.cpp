@@ -5,6 +5,7 @@
 #include "black_knight_rooms.h"
 #include "boss_rooms.h"
 #include "cellar_room.h"
+#include "chopper_loft.h"
 #include "climbing_rooms.h"
 #include "ending_rooms.h"
 #include "enemy_rooms.h"
@@ -229,6 +230,6 @@ const std::vector<RoomPlan>& CastleRoomPlans() {
                                                 GuardPost(),     ThrowingRange(), ComputerRoom(), HogRun(),
                                                 GargoyleBridge(), Moat(), BlackKnightsThroneRoom(), DragonsLair(),
                                                 Battlements(), BirdCourt(), WizardsStudy(), WitchsHut(),
-                                                TheEnd(), TheEnd2(), SlavePit()};
+                                                TheEnd(), TheEnd2(), SlavePit(), ChopperLoft()};
     return plans;
 }

@@ -54,6 +54,7 @@ constexpr MaskTile kMaskTiles[] = {
     {17, 139, MaskShape::kMiddleBand},   // rope stopper
     {18, 41, MaskShape::kMiddleBand},    // a rope through a platform: the rope,
     {18, 140, MaskShape::kTopBand},      // and the platform painted over its top
+    {19, 3, MaskShape::kFull},           // a hazard strip: breaks a chopper's propeller
 };
 
 bool InShape(MaskShape shape, int h, int v) {

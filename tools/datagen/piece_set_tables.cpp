@@ -5,6 +5,7 @@
 #include "action_rooms.h"
 #include "black_knight_rooms.h"
 #include "cellar_room.h"
+#include "chopper_loft.h"
 #include "climbing_rooms.h"
 #include "flyer_rooms.h"
 #include "generated_room_sets.h"
@@ -116,6 +117,7 @@ const std::vector<SamplePieceSet>& SamplePieceSets() {
         for (SamplePieceSet& set : ThrowingRangePieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : WeaponPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : BlackKnightPieceSets()) all.push_back(std::move(set));
+        for (SamplePieceSet& set : ChopperLoftPieceSets()) all.push_back(std::move(set));
         return all;
     }();
     return sets;

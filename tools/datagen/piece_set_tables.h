@@ -10,7 +10,7 @@
 // Mask tiles of "Piece Masks (indexed).png" (see piece_masks.cpp).
 constexpr int16_t kNoMask = 0, kWallMask = 1, kPlatformMask = 2, kExitMask = 6, kRisingStairsMask = 9,
                   kFallingStairsMask = 10, kWaterMask = 12, kStepMask = 13, kLowCeilingMask = 14, kLandingMask = 16,
-                  kRopeStopperMask = 17, kRopeThroughPlatformMask = 18;
+                  kRopeStopperMask = 17, kRopeThroughPlatformMask = 18, kHazardStripMask = 19;
 
 struct SamplePiece {
     const char* what;  // named in the self-check's messages

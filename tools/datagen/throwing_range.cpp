@@ -73,7 +73,9 @@ std::vector<SamplePieceSet> ThrowingRangePieceSets() {
 // secret passage's first cell); the passage runs along row 10 and down
 // column 12, and the cover in row 9 touches it only at a corner. The last
 // cross to break fires the any-switch, which opens the barrier by the far
-// wall. A bomb lies by the entrance and rocks on the belt.
+// wall. A bomb lies by the entrance and rocks on the belt. The right edge
+// leads into "Chopper Loft": by the floor once the barrier is open, and
+// high up for the flying hero.
 RoomPlan ThrowingRange() {
     return {.name = "Throwing Range",
             .columns = kColumns,
@@ -83,20 +85,20 @@ RoomPlan ThrowingRange() {
                 {
                     "ssssssssssssssssssssssssssssssss",
                     "s..............................s",
-                    "s..............................s",
-                    "s..............................s",
-                    "s..............................s",
-                    "s..............................s",
-                    "s..............................s",
-                    "s..............................s",
-                    "s..............................s",
+                    "s...............................",
+                    "s...............................",
+                    "s...............................",
+                    "s...............................",
+                    "s...............................",
+                    "s...............................",
+                    "s...............................",
                     "s............Q.................s",
-                    "(........QQQQ.................Gs",
-                    "(...........Q..R.N.N..........Hs",
-                    "(.@.........Q..O.C.C.JK....UV.Is",
+                    "(........QQQQ.................G)",
+                    "(...........Q..R.N.N..........H)",
+                    "(.@.........Q..O.C.C.JK....UV.I)",
                     "ffffffffffffffffffffffffffffffff",
                 },
-            .sideExits = {"Trap Hall"},
+            .sideExits = {"Trap Hall", "Chopper Loft"},
             .doorExits = 0,
             .skyMap = "Castle Sky",
             .pieceSets = {"Pest Run", "Range Walls", "Range Rubble", "Graveyard", "Range Crosses", "Range Boards",
@@ -105,13 +107,13 @@ RoomPlan ThrowingRange() {
                 {
                     "................................",
                     "................................",
-                    "................................",
-                    "............................m...",
-                    "................................",
-                    "................................",
-                    "................................",
-                    "................................",
-                    "................................",
+                    "...............................}",
+                    "............................m..}",
+                    "...............................}",
+                    "...............................}",
+                    "...............................}",
+                    "...............................}",
+                    "...............................}",
                     "....t...................t.......",
                     ".........A....................*.",
                     "................................",
@@ -139,5 +141,6 @@ RoomPlan ThrowingRange() {
                 {'m', 1038, kStamps},  // moths
                 {'5', 5, kStamps},     // a bomb
                 {'1', 1, kStamps},     // rocks
+                {'}', 2057, kStamps},  // the flying hero's way into "Chopper Loft"
             }};
 }

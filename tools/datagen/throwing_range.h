@@ -3,7 +3,7 @@
 // passage above and behind it, a tombstone and two grave crosses (the last
 // one to break opens the barrier by the far wall), boards, a belt
 // running right, and the rope of a hanging bucket; torches on the walls and
-// moths under the ceiling.
+// moths under the ceiling. Its right edge leads into "Chopper Loft".
 #pragma once
 
 #include <vector>

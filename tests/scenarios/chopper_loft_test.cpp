@@ -1,0 +1,150 @@
+// "Chopper Loft" in the running game: the hero takes the chopper pack off
+// its hook, lifts off, passes the two checkpoints in turn, and flies high
+// over the left edge into "Throwing Range"; a propeller flown into the
+// hazard strip breaks. A recorded game that throws a rock, takes the pack,
+// flies and drops a bomb from the air plays back step for step.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/core/action_numbers.h"
+#include "game/core/game_records.h"
+#include "game/core/globals.h"
+#include "game/core/level_name.h"
+#include "game/core/pools.h"
+#include "game/hero/hero_actions.h"
+#include "game/herofile/hero_file.h"
+#include "scenarios/hero_placement.h"
+#include "scenarios/scenario_test.h"
+#include "support/playback_match.h"
+
+namespace {
+
+constexpr const char* kRoom = "Chopper Loft";
+constexpr int kFloorRow = 13, kHookColumn = 6, kHookRow = 12;
+constexpr int8_t kItemLayer = 4;
+constexpr uint16_t kPackOnHook = 2960, kEmptyHook = 2961, kPackTop = 2704;
+// The flying hero keeps his top well below the hazard strip's foot (row 4)
+// and leaves by the left edge, whose way out for fliers spans rows 2 to 8.
+constexpr int16_t kCruiseTop = 232;
+constexpr int kStripColumn = 20;
+
+uint16_t Item(int column, int row) { return mainLEVEL.GetPiece(kItemLayer, int32_t(row) * mainLEVEL.sizeX + column); }
+
+bool Flying() { return HERO.base.action == act::chopfly; }
+
+bool BombBurst() {
+    for (uint32_t i = 0; i < BOMB.Size(); i++)
+        if (BOMB[i].base.on && BOMB[i].base.action == action::bombexpl) return true;
+    return false;
+}
+
+// Up while he is below the height, nothing above it.
+uint32_t Hold(int16_t top) { return HERO.base.rect.top > top ? uint32_t(kStepUp) : 0u; }
+
+class ChopperLoft : public SteppedScenario {
+protected:
+    ChopperLoft() {
+        settings.lives = 5;
+        settings.prepare = [] {
+            heroFILE.heroInfo.gas = 40;
+            PlaceHeroStanding(kHookColumn, kFloorRow);
+        };
+    }
+
+    // Steps with the input each step asks for until `done` holds; false
+    // when it never does within the limit.
+    bool Fly(const std::function<uint32_t()>& input, const std::function<bool()>& done, int limit) {
+        for (int i = 0; i < limit; i++) {
+            game.Step(input());
+            if (done()) return true;
+        }
+        return false;
+    }
+
+    // The pack taken off its hook and the engine run up to lift-off.
+    bool TakeOffFromTheHook() {
+        game.Step(kStepAction);
+        if (!StepUntil(0, [] { return HERO.base.action == act::chopland; }, 60)) return false;
+        return StepUntil(kStepUp, Flying, 30);
+    }
+
+    GameHarness::Settings settings;
+};
+
+TEST_F(ChopperLoft, ThePackComesOffItsHookAndHeFliesIntoThrowingRangeAndBackPastBothCheckpoints) {
+    game.OpenLevel(kRoom, settings);
+    ASSERT_EQ(Item(kHookColumn, kHookRow), kPackOnHook) << "the pack hangs on its hook";
+    ASSERT_EQ(Item(kHookColumn, kHookRow - 1), kPackTop);
+    ASSERT_TRUE(TakeOffFromTheHook());
+    EXPECT_EQ(Item(kHookColumn, kHookRow), kEmptyHook) << "the hook is empty";
+    EXPECT_EQ(Item(kHookColumn, kHookRow - 1), 0);
+    EXPECT_EQ(HERO.chopperWorn, 1);
+    EXPECT_EQ(CHOP.chop3, 1) << "the engine runs on the gas";
+    ASSERT_TRUE(Fly([] { return Hold(kCruiseTop) | kStepLeft; }, [] { return !IsLevel(kRoom); }, 300));
+    ASSERT_TRUE(IsLevel("Throwing Range"));
+    EXPECT_EQ(HERO.chopperWorn, 1) << "he arrives with the pack on";
+    EXPECT_TRUE(Flying());
+    ASSERT_TRUE(Fly([] { return Hold(kCruiseTop) | kStepRight; }, [] { return IsLevel(kRoom); }, 300))
+        << "back over the range's right edge";
+    EXPECT_TRUE(Flying());
+    EXPECT_EQ(CHOP.chop10, 3) << "a flight into the room starts the course";
+    ASSERT_TRUE(Fly([] { return Hold(kCruiseTop) | kStepRight; }, [] { return CHOP.chop10 == 2; }, 200))
+        << "the first checkpoint passed";
+    const int16_t first = CentreH(HERO.realRect);
+    ASSERT_TRUE(Fly([] { return Hold(kCruiseTop) | kStepRight; }, [] { return CHOP.chop10 == 1; }, 200))
+        << "the second checkpoint passed";
+    EXPECT_GT(CentreH(HERO.realRect), first + 13 * 32) << "fourteen cells further on";
+    EXPECT_EQ(CHOP.broken, 0) << "he flew under the hazard strip";
+    EXPECT_EQ(heroSTART.base.action, act::chopfly) << "he restarts flying beyond the checkpoint";
+}
+
+TEST_F(ChopperLoft, FlownHighIntoTheHazardStripThePropellerBreaks) {
+    game.OpenLevel(kRoom, settings);
+    ASSERT_TRUE(TakeOffFromTheHook());
+    ASSERT_TRUE(Fly([] { return uint32_t(kStepUp | kStepRight); }, [] { return CHOP.broken != 0; }, 200));
+    EXPECT_LT(CentreH(HERO.base.rect), kStripColumn * 32 + 32) << "at the strip";
+}
+
+TEST_F(ChopperLoft, ARecordedGameThatThrowsFliesAndBombsPlaysBackTheSame) {
+    settings.prepare = [] {
+        heroFILE.heroInfo.gas = 40;
+        heroFILE.heroInfo.rocks = 10;
+        heroFILE.heroInfo.bombs = 3;
+        PlaceHeroStanding(kHookColumn, kFloorRow);
+    };
+    const std::string file = DTV_SAMPLE_DATA_DIR "/scenario-chopper-loft.ru3replay";
+    // A rock thrown (held four steps, let go), the pack taken, the lift-off,
+    // a climb and a flight right, a bomb dropped from the air.
+    const auto script = [](int step) {
+        if (step < 4) return ScriptedStep{kStepShoot, 0};
+        if (step < 12) return ScriptedStep{0, 0};
+        if (step < 13) return ScriptedStep{kStepAction, 0};
+        if (step < 60) return ScriptedStep{0, 0};
+        if (step < 82) return ScriptedStep{kStepUp, 0};
+        if (step < 110) return ScriptedStep{kStepRight, 0};
+        if (step < 112) return ScriptedStep{kStepDuck | kStepShoot, 0};
+        if (step < 160) return ScriptedStep{kStepRight, 0};
+        return ScriptedStep{0, 0};
+    };
+    int rocks = -1, bombs = -1;
+    bool flew = false, burst = false;
+    const std::vector<StepHashes> recorded = game.Record(file, kRoom, 200, [&](int step) {
+        rocks = heroFILE.heroInfo.rocks;
+        bombs = heroFILE.heroInfo.bombs;
+        flew = flew || Flying();
+        burst = burst || BombBurst();
+        return script(step);
+    }, settings);
+    ASSERT_EQ(recorded.size(), 200u);
+    EXPECT_EQ(rocks, 9) << "a rock thrown";
+    EXPECT_TRUE(flew);
+    EXPECT_EQ(bombs, 2) << "a bomb dropped";
+    EXPECT_TRUE(burst) << "it fell and burst";
+    const std::vector<StepHashes> played = game.Play(file, settings);
+    ASSERT_TRUE(PlaysAsRecorded(recorded, played));
+}
+
+}  // namespace
