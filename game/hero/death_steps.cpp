@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/free_sprite.h"
 #include "game/core/globals.h"
 #include "game/core/sprite_moves.h"
 #include "game/hero/action_entry.h"
@@ -18,6 +19,8 @@ Hero& H = HERO;
 constexpr int8_t kLastBones = 7;
 constexpr int32_t kBonesGravity = 4;
 constexpr int32_t kBonesFallLimit = 24;
+// The blade's angles between which the body trails behind it.
+constexpr float kBladeTrailFrom = 70, kBladeTrailUntil = 110;
 
 bool OnFloor() { return HeroCheckFloors(1, 6, 0, 0); }
 void Move(int16_t dh, int16_t dv) { OffsetSprite_VT(H, dh, dv); }
@@ -31,6 +34,26 @@ void SetBonesStep(int8_t step) {
 void SmokePuff() {
     const Rect& r = H.base.rect;
     DoSmokePuff(int16_t(r.left + (r.right - r.left) / 2), r.bottom);
+}
+
+// Hanging from the swinging blade: turned round on the first step after
+// the catch, then straight at the ends of the swing and trailing behind the
+// blade in the middle of it. swingSpeed -> flag1, swingDir -> flag5.
+void BladeHang() {
+    const FreeSprite& blade = swingBLADE;
+    const int8_t speed = int8_t(blade.flag1), dir = int8_t(blade.flag5);
+    if (speed == 0 || H.base.step == 0) {
+        if (speed != 0) {
+            H.base.flipH = H.base.flipH ? 0 : 1;
+            H.facing = int8_t(-H.facing);
+        }
+        H.base.step = 1;
+        FitToFrame(H, 0, FitV::centre);
+        return;
+    }
+    const int8_t flip = H.base.flipH ? 1 : 0;
+    if (dir == -1) H.base.step = blade.Angle() < kBladeTrailUntil ? int8_t(2 + flip) : int8_t(1);
+    if (dir == 1) H.base.step = blade.Angle() > kBladeTrailFrom ? int8_t(3 - flip) : int8_t(1);
 }
 
 void WeaponHit() {
@@ -99,6 +122,7 @@ void HeroSteps_Death() {
     switch (H.base.action) {
         case act::weaphit: WeaponHit(); break;
         case act::dead: Dead(); break;
+        case act::bladehang: BladeHang(); break;
         case act::shock:
         case act::burn: ShockOrBurn(); break;
         case act::bones: Bones(); break;

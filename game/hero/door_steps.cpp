@@ -22,12 +22,14 @@
 #include "game/hero/chopper_steps.h"
 #include "game/hero/player_input.h"
 #include "game/herofile/hero_file.h"
+#include "game/levels/hedge_maze/hedge_maze.h"
 #include "game/levels/level_entry.h"
 #include "game/levels/mask_pixels.h"
 #include "game/objects/extras.h"
 #include "game/objects/door.h"
 #include "game/objects/switch_channels.h"
 #include "game/objects/bucket.h"
+#include "game/screens/help_system.h"
 #include "game/screens/status_bar.h"
 #include "game/screens/telescope.h"
 #include "platform/toolkit/rects.h"
@@ -42,6 +44,8 @@ constexpr int32_t kSquareDoor = 11096;
 constexpr uint16_t kDoorSeat = 9338;
 constexpr int16_t kCogwheelLeftStop = 315, kCogwheelRightStop = 355;
 constexpr uint8_t kCoinPrice = 5;
+constexpr int8_t kMazeExitBright = 15;
+constexpr uint8_t kDoorLessonStage = 2;
 
 void Move(int16_t dh, int16_t dv) { OffsetSprite_VT(H, dh, dv); }
 // A frame of the current action, fitted keeping the feet and the centre.
@@ -86,12 +90,13 @@ void OpenTheDoor() {
         HeroSound(&keySND);
         H.shortA = kDoorMode;
         OpenLock(H.longA);
-    } else if (H.shortF == kSquareDoor) {
-        OpenSquareDoor(H.longA);
-    } else {
-        OpenDoor(H.longA);
+        return;
     }
-    // The training's lesson of doors comes with the training.
+    if (H.shortF == kSquareDoor)
+        OpenSquareDoor(H.longA);
+    else
+        OpenDoor(H.longA);
+    CompleteLesson(kDoorLessonStage);  // the training's lesson of doors
 }
 
 // Working a door, a lock, a coin slot, the cogwheel, the telescope or a
@@ -280,9 +285,15 @@ void EnterDoor() {
         if (H.level <= 31) QuieterExit();
     }
     if (H.level > 31) return;
-    // The hedge maze and the labyrinths come with the level flow.
     H.level = int8_t(H.level > 16 ? 16 : std::max(H.level - 1, 0));
-    if (H.level != 0) return;
+    // A maze room is left at half brightness, the next room worked out
+    // from the door he walked into; any other room once he is dark.
+    if (inMAZE) {
+        if (H.level > kMazeExitBright) return;
+        CalcMazeRoom(1);
+    } else if (H.level != 0) {
+        return;
+    }
     HeroStand();
     H.byteP = 1;
     LeaveLevel(mainLEVEL.builtIn ? 0 : 1);

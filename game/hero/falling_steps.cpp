@@ -18,6 +18,7 @@
 #include "game/hero/hero_sound.h"
 #include "game/herofile/hero_stats.h"
 #include "game/levels/mask_pixels.h"
+#include "game/objects/belts.h"
 #include "game/objects/splash.h"
 
 namespace {
@@ -192,12 +193,12 @@ void ToppleEnd() {
     if (!H.byteP && H.deathDelay == 0) HeroDeath();
 }
 
-// Sliding to rest: friction, the belt's push gone, and feet sunk into the
-// floor pushed up out of it (no further than the level's top).
+// Sliding to rest: friction, a belt's push kept only while a belt lies under
+// him, and feet sunk into the floor pushed up out of it (no further than the
+// level's top).
 void ToppleSlide() {
     H.speedH = Toward0(H.speedH, 2);
-    // Conveyor belts come with the level's mechanisms: none lies under him.
-    H.pushH = 0;
+    if (!CheckBelts(CentreH(H.base.rect), int16_t(H.base.rect.bottom + 4))) H.pushH = 0;
     if (H.base.nextAction == act::roll) return;
     while (Solid(CentreH(H.base.rect), int16_t(H.base.rect.bottom - 2)) && H.base.rect.bottom > mainLEVEL.levelRect.top)
         OffsetSprite(H, 0, -1);

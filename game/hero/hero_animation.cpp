@@ -32,6 +32,7 @@
 #include "game/hero/hero_parts.h"
 #include "game/hero/item_steps.h"
 #include "game/hero/shield_steps.h"
+#include "game/hero/swing_catches.h"
 #include "game/hero/weapon_steps.h"
 #include "game/hero/turning_steps.h"
 #include "game/hero/hero_weapons.h"
@@ -450,7 +451,7 @@ void StepAction() {
         case act::runenter: StepRunEnter(); break;
         case act::teleport: StepTeleport(); break;
         case act::gaveUp: StepGaveUp(); break;
-        case act::swing: break;  // the swing's frame follows the rope's angle (not built yet)
+        case act::swing: StepSwing(); break;
         case act::fall:
         case act::fallforw:
         case act::fallback:

@@ -20,6 +20,7 @@
 #include "game/hero/hero_standing.h"
 #include "game/hero/hero_walls.h"
 #include "game/hero/side_exits.h"
+#include "game/hero/swing_catches.h"
 #include "game/herofile/hero_file.h"
 #include "game/levels/mask_pixels.h"
 #include "game/levels/lifts.h"
@@ -206,7 +207,7 @@ void MoveHero() {
             remH = int16_t(remH - s);
             LedgeGuard();
             StairHeads();
-            // Swings and the chandelier are caught with the catches.
+            if (HeroCatchSwing()) remH = 0;
         }
         const int16_t a = h.base.action;
         if (a != act::enterdoor && a != act::ropeclimb && a != act::ropegrab) {
@@ -242,8 +243,8 @@ void MoveHero() {
                 if (HeroChopperCrash()) remV = 0;
                 if (chopOnce) break;
                 if (!carried && CheckLanding(wallHit)) break;
-                // The catapult's bowl comes with the catapult.
                 HeroInHaystack();
+                if (HeroIntoCatapultBowl()) break;
                 HeroInDeepWater();
                 HeroAgainstTree();
             }

@@ -31,6 +31,7 @@ namespace {
 Hero& H = HERO;
 
 constexpr int8_t kStampLayer = 8;
+constexpr uint8_t kSideExitLessonStage = 16;
 constexpr int16_t kLeftEntryH = 620, kRightEntryH = 20, kUpEntryV = 408, kDownEntryV = 32, kLadderShift = 11;
 
 bool Spans(int16_t a0, int16_t a1, int16_t b0, int16_t b1) { return (b0 <= a0 && a0 < b1) || (a0 <= b0 && b0 < a1); }
@@ -204,6 +205,7 @@ void PlaceForEntry() {
 }
 
 void CarryOutExit() {
+    CompleteLesson(kSideExitLessonStage);
     if (H.base.action == act::run) {
         HeroStand();
     } else if (H.base.action == act::crawl) {

@@ -165,6 +165,8 @@ void MoveChandelier() {
     if (HERO.base.action == action::swing && HERO.heroLong == kChandelierSwing) AlignHeroToSwing(&CHAND);
 }
 
+bool ChandelierHangs() { return IsChandelier() && CHAND.state == kHanging; }
+
 void ChandelierShake() {
     if (!IsChandelier()) return;
     const Rect r = Mount(16);

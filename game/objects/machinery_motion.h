@@ -38,6 +38,9 @@ void MoveSwingBlade();
 // The chandelier's step: a damped pendulum that creaks once a swing,
 // shakes when a switch is worked and falls on the second shake.
 void MoveChandelier();
+// The chandelier (not the throne) hangs from its mount, not yet let fall:
+// a jumping hero can take hold of it.
+bool ChandelierHangs();
 // A switch shakes the chandelier: 4 steps the first time, 15 the second,
 // after which it falls.
 void ChandelierShake();

@@ -1,7 +1,11 @@
 #include "game/screens/help_system.h"
 
 #include "engine/core/call_trace.h"
+#include "game/core/game_time.h"
 #include "game/core/globals.h"
+#include "game/core/sound_channels.h"
+#include "game/core/sound_layer.h"
+#include "game/core/sound_objects.h"
 
 // The main screen's opening ends any training before a game runs; the
 // program starts in that state, so that a game opened without the main
@@ -13,6 +17,13 @@ HelpSystem helpSYST = [] {
 }();
 
 void TrainingProcess() { TraceCall("TrainingProcess"); }
+
+void CompleteLesson(uint8_t stage) {
+    if (!helpSYST.active || helpSYST.stage != stage) return;
+    PlayLevelSound_RU3(&orbSND[1], NextChanRU3(), &trainMARK.base.rect, 255, 72);
+    trainMARK.color.alpha = uint8_t(trainMARK.color.alpha - 1);
+    helpSYST.NextStage(GameSecs(1));
+}
 
 void HelpSystem::StartTraining() {
     active = 1;

@@ -86,3 +86,8 @@ extern HelpSystem helpSYST;
 
 // One step of the training script; nothing while training is not built.
 void TrainingProcess();
+// A lesson learnt at the stage: the training marker chimes ("Powers/Orb
+// Place" an octave up), its confirmation count falls by one and the next
+// stage follows a second later. Nothing outside training or at another
+// stage.
+void CompleteLesson(uint8_t stage);

@@ -1,14 +1,21 @@
 // Harm and death of the hero on a small level with painted masks: knocks,
 // the death delay, poison, the fall's gravity, the shock and the skeleton,
-// the roll off a belt and the topple's hold on the ground.
+// the roll off a belt, the topple's hold on the ground and a belt's push
+// while he lies on it, the body hanging from the swinging blade and the
+// orb's blast.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/core/application.h"
+#include "engine/math/geometry.h"
+#include "game/core/action_numbers.h"
 #include "game/core/frame_registry.h"
+#include "game/core/free_sprite.h"
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
+#include "game/core/lookup_tables.h"
+#include "game/core/pools.h"
 #include "game/core/sprite_moves.h"
 #include "game/hero/action_entry.h"
 #include "game/hero/death_steps.h"
@@ -222,6 +229,72 @@ TEST_F(HeroHarm, AToppleHoldsFifteenStepsOnTheGroundOrFiveAfterAStun) {
         // Three steps to frame 3, the hold, and the step that gets up.
         EXPECT_EQ(steps, 3 + (stunned ? 5 : 15) + 1) << stunned;
     }
+}
+
+TEST_F(HeroHarm, AToppledHeroKeepsTheBeltsPushOnlyWhileABeltLiesUnderHim) {
+    struct Case {
+        uint16_t beltPiece;  // layer 6 of the floor cell under his centre; 0 none
+        int8_t pushLeft;
+    };
+    for (const Case c : {Case{0, 0}, Case{2680, 3}, Case{2430, 3}}) {
+        SetUp();
+        if (c.beltPiece != 0) mainLEVEL.SetPiece(6, 10 * mainLEVEL.sizeX + 3, c.beltPiece);  // under centre 112
+        EnterAction(HERO, act::fallforw, 0, 0, FitV::bottom);
+        HERO.pushH = 3;
+        HeroSteps_Fall();
+        EXPECT_EQ(HERO.pushH, c.pushLeft) << c.beltPiece;
+    }
+}
+
+TEST_F(HeroHarm, OnTheSwingingBladeHeTurnsOnceThenHangsStraightAtItsEndsAndTrailsBetween) {
+    struct Case {
+        const char* what;
+        int8_t speed, dir;  // the blade's degrees a step and way (-1 its angle growing)
+        float angle;
+        int8_t step, flipH;  // before
+        int8_t stepAfter, flipAfter, facingAfter;
+    };
+    const Case cases[] = {
+        {"the blade stopped", 0, 1, 90, 0, 0, 1, 0, 1},
+        {"caught: turned round", 4, 1, 90, 0, 0, 1, 1, -1},
+        {"rising, mid-swing", 4, -1, 100, 1, 0, 2, 0, 1},
+        {"rising, mid-swing, mirrored", 4, -1, 100, 1, 1, 3, 1, 1},
+        {"rising, near its end", 4, -1, 115, 2, 0, 1, 0, 1},
+        {"falling, mid-swing", 4, 1, 80, 1, 0, 3, 0, 1},
+        {"falling, mid-swing, mirrored", 4, 1, 80, 1, 1, 2, 1, 1},
+        {"falling, near its end", 4, 1, 65, 3, 0, 1, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        EnterAction(HERO, act::bladehang, c.step, 0, FitV::centre);
+        HERO.base.flipH = c.flipH;
+        swingBLADE.flag1 = uint8_t(c.speed);
+        swingBLADE.flag5 = uint8_t(c.dir);
+        swingBLADE.StartAngle(c.angle);
+        HeroSteps_Death();
+        EXPECT_EQ(HERO.base.step, c.stepAfter) << c.what;
+        EXPECT_EQ(HERO.base.flipH, c.flipAfter) << c.what;
+        EXPECT_EQ(HERO.facing, c.facingAfter) << c.what;
+    }
+    swingBLADE.Reset();
+}
+
+TEST_F(HeroHarm, BlownUpByTheOrbHeDiesInItsBlastWithTheFullDeathDelay) {
+    HERO.attached = &EXTRA[0];
+    const Rect at = HERO.base.rect;
+    HeroExplode();
+    EXPECT_EQ(ORB.base.action, action::bombexpl) << "the orb bursts where he stood";
+    EXPECT_EQ(CentreH(ORB.base.rect), CentreH(at));
+    EXPECT_EQ(ORB.base.rect.bottom, at.bottom);
+    EXPECT_EQ(ORB.byte3, 1);
+    EXPECT_EQ(ORB.lookup, orbTABLE);
+    EXPECT_EQ(HERO.byteP, 0);
+    EXPECT_EQ(HERO.lookup, waterTABLE);
+    EXPECT_EQ(HERO.shortA, act::bombexpl);
+    EXPECT_EQ(HERO.byte2, 1);
+    EXPECT_EQ(HERO.attached, nullptr);
+    EXPECT_EQ(HERO.deathDelay, 30);
+    ORB.Reset();
 }
 
 TEST_F(HeroHarm, AHeadBumpKnocksSevenTimesShakesAndDucksOnePixelBack) {

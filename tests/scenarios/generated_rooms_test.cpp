@@ -11,6 +11,8 @@
 #include "engine/levels/level.h"
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
+#include "game/hero/hero_actions.h"
+#include "game/hero/hero_doors.h"
 #include "game/hero/hero_jumping.h"
 #include "game/hero/hero_reset.h"
 #include "game/herofile/hero_file.h"
@@ -169,6 +171,25 @@ TEST_F(GeneratedRooms, TheMazeIsPassedSliceBySliceToTheTreeAndBack) {
     EXPECT_EQ(mazeROOM, maze.gateRoom[0]);
     EXPECT_EQ(TREE.base.step, 3);
     game.Step(0);
+}
+
+TEST_F(GeneratedRooms, WalkingIntoAMazeDoorLeavesAtHalfBrightnessForTheNextSlice) {
+    settings.skill = 0;
+    settings.lives = 3;
+    game.OpenLevel("Hedge Maze", settings);
+    ASSERT_EQ(inMAZE, 1);
+    ASSERT_EQ(mazeSLICE, 3);
+    heroFILE.exitLevel[0] = 0;
+    HeroEnterDoor(int16_t((HERO.base.rect.left + HERO.base.rect.right) / 2), -1);
+    ASSERT_EQ(HERO.base.nextAction, act::enterdoor);
+    int8_t lastBright = 32;
+    for (int step = 0; step < 80 && mazeSLICE == 3; step++) {
+        if (HERO.base.action == act::enterdoor) lastBright = HERO.level;
+        game.Step(0);
+    }
+    EXPECT_EQ(mazeSLICE, 2) << "through a back door, one slice nearer the tree";
+    EXPECT_EQ(inMAZE, 1);
+    EXPECT_EQ(lastBright, 16) << "the last step of the walk at 16: he leaves on reaching 15";
 }
 
 TEST_F(GeneratedRooms, RecordedGamesInTheGeneratedRoomsPlayBackTheSame) {

@@ -3,7 +3,8 @@
 // and the next animation step enters the room it names, where the hero
 // stands at the exit that leads back; the plain ladder of "Great Hall"
 // leads up into "Upper Gallery" and down from its head back into the hall;
-// an empty exit name is no exit.
+// an empty exit name is no exit; at the training's side-exit lesson the
+// exit taken moves the training on.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,6 +18,7 @@
 #include "game/hero/hero_actions.h"
 #include "game/herofile/hero_file.h"
 #include "game/levels/mask_pixels.h"
+#include "game/screens/help_system.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
 #include "support/playback_match.h"
@@ -35,6 +37,21 @@ TEST_F(SideExits, RunningLeftOutOfAnteRoomIIEntersAnteRoomStandingAtItsRightExit
     EXPECT_EQ(r.bottom, 13 * 32);
     game.Step(0);
     EXPECT_EQ(HERO.base.action, act::stand);
+}
+
+TEST_F(SideExits, AtTheSideExitsLessonTheExitTakenMovesTheTrainingOn) {
+    for (const uint8_t stage : {16, 15}) {
+        game.OpenLevel("Ante Room ll");
+        helpSYST.active = 1;
+        helpSYST.stage = stage;
+        trainMARK.color.alpha = 10;
+        const bool left = StepUntil(kStepLeft, [] { return IsLevel("Ante Room"); }, 120);
+        const uint8_t stageAfter = helpSYST.stage, alphaAfter = uint8_t(trainMARK.color.alpha);
+        helpSYST.EndTraining();
+        ASSERT_TRUE(left) << int(stage);
+        EXPECT_EQ(stageAfter, stage == 16 ? 17 : stage) << int(stage);
+        EXPECT_EQ(alphaAfter, stage == 16 ? 9 : 10) << int(stage);
+    }
 }
 
 TEST_F(SideExits, RunningRightOutOfAnteRoomIIEntersGreatHallAndBack) {

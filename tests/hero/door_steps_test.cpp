@@ -1,0 +1,59 @@
+// The door action's training lesson: opening a door (plain or square, not a
+// lock) at the doors lesson chimes the marker and moves the training on.
+#include <gtest/gtest.h>
+
+#include "game/core/globals.h"
+#include "game/core/pools.h"
+#include "game/hero/action_entry.h"
+#include "game/hero/door_steps.h"
+#include "game/herofile/hero_file.h"
+#include "game/screens/help_system.h"
+#include "hero/hero_on_floor.h"
+
+namespace {
+
+class DoorSteps : public HeroOnFloor {
+protected:
+    void TearDown() override {
+        helpSYST.EndTraining();
+        heroFILE.lockedDoor = 0;
+        DOOR.Reset();
+        HeroOnFloor::TearDown();
+    }
+};
+
+TEST_F(DoorSteps, OpeningADoorAtTheDoorsLessonMovesTheTrainingOnAndALockDoesNot) {
+    struct Case {
+        const char* what;
+        uint8_t training, stage, locked;
+        int16_t door;
+        uint8_t stageAfter, alphaAfter;
+    };
+    const Case cases[] = {
+        {"a plain door at the doors lesson", 1, 2, 0, 3399, 3, 9},
+        {"a square door at the doors lesson", 1, 2, 0, 11096, 3, 9},
+        {"a lock at the doors lesson", 1, 2, 1, 3399, 2, 10},
+        {"a plain door at another lesson", 1, 3, 0, 3399, 3, 10},
+        {"a plain door outside training", 0, 2, 0, 3399, 2, 10},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        helpSYST.active = c.training;
+        helpSYST.stage = c.stage;
+        trainMARK.color.alpha = 10;
+        heroFILE.lockedDoor = c.locked;
+        heroFILE.heroInfo.keys = 0;
+        DOOR.Reset();
+        EnterAction(HERO, act::opendoor, 0, 0, FitV::bottom);
+        HERO.animDir = 1;
+        HERO.shortA = 0;  // a door
+        HERO.shortF = c.door;
+        HERO.longA = 9 * 32 + 3;  // the door's cell beside him
+        AnimateHero_();
+        EXPECT_EQ(HERO.base.step, 1) << c.what;
+        EXPECT_EQ(helpSYST.stage, c.stageAfter) << c.what;
+        EXPECT_EQ(trainMARK.color.alpha, c.alphaAfter) << c.what;
+    }
+}
+
+}  // namespace
