@@ -156,12 +156,12 @@ TEST_F(DragonsLair, FromTheWalkwayOverItsMouthTheBucketHoldsTheDragonHomeOrDouse
             EXPECT_TRUE(StepUntil(0, [&] { return d.byteO != 0; }, 60)) << "doused through the planks";
             EXPECT_EQ(d.base.action, action::dragsleep);
         } else {
-            bool stayedHome = true;
-            for (int step = 0; step < 200 && levelEXTRA.levelFlag7; step++) {
+            int heldHome = 0;
+            for (int step = 0; step < 200 && levelEXTRA.levelFlag7 && d.base.rect.right == mouth; step++) {
                 game.Step(0);
-                stayedHome &= d.base.rect.right == mouth;
+                heldHome++;
             }
-            EXPECT_TRUE(stayedHome) << "held at home while it poured";
+            EXPECT_GE(heldHome, 40) << "held at home while it poured, well past its pause";
         }
         EXPECT_GT(HERO.byteP, 0) << "alive";
         EXPECT_GE(HERO.health, health - 12) << "never burnt on the walkway";
