@@ -5,6 +5,7 @@
 #include "engine/display/game_window.h"
 #include "engine/pixels/graphics_hooks.h"
 #include "engine/pixels/main_window.h"
+#include "engine/pixels/pixel_copies.h"
 #include "engine/pixels/pixmap_registry.h"
 #include "engine/pixels/port_stack.h"
 #include "engine/pixels/quickdraw_text.h"
@@ -20,6 +21,7 @@
 #include "game/core/view_rects.h"
 #include "game/core/work_pixmaps.h"
 #include "game/hero/halvek.h"
+#include "game/herofile/hero_file.h"
 #include "game/hero/hero_animation.h"
 #include "game/hero/hero_drawing.h"
 #include "game/screens/letterbox.h"
@@ -202,6 +204,9 @@ void DrawGameView() {
     DrawScrollingForeground();
     DrawLayer(7);
     DrawTowerClock();
+    // The mirrored game shows the view flipped; what follows (the knight's
+    // health bar, the letterbox, the frame rate) reads the right way round.
+    if (heroFILE.videoFlipH) FlipPixels(buildPMAP, &viewRECT);
     if (BKNIGHT.base.on) DrawBKHealth();
     DrawLetterbox();
     DrawFPS();

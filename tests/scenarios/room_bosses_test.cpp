@@ -1,11 +1,12 @@
 // The room bosses in their sample rooms. "Dragon's Lair": the dragon waits,
 // comes out of the wall over the walk with its neck stretched, its harmful
 // part only past the lair's mouth, and withdraws home; doused, it lands
-// with one thud. "Battlements": by day the banshee carries the hero out of
-// view and the game goes back to "Ante Room ll". "Bird Court": three cries
-// 21 steps apart, then the big bird comes from beyond the view; burning, it
-// falls into the swamp basin or through the tree. "Ante Room
-// ll": the skull's jaw hangs over the fireplace, and the tenth orb the hero
+// with one thud; the bucket, worked from the walkway over the lair's mouth,
+// holds it home or douses it. "Battlements": by day the banshee carries the
+// hero out of view and the game goes back to "Ante Room ll". "Bird Court":
+// three cries 21 steps apart, then the big bird comes from beyond the
+// view; burning, it falls into the swamp basin or through the tree. "Ante
+// Room ll": the skull's jaw hangs over the fireplace, and the tenth orb the hero
 // sets down starts it: it shakes, lowers past 72 pixels and opens the way
 // through its mouth. "Witch's Hut" and "Wizard's Study" hold the room's
 // orb: the hero who walks into the chant zone is held; the witch laughs,
@@ -126,6 +127,45 @@ TEST_F(DragonsLair, DousedItFallsWithOneThudAndBouncesToRest) {
     }));
     EXPECT_EQ(mostThuds, 1) << "a thud for the landing above 3 only";
     EXPECT_FALSE(landings.empty());
+}
+
+// The hero works the bucket's handle from the walkway over the lair's
+// mouth, above the dragon's fire. Tipped while the dragon is at home, the
+// bucket keeps it there, well past its pause, as long as it pours; tipped
+// while it is out, the water pours through the planks and puts it to
+// sleep. Either way he is never burnt.
+TEST_F(DragonsLair, FromTheWalkwayOverItsMouthTheBucketHoldsTheDragonHomeOrDousesIt) {
+    constexpr int kHandleColumn = 4, kWalkwayRow = 10;
+    for (const bool out : {false, true}) {
+        SCOPED_TRACE(out ? "tipped while it is out" : "tipped while it is at home");
+        game.OpenLevel("Dragon's Lair", Lives());
+        Boss* found = FindBoss(action::dragon, action::dragsleep);
+        ASSERT_NE(found, nullptr);
+        Boss& d = *found;
+        const int16_t mouth = d.rect2.right;
+        // Where working the handle places him: 18 pixels right of its cell's
+        // centre, his back to it.
+        PlaceHeroStanding(kHandleColumn + 1, kWalkwayRow);
+        OffsetRect(&HERO.base.rect, int16_t(kHandleColumn * 32 + 16 + 18 - CentreH(HERO.base.rect)), 0);
+        HERO.oldRect = HERO.base.rect;
+        // His health drains a point every 58 steps; a burn would take more.
+        const int health = HERO.health;
+        if (out) ASSERT_TRUE(StepUntil(0, [&] { return d.base.rect.left == mouth; }, 80)) << "fully out";
+        ASSERT_TRUE(StepUntil(kStepAction, [] { return levelEXTRA.levelFlag7 != 0; }, 30)) << "the bucket tipped";
+        if (out) {
+            EXPECT_TRUE(StepUntil(0, [&] { return d.byteO != 0; }, 60)) << "doused through the planks";
+            EXPECT_EQ(d.base.action, action::dragsleep);
+        } else {
+            int heldHome = 0;
+            for (int step = 0; step < 200 && levelEXTRA.levelFlag7 && d.base.rect.right == mouth; step++) {
+                game.Step(0);
+                heldHome++;
+            }
+            EXPECT_GE(heldHome, 40) << "held at home while it poured, well past its pause";
+        }
+        EXPECT_GT(HERO.byteP, 0) << "alive";
+        EXPECT_GE(HERO.health, health - 12) << "never burnt on the walkway";
+    }
 }
 
 // ---------------------------------------------------------------- Battlements

@@ -131,16 +131,17 @@ TEST_F(SideExits, AWarpTeleportsHimToAnteRoomIIWithNoLifeLostAndTheSafeRoomsOnly
 }
 
 // Out of "Ante Room ll" to the right into "Great Hall", up the stairs to
-// the landing and off it, over to the rung ladder, a little way up and down
-// again, then back left through the hall into "Ante Room ll": recorded and
-// played back with the same hashes every step.
+// the landing and off it, past the throne room's doorway (up is let go
+// there) over to the rung ladder, a little way up and down again, then back
+// left through the hall into "Ante Room ll": recorded and played back with
+// the same hashes every step.
 ScriptedStep WalkThroughTheRooms(int step) {
     struct Leg {
         int until;
         uint32_t bits;
     };
-    static constexpr Leg kLegs[] = {{125, kStepRight}, {175, kStepRight | kStepUp}, {260, 0},
-                                    {300, kStepRight | kStepUp}, {330, kStepDown}, {450, kStepLeft}, {470, 0}};
+    static constexpr Leg kLegs[] = {{125, kStepRight}, {175, kStepRight | kStepUp}, {260, 0}, {284, kStepRight},
+                                    {306, kStepRight | kStepUp}, {336, kStepDown}, {456, kStepLeft}, {476, 0}};
     for (const Leg& leg : kLegs)
         if (step < leg.until) return {leg.bits, 0};
     return {0, 0};
@@ -148,7 +149,7 @@ ScriptedStep WalkThroughTheRooms(int step) {
 
 TEST_F(SideExits, ARecordedWalkThroughTheRoomsPlaysBackWithTheSameHashesEveryStep) {
     const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-walk-through-rooms.ru3replay";
-    constexpr int kSteps = 470;
+    constexpr int kSteps = 476;
     bool inHall = false, onStairs = false, climbed = false, back = false;
     const std::vector<StepHashes> recorded = game.Record(file, "Ante Room ll", kSteps, [&](int step) {
         inHall = inHall || IsLevel("Great Hall");

@@ -2,11 +2,13 @@
 // throne behind his opening story, which any input ends; then he drinks and
 // throws mugs at the hero; the hero's pulls on the two levers bring the
 // chandelier down, he jumps to the room's middle, lands, stands and fights
-// on foot with full health; the sword brings him to zero and he laughs;
-// and a recorded fight plays back with the same hashes.
+// on foot with full health; the sword brings him to zero and he laughs; a
+// person comes in from "Great Hall" and walks to both levers and pulls
+// them; and a recorded fight plays back with the same hashes.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "game/core/action_numbers.h"
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
+#include "game/core/level_name.h"
 #include "game/core/pools.h"
 #include "game/core/sprite_moves.h"
 #include "game/hero/hero_actions.h"
@@ -211,7 +214,10 @@ TEST_F(ThroneRoom, OnFootHeCallsBatsOnlyOnceTheHeroIsUpOnTheLedge) {
     EXPECT_TRUE(StepUntil(0, [&] { return bats() > 0; }, 300)) << "the hero 160 pixels up on the ledge";
 }
 
+// The mirrored game shows the same view flipped left to right, but his bar
+// stays top left.
 TEST_F(ThroneRoom, HisHealthBarFillsTheTopLeftAlsoInAMirroredGame) {
+    std::vector<uint16_t> plain;
     for (const uint8_t mirrored : {uint8_t{0}, uint8_t{1}}) {
         SCOPED_TRACE(int(mirrored));
         settings.prepare = [mirrored] {
@@ -229,7 +235,65 @@ TEST_F(ThroneRoom, HisHealthBarFillsTheTopLeftAlsoInAMirroredGame) {
         EXPECT_EQ(pixels[size_t(v * 640 + h)], fill) << "top left";
         EXPECT_NE(pixels[size_t(v * 640 + (639 - h))], fill) << "not mirrored to the right";
         heroFILE.videoFlipH = 0;
+        if (!mirrored) {
+            plain = pixels;
+            continue;
+        }
+        // Rows of the room clear of the bar and the letterbox's bands.
+        for (int row = 160; row < 320; row++)
+            for (int column = 0; column < 640; column++)
+                ASSERT_EQ(pixels[size_t(row * 640 + column)], plain[size_t(row * 640 + 639 - column)])
+                    << "the view flipped: " << column << ", " << row;
     }
+}
+
+// ---------------------------------------------------------------- a person's way in
+
+// What a person does, chosen each step from what he sees: he ends the story
+// with a key, then walks to each lever in turn and pulls it.
+class PersonAtTheLevers {
+public:
+    uint32_t Input() {
+        const bool pressing = ++step % 2 == 0;  // keys are let go between presses
+        if (storyMODE) return kStepLeft;
+        if (switchWasOn && !SWITCH.base.on) levers++;
+        switchWasOn = SWITCH.base.on != 0;
+        const int16_t a = HERO.base.action;
+        if (levers >= 2 || (a != act::stand && a != act::run)) return 0;
+        const int dx = kLeverColumns[levers] * 32 + 16 + 8 - CentreH(HERO.base.rect);
+        if (std::abs(dx) > 4) return dx < 0 ? kStepLeft : kStepRight;
+        return pressing ? kStepAction : 0u;
+    }
+
+    int levers = 0;
+
+private:
+    int step = 0;
+    bool switchWasOn = false;
+};
+
+class ThroneRoomWayIn : public ThroneRoom {};
+
+// He comes in through the doorway of "Great Hall", walks under the mugs to
+// the levers and pulls both: the chandelier falls and the knight jumps down
+// to fight on foot with full health.
+TEST_F(ThroneRoomWayIn, APersonComesInFromTheHallPullsBothLeversAndBringsTheKnightDown) {
+    constexpr int kHallDoorColumn = 15, kHallFloorRow = 27;
+    game.OpenLevel("Great Hall", settings);
+    PlaceHeroStanding(kHallDoorColumn, kHallFloorRow);
+    ASSERT_TRUE(StepUntil(kStepUp, [] { return IsLevel(kRoom); }, 200)) << "in through the hall's doorway";
+    PersonAtTheLevers person;
+    bool jumped = false;
+    for (int step = 0; step < 300 && !(jumped && BKNIGHT.base.action == action::bkstand); step++) {
+        game.Step(person.Input());
+        jumped |= BKNIGHT.base.action == action::bkjump;
+    }
+    EXPECT_EQ(person.levers, 2);
+    EXPECT_TRUE(jumped) << "the chandelier fell and he jumped down";
+    ASSERT_EQ(BKNIGHT.base.action, action::bkstand) << "landed";
+    EXPECT_EQ(knight::OnFeet(BKNIGHT), 1);
+    EXPECT_EQ(BKNIGHT.health, 100);
+    EXPECT_TRUE(HERO.byteP) << "the person lives";
 }
 
 // A suite of its own, so a process of its own: its hero has no armour. Armour

@@ -125,7 +125,7 @@ RoomPlan AnteRoom() {
 // "Upper Gallery"; two ropes 32 pixels apart under the middle platform, the
 // left one ending over a stopper, the right one greased low down, and a
 // hang bar over the left platform; a doorway at column 24 down into
-// "Laboratory", and one at column 14 into "Black Knight's Throne Room".
+// "Laboratory", and one at column 15 into "Black Knight's Throne Room".
 RoomPlan GreatHall() {
     RoomPlan hall{.name = "Great Hall", .columns = 30, .rows = 28, .back = {}, .front = {},
                   .sideExits = {"Ante Room ll", "", "Upper Gallery"}, .doorExits = 3, .skyMap = "Castle Sky",
@@ -164,7 +164,7 @@ RoomPlan GreatHall() {
         "..............................", "..............................", "..............................",
         "..............................", "..............................", "..............................",
         "..............................", "..............................", "..............................",
-        "..............................", ".......\\.....j.........1......", "..@...........................",
+        "..............................", ".......\\......j........1......", "..@...........................",
         "..............................",
     };
     return hall;

@@ -6,9 +6,10 @@
 
 namespace {
 constexpr int16_t kColumns = 30, kRows = 14;
-constexpr int16_t kMarkers = 8, kShelves = 4;
+constexpr int16_t kMarkers = 8, kShelves = 4, kHooks = 7;
 constexpr uint16_t kDragonFacingRight = 1289, kBanshee = 1292, kBigBird = 1293;
 constexpr uint16_t kWizard = 8614, kWitch = 15243, kOrbInRoom = 7840;
+constexpr uint16_t kBucketHandle = 2956;  // of "Range Bucket": the handle, then the hook on its right
 constexpr uint16_t kSwampPool = 0x2A01, kTree = 0x2A02;  // of "Hazard Pools": mask values 40 and 11
 constexpr int16_t kWaterLayer = 6, kTreeLayer = 3;
 
@@ -57,17 +58,25 @@ RoomPlan WithDoorTo(RoomPlan room, const char* other) {
 }  // namespace
 
 // The lair is a hollow in the left wall at the height of the walk; the
-// dragon comes out of it to the right, over the walk. A doorway out of its
-// reach leads up to "Battlements".
+// dragon comes out of it to the right, over the walk, and breathes its fire
+// along it. A walkway of planks runs over the mouth, above the fire, up
+// stone steps from the right; on it, over the dragon's snout, hangs the
+// bucket with its handle at the hero's reach: its water pours through the
+// planks onto a dragon that is out, and while it pours a dragon at home
+// stays there. A doorway out of its reach leads up to "Battlements".
 RoomPlan DragonsLair() {
-    return WithDoorTo(BossRoom("Dragon's Lair", kBack,
-                               Room({{9, "ssss.........................s"},
-                                     {10, "s...................d........)"},
-                                     {11, "s...................d1.......)"},
-                                     {12, "s...................d..@.....)"}}),
-                               Stamps({{12, "....D........................."}}), {"", "Gargoyle Bridge"},
-                               {{'D', kDragonFacingRight, kMarkers}}),
-                      "Battlements");
+    RoomPlan lair = WithDoorTo(BossRoom("Dragon's Lair", kBack,
+                                        Room({{9, "ssssUV.......................s"},
+                                              {10, "s...fffffffs........d........)"},
+                                              {11, "s...........s.......d1.......)"},
+                                              {12, "s...........ss......d..@.....)"}}),
+                                        Stamps({{12, "....D........................."}}), {"", "Gargoyle Bridge"},
+                                        {{'D', kDragonFacingRight, kMarkers},
+                                         {'U', kBucketHandle, kHooks},
+                                         {'V', uint16_t(kBucketHandle + 1), kHooks}}),
+                               "Battlements");
+    lair.pieceSets = {"Range Bucket"};
+    return lair;
 }
 
 // Open to the sky; the banshee waits for the day. A doorway by the right
