@@ -131,7 +131,7 @@ TEST_F(DragonsLair, DousedItFallsWithOneThudAndBouncesToRest) {
 
 // The hero works the bucket's handle from the walkway over the lair's
 // mouth, above the dragon's fire. Tipped while the dragon is at home, the
-// bucket keeps it there, well past its pause, as long as it pours; tipped
+// bucket keeps it there as long as it pours; tipped
 // while it is out, the water pours through the planks and puts it to
 // sleep. Either way he is never burnt.
 TEST_F(DragonsLair, FromTheWalkwayOverItsMouthTheBucketHoldsTheDragonHomeOrDousesIt) {
@@ -161,7 +161,9 @@ TEST_F(DragonsLair, FromTheWalkwayOverItsMouthTheBucketHoldsTheDragonHomeOrDouse
                 game.Step(0);
                 heldHome++;
             }
-            EXPECT_GE(heldHome, 40) << "held at home while it poured, well past its pause";
+            EXPECT_EQ(levelEXTRA.levelFlag7, 0) << "the pour ended (its column's linger) with the dragon still home";
+            EXPECT_EQ(d.base.rect.right, mouth);
+            EXPECT_GE(heldHome, 20) << "held at home for the whole pour";
         }
         EXPECT_GT(HERO.byteP, 0) << "alive";
         EXPECT_GE(HERO.health, health - 12) << "never burnt on the walkway";

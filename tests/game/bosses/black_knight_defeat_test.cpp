@@ -35,7 +35,8 @@ class KnightDefeat : public BlackKnightInPlay {
 protected:
     void SetUp() override {
         BlackKnightInPlay::SetUp();
-        heroPath = testing::TempDir() + "knight_defeat.ru3hero";
+        // A file of the test's own: ctest runs the tests side by side.
+        heroPath = testing::TempDir() + testing::UnitTest::GetInstance()->current_test_info()->name() + ".ru3hero";
         std::remove(heroPath.c_str());
         heroFILE.file.ref.path = heroPath;
         heroFILE.bkDefeated = heroFILE.gotSword = 0;
