@@ -191,13 +191,6 @@ bool ReleaseWaitingLift(int8_t channel) {
     return false;
 }
 
-// A switch that acted completes the training lesson that teaches switches.
-void CompleteSwitchLesson() {
-    if (!helpSYST.active || helpSYST.stage != kSwitchLessonStage) return;
-    PlayLevelSound_RU3(&orbSND[1], NextChanRU3(), &trainMARK.base.rect, 255, 72);
-    trainMARK.color.alpha = uint8_t(trainMARK.color.alpha - 1);
-    helpSYST.NextStage(GameSecs(1));
-}
 
 void SpawnSlotMachine(int32_t cell, int8_t channel) {
     const Rect r = CellRect(cell);
@@ -277,7 +270,7 @@ uint8_t DoSwitchAction(int8_t channel, int32_t skipCell, uint8_t any) {
         acted = t.acted;
     }
     if (acted) {
-        CompleteSwitchLesson();
+        CompleteLesson(kSwitchLessonStage);  // a switch that acted ends the switch lesson
         return 1;
     }
     return ReleaseWaitingLift(channel) ? 1 : 0;

@@ -47,9 +47,7 @@ void StowHeroWeapon(const Weapon* heroWeapon) {
 // teaches the fight.
 void CompleteShovelLesson() {
     if (!helpSYST.active || helpSYST.stage != kShovelLessonStage) return;
-    PlayLevelSound_RU3(&orbSND[1], NextChanRU3(), &trainMARK.base.rect, 255, 72);
-    trainMARK.color.alpha = uint8_t(trainMARK.color.alpha - 1);
-    helpSYST.NextStage(GameSecs(1));
+    CompleteLesson(kShovelLessonStage);
     if (HERO.base.action == act::run || HERO.base.action == act::weaprun) {
         HeroStand();
         HERO.speedH = 0;
