@@ -100,8 +100,9 @@ TEST_F(CryptMutants, WalkersTurnAtTheWallAndTheLedgesAndNeverClimbTheMarkedRope)
                 facing[slot] = 0;
                 continue;
             }
-            if (m.base.action == action::mutclimb)
+            if (m.base.action == action::mutclimb) {
                 ASSERT_NE(ColumnOf(m), kMarkedRope) << "climbed down the marked rope at step " << step;
+            }
             if (m.base.action != action::mutwalk) continue;
             if (facing[slot] != 0 && facing[slot] != m.facing) {
                 const int h = CentreH(m.base.rect);
