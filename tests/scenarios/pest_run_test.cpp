@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "engine/math/geometry.h"
-#include "engine/sound/al_sources.h"
 #include "engine/sprites/level_view.h"
 #include "game/core/action_numbers.h"
 #include "game/core/globals.h"
@@ -33,6 +32,7 @@
 #include "game/levels/mask_pixels.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
+#include "scenarios/sounds_given.h"
 #include "scenarios/strike.h"
 #include "support/playback_match.h"
 
@@ -75,7 +75,7 @@ struct Seen {
 class PestRun : public SteppedScenario {
 protected:
     void Watch(Seen& seen) {
-        const bool mud = MudSounded();
+        const bool mud = sounds.Given(mudSND);
         for (uint32_t i = 0; i < PEST.Size(); i++) {
             const SpriteVT& p = PEST[i];
             if (!p.base.on) continue;
@@ -116,18 +116,8 @@ protected:
         Watch(seen);
     }
 
-    // "Misc/Mud" given to a sound channel since the last look.
-    bool MudSounded() {
-        bool sounded = false;
-        for (int32_t i = 0; i < kALSourcePoolSize; i++) {
-            sounded |= playedBuffer[i] != lastPlayed[i] && playedBuffer[i] == mudSND.Buffer(0);
-            lastPlayed[i] = playedBuffer[i];
-        }
-        return sounded;
-    }
-
     Rect previous[36]{};
-    uint32_t lastPlayed[kALSourcePoolSize]{};
+    SoundsGiven sounds;
     int8_t facings[36]{};
     int16_t actions[36]{};
 };

@@ -7,6 +7,7 @@
 // exit taken moves the training on.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/text/strings.h"
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
+#include "game/core/sound_objects.h"
 #include "game/core/level_name.h"
 #include "game/hero/hero_actions.h"
 #include "game/herofile/hero_file.h"
@@ -21,6 +23,7 @@
 #include "game/screens/help_system.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
+#include "scenarios/sounds_given.h"
 #include "support/playback_match.h"
 
 namespace {
@@ -124,7 +127,10 @@ TEST_F(SideExits, AWarpTeleportsHimToAnteRoomIIWithNoLifeLostAndTheSafeRoomsOnly
     EXPECT_EQ(heroFILE.heroInfo.lives, 5);
 
     heroFILE.heroInfo.warps = 1;
+    SoundsGiven sounds;
     game.Step(kStepTeleport);
+    ASSERT_NE(barrierSND[0].Buffer(0), 0u);
+    EXPECT_EQ(sounds.Look(), std::set<uint32_t>{barrierSND[0].Buffer(0)}) << "the barrier sound and no other";
     for (int i = 0; i < 30; i++) game.Step(0);
     EXPECT_EQ(heroFILE.heroInfo.warps, 1) << "no warp in a safe room";
     EXPECT_TRUE(IsLevel("Ante Room ll"));
