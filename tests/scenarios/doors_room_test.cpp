@@ -2,7 +2,8 @@
 // takes the key, at the other the hero shrugs; the lever fires the wide
 // secret door through the stamp on its right half and the door opens from
 // its left cell, showing the wall it was; the moon gate opens after midnight and, once opened,
-// stays open at a quarter past.
+// stays open at a quarter past; the door beyond the gate, linked to the
+// doorway of "Puzzle Room", closes behind the hero arriving through it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -155,6 +156,50 @@ TEST_F(DoorsRoom, TheMoonGateOpensAtTenPastMidnightAndOnceOpenedStaysOpenAtAQuar
     game.Step(0);
     EXPECT_TRUE(GateOpen()) << "still open at a quarter past";
     EXPECT_EQ(At(kGateColumn + 1, kGateRow, 3), 0);
+}
+
+// Up at the doorway of "Puzzle Room" the hero goes through it and arrives in
+// this room at the door linked to it, beyond the moon gate; the door, drawn
+// shut in the room, closes behind him frame by frame and stands shut again.
+TEST_F(DoorsRoom, ThroughTheDoorwayOfThePuzzleRoomHeArrivesAtTheDoorThatClosesBehindHimAndPlaysBackStepForStep) {
+    constexpr int kDoorColumn = 31, kDoorRow = 10;
+    const std::string file = DTV_SAMPLE_DATA_DIR "/scenario-door-behind.ru3replay";
+    bool arrived = false, clearedWhileClosing = false;
+    int arrivalColumn = -1, arrivalBottom = -1;
+    std::vector<int> doorFrames;
+    bool cameToRest = false;
+    const std::vector<StepHashes> recorded = game.Record(
+        file, "Puzzle Room", 160,
+        [&](int) -> ScriptedStep {
+            if (!IsLevel("Doors")) return {kStepUp, 0};
+            if (!arrived) {
+                arrived = true;
+                arrivalColumn = CentreH(HERO.base.rect) / 32;
+                arrivalBottom = HERO.base.rect.bottom;
+            }
+            if (DOOR.base.on && DOOR.base.action == action::door) {
+                if (doorFrames.empty() || doorFrames.back() != DOOR.base.step) doorFrames.push_back(DOOR.base.step);
+                clearedWhileClosing |= At(kDoorColumn, kDoorRow, 3) == 0;
+            } else if (!doorFrames.empty()) {
+                cameToRest = true;
+            }
+            return {0, 0};
+        },
+        settings);
+    ASSERT_EQ(recorded.size(), 160u);
+    ASSERT_TRUE(arrived) << "through the doorway into the room its link names";
+    EXPECT_EQ(arrivalColumn, kDoorColumn) << "at the door linked back";
+    EXPECT_EQ(arrivalBottom, kFloorRow * 32) << "standing on the floor";
+    ASSERT_FALSE(doorFrames.empty()) << "the door closed behind him";
+    // The first step shown in the room has already moved the door on from open.
+    EXPECT_LE(doorFrames.front(), 1);
+    for (size_t i = 1; i < doorFrames.size(); i++) EXPECT_EQ(doorFrames[i], doorFrames[i - 1] + 1);
+    EXPECT_EQ(doorFrames.back(), 7) << "its frames run to shut";
+    EXPECT_TRUE(clearedWhileClosing) << "the door's pieces give way to the closing door";
+    EXPECT_TRUE(cameToRest) << "shut, the door is done";
+
+    const std::vector<StepHashes> played = game.Play(file, settings);
+    EXPECT_TRUE(PlaysAsRecorded(recorded, played));
 }
 
 }  // namespace

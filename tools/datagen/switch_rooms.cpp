@@ -176,16 +176,18 @@ const RoomPlan& Gatehouse() {
 // Between "Doors" and "Computer Room": three levers on channels 0 to 2 that nothing
 // else is tied to, so that their pulls count toward the combination, and a
 // closed barrier under the any-switch stamp that the solved combination
-// opens.
+// opens. The doorway at the start leads to the door at the far right of
+// "Doors", which closes behind the hero.
 const RoomPlan& PuzzleRoom() {
     constexpr int16_t kColumns = 24, kRows = 14;
     static const std::vector<std::string> front =
         Walled(kColumns, kRows,
              {{5, 11, '\xD0'}, {9, 11, '\xD0'}, {13, 11, '\xD0'}, {18, 10, '\xD1'}, {18, 11, '\xD2'},
-              {18, 12, '\xD3'}, {23, 11, ')'}, {23, 12, ')'}, {0, 11, '('}, {0, 12, '('}});
+              {18, 12, '\xD3'}, {23, 11, ')'}, {23, 12, ')'}, {0, 11, '('}, {0, 12, '('}, {2, 10, 'd'},
+              {2, 11, 'd'}, {2, 12, 'd'}});
     static const std::vector<std::string> stamps =
         Only(kColumns, kRows,
-             {{2, 12, '@'}, {5, 11, '\xD4'}, {9, 11, '\xD5'}, {13, 11, '\xD6'}, {18, 10, '\xD7'}});
+             {{2, 12, '@'}, {1, 11, '1'}, {5, 11, '\xD4'}, {9, 11, '\xD5'}, {13, 11, '\xD6'}, {18, 10, '\xD7'}});
     static const RoomPlan plan = {
         .name = "Puzzle Room",
         .columns = kColumns,
@@ -193,9 +195,10 @@ const RoomPlan& PuzzleRoom() {
         .back = std::vector<const char*>(kRows, "bbbbbbbbbbbbbbbbbbbbbbbb"),
         .front = Rows(front),
         .sideExits = {"Doors", "Computer Room"},
-        .doorExits = 0,
+        .doorExits = 2,
         .skyMap = "Castle Sky",
         .pieceSets = {"Basic Stuff", "Barriers"},
+        .doorExitNames = {"", "Doors"},
         .stamps = Rows(stamps),
         .ownLegend = {
             {'\xD0', kLever, 4},
@@ -213,14 +216,15 @@ const RoomPlan& PuzzleRoom() {
 // West of "Puzzle Room", its right edge leading there. From the left: the
 // start, two locked doors of which a random one takes the key, a lever on
 // channel 0 whose stamp also lies on the right half of the wide secret door
-// beyond it, and a moon gate barring the way to the right edge.
+// beyond it, a moon gate barring the way to the right edge, and beyond the
+// gate a door linked to the doorway of "Puzzle Room".
 const RoomPlan& DoorsRoom() {
     constexpr int16_t kColumns = 34, kRows = 14;
     static const std::vector<std::string> front = [] {
         std::vector<std::string> grid = Walled(kColumns, kRows,
                                              {{15, 11, '\xE8'}, {18, 11, '\xE9'}, {19, 11, '\xEA'}, {18, 12, '\xEB'},
                                               {19, 12, '\xEC'}, {33, 11, ')'}, {33, 12, ')'}});
-        for (int16_t left : {5, 10})
+        for (int16_t left : {5, 10, 31})
             for (int16_t row = 0; row < 3; row++)
                 for (int16_t column = 0; column < 2; column++)
                     grid[size_t(10 + row)][size_t(left + column)] = char(0xE0 + 2 * row + column);
@@ -232,7 +236,7 @@ const RoomPlan& DoorsRoom() {
     static const std::vector<std::string> stamps =
         Only(kColumns, kRows,
              {{2, 12, '@'}, {6, 11, '\xE6'}, {11, 11, '\xE6'}, {5, 10, '\xED'}, {10, 10, '\xEE'},
-              {15, 11, '\xEF'}, {19, 11, '\xEF'}});
+              {15, 11, '\xEF'}, {19, 11, '\xEF'}, {30, 11, '1'}, {31, 10, 'd'}, {31, 11, 'd'}, {31, 12, 'd'}});
     static const RoomPlan plan = {
         .name = "Doors",
         .columns = kColumns,
@@ -240,9 +244,10 @@ const RoomPlan& DoorsRoom() {
         .back = std::vector<const char*>(kRows, "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb"),
         .front = Rows(front),
         .sideExits = {"", "Puzzle Room"},
-        .doorExits = 0,
+        .doorExits = 2,
         .skyMap = "Castle Sky",
         .pieceSets = {"Basic Stuff", "Doors & Windows", "Locks", "Secret Doors", "Open Secret Doors", "Moon Gate"},
+        .doorExitNames = {"", "Puzzle Room"},
         .stamps = Rows(stamps),
         .ownLegend = [] {
             std::vector<PieceLegend> legend;
