@@ -55,7 +55,7 @@ Colour ShadowHue(int index) {
 struct PlacedApart {
     int16_t action;
     int16_t width, height;
-    const Point* origins;  // (v, h), by step
+    const Point* origins;  // (v, h), one for each of the action's frames
 };
 
 struct PackedLayout {
