@@ -33,6 +33,16 @@ constexpr int16_t kSliderMax = 255;
 // With no place given, the frame's centre lies this far above the view's.
 constexpr int16_t kAboveCentre = 24;
 constexpr int16_t kButtonsAboveBottom = 48;
+// The wheel lies 10 in from the frame's left and 12 below its top (less the
+// pixel its rectangle is smaller than its picture); the slider is centred
+// 14 right of it, 6 shorter at each end, and takes presses 6 further in;
+// Reset is centred 8 in from the wheel's right, 24 below the frame's top.
+constexpr int16_t kWheelLeft = 10;
+constexpr int16_t kWheelTop = 12;
+constexpr int16_t kSliderRightOfWheel = 14;
+constexpr int16_t kSliderInset = 6;
+constexpr int16_t kResetInsideWheel = 8;
+constexpr int16_t kResetBelowTop = 24;
 constexpr int16_t kWheelShadowOffset = 4;
 constexpr int16_t kWheelShadowGrowth = 6;
 constexpr float kWheelShadowAlpha = 0.5f;
@@ -67,7 +77,8 @@ ColorWheel* ColorWheel::HandleInput(UserInput* input) {
     } else if (goodOrigin || input->click) {
         const Point centre = CentreOf(rect);
         const int16_t d = DistFromPoints_Slow(centre, input->where);
-        if (PointInside(input->where, hotRect) && d <= kGrabDistance && (!pressedCONTROL || pressedCONTROL == this)) {
+        if (PointInside(input->where, hotRect) && d <= kGrabDistance &&
+            (!pressedCONTROL || pressedCONTROL == this)) {
             if (!goodOrigin) {
                 PlaySound();
                 goodOrigin = 1;
@@ -129,25 +140,27 @@ void ChooseColorScreen::LayOutControls() {
     LoadGameImage(&wheel.dotImage, "Interface/Dot", 1);
     const int16_t ww = LayoutSize(wheel.wheelImage.image.Width());
     const int16_t wh = LayoutSize(wheel.wheelImage.image.Height());
-    wheel.rect = Sized(int16_t(rect.top + wh / 2 - (wh - 1) / 2 + 12), int16_t(rect.left + ww / 2 - (ww - 1) / 2 + 10),
-                       int16_t(wh - 1), int16_t(ww - 1));
+    wheel.rect =
+        Sized(int16_t(rect.top + wh / 2 - (wh - 1) / 2 + kWheelTop),
+              int16_t(rect.left + ww / 2 - (ww - 1) / 2 + kWheelLeft), int16_t(wh - 1), int16_t(ww - 1));
     // The hit rectangle follows the wheel to where this opening put it.
     wheel.hotRect = Rect{0, 0, 0, 0};
 
     brightnessSlider.SetVertical(1);
     const int16_t sliderWidth = LayoutSize(mainGUI.sliderVerticalImages[0].Width());
-    const int16_t sliderLeft = int16_t(wheel.rect.right + 14 - sliderWidth / 2);
-    brightnessSlider.rect = Rect{int16_t(wheel.rect.top + 6), sliderLeft, int16_t(wheel.rect.bottom - 6),
-                                 int16_t(sliderLeft + sliderWidth)};
+    const int16_t sliderLeft = int16_t(wheel.rect.right + kSliderRightOfWheel - sliderWidth / 2);
+    brightnessSlider.rect =
+        Rect{int16_t(wheel.rect.top + kSliderInset), sliderLeft, int16_t(wheel.rect.bottom - kSliderInset),
+             int16_t(sliderLeft + sliderWidth)};
     brightnessSlider.hotRect = brightnessSlider.rect;
-    InsetRect(&brightnessSlider.hotRect, 0, 6);
+    InsetRect(&brightnessSlider.hotRect, 0, kSliderInset);
     brightnessSlider.minValue = 0;
     brightnessSlider.maxValue = kSliderMax;
 
     LoadGameImage(&resetButton.titleImage, "Interface/Controls/Reset", 1);
-    resetButton.rect = CentredAt(int16_t(wheel.rect.right - 8), int16_t(rect.top + 24),
-                                 LayoutSize(resetButton.titleImage.Width()),
-                                 LayoutSize(resetButton.titleImage.Height()));
+    resetButton.rect =
+        CentredAt(int16_t(wheel.rect.right - kResetInsideWheel), int16_t(rect.top + kResetBelowTop),
+                  LayoutSize(resetButton.titleImage.Width()), LayoutSize(resetButton.titleImage.Height()));
 
     LayOutSetAndCancel(buttons, rect, kButtonsAboveBottom);
 }

@@ -59,8 +59,8 @@ public:
     ColorWheel wheel;
     ButtonGL buttons[2];  // "Set", "Cancel"
     SliderGL brightnessSlider;
-    FlatButton resetButton;  // "Interface/Controls/Reset"
-    float brightness = 0;    // the value, 0 to 1
+    FlatButton resetButton;      // "Interface/Controls/Reset"
+    float brightness = 0;        // the value, 0 to 1
     RGBColor* target = nullptr;  // the caller's colour, written live
     RGBColor savedColor{};       // the colour at opening
     uint8_t* changed = nullptr;  // the caller's flag: set, never cleared here

@@ -63,8 +63,8 @@ void VideoScreen::RenderTitle() {
     if (!buffer) return;
     const int32_t width = DrawTextWidth(kTitle, ListFace(), kTitleSize);
     const Rect box{0, 0, kTitleBoxHeight, int16_t(width + kTitleBoxMargin)};
-    DrawText(buffer, kTitle, ListFace(), kTitleSize, float(box.right / 2), float(box.bottom / 2) + kTitleSize / 3,
-             kAlignCentre);
+    DrawText(buffer, kTitle, ListFace(), kTitleSize, float(box.right / 2),
+             float(box.bottom / 2) + kTitleSize / 3, kAlignCentre);
     FinishListText(buffer, &titleImage, box);
 }
 
@@ -91,8 +91,8 @@ void VideoScreen::Process() {
 
 void VideoScreen::Draw() {
     DrawSmallFrame(frameImage, rect);
-    titleImage.Draw(CentredAt(CentreH(rect), int16_t(rect.top + kTitleCentreBelowTop), LayoutSize(titleImage.Width()),
-                              LayoutSize(titleImage.Height())));
+    titleImage.Draw(CentredAt(CentreH(rect), int16_t(rect.top + kTitleCentreBelowTop),
+                              LayoutSize(titleImage.Width()), LayoutSize(titleImage.Height())));
     for (RadioGL& radio : modeRadios) radio.Draw();
     mirrorBox.Draw();
     buttons[0].Draw();

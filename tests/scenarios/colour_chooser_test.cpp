@@ -4,6 +4,8 @@
 // the slider and Reset, Set and Cancel by click and by key, the hero on the
 // main screen taking the new colour while the chooser is still open; and
 // the video modes overlay, which nothing in the program opens.
+#include "game/screens/colour_chooser.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -16,7 +18,6 @@
 #include "engine/pixels/main_window.h"
 #include "game/core/globals.h"
 #include "game/herofile/hero_file.h"
-#include "game/screens/colour_chooser.h"
 #include "game/screens/game_cursor.h"
 #include "game/screens/video_screen.h"
 #include "platform/events.h"
@@ -105,7 +106,8 @@ TEST_F(ColourChooserTest, ItOpensWhereItIsToldOnTheColoursHueSaturationAndBright
     OnMainScreen([&](ScreenDriver& driver) {
         // Blue (hue 43690) at half saturation and a fifth of the brightness.
         OpenOn(FromHSV(43690, 32768, 13107));
-        EXPECT_EQ(chooseColorSCREEN.rect, (Rect{96, 230, 336, 410})) << "180 x 240, centred 24 above the view's centre";
+        EXPECT_EQ(chooseColorSCREEN.rect, (Rect{96, 230, 336, 410}))
+            << "180 x 240, centred 24 above the view's centre";
         EXPECT_EQ(Wheel().rect, (Rect{109, 241, 238, 370})) << "129 square, 11 in and 13 down";
         EXPECT_EQ(chooseColorSCREEN.brightnessSlider.rect, (Rect{115, 378, 232, 390}));
         EXPECT_EQ(chooseColorSCREEN.brightnessSlider.hotRect, (Rect{121, 378, 226, 390}));
@@ -119,7 +121,8 @@ TEST_F(ColourChooserTest, ItOpensWhereItIsToldOnTheColoursHueSaturationAndBright
         EXPECT_EQ(chooseColorSCREEN.brightnessSlider.value, 51);
         EXPECT_FLOAT_EQ(Wheel().wheelImage.image.red, 0.2f) << "the wheel drawn at the colour's brightness";
         driver.Frames(2);
-        ASSERT_TRUE(ScreenDriver::Screenshot(std::string(DTV_SAMPLE_DATA_DIR) + "/screenshot-colour-chooser.png"));
+        ASSERT_TRUE(
+            ScreenDriver::Screenshot(std::string(DTV_SAMPLE_DATA_DIR) + "/screenshot-colour-chooser.png"));
         chooseColorSCREEN.Close();
 
         // Placed by its caller, or not opened at all without a colour or a
@@ -134,8 +137,8 @@ TEST_F(ColourChooserTest, ItOpensWhereItIsToldOnTheColoursHueSaturationAndBright
             uint8_t* changed;
             bool opens;
         };
-        for (const Case& c : {Case{"a nil colour", nullptr, &flag, false}, Case{"a nil flag", &some, nullptr, false},
-                              Case{"both", &some, &flag, true}}) {
+        for (const Case& c : {Case{"a nil colour", nullptr, &flag, false},
+                              Case{"a nil flag", &some, nullptr, false}, Case{"both", &some, &flag, true}}) {
             chooseColorSCREEN.Open(c.colour, c.changed, 200, 150);
             EXPECT_EQ(chooseColorSCREEN.IsOpen(), c.opens) << c.what;
             EXPECT_EQ(chooseColorSCREEN.rect, (Rect{30, 110, 270, 290})) << c.what;
@@ -190,7 +193,7 @@ TEST_F(ColourChooserTest, SetKeepsTheColourAndCancelPutsItBackByClickOrKey) {
 
 // Grabbing: within 64 pixels of the centre (and inside the wheel) the dot
 // jumps to the pointer, at most 63 out; at 65 nothing happens, nor when a
-// press that began outside is dragged in.
+// press that began outside is dragged in, nor while the cursor is hidden.
 TEST_F(ColourChooserTest, APressWithin64PixelsGrabsTheDotAndADragOutsideKeepsItOnTheRim) {
     OnMainScreen([&](ScreenDriver& driver) {
         struct Case {
@@ -241,10 +244,20 @@ TEST_F(ColourChooserTest, APressWithin64PixelsGrabsTheDotAndADragOutsideKeepsItO
 
         // A press on the frame, dragged onto the wheel.
         OpenOn(FromHSV(0, 0, 65535));
-        const Point onFrame{int16_t(chooseColorSCREEN.rect.top + 4), int16_t(chooseColorSCREEN.rect.left + 4)};
+        const Point onFrame{int16_t(chooseColorSCREEN.rect.top + 4),
+                            int16_t(chooseColorSCREEN.rect.left + 4)};
         Drag(driver, {onFrame, Offset(centre, 10, 10), Offset(centre, 20, 0)});
         EXPECT_EQ(changed, 0);
         EXPECT_EQ(Wheel().distance, 0);
+        chooseColorSCREEN.Close();
+
+        // With the cursor hidden the pointer works nothing.
+        OpenOn(FromHSV(0, 0, 65535));
+        int hides = 0;
+        for (; hides < 10 && CursorVisibleRU3(); hides++) HideCursorRU3();
+        Drag(driver, {Offset(centre, 20, 0)});
+        EXPECT_EQ(changed, 0);
+        for (int i = 0; i < hides; i++) ShowCursorRU3();
     });
 }
 
@@ -299,8 +312,10 @@ int CountPixels(const Rect& r, uint16_t value) {
     for (int v = std::max<int>(r.top, 0); v < std::min<int>(r.bottom, 480); v++)
         for (int h = std::max<int>(r.left, 0); h < std::min<int>(r.right, 640); h++) {
             uint16_t pixel;
-            std::memcpy(&pixel, static_cast<const uint8_t*>(map.baseAddr) + size_t(v) * PixMapStride(&map) + size_t(h) * 2,
-                        2);
+            std::memcpy(
+                &pixel,
+                static_cast<const uint8_t*>(map.baseAddr) + size_t(v) * PixMapStride(&map) + size_t(h) * 2,
+                2);
             count += pixel == value;
         }
     return count;
@@ -323,7 +338,8 @@ TEST_F(ColourChooserTest, TheHeroOnTheMainScreenTakesTheNewColourWhileTheDotIsDr
         OpenOn(shirt);
         const auto writeBack = [&] {
             if (!changed) return;
-            heroFILE.shirt = uint16_t((colour.red >> 11) << 10 | (colour.green >> 11) << 5 | (colour.blue >> 11));
+            heroFILE.shirt =
+                uint16_t((colour.red >> 11) << 10 | (colour.green >> 11) << 5 | (colour.blue >> 11));
             heroFILE.CalculateColors();
             changed = 0;
         };
@@ -384,7 +400,8 @@ TEST_F(VideoScreenTest, TheVideoModesOverlayKeepsOneModeOnAndClosesByButtonOrKey
             EXPECT_EQ(videoSCREEN.mirrorBox.value, 0) << c.what;
             if (&c == &cases[0]) {
                 driver.Frames(2);
-                ASSERT_TRUE(ScreenDriver::Screenshot(std::string(DTV_SAMPLE_DATA_DIR) + "/screenshot-video-modes.png"));
+                ASSERT_TRUE(ScreenDriver::Screenshot(std::string(DTV_SAMPLE_DATA_DIR) +
+                                                     "/screenshot-video-modes.png"));
             }
 
             driver.Click(CentreOf(videoSCREEN.modeRadios[2].rect));

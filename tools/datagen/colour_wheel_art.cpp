@@ -87,17 +87,20 @@ void WriteColourWheel(const std::string& dataFolder, std::string* problems) {
 void CheckColourWheel(const std::string& dataFolder, std::string* problems) {
     for (const char* name : {kWheel, kShadow}) {
         ImageBuffer buffer;
-        if (buffer.LoadImage(PicturePath(dataFolder, name).c_str(), 1.0f, 1) != 0 || buffer.contentWidth != kSize ||
-            buffer.contentHeight != kSize) {
+        if (buffer.LoadImage(PicturePath(dataFolder, name).c_str(), 1.0f, 1) != 0 ||
+            buffer.contentWidth != kSize || buffer.contentHeight != kSize) {
             *problems += std::string("\"") + name + "\" does not read back at its size\n";
             continue;
         }
         if (name != kWheel) continue;
-        const auto at = [&](int x, int y) { return buffer.pixels[size_t(y) * size_t(buffer.width) + size_t(x)]; };
+        const auto at = [&](int x, int y) {
+            return buffer.pixels[size_t(y) * size_t(buffer.width) + size_t(x)];
+        };
         // Red, green, blue and alpha are the word's bytes from the lowest.
         const auto channel = [](uint32_t pixel, int i) { return pixel >> (8 * i) & 0xFF; };
         const uint32_t centre = at(kSize / 2, kSize / 2), rim = at(kSize / 2 + int(kRim), kSize / 2);
-        const bool white = channel(centre, 0) >= 0xF0 && channel(centre, 1) >= 0xF0 && channel(centre, 2) >= 0xF0;
+        const bool white =
+            channel(centre, 0) >= 0xF0 && channel(centre, 1) >= 0xF0 && channel(centre, 2) >= 0xF0;
         const bool red = channel(rim, 0) == 0xFF && channel(rim, 1) < 0x10 && channel(rim, 2) < 0x10;
         if (!white || !red)
             *problems += std::string("\"") + name + "\" is not white at its centre and red at its rim\n";
