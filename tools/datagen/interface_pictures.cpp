@@ -28,6 +28,10 @@ constexpr InterfacePicture kPictures[] = {
     // 400 x 200 in the view: three lines of a note above the buttons.
     {"Interface/Alert", 640, 320, Shape::kParchment},
     {"Interface/Alert_Shadow", 640, 320, Shape::kShadow},
+    // 180 x 240 in the view: the colour wheel beside its brightness slider
+    // above "Cancel" and "Set".
+    {"Interface/Alert-Small", 288, 384, Shape::kPanel},
+    {"Interface/Alert-Small-Shadow", 288, 384, Shape::kShadow},
     {"Interface/Scroll", 400, 300, Shape::kPanel},
     {"Interface/Scroll_Shadow", 400, 300, Shape::kShadow},
     {"Interface/Divider", 300, 4, Shape::kSolid},
