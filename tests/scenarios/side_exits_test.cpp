@@ -3,8 +3,9 @@
 // and the next animation step enters the room it names, where the hero
 // stands at the exit that leads back; the plain ladder of "Great Hall"
 // leads up into "Upper Gallery" and down from its head back into the hall;
-// an empty exit name is no exit; at the training's side-exit lesson the
-// exit taken moves the training on.
+// the doorway right of the hall's rung ladder leads into "Hazard Room" and
+// back; an empty exit name is no exit; at the training's side-exit lesson
+// the exit taken moves the training on.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -156,6 +157,21 @@ TEST_F(SideExits, DownAtTheLaddersHeadClimbsOntoItAndDownIntoGreatHallOntoItsFlo
     // The climbing rectangle is taller than the sample's climbing pictures,
     // whose feet map one row short of its bottom: he settles a pixel deep.
     EXPECT_NEAR(HERO.base.rect.bottom, 27 * 32, 1) << "on the hall's floor";
+}
+
+TEST_F(SideExits, UpAtTheDoorwayRightOfTheRungLadderHeWalksIntoHazardRoomAndBack) {
+    GameHarness::Settings settings;
+    settings.lives = 2;
+    game.OpenLevel("Great Hall", settings);
+    PlaceHeroStanding(21, 27);
+    ASSERT_TRUE(StepUntil(kStepUp, [] { return IsLevel("Hazard Room"); }, 200));
+    ASSERT_TRUE(StepUntil(0, [] { return HERO.base.action == act::stand; }, 100));
+    EXPECT_EQ(CentreH(HERO.base.rect) / 32, 2) << "at the hazard room's doorway";
+    EXPECT_EQ(HERO.base.rect.bottom, 12 * 32);
+    ASSERT_TRUE(StepUntil(kStepUp, [] { return IsLevel("Great Hall"); }, 200));
+    ASSERT_TRUE(StepUntil(0, [] { return HERO.base.action == act::stand; }, 100));
+    EXPECT_EQ(CentreH(HERO.base.rect) / 32, 21) << "at the hall's doorway he left by";
+    EXPECT_EQ(HERO.base.rect.bottom, 27 * 32);
 }
 
 TEST_F(SideExits, AnExitWithoutANameIsNoExit) {
