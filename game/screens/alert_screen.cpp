@@ -51,11 +51,6 @@ Rect Sized(int16_t top, int16_t left, int16_t height, int16_t width) {
     return Rect{top, left, int16_t(top + height), int16_t(left + width)};
 }
 
-void LinkSideBySide(ControlGL* left, ControlGL* right) {
-    left->navigation["Right"] = right;
-    right->navigation["Left"] = left;
-}
-
 }  // namespace
 
 void AlertScreen::Open(const char* message, int8_t, const char* firstTitle) {
