@@ -56,7 +56,7 @@ void ListScreen::Open(RU3List& shown, const char* art) {
     playButton.sound = &barrierSND[1];
     deleteButton.visible = recordButton.visible = replays;
     LinkFocus();
-    FinishOpening(shown.selected < 0 ? 0 : shown.selected, &recordButton);
+    FinishOpening(shown.selected < 0 ? 0 : int16_t(shown.selected - shown.top), &recordButton);
 }
 
 void ListScreen::LinkFocus() {

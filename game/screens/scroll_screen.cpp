@@ -4,21 +4,17 @@
 #include "engine/app/event_pump.h"
 #include "engine/gui/control_navigation.h"
 #include "engine/pixels/graphics_hooks.h"
-#include "engine/pixels/main_window.h"
 #include "game/core/game_images.h"
 #include "game/core/globals.h"
+#include "game/screens/dialog_frame.h"
 #include "game/screens/game_cursor.h"
 #include "game/screens/interface_layout.h"
 #include "game/screens/ru3_list.h"
 #include "platform/key_codes.h"
-#include "platform/toolkit/rects.h"
 
 namespace {
 constexpr int16_t kCentreH = 320;
 constexpr int16_t kCentreV = 216;
-constexpr int16_t kShadowOffset = 16;
-constexpr int16_t kShadowGrowth = 24;
-constexpr float kDimAlpha = 0.5f;
 }  // namespace
 
 void PlaceFlatButton(FlatButton& button, const char* picture, int16_t h, int16_t v) {
@@ -77,14 +73,8 @@ bool ScrollScreen::AskedToLeave(const UserInput& input, ControlGL* cancel, Contr
 }
 
 void ScrollScreen::DrawFrame() const {
-    pixelIMAGE.SetBright(0.0f);
-    pixelIMAGE.alpha = kDimAlpha;
-    pixelIMAGE.Draw(mainRECT);
-    Rect shadow = rect;
-    OffsetRect(&shadow, kShadowOffset, kShadowOffset);
-    InsetRect(&shadow, -kShadowGrowth, -kShadowGrowth);
-    scrollIMAGE.shadow.Draw(shadow);
-    scrollIMAGE.image.Draw(rect);
+    DimView();
+    DrawShadowedFrame(scrollIMAGE, rect);
 }
 
 void ScrollScreen::DrawList() const {

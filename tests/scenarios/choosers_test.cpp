@@ -5,7 +5,8 @@
 // chooser listing the replay folder, and a replay chosen there plays back as
 // it was recorded; Delete asks first and either answer gives the focus back
 // to Delete; a press outside the scroll or Escape leaves either chooser as
-// Cancel does.
+// Cancel does; the chooser of a custom level set names the slot's set and
+// takes that slot's trophies away.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,12 +17,16 @@
 
 #include "engine/app/mouse_input.h"
 #include "engine/gui/control_gl.h"
+#include "game/core/action_numbers.h"
 #include "game/core/globals.h"
+#include "game/core/pools.h"
 #include "game/core/level_name.h"
 #include "game/core/replay_files.h"
 #include "game/herofile/hero_file.h"
 #include "game/levels/levels_menu.h"
+#include "game/objects/custom_set_chooser.h"
 #include "engine/text/string_classes.h"
+#include "engine/text/strings.h"
 #include "game/screens/alert_screen.h"
 #include "game/screens/levels_screen.h"
 #include "game/screens/list_screen.h"
@@ -53,7 +58,7 @@ std::vector<std::string> Entries(const RU3List& list) {
     return texts;
 }
 
-class ReplayChoosersTest : public ScenarioTest {
+class ChoosersTest : public ScenarioTest {
 protected:
     void SetUp() override {
         ScenarioTest::SetUp();
@@ -113,7 +118,7 @@ protected:
 // "Great Hall" besides the starting room), then playing that replay from the
 // replay chooser: the played game goes step for step as the recorded one
 // went.
-TEST_F(ReplayChoosersTest, RecordOnAChosenLevelThenPlayItFromTheReplayChooser) {
+TEST_F(ChoosersTest, RecordOnAChosenLevelThenPlayItFromTheReplayChooser) {
     constexpr int kRecordedSteps = 60;
     std::vector<std::string> builtIn, custom, builtInAgain;
     uint8_t recordAtOpening = 1, recordChosen = 0, customOn = 0;
@@ -204,7 +209,7 @@ TEST_F(ReplayChoosersTest, RecordOnAChosenLevelThenPlayItFromTheReplayChooser) {
 // Delete asks in the alert; Cancel keeps the replay, Delete moves it to the
 // Trash and lists the folder again; either way the focus comes back to
 // Delete.
-TEST_F(ReplayChoosersTest, DeleteAsksFirstAndGivesTheFocusBackToDelete) {
+TEST_F(ChoosersTest, DeleteAsksFirstAndGivesTheFocusBackToDelete) {
     Replays({"Alpha", "Beta"});
     std::string message;
     ControlGL* focusAfterCancel = nullptr;
@@ -245,7 +250,7 @@ TEST_F(ReplayChoosersTest, DeleteAsksFirstAndGivesTheFocusBackToDelete) {
 // With no replays the chooser offers Record: Delete and Play are disabled,
 // the focus is on Record, Return does nothing, and Record brings the level
 // chooser in its place.
-TEST_F(ReplayChoosersTest, AnEmptyReplayChooserOffersRecord) {
+TEST_F(ChoosersTest, AnEmptyReplayChooserOffersRecord) {
     uint8_t deleteEnabled = 1, playEnabled = 1;
     ControlGL* focus = nullptr;
     bool openAfterReturn = false, levelsOpen = false, listOpen = true;
@@ -275,7 +280,7 @@ TEST_F(ReplayChoosersTest, AnEmptyReplayChooserOffersRecord) {
 
 // A press anywhere outside the scroll and Escape close either chooser as
 // Cancel does: nothing is played or recorded and the main screen goes on.
-TEST_F(ReplayChoosersTest, APressOutsideTheScrollOrEscapeActsAsCancel) {
+TEST_F(ChoosersTest, APressOutsideTheScrollOrEscapeActsAsCancel) {
     Replays({"Alpha"});
     struct Case {
         const char* what;
@@ -313,6 +318,53 @@ TEST_F(ReplayChoosersTest, APressOutsideTheScrollOrEscapeActsAsCancel) {
         EXPECT_EQ(games, 0) << c.what;
         EXPECT_TRUE(ReplayPresent("Alpha")) << c.what;
     }
+}
+
+// OK with a set chosen names the slot's set and takes away the trophies of
+// that slot alone: in the hero's record at every skill and among the room's
+// trophy items.
+TEST_F(ChoosersTest, TheCustomSetChoosersOKNamesTheSetAndTakesThatSlotsTrophiesAway) {
+    struct PlacedTrophy {
+        uint32_t index;
+        int16_t slot;
+    };
+    const PlacedTrophy placed[] = {{3, 2}, {7, 1}, {31, 2}};
+    std::vector<std::string> sets;
+    RunMainScreen([&](int frame) {
+        if (frame == 2) {
+            for (auto& skill : heroFILE.trophy) skill[1] = skill[2] = 1;
+            for (const PlacedTrophy& t : placed) {
+                ItemVT& trophy = ITEM[t.index];
+                trophy.Reset();
+                trophy.base.on = 1;
+                trophy.base.action = action::trophy;
+                trophy.shortG = t.slot;
+            }
+            ChooseCustomLevels(2);
+            sets = Entries(levelsLIST);
+        }
+        ClickAt(frame, 6, [&] {
+            const auto chosen = std::find(sets.begin(), sets.end(), "Sample 2");
+            return Centre(levelsLIST.LineRect(int16_t(chosen == sets.end() ? 0 : chosen - sets.begin())));
+        });
+        ClickAt(frame, 10, [&] { return Centre(listSCREEN.playButton.rect); });
+        return frame < 14;
+    });
+    EXPECT_FALSE(listSCREEN.IsOpen());
+    std::sort(sets.begin(), sets.end());
+    ASSERT_EQ(sets, (std::vector<std::string>{"Sample", "Sample 2"})) << "the sample castle's sets, in the folder's order";
+    char name[256];
+    PToCStr(heroFILE.customLevels[2], name);
+    EXPECT_STREQ(name, "Sample 2");
+    for (int skill = 0; skill < 4; skill++) {
+        EXPECT_EQ(heroFILE.trophy[skill][2], 0) << skill;
+        EXPECT_EQ(heroFILE.trophy[skill][1], 1) << skill << ": another slot's trophy stays";
+    }
+    for (const PlacedTrophy& t : placed) {
+        EXPECT_EQ(ITEM[t.index].base.on, t.slot == 2 ? 0 : 1) << t.index;
+        ITEM[t.index].Reset();
+    }
+    heroFILE.customSlot = -1;
 }
 
 }  // namespace
