@@ -34,6 +34,7 @@
 #include "game/screens/main_screen.h"
 #include "game/screens/main_screen_stand_ins.h"
 #include "game/screens/preferences.h"
+#include "game/screens/replay_chooser.h"
 #include "game/screens/video_modes_dialog.h"
 #include "platform/key_codes.h"
 #include "platform/toolkit/rects.h"

@@ -27,5 +27,3 @@ void ConfigScreen::Open(HeroFile*, uint8_t) {}
 void Handbook::Open(int16_t) {}
 void ShowHandbook(int16_t) {}
 void PrefsScreen::Open() {}
-void ChooseReplay() {}
-void ChooseLevelScreen() {}
