@@ -15,6 +15,8 @@
 
 #include "engine/app/screen.h"
 #include "engine/gl/gl_fader.h"
+#include "engine/levels/level.h"
+#include "engine/text/strings.h"
 #include "game/bosses/black_knight/armour.h"
 #include "game/bosses/black_knight/knight.h"
 #include "game/bosses/boss_effects.h"
@@ -27,12 +29,14 @@
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_animation.h"
 #include "game/screens/story_text.h"
+#include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
 #include "support/playback_match.h"
 
 namespace {
 
 constexpr const char* kThroneRoom = "Black Knight's Throne Room";
+constexpr int kFloorRow = 13, kBesideTheKnight = 10;
 
 int ArmourPieces() {
     int n = 0;
@@ -48,9 +52,11 @@ protected:
         if (IsSkipped()) return;
         settings.skill = 3;
         settings.lives = 9;
-        // The last sword blow lands before the first step.
+        // The last sword blow lands before the first step, the hero
+        // standing at the knight's left as in the fight.
         settings.prepare = [] {
             heroFILE.file.ref.path = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-ending.ru3hero";
+            PlaceHeroStanding(kBesideTheKnight, kFloorRow);
             BK_Health(-100, 5);
         };
     }
@@ -80,6 +86,41 @@ TEST_F(Ending, TheDefeatFlashesFreesHalvekAndTheStoryWalksBothIntoTheEnd) {
     EXPECT_TRUE(HALVEK.base.on);
     EXPECT_EQ(corvinEndSTAGE, 2);
     EXPECT_EQ(endGameTIME, 1) << "the clock starts again from the step that went";
+}
+
+// The whole story from the last blow: the fourteen lines typed in full,
+// the climb down the rope in "The End" that both end standing on its
+// floor, and the walk off to the right.
+TEST_F(Ending, FromTheDefeatBothClimbDownTheRopeTalkAllFourteenLinesAndWalkOff) {
+    game.OpenLevel(kThroneRoom, settings);
+    std::vector<std::string> typed;
+    const auto noteTyped = [&typed] {
+        if (textLineNum == 0) return;
+        const Str255& line = storyTEXT[textLineNum - 1u].text;
+        if (line[0] != storyTextSIZE || storyTextSIZE == 0) return;
+        std::string text(reinterpret_cast<const char*>(line + 1), line[0]);
+        if (typed.empty() || typed.back() != text) typed.push_back(text);
+    };
+    ASSERT_TRUE(StepUntil(0, [] { return IsLevel("The End"); }, 800, noteTyped));
+    const int16_t floor = mainLEVEL.levelRect.bottom - 32;
+    int16_t lowestHalvek = 0, lowestHero = 0;
+    const auto watch = [&] {
+        noteTyped();
+        lowestHalvek = std::max(lowestHalvek, HALVEK.base.rect.bottom);
+        lowestHero = std::max(lowestHero, HERO.base.rect.bottom);
+    };
+    ASSERT_TRUE(StepUntil(0, [] { return corvinEndSTAGE == 6; }, 3000, watch))
+        << "stage " << int(corvinEndSTAGE) << ", lines " << typed.size() << ", hero action " << HERO.base.action;
+    EXPECT_EQ(HERO.base.rect.bottom, floor) << "the hero stands on the floor under the rope";
+    ASSERT_TRUE(StepUntil(0, [] { return halvekEndSTAGE == 7 && HALVEK.base.rect.left > 640; }, 3000, watch));
+    EXPECT_EQ(HALVEK.base.rect.bottom, floor) << "Halvek walks off on the floor";
+    ASSERT_TRUE(StepUntil(0, [] { return corvinEndSTAGE == 7 && HERO.base.rect.left > 640; }, 600, watch));
+    EXPECT_EQ(HERO.base.rect.bottom, floor);
+    EXPECT_LE(lowestHalvek, floor) << "never below the floor";
+    EXPECT_LE(lowestHero, floor);
+    ASSERT_EQ(typed.size(), 14u);
+    EXPECT_EQ(typed.front(), R"(Old Man:  "At last, I'm free!")");
+    EXPECT_EQ(typed.back(), R"("Besides... There is someplace I've always wanted to see.  Let's get out of here.")");
 }
 
 TEST_F(Ending, InTheEndTheChaseFliesAtItsSecondAndThePictureFadesToTheEndOfTheGame) {
