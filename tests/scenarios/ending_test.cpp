@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@
 #include "engine/app/screen.h"
 #include "engine/gl/gl_fader.h"
 #include "engine/levels/level.h"
+#include "engine/math/geometry.h"
+#include "engine/pixels/main_window.h"
 #include "engine/text/strings.h"
 #include "game/bosses/black_knight/armour.h"
 #include "game/bosses/black_knight/knight.h"
@@ -24,7 +27,9 @@
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
 #include "game/core/level_name.h"
+#include "game/core/frame_registry.h"
 #include "game/core/pools.h"
+#include "game/core/work_pixmaps.h"
 #include "game/hero/ending_script.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_animation.h"
@@ -165,18 +170,52 @@ TEST_F(EndingRecording, ARecordedDefeatAndEndingPlayBackWithTheSameHashes) {
         return ScriptedStep{0, 0};
     };
     constexpr int kSteps = 120;
-    std::vector<StepHashes> recorded = game.Record(file, kThroneRoom, kSteps, watch, settings);
+    const std::vector<StepHashes> recorded = game.Record(file, kThroneRoom, kSteps, watch, settings);
     ASSERT_EQ(recorded.size(), size_t(kSteps)) << "the recording goes on past Halvek's turn";
     ASSERT_GT(turned, 0);
     // A played game whose recording stopped in the middle of the story
     // plays the story on: only the recorded steps are played.
-    std::vector<StepHashes> played = game.Play(file, settings, kSteps);
-    EXPECT_TRUE(PlaysAsRecorded(recorded, played, Compare::stateOnly));
-    // The pictures agree up to the turn, where the recording asked where
-    // to save. (From there Halvek shows in the recording's picture and not
-    // in the playback's: a drawing fault still open.)
-    recorded.resize(size_t(turned));
-    EXPECT_TRUE(PlaysAsRecorded(recorded, played));
+    EXPECT_TRUE(PlaysAsRecorded(recorded, game.Play(file, settings, kSteps)));
+}
+
+// A pixel of the build picture, and of a pixel map.
+uint16_t PixelOf(PixMapHandle map, int16_t h, int16_t v) {
+    const PixMap& m = **map;
+    uint16_t p;
+    std::memcpy(&p, static_cast<const uint8_t*>(m.baseAddr) + v * PixMapStride(&m) + h * 2, 2);
+    return p;
+}
+
+// Halvek dizzy where the knight stood shows his own dizzy picture: the
+// middle of his drawn rectangle has the colour of his frame's middle on his
+// sheet (the sample pictures are plain boxes).
+bool HalvekShowsDizzy() {
+    const Hero& h = HALVEK;
+    const Rect& frame = kFrameArrays[action::halvekdizzy].first[h.base.step].rect;
+    const Rect& drawn = h.base.drawRect;
+    return PixelOf(buildPMAP, CentreH(drawn), CentreV(drawn)) == PixelOf(halvekPMAP, CentreH(frame), CentreV(frame));
+}
+
+// Halvek's pictures are drawn at the size of the hero's frames, which give
+// him his rectangle while he is dizzy: a recorded game shows him, and its
+// playback shows the same pictures.
+TEST_F(EndingRecording, HalvekShowsWhileDizzyInARecordedGameAndItsPlayback) {
+    const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-ending-dizzy.ru3replay";
+    int looked = 0, shown = 0;
+    const auto look = [&looked, &shown](int) {
+        // After the flash, which whitens the picture.
+        if (whiteFade == 0 && HALVEK.base.action == act::dizzy) {
+            looked++;
+            shown += HalvekShowsDizzy();
+        }
+        return ScriptedStep{0, 0};
+    };
+    constexpr int kSteps = 60;
+    const std::vector<StepHashes> recorded = game.Record(file, kThroneRoom, kSteps, look, settings);
+    ASSERT_EQ(recorded.size(), size_t(kSteps));
+    ASSERT_GT(looked, 0) << "dizzy after the flash";
+    EXPECT_EQ(shown, looked);
+    EXPECT_TRUE(PlaysAsRecorded(recorded, game.Play(file, settings, kSteps)));
 }
 
 // The knight beaten and the game over in the throne room: the end screen
