@@ -218,6 +218,34 @@ TEST_F(EndingRecording, HalvekShowsWhileDizzyInARecordedGameAndItsPlayback) {
     EXPECT_TRUE(PlaysAsRecorded(recorded, game.Play(file, settings, kSteps)));
 }
 
+// The whole ending recorded: from the last blow through the walk into "The
+// End", the story there, the chase and the fade, to the end screen. Its
+// playback shows the same picture at every step and holds the same state
+// up to the game's end (from there the recorder's frame count, which the
+// state's hash holds, is a frame apart, as at any game over).
+TEST_F(EndingRecording, TheWholeEndingThroughTheFadePlaysBackAsRecorded) {
+    const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-whole-ending.ru3replay";
+    int theEnd = -1, gameOver = -1, endScreen = -1;
+    const auto watch = [&theEnd, &gameOver, &endScreen](int step) {
+        if (theEnd < 0 && IsLevel("The End")) theEnd = step;
+        if (gameOver < 0 && gameOVER) gameOver = step;
+        if (endScreen < 0 && GetCurrentScreen() == &endSCREEN) endScreen = step;
+        return ScriptedStep{0, 0};
+    };
+    constexpr int kSteps = 1600;
+    const std::vector<StepHashes> recorded = game.Record(file, kThroneRoom, kSteps, watch, settings);
+    ASSERT_EQ(recorded.size(), size_t(kSteps));
+    ASSERT_GT(theEnd, 0) << "they walked into \"The End\"";
+    ASSERT_GT(gameOver, theEnd) << "the fade ended the game";
+    ASSERT_GT(endScreen, gameOver) << "and the end screen opened";
+    const std::vector<StepHashes> played = game.Play(file, settings, kSteps);
+    ASSERT_EQ(played.size(), recorded.size());
+    for (size_t i = 0; i < recorded.size(); i++) {
+        ASSERT_EQ(played[i].pixels, recorded[i].pixels) << "step " << i;
+        if (int(i) < gameOver - 1) ASSERT_EQ(played[i].state, recorded[i].state) << "step " << i;
+    }
+}
+
 // The knight beaten and the game over in the throne room: the end screen
 // opens in the game screen's place, in a recorded game and in its playback
 // alike.
