@@ -186,15 +186,18 @@ uint16_t PixelOf(PixMapHandle map, int16_t h, int16_t v) {
     return p;
 }
 
-// Halvek dizzy where the knight stood shows his own dizzy picture: the
-// middle of his drawn rectangle has the colour of his frame's middle on his
-// sheet (the sample pictures are plain boxes).
-bool HalvekShowsDizzy() {
+// Halvek shows his own picture of the array: the middle of his drawn
+// rectangle has the colour of his frame's middle on his sheet (the sample
+// pictures are plain boxes).
+bool HalvekShows(int16_t pictures) {
     const Hero& h = HALVEK;
-    const Rect& frame = kFrameArrays[action::halvekdizzy].first[h.base.step].rect;
+    const Rect& frame = kFrameArrays[pictures].first[h.base.step].rect;
     const Rect& drawn = h.base.drawRect;
     return PixelOf(buildPMAP, CentreH(drawn), CentreV(drawn)) == PixelOf(halvekPMAP, CentreH(frame), CentreV(frame));
 }
+
+// Halvek's feet on the ship, level with the hero's: on its deck.
+bool HalvekOnDeck() { return HALVEK.base.rect.bottom == HERO.base.rect.bottom; }
 
 // Halvek's pictures are drawn at the size of the hero's frames, which give
 // him his rectangle while he is dizzy: a recorded game shows him, and its
@@ -206,7 +209,7 @@ TEST_F(EndingRecording, HalvekShowsWhileDizzyInARecordedGameAndItsPlayback) {
         // After the flash, which whitens the picture.
         if (whiteFade == 0 && HALVEK.base.action == act::dizzy) {
             looked++;
-            shown += HalvekShowsDizzy();
+            shown += HalvekShows(action::halvekdizzy);
         }
         return ScriptedStep{0, 0};
     };
@@ -256,12 +259,13 @@ TEST_F(EndingRecording, AGameOverAfterTheDefeatOpensTheEndScreenInTheGamesPlaceA
         defeat();
         gameOVER = 1;
     };
-    int endScreenFrom = -1;
+    int endScreenFrom = -1, halvekAboard = 0;
     bool gameBelow = false;
-    const auto watch = [&endScreenFrom, &gameBelow](int step) {
+    const auto watch = [&endScreenFrom, &gameBelow, &halvekAboard](int step) {
         if (GetCurrentScreen() == &endSCREEN) {
             if (endScreenFrom < 0) endScreenFrom = step;
             gameBelow = gameBelow || CheckScreenOpen(&gameSCREEN);
+            halvekAboard += HalvekShows(action::halvekstance) && HalvekOnDeck();
         }
         return ScriptedStep{0, 0};
     };
@@ -271,6 +275,7 @@ TEST_F(EndingRecording, AGameOverAfterTheDefeatOpensTheEndScreenInTheGamesPlaceA
     ASSERT_GT(endScreenFrom, 0) << "the end screen opened";
     EXPECT_LT(endScreenFrom, 5) << "at the first steps";
     EXPECT_FALSE(gameBelow) << "in the game screen's place, not over it";
+    EXPECT_GT(halvekAboard, 0) << "Halvek stands on the ship's deck beside the hero";
     const std::vector<StepHashes> played = game.Play(file, settings, kSteps);
     ASSERT_EQ(played.size(), recorded.size());
     // The recorder's bit count stays where the game's closing step left it,
