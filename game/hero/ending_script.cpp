@@ -5,6 +5,7 @@
 #include "game/core/game_state.h"
 #include "game/core/game_time.h"
 #include "game/core/globals.h"
+#include "game/core/sprite_moves.h"
 #include "game/hero/action_entry.h"
 #include "game/hero/ending_lines.h"
 #include "game/hero/floor_tests.h"
@@ -12,11 +13,10 @@
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_animation.h"
 #include "game/hero/hero_harm.h"
+#include "game/hero/hero_standing.h"
 #include "game/hero/stare_up.h"
 #include "game/levels/level_entry.h"
 #include "game/levels/mask_pixels.h"
-#include "game/core/sprite_moves.h"
-#include "game/hero/hero_standing.h"
 #include "game/screens/story_text.h"
 
 int16_t endGameTIME;
