@@ -221,6 +221,23 @@ TEST_F(EndingRecording, HalvekShowsWhileDizzyInARecordedGameAndItsPlayback) {
     EXPECT_TRUE(PlaysAsRecorded(recorded, game.Play(file, settings, kSteps)));
 }
 
+// A recording stopped while Halvek walks to the throne room's left holds
+// no direction of his for the next game: its playback, opened right after,
+// shows him turning and standing as the recording did.
+TEST_F(EndingRecording, ARecordingStoppedWhileHalvekWalksPlaysBackAlike) {
+    const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-ending-walk.ru3replay";
+    bool walking = false;
+    const auto watch = [&walking](int) {
+        walking = halvekEndSTAGE == 0 && halvekINPUT.left;
+        return ScriptedStep{0, 0};
+    };
+    constexpr int kSteps = 200;
+    const std::vector<StepHashes> recorded = game.Record(file, kThroneRoom, kSteps, watch, settings);
+    ASSERT_EQ(recorded.size(), size_t(kSteps));
+    ASSERT_TRUE(walking) << "stopped while he walks left";
+    EXPECT_TRUE(PlaysAsRecorded(recorded, game.Play(file, settings, kSteps)));
+}
+
 // The whole ending recorded: from the last blow through the walk into "The
 // End", the story there, the chase and the fade, to the end screen. Its
 // playback shows the same picture at every step and holds the same state
