@@ -131,6 +131,9 @@ void GameScreen::Open() {
     storyTextSIZE = 0;
     endGameTIME = 0;
     corvinEndSTAGE = halvekEndSTAGE = 0;
+    // Halvek's scripted input keeps its directions within a game; a new
+    // game starts with none held from an ending that stopped midway.
+    halvekINPUT.Clear(1);
     storyTextNUM = 0;
     storyMODE = 0;
     letterboxOn = 0;

@@ -5,14 +5,18 @@
 #include "game/core/game_state.h"
 #include "game/core/game_time.h"
 #include "game/core/globals.h"
+#include "game/core/sprite_moves.h"
 #include "game/hero/action_entry.h"
 #include "game/hero/ending_lines.h"
+#include "game/hero/floor_tests.h"
 #include "game/hero/halvek.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_animation.h"
 #include "game/hero/hero_harm.h"
+#include "game/hero/hero_standing.h"
 #include "game/hero/stare_up.h"
 #include "game/levels/level_entry.h"
+#include "game/levels/mask_pixels.h"
 #include "game/screens/story_text.h"
 
 int16_t endGameTIME;
@@ -32,6 +36,7 @@ constexpr int16_t kHalvekStops = 319, kHalvekByHero = 351, kHeroArrives = 544, k
                   kJumpPoint = 319, kHalvekWaits = 463, kHeroWaitsRight = 399, kOffView = 640;
 constexpr int16_t kSettle = 15, kClimbAfter = 105, kStareAfter = 90, kTurnBackAfter = 120, kDepartAfter = 135,
                   kGiveUpAfter = 30;
+constexpr int16_t kLongestClimbMove = 10;  // a step down a rope moves 4 to 10 pixels
 constexpr int16_t kStaring = 5;  // the hero's action mode while he stares up
 constexpr int16_t kGiveUpSecond = 2;
 // The pieces over the throne room's door that go in front of the walkers.
@@ -53,6 +58,21 @@ void BringDoorForward() {
         SetUpdatePiece(kBackLayer, cell, 0);
         SetUpdatePiece(kFrontLayer, cell, piece);
     }
+}
+
+// The rope in "The End" reaches the floor, and a climber going down stops
+// on it: once his feet meet its top (within the last climbing move), he
+// stands there and leaves the rope. Without this Halvek would climb on
+// through the floor, and the hero would hang at the rope's foot.
+bool ClimbedOntoFloor(Hero& h) {
+    if (h.base.action != act::ropeclimb) return false;
+    const Rect& r = h.base.rect;
+    for (int16_t v = int16_t(r.bottom - kLongestClimbMove); v <= r.bottom; v++) {
+        if (WallPixel(&mainLEVEL, CentreH(r), v) <= kFloorAbove) continue;
+        OffsetSprite(h, 0, int16_t(v - r.bottom));
+        return true;
+    }
+    return false;
 }
 
 void HalvekStage() {
@@ -109,7 +129,10 @@ void HalvekStage() {
             }
             if (h.base.rect.left > kOffView) in.right = 0;
             break;
-        default: break;  // 5: the hero's stage moves him on
+        case 5:
+            if (ClimbedOntoFloor(h)) HalvekStand();
+            break;  // the hero's stage moves him on
+        default: break;
     }
 }
 
@@ -188,6 +211,7 @@ void HeroStage() {
         case 5:
             in.left = 0;
             timer = 0;
+            if (ClimbedOntoFloor(hero)) HeroStand();
             if (hero.base.action != act::stand) break;
             corvinEndSTAGE = 6;
             halvekEndSTAGE++;

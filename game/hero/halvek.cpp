@@ -176,8 +176,9 @@ void MoveHalvek() {
     }
     EndGameProcess();
     OffsetSprite_VT(h, int16_t(h.speedH), int16_t(h.speedV));
+    if (h.base.action == act::runjump) HeroCheckRopes(h);
+    // Gravity by the action after the rope check: a rope caught takes none.
     const int16_t action = h.base.action;
-    if (action == act::runjump) HeroCheckRopes(h);
     const bool falling = action == act::jump || action == act::runjump || action == act::fall ||
                          (action == act::land && h.base.nextAction == act::stand);
     if (falling && halvek::ActionMode(h) != act::catapult && h.speedV <= kFallLimit) {

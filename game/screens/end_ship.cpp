@@ -185,6 +185,7 @@ void PlaceEndShip() {
 
     StartOn(HALVEK, kHalvekStance, 0);
     AlignSprite(&HALVEK.base, kFeet, &ship.base, kHalvekPoint);
+    halvek::Visible(HALVEK) = 1;
     HALVEK.Activate();
 }
 

@@ -161,7 +161,7 @@ TEST_F(EndScreenTest, SplashesNeedAFreeSlotAndAreGoneWithin48Steps) {
 TEST_F(EndScreenTest, AFrameOfTheEndingMatchesItsGoldenPicture) {
     OpenEnd();
     GraphicsLoop_End();
-    EXPECT_EQ(Fnv1a(FramePixels()), 2542215160u) << "the ending drawn anew: compare it by eye before taking a new hash";
+    EXPECT_EQ(Fnv1a(FramePixels()), 3176016472u) << "the ending drawn anew: compare it by eye before taking a new hash";
 }
 
 TEST_F(EndScreenTest, ItFadesInRollsTheCreditsAndAnyKeyFadesItOutAndClosesIt) {

@@ -9,30 +9,39 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/app/screen.h"
 #include "engine/gl/gl_fader.h"
+#include "engine/levels/level.h"
+#include "engine/math/geometry.h"
+#include "engine/pixels/main_window.h"
+#include "engine/text/strings.h"
 #include "game/bosses/black_knight/armour.h"
 #include "game/bosses/black_knight/knight.h"
 #include "game/bosses/boss_effects.h"
 #include "game/core/action_numbers.h"
+#include "game/core/frame_registry.h"
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
 #include "game/core/level_name.h"
 #include "game/core/pools.h"
+#include "game/core/work_pixmaps.h"
 #include "game/hero/ending_script.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_animation.h"
 #include "game/screens/story_text.h"
+#include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
 #include "support/playback_match.h"
 
 namespace {
 
 constexpr const char* kThroneRoom = "Black Knight's Throne Room";
+constexpr int kFloorRow = 13, kBesideTheKnight = 10;
 
 int ArmourPieces() {
     int n = 0;
@@ -48,9 +57,11 @@ protected:
         if (IsSkipped()) return;
         settings.skill = 3;
         settings.lives = 9;
-        // The last sword blow lands before the first step.
+        // The last sword blow lands before the first step, the hero
+        // standing at the knight's left as in the fight.
         settings.prepare = [] {
             heroFILE.file.ref.path = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-ending.ru3hero";
+            PlaceHeroStanding(kBesideTheKnight, kFloorRow);
             BK_Health(-100, 5);
         };
     }
@@ -80,6 +91,41 @@ TEST_F(Ending, TheDefeatFlashesFreesHalvekAndTheStoryWalksBothIntoTheEnd) {
     EXPECT_TRUE(HALVEK.base.on);
     EXPECT_EQ(corvinEndSTAGE, 2);
     EXPECT_EQ(endGameTIME, 1) << "the clock starts again from the step that went";
+}
+
+// The whole story from the last blow: the fourteen lines typed in full,
+// the climb down the rope in "The End" that both end standing on its
+// floor, and the walk off to the right.
+TEST_F(Ending, FromTheDefeatBothClimbDownTheRopeTalkAllFourteenLinesAndWalkOff) {
+    game.OpenLevel(kThroneRoom, settings);
+    std::vector<std::string> typed;
+    const auto noteTyped = [&typed] {
+        if (textLineNum == 0) return;
+        const Str255& line = storyTEXT[textLineNum - 1u].text;
+        if (line[0] != storyTextSIZE || storyTextSIZE == 0) return;
+        std::string text(reinterpret_cast<const char*>(line + 1), line[0]);
+        if (typed.empty() || typed.back() != text) typed.push_back(text);
+    };
+    ASSERT_TRUE(StepUntil(0, [] { return IsLevel("The End"); }, 800, noteTyped));
+    const int16_t floor = mainLEVEL.levelRect.bottom - 32;
+    int16_t lowestHalvek = 0, lowestHero = 0;
+    const auto watch = [&] {
+        noteTyped();
+        lowestHalvek = std::max(lowestHalvek, HALVEK.base.rect.bottom);
+        lowestHero = std::max(lowestHero, HERO.base.rect.bottom);
+    };
+    ASSERT_TRUE(StepUntil(0, [] { return corvinEndSTAGE == 6; }, 3000, watch))
+        << "stage " << int(corvinEndSTAGE) << ", lines " << typed.size() << ", hero action " << HERO.base.action;
+    EXPECT_EQ(HERO.base.rect.bottom, floor) << "the hero stands on the floor under the rope";
+    ASSERT_TRUE(StepUntil(0, [] { return halvekEndSTAGE == 7 && HALVEK.base.rect.left > 640; }, 3000, watch));
+    EXPECT_EQ(HALVEK.base.rect.bottom, floor) << "Halvek walks off on the floor";
+    ASSERT_TRUE(StepUntil(0, [] { return corvinEndSTAGE == 7 && HERO.base.rect.left > 640; }, 600, watch));
+    EXPECT_EQ(HERO.base.rect.bottom, floor);
+    EXPECT_LE(lowestHalvek, floor) << "never below the floor";
+    EXPECT_LE(lowestHero, floor);
+    ASSERT_EQ(typed.size(), 14u);
+    EXPECT_EQ(typed.front(), R"(Old Man:  "At last, I'm free!")");
+    EXPECT_EQ(typed.back(), R"("Besides... There is someplace I've always wanted to see.  Let's get out of here.")");
 }
 
 TEST_F(Ending, InTheEndTheChaseFliesAtItsSecondAndThePictureFadesToTheEndOfTheGame) {
@@ -124,18 +170,100 @@ TEST_F(EndingRecording, ARecordedDefeatAndEndingPlayBackWithTheSameHashes) {
         return ScriptedStep{0, 0};
     };
     constexpr int kSteps = 120;
-    std::vector<StepHashes> recorded = game.Record(file, kThroneRoom, kSteps, watch, settings);
+    const std::vector<StepHashes> recorded = game.Record(file, kThroneRoom, kSteps, watch, settings);
     ASSERT_EQ(recorded.size(), size_t(kSteps)) << "the recording goes on past Halvek's turn";
     ASSERT_GT(turned, 0);
     // A played game whose recording stopped in the middle of the story
     // plays the story on: only the recorded steps are played.
-    std::vector<StepHashes> played = game.Play(file, settings, kSteps);
-    EXPECT_TRUE(PlaysAsRecorded(recorded, played, Compare::stateOnly));
-    // The pictures agree up to the turn, where the recording asked where
-    // to save. (From there Halvek shows in the recording's picture and not
-    // in the playback's: a drawing fault still open.)
-    recorded.resize(size_t(turned));
-    EXPECT_TRUE(PlaysAsRecorded(recorded, played));
+    EXPECT_TRUE(PlaysAsRecorded(recorded, game.Play(file, settings, kSteps)));
+}
+
+// A pixel of the build picture, and of a pixel map.
+uint16_t PixelOf(PixMapHandle map, int16_t h, int16_t v) {
+    const PixMap& m = **map;
+    uint16_t p;
+    std::memcpy(&p, static_cast<const uint8_t*>(m.baseAddr) + v * PixMapStride(&m) + h * 2, 2);
+    return p;
+}
+
+// Halvek shows his own picture of the array: the middle of his drawn
+// rectangle has the colour of his frame's middle on his sheet (the sample
+// pictures are plain boxes).
+bool HalvekShows(int16_t pictures) {
+    const Hero& h = HALVEK;
+    const Rect& frame = kFrameArrays[pictures].first[h.base.step].rect;
+    const Rect& drawn = h.base.drawRect;
+    return PixelOf(buildPMAP, CentreH(drawn), CentreV(drawn)) == PixelOf(halvekPMAP, CentreH(frame), CentreV(frame));
+}
+
+// Halvek's feet on the ship, level with the hero's: on its deck.
+bool HalvekOnDeck() { return HALVEK.base.rect.bottom == HERO.base.rect.bottom; }
+
+// Halvek's pictures are drawn at the size of the hero's frames, which give
+// him his rectangle while he is dizzy: a recorded game shows him, and its
+// playback shows the same pictures.
+TEST_F(EndingRecording, HalvekShowsWhileDizzyInARecordedGameAndItsPlayback) {
+    const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-ending-dizzy.ru3replay";
+    int looked = 0, shown = 0;
+    const auto look = [&looked, &shown](int) {
+        // After the flash, which whitens the picture.
+        if (whiteFade == 0 && HALVEK.base.action == act::dizzy) {
+            looked++;
+            shown += HalvekShows(action::halvekdizzy);
+        }
+        return ScriptedStep{0, 0};
+    };
+    constexpr int kSteps = 60;
+    const std::vector<StepHashes> recorded = game.Record(file, kThroneRoom, kSteps, look, settings);
+    ASSERT_EQ(recorded.size(), size_t(kSteps));
+    ASSERT_GT(looked, 0) << "dizzy after the flash";
+    EXPECT_EQ(shown, looked);
+    EXPECT_TRUE(PlaysAsRecorded(recorded, game.Play(file, settings, kSteps)));
+}
+
+// A recording stopped while Halvek walks to the throne room's left holds
+// no direction of his for the next game: its playback, opened right after,
+// shows him turning and standing as the recording did.
+TEST_F(EndingRecording, ARecordingStoppedWhileHalvekWalksPlaysBackAlike) {
+    const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-ending-walk.ru3replay";
+    bool walking = false;
+    const auto watch = [&walking](int) {
+        walking = halvekEndSTAGE == 0 && halvekINPUT.left;
+        return ScriptedStep{0, 0};
+    };
+    constexpr int kSteps = 200;
+    const std::vector<StepHashes> recorded = game.Record(file, kThroneRoom, kSteps, watch, settings);
+    ASSERT_EQ(recorded.size(), size_t(kSteps));
+    ASSERT_TRUE(walking) << "stopped while he walks left";
+    EXPECT_TRUE(PlaysAsRecorded(recorded, game.Play(file, settings, kSteps)));
+}
+
+// The whole ending recorded: from the last blow through the walk into "The
+// End", the story there, the chase and the fade, to the end screen. Its
+// playback shows the same picture at every step and holds the same state
+// up to the game's end (from there the recorder's frame count, which the
+// state's hash holds, is a frame apart, as at any game over).
+TEST_F(EndingRecording, TheWholeEndingThroughTheFadePlaysBackAsRecorded) {
+    const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-whole-ending.ru3replay";
+    int theEnd = -1, gameOver = -1, endScreen = -1;
+    const auto watch = [&theEnd, &gameOver, &endScreen](int step) {
+        if (theEnd < 0 && IsLevel("The End")) theEnd = step;
+        if (gameOver < 0 && gameOVER) gameOver = step;
+        if (endScreen < 0 && GetCurrentScreen() == &endSCREEN) endScreen = step;
+        return ScriptedStep{0, 0};
+    };
+    constexpr int kSteps = 1600;
+    const std::vector<StepHashes> recorded = game.Record(file, kThroneRoom, kSteps, watch, settings);
+    ASSERT_EQ(recorded.size(), size_t(kSteps));
+    ASSERT_GT(theEnd, 0) << "they walked into \"The End\"";
+    ASSERT_GT(gameOver, theEnd) << "the fade ended the game";
+    ASSERT_GT(endScreen, gameOver) << "and the end screen opened";
+    const std::vector<StepHashes> played = game.Play(file, settings, kSteps);
+    ASSERT_EQ(played.size(), recorded.size());
+    for (size_t i = 0; i < recorded.size(); i++) {
+        ASSERT_EQ(played[i].pixels, recorded[i].pixels) << "step " << i;
+        if (int(i) < gameOver - 1) ASSERT_EQ(played[i].state, recorded[i].state) << "step " << i;
+    }
 }
 
 // The knight beaten and the game over in the throne room: the end screen
@@ -148,12 +276,13 @@ TEST_F(EndingRecording, AGameOverAfterTheDefeatOpensTheEndScreenInTheGamesPlaceA
         defeat();
         gameOVER = 1;
     };
-    int endScreenFrom = -1;
+    int endScreenFrom = -1, halvekAboard = 0;
     bool gameBelow = false;
-    const auto watch = [&endScreenFrom, &gameBelow](int step) {
+    const auto watch = [&endScreenFrom, &gameBelow, &halvekAboard](int step) {
         if (GetCurrentScreen() == &endSCREEN) {
             if (endScreenFrom < 0) endScreenFrom = step;
             gameBelow = gameBelow || CheckScreenOpen(&gameSCREEN);
+            halvekAboard += HalvekShows(action::halvekstance) && HalvekOnDeck();
         }
         return ScriptedStep{0, 0};
     };
@@ -163,6 +292,7 @@ TEST_F(EndingRecording, AGameOverAfterTheDefeatOpensTheEndScreenInTheGamesPlaceA
     ASSERT_GT(endScreenFrom, 0) << "the end screen opened";
     EXPECT_LT(endScreenFrom, 5) << "at the first steps";
     EXPECT_FALSE(gameBelow) << "in the game screen's place, not over it";
+    EXPECT_GT(halvekAboard, 0) << "Halvek stands on the ship's deck beside the hero";
     const std::vector<StepHashes> played = game.Play(file, settings, kSteps);
     ASSERT_EQ(played.size(), recorded.size());
     // The recorder's bit count stays where the game's closing step left it,

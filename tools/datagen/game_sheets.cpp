@@ -10,6 +10,7 @@
 #include "game/core/action_numbers.h"
 #include "game/core/frame_registry.h"
 #include "game/core/picture_rects.h"
+#include "hero_poses.h"
 #include "layout_files.h"
 #include "maze_scenery.h"
 #include "object_frames.h"
@@ -33,11 +34,17 @@ constexpr OwnCell kBoltCells[] = {{kLightCloud, 1, {64, 512, 64 + kBoltLength, 5
 const GridLayout kSkyStuffLayout{"Sky Stuff", 298, 310, {64, 0}, 64, 64, 8, kBoltCells};
 // The hero behind the glowing shield, four frames side by side.
 const GridLayout kShieldLayout{"Hero Shield", 236, 236, {0, 0}, 48, 56, 4};
-// Halvek's frames, hero-sized, from his standing picture to his stance on
-// the ship; the black knight's burst and glow at the defeat lie below them.
+// Halvek's frames, from his standing picture to his stance on the ship, are
+// the hero's size: he moves by the hero's frames, and his own pictures are
+// drawn unscaled into the rectangle those give him. His feet are also his
+// floor point 6, as the hero's are. The black knight's burst and glow at the
+// defeat lie below them.
 constexpr OwnCell kDefeatLights[] = {{action::bkexplode, 0, {288, 8, 384, 104}},
                                      {action::bkglow, 0, {288, 120, 352, 184}}};
-const GridLayout kHalvekLayout{"Halvek", action::halvekstand, action::halvekstance, {8, 8}, 48, 64, 13, kDefeatLights};
+constexpr int8_t kFloorPoint = 6;
+const GridLayout kHalvekLayout{"Halvek", action::halvekstand, action::halvekstance,
+                               {8, 8},   kPoseWidth,          kPoseHeight,
+                               24,       kDefeatLights,       kFloorPoint};
 // The tentacle's four frames side by side, each rising 128 pixels from its
 // foot at the bottom centre.
 const GridLayout kTentacleLayout{"Tentacle", 348, 348, {8, 8}, 32, 128, 4};

@@ -1,6 +1,7 @@
 #include "layout_files.h"
 
 #include <cstdio>
+#include <string>
 
 #include "engine/data/plist_tag.h"
 #include "engine/sprites/layout.h"
@@ -69,7 +70,9 @@ bool SaveGridLayout(const GridLayout& layout, const std::string& folder) {
         for (int step = 0; step < entry.count; step++, n++) {
             const Rect cell = FrameCell(layout, action, step, n);
             PlistTag* frame = AddFrameEntry(frames, entry, step, cell);
-            frame->NewDictionary("Align Points")->SetPoint("0", Feet(cell));
+            PlistTag* align = frame->NewDictionary("Align Points");
+            align->SetPoint("0", Feet(cell));
+            align->SetPoint(std::to_string(layout.floorPoint).c_str(), Feet(cell));
             SetRectKey(frame->NewDictionary("Hot Rects"), "0", cell);
         }
     }

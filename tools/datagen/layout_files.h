@@ -42,6 +42,9 @@ struct GridLayout {
     int16_t cellWidth, cellHeight;
     int16_t columns;
     std::span<const OwnCell> ownCells = {};
+    // The feet are align point 0, and this one too: Halvek's, as the
+    // hero's, stand on point 6.
+    int8_t floorPoint = 0;
 };
 // The cell of the n-th place in the rows of the layout.
 Rect GridCell(const GridLayout& layout, int n);
