@@ -1,19 +1,23 @@
 // The hero in the sample castle's action room, walking right and pressing
 // the action key every other step: he pulls the chain and the wall switch,
 // unlocks the locked door with his key, opens the plain door, works the
-// handbook machine and the slot machine and stoops for the rocks; the game
-// recorded so plays back step for step.
+// handbook machine (which opens the handbook, closed again by a press below
+// it) and the slot machine and stoops for the rocks; the game recorded so
+// plays back step for step.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/app/mouse_input.h"
 #include "engine/levels/level.h"
 #include "game/core/globals.h"
 #include "game/hero/action_entry.h"
 #include "game/hero/hero_actions.h"
 #include "game/herofile/hero_file.h"
+#include "game/screens/handbook.h"
+#include "platform/events.h"
 #include "scenarios/scenario_test.h"
 #include "scenarios/working_walk.h"
 #include "support/game_harness.h"
@@ -45,6 +49,10 @@ protected:
     uint8_t keptLockedDoor = 0;
 };
 
+// The handbook machine opens the handbook at the logs while the game is
+// recorded; the hands close it with a press below the book, and the frames
+// it was open, in which the game waited, are no steps of the replay, which
+// plays back without it.
 TEST_F(ActionRoom, WalkingRightWithTheKeyWorksEachFixtureAndPlaysBackStepForStep) {
     GameHarness::Settings settings;
     settings.lives = 3;
@@ -53,23 +61,45 @@ TEST_F(ActionRoom, WalkingRightWithTheKeyWorksEachFixtureAndPlaysBackStepForStep
         heroFILE.heroInfo.rocks = 10;
     };
     const std::string file = DTV_SAMPLE_DATA_DIR "/scenario-action-room.ru3replay";
+    constexpr int kSteps = 400, kFramesForTheBook = 200;
     std::set<int16_t> seen;
     WorkingWalk walk;
-    // What the room shows when the recording ends (the level is gone after).
+    // What the room shows when the walk ends (the level is gone after).
     int32_t lockPiece = -1, doorPiece = -1, keys = -1;
     int16_t lastAction = -1;
-    const std::vector<StepHashes> recorded = game.Record(
-        file, kRoom, 400,
-        [&](int step) {
+    int steps = 0;
+    std::set<int> bookFrames;
+    bool openedAtTheLogs = false, pressing = false;
+    const std::vector<StepHashes> frames = game.Record(
+        file, kRoom, kSteps + kFramesForTheBook,
+        [&](int frame) {
+            if (handBOOK.IsOpen()) {
+                bookFrames.insert(frame);
+                openedAtTheLogs |= handBOOK.currentPage == 18;
+                if (pressing) {
+                    PlatformInjectMouseButton(false);
+                    pressing = false;
+                } else if (handBOOK.state == Handbook::kOpen) {
+                    SetGameMouse(Point{460, 320});
+                    PlatformInjectMouseButton(true);
+                    pressing = true;
+                }
+                return ScriptedStep{0, 0};
+            }
+            if (steps == kSteps) return ScriptedStep{0, 0};
             seen.insert(HERO.base.action);
             lockPiece = mainLEVEL.GetPiece(4, kLockCell);
             doorPiece = mainLEVEL.GetPiece(3, kPlainDoorCell);
             keys = heroFILE.heroInfo.keys;
             lastAction = HERO.base.action;
-            return walk.Next(step);
+            return walk.Next(steps++);
         },
         settings);
-    ASSERT_EQ(recorded.size(), 400u);
+    EXPECT_TRUE(openedAtTheLogs) << "the handbook machine opens the book at the logs";
+    std::vector<StepHashes> recorded;
+    for (size_t i = 0; i < frames.size() && recorded.size() < size_t(kSteps); i++)
+        if (!bookFrames.count(int(i))) recorded.push_back(frames[i]);
+    ASSERT_EQ(recorded.size(), size_t(kSteps));
     for (int16_t action :
          {act::pullchain, act::pullswitch, act::reachpocket, act::opendoor, act::pickup, act::shieldget})
         EXPECT_TRUE(seen.count(action)) << "never in action " << action;
@@ -78,7 +108,9 @@ TEST_F(ActionRoom, WalkingRightWithTheKeyWorksEachFixtureAndPlaysBackStepForStep
     EXPECT_EQ(doorPiece, 0) << "the plain door stands open";
     EXPECT_EQ(lastAction, act::shieldstand) << "he ends with the shield taken from its rest";
 
+    handBOOK.justClosed = 0;
     const std::vector<StepHashes> played = game.Play(file, settings);
+    EXPECT_EQ(handBOOK.justClosed, 0) << "a replay played back opens no handbook";
     ASSERT_TRUE(PlaysAsRecorded(recorded, played));
 }
 
