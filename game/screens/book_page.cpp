@@ -2,6 +2,7 @@
 
 #include "engine/gl/freetype_text.h"
 #include "engine/gl/image_buffer.h"
+#include "engine/files/file_texts.h"
 #include "engine/text/strings.h"
 #include "engine/text/text_encoding.h"
 #include "game/core/game_fonts.h"
@@ -56,8 +57,6 @@ Rect RenderRect(const Rect& layout) {
 
 std::string Utf8(const std::string& macRoman) { return ConvertCStrToUnicode(macRoman.c_str()); }
 
-std::string Text(ConstStringPtr s) { return std::string(reinterpret_cast<const char*>(s + 1), s[0]); }
-
 }  // namespace
 
 std::string LogLine(int32_t k, const std::string& name) {
@@ -68,7 +67,7 @@ std::string HintHeading(const std::string& level) {
     Str255 heading{};
     CToPStr(level.c_str(), heading);
     AddString(PStr(":"), heading);
-    return Text(heading);
+    return TextOf(heading);
 }
 
 void BookPage::SetupRects(const Rect& pictureRect) {
@@ -134,10 +133,10 @@ void BookPage::RenderHint(int32_t index, int slot) {
     if (!buffer) return;
     const Rect& area = hintRects[slot];
     const Rect used = RenderRect(area);
-    DrawText(buffer, Utf8(HintHeading(Text(level))).c_str(), noteFONT, kHintHeadingSize, 0.0f,
+    DrawText(buffer, Utf8(HintHeading(TextOf(level))).c_str(), noteFONT, kHintHeadingSize, 0.0f,
              kHintHeadingBaseline, kAlignLeft);
     // The body's first line is empty: it starts under the heading.
-    const std::string body = "\r  " + Text(text);
+    const std::string body = "\r  " + TextOf(text);
     DrawTextInRect(buffer, Utf8(body).c_str(), noteFONT, kHintTextSize, &used, 1.0f, kHintLineSpacing);
     FinishListText(buffer, &hintImages[slot], used);
     AddContent(&hintImages[slot], &area);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/files/file_class.h"
+#include "engine/files/file_texts.h"
 #include "engine/text/strings.h"
 #include "game/core/game_images.h"
 #include "game/core/sound_objects.h"
@@ -20,8 +21,6 @@ constexpr int16_t kPictureHeight = 415;
 constexpr int32_t kQuestOrbPage = 19, kExtraOrbPage = 20, kMoreExtraOrbPage = 21, kTreasurePage = 22;
 constexpr int8_t kOrbsOnAPage = 10, kExtraOrbs = 15;
 
-std::string Text(ConstStringPtr s) { return std::string(reinterpret_cast<const char*>(s + 1), s[0]); }
-
 // The rooms are asked of the hero only while his file is open.
 std::string OrbRoom(bool quest, int8_t index) {
     if (!FSRefIsValid(heroFILE.file.ref)) return "";
@@ -30,7 +29,7 @@ std::string OrbRoom(bool quest, int8_t index) {
         heroFILE.GetQuestOrbLocation(file, room, index);
     else
         heroFILE.GetExtraOrbLocation(file, room, index);
-    return Text(room);
+    return TextOf(room);
 }
 
 // Orbs first to last (indices), numbered from first + 1.
@@ -46,7 +45,7 @@ std::string TreasureLog() {
     for (int16_t i = 0; i < count; i++) {
         Str255 name{};
         heroFILE.GetTreasureInfo(i, name);
-        log += LogLine(i + 1, Text(name));
+        log += LogLine(i + 1, TextOf(name));
     }
     return log;
 }

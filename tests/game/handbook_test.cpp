@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/files/paths.h"
+#include "engine/math/rect_f.h"
 #include "engine/text/strings.h"
 #include "game/herofile/hero_file.h"
 #include "support/game_screen_fixture.h"
@@ -230,6 +231,32 @@ TEST_F(HandbookTest, ASheetThatLandsBeforeTheCoverLeavesTheCoverToFinish) {
     EXPECT_EQ(handBOOK.state, Handbook::kOpen);
     EXPECT_EQ(handBOOK.leftHalfRect.left, handBOOK.rect.left) << "the cover has opened all the way";
     EXPECT_TRUE(RectIsEmpty(handBOOK.coverRect));
+}
+
+// While a turn squeezes a right page to half its width toward the spine,
+// its paper fills the squeezed rectangle and a picture on it shrinks with it.
+TEST_F(HandbookTest, APageContentsScaleWithItsPaper) {
+    static std::vector<std::pair<const ImageGL*, RectF>> draws;
+    draws.clear();
+    imageDrawRECORDER = [](const ImageGL& image, const RectF& dest) { draws.push_back({&image, dest}); };
+    ImageGL paper[2], picture;
+    for (ImageGL* image : {&paper[0], &paper[1], &picture}) image->Update(Rect{0, 0, 4, 4});
+    BookPage page;
+    page.number = 3;
+    page.origRect = Rect{0, 320, 400, 520};
+    page.rect = Rect{0, 320, 400, 420};
+    const Rect placed{40, 340, 240, 500};
+    page.AddContent(&picture, &placed);
+    page.Draw(paper, nullptr);
+    imageDrawRECORDER = nullptr;
+    ASSERT_EQ(draws.size(), 2u);
+    EXPECT_EQ(draws[0].first, &paper[1]) << "a right page's paper";
+    EXPECT_EQ(draws[0].second.right, 420.0f);
+    EXPECT_EQ(draws[1].first, &picture);
+    EXPECT_EQ(draws[1].second.left, 330.0f);
+    EXPECT_EQ(draws[1].second.right, 410.0f);
+    EXPECT_EQ(draws[1].second.top, 40.0f) << "the height is kept";
+    EXPECT_EQ(draws[1].second.bottom, 240.0f);
 }
 
 // Closing from spread (4, 5): the left page turns back into the spine, the
