@@ -10,14 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/mouse_input.h"
 #include "engine/levels/level.h"
 #include "game/core/globals.h"
 #include "game/hero/action_entry.h"
 #include "game/hero/hero_actions.h"
 #include "game/herofile/hero_file.h"
 #include "game/screens/handbook.h"
-#include "platform/events.h"
+#include "scenarios/book_closing_hands.h"
 #include "scenarios/scenario_test.h"
 #include "scenarios/working_walk.h"
 #include "support/game_harness.h"
@@ -68,25 +67,11 @@ TEST_F(ActionRoom, WalkingRightWithTheKeyWorksEachFixtureAndPlaysBackStepForStep
     int32_t lockPiece = -1, doorPiece = -1, keys = -1;
     int16_t lastAction = -1;
     int steps = 0;
-    std::set<int> bookFrames;
-    bool openedAtTheLogs = false, pressing = false;
+    BookClosingHands hands;
     const std::vector<StepHashes> frames = game.Record(
         file, kRoom, kSteps + kFramesForTheBook,
         [&](int frame) {
-            if (handBOOK.IsOpen()) {
-                bookFrames.insert(frame);
-                openedAtTheLogs |= handBOOK.currentPage == 18;
-                if (pressing) {
-                    PlatformInjectMouseButton(false);
-                    pressing = false;
-                } else if (handBOOK.state == Handbook::kOpen) {
-                    SetGameMouse(Point{460, 320});
-                    PlatformInjectMouseButton(true);
-                    pressing = true;
-                }
-                return ScriptedStep{0, 0};
-            }
-            if (steps == kSteps) return ScriptedStep{0, 0};
+            if (hands.Busy(frame) || steps == kSteps) return ScriptedStep{0, 0};
             seen.insert(HERO.base.action);
             lockPiece = mainLEVEL.GetPiece(4, kLockCell);
             doorPiece = mainLEVEL.GetPiece(3, kPlainDoorCell);
@@ -95,10 +80,8 @@ TEST_F(ActionRoom, WalkingRightWithTheKeyWorksEachFixtureAndPlaysBackStepForStep
             return walk.Next(steps++);
         },
         settings);
-    EXPECT_TRUE(openedAtTheLogs) << "the handbook machine opens the book at the logs";
-    std::vector<StepHashes> recorded;
-    for (size_t i = 0; i < frames.size() && recorded.size() < size_t(kSteps); i++)
-        if (!bookFrames.count(int(i))) recorded.push_back(frames[i]);
+    EXPECT_TRUE(hands.openedAtTheLogs) << "the handbook machine opens the book at the logs";
+    const std::vector<StepHashes> recorded = hands.Steps(frames, kSteps);
     ASSERT_EQ(recorded.size(), size_t(kSteps));
     for (int16_t action :
          {act::pullchain, act::pullswitch, act::reachpocket, act::opendoor, act::pickup, act::shieldget})
