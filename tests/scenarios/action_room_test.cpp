@@ -18,7 +18,6 @@
 #include "game/screens/handbook.h"
 #include "scenarios/book_closing_hands.h"
 #include "scenarios/scenario_test.h"
-#include "scenarios/working_walk.h"
 #include "support/game_harness.h"
 #include "support/playback_match.h"
 
@@ -60,28 +59,23 @@ TEST_F(ActionRoom, WalkingRightWithTheKeyWorksEachFixtureAndPlaysBackStepForStep
         heroFILE.heroInfo.rocks = 10;
     };
     const std::string file = DTV_SAMPLE_DATA_DIR "/scenario-action-room.ru3replay";
-    constexpr int kSteps = 400, kFramesForTheBook = 200;
+    constexpr int kSteps = 400;
     std::set<int16_t> seen;
-    WorkingWalk walk;
     // What the room shows when the walk ends (the level is gone after).
     int32_t lockPiece = -1, doorPiece = -1, keys = -1;
     int16_t lastAction = -1;
-    int steps = 0;
-    BookClosingHands hands;
-    const std::vector<StepHashes> frames = game.Record(
-        file, kRoom, kSteps + kFramesForTheBook,
-        [&](int frame) {
-            if (hands.Busy(frame) || steps == kSteps) return ScriptedStep{0, 0};
+    bool openedAtTheLogs = false;
+    const std::vector<StepHashes> recorded = RecordWorkingWalk(
+        game, file, kRoom, kSteps,
+        [&] {
             seen.insert(HERO.base.action);
             lockPiece = mainLEVEL.GetPiece(4, kLockCell);
             doorPiece = mainLEVEL.GetPiece(3, kPlainDoorCell);
             keys = heroFILE.heroInfo.keys;
             lastAction = HERO.base.action;
-            return walk.Next(steps++);
         },
-        settings);
-    EXPECT_TRUE(hands.openedAtTheLogs) << "the handbook machine opens the book at the logs";
-    const std::vector<StepHashes> recorded = hands.Steps(frames, kSteps);
+        settings, &openedAtTheLogs);
+    EXPECT_TRUE(openedAtTheLogs) << "the handbook machine opens the book at the logs";
     ASSERT_EQ(recorded.size(), size_t(kSteps));
     for (int16_t action :
          {act::pullchain, act::pullswitch, act::reachpocket, act::opendoor, act::pickup, act::shieldget})

@@ -5,12 +5,15 @@
 // before these are held against the playback's.
 #pragma once
 
+#include <functional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "engine/app/mouse_input.h"
 #include "game/screens/handbook.h"
 #include "platform/events.h"
+#include "scenarios/working_walk.h"
 #include "support/game_harness.h"
 
 class BookClosingHands {
@@ -45,3 +48,27 @@ private:
     std::set<int> bookFrames;
     bool pressing = false;
 };
+
+// Records `steps` steps of the working walk from the room into the file,
+// `look` seeing the game before each step, the hands closing the book
+// whenever the walk opens it: the hashes of the steps alone. Whether the
+// book opened at the logs goes to *openedAtTheLogs.
+inline std::vector<StepHashes> RecordWorkingWalk(GameHarness& game, const std::string& file, const char* room,
+                                                 int steps, const std::function<void()>& look,
+                                                 const GameHarness::Settings& settings, bool* openedAtTheLogs) {
+    // Enough frames for the steps and a book opened and closed on the way.
+    constexpr int kFramesForTheBook = 200;
+    WorkingWalk walk;
+    BookClosingHands hands;
+    int taken = 0;
+    const std::vector<StepHashes> frames = game.Record(
+        file, room, steps + kFramesForTheBook,
+        [&](int frame) {
+            if (hands.Busy(frame) || taken == steps) return ScriptedStep{0, 0};
+            look();
+            return walk.Next(taken++);
+        },
+        settings);
+    *openedAtTheLogs = hands.openedAtTheLogs;
+    return hands.Steps(frames, size_t(steps));
+}

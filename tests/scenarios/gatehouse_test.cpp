@@ -17,7 +17,6 @@
 #include "game/hero/hero_actions.h"
 #include "scenarios/book_closing_hands.h"
 #include "scenarios/scenario_test.h"
-#include "scenarios/working_walk.h"
 #include "support/game_harness.h"
 #include "support/playback_match.h"
 
@@ -39,20 +38,17 @@ protected:
 TEST_F(Gatehouse, WalkingRightHeWorksEachSwitchAndPassesWhatItOpenedAndPlaysBackStepForStep) {
     const std::string file = DTV_SAMPLE_DATA_DIR "/scenario-gatehouse.ru3replay";
     std::set<int16_t> seen;
-    WorkingWalk walk;
     int16_t furthest = 0;
     std::set<uint16_t> gate;
     uint16_t barrier = 0, plate = 0, secret = 0;
     bool leftRoom = false;
     // Beyond the right edge lies the action room, whose handbook machine
     // the walk works: the book opens, and the hands close it.
-    constexpr int kSteps = 400, kFramesForTheBook = 200;
-    int steps = 0;
-    BookClosingHands hands;
-    const std::vector<StepHashes> frames = game.Record(
-        file, kRoom, kSteps + kFramesForTheBook,
-        [&](int frame) {
-            if (hands.Busy(frame) || steps == kSteps) return ScriptedStep{0, 0};
+    constexpr int kSteps = 400;
+    bool openedTheBook = false;
+    const std::vector<StepHashes> recorded = RecordWorkingWalk(
+        game, file, kRoom, kSteps,
+        [&] {
             if (!leftRoom && mainLEVEL.sizeX == kColumns) {
                 seen.insert(HERO.base.action);
                 furthest = std::max(furthest, HERO.base.rect.left);
@@ -63,10 +59,9 @@ TEST_F(Gatehouse, WalkingRightHeWorksEachSwitchAndPassesWhatItOpenedAndPlaysBack
             } else {
                 leftRoom = true;
             }
-            return walk.Next(steps++);
         },
-        GameHarness::Settings{});
-    const std::vector<StepHashes> recorded = hands.Steps(frames, kSteps);
+        GameHarness::Settings{}, &openedTheBook);
+    EXPECT_TRUE(openedTheBook) << "the walk worked the action room's handbook machine";
     ASSERT_EQ(recorded.size(), size_t(kSteps));
     for (int16_t action : {act::pullchain, act::pullswitch}) EXPECT_TRUE(seen.count(action)) << "never in action " << action;
     EXPECT_TRUE(gate.count(3150) && gate.count(2894)) << "the gate stood closed, then raised";
