@@ -1,6 +1,7 @@
 #include "game/hero/turning_steps.h"
 
 #include "engine/app/random.h"
+#include "engine/app/replay.h"
 #include "engine/levels/level.h"
 #include "engine/math/geometry.h"
 #include "engine/sprites/sprite_alignment.h"
@@ -24,6 +25,7 @@
 #include "game/levels/hedge_maze/hedge_maze.h"
 #include "game/levels/level_entry.h"
 #include "game/objects/switch_sprite.h"
+#include "game/screens/handbook.h"
 #include "game/screens/status_bar.h"
 
 namespace {
@@ -168,8 +170,9 @@ void StartOpenDoor() {
         return;
     }
     if (H.shortA == kHandbookMode) {
-        // The handbook opens with the handbook screens; the hero turns back
-        // and stands all the same.
+        // The handbook opens at the logs, but not in a replay played back;
+        // the hero turns back and stands.
+        if (mainREPLAY.GetState() != kReplayPlaying) ShowHandbook(1);
         Take(act::turnback, 1, 0, FitV::bottom);
         H.animDir = -1;
         H.base.nextAction = act::stand;

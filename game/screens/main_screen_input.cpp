@@ -29,6 +29,7 @@
 #include "game/herofile/heroes_folder.h"
 #include "game/screens/focus_navigation.h"
 #include "game/screens/game_cursor.h"
+#include "game/screens/handbook.h"
 #include "game/screens/hero_list.h"
 #include "game/screens/main_controls.h"
 #include "game/screens/main_screen.h"
@@ -76,7 +77,7 @@ void PressButton(int index) {
             else
                 ChooseReplay();
             break;
-        case 3: Handbook::Open(0); break;
+        case 3: handBOOK.Open(0); break;
         case 4: PrefsScreen::Open(); break;
         case 5: GoToTraining(); break;
         default: break;

@@ -24,6 +24,4 @@ void NewHero() {
 int8_t GetNewSkill() { return heroLIST.selected < 0 ? mainSkill : heroFILE.SkillLevel(); }
 
 void ConfigScreen::Open(HeroFile*, uint8_t) {}
-void Handbook::Open(int16_t) {}
-void ShowHandbook(int16_t) {}
 void PrefsScreen::Open() {}

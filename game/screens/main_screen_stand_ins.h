@@ -1,6 +1,6 @@
 // What the main screen opens that is not built yet: the configuration
 // screen (a new hero is named in the engine's text prompt meanwhile), the
-// handbook and the preferences screen.
+// preferences screen.
 #pragma once
 
 #include <cstdint>
@@ -18,10 +18,6 @@ int8_t GetNewSkill();
 namespace ConfigScreen {
 void Open(HeroFile* hero, uint8_t isNew);
 }
-namespace Handbook {
-void Open(int16_t page);
-}
-void ShowHandbook(int16_t page);
 namespace PrefsScreen {
 void Open();
 }

@@ -53,3 +53,10 @@ void MapPt(Point* point, const Rect* from, const Rect* to) {
     point->h = MapCoordinate(point->h, from->left, from->right, to->left, to->right);
     point->v = MapCoordinate(point->v, from->top, from->bottom, to->top, to->bottom);
 }
+
+void MapRect(Rect* rect, const Rect* from, const Rect* to) {
+    Point topLeft{rect->top, rect->left}, bottomRight{rect->bottom, rect->right};
+    MapPt(&topLeft, from, to);
+    MapPt(&bottomRight, from, to);
+    *rect = Rect{topLeft.v, topLeft.h, bottomRight.v, bottomRight.h};
+}

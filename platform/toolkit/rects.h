@@ -30,3 +30,5 @@ Boolean SectRect(const Rect* a, const Rect* b, Rect* dst);
 // of the rectangles' sizes (integer arithmetic, rounding toward zero). An
 // axis along which `from` has no extent maps to the other rectangle's edge.
 void MapPt(Point* point, const Rect* from, const Rect* to);
+// Maps both corners of the rectangle, as MapPt does.
+void MapRect(Rect* rect, const Rect* from, const Rect* to);

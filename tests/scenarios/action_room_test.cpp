@@ -1,8 +1,9 @@
 // The hero in the sample castle's action room, walking right and pressing
 // the action key every other step: he pulls the chain and the wall switch,
 // unlocks the locked door with his key, opens the plain door, works the
-// handbook machine and the slot machine and stoops for the rocks; the game
-// recorded so plays back step for step.
+// handbook machine (which opens the handbook, closed again by a press below
+// it) and the slot machine and stoops for the rocks; the game recorded so
+// plays back step for step.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -15,6 +16,8 @@
 #include "game/hero/action_entry.h"
 #include "game/hero/hero_actions.h"
 #include "game/herofile/hero_file.h"
+#include "game/screens/handbook.h"
+#include "scenarios/book_closing_hands.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
 #include "scenarios/sounds_given.h"
@@ -50,6 +53,10 @@ protected:
     uint8_t keptLockedDoor = 0;
 };
 
+// The handbook machine opens the handbook at the logs while the game is
+// recorded; the hands close it with a press below the book, and the frames
+// it was open, in which the game waited, are no steps of the replay, which
+// plays back without it.
 TEST_F(ActionRoom, WalkingRightWithTheKeyWorksEachFixtureAndPlaysBackStepForStep) {
     GameHarness::Settings settings;
     settings.lives = 3;
@@ -58,23 +65,24 @@ TEST_F(ActionRoom, WalkingRightWithTheKeyWorksEachFixtureAndPlaysBackStepForStep
         heroFILE.heroInfo.rocks = 10;
     };
     const std::string file = DTV_SAMPLE_DATA_DIR "/scenario-action-room.ru3replay";
+    constexpr int kSteps = 400;
     std::set<int16_t> seen;
-    WorkingWalk walk;
-    // What the room shows when the recording ends (the level is gone after).
+    // What the room shows when the walk ends (the level is gone after).
     int32_t lockPiece = -1, doorPiece = -1, keys = -1;
     int16_t lastAction = -1;
-    const std::vector<StepHashes> recorded = game.Record(
-        file, kRoom, 400,
-        [&](int step) {
+    bool openedAtTheLogs = false;
+    const std::vector<StepHashes> recorded = RecordWorkingWalk(
+        game, file, kRoom, kSteps,
+        [&] {
             seen.insert(HERO.base.action);
             lockPiece = mainLEVEL.GetPiece(4, kLockCell);
             doorPiece = mainLEVEL.GetPiece(3, kPlainDoorCell);
             keys = heroFILE.heroInfo.keys;
             lastAction = HERO.base.action;
-            return walk.Next(step);
         },
-        settings);
-    ASSERT_EQ(recorded.size(), 400u);
+        settings, &openedAtTheLogs);
+    EXPECT_TRUE(openedAtTheLogs) << "the handbook machine opens the book at the logs";
+    ASSERT_EQ(recorded.size(), size_t(kSteps));
     for (int16_t action :
          {act::pullchain, act::pullswitch, act::reachpocket, act::opendoor, act::pickup, act::shieldget})
         EXPECT_TRUE(seen.count(action)) << "never in action " << action;
@@ -83,7 +91,9 @@ TEST_F(ActionRoom, WalkingRightWithTheKeyWorksEachFixtureAndPlaysBackStepForStep
     EXPECT_EQ(doorPiece, 0) << "the plain door stands open";
     EXPECT_EQ(lastAction, act::shieldstand) << "he ends with the shield taken from its rest";
 
+    handBOOK.justClosed = 0;
     const std::vector<StepHashes> played = game.Play(file, settings);
+    EXPECT_EQ(handBOOK.justClosed, 0) << "a replay played back opens no handbook";
     ASSERT_TRUE(PlaysAsRecorded(recorded, played));
 }
 

@@ -1,8 +1,9 @@
 // The hero in the sample castle's gatehouse, walking right and pressing the
 // action key every other step: he pulls the chain and walks through the
 // gate it raised, pulls the lever that opens the barrier, steps on the
-// plate that slides the secret door aside and leaves by the right edge; the
-// game recorded so plays back step for step.
+// plate that slides the secret door aside and leaves by the right edge into
+// the action room, where the handbook machine opens the handbook that the
+// hands close again; the game recorded so plays back step for step.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,8 +15,8 @@
 #include "game/core/globals.h"
 #include "game/hero/action_entry.h"
 #include "game/hero/hero_actions.h"
+#include "scenarios/book_closing_hands.h"
 #include "scenarios/scenario_test.h"
-#include "scenarios/working_walk.h"
 #include "support/game_harness.h"
 #include "support/playback_match.h"
 
@@ -37,14 +38,17 @@ protected:
 TEST_F(Gatehouse, WalkingRightHeWorksEachSwitchAndPassesWhatItOpenedAndPlaysBackStepForStep) {
     const std::string file = DTV_SAMPLE_DATA_DIR "/scenario-gatehouse.ru3replay";
     std::set<int16_t> seen;
-    WorkingWalk walk;
     int16_t furthest = 0;
     std::set<uint16_t> gate;
     uint16_t barrier = 0, plate = 0, secret = 0;
     bool leftRoom = false;
-    const std::vector<StepHashes> recorded = game.Record(
-        file, kRoom, 400,
-        [&](int step) {
+    // Beyond the right edge lies the action room, whose handbook machine
+    // the walk works: the book opens, and the hands close it.
+    constexpr int kSteps = 400;
+    bool openedTheBook = false;
+    const std::vector<StepHashes> recorded = RecordWorkingWalk(
+        game, file, kRoom, kSteps,
+        [&] {
             if (!leftRoom && mainLEVEL.sizeX == kColumns) {
                 seen.insert(HERO.base.action);
                 furthest = std::max(furthest, HERO.base.rect.left);
@@ -55,10 +59,10 @@ TEST_F(Gatehouse, WalkingRightHeWorksEachSwitchAndPassesWhatItOpenedAndPlaysBack
             } else {
                 leftRoom = true;
             }
-            return walk.Next(step);
         },
-        GameHarness::Settings{});
-    ASSERT_EQ(recorded.size(), 400u);
+        GameHarness::Settings{}, &openedTheBook);
+    EXPECT_TRUE(openedTheBook) << "the walk worked the action room's handbook machine";
+    ASSERT_EQ(recorded.size(), size_t(kSteps));
     for (int16_t action : {act::pullchain, act::pullswitch}) EXPECT_TRUE(seen.count(action)) << "never in action " << action;
     EXPECT_TRUE(gate.count(3150) && gate.count(2894)) << "the gate stood closed, then raised";
     EXPECT_GT(furthest, 11 * 32) << "he walked through the raised gate";

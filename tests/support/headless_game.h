@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 
+#include "engine/app/main_prefs.h"
 #include "engine/app/screen.h"
 #include "engine/dialogs/alert_dialogs.h"
 #include "engine/text/strings.h"
@@ -41,6 +42,10 @@ inline bool StartUpHeadless(const char* dataFolder) {
     PlatformSetUserFolders(folders);
     InstallAlertPresenter();
     StartUp();
+    // The fresh home holds no preferences file, which the program takes for
+    // its first start and answers with the handbook on the first main
+    // screen; the tests run as a later start does.
+    prefsNEW = 0;
     PrepareMainLevel();
     mainSCREEN.Initialize();
     // Every game is opened from the main screen, which has loaded the hero's

@@ -27,6 +27,7 @@
 #include "game/core/cipher_keys.h"
 #include "game_sheets.h"
 #include "generated_rooms.h"
+#include "handbook_pictures.h"
 #include "hazard_room.h"
 #include "orb_rooms.h"
 #include "hero_fixtures.h"
@@ -65,6 +66,7 @@ constexpr SampleKind kSampleKinds[] = {
     {"interface pictures", WriteInterfacePictures, CheckInterfacePictures},
     {"control skins", WriteControlSkins, CheckControlSkins},
     {"colour wheel", WriteColourWheel, CheckColourWheel},
+    {"handbook pictures", WriteHandbookPictures, CheckHandbookPictures},
     {"application resources", WriteApplicationResources, CheckApplicationResources},
     {"colour and math tables", WriteColourMathTables, CheckColourMathTables},
     {"castle sky", WriteCastleSky, CheckCastleSky},
