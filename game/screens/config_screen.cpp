@@ -267,6 +267,7 @@ void ConfigScreen::Process() {
     const EventRecord event = theEVENT;
     UserInput input{};
     GetUserInput(&input);
+    const UserInput pointer = input;
 
     if (!editingName && keyCapture < 0 && joyCapture < 0 && event.what == kKeyDownEvent) {
         const uint8_t key = uint8_t(event.message >> 8);
@@ -285,7 +286,7 @@ void ConfigScreen::Process() {
         return;
     }
     if (popoutShown && clearButton.HandleInput(&input, 0, 0)) ClearJoysticks();
-    if (!editingName && ClickEvent()) HandleClick();
+    if (!editingName && pointer.click) HandleClick(pointer.where);
     if (!conflictLock && keyCapture >= 0) CaptureKey();
     if (!conflictLock && (keyCapture >= 0 || joyCapture >= 0)) CaptureJoystick();
     calibrationGUI.Process();
@@ -347,9 +348,8 @@ void ConfigScreen::WriteBackColours() {
     }
 }
 
-void ConfigScreen::HandleClick() {
+void ConfigScreen::HandleClick(Point where) {
     keyCapture = joyCapture = -1;
-    const Point where = LocalToGame(theMOUSE);
     for (int8_t n = 0; n < kHeroColours; n++) {
         if (!PointInside(where, colorRects[n])) continue;
         IndexToRGB_16(HeroColour(n), &pickedColors[n]);

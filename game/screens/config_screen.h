@@ -102,7 +102,9 @@ private:
     void PressButtons(UserInput* input);
     void Save();
     void Cancel();
-    void HandleClick();
+    // A click in game coordinates: a swatch opens the colour chooser, a key
+    // box or (panel out) a joystick slot starts waiting for an input.
+    void HandleClick(Point where);
     void StartCapture(const Rect& where);
     void CaptureKey();
     void CaptureJoystick();
