@@ -17,7 +17,12 @@
 #include "engine/app/mouse_input.h"
 #include "engine/files/file_class.h"
 #include "engine/math/geometry.h"
+#include "engine/input/axis_calibration.h"
+#include "engine/input/joystick_actions.h"
+#include "engine/input/joysticks.h"
 #include "game/core/globals.h"
+#include "game/core/input_devices.h"
+#include "game/screens/calibration_gui.h"
 #include "game/herofile/hero_file.h"
 #include "game/herofile/heroes_folder.h"
 #include "game/screens/colour_chooser.h"
@@ -264,7 +269,64 @@ TEST_F(ConfigScreenTest, SaveWritesKeysColoursAndTheMarkerAndDefaultsResetsOnlyK
         EXPECT_EQ(read.hair, hair);
         EXPECT_EQ(read.shirt, shirtBefore);
         EXPECT_EQ(read.showExitMarker, 0);
+
+        // The roster's hero as the other scenarios expect him.
+        read.DefaultKeys();
+        read.DefaultColors();
+        read.showExitMarker = 1;
+        EXPECT_EQ(read.SavePrefs(0), 0);
     });
+}
+
+// A scripted pad with two buttons and one stick: the stick's halves are
+// its virtual elements 2 and 3.
+TEST_F(ConfigScreenTest, AStickHalfBindsBothDirectionsTheCalibrationWidensAndClearUndoes) {
+    PlatformAddScriptedJoystick("Pad", 2, 1, 0, 0);
+    OnMainScreen([&](ScreenDriver& driver) {
+        CloseJoystickActions(-1);
+        configSCREEN.Open(&heroFILE, 0);
+        ASSERT_EQ(configSCREEN.popoutShown, 0);
+        const Rect home = configSCREEN.rect;
+
+        // A button pressed for jump binds jump alone and brings the panel out.
+        driver.Click(BoxCentre(6));
+        driver.Button(0, 1);
+        EXPECT_EQ(configSCREEN.keyCapture, -1);
+        EXPECT_EQ(FindJoystickAction(0, uint16_t(JoystickButtonToVirtual(FindJoystick(0), 1)), 0), 4);
+        EXPECT_EQ(configSCREEN.popoutShown, 1);
+
+        // The stick pushed left for "left": that half is left, the other right.
+        driver.Click(BoxCentre(0));
+        PlatformSetScriptedAxis(0, 0, -30000);
+        driver.Frames(2);
+        EXPECT_EQ(configSCREEN.keyCapture, -1);
+        const int32_t left = FindJoystickActionSource(0), right = FindJoystickActionSource(1);
+        ASSERT_GE(left, 0);
+        ASSERT_GE(right, 0);
+        EXPECT_NE(left, right);
+        EXPECT_EQ(calibrationGUI.visible, 1) << "an axis shows the calibration bar";
+
+        // The stick pushed further than its range widens it.
+        AxisCalibration* calibration = FindAxisCalibration(FindJoystick(0), 0);
+        ASSERT_NE(calibration, nullptr);
+        PlatformSetScriptedAxis(0, 0, -32768);
+        driver.Frames(2);
+        EXPECT_EQ(calibration->minValue, -32768);
+        PlatformSetScriptedAxis(0, 0, 0);
+        driver.Frames(60);
+        EXPECT_EQ(configSCREEN.rect.left, home.left + 40) << "the dialog slid 40 right";
+        ASSERT_TRUE(ScreenDriver::Screenshot(std::string(DTV_SAMPLE_DATA_DIR) + "/screenshot-configuration.png"));
+
+        driver.Click(CentreOf(configSCREEN.clearButton.rect));
+        EXPECT_EQ(FindJoystickActionSource(0), -1);
+        EXPECT_EQ(FindJoystickActionSource(4), -1);
+        driver.Frames(60);
+        EXPECT_EQ(configSCREEN.popoutShown, 0) << "the panel is put away";
+        EXPECT_EQ(configSCREEN.rect.left, home.left) << "and the dialog is home";
+        driver.Click(CentreOf(configSCREEN.buttons[1].rect));
+    });
+    PlatformRemoveScriptedJoysticks();
+    InitInputDevices();
 }
 
 }  // namespace

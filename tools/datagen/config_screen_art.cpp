@@ -20,13 +20,14 @@ constexpr Colour kBlack{0, 0, 0, 0xFF};
 constexpr float kScale = 1.6f;
 int16_t Scaled(int v) { return int16_t(float(v) * kScale); }
 
-// 400 x 320 in the view: the dialog's centre lies at (320, 216), so its
-// left top at (120, 56).
-constexpr int16_t kDialogWidth = 640, kDialogHeight = 512;
-// 320 x 192 in the view, centred on the dialog 5 right and 26 up: its left
-// top 45 and 38 inside the dialog's.
-constexpr int16_t kKeyboardWidth = 512, kKeyboardHeight = 308;
-constexpr int16_t kKeyboardLeft = 45, kKeyboardTop = 38;
+// 400 x 352 in the view: the dialog's centre lies at (320, 216), so its
+// left top at (120, 40); tall enough for the keyboard to lie wholly
+// between the two dividers.
+constexpr int16_t kDialogWidth = 640, kDialogHeight = 564;
+// 300 x 176 in the view, centred on the dialog 5 right and 26 up: its left
+// top 55 and 62 inside the dialog's.
+constexpr int16_t kKeyboardWidth = 480, kKeyboardHeight = 282;
+constexpr int16_t kKeyboardLeft = 55, kKeyboardTop = 62;
 // 120 x 120 in the view; the five slots 27.5 apart from 8 above its top.
 constexpr int16_t kPanelPictureSize = 192;
 constexpr float kSlotPitch = 27.5f;
