@@ -10,8 +10,6 @@
 #include "engine/pixels/main_window.h"
 #include "game/core/globals.h"
 #include "game/core/input_devices.h"
-#include "game/core/sound_channels.h"
-#include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
 #include "game/herofile/hero_file_keys.h"
 #include "game/screens/calibration_gui.h"
@@ -27,23 +25,17 @@ constexpr int16_t kDialogSlide = 40, kPanelSlide = 80, kPanelInset = 8;
 // The view's middle lies 24 below the dialog's centre at home.
 constexpr int16_t kHomeAboveMiddle = 24;
 constexpr int16_t kPageVolume = 32;
-constexpr uint8_t kSoundNote = 60;
-constexpr int16_t kSoundVolume = 255;
 constexpr float kPanelScale = 0.6f;
 constexpr int16_t kPictureInset = 16;
 constexpr int16_t kSlotLeftInset = 4, kSlotWidth = 94;
 constexpr float kSlotPitch = 27.5f;
 constexpr int16_t kSlotAbove = 8, kSlotBelow = 16;
 constexpr int16_t kClearWidth = 72, kClearHeight = 22;
-constexpr int8_t kCaptureShown = 10;
 constexpr float kMarkScale = 0.75f;
+constexpr int16_t kMarkInset = 16;
 // The analog aim that no box shows.
 constexpr int8_t kAimAction = 10;
 constexpr int32_t kActions = 15;
-
-void PlayAt(ALSound* sound, Rect where, int16_t volume) {
-    PlaySound_Stereo_RU3(sound, NextChanRU3(), &where, volume, kSoundNote, 0);
-}
 
 uint8_t IsAnalog(int32_t action) {
     for (const InputNeed& need : inputNeed)
@@ -120,10 +112,10 @@ void ConfigScreen::CaptureJoystick() {
         ShowJoysticksPopout();
         CheckJoystickAssignments();
         if (keyCapture >= 0) {
-            PlayAt(assignSound, keyRects[keyCapture], kSoundVolume);
+            PlayAt(assignSound, keyRects[keyCapture]);
             keyCapture = -1;
         } else {
-            PlayAt(assignSound, joyRects[joyCapture], kSoundVolume);
+            PlayAt(assignSound, joyRects[joyCapture]);
             joyCapture = -1;
         }
     }
@@ -168,7 +160,10 @@ void ConfigScreen::DrawInputs(uint8_t panel) {
         if (panel) {
             w = int16_t(float(w) * kMarkScale);
             h = int16_t(float(h) * kMarkScale);
-            joyButtonIMAGE.Draw(CentredAt(int16_t(box->right - w / 2 - 16 + w / 2), int16_t(CentreV(*box) - 1), w, h));
+            // Its left edge half its width and 16 more inside the slot's right.
+            const int16_t left = int16_t(box->right - w / 2 - kMarkInset);
+            const int16_t top = int16_t(CentreV(*box) - 1 - h / 2);
+            joyButtonIMAGE.Draw(Rect{top, left, int16_t(top + h), int16_t(left + w)});
         } else {
             joyButtonIMAGE.Draw(CentredAt(CentreH(*box), int16_t(CentreV(*box) - 2), w, h));
         }

@@ -66,9 +66,8 @@ constexpr float kKeyCharSize = 22.4f, kKeyNameSize = 14.4f;
 
 constexpr int8_t kFlashFrames = 10;
 constexpr int8_t kCaretCycle = 8, kCaretShown = 4;
-constexpr int8_t kCaptureCycle = 20, kCaptureShown = 10;
-constexpr int16_t kSoundVolume = 255;
-constexpr uint8_t kSoundNote = 60;
+constexpr int8_t kCaptureCycle = 20;
+constexpr uint8_t kOwnPitch = 60;
 constexpr float kShadowAlpha = 0.15f;
 constexpr float kRed = 2.0f;
 
@@ -77,8 +76,6 @@ constexpr uint8_t kKeypadEnter = 76;
 Rect Sized(int16_t left, int16_t top, int16_t width, int16_t height) {
     return Rect{top, left, int16_t(top + height), int16_t(left + width)};
 }
-
-void PlayAt(ALSound* sound, Rect where) { PlaySound_Stereo_RU3(sound, NextChanRU3(), &where, kSoundVolume, kSoundNote, 0); }
 
 // The modifier keys, which no key box takes.
 bool IsModifier(uint8_t key) { return key >= kKeyCommand && key <= kKeyControl; }
@@ -96,6 +93,10 @@ void DrawTinted(const Rect& where, float red, float green, float blue, float alp
 }
 
 }  // namespace
+
+void ConfigScreen::PlayAt(ALSound* sound, Rect where, int16_t volume) {
+    PlaySound_Stereo_RU3(sound, NextChanRU3(), &where, volume, kOwnPitch, 0);
+}
 
 uint16_t& ConfigScreen::HeroColour(int8_t n) {
     uint16_t* colours[kHeroColours] = {&hero->shirt, &hero->pants, &hero->boots, &hero->hair};

@@ -115,6 +115,12 @@ private:
     void ClearJoysticks();
     // The hero's colour n (0 shirt, 1 pants, 2 boots, 3 hair).
     uint16_t& HeroColour(int8_t n);
+    // The sound from the place on the screen, at its own pitch.
+    static void PlayAt(ALSound* sound, Rect where, int16_t volume = kFullVolume);
+
+    static constexpr int16_t kFullVolume = 255;
+    // A waiting box's border shows for this many frames of the blink's 20.
+    static constexpr int8_t kCaptureShown = 10;
 };
 
 extern ConfigScreen configSCREEN;

@@ -59,18 +59,6 @@ protected:
         ScenarioTest::TearDown();
     }
 
-    // The script run on the main screen once it is up (its hero chosen),
-    // then the screen closed.
-    static void OnMainScreen(const std::function<void(ScreenDriver&)>& script) {
-        RunMainScreen([&](int frame) {
-            if (frame == 1) {
-                ScreenDriver driver;
-                script(driver);
-            }
-            return frame < 1;
-        });
-    }
-
     // Each character typed: its key down in one frame and up in the next,
     // capitals and ':' with Shift held.
     static void Type(ScreenDriver& driver, const char* text) {
@@ -90,7 +78,7 @@ protected:
 };
 
 TEST_F(ConfigScreenTest, ANewHeroIsNamedAndSavedIntoHisOwnFile) {
-    OnMainScreen([&](ScreenDriver& driver) {
+    RunOnMainScreen([&](ScreenDriver& driver) {
         const std::string before = Selected();
         ASSERT_FALSE(before.empty());
         NewHero();
@@ -153,7 +141,7 @@ TEST_F(ConfigScreenTest, ANewHeroIsNamedAndSavedIntoHisOwnFile) {
 }
 
 TEST_F(ConfigScreenTest, AnEmptyNameIsRefusedAndANameStopsAt23Characters) {
-    OnMainScreen([&](ScreenDriver& driver) {
+    RunOnMainScreen([&](ScreenDriver& driver) {
         NewHero();
         driver.Key(kKeyReturn);
         EXPECT_EQ(configSCREEN.editingName, 1);
@@ -171,7 +159,7 @@ TEST_F(ConfigScreenTest, AnEmptyNameIsRefusedAndANameStopsAt23Characters) {
 }
 
 TEST_F(ConfigScreenTest, KeyBoxesTakeTheKeyPressedButNotAKeyInUseNorAModifier) {
-    OnMainScreen([&](ScreenDriver& driver) {
+    RunOnMainScreen([&](ScreenDriver& driver) {
         configSCREEN.Open(&heroFILE, 0);
         ASSERT_EQ(heroFILE.keyNum[0], kKeyA);
         ASSERT_EQ(heroFILE.keyNum[1], kKeyD);
@@ -222,7 +210,7 @@ TEST_F(ConfigScreenTest, KeyBoxesTakeTheKeyPressedButNotAKeyInUseNorAModifier) {
 }
 
 TEST_F(ConfigScreenTest, SaveWritesKeysColoursAndTheMarkerAndDefaultsResetsOnlyKeysAndColours) {
-    OnMainScreen([&](ScreenDriver& driver) {
+    RunOnMainScreen([&](ScreenDriver& driver) {
         const std::string name = Selected();
         configSCREEN.Open(&heroFILE, 0);
         driver.Click(BoxCentre(2));
@@ -282,7 +270,7 @@ TEST_F(ConfigScreenTest, SaveWritesKeysColoursAndTheMarkerAndDefaultsResetsOnlyK
 // its virtual elements 2 and 3.
 TEST_F(ConfigScreenTest, AStickHalfBindsBothDirectionsTheCalibrationWidensAndClearUndoes) {
     PlatformAddScriptedJoystick("Pad", 2, 1, 0, 0);
-    OnMainScreen([&](ScreenDriver& driver) {
+    RunOnMainScreen([&](ScreenDriver& driver) {
         CloseJoystickActions(-1);
         configSCREEN.Open(&heroFILE, 0);
         ASSERT_EQ(configSCREEN.popoutShown, 0);
