@@ -27,6 +27,7 @@
 #include "game/core/sound_objects.h"
 #include "game/herofile/hero_file.h"
 #include "game/herofile/heroes_folder.h"
+#include "game/screens/config_screen.h"
 #include "game/screens/focus_navigation.h"
 #include "game/screens/game_cursor.h"
 #include "game/screens/handbook.h"
@@ -142,7 +143,7 @@ void MainScreen::Events() {
     if (!applQUIT && CursorVisibleRU3() && !walking) HandleControls();
     if (heroLIST.selected != before) SelectHero(heroLIST.selected);
     if (heroLIST.clickKind == 2 && !walking) {
-        ConfigScreen::Open(&heroFILE, 0);
+        configSCREEN.Open(&heroFILE, 0);
         heroLIST.clickKind = 0;
     }
     HandleKeys();
@@ -168,7 +169,7 @@ void MainMenus() {
             NewHero();
             FlushScreenEvents();
         } else if (item == kHeroPrefsItem && hero) {
-            ConfigScreen::Open(&heroFILE, 0);
+            configSCREEN.Open(&heroFILE, 0);
         } else if (item == kDeleteHeroItem && hero) {
             DeleteHero();
         } else if (item == kSupportFilesItem) {

@@ -58,18 +58,6 @@ protected:
         ScenarioTest::TearDown();
     }
 
-    // The script run on the main screen once it is up, then the screen
-    // closed.
-    static void OnMainScreen(const std::function<void(ScreenDriver&)>& script) {
-        RunMainScreen([&](int frame) {
-            if (frame == 1) {
-                ScreenDriver driver;
-                script(driver);
-            }
-            return frame < 1;
-        });
-    }
-
     // The chooser opened at the view's centre on the colour.
     void OpenOn(const RGBColor& start) {
         colour = start;
@@ -103,7 +91,7 @@ protected:
 constexpr RGBColor kOddColour{0x1234, 0x5678, 0x9ABC};
 
 TEST_F(ColourChooserTest, ItOpensWhereItIsToldOnTheColoursHueSaturationAndBrightness) {
-    OnMainScreen([&](ScreenDriver& driver) {
+    RunOnMainScreen([&](ScreenDriver& driver) {
         // Blue (hue 43690) at half saturation and a fifth of the brightness.
         OpenOn(FromHSV(43690, 32768, 13107));
         EXPECT_EQ(chooseColorSCREEN.rect, (Rect{96, 230, 336, 410}))
@@ -155,7 +143,7 @@ TEST_F(ColourChooserTest, ItOpensWhereItIsToldOnTheColoursHueSaturationAndBright
 // Set keeps the colour as it is, unconverted; Cancel writes the colour it
 // opened on back and flags it, whatever happened meanwhile.
 TEST_F(ColourChooserTest, SetKeepsTheColourAndCancelPutsItBackByClickOrKey) {
-    OnMainScreen([&](ScreenDriver& driver) {
+    RunOnMainScreen([&](ScreenDriver& driver) {
         struct Case {
             const char* what;
             bool moveFirst;
@@ -195,7 +183,7 @@ TEST_F(ColourChooserTest, SetKeepsTheColourAndCancelPutsItBackByClickOrKey) {
 // jumps to the pointer, at most 63 out; at 65 nothing happens, nor when a
 // press that began outside is dragged in, nor while the cursor is hidden.
 TEST_F(ColourChooserTest, APressWithin64PixelsGrabsTheDotAndADragOutsideKeepsItOnTheRim) {
-    OnMainScreen([&](ScreenDriver& driver) {
+    RunOnMainScreen([&](ScreenDriver& driver) {
         struct Case {
             const char* what;
             int dh, dv;
@@ -266,7 +254,7 @@ TEST_F(ColourChooserTest, APressWithin64PixelsGrabsTheDotAndADragOutsideKeepsItO
 // 32 pixels out, which is 33287. At its bottom the colour is black. Reset
 // puts the dot in the middle: a grey of the brightness.
 TEST_F(ColourChooserTest, TheSliderSetsTheBrightnessOnTheDotsQuantisedColourAndResetMakesAGrey) {
-    OnMainScreen([&](ScreenDriver& driver) {
+    RunOnMainScreen([&](ScreenDriver& driver) {
         OpenOn(FromHSV(0, 32768, 65535));
         ASSERT_EQ(Wheel().angle, 359);
         ASSERT_EQ(Wheel().distance, 32);
@@ -325,7 +313,7 @@ int CountPixels(const Rect& r, uint16_t value) {
 // frame, as the configuration screen does: each flagged change goes into
 // the hero's shirt and his colour table.
 TEST_F(ColourChooserTest, TheHeroOnTheMainScreenTakesTheNewColourWhileTheDotIsDragged) {
-    OnMainScreen([&](ScreenDriver& driver) {
+    RunOnMainScreen([&](ScreenDriver& driver) {
         heroFILE.DefaultColors();
         driver.Frame();
         // The sample hero sheet's shirt at 5 bits a channel.
@@ -374,7 +362,7 @@ TEST_F(ColourChooserTest, TheHeroOnTheMainScreenTakesTheNewColourWhileTheDotIsDr
 using VideoScreenTest = ColourChooserTest;
 
 TEST_F(VideoScreenTest, TheVideoModesOverlayKeepsOneModeOnAndClosesByButtonOrKey) {
-    OnMainScreen([&](ScreenDriver& driver) {
+    RunOnMainScreen([&](ScreenDriver& driver) {
         // Hidden, as over a game.
         for (int i = 0; i < 10 && CursorVisibleRU3(); i++) HideCursorRU3();
         struct Case {

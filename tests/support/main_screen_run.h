@@ -12,6 +12,7 @@
 #include "game/herofile/heroes_folder.h"
 #include "game/screens/hero_list.h"
 #include "game/screens/preferences.h"
+#include "support/screen_driver.h"
 
 // Before each frame of the main screen `mainFrame` is given the number of
 // that frame (0 the first, counting on after a game has come back), and
@@ -38,6 +39,18 @@ inline void RunMainScreen(const std::function<bool(int)>& mainFrame, const std::
     });
     OpenScreen(&mainSCREEN);
     SetScreenFrameHook(nullptr);
+}
+
+// The script worked through a screen driver on the main screen's second
+// frame, once the screen is up and its hero chosen; the screen then closes.
+inline void RunOnMainScreen(const std::function<void(ScreenDriver&)>& script) {
+    RunMainScreen([&](int frame) {
+        if (frame == 1) {
+            ScreenDriver driver;
+            script(driver);
+        }
+        return frame < 1;
+    });
 }
 
 // The roster's first hero (a fresh "Tester" made when the roster is empty)

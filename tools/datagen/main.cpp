@@ -16,6 +16,7 @@
 #include "castle_rooms.h"
 #include "colour_math_tables.h"
 #include "colour_wheel_art.h"
+#include "config_screen_art.h"
 #include "control_skins.h"
 #include "custom_levels.h"
 #include "end_screen_art.h"
@@ -67,6 +68,7 @@ constexpr SampleKind kSampleKinds[] = {
     {"control skins", WriteControlSkins, CheckControlSkins},
     {"colour wheel", WriteColourWheel, CheckColourWheel},
     {"handbook pictures", WriteHandbookPictures, CheckHandbookPictures},
+    {"configuration screen", WriteConfigScreenArt, CheckConfigScreenArt},
     {"application resources", WriteApplicationResources, CheckApplicationResources},
     {"colour and math tables", WriteColourMathTables, CheckColourMathTables},
     {"castle sky", WriteCastleSky, CheckCastleSky},

@@ -14,6 +14,7 @@
 #include "engine/sound/music.h"
 #include "game/core/interface_resources.h"
 #include "game/core/sound_table.h"
+#include "game/screens/config_sounds.h"
 #include "vorbis_encoding.h"
 
 namespace {
@@ -106,7 +107,8 @@ std::string FamilyOf(const char* file) {
     return slash == std::string::npos ? "" : name.substr(0, slash);
 }
 
-// The sound table's files, then the controls', then the level sounds', each once.
+// The sound table's files, then the controls', the level sounds' and the
+// configuration screen's, each once.
 std::vector<const char*> SoundFiles() {
     std::vector<const char*> files;
     std::set<std::string> seen;
@@ -116,6 +118,9 @@ std::vector<const char*> SoundFiles() {
         if (seen.insert(row.file).second) files.push_back(row.file);
     for (const char* file : kLevelSounds)
         if (seen.insert(file).second) files.push_back(file);
+    for (const char* file : kPencilSoundNames)
+        if (seen.insert(file).second) files.push_back(file);
+    if (seen.insert(kEraserSoundName).second) files.push_back(kEraserSoundName);
     return files;
 }
 
