@@ -27,7 +27,9 @@ public:
         GameScreenTest::SetUp();
         if (IsSkipped()) return;
         heroFILE = HeroFile();
-        heroPath = std::filesystem::temp_directory_path() / "handbook-test.ru3hero";
+        // Each test its own file: ctest runs the tests side by side.
+        const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+        heroPath = std::filesystem::temp_directory_path() / ("handbook-" + test + ".ru3hero");
         std::ofstream(heroPath).close();
     }
     void TearDown() override {
