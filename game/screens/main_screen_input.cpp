@@ -34,6 +34,7 @@
 #include "game/screens/main_screen.h"
 #include "game/screens/main_screen_stand_ins.h"
 #include "game/screens/preferences.h"
+#include "game/screens/prefs_screen.h"
 #include "game/screens/video_modes_dialog.h"
 #include "platform/key_codes.h"
 #include "platform/toolkit/rects.h"
@@ -76,7 +77,7 @@ void PressButton(int index) {
                 ChooseReplay();
             break;
         case 3: Handbook::Open(0); break;
-        case 4: PrefsScreen::Open(); break;
+        case 4: prefsSCREEN.Open(); break;
         case 5: GoToTraining(); break;
         default: break;
     }

@@ -1,6 +1,6 @@
 // What the main screen opens that is not built yet: the configuration
 // screen (a new hero is named in the engine's text prompt meanwhile), the
-// handbook, the preferences screen and the replay and level choosers.
+// handbook and the replay and level choosers.
 #pragma once
 
 #include <cstdint>
@@ -22,9 +22,6 @@ namespace Handbook {
 void Open(int16_t page);
 }
 void ShowHandbook(int16_t page);
-namespace PrefsScreen {
-void Open();
-}
 // The replay chooser and the level chooser opened by button 2.
 void ChooseReplay();
 void ChooseLevelScreen();

@@ -28,6 +28,10 @@ constexpr InterfacePicture kPictures[] = {
     // 400 x 200 in the view: three lines of a note above the buttons.
     {"Interface/Alert", 640, 320, Shape::kParchment},
     {"Interface/Alert_Shadow", 640, 320, Shape::kShadow},
+    // 440 x 290 in the view: the preferences' two columns of boxes between
+    // dividers, with the buttons along the bottom.
+    {"Interface/Dialog", 704, 464, Shape::kParchment},
+    {"Interface/Dialog_Shadow", 704, 464, Shape::kShadow},
     {"Interface/Scroll", 400, 300, Shape::kPanel},
     {"Interface/Scroll_Shadow", 400, 300, Shape::kShadow},
     {"Interface/Divider", 300, 4, Shape::kSolid},
