@@ -43,6 +43,8 @@ protected:
     void SetUp() override {
         ScenarioTest::SetUp();
         if (IsSkipped()) return;
+        // The main screen then takes input every frame, as a click needs.
+        PREFS.enhancedFPS = 0;
         savedPrefs = PREFS;
         savedMain = mainPREFS;
         savedAudio = audioPREFS;
@@ -167,7 +169,7 @@ TEST_F(PrefsScreenTest, EachControlActsAtOnceOrWaitsForSave) {
             const int clicked = row.control->value;
             EXPECT_NE(clicked, before) << row.what << ": the click changes the control";
             EXPECT_EQ(row.stored(), row.atOnce ? clicked : before) << row.what << ": stored at the click";
-            ClickButton(driver, PrefsScreen::kSave);
+            Press(driver, kKeyReturn);
             EXPECT_FALSE(prefsSCREEN.IsOpen()) << row.what;
             EXPECT_EQ(row.stored(), clicked) << row.what << ": stored by Save";
             if (PREFS.hardwareCursor != cursorKind) {
@@ -273,7 +275,9 @@ TEST_F(PrefsScreenTest, CancelReadsTheFileAgainButLeavesTheAudioAsItWas) {
         EXPECT_EQ(IsFullScreen(), savedFull) << "the display switched back";
         EXPECT_EQ(PREFS.showFPS, stored.showFPS);
         EXPECT_EQ(audioPREFS.musicOn, 1) << "read from the file";
-        if (AudioIsOpen()) EXPECT_FALSE(mainMUSIC.Playing()) << "the music stays off";
+        if (AudioIsOpen()) {
+            EXPECT_FALSE(mainMUSIC.Playing()) << "the music stays off";
+        }
     });
 }
 
