@@ -18,6 +18,7 @@
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
 #include "game/core/input_devices.h"
+#include "game/screens/dialog_frame.h"
 #include "game/screens/focus_navigation.h"
 #include "game/screens/game_cursor.h"
 #include "game/screens/help_system.h"
@@ -43,8 +44,6 @@ constexpr float kNoteTextSize = 25.6f;
 constexpr int16_t kButtonWidth = 88;
 constexpr int16_t kCancelLeftOfDefault = 100;
 constexpr int16_t kCheckboxSize = 16;
-constexpr int16_t kShadowOffset = 16;
-constexpr int16_t kShadowGrowth = 24;
 constexpr float kDimAlpha = 0.5f;
 
 Rect Sized(int16_t top, int16_t left, int16_t height, int16_t width) {
@@ -189,11 +188,7 @@ void AlertScreen::Draw() {
         pixelIMAGE.alpha = kDimAlpha;
         pixelIMAGE.Draw(mainRECT);
     }
-    Rect shadow = rect;
-    OffsetRect(&shadow, kShadowOffset, kShadowOffset);
-    InsetRect(&shadow, -kShadowGrowth, -kShadowGrowth);
-    alertIMAGE.shadow.Draw(shadow);
-    alertIMAGE.image.Draw(rect);
+    DrawDialogFrame(alertIMAGE, rect);
     textImage.Draw(textRect);
     buttons[kDefaultButton].Draw();
     buttons[kCancelButton].Draw();

@@ -12,6 +12,7 @@
 #include "game/core/sound_channels.h"
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
+#include "game/screens/dialog_frame.h"
 #include "game/screens/focus_navigation.h"
 #include "game/screens/game_cursor.h"
 #include "game/screens/main_controls.h"
@@ -25,12 +26,11 @@ namespace {
 
 constexpr int16_t kLoopSoundH = 320;
 constexpr int kOptionsButton = 4;
-constexpr int16_t kShadowOffset = 16;
-constexpr int16_t kShadowGrowth = 24;
 constexpr int16_t kTitleShadowOffset = 2;
 constexpr float kTitleShadowAlpha = 0.15f;
 
-// The flags whose boxes only take effect with Save, by box.
+// The flags whose boxes only take effect with Save, by box. "Enhanced FPS"
+// is shown through EnhancedFPS, which reads off while a replay skips.
 uint8_t Preferences::* const kFrameRateFlags[3] = {&Preferences::enhancedFPS, &Preferences::skipFrames,
                                                    &Preferences::showFPS};
 uint8_t Preferences::* const kScalingFlags[3] = {&Preferences::smoothScaling, &Preferences::spriteShadows,
@@ -184,11 +184,7 @@ void PrefsScreen::PressButton(int index) {
 }
 
 void PrefsScreen::Draw() {
-    Rect shadow = rect;
-    OffsetRect(&shadow, kShadowOffset, kShadowOffset);
-    InsetRect(&shadow, -kShadowGrowth, -kShadowGrowth);
-    dialogImage.shadow.Draw(shadow);
-    dialogImage.image.Draw(rect);
+    DrawDialogFrame(dialogImage, rect);
     for (const Rect& divider : dividerRects) dividerIMAGE.Draw(divider);
 
     Rect titleShadow = titleRect;
