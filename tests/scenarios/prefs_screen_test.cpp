@@ -14,8 +14,10 @@
 #include "engine/app/audio_prefs.h"
 #include "engine/app/main_prefs.h"
 #include "engine/gui/control_navigation.h"
+#include "engine/input/joystick_actions.h"
 #include "engine/pixels/graphics_hooks.h"
 #include "engine/sound/al_sources.h"
+#include "game/core/input_devices.h"
 #include "game/core/sound_channels.h"
 #include "game/core/sound_objects.h"
 #include "game/screens/game_cursor.h"
@@ -24,6 +26,7 @@
 #include "game/screens/preferences.h"
 #include "game/screens/prefs_screen.h"
 #include "platform/events.h"
+#include "platform/joysticks.h"
 #include "platform/key_codes.h"
 #include "scenarios/scenario_test.h"
 #include "support/main_screen_run.h"
@@ -363,6 +366,41 @@ TEST_F(PrefsScreenTest, EscapeCancelsReturnAndEnterSave) {
         LoadPreferences();
         EXPECT_EQ(PREFS.showFPS, c.saves ? 1 : 0) << int(c.key) << ": the file";
     }
+}
+
+// A joystick works the screen: its buttons bound to up, left, down and
+// action move the focus along the links (up from Save to "Show Sky
+// Objects", left to "Smooth Graphics", down to Defaults) and press the
+// control that has it.
+TEST_F(PrefsScreenTest, AJoystickMovesTheFocusAndPresses) {
+    PlatformAddScriptedJoystick("Pad", kActionCount, 0, 0, 0);
+    InitInputDevices();
+    for (int32_t action : {kActionUp, kActionDown, kActionLeft, kActionAction})
+        OpenJoystickAction(0, uint16_t(action), 0, action);
+    PREFS.skyObjects = 1;
+    PREFS.sepiaUnlock = 1;
+    OnMainScreen([&](ScreenDriver& driver) {
+        OpenOptions(driver);
+        PrefsScreen& s = prefsSCREEN;
+        driver.Button(0, kActionUp);
+        EXPECT_EQ(ScreenDriver::Focus(), &s.scalingBoxes[2]);
+        driver.Button(0, kActionAction);
+        driver.Frames(kPressFrames);
+        EXPECT_EQ(s.scalingBoxes[2].value, 0);
+        driver.Button(0, kActionLeft);
+        EXPECT_EQ(ScreenDriver::Focus(), &s.graphicsRadios[2]);
+        driver.Button(0, kActionDown);
+        EXPECT_EQ(ScreenDriver::Focus(), &s.buttons[PrefsScreen::kDefaults]);
+        driver.Button(0, kActionAction);
+        driver.Frames(kPressFrames);
+        EXPECT_TRUE(s.IsOpen());
+        EXPECT_EQ(PREFS.sepiaUnlock, 0) << "Defaults pressed";
+        Press(driver, kKeyEscape);
+    });
+    CloseJoystickActions(-1);
+    PlatformRemoveScriptedJoysticks();
+    InitInputDevices();
+    SetInputMode(0);
 }
 
 }  // namespace
