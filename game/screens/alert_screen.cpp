@@ -46,10 +46,6 @@ constexpr int16_t kCancelLeftOfDefault = 100;
 constexpr int16_t kCheckboxSize = 16;
 constexpr float kDimAlpha = 0.5f;
 
-Rect Sized(int16_t top, int16_t left, int16_t height, int16_t width) {
-    return Rect{top, left, int16_t(top + height), int16_t(left + width)};
-}
-
 void LinkSideBySide(ControlGL* left, ControlGL* right) {
     left->navigation["Right"] = right;
     right->navigation["Left"] = left;

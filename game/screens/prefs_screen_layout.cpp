@@ -48,10 +48,6 @@ constexpr const char* kGraphicsTitles[3] = {"Sharp Graphics", "Blended Graphics"
 constexpr const char* kFrameRateTitles[3] = {"Enhanced 30 FPS", "Frame Skipping", "Show Current FPS"};
 constexpr const char* kScalingTitles[3] = {"Smooth Scaling", "Sprite Shadows", "Show Sky Objects"};
 
-Rect Sized(int16_t top, int16_t left, int16_t height, int16_t width) {
-    return Rect{top, left, int16_t(top + height), int16_t(left + width)};
-}
-
 // A 16 x 16 box at the point, titled and fitted to its title.
 void PlaceBox(CheckboxGL& box, int16_t top, int16_t left, const char* title) {
     box.rect = Sized(top, left, kBoxSize, kBoxSize);
