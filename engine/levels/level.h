@@ -97,6 +97,15 @@ public:
     // Mask queries (level_cells.cpp): the byte of the mask tile under a
     // pixel, following the animation when asked.
     uint8_t GetMaskPixel8(int16_t x, int16_t y, int16_t layer, uint8_t followAnim) const;
+    // A pixel's cell and its place inside the cell, found once for the
+    // questions that read several layers at one pixel; the cell is -1 past
+    // the last cell.
+    struct MaskPoint {
+        int32_t cell;
+        int16_t h, v;
+    };
+    MaskPoint GetMaskPoint(int16_t x, int16_t y) const;
+    uint8_t GetMaskPixel8(const MaskPoint& point, int16_t layer, uint8_t followAnim) const;
     int16_t PieceMask(int8_t layer, int32_t cell, uint8_t followAnim) const;
     // 1- and 4-bit masks are not supported: always 0.
     uint8_t GetMaskPixel1(int16_t x, int16_t y, int16_t layer, uint8_t followAnim) const;

@@ -43,14 +43,23 @@ Rect Level::GetPieceRect(int32_t cell) const {
 // tiles, or a mask index past the last tile.
 uint8_t Level::GetMaskPixel8(int16_t x, int16_t y, int16_t layer, uint8_t followAnim) const {
     if (layer < 0 || layer >= numLayers) return 0;
+    return GetMaskPixel8(GetMaskPoint(x, y), layer, followAnim);
+}
+
+// Sparks and debris ask for mask pixels thousands of times a step, most of
+// them for several layers at one pixel: the clamping and the quotients are
+// taken once per pixel.
+Level::MaskPoint Level::GetMaskPoint(int16_t x, int16_t y) const {
     x = Clamp(x, 0, int16_t(levelRect.right - 1));
     y = Clamp(y, 0, int16_t(levelRect.bottom - 1));
-    // Sparks and debris ask for mask pixels thousands of times a step: each
-    // quotient is taken once and its remainder follows from it.
     const int32_t column = x / pieceWidth, row = y / pieceHeight;
     const int32_t cell = column + row * sizeX;
-    if (cell >= numCells) return 0;
-    uint16_t p = piece[uint32_t(layer)][uint32_t(cell)];
+    return MaskPoint{cell >= numCells ? -1 : cell, int16_t(x - column * pieceWidth), int16_t(y - row * pieceHeight)};
+}
+
+uint8_t Level::GetMaskPixel8(const MaskPoint& point, int16_t layer, uint8_t followAnim) const {
+    if (point.cell < 0 || layer < 0 || layer >= numLayers) return 0;
+    uint16_t p = piece[uint32_t(layer)][uint32_t(point.cell)];
     if (p == 0) return 0;
     if (followAnim) p = animTable[p];
     const auto mask = uint16_t(maskTable[p]);
@@ -61,8 +70,8 @@ uint8_t Level::GetMaskPixel8(int16_t x, int16_t y, int16_t layer, uint8_t follow
     if (tilesPerRow <= 0) return 0;
     const int32_t tileRow = mask / tilesPerRow;
     const int32_t tileColumn = mask - tileRow * tilesPerRow;
-    const auto px = int16_t(x - column * pieceWidth + pieceWidth * tileColumn);
-    const auto py = int16_t(y - row * pieceHeight + tileRow * pieceHeight);
+    const auto px = int16_t(point.h + pieceWidth * tileColumn);
+    const auto py = int16_t(point.v + tileRow * pieceHeight);
     if (py < 0 || py >= tiles.bounds.bottom - tiles.bounds.top) return 0;
     return infoBase[0][px + int32_t(py) * infoRow[0]];
 }

@@ -162,6 +162,9 @@ void GameScreen::Open() {
     HERO.base.on = 0;
     ClearString(heroFILE.heroInfo.doorName);
     heroFILE.heroInfo.info14 = 255;
+    // Every game starts with the hero's full count of lives (the per-game
+    // record's reset above counted them from his progress).
+    heroFILE.heroInfo.lives = heroFILE.FullLives();
     LoadGameSheets();
     statusBAR.Reset();
     BuildStatusBar();

@@ -21,15 +21,17 @@ bool Holds(const Rect& r, int16_t h, int16_t v) { return h >= r.left && h < r.ri
 }  // namespace
 
 uint8_t WallPixel(const Level* level, int16_t h, int16_t v) {
+    const Level::MaskPoint point = level->GetMaskPoint(h, v);
     uint8_t value = 0;
-    for (int16_t layer : kSolidLayers) value = std::max(value, Mask(level, h, v, layer));
+    for (int16_t layer : kSolidLayers) value = std::max(value, level->GetMaskPixel8(point, layer, 0));
     return value;
 }
 
 int16_t ExitPixel_(const Level* level, int16_t h, int16_t v) {
+    const Level::MaskPoint point = level->GetMaskPoint(h, v);
     int16_t exit = 0;
     for (int16_t layer : kExitLayers) {
-        const uint8_t value = Mask(level, h, v, layer);
+        const uint8_t value = level->GetMaskPixel8(point, layer, 0);
         if (value >= 7 && value <= 9) exit = std::max<int16_t>(exit, value);
     }
     return exit;
@@ -46,9 +48,10 @@ int16_t DoorPixel_(const Level* level, int16_t h, int16_t v) {
 int16_t RopePixel(int16_t h, int16_t v) { return Mask(&mainLEVEL, h, v, 4); }
 
 int16_t StairPixel(int16_t h, int16_t v) {
+    const Level::MaskPoint point = mainLEVEL.GetMaskPoint(h, v);
     int16_t stair = 0;
     for (int16_t layer : kStairLayers) {
-        const uint8_t value = Mask(&mainLEVEL, h, v, layer);
+        const uint8_t value = mainLEVEL.GetMaskPixel8(point, layer, 0);
         if (value == 2) return 2;
         if (value == 1) stair = 1;
     }

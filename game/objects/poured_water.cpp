@@ -23,11 +23,33 @@ void StopAndSplash(SpriteVT& water) {
     DoSplash2(CentreH(r), int16_t(r.bottom - 8), 3);
 }
 
-bool OnFloor(const SpriteVT& water) {
-    const Rect& r = water.base.rect;
+bool FloorAt(int16_t h, int16_t v) { return WallPixel(&mainLEVEL, h, v) >= kFloorMask; }
+
+// Whether the growing column has reached a floor: first at its bottom - 1
+// and bottom - 9; those two rows alone would let a floor thinner than their
+// spacing slip through the column's 16-pixel growth, so the other rows its
+// bottom crossed this step are looked at too, top down, and on a floor
+// found there the column's bottom is drawn up to rest on that floor.
+bool OnFloor(SpriteVT& water) {
+    Rect& r = water.base.rect;
     const int16_t h = CentreH(r);
-    return WallPixel(&mainLEVEL, h, int16_t(r.bottom - 1)) >= kFloorMask ||
-           WallPixel(&mainLEVEL, h, int16_t(r.bottom - 9)) >= kFloorMask;
+    if (FloorAt(h, int16_t(r.bottom - 1)) || FloorAt(h, int16_t(r.bottom - 9))) return true;
+    for (auto v = int16_t(r.bottom - kGrowth); v < r.bottom - 1; v++)
+        if (FloorAt(h, v)) {
+            r.bottom = int16_t(v + 1);
+            return true;
+        }
+    return false;
+}
+
+// Below the level's bottom edge there is nothing to land on: a column that
+// has passed every floor stops there rather than grow without end (its
+// bucket would never right itself).
+bool AtLevelBottom(SpriteVT& water) {
+    Rect& r = water.base.rect;
+    if (r.bottom < mainLEVEL.levelRect.bottom) return false;
+    r.bottom = mainLEVEL.levelRect.bottom;
+    return true;
 }
 
 // The dragon lies down: its width refitted to the sleeping frame on the side
@@ -71,11 +93,17 @@ void Douse(SpriteVT& water) {
     }
 }
 
-// The column is done, and with it the bucket's falling water: a bucket
-// rights itself only once that water is gone, and nothing else ever ends it.
+// The bucket's falling water ends; the bucket rights itself only once it
+// is gone.
+void EndBucketWater() {
+    if (WATER.base.on && WATER.base.action == action::bulkwater) WATER.base.on = 0;
+}
+
+// The column is done, and with it the bucket's falling water, which nothing
+// else ever ends.
 void EndColumn(SpriteVT& water) {
     water.base.on = 0;
-    if (WATER.base.on && WATER.base.action == action::bulkwater) WATER.base.on = 0;
+    EndBucketWater();
 }
 
 void StepColumn(SpriteVT& water) {
@@ -85,10 +113,10 @@ void StepColumn(SpriteVT& water) {
         EndColumn(water);
         return;
     }
-    if (water.byteT && water.shortC == 0 && OnFloor(water)) StopAndSplash(water);
+    if (water.byteT && water.shortC == 0 && (OnFloor(water) || AtLevelBottom(water))) StopAndSplash(water);
     Douse(water);
     if (water.shortC != 0) water.shortC--;  // timer3
-    if (water.byteS && WATER.base.on && WATER.base.action == action::bulkwater) WATER.base.on = 0;
+    if (water.byteS) EndBucketWater();      // doused
     if (water.base.rect.top > mainLEVEL.viewRect.bottom) EndColumn(water);
 }
 

@@ -86,7 +86,23 @@ public:
         return widths_[character];
     }
 
-    bool Render(uint8_t character, GlyphImage* image) {
+    const GlyphImage* Render(uint8_t character) {
+        KeptGlyph& kept = glyphs_[character];
+        if (!kept.rendered) {
+            kept.inked = RenderAnew(character, &kept.image);
+            kept.rendered = true;
+        }
+        return kept.inked ? &kept.image : nullptr;
+    }
+
+private:
+    struct KeptGlyph {
+        bool rendered = false;
+        bool inked = false;
+        GlyphImage image;
+    };
+
+    bool RenderAnew(uint8_t character, GlyphImage* image) {
         if (character < 0x20 || !LoadGlyph(character)) return false;
         FT_GlyphSlot glyph = file_.face->glyph;
         if (glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
@@ -102,7 +118,6 @@ public:
         return image->width > 0 && image->height > 0;
     }
 
-private:
     FontStrike(const FontFile& file, bool syntheticBold, int16_t face, FT_Size size)
         : file_(file), syntheticBold_(syntheticBold), face_(face), size_(size) {
         const FT_Size_Metrics& metrics = size_->metrics;
@@ -171,6 +186,7 @@ private:
     FT_Size size_ = nullptr;
     FontInfo info_{};
     int16_t widths_[256];
+    KeptGlyph glyphs_[256];
 };
 
 FontStrike* StrikeFor(const TextStyle& style) {
@@ -199,6 +215,6 @@ int16_t StrikeCharWidth(FontStrike* strike, uint8_t character) {
     return strike ? strike->CharWidth(character) : 0;
 }
 
-bool RenderStrikeChar(FontStrike* strike, uint8_t character, GlyphImage* image) {
-    return strike && strike->Render(character, image);
+const GlyphImage* RenderStrikeChar(FontStrike* strike, uint8_t character) {
+    return strike ? strike->Render(character) : nullptr;
 }

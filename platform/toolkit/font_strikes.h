@@ -56,5 +56,7 @@ FontInfo StrikeFontInfo(FontStrike* strike);
 int16_t StrikeCharWidth(FontStrike* strike, uint8_t character);
 // The character rendered anti-aliased in the strike's style: bold (the
 // family's bold file, else thickened by a pixel), slanted for italic, and as
-// a one-pixel ring around the letter for outline. False when it has no ink.
-bool RenderStrikeChar(FontStrike* strike, uint8_t character, GlyphImage* image);
+// a one-pixel ring around the letter for outline. Nil when it has no ink.
+// Each character is rendered once and kept with its strike, since the game
+// draws the same few characters (counters, the day) every step.
+const GlyphImage* RenderStrikeChar(FontStrike* strike, uint8_t character);

@@ -107,10 +107,9 @@ void DrawText(const void* text, int16_t firstByte, int16_t byteCount) {
         EraseRect(&box);
     }
     TextPainter painter(port);
-    GlyphImage glyph;
     int32_t h = penH;
     for (int32_t i = 0; i < byteCount; i++) {
-        if (RenderStrikeChar(strike, characters[i], &glyph)) painter.PaintGlyph(glyph, h, baseline);
+        if (const GlyphImage* glyph = RenderStrikeChar(strike, characters[i])) painter.PaintGlyph(*glyph, h, baseline);
         h += StrikeCharWidth(strike, characters[i]);
     }
     if (port->txFace & kStyleUnderline)

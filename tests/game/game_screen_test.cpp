@@ -3,6 +3,7 @@
 // quitting, and a missing first level.
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/app/replay.h"
@@ -10,6 +11,7 @@
 #include "engine/pixels/png_images.h"
 #include "game/core/game_view.h"
 #include "game/hero/hero_actions.h"
+#include "game/herofile/hero_file.h"
 #include "platform/key_codes.h"
 #include "support/game_screen_fixture.h"
 
@@ -195,6 +197,21 @@ TEST_F(GameScreenTest, EscapeInASafeRoomEndsTheGameAtOnce) {
         EXPECT_EQ(GetScreenState(), kScreenClosing) << framesBefore;
         CloseGame();
     }
+}
+
+// Opened outside the safe rooms, where no refill follows: the lives the
+// game starts with are the hero's full count, whatever an earlier game left.
+TEST_F(GameScreenTest, AGameStartsWithTheHerosFullCountOfLives) {
+    const HeroFile kept = heroFILE;
+    for (const auto [skill, fullCount] : {std::pair<int8_t, uint8_t>{1, 2}, {0, 5}}) {
+        heroFILE = HeroFile();
+        heroFILE.skill = skill;
+        heroFILE.heroInfo.lives = 7;
+        OpenGame("Ledges");
+        EXPECT_EQ(heroFILE.heroInfo.lives, fullCount) << int(skill);
+        CloseGame();
+    }
+    heroFILE = kept;
 }
 
 TEST_F(GameScreenTest, AMissingLevelShowsTheAlertAndClosesTheScreen) {

@@ -11,10 +11,13 @@
 
 #include "engine/levels/level.h"
 #include "game/core/globals.h"
+#include "game/core/sound_objects.h"
 #include "game/hero/action_entry.h"
 #include "game/hero/hero_actions.h"
 #include "game/herofile/hero_file.h"
+#include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
+#include "scenarios/sounds_given.h"
 #include "scenarios/working_walk.h"
 #include "support/game_harness.h"
 #include "support/playback_match.h"
@@ -24,6 +27,8 @@ namespace {
 constexpr const char* kRoom = "Action Room";
 constexpr int32_t kColumns = 52;
 constexpr int32_t kLockCell = 11 * kColumns + 15, kPlainDoorCell = 11 * kColumns + 20;
+constexpr int16_t kFloorRow = 13, kRocksColumn = 30;
+constexpr int32_t kRocksCell = (kFloorRow - 1) * kColumns + kRocksColumn;
 
 // The hero file outlives the game: what the walk uses up (keys, rocks for
 // the slot machine, the lock flag) is given back for the suites after it.
@@ -80,6 +85,42 @@ TEST_F(ActionRoom, WalkingRightWithTheKeyWorksEachFixtureAndPlaysBackStepForStep
 
     const std::vector<StepHashes> played = game.Play(file, settings);
     ASSERT_TRUE(PlaysAsRecorded(recorded, played));
+}
+
+// Standing on the rocks he presses the action key once and stoops: with
+// room in his pouch he takes them with a cheer; with a full pouch he groans
+// and they stay where they lie.
+TEST_F(ActionRoom, StoopingForRocksHeCannotCarryHeGroansAndTheyStay) {
+    const struct {
+        uint8_t rocksBefore, rocksAfter;
+        uint16_t pieceLeft;
+        const ALSound& given;
+        const ALSound& notGiven;
+    } kCases[] = {
+        {70, 80, 0, yeahSND, groanSND},
+        {80, 80, 1, groanSND, yeahSND},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(int(c.rocksBefore));
+        game.OpenLevel(kRoom);
+        ASSERT_EQ(mainLEVEL.GetPiece(4, kRocksCell), 1) << "rocks lie on the floor";
+        heroFILE.heroInfo.rocks = c.rocksBefore;
+        PlaceHeroStanding(kRocksColumn, kFloorRow);
+        game.Step(0);
+        SoundsGiven sounds;
+        std::set<uint32_t> given;
+        bool stooped = false;
+        game.Step(kStepAction);
+        ASSERT_TRUE(StepUntil(0, [] { return HERO.base.action == act::stand; }, 60, [&] {
+            stooped = stooped || HERO.base.action == act::pickup;
+            given.merge(sounds.Look());
+        }));
+        EXPECT_TRUE(stooped);
+        EXPECT_EQ(given.count(c.given.Buffer(0)), 1u);
+        EXPECT_EQ(given.count(c.notGiven.Buffer(0)), 0u);
+        EXPECT_EQ(heroFILE.heroInfo.rocks, c.rocksAfter);
+        EXPECT_EQ(mainLEVEL.GetPiece(4, kRocksCell), c.pieceLeft);
+    }
 }
 
 }  // namespace

@@ -42,8 +42,11 @@ TEST_F(CommandLineReplay, AReplayNamedOnTheCommandLinePlaysTheRecordedGame) {
     {
         // A replay plays at the program's time of day, and the main screen
         // starts the clock at midnight: the recording is made at midnight.
+        // Its game opens with the hero's full count of lives, as the played
+        // one does: a fresh Beginner's two.
         GameHarness::Settings settings;
         settings.time = Time{0, 0, 0};
+        settings.lives = 2;
         GameHarness game;
         recorded = game.Record(file, "Ante Room ll", 300, WalkStep, settings);
     }

@@ -168,6 +168,13 @@ TEST_F(DoorsRoom, ThroughTheDoorwayOfThePuzzleRoomHeArrivesAtTheDoorThatClosesBe
     int arrivalColumn = -1, arrivalBottom = -1;
     std::vector<int> doorFrames;
     bool cameToRest = false;
+    // Where the shut door's top-left, key and bottom-right pieces belong,
+    // and the cell up and left of it, which stays empty.
+    constexpr int kShutCells[4][2] = {{kDoorColumn, kDoorRow},
+                                      {kDoorColumn + 1, kDoorRow + 1},
+                                      {kDoorColumn + 1, kDoorRow + 2},
+                                      {kDoorColumn - 1, kDoorRow - 1}};
+    uint16_t shutPieces[4] = {};
     const std::vector<StepHashes> recorded = game.Record(
         file, "Puzzle Room", 160,
         [&](int) -> ScriptedStep {
@@ -180,8 +187,9 @@ TEST_F(DoorsRoom, ThroughTheDoorwayOfThePuzzleRoomHeArrivesAtTheDoorThatClosesBe
             if (DOOR.base.on && DOOR.base.action == action::door) {
                 if (doorFrames.empty() || doorFrames.back() != DOOR.base.step) doorFrames.push_back(DOOR.base.step);
                 clearedWhileClosing |= At(kDoorColumn, kDoorRow, 3) == 0;
-            } else if (!doorFrames.empty()) {
+            } else if (!doorFrames.empty() && !cameToRest) {
                 cameToRest = true;
+                for (int i = 0; i < 4; i++) shutPieces[i] = At(kShutCells[i][0], kShutCells[i][1], 3);
             }
             return {0, 0};
         },
@@ -197,6 +205,9 @@ TEST_F(DoorsRoom, ThroughTheDoorwayOfThePuzzleRoomHeArrivesAtTheDoorThatClosesBe
     EXPECT_EQ(doorFrames.back(), 7) << "its frames run to shut";
     EXPECT_TRUE(clearedWhileClosing) << "the door's pieces give way to the closing door";
     EXPECT_TRUE(cameToRest) << "shut, the door is done";
+    const uint16_t drawn[4] = {3142, 3399, 3655, 0};
+    for (int i = 0; i < 4; i++)
+        EXPECT_EQ(shutPieces[i], drawn[i]) << "shut, its pieces back where the room drew them";
 
     const std::vector<StepHashes> played = game.Play(file, settings);
     EXPECT_TRUE(PlaysAsRecorded(recorded, played));

@@ -53,7 +53,20 @@ struct GuardWatch {
     }
 };
 
-class GuardPost : public SteppedScenario {};
+class GuardPost : public SteppedScenario {
+protected:
+    // Steps until an arrow of `action` appears that also `holds` (any, when
+    // none is given): that arrow, or nullptr when none did within `limit`.
+    const SpriteVT* StepUntilArrow(int16_t action, int limit, bool (*holds)(const SpriteVT&) = nullptr) {
+        for (int step = 0; step < limit; step++) {
+            game.Step(0);
+            for (uint32_t i = 0; i < ARROW.Size(); i++)
+                if (ARROW[i].base.on && ARROW[i].base.action == action && (!holds || holds(ARROW[i])))
+                    return &ARROW[i];
+        }
+        return nullptr;
+    }
+};
 
 TEST_F(GuardPost, GuardsPatrolTurnShootAndComeOutOfTheirDoor) {
     GameHarness::Settings settings;  // skill 1
@@ -80,12 +93,8 @@ TEST_F(GuardPost, AnArrowShotAtTheHeroBehindTheBarrierBouncesOffIt) {
     settings.lives = 9;
     settings.prepare = [] { PlaceHeroStanding(1, kFloorBottom / 32); };
     game.OpenLevel(kRoom, settings);
-    const SpriteVT* bounced = nullptr;
-    for (int step = 0; step < 400 && !bounced; step++) {
-        game.Step(0);
-        for (uint32_t i = 0; i < ARROW.Size(); i++)
-            if (ARROW[i].base.on && ARROW[i].base.action == action::arrow && ARROW[i].byteB) bounced = &ARROW[i];
-    }
+    const auto glanced = [](const SpriteVT& arrow) { return arrow.byteB != 0; };
+    const SpriteVT* bounced = StepUntilArrow(action::arrow, 400, glanced);
     EXPECT_NE(bounced, nullptr) << "an arrow glanced off the barrier";
     EXPECT_EQ(mainLEVEL.GetPiece(4, 11 * mainLEVEL.sizeX + 3), 541) << "the barrier stays shut";
 }
@@ -100,12 +109,7 @@ TEST_F(GuardPost, AnArrowShotAtTheHeroBehindTheLedgesWallSticksInItQuiversAndGoe
     settings.lives = 9;
     settings.prepare = [] { PlaceHeroStanding(18, kLedgeBottom / 32); };
     game.OpenLevel(kRoom, settings);
-    const SpriteVT* stuck = nullptr;
-    for (int step = 0; step < 600 && !stuck; step++) {
-        game.Step(0);
-        for (uint32_t i = 0; i < ARROW.Size(); i++)
-            if (ARROW[i].base.on && ARROW[i].base.action == action::arrowstick) stuck = &ARROW[i];
-    }
+    const SpriteVT* stuck = StepUntilArrow(action::arrowstick, 600);
     ASSERT_NE(stuck, nullptr) << "an arrow struck the wall";
     EXPECT_NEAR(stuck->base.rect.right, kWallLeft, 8) << "its head at the wall";
     EXPECT_TRUE(HERO.byteP) << "the wall took it";

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/levels/level.h"
+#include "engine/text/strings.h"
 #include "game/core/globals.h"
 #include "game/hero/action_entry.h"
 #include "game/hero/hero_actions.h"
@@ -76,6 +77,37 @@ TEST_F(OrbVault, TheOrbAndTheMorningStarAreTakenAndPlayBackStepByStep) {
         const std::vector<StepHashes> played = game.Play(file, settings);
         EXPECT_TRUE(PlaysAsRecorded(recorded, played));
     }
+}
+
+// Back in "Ante Room ll" with the vault's orb in his pocket, the hero
+// stands at the first empty pedestal and presses the action key once: he
+// reaches into the pocket and sets the orb on it, and the hero file counts
+// it as quest orb 0, from the vault.
+TEST_F(OrbVault, TheOrbCarriedToAnteRoomIIIsSetOnThePedestalHeStandsAt) {
+    constexpr int32_t kAnteColumns = 40, kPedestalColumn = 14;
+    constexpr int32_t kPedestalCell = 12 * kAnteColumns + kPedestalColumn;
+    GameHarness game;
+    game.OpenLevel("Ante Room ll");
+    ASSERT_EQ(mainLEVEL.GetPiece(4, kPedestalCell), 8352) << "an empty pedestal";
+    heroFILE.powers[3] = 1;
+    HeroFile::OrbLocation& carried = heroFILE.orbs[HeroFile::kCarriedOrbSlot];
+    CToPStr("RU3 Levels", carried.file);
+    CToPStr("Orb Vault", carried.room);
+    PlaceHeroStanding(kPedestalColumn, kFloorRow);
+    game.Step(kStepAction);
+    bool reachedIntoThePocket = false;
+    for (int step = 0; step < 120 && HERO.base.action != act::stand; step++) {
+        game.Step(0);
+        reachedIntoThePocket = reachedIntoThePocket || HERO.base.action == act::putaway;
+    }
+    EXPECT_TRUE(reachedIntoThePocket);
+    EXPECT_EQ(HERO.base.action, act::stand);
+    EXPECT_EQ(mainLEVEL.GetPiece(4, kPedestalCell), 8096) << "the pedestal holds the orb";
+    EXPECT_EQ(mainLEVEL.GetPiece(4, kPedestalCell - kAnteColumns), 7840) << "the orb over it";
+    EXPECT_EQ(heroFILE.powers[3], 0) << "the pocket is empty";
+    const auto text = [](ConstStringPtr s) { return std::string(reinterpret_cast<const char*>(s + 1), s[0]); };
+    EXPECT_EQ(text(heroFILE.orbs[0].room), "Orb Vault");
+    EXPECT_EQ(text(heroFILE.orbs[HeroFile::kCarriedOrbSlot].room), "");
 }
 
 }  // namespace

@@ -3,8 +3,9 @@
 // and the next animation step enters the room it names, where the hero
 // stands at the exit that leads back; the plain ladder of "Great Hall"
 // leads up into "Upper Gallery" and down from its head back into the hall;
-// an empty exit name is no exit; at the training's side-exit lesson the
-// exit taken moves the training on.
+// the doorway right of the hall's rung ladder leads into "Hazard Room" and
+// back; an empty exit name is no exit; at the training's side-exit lesson
+// the exit taken moves the training on.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -17,6 +18,7 @@
 #include "game/core/globals.h"
 #include "game/core/sound_objects.h"
 #include "game/core/level_name.h"
+#include "game/hero/action_entry.h"
 #include "game/hero/hero_actions.h"
 #include "game/herofile/hero_file.h"
 #include "game/levels/mask_pixels.h"
@@ -40,6 +42,47 @@ TEST_F(SideExits, RunningLeftOutOfAnteRoomIIEntersAnteRoomStandingAtItsRightExit
     EXPECT_EQ(r.bottom, 13 * 32);
     game.Step(0);
     EXPECT_EQ(HERO.base.action, act::stand);
+}
+
+// The hero as the frames of the room change show him while the exit is
+// carried out: after the exit was taken and before the next room places him.
+struct HeroLeaving {
+    int16_t action = -1;
+    int8_t step = -1;
+    int16_t centreH = -1, centreV = -1;
+};
+
+// The last frame shown with the exit pending shows him as the exit left him.
+void WatchTheLeaving(GameHarness& game, HeroLeaving* seen) {
+    game.eachFrameShown = [seen] {
+        if (heroFILE.exitLevel[0] == 0) return;
+        const Rect& r = HERO.base.rect;
+        *seen = {HERO.base.action, HERO.base.step, CentreH(r), CentreV(r)};
+    };
+}
+
+TEST_F(SideExits, CrawlingLeftOutOfAnteRoomIIHeLeavesDuckingAt620AndTheNextRoomStandsHimAtItsExit) {
+    game.OpenLevel("Ante Room ll");
+    PlaceHeroStanding(3, 13);
+    HERO.facing = -1;
+    HERO.base.flipH = 1;
+    EnterAction(HERO, act::crawl, 1, 0, FitV::bottom);
+    bool crawledOut = false;
+    HeroLeaving leaving;
+    WatchTheLeaving(game, &leaving);
+    ASSERT_TRUE(StepUntil(kStepLeft | kStepDuck, [] { return IsLevel("Ante Room"); }, 60, [&] {
+        crawledOut = crawledOut || (heroFILE.exitLevel[0] != 0 && HERO.base.action == act::crawl);
+    }));
+    game.eachFrameShown = nullptr;
+    EXPECT_TRUE(crawledOut) << "he went on crawling into the exit";
+    EXPECT_EQ(leaving.action, act::duck) << "the exit carried out ducks him";
+    EXPECT_EQ(leaving.step, 2);
+    EXPECT_EQ(leaving.centreH, 620);
+    // The room entered places him from its standing start copy.
+    EXPECT_EQ(HERO.base.action, act::stand);
+    const Rect& r = HERO.base.rect;
+    EXPECT_GE(r.right, 19 * 32) << "at the right exit";
+    EXPECT_EQ(r.bottom, 13 * 32);
 }
 
 TEST_F(SideExits, AtTheSideExitsLessonTheExitTakenMovesTheTrainingOn) {
@@ -79,7 +122,12 @@ TEST_F(SideExits, RunningTowardAnExitShowsTheMarkerFadingInAboveTheFloorBesideIt
 TEST_F(SideExits, ThePlainLadderLeadsUpIntoUpperGalleryOntoItsLadder) {
     game.OpenLevel("Great Hall");
     PlaceHeroStanding(28, 27);
+    HeroLeaving leaving;
+    WatchTheLeaving(game, &leaving);
     ASSERT_TRUE(StepUntil(kStepUp, [] { return IsLevel("Upper Gallery"); }, 200));
+    game.eachFrameShown = nullptr;
+    EXPECT_EQ(leaving.action, act::climb);
+    EXPECT_EQ(leaving.centreV, 408 + 11) << "left climbing: centred on 408, 11 lower";
     EXPECT_EQ(HERO.base.action, act::climb);
     EXPECT_EQ(CentreH(HERO.base.rect) / 32, 28) << "on the gallery's ladder over the exit down";
     ASSERT_TRUE(StepUntil(kStepUp, [] { return HERO.base.action == act::stand; }, 60));
@@ -94,8 +142,13 @@ TEST_F(SideExits, DownAtTheLaddersHeadClimbsOntoItAndDownIntoGreatHallOntoItsFlo
     ASSERT_EQ(HERO.base.action, act::turnback);
     EXPECT_EQ(HERO.base.nextAction, act::endclimb);
     bool gotOn = false;
+    HeroLeaving leaving;
+    WatchTheLeaving(game, &leaving);
     ASSERT_TRUE(StepUntil(kStepDown, [] { return IsLevel("Great Hall"); }, 200,
                           [&] { gotOn = gotOn || (HERO.base.action == act::endclimb && HERO.animDir == -1); }));
+    game.eachFrameShown = nullptr;
+    EXPECT_EQ(leaving.action, act::climb);
+    EXPECT_EQ(leaving.centreV, 32 - 11) << "left climbing down: centred on 32, 11 higher";
     EXPECT_TRUE(gotOn) << "onto the ladder from above";
     EXPECT_EQ(HERO.base.action, act::climb);
     EXPECT_LT(CentreV(HERO.base.rect), 32) << "at the hall's top";
@@ -104,6 +157,21 @@ TEST_F(SideExits, DownAtTheLaddersHeadClimbsOntoItAndDownIntoGreatHallOntoItsFlo
     // The climbing rectangle is taller than the sample's climbing pictures,
     // whose feet map one row short of its bottom: he settles a pixel deep.
     EXPECT_NEAR(HERO.base.rect.bottom, 27 * 32, 1) << "on the hall's floor";
+}
+
+TEST_F(SideExits, UpAtTheDoorwayRightOfTheRungLadderHeWalksIntoHazardRoomAndBack) {
+    GameHarness::Settings settings;
+    settings.lives = 2;
+    game.OpenLevel("Great Hall", settings);
+    PlaceHeroStanding(21, 27);
+    ASSERT_TRUE(StepUntil(kStepUp, [] { return IsLevel("Hazard Room"); }, 200));
+    ASSERT_TRUE(StepUntil(0, [] { return HERO.base.action == act::stand; }, 100));
+    EXPECT_EQ(CentreH(HERO.base.rect) / 32, 2) << "at the hazard room's doorway";
+    EXPECT_EQ(HERO.base.rect.bottom, 12 * 32);
+    ASSERT_TRUE(StepUntil(kStepUp, [] { return IsLevel("Great Hall"); }, 200));
+    ASSERT_TRUE(StepUntil(0, [] { return HERO.base.action == act::stand; }, 100));
+    EXPECT_EQ(CentreH(HERO.base.rect) / 32, 21) << "at the hall's doorway he left by";
+    EXPECT_EQ(HERO.base.rect.bottom, 27 * 32);
 }
 
 TEST_F(SideExits, AnExitWithoutANameIsNoExit) {

@@ -3,7 +3,8 @@
 // blast the secret wall (both kept in his file), crack the tombstone, break
 // the crosses (the last one fires the any-switch) and smash the boards; the
 // belt carries rocks and a bomb, torches flicker and moths circle while the
-// view is near; the handle tips the bucket, whose water pours to the floor;
+// view is near; the handle tips the bucket, whose water pours to the floor,
+// and the bucket rights itself once the column has ended;
 // a fireball power's ring runs over the hero and is absorbed; and a
 // recorded visit plays back step for step.
 #include <gtest/gtest.h>
@@ -31,6 +32,7 @@ namespace {
 
 constexpr const char* kRoom = "Throwing Range";
 constexpr int kFloorRow = 13;
+constexpr int kHandleColumn = 27, kHandleRow = 12, kHookLayer = 7;
 
 int32_t Cell(int column, int row) { return int32_t(row) * mainLEVEL.sizeX + column; }
 uint16_t Piece(int layer, int column, int row) { return mainLEVEL.GetPiece(int8_t(layer), Cell(column, row)); }
@@ -79,6 +81,18 @@ protected:
         StepUntil(kStepDuck | kStepShoot, [&] { return (bomb = First(BOMB, action::bomb)) != nullptr; }, 20);
         PlaceHeroStanding(safeColumn, kFloorRow);
         return bomb;
+    }
+
+    // The hero works the bucket's handle at his back, placed where working
+    // it places him: 18 pixels right of its cell's centre, in reach of it
+    // while he faces away. The bucket it gives, or nullptr.
+    SpriteVT* WorkTheBucketsHandle() {
+        PlaceHeroStanding(kHandleColumn + 1, kFloorRow);
+        OffsetRect(&HERO.base.rect, int16_t(kHandleColumn * 32 + 16 + 18 - CentreH(HERO.base.rect)), 0);
+        HERO.oldRect = HERO.base.rect;
+        SpriteVT* bucket = nullptr;
+        StepUntil(kStepAction, [&] { return (bucket = First(TRAP, action::bucket)) != nullptr; }, 30);
+        return bucket;
     }
 
     GameHarness::Settings settings;
@@ -184,16 +198,9 @@ TEST_F(ThrowingRange, TheBeltCarriesRocksAndABombTorchesFlickerAndMothsGoWithThe
 // and the column pours down to the floor.
 TEST_F(ThrowingRange, PullingTheHandleTipsTheBucketAndItsWaterPoursToTheFloor) {
     game.OpenLevel(kRoom, settings);
-    constexpr int kHandleColumn = 27, kHookLayer = 7;
-    // Where working the handle places him: 18 pixels right of its cell's
-    // centre, in reach of it while he faces away.
-    PlaceHeroStanding(kHandleColumn + 1, kFloorRow);
-    OffsetRect(&HERO.base.rect, int16_t(kHandleColumn * 32 + 16 + 18 - CentreH(HERO.base.rect)), 0);
-    HERO.oldRect = HERO.base.rect;
-    SpriteVT* bucket = nullptr;
-    ASSERT_TRUE(StepUntil(kStepAction, [&] { return (bucket = First(TRAP, action::bucket)) != nullptr; }, 30))
-        << "the handle gives a bucket";
-    EXPECT_EQ(Piece(kHookLayer, kHandleColumn, 12), 2700) << "taken off its hook";
+    SpriteVT* bucket = WorkTheBucketsHandle();
+    ASSERT_NE(bucket, nullptr) << "the handle gives a bucket";
+    EXPECT_EQ(Piece(kHookLayer, kHandleColumn, kHandleRow), 2700) << "taken off its hook";
     int8_t highestStep = 0;
     bool fell = false;
     int16_t columnBottom = 0;
@@ -206,6 +213,36 @@ TEST_F(ThrowingRange, PullingTheHandleTipsTheBucketAndItsWaterPoursToTheFloor) {
     EXPECT_EQ(highestStep, 6) << "tipped all the way";
     EXPECT_TRUE(fell) << "its water falls";
     EXPECT_GE(columnBottom, kFloorRow * 32) << "the column pours down to the floor";
+}
+
+// The floor under the bucket is passed while the column is still
+// floor-blind, so the column stops at the room's bottom edge; it lingers its
+// six steps and ends, taking the bucket's falling water with it, and only then
+// does the bucket right itself, a frame a step, and hang back on its hook.
+TEST_F(ThrowingRange, TheTippedBucketRightsItselfOnceItsColumnHasLandedLingeredAndEnded) {
+    game.OpenLevel(kRoom, settings);
+    SpriteVT* bucket = WorkTheBucketsHandle();
+    ASSERT_NE(bucket, nullptr);
+    SpriteVT* column = nullptr;
+    ASSERT_TRUE(StepUntil(0, [&] { return (column = First(SPEC, action::pourwater)) != nullptr; }, 30))
+        << "the column pours";
+    ASSERT_TRUE(StepUntil(0, [&] { return column->byteT == 0; }, 10)) << "it lands";
+    EXPECT_EQ(column->base.rect.bottom, mainLEVEL.levelRect.bottom);
+    int lingered = 0;
+    ASSERT_TRUE(StepUntil(0, [&] { return !column->base.on; }, 10, [&] {
+        if (++lingered < 6) EXPECT_TRUE(WATER.base.on && bucket->base.step == 6) << "still tipped, pouring";
+    })) << "it ends";
+    EXPECT_EQ(lingered, 6);
+    EXPECT_FALSE(WATER.base.on) << "the falling water ends with it";
+    std::vector<int8_t> frames{bucket->base.step};
+    ASSERT_TRUE(StepUntil(0, [&] { return !bucket->base.on; }, 20, [&] {
+        if (bucket->base.on) frames.push_back(bucket->base.step);
+    })) << "righted and gone";
+    EXPECT_LT(frames.front(), 6) << "righting from the step its water ended";
+    for (size_t i = 1; i < frames.size(); i++) EXPECT_EQ(frames[i], frames[i - 1] - 1);
+    EXPECT_EQ(frames.back(), 1) << "a frame a step";
+    EXPECT_EQ(Piece(kHookLayer, kHandleColumn, kHandleRow), 2956) << "the bucket back on its hook";
+    EXPECT_EQ(Piece(kHookLayer, kHandleColumn + 1, kHandleRow), 2957);
 }
 
 // The fireball power taken: its ring runs down over the hero from his top,

@@ -87,8 +87,8 @@ struct ScenarioSettings {
     int8_t skill = 1;
     uint8_t enhancedFPS = 0;
     uint8_t skipFrames = 0;
-    // The lives the game starts with (a game starts with none, and only
-    // the safe rooms fill them up).
+    // The lives the game starts with, in place of the hero's full count
+    // that a game opens with (the safe rooms fill them up again).
     uint8_t lives = 0;
     Time time{12, 0, 0};  // the game clock at the start
     // Run on the opened level before its first step, in a recorded and in a

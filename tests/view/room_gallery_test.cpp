@@ -74,7 +74,7 @@ TEST_F(RoomGallery, Enemies) {
     slime.facing = -1;
     slime.byte12 = 1;
     Place(HENCH[0], 84, 2, 600, 376).base.sheet = enemyPMAP;
-    Gallery("enemies", 1389659042u, 2655139402u);
+    Gallery("enemies", 2045574113u, 1743580206u);
 }
 
 TEST_F(RoomGallery, BossesDoorsAndBarrier) {

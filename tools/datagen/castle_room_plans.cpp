@@ -125,12 +125,13 @@ RoomPlan AnteRoom() {
 // "Upper Gallery"; two ropes 32 pixels apart under the middle platform, the
 // left one ending over a stopper, the right one greased low down, and a
 // hang bar over the left platform; a doorway at column 24 down into
-// "Laboratory", and one at column 15 into "Black Knight's Throne Room".
+// "Laboratory", one at column 15 into "Black Knight's Throne Room", and one
+// at column 21, right of the rung ladder, into "Hazard Room".
 RoomPlan GreatHall() {
     RoomPlan hall{.name = "Great Hall", .columns = 30, .rows = 28, .back = {}, .front = {},
                   .sideExits = {"Ante Room ll", "", "Upper Gallery"}, .doorExits = 3, .skyMap = "Castle Sky",
                   .pieceSets = {"Great Hall Stairs", "Ladders", "Basic Stuff"},
-                  .doorExitNames = {"", "Laboratory", "Black Knight's Throne Room"}};
+                  .doorExitNames = {"Hazard Room", "Laboratory", "Black Knight's Throne Room"}};
     hall.back = {
         "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb", "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb", "bbbbwwwwbbbbbbbbbbbbbbwwwwbbbb",
         "bbbbwwwwbbbbbbbbbbbbbbwwwwbbbb", "bbbbwwwwbbbbbbbbbbbbbbwwwwbbbb", "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
@@ -151,8 +152,8 @@ RoomPlan GreatHall() {
         "s...ffff..............ffff..|s", "s...........................|s", "s...........................|s",
         "s.........ffffffffff........|s", "s............::.............|s", "s...{aae.....::.............|s",
         "s............::.............|s", "s...ffff.....:;.......ffff..|s", "s............::.............|s",
-        "s..t.........n............t.|s", "s.........ffffffffff........|s", "s.............d....=....d...|s",
-        "s.............d....=....d...|s", "(......___.....d...=....d...|s", "(..../....hh...d...#....d...|s",
+        "s..t.........n............t.|s", "s.........ffffffffff........|s", "s.............d....=.d..d...|s",
+        "s.............d....=.d..d...|s", "(......___.....d...=.d..d...|s", "(..../....hh...d...#.d..d...|s",
         "ffffffffffffffffffffffffffffff",
     };
     hall.stamps = {
@@ -164,7 +165,7 @@ RoomPlan GreatHall() {
         "..............................", "..............................", "..............................",
         "..............................", "..............................", "..............................",
         "..............................", "..............................", "..............................",
-        "..............................", ".......\\......j........1......", "..@...........................",
+        "..............................", ".......\\......j.....q..1......", "..@...........................",
         "..............................",
     };
     return hall;

@@ -134,6 +134,25 @@ Canvas ScrollArrow() {
     return canvas;
 }
 
+// The colour wheel's dot: a white ring edged in black, seen on any colour.
+Canvas Dot() {
+    Canvas canvas = FilledCanvas(16, 16, kClear);
+    PaintShape(canvas, Disc(8, 8, 7.5f), kBlack);
+    PaintShape(canvas, Disc(8, 8, 6), kWhite);
+    PaintShape(canvas, Disc(8, 8, 3.5f), kBlack);
+    return canvas;
+}
+
+// The colour chooser's Reset: a round metal button with a dot in the middle,
+// where Reset puts the wheel's dot.
+Canvas ResetButton() {
+    Canvas canvas = FilledCanvas(32, 32, kClear);
+    PaintShape(canvas, Disc(16, 16, 15.5f), kFrame);
+    PaintShape(canvas, Disc(16, 16, 13), kMetal);
+    PaintShape(canvas, Disc(16, 16, 4.5f), kMark);
+    return canvas;
+}
+
 // A black-edged white arrow with its tip at (4, 4).
 Canvas Cursor() {
     Canvas canvas = FilledCanvas(32, 32, kClear);
@@ -163,6 +182,8 @@ const ControlPicture kControlPictures[] = {
     {"Interface/Controls/Slider-Vertical", [] { return Track(true); }},
     {"Interface/Controls/Thumb", Thumb},
     {"Interface/Controls/ScrollArrow", ScrollArrow},
+    {"Interface/Controls/Reset", ResetButton},
+    {"Interface/Dot", Dot},
     {"Cursor", Cursor},
 };
 

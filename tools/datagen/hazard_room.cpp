@@ -55,7 +55,8 @@ std::vector<PieceLegend> HazardLegend() {
     };
 }
 
-// From the left: the start beside the tall left wall, a pit four rows deep
+// From the left: a doorway up into "Great Hall" (its door link names the
+// hall), the start beside the tall left wall, a pit four rows deep
 // (128 pixels), a step two rows down (64 pixels), water, a tree, a haystack
 // at the bottom of a pit, a tunnel under a low ceiling one row above the
 // floor, grave dirt and a tombstone, lava, and the deadly wall.
@@ -73,19 +74,20 @@ const RoomPlan& HazardRoom() {
                   "s..............................................s",
                   "s..............................................s",
                   "s..............................................s",
-                  "s..............................................s",
-                  "s..............................................s",
-                  "s..............................................s",
-                  "s...@..........................................s",
+                  "s.d............................................s",
+                  "s.d............................................s",
+                  "sqd............................................s",
+                  "s.d.@..........................................s",
                   "sssss....ssss.....................ssss......%..s",
                   "sssss....ssss..........................GR...%..s",
                   "sssss....ssssssssWWWsssYYss..ssssssssssssLLsssss",
                   "sssss....ssssssssssssssssss<}sssssssssssssssssss",
                   "ssssssssssssssssssssssssssssssssssssssssssssssss"},
         .sideExits = {},
-        .doorExits = 0,
+        .doorExits = 1,
         .skyMap = "Castle Sky",
-        .pieceSets = {"Hazard Pools", "Haystack", "Graveyard", "Deadly Wall"}};
+        .pieceSets = {"Hazard Pools", "Haystack", "Graveyard", "Deadly Wall"},
+        .doorExitNames = {"Great Hall"}};
     return plan;
 }
 

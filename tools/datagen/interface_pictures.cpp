@@ -32,6 +32,10 @@ constexpr InterfacePicture kPictures[] = {
     // dividers, with the buttons along the bottom.
     {"Interface/Dialog", 704, 464, Shape::kParchment},
     {"Interface/Dialog_Shadow", 704, 464, Shape::kShadow},
+    // 180 x 240 in the view: the colour wheel beside its brightness slider
+    // above "Cancel" and "Set".
+    {"Interface/Alert-Small", 288, 384, Shape::kPanel},
+    {"Interface/Alert-Small-Shadow", 288, 384, Shape::kShadow},
     {"Interface/Scroll", 400, 300, Shape::kPanel},
     {"Interface/Scroll_Shadow", 400, 300, Shape::kShadow},
     {"Interface/Divider", 300, 4, Shape::kSolid},

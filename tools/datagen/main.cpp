@@ -15,6 +15,7 @@
 #include "application_resources.h"
 #include "castle_rooms.h"
 #include "colour_math_tables.h"
+#include "colour_wheel_art.h"
 #include "control_skins.h"
 #include "custom_levels.h"
 #include "end_screen_art.h"
@@ -63,6 +64,7 @@ constexpr SampleKind kSampleKinds[] = {
     {"room boss sheets", WriteRoomBossSheets, CheckRoomBossSheets},
     {"interface pictures", WriteInterfacePictures, CheckInterfacePictures},
     {"control skins", WriteControlSkins, CheckControlSkins},
+    {"colour wheel", WriteColourWheel, CheckColourWheel},
     {"application resources", WriteApplicationResources, CheckApplicationResources},
     {"colour and math tables", WriteColourMathTables, CheckColourMathTables},
     {"castle sky", WriteCastleSky, CheckCastleSky},

@@ -9,6 +9,7 @@
 #include "engine/text/strings.h"
 #include "game/core/frame_registry.h"
 #include "game/core/picture_rects.h"
+#include "platform/toolkit/rects.h"
 #include "colour_math_tables.h"
 #include "eye_art.h"
 #include "layout_files.h"
@@ -49,6 +50,14 @@ Colour ShadowHue(int index) {
     return Colour{uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb), 0xFF};
 }
 
+// An action whose frames are too large for the rows, each frame placed
+// where it is given instead.
+struct PlacedApart {
+    int16_t action;
+    int16_t width, height;
+    const Point* origins;  // (v, h), one for each of the action's frames
+};
+
 struct PackedLayout {
     const char* name;
     int16_t firstAction, lastAction;
@@ -57,6 +66,8 @@ struct PackedLayout {
     int sizeCount;
     const Family* families;
     int familyCount;
+    const PlacedApart* apart = nullptr;
+    int apartCount = 0;
 };
 
 const FrameSize kEnemySizes[] = {
@@ -83,7 +94,7 @@ const Family kEnemyFamilies[] = {
 };
 
 const FrameSize kOtherSizes[] = {
-    {237, 8, 40},  {238, 12, 20}, {239, 16, 24}, {240, 24, 16}, {241, 20, 32}, {242, 12, 24}, {243, 12, 24},
+    {237, 8, 40},  {238, 12, 20}, {239, 16, 24}, {240, 24, 16}, {242, 12, 24}, {243, 12, 24},
     {244, 32, 12}, {245, 32, 16}, {248, 12, 24}, {250, 24, 12}, {251, 32, 12}, {259, 24, 24}, {261, 48, 8},
     {262, 32, 12}, {263, 24, 24}, {264, 20, 28}, {265, 28, 12}, {267, 8, 8},   {268, 16, 16}, {269, 16, 16}, {272, 48, 12}, {273, 32, 12},
     {274, 34, 88}, {275, 32, 12}, {278, 24, 32}, {279, 34, 64}, {281, 24, 24}, {282, 32, 12},
@@ -100,6 +111,14 @@ const Family kOtherFamilies[] = {
     {272, 273, {0x80, 0x50, 0x20, 0xFF}}, {274, 276, {0x60, 0x60, 0x60, 0xFF}},
     {277, 277, {0xB0, 0xB0, 0xC0, 0xFF}}, {278, 282, {0x80, 0x80, 0x70, 0xFF}},
 };
+
+// The door's frames, as large as the door's two cells by three, in the room
+// the rows and the fixed pictures leave: four right of the rows' last one,
+// two under it at the left edge, two down the right edge, clear of the gate's
+// masks and of where a gate's mask is read as far as a gate comes down.
+constexpr Point kDoorOrigins[] = {{252, 140}, {252, 182}, {252, 224}, {252, 266},
+                                  {316, 0},   {316, 42},  {246, 598}, {344, 598}};
+const PlacedApart kOtherApart[] = {{241, 40, 96, kDoorOrigins}};
 
 // Clear of the fixed pictures: the item, status and hull pictures lie below
 // row 320, the door masks and the barrier right of column 596.
@@ -118,7 +137,9 @@ const PackedLayout kOtherStuff{"Other Stuff",
                                kOtherSizes,
                                int(std::size(kOtherSizes)),
                                kOtherFamilies,
-                               int(std::size(kOtherFamilies))};
+                               int(std::size(kOtherFamilies)),
+                               kOtherApart,
+                               int(std::size(kOtherApart))};
 const PackedLayout* const kPackedLayouts[] = {&kEnemies, &kOtherStuff};
 
 Point SizeOf(const PackedLayout& layout, int16_t action, int step) {
@@ -144,14 +165,29 @@ struct PlacedFrame {
     Rect box;
 };
 
+const PlacedApart* ApartOf(const PackedLayout& layout, int16_t action) {
+    const PlacedApart* end = layout.apart + layout.apartCount;
+    const PlacedApart* found =
+        std::find_if(layout.apart, end, [action](const PlacedApart& apart) { return apart.action == action; });
+    return found == end ? nullptr : found;
+}
+
 // Row after row: an action's frames stay on one row, a new row starts below
 // the tallest frame of the last one. Frames that do not fit are left out
-// (the check reports them).
+// (the check reports them). The frames placed apart take their own places.
 std::vector<PlacedFrame> Pack(const PackedLayout& layout) {
     std::vector<PlacedFrame> placed;
     int16_t h = layout.area.left, v = layout.area.top, rowHeight = 0;
     for (int16_t action = layout.firstAction; action <= layout.lastAction; action++) {
         const int count = kFrameArrays[action].count;
+        if (const PlacedApart* apart = ApartOf(layout, action)) {
+            for (int step = 0; step < count; step++) {
+                const Point at = apart->origins[step];
+                placed.push_back({action, step, Rect{at.v, at.h, int16_t(at.v + apart->height),
+                                                     int16_t(at.h + apart->width)}});
+            }
+            continue;
+        }
         int16_t runWidth = 0;
         for (int step = 0; step < count; step++) runWidth = int16_t(runWidth + SizeOf(layout, action, step).h + kGap);
         if (h + runWidth > layout.area.right) {
@@ -219,6 +255,15 @@ bool Save(const PackedLayout& layout, const std::string& folder) {
     return SaveLayoutFile(root, folder + "/" + layout.name + ".plist");
 }
 
+bool AnyOverlap(const std::vector<PlacedFrame>& placed) {
+    for (size_t i = 0; i < placed.size(); i++)
+        for (size_t j = i + 1; j < placed.size(); j++) {
+            Rect common{};
+            if (SectRect(&placed[i].box, &placed[j].box, &common)) return true;
+        }
+    return false;
+}
+
 int FrameCount(const PackedLayout& layout) {
     int count = 0;
     for (int16_t action = layout.firstAction; action <= layout.lastAction; action++)
@@ -258,6 +303,7 @@ void CheckPackedLayouts(const std::string& layoutsFolder, std::string* problems)
         const std::vector<PlacedFrame> placed = Pack(*layout);
         if (int(placed.size()) != FrameCount(*layout))
             *problems += std::string("the frames of \"") + layout->name + "\" do not fit its area\n";
+        if (AnyOverlap(placed)) *problems += std::string("frames of \"") + layout->name + "\" overlap\n";
         Layout read;
         CToPStr(layout->name, read.name);
         if (!LoadLayout_PLIST(&read, nullptr, 0, &folder)) {

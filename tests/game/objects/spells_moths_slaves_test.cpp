@@ -10,6 +10,7 @@
 #include "game/core/level_extra.h"
 #include "game/core/lookup_tables.h"
 #include "game/herofile/hero_file.h"
+#include "game/levels/mask_pixels.h"
 #include "game/objects/moths.h"
 #include "game/objects/slaves.h"
 #include "game/objects/spells.h"
@@ -39,6 +40,19 @@ protected:
         SLAVES = SlaveHeads{};
         HERO.Reset();
         EffectsInPlay::TearDown();
+    }
+    // A poured column of frame 3 at the rectangle, lingering six steps once
+    // it has stopped.
+    static SpriteVT& Column(const Rect& r, uint8_t growing, int16_t floorBlind = 0) {
+        SpriteVT& water = SPEC[31];
+        water.Reset();
+        StartAction(water, action::pourwater, 3);
+        water.base.rect = r;
+        water.Activate();
+        water.byteT = growing;
+        water.shortC = floorBlind;  // timer3
+        water.shortD = 6;           // count
+        return water;
     }
     // A ring of 16 x 16 with its top at `top`, going out or back.
     static void Ring(uint16_t* lookup, int16_t top, int8_t dir, int32_t speedV) {
@@ -121,14 +135,7 @@ TEST_F(SpellsMothsSlaves, WaterDousingASleepingDragonAgainOnlyResetsItsSleep) {
     dragon.Activate();
     dragon.facing = 1;
     auto pour = [] {
-        SpriteVT& water = SPEC[31];
-        water.Reset();
-        StartAction(water, action::pourwater, 3);
-        water.base.rect = Rect{200, 432, 320, 448};  // bottom - 32 lies in the dragon once grown
-        water.Activate();
-        water.byteT = 1;
-        water.shortC = 0;
-        water.shortD = 6;
+        SpriteVT& water = Column(Rect{200, 432, 320, 448}, 1);  // bottom - 32 lies in the dragon once grown
         AnimateSpells();
         return water.byteT;
     };
@@ -151,13 +158,7 @@ TEST_F(SpellsMothsSlaves, ThePouredColumnEndsAfterItsLingerAndTakesTheBucketsWat
     WATER.Reset();
     StartAction(WATER, action::bulkwater, 4);
     WATER.Activate();
-    SpriteVT& water = SPEC[31];
-    water.Reset();
-    StartAction(water, action::pourwater, 3);
-    water.base.rect = Rect{200, 432, 320, 448};
-    water.Activate();
-    water.byteT = 0;  // landed
-    water.shortD = 6;
+    SpriteVT& water = Column(Rect{200, 432, 320, 448}, 0);  // landed
     for (int step = 1; step <= 5; step++) {
         AnimateSpells();
         ASSERT_TRUE(water.base.on) << step;
@@ -166,6 +167,48 @@ TEST_F(SpellsMothsSlaves, ThePouredColumnEndsAfterItsLingerAndTakesTheBucketsWat
     AnimateSpells();
     EXPECT_FALSE(water.base.on);
     EXPECT_FALSE(WATER.base.on);
+}
+
+// The growing column's bottom goes from 320 to 336 in a step, and its two
+// floor probes look at rows 327 and 335: a floor thinner than their spacing
+// between or above them stops it on the floor's top row; a floor the probes
+// find, a floor not reached yet and a floor crossed while the column is
+// still floor-blind are as the probes alone have them.
+TEST_F(SpellsMothsSlaves, TheGrowingColumnStopsOnAFloorThinnerThanItsStep) {
+    struct Case {
+        int16_t floorTop, floorBottom;  // the floor's rows in the cell from 320
+        int16_t floorBlind;
+        int16_t bottom;
+        uint8_t growing;
+    };
+    const Case cases[] = {
+        {8, 12, 0, 329, 0},   // between the probes
+        {0, 4, 0, 321, 0},    // above them
+        {0, 8, 0, 336, 0},    // found at 327: the bottom stays
+        {16, 20, 0, 336, 1},  // below the bottom: not reached yet
+        {8, 12, 1, 336, 1},   // passed while floor-blind
+    };
+    for (const Case& c : cases) {
+        Paint(13, 10, 3, kFloorMask, c.floorTop, c.floorBottom);
+        SpriteVT& water = Column(Rect{200, 432, 320, 448}, 1, c.floorBlind);
+        AnimateSpells();
+        EXPECT_EQ(water.base.rect.bottom, c.bottom) << c.floorTop << " to " << c.floorBottom;
+        EXPECT_EQ(water.byteT, c.growing) << c.floorTop << " to " << c.floorBottom;
+    }
+}
+
+// With no floor left below it, the column stops at the level's bottom edge
+// and ends after its linger, rather than grow on below the level.
+TEST_F(SpellsMothsSlaves, AColumnPastEveryFloorStopsAtTheLevelsBottomEdgeAndEnds) {
+    const int16_t edge = mainLEVEL.levelRect.bottom;
+    SpriteVT& water = Column(Rect{200, 432, int16_t(edge - 8), 448}, 1);
+    AnimateSpells();
+    EXPECT_EQ(water.byteT, 0) << "stopped";
+    EXPECT_EQ(water.base.rect.bottom, edge);
+    for (int step = 1; step <= 5; step++) AnimateSpells();
+    EXPECT_TRUE(water.base.on) << "lingering";
+    AnimateSpells();
+    EXPECT_FALSE(water.base.on);
 }
 
 TEST_F(SpellsMothsSlaves, MothPairsStartOutOfStepAndNeverFlyFasterThanFourPixels) {
