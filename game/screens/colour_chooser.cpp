@@ -51,10 +51,6 @@ constexpr float kWheelShadowAlpha = 0.5f;
 // The press began on the wheel.
 uint8_t goodOrigin = 0;
 
-Rect Sized(int16_t top, int16_t left, int16_t height, int16_t width) {
-    return Rect{top, left, int16_t(top + height), int16_t(left + width)};
-}
-
 }  // namespace
 
 ColorWheel* ColorWheel::HandleInput(UserInput* input) {
