@@ -1,6 +1,7 @@
 #include "game/levels/levels_menu.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/app/menus.h"
 #include "engine/files/file_class.h"
@@ -62,15 +63,16 @@ void BuildLevelsMenu(uint8_t which) {
 void BuildLevelsList(uint8_t which) {
     const MenuRef menu = which == 0 ? gotoVars.visitedMenu : which == 1 ? gotoVars.customMenu : nullptr;
     if (menu) {
-        const int16_t count = CountMenuItems(menu);
-        levelsLIST.Init(uint16_t(count));
-        for (int16_t n = 1; n <= count; n++) {
+        // A name the list cannot hold is left out: its entry would name no
+        // level, and recording would start wherever the last one did.
+        std::vector<std::string> names;
+        for (int16_t n = 1; n <= CountMenuItems(menu); n++) {
             Str255 item;
-            char text[256];
             GetMenuItemText(menu, n, item);
-            PToCStr(item, text);
-            levelsLIST.SetEntryText(int16_t(n - 1), text);
+            if (item[0] <= RU3List::kMaxEntryText) names.emplace_back(reinterpret_cast<const char*>(item + 1), item[0]);
         }
+        levelsLIST.Init(uint16_t(names.size()));
+        for (size_t n = 0; n < names.size(); n++) levelsLIST.SetEntryText(int16_t(n), names[n].c_str());
     }
     levelsLIST.RenderEntries();
     levelsLIST.enabled = 1;

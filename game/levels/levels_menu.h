@@ -25,8 +25,9 @@ constexpr int16_t kVisitedLevelsMenu = 1000, kCustomLevelsMenu = 1001;
 // in alphabetical order without regard to case. A menu built before is
 // disposed of. Any other value does nothing.
 void BuildLevelsMenu(uint8_t which);
-// Fills levelsLIST from menu 1000 (0) or 1001 (1), renders it and enables
-// it; any other value only renders and enables it.
+// Fills levelsLIST from menu 1000 (0) or 1001 (1), leaving out the names
+// of more than 31 characters, renders it and enables it; any other value
+// only renders and enables it.
 void BuildLevelsList(uint8_t which);
 // Appends the name to the list.
 void AddToList(Array<PStrClass>& list, const char* name);

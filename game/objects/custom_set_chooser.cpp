@@ -12,10 +12,10 @@
 
 namespace {
 constexpr const char* kSetExtension = "ru3levels";
-constexpr size_t kLongestName = 255;
 constexpr uint8_t kCustomSlots = 4;
 
-// The custom level sets of the folder, in the order the folder gives them.
+// The custom level sets of the folder, in the order the folder gives them,
+// each named by at most 31 characters.
 // An item's extension follows its last "."; a name without one is its own
 // extension and stays whole.
 std::vector<std::string> CustomSetNames() {
@@ -24,11 +24,13 @@ std::vector<std::string> CustomSetNames() {
     FSRef item;
     while (items.Next(&item) == 0) {
         std::string name = item.path.substr(item.path.rfind('/') + 1);
-        if (name.empty() || name[0] == '.' || name.size() > kLongestName) continue;
+        if (name.empty() || name[0] == '.') continue;
         const size_t dot = name.rfind('.');
         const std::string extension = dot == std::string::npos ? name : name.substr(dot + 1);
         if (extension != kSetExtension) continue;
         if (dot != std::string::npos) name.erase(dot);
+        // A name the list cannot hold would name no set when chosen.
+        if (name.size() > RU3List::kMaxEntryText) continue;
         names.push_back(name);
     }
     return names;

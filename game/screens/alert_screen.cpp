@@ -44,12 +44,6 @@ constexpr float kNoteTextSize = 25.6f;
 constexpr int16_t kButtonWidth = 88;
 constexpr int16_t kCancelLeftOfDefault = 100;
 constexpr int16_t kCheckboxSize = 16;
-constexpr float kDimAlpha = 0.5f;
-
-void LinkSideBySide(ControlGL* left, ControlGL* right) {
-    left->navigation["Right"] = right;
-    right->navigation["Left"] = left;
-}
 
 }  // namespace
 
@@ -179,12 +173,8 @@ void AlertScreen::AfterClose() {
 }
 
 void AlertScreen::Draw() {
-    if (IsFront()) {
-        pixelIMAGE.SetBright(0.0f);
-        pixelIMAGE.alpha = kDimAlpha;
-        pixelIMAGE.Draw(mainRECT);
-    }
-    DrawDialogFrame(alertIMAGE, rect);
+    if (IsFront()) DimView();
+    DrawShadowedFrame(alertIMAGE, rect);
     textImage.Draw(textRect);
     buttons[kDefaultButton].Draw();
     buttons[kCancelButton].Draw();

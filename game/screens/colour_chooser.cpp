@@ -214,7 +214,7 @@ void ChooseColorScreen::Process() {
 }
 
 void ChooseColorScreen::Draw() {
-    DrawDialogFrame(frameImage, rect);
+    DrawShadowedFrame(frameImage, rect);
     wheel.Draw();
     resetButton.Draw();
     brightnessSlider.Draw();

@@ -1,8 +1,13 @@
-// The frame every overlay dialog of the game shares: its picture in the
-// dialog's rectangle over a drop shadow moved 16 right and 16 down and grown
-// by 24 on every side.
+// The look the game's overlay dialogs share: the view dimmed behind the one
+// in front, and the dialog's picture over its drop shadow.
 #pragma once
 
-#include "game/core/globals.h"
+#include "platform/types.h"
 
-void DrawDialogFrame(ShadowImage& picture, const Rect& frame);
+struct ShadowImage;
+
+// The whole view darkened to half its brightness.
+void DimView();
+// The shadow picture moved 16 right and 16 down and grown by 24 on every
+// side, then the picture in the frame.
+void DrawShadowedFrame(ShadowImage& picture, const Rect& frame);

@@ -66,3 +66,8 @@ void ProcessJoystickNavigation() {
     ClearInputs(1);
     if (action && focus && focus->Type() == kControlSlider) joystickINPUT.action = 1;
 }
+
+void LinkSideBySide(ControlGL* left, ControlGL* right) {
+    left->navigation["Right"] = right;
+    right->navigation["Left"] = left;
+}

@@ -7,6 +7,8 @@
 
 #include "engine/sound/al_sound.h"
 
+class ControlGL;
+
 // The sound of a focus move; "Floors/Hit Wood" unless changed.
 extern ALSound* navSound;
 
@@ -26,3 +28,6 @@ void NavigateControl_Right();
 // Up and down are heard at the control that takes the focus.
 void NavigateControl_Up();
 void NavigateControl_Down();
+
+// Focus neighbours in a dialog's map: `right` lies to the right of `left`.
+void LinkSideBySide(ControlGL* left, ControlGL* right);

@@ -35,6 +35,7 @@
 #include "game/screens/main_screen_stand_ins.h"
 #include "game/screens/preferences.h"
 #include "game/screens/prefs_screen.h"
+#include "game/screens/replay_chooser.h"
 #include "game/screens/video_modes_dialog.h"
 #include "platform/key_codes.h"
 #include "platform/toolkit/rects.h"

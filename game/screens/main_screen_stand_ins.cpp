@@ -26,5 +26,3 @@ int8_t GetNewSkill() { return heroLIST.selected < 0 ? mainSkill : heroFILE.Skill
 void ConfigScreen::Open(HeroFile*, uint8_t) {}
 void Handbook::Open(int16_t) {}
 void ShowHandbook(int16_t) {}
-void ChooseReplay() {}
-void ChooseLevelScreen() {}

@@ -1,6 +1,6 @@
 // What the main screen opens that is not built yet: the configuration
-// screen (a new hero is named in the engine's text prompt meanwhile), the
-// handbook and the replay and level choosers.
+// screen (a new hero is named in the engine's text prompt meanwhile) and the
+// handbook.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +22,3 @@ namespace Handbook {
 void Open(int16_t page);
 }
 void ShowHandbook(int16_t page);
-// The replay chooser and the level chooser opened by button 2.
-void ChooseReplay();
-void ChooseLevelScreen();

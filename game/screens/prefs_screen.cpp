@@ -184,7 +184,7 @@ void PrefsScreen::PressButton(int index) {
 }
 
 void PrefsScreen::Draw() {
-    DrawDialogFrame(dialogImage, rect);
+    DrawShadowedFrame(dialogImage, rect);
     for (const Rect& divider : dividerRects) dividerIMAGE.Draw(divider);
 
     Rect titleShadow = titleRect;

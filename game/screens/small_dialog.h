@@ -1,6 +1,6 @@
 // What the small overlay dialogs on the "Interface/Alert-Small" frame share
 // (the colour chooser and the video modes overlay): the frame and its drop
-// shadow (drawn by DrawDialogFrame), the "Set" and "Cancel" buttons along
+// shadow (drawn by DrawShadowedFrame), the "Set" and "Cancel" buttons along
 // its bottom, and the input forgotten as one closes.
 #pragma once
 

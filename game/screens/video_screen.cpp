@@ -91,7 +91,7 @@ void VideoScreen::Process() {
 }
 
 void VideoScreen::Draw() {
-    DrawDialogFrame(frameImage, rect);
+    DrawShadowedFrame(frameImage, rect);
     titleImage.Draw(CentredAt(CentreH(rect), int16_t(rect.top + kTitleCentreBelowTop),
                               LayoutSize(titleImage.Width()), LayoutSize(titleImage.Height())));
     for (RadioGL& radio : modeRadios) radio.Draw();

@@ -139,6 +139,15 @@ TEST_F(LevelMasks, EmptyCellsAndUnreadableTilesAnswerZero) {
     EXPECT_EQ(level.GetMaskPixel4(5, 5, 0, 0), 0);
 }
 
+// The game asks the wall under the hero before any room is loaded (a level
+// that failed to open): a level without layers or a cell size answers 0.
+TEST(Level, AnUnloadedLevelAnswersZeroAtEveryPixel) {
+    Level level;
+    EXPECT_EQ(level.GetMaskPoint(100, 100).cell, -1);
+    EXPECT_EQ(level.GetMaskPixel8(level.GetMaskPoint(100, 100), 0, 0), 0);
+    EXPECT_EQ(level.GetMaskPixel8(100, 100, 0, 0), 0);
+}
+
 TEST_F(LevelMasks, RealigningReReadsTheCachedBaseAddresses) {
     DepthPixMap back(16, 64, 64);
     level.SetBackPmap(back.handle());

@@ -22,7 +22,14 @@ struct InterfacePicture {
     const char* name;
     int16_t width, height;
     Shape shape;
+    Colour mark = kMark;  // the marked shape's inner square
 };
+
+// The list screens' picture buttons, told apart by their marks.
+constexpr Colour kCancelMark{0xC0, 0x30, 0x30, 0xFF};
+constexpr Colour kGoMark{0x40, 0xB0, 0x40, 0xFF};
+constexpr Colour kDeleteMark{0x20, 0x20, 0x20, 0xFF};
+constexpr Colour kRecordMark{0xE0, 0x10, 0x10, 0xFF};
 
 constexpr InterfacePicture kPictures[] = {
     // 400 x 200 in the view: three lines of a note above the buttons.
@@ -43,6 +50,16 @@ constexpr InterfacePicture kPictures[] = {
     {"Interface/WindowButton", 32, 32, Shape::kMarked},
     {"Interface/Select", 320, 36, Shape::kMarked},
     {"Interface/MiniOrb", 24, 24, Shape::kMarked},
+    // 20 x 20 in the view: the list screens' buttons and the pictures
+    // beside their entries.
+    {"Interface/Controls/Cancel", 32, 32, Shape::kMarked, kCancelMark},
+    {"Interface/Controls/Play", 32, 32, Shape::kMarked, kGoMark},
+    {"Interface/Controls/OK", 32, 32, Shape::kMarked, kGoMark},
+    {"Interface/Controls/Delete", 32, 32, Shape::kMarked, kDeleteMark},
+    {"Interface/Controls/Record", 32, 32, Shape::kMarked, kRecordMark},
+    {"Interface/Replay", 32, 32, Shape::kMarked, kRecordMark},
+    {"Interface/Levels", 32, 32, Shape::kMarked, kGoMark},
+    {"Interface/Generic", 32, 32, Shape::kMarked},
     {"pixel", 1, 1, Shape::kSolid},
 };
 
@@ -60,18 +77,20 @@ Canvas Paint(const InterfacePicture& picture) {
         FillBox(canvas,
                 Rect{int16_t(picture.height / 4), int16_t(picture.width / 4), int16_t(picture.height * 3 / 4),
                      int16_t(picture.width * 3 / 4)},
-                kMark);
+                picture.mark);
     return canvas;
 }
 
 }  // namespace
 
 void WriteInterfacePictures(const std::string& dataFolder, std::string* problems) {
-    std::error_code failure;
-    std::filesystem::create_directories(dataFolder + "/RU3 Graphics.ru3data/Interface", failure);
-    for (const InterfacePicture& picture : kPictures)
+    for (const InterfacePicture& picture : kPictures) {
+        std::error_code failure;
+        std::filesystem::create_directories(std::filesystem::path(PicturePath(dataFolder, picture.name)).parent_path(),
+                                            failure);
         if (!SaveCanvas(Paint(picture), PicturePath(dataFolder, picture.name)))
             *problems += std::string("could not write \"") + picture.name + "\"\n";
+    }
 }
 
 void CheckInterfacePictures(const std::string& dataFolder, std::string* problems) {

@@ -57,7 +57,10 @@ TEST_F(LevelsMenu, CustomLevelsComeFromEverySetByExactExtensionsSortedWithoutReg
     MakeSet("Sample.ru3levels", {"Great Hall.plist", "zoo.plist", "Options.txt", "Cave.PLIST"});
     MakeSet("Sample 2.ru3levels", {"Great Hall.plist", "attic.plist"});
     MakeSet("Loud.RU3LEVELS", {"Hidden.plist"});
-    EXPECT_EQ(Listed(1), (std::vector<std::string>{"attic", "Great Hall", "Great Hall", "zoo"}));
+    // 31 characters fit an entry; 32 would name no level, so it is left out.
+    MakeSet("Long.ru3levels", {"Thirty One Characters In Name 1.plist", "Thirty Two Characters In Name 12.plist"});
+    EXPECT_EQ(Listed(1), (std::vector<std::string>{"attic", "Great Hall", "Great Hall",
+                                                   "Thirty One Characters In Name 1", "zoo"}));
 }
 
 TEST_F(LevelsMenu, VisitedLevelsAreThoseOfTheCurrentSkillOnceEach) {

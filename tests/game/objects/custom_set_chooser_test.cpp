@@ -29,11 +29,11 @@ protected:
         savedFolder = levelsFOLD.ref.path;
         levelsFOLD.ref.path = folder.string();
         listSCREEN.list = nullptr;
-        listSCREEN.art.clear();
         listSCREEN.SetIDString("");
         levelsLIST.Init(0);
     }
     void TearDown() override {
+        listSCREEN.Close();
         levelsFOLD.ref.path = savedFolder;
         heroFILE.customSlot = -1;
         for (Str255& name : heroFILE.customLevels) name[0] = 0;
@@ -56,7 +56,7 @@ protected:
     static void Stored(uint8_t slot, const char* name) { CToPStr(name, heroFILE.customLevels[slot]); }
     static void ExpectOpened(uint8_t slot) {
         EXPECT_EQ(listSCREEN.list, &levelsLIST);
-        EXPECT_EQ(listSCREEN.art, "Interface/Levels");
+        EXPECT_EQ(listSCREEN.IsOpen(), 1);
         EXPECT_EQ(listSCREEN.GetIDString(), "Choose Custom Levels");
         EXPECT_EQ(levelsLIST.GetTitle(), "Custom Levels");
         EXPECT_EQ(levelsLIST.enabled, 1);
@@ -70,11 +70,11 @@ protected:
 
 TEST_F(CustomSetChooser, ListsTheSetsWithTheExactExtensionAndSelectsTheSlotsChoice) {
     Items({"Sample.ru3levels", "Beta.ru3levels", ".Hidden.ru3levels", "Gamma.RU3LEVELS", "Readme.txt",
-           "ru3levels", "Set.ru3levels"});
+           "ru3levels", "Set.ru3levels", "Thirty Two Characters In Name 12.ru3levels"});
     Stored(2, "Sample");
     ChooseCustomLevels(2);
     EXPECT_EQ(Listed(), (std::vector<std::string>{"Beta", "Sample", "Set", "ru3levels"}))
-        << "in the folder's order; a name without a dot is its own extension";
+        << "in the folder's order; a name without a dot is its own extension; one over 31 characters is left out";
     EXPECT_EQ(levelsLIST.selected, 1);
     ExpectOpened(2);
 }

@@ -1,0 +1,370 @@
+// The replay and level choosers over the main screen, worked by the
+// player's hands on the virtual clock: Option and Record open the level
+// chooser, whose radios switch between the built-in and the custom levels
+// and whose Record records on the chosen level; Replay opens the replay
+// chooser listing the replay folder, and a replay chosen there plays back as
+// it was recorded; Delete asks first and either answer gives the focus back
+// to Delete; a press outside the scroll or Escape leaves either chooser as
+// Cancel does; the chooser of a custom level set names the slot's set and
+// takes that slot's trophies away.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/app/mouse_input.h"
+#include "engine/gui/control_gl.h"
+#include "game/core/action_numbers.h"
+#include "game/core/globals.h"
+#include "game/core/pools.h"
+#include "game/core/level_name.h"
+#include "game/core/replay_files.h"
+#include "game/herofile/hero_file.h"
+#include "game/levels/levels_menu.h"
+#include "game/objects/custom_set_chooser.h"
+#include "engine/text/string_classes.h"
+#include "engine/text/strings.h"
+#include "game/screens/alert_screen.h"
+#include "game/screens/levels_screen.h"
+#include "game/screens/list_screen.h"
+#include "game/screens/main_controls.h"
+#include "game/screens/preferences.h"
+#include "game/screens/ru3_list.h"
+#include "platform/date_time.h"
+#include "platform/events.h"
+#include "platform/key_codes.h"
+#include "scenarios/scenario_test.h"
+#include "support/screen_driver.h"
+#include "support/game_state_hash.h"
+#include "support/main_screen_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Noon, 13 December 2026 (UTC): no holiday.
+constexpr int64_t kOrdinaryDay = 1797163200;
+// Far from the scroll, the buttons and the roster: the sky.
+constexpr Point kOutsideTheScroll{60, 320};
+
+Point Centre(const Rect& r) { return Point{int16_t((r.top + r.bottom) / 2), int16_t((r.left + r.right) / 2)}; }
+
+std::vector<std::string> Entries(const RU3List& list) {
+    std::vector<std::string> texts;
+    for (int16_t n = 0; n < list.NumEntries(); n++) texts.push_back(list.GetEntryText(n));
+    return texts;
+}
+
+class ChoosersTest : public ScenarioTest {
+protected:
+    void SetUp() override {
+        ScenarioTest::SetUp();
+        if (IsSkipped()) return;
+        PlatformPinDateTime(kOrdinaryDay);
+        PREFS.enhancedFPS = 0;
+        ASSERT_TRUE(RememberAHero());
+        SetGameMouse(Point{200, 100});
+        FindReplayFolder();
+        folder = replayFOLD.ref.path;
+        for (const auto& item : fs::directory_iterator(folder)) fs::remove_all(item.path());
+    }
+    void TearDown() override {
+        // A chooser left open would take the next scenario's first click.
+        for (ScrollScreen* chooser : {static_cast<ScrollScreen*>(&listSCREEN), static_cast<ScrollScreen*>(&levelsSCREEN)})
+            if (chooser->IsOpen()) chooser->Close();
+        PlatformPinDateTime(-1);
+        PlatformResetEvents();
+        if (!folder.empty())
+            for (const auto& item : fs::directory_iterator(folder)) fs::remove_all(item.path());
+        ScenarioTest::TearDown();
+    }
+
+    void Replays(std::initializer_list<const char*> names) const {
+        for (const char* name : names) std::ofstream(folder + "/" + name + kReplayExtension) << "x";
+    }
+    bool ReplayPresent(const char* name) const { return fs::exists(folder + "/" + name + kReplayExtension); }
+
+    // A press at the point in one frame, the release in the next; the point
+    // is asked for in the frame of the press (a list has no lines before its
+    // chooser lays it out).
+    template <typename Where>
+    static void ClickAt(int frame, int at, Where where) {
+        if (frame == at) {
+            SetGameMouse(where());
+            PlatformInjectMouseButton(true);
+        } else if (frame == at + 1) {
+            PlatformInjectMouseButton(false);
+        }
+    }
+    static void KeyAt(int frame, int at, uint8_t key) {
+        if (frame == at) PlatformInjectMacKey(key, true);
+        if (frame == at + 1) PlatformInjectMacKey(key, false);
+    }
+    // Button 2 clicked at the frame: "Replay", or "Record" with Option held
+    // from two frames before to two frames after.
+    static void ReplayButtonAt(int frame, int at, bool record) {
+        if (record && frame == at - 2) PlatformInjectMacKey(kKeyOption, true);
+        if (record && frame == at + 3) PlatformInjectMacKey(kKeyOption, false);
+        ClickAt(frame, at, [&] { return Centre(mainButton[2].rect); });
+    }
+
+    std::string folder;
+};
+
+// Recording on a level chosen in the level chooser (the hero has visited
+// "Great Hall" besides the starting room), then playing that replay from the
+// replay chooser: the played game goes step for step as the recorded one
+// went.
+TEST_F(ChoosersTest, RecordOnAChosenLevelThenPlayItFromTheReplayChooser) {
+    constexpr int kRecordedSteps = 60;
+    std::vector<std::string> builtIn, custom, builtInAgain;
+    uint8_t recordAtOpening = 1, recordChosen = 0, customOn = 0;
+    std::vector<std::string> listedReplays;
+    int16_t selectedReplay = -2;
+    uint8_t playEnabledBefore = 1;
+    bool recordedInGreatHall = false;
+    std::vector<uint64_t> recorded, played;
+    // The game frames count on from game to game: each game's steps count
+    // from its first frame.
+    int games = 0, firstFrame = 0;
+    bool inGame = false;
+    const uint8_t rightKey = heroFILE.keyNum[1];
+
+    RunMainScreen(
+        [&](int frame) {
+            inGame = false;
+            if (frame == 1) heroFILE.SaveLevelName(PStr("Great Hall"));
+            ReplayButtonAt(frame, 4, true);
+            if (frame == 8) {
+                EXPECT_TRUE(levelsSCREEN.IsOpen());
+                builtIn = Entries(levelsLIST);
+                recordAtOpening = levelsSCREEN.recordButton.enabled;
+            }
+            ClickAt(frame, 10, [&] { return Centre(levelsSCREEN.sourceRadios[1].rect); });
+            if (frame == 13) {
+                custom = Entries(levelsLIST);
+                customOn = levelsSCREEN.sourceRadios[1].value && !levelsSCREEN.sourceRadios[0].value;
+            }
+            ClickAt(frame, 14, [&] { return Centre(levelsSCREEN.sourceRadios[0].rect); });
+            if (frame == 17) builtInAgain = Entries(levelsLIST);
+            ClickAt(frame, 18, [&] { return Centre(levelsLIST.LineRect(1)); });
+            if (frame == 21) recordChosen = levelsSCREEN.recordButton.enabled;
+            ClickAt(frame, 22, [&] { return Centre(levelsSCREEN.recordButton.rect); });
+
+            ReplayButtonAt(frame, 30, false);
+            if (frame == 34) {
+                EXPECT_TRUE(listSCREEN.IsOpen());
+                listedReplays = Entries(replayLIST);
+                selectedReplay = replayLIST.selected;
+                playEnabledBefore = listSCREEN.playButton.enabled;
+            }
+            ClickAt(frame, 36, [&] { return Centre(replayLIST.LineRect(0)); });
+            ClickAt(frame, 40, [&] { return Centre(listSCREEN.playButton.rect); });
+            return frame < 44;
+        },
+        [&](int frame) {
+            if (!inGame) {
+                inGame = true;
+                games++;
+                firstFrame = frame;
+            }
+            const int step = frame - firstFrame;
+            if (games == 1) {
+                if (step == 1) recordedInGreatHall = IsLevel("Great Hall");
+                if (step == 5) PlatformInjectMacKey(rightKey, true);
+                if (step == 40) PlatformInjectMacKey(rightKey, false);
+                if (step < kRecordedSteps) {
+                    recorded.push_back(GameStateHash());
+                    return true;
+                }
+                mainREPLAY.Stop();
+                return false;
+            }
+            played.push_back(GameStateHash());
+            return step < kRecordedSteps + 100;
+        });
+
+    BuildLevelsMenu(1);
+    BuildLevelsList(1);
+    EXPECT_EQ(custom, Entries(levelsLIST)) << "Custom lists the levels of the custom sets";
+    EXPECT_FALSE(custom.empty()) << "the sample castle has custom levels";
+    EXPECT_EQ(customOn, 1);
+    EXPECT_EQ(builtIn, (std::vector<std::string>{"Ante Room ll", "Great Hall"}));
+    EXPECT_EQ(builtInAgain, builtIn) << "Built-In refills the visited levels";
+    EXPECT_EQ(recordAtOpening, 0) << "Record waits for a level";
+    EXPECT_EQ(recordChosen, 1);
+    EXPECT_TRUE(recordedInGreatHall) << "the recording starts on the chosen level";
+    EXPECT_EQ(games, 2);
+
+    EXPECT_EQ(listedReplays, std::vector<std::string>{"New Replay"});
+    EXPECT_EQ(selectedReplay, -1) << "the chooser opens with nothing chosen";
+    EXPECT_EQ(playEnabledBefore, 0);
+    ASSERT_GE(played.size(), recorded.size() - 1);
+    for (size_t step = 1; step < recorded.size(); step++) ASSERT_EQ(played[step], recorded[step]) << "step " << step;
+}
+
+// Delete asks in the alert; Cancel keeps the replay, Delete moves it to the
+// Trash and lists the folder again; either way the focus comes back to
+// Delete.
+TEST_F(ChoosersTest, DeleteAsksFirstAndGivesTheFocusBackToDelete) {
+    Replays({"Alpha", "Beta"});
+    std::string message;
+    ControlGL* focusAfterCancel = nullptr;
+    ControlGL* focusAfterDelete = nullptr;
+    bool keptOnCancel = false, suspendedWhileAsked = false;
+    std::vector<std::string> listedAfterDelete;
+    RunMainScreen([&](int frame) {
+        ReplayButtonAt(frame, 3, false);
+        ClickAt(frame, 8, [&] { return Centre(replayLIST.LineRect(0)); });
+        ClickAt(frame, 12, [&] { return Centre(listSCREEN.deleteButton.rect); });
+        if (frame == 15) {
+            message = alertSCREEN.IsOpen() ? alertSCREEN.message : "";
+            suspendedWhileAsked = listSCREEN.IsSuspended();
+        }
+        ClickAt(frame, 16, [&] { return Centre(alertSCREEN.buttons[AlertScreen::kCancelButton].rect); });
+        if (frame == 20) {
+            focusAfterCancel = ScreenDriver::Focus();
+            keptOnCancel = ReplayPresent("Alpha") && !listSCREEN.IsSuspended();
+        }
+        ClickAt(frame, 22, [&] { return Centre(listSCREEN.deleteButton.rect); });
+        ClickAt(frame, 26, [&] { return Centre(alertSCREEN.buttons[AlertScreen::kDefaultButton].rect); });
+        if (frame == 30) {
+            focusAfterDelete = ScreenDriver::Focus();
+            listedAfterDelete = Entries(replayLIST);
+        }
+        return frame < 30;
+    });
+    EXPECT_EQ(message, "Are you sure you want to delete the replay \"Alpha\"?");
+    EXPECT_TRUE(suspendedWhileAsked);
+    EXPECT_TRUE(keptOnCancel);
+    EXPECT_EQ(focusAfterCancel, &listSCREEN.deleteButton);
+    EXPECT_FALSE(ReplayPresent("Alpha"));
+    EXPECT_TRUE(ReplayPresent("Beta"));
+    EXPECT_EQ(listedAfterDelete, std::vector<std::string>{"Beta"});
+    EXPECT_EQ(focusAfterDelete, &listSCREEN.deleteButton);
+}
+
+// With no replays the chooser offers Record: Delete and Play are disabled,
+// the focus is on Record, Return does nothing, and Record brings the level
+// chooser in its place.
+TEST_F(ChoosersTest, AnEmptyReplayChooserOffersRecord) {
+    uint8_t deleteEnabled = 1, playEnabled = 1;
+    ControlGL* focus = nullptr;
+    bool openAfterReturn = false, levelsOpen = false, listOpen = true;
+    RunMainScreen([&](int frame) {
+        ReplayButtonAt(frame, 3, false);
+        if (frame == 7) {
+            deleteEnabled = listSCREEN.deleteButton.enabled;
+            playEnabled = listSCREEN.playButton.enabled;
+            focus = ScreenDriver::Focus();
+        }
+        KeyAt(frame, 8, kKeyReturn);
+        if (frame == 14) openAfterReturn = listSCREEN.IsOpen();
+        ClickAt(frame, 15, [&] { return Centre(listSCREEN.recordButton.rect); });
+        if (frame == 19) {
+            levelsOpen = levelsSCREEN.IsOpen();
+            listOpen = listSCREEN.IsOpen();
+        }
+        return frame < 20;
+    });
+    EXPECT_EQ(deleteEnabled, 0);
+    EXPECT_EQ(playEnabled, 0);
+    EXPECT_EQ(focus, &listSCREEN.recordButton);
+    EXPECT_TRUE(openAfterReturn);
+    EXPECT_TRUE(levelsOpen);
+    EXPECT_FALSE(listOpen);
+}
+
+// A press anywhere outside the scroll and Escape close either chooser as
+// Cancel does: nothing is played or recorded and the main screen goes on.
+TEST_F(ChoosersTest, APressOutsideTheScrollOrEscapeActsAsCancel) {
+    Replays({"Alpha"});
+    struct Case {
+        const char* what;
+        bool record;
+        bool escape;
+    };
+    const Case cases[] = {
+        {"replay chooser, press outside", false, false},
+        {"replay chooser, Escape", false, true},
+        {"level chooser, press outside", true, false},
+        {"level chooser, Escape", true, true},
+    };
+    for (const Case& c : cases) {
+        ScreenGL& chooser = c.record ? static_cast<ScreenGL&>(levelsSCREEN) : listSCREEN;
+        bool opened = false, closed = false;
+        int games = 0;
+        RunMainScreen(
+            [&](int frame) {
+                ReplayButtonAt(frame, 4, c.record);
+                if (frame == 10) opened = chooser.IsOpen();
+                if (c.escape)
+                    KeyAt(frame, 11, kKeyEscape);
+                else
+                    ClickAt(frame, 11, [&] { return kOutsideTheScroll; });
+                if (frame == 16) closed = !chooser.IsOpen() && ScreenDriver::OpenOverlays().empty();
+                return frame < 16;
+            },
+            [&](int) {
+                games++;
+                return false;
+            });
+        PlatformResetEvents();
+        EXPECT_TRUE(opened) << c.what;
+        EXPECT_TRUE(closed) << c.what;
+        EXPECT_EQ(games, 0) << c.what;
+        EXPECT_TRUE(ReplayPresent("Alpha")) << c.what;
+    }
+}
+
+// OK with a set chosen names the slot's set and takes away the trophies of
+// that slot alone: in the hero's record at every skill and among the room's
+// trophy items.
+TEST_F(ChoosersTest, TheCustomSetChoosersOKNamesTheSetAndTakesThatSlotsTrophiesAway) {
+    struct PlacedTrophy {
+        uint32_t index;
+        int16_t slot;
+    };
+    const PlacedTrophy placed[] = {{3, 2}, {7, 1}, {31, 2}};
+    std::vector<std::string> sets;
+    RunMainScreen([&](int frame) {
+        if (frame == 2) {
+            for (auto& skill : heroFILE.trophy) skill[1] = skill[2] = 1;
+            for (const PlacedTrophy& t : placed) {
+                ItemVT& trophy = ITEM[t.index];
+                trophy.Reset();
+                trophy.base.on = 1;
+                trophy.base.action = action::trophy;
+                trophy.shortG = t.slot;
+            }
+            ChooseCustomLevels(2);
+            sets = Entries(levelsLIST);
+        }
+        ClickAt(frame, 6, [&] {
+            const auto chosen = std::find(sets.begin(), sets.end(), "Sample 2");
+            return Centre(levelsLIST.LineRect(int16_t(chosen == sets.end() ? 0 : chosen - sets.begin())));
+        });
+        ClickAt(frame, 10, [&] { return Centre(listSCREEN.playButton.rect); });
+        return frame < 14;
+    });
+    EXPECT_FALSE(listSCREEN.IsOpen());
+    std::sort(sets.begin(), sets.end());
+    ASSERT_EQ(sets, (std::vector<std::string>{"Sample", "Sample 2"})) << "the sample castle's sets, in the folder's order";
+    char name[256];
+    PToCStr(heroFILE.customLevels[2], name);
+    EXPECT_STREQ(name, "Sample 2");
+    for (int skill = 0; skill < 4; skill++) {
+        EXPECT_EQ(heroFILE.trophy[skill][2], 0) << skill;
+        EXPECT_EQ(heroFILE.trophy[skill][1], 1) << skill << ": another slot's trophy stays";
+    }
+    for (const PlacedTrophy& t : placed) {
+        EXPECT_EQ(ITEM[t.index].base.on, t.slot == 2 ? 0 : 1) << t.index;
+        ITEM[t.index].Reset();
+    }
+    heroFILE.customSlot = -1;
+}
+
+}  // namespace
