@@ -45,10 +45,6 @@ constexpr int16_t kButtonWidth = 88;
 constexpr int16_t kCancelLeftOfDefault = 100;
 constexpr int16_t kCheckboxSize = 16;
 
-Rect Sized(int16_t top, int16_t left, int16_t height, int16_t width) {
-    return Rect{top, left, int16_t(top + height), int16_t(left + width)};
-}
-
 }  // namespace
 
 void AlertScreen::Open(const char* message, int8_t, const char* firstTitle) {

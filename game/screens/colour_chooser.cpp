@@ -14,6 +14,7 @@
 #include "game/core/game_images.h"
 #include "game/screens/game_cursor.h"
 #include "game/screens/interface_layout.h"
+#include "game/screens/dialog_frame.h"
 #include "game/screens/small_dialog.h"
 #include "platform/key_codes.h"
 #include "platform/toolkit/rects.h"
@@ -49,10 +50,6 @@ constexpr float kWheelShadowAlpha = 0.5f;
 
 // The press began on the wheel.
 uint8_t goodOrigin = 0;
-
-Rect Sized(int16_t top, int16_t left, int16_t height, int16_t width) {
-    return Rect{top, left, int16_t(top + height), int16_t(left + width)};
-}
 
 }  // namespace
 
@@ -217,7 +214,7 @@ void ChooseColorScreen::Process() {
 }
 
 void ChooseColorScreen::Draw() {
-    DrawSmallFrame(frameImage, rect);
+    DrawShadowedFrame(frameImage, rect);
     wheel.Draw();
     resetButton.Draw();
     brightnessSlider.Draw();

@@ -34,8 +34,8 @@
 #include "game/screens/hero_list.h"
 #include "game/screens/main_controls.h"
 #include "game/screens/main_screen.h"
-#include "game/screens/main_screen_stand_ins.h"
 #include "game/screens/preferences.h"
+#include "game/screens/prefs_screen.h"
 #include "game/screens/replay_chooser.h"
 #include "game/screens/video_modes_dialog.h"
 #include "platform/key_codes.h"
@@ -79,7 +79,7 @@ void PressButton(int index) {
                 ChooseReplay();
             break;
         case 3: handBOOK.Open(0); break;
-        case 4: PrefsScreen::Open(); break;
+        case 4: prefsSCREEN.Open(); break;
         case 5: GoToTraining(); break;
         default: break;
     }

@@ -12,8 +12,6 @@
 #include "platform/toolkit/rects.h"
 
 namespace {
-constexpr int16_t kShadowOffset = 16;
-constexpr int16_t kShadowGrowth = 24;
 constexpr int16_t kButtonWidth = 72;
 constexpr int16_t kSetLeftOfRight = 84;
 constexpr int16_t kCancelLeftOfSet = 82;
@@ -23,14 +21,6 @@ Rect LoadSmallFrame(ShadowImage* frame, int16_t h, int16_t v) {
     LoadGameImage(&frame->image, "Interface/Alert-Small", 1);
     LoadGameImage(&frame->shadow, "Interface/Alert-Small-Shadow", 1);
     return CentredAt(h, v, LayoutSize(frame->image.Width()), LayoutSize(frame->image.Height()));
-}
-
-void DrawSmallFrame(ShadowImage& frame, const Rect& rect) {
-    Rect shadow = rect;
-    OffsetRect(&shadow, kShadowOffset, kShadowOffset);
-    InsetRect(&shadow, -kShadowGrowth, -kShadowGrowth);
-    frame.shadow.Draw(shadow);
-    frame.image.Draw(rect);
 }
 
 void LayOutSetAndCancel(ButtonGL buttons[2], const Rect& frame, int16_t aboveBottom) {

@@ -1,7 +1,7 @@
 // What the small overlay dialogs on the "Interface/Alert-Small" frame share
 // (the colour chooser and the video modes overlay): the frame and its drop
-// shadow, the "Set" and "Cancel" buttons along its bottom, and the input
-// forgotten as one closes.
+// shadow (drawn by DrawShadowedFrame), the "Set" and "Cancel" buttons along
+// its bottom, and the input forgotten as one closes.
 #pragma once
 
 #include <cstdint>
@@ -12,9 +12,6 @@
 // Loads "Interface/Alert-Small" and its shadow; the frame at their size in
 // the view, centred at (h, v).
 Rect LoadSmallFrame(ShadowImage* frame, int16_t h, int16_t v);
-// The shadow moved 16 right and down and grown by 24 on every side, then
-// the frame.
-void DrawSmallFrame(ShadowImage& frame, const Rect& rect);
 // "Set" 72 wide with its right edge 12 inside the frame and its centre
 // `aboveBottom` + half its height above the frame's bottom (its top at
 // bottom - height / 2 - aboveBottom); "Cancel" the same, 82 further left.

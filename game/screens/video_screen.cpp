@@ -11,6 +11,7 @@
 #include "game/screens/game_cursor.h"
 #include "game/screens/interface_layout.h"
 #include "game/screens/ru3_list.h"
+#include "game/screens/dialog_frame.h"
 #include "game/screens/small_dialog.h"
 #include "platform/key_codes.h"
 
@@ -90,7 +91,7 @@ void VideoScreen::Process() {
 }
 
 void VideoScreen::Draw() {
-    DrawSmallFrame(frameImage, rect);
+    DrawShadowedFrame(frameImage, rect);
     titleImage.Draw(CentredAt(CentreH(rect), int16_t(rect.top + kTitleCentreBelowTop),
                               LayoutSize(titleImage.Width()), LayoutSize(titleImage.Height())));
     for (RadioGL& radio : modeRadios) radio.Draw();

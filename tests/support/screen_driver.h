@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/event_dispatch.h"
 #include "engine/app/event_pump.h"
 #include "engine/app/mouse_input.h"
 #include "engine/app/screen.h"
@@ -26,8 +27,10 @@ public:
     ~ScreenDriver() { PlatformKeepShownFrames(false); }
 
     void Frame() {
+        Screen* running = screen ? screen : GetCurrentScreen();
         GetEvent(kEveryEventMask, &theEVENT);
-        (screen ? screen : GetCurrentScreen())->Main();
+        if (running->useAllEvents) HandleEvents();
+        running->Main();
     }
     void Frames(int n) {
         for (int i = 0; i < n; i++) Frame();

@@ -22,7 +22,8 @@ int16_t Scaled(int v) { return int16_t(float(v) * kScale); }
 
 // 400 x 352 in the view: the dialog's centre lies at (320, 216), so its
 // left top at (120, 40); tall enough for the keyboard to lie wholly
-// between the two dividers.
+// between the two dividers. The preferences screen shares it: its two
+// columns of boxes fit the width, its rows the height.
 constexpr int16_t kDialogWidth = 640, kDialogHeight = 564;
 // 300 x 176 in the view, centred on the dialog 5 right and 26 up: its left
 // top 55 and 62 inside the dialog's.

@@ -1,3 +1,0 @@
-#include "game/screens/main_screen_stand_ins.h"
-
-void PrefsScreen::Open() {}

@@ -1,6 +1,0 @@
-// What the main screen opens that is not built yet: the preferences screen.
-#pragma once
-
-namespace PrefsScreen {
-void Open();
-}
