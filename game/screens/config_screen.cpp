@@ -73,14 +73,12 @@ constexpr float kRed = 2.0f;
 
 constexpr uint8_t kKeypadEnter = 76;
 
-Rect Sized(int16_t left, int16_t top, int16_t width, int16_t height) {
-    return Rect{top, left, int16_t(top + height), int16_t(left + width)};
-}
-
 // The modifier keys, which no key box takes.
 bool IsModifier(uint8_t key) { return key >= kKeyCommand && key <= kKeyControl; }
 
-std::string NameText(ConstStringPtr name) { return std::string(reinterpret_cast<const char*>(name + 1), name[0]); }
+std::string NameText(ConstStringPtr name) {
+    return std::string(reinterpret_cast<const char*>(name + 1), name[0]);
+}
 
 void DrawTinted(const Rect& where, float red, float green, float blue, float alpha) {
     pixelIMAGE.red = red;
@@ -147,23 +145,26 @@ void ConfigScreen::LayOut() {
     assignSound = &mainGUI.checkboxSound;
 
     const int16_t w = LayoutSize(dialogImage.Width()), h = LayoutSize(dialogImage.Height());
-    rect = Sized(int16_t(kDialogCentreH - w / 2), int16_t(kDialogCentreV - h / 2), w, h);
+    rect = Sized(int16_t(kDialogCentreV - h / 2), int16_t(kDialogCentreH - w / 2), h, w);
 
     const int16_t cw = LayoutSize(controlsImage.Width()), ch = LayoutSize(controlsImage.Height());
-    controlsRect = Sized(int16_t(CentreH(rect) - cw / 2 + kControlsRight), int16_t(CentreV(rect) - ch / 2 - kControlsUp),
-                         cw, ch);
+    controlsRect = Sized(int16_t(CentreV(rect) - ch / 2 - kControlsUp),
+                         int16_t(CentreH(rect) - cw / 2 + kControlsRight), ch, cw);
     AddRect(&controlsRect);
 
     LoadGameImage(&calibrationGUI.barImage, "Interface/Controls/Calibration-Bar", 1);
     LoadGameImage(&calibrationGUI.thumbImage, "Interface/Controls/Calibration-Thumb", 1);
-    const int16_t bw = LayoutSize(calibrationGUI.barImage.Width()), bh = LayoutSize(calibrationGUI.barImage.Height());
-    calibrationGUI.barRect = Sized(int16_t(rect.left + kBarCentreH - bw / 2), int16_t(rect.top + kBarCentreV - bh / 2), bw, bh);
+    const int16_t bw = LayoutSize(calibrationGUI.barImage.Width()),
+                  bh = LayoutSize(calibrationGUI.barImage.Height());
+    calibrationGUI.barRect =
+        Sized(int16_t(rect.top + kBarCentreV - bh / 2), int16_t(rect.left + kBarCentreH - bw / 2), bh, bw);
     AddRect(&calibrationGUI.barRect);
 
     const int16_t dw = LayoutSize(dividerIMAGE.Width()), dh = LayoutSize(dividerIMAGE.Height());
-    dividerRects[0] = Sized(int16_t(CentreH(rect) - dw / 2), int16_t(rect.top + kUpperDividerV - dh / 2), dw, dh);
-    dividerRects[1] =
-        Sized(int16_t(CentreH(rect) - dw / 2), int16_t(rect.bottom - kLowerDividerAboveBottom - dh / 2), dw, dh);
+    dividerRects[0] =
+        Sized(int16_t(rect.top + kUpperDividerV - dh / 2), int16_t(CentreH(rect) - dw / 2), dh, dw);
+    dividerRects[1] = Sized(int16_t(rect.bottom - kLowerDividerAboveBottom - dh / 2),
+                            int16_t(CentreH(rect) - dw / 2), dh, dw);
     AddRect(&dividerRects[0]);
     AddRect(&dividerRects[1]);
 
@@ -178,7 +179,8 @@ void ConfigScreen::LayOut() {
         AddRect(&colorRects[n]);
     }
 
-    exitMarkerBox.rect = Sized(int16_t(rect.left + kMarkerLeft), int16_t(rect.bottom - kMarkerAboveBottom), kBoxSize, kBoxSize);
+    exitMarkerBox.rect = Sized(int16_t(rect.bottom - kMarkerAboveBottom), int16_t(rect.left + kMarkerLeft),
+                               kBoxSize, kBoxSize);
     exitMarkerBox.SetTitle("Show Exits Marker");
     exitMarkerBox.Render();
     exitMarkerBox.visible = 1;
@@ -186,10 +188,10 @@ void ConfigScreen::LayOut() {
     AddRect(&exitMarkerBox.rect);
 
     const int16_t buttonsTop = int16_t(rect.bottom - kButtonsAboveBottom);
-    buttons[0].rect = Sized(int16_t(rect.right - kSaveLeftOfRight), buttonsTop, kButtonWidth, kButtonHeight);
-    buttons[1].rect =
-        Sized(int16_t(buttons[0].rect.left - kButtonGap - kButtonWidth), buttonsTop, kButtonWidth, kButtonHeight);
-    buttons[2].rect = Sized(int16_t(rect.left + kMarkerLeft), buttonsTop, kDefaultsWidth, kButtonHeight);
+    buttons[0].rect = Sized(buttonsTop, int16_t(rect.right - kSaveLeftOfRight), kButtonHeight, kButtonWidth);
+    buttons[1].rect = Sized(buttonsTop, int16_t(buttons[0].rect.left - kButtonGap - kButtonWidth),
+                            kButtonHeight, kButtonWidth);
+    buttons[2].rect = Sized(buttonsTop, int16_t(rect.left + kMarkerLeft), kButtonHeight, kDefaultsWidth);
     const char* titles[3] = {"Save", "Cancel", "Defaults"};
     for (int i = 0; i < 3; i++) {
         buttons[i].SetTitle(titles[i]);
@@ -207,14 +209,15 @@ void ConfigScreen::RenderHeroName(ConstStringPtr text) {
     if (!buffer) return;
     const Rect used{0, 0, int16_t(float(nameRect.bottom - nameRect.top) * kListRenderScale),
                     int16_t(float(nameRect.right - nameRect.left) * kListRenderScale)};
-    DrawText(buffer, MacRomanToUtf8(NameText(text)).c_str(), blackchanceryFONT[1], kNameLayoutSize * kListRenderScale,
-             4.0f, float(used.bottom / 2 + 4), kAlignLeft);
+    DrawText(buffer, MacRomanToUtf8(NameText(text)).c_str(), blackchanceryFONT[1],
+             kNameLayoutSize * kListRenderScale, 4.0f, float(used.bottom / 2 + 4), kAlignLeft);
     FinishListText(buffer, &nameImage, used);
 }
 
 Rect ConfigScreen::GetCaret() const {
-    const int32_t width = DrawTextWidth(MacRomanToUtf8(NameText(nameText)).c_str(), blackchanceryFONT[1], kNameLayoutSize);
-    return Sized(int16_t(nameRect.left + width + kCaretGap), nameRect.top, kCaretWidth, kCaretHeight);
+    const int32_t width =
+        DrawTextWidth(MacRomanToUtf8(NameText(nameText)).c_str(), blackchanceryFONT[1], kNameLayoutSize);
+    return Sized(nameRect.top, int16_t(nameRect.left + width + kCaretGap), kCaretHeight, kCaretWidth);
 }
 
 uint8_t ConfigScreen::CheckNewName() {
@@ -245,11 +248,12 @@ void ConfigScreen::RenderKey(int8_t box) {
     std::string text = NameText(label);
     const float middle = float(used.right) / 2;
     if (named) {
-        DrawText(buffer, text.c_str(), gillsansFONT, kKeyNameSize, middle, float(used.bottom / 2 + 2), kAlignCentre);
+        DrawText(buffer, text.c_str(), gillsansFONT, kKeyNameSize, middle, float(used.bottom / 2 + 2),
+                 kAlignCentre);
     } else {
         for (char& c : text) c = char(toupper(static_cast<unsigned char>(c)));
-        DrawText(buffer, MacRomanToUtf8(text).c_str(), vtFONT, kKeyCharSize, middle, float(used.bottom / 2 + 4),
-                 kAlignCentre);
+        DrawText(buffer, MacRomanToUtf8(text).c_str(), vtFONT, kKeyCharSize, middle,
+                 float(used.bottom / 2 + 4), kAlignCentre);
     }
     FinishListText(buffer, &keyImages[box], used);
 }
