@@ -4,7 +4,8 @@
 // stands at the exit that leads back; the plain ladder of "Great Hall"
 // leads up into "Upper Gallery" and down from its head back into the hall;
 // the doorway right of the hall's rung ladder leads into "Hazard Room" and
-// back; an empty exit name is no exit; at the training's side-exit lesson
+// back, and so does the doorway on the floor of "Guard Post" into "Slave
+// Pit"; an empty exit name is no exit; at the training's side-exit lesson
 // the exit taken moves the training on.
 #include <gtest/gtest.h>
 
@@ -172,6 +173,21 @@ TEST_F(SideExits, UpAtTheDoorwayRightOfTheRungLadderHeWalksIntoHazardRoomAndBack
     ASSERT_TRUE(StepUntil(0, [] { return HERO.base.action == act::stand; }, 100));
     EXPECT_EQ(CentreH(HERO.base.rect) / 32, 21) << "at the hall's doorway he left by";
     EXPECT_EQ(HERO.base.rect.bottom, 27 * 32);
+}
+
+TEST_F(SideExits, UpAtTheDoorwayOnGuardPostsFloorHeWalksIntoSlavePitAndBack) {
+    GameHarness::Settings settings;
+    settings.lives = 2;
+    game.OpenLevel("Guard Post", settings);
+    PlaceHeroStanding(14, 13);
+    ASSERT_TRUE(StepUntil(kStepUp, [] { return IsLevel("Slave Pit"); }, 200));
+    ASSERT_TRUE(StepUntil(0, [] { return HERO.base.action == act::stand; }, 100));
+    EXPECT_EQ(CentreH(HERO.base.rect) / 32, 4) << "at the slave pit's doorway";
+    EXPECT_EQ(HERO.base.rect.bottom, 13 * 32);
+    ASSERT_TRUE(StepUntil(kStepUp, [] { return IsLevel("Guard Post"); }, 200));
+    ASSERT_TRUE(StepUntil(0, [] { return HERO.base.action == act::stand; }, 100));
+    EXPECT_EQ(CentreH(HERO.base.rect) / 32, 14) << "at the post's doorway he left by";
+    EXPECT_EQ(HERO.base.rect.bottom, 13 * 32);
 }
 
 TEST_F(SideExits, AnExitWithoutANameIsNoExit) {
