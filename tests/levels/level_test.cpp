@@ -139,6 +139,14 @@ TEST_F(LevelMasks, EmptyCellsAndUnreadableTilesAnswerZero) {
     EXPECT_EQ(level.GetMaskPixel4(5, 5, 0, 0), 0);
 }
 
+// A level never loaded (as after a failed load) has no cells: its mask
+// questions answer 0 rather than divide by its zero piece size.
+TEST(Level, ALevelWithoutCellsHasNoMaskPoint) {
+    const Level level;
+    EXPECT_EQ(level.GetMaskPoint(5, 5).cell, -1);
+    EXPECT_EQ(level.GetMaskPixel8(level.GetMaskPoint(5, 5), 0, 0), 0);
+}
+
 TEST_F(LevelMasks, RealigningReReadsTheCachedBaseAddresses) {
     DepthPixMap back(16, 64, 64);
     level.SetBackPmap(back.handle());
