@@ -99,7 +99,7 @@ public:
     uint8_t GetMaskPixel8(int16_t x, int16_t y, int16_t layer, uint8_t followAnim) const;
     // A pixel's cell and its place inside the cell, found once for the
     // questions that read several layers at one pixel; the cell is -1 past
-    // the last cell.
+    // the last cell and in a level without cells.
     struct MaskPoint {
         int32_t cell;
         int16_t h, v;

@@ -48,10 +48,10 @@ uint8_t Level::GetMaskPixel8(int16_t x, int16_t y, int16_t layer, uint8_t follow
 
 // Sparks and debris ask for mask pixels thousands of times a step, most of
 // them for several layers at one pixel: the clamping and the quotients are
-// taken once per pixel.
+// taken once per pixel. A level with no cells (none loaded) has no point in
+// it: every question of it answers 0.
 Level::MaskPoint Level::GetMaskPoint(int16_t x, int16_t y) const {
-    // A level not yet loaded has no layers and no cell size: nothing to read.
-    if (numLayers <= 0 || pieceWidth <= 0 || pieceHeight <= 0) return MaskPoint{-1, 0, 0};
+    if (numLayers <= 0 || numCells <= 0 || pieceWidth <= 0 || pieceHeight <= 0) return MaskPoint{-1, 0, 0};
     x = Clamp(x, 0, int16_t(levelRect.right - 1));
     y = Clamp(y, 0, int16_t(levelRect.bottom - 1));
     const int32_t column = x / pieceWidth, row = y / pieceHeight;

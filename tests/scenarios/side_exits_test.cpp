@@ -4,7 +4,8 @@
 // stands at the exit that leads back; the plain ladder of "Great Hall"
 // leads up into "Upper Gallery" and down from its head back into the hall;
 // the doorway right of the hall's rung ladder leads into "Hazard Room" and
-// back; an empty exit name is no exit; at the training's side-exit lesson
+// back, and so does the doorway on the floor of "Guard Post" into "Slave
+// Pit"; an empty exit name is no exit; at the training's side-exit lesson
 // the exit taken moves the training on.
 #include <gtest/gtest.h>
 
@@ -159,19 +160,35 @@ TEST_F(SideExits, DownAtTheLaddersHeadClimbsOntoItAndDownIntoGreatHallOntoItsFlo
     EXPECT_NEAR(HERO.base.rect.bottom, 27 * 32, 1) << "on the hall's floor";
 }
 
-TEST_F(SideExits, UpAtTheDoorwayRightOfTheRungLadderHeWalksIntoHazardRoomAndBack) {
-    GameHarness::Settings settings;
-    settings.lives = 2;
-    game.OpenLevel("Great Hall", settings);
-    PlaceHeroStanding(21, 27);
-    ASSERT_TRUE(StepUntil(kStepUp, [] { return IsLevel("Hazard Room"); }, 200));
-    ASSERT_TRUE(StepUntil(0, [] { return HERO.base.action == act::stand; }, 100));
-    EXPECT_EQ(CentreH(HERO.base.rect) / 32, 2) << "at the hazard room's doorway";
-    EXPECT_EQ(HERO.base.rect.bottom, 12 * 32);
-    ASSERT_TRUE(StepUntil(kStepUp, [] { return IsLevel("Great Hall"); }, 200));
-    ASSERT_TRUE(StepUntil(0, [] { return HERO.base.action == act::stand; }, 100));
-    EXPECT_EQ(CentreH(HERO.base.rect) / 32, 21) << "at the hall's doorway he left by";
-    EXPECT_EQ(HERO.base.rect.bottom, 27 * 32);
+// Up at a doorway he walks into the room its door link names and stands at
+// that room's doorway whose link names the room he left; up there he walks
+// back and stands at the doorway he left by.
+TEST_F(SideExits, UpAtADoorwayHeWalksIntoTheRoomItNamesAndBack) {
+    struct Doorway {
+        const char* room;
+        int column, floorRow;
+    };
+    struct Case {
+        const char* what;
+        Doorway from, to;
+    };
+    const Case cases[] = {
+        {"right of the hall's rung ladder", {"Great Hall", 21, 27}, {"Hazard Room", 2, 12}},
+        {"on the guard post's floor", {"Guard Post", 14, 13}, {"Slave Pit", 4, 13}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameHarness::Settings settings;
+        settings.lives = 2;
+        game.OpenLevel(c.from.room, settings);
+        PlaceHeroStanding(c.from.column, c.from.floorRow);
+        for (const Doorway& at : {c.to, c.from}) {
+            ASSERT_TRUE(StepUntil(kStepUp, [&] { return IsLevel(at.room); }, 200)) << at.room;
+            ASSERT_TRUE(StepUntil(0, [] { return HERO.base.action == act::stand; }, 100));
+            EXPECT_EQ(CentreH(HERO.base.rect) / 32, at.column) << "at the doorway of " << at.room;
+            EXPECT_EQ(HERO.base.rect.bottom, at.floorRow * 32);
+        }
+    }
 }
 
 TEST_F(SideExits, AnExitWithoutANameIsNoExit) {

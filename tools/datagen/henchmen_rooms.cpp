@@ -57,18 +57,21 @@ std::vector<SamplePieceSet> HenchmenRoomPieceSets() {
                         scenery("slaves, right", 2, 1, kSlavesHue, 4)}}};
 }
 
-// A room of its own, not joined to the castle: the whip henchman stands
-// right of three slaves and lashes them while the hero is away, or the hero
-// when he comes near. A key hook at the left of the slaves' ground: at the
-// keyhole that drops its weight this time the slaves shake their heads at a
-// hero standing there.
+// Reached from "Guard Post" by a doorway beside the start, whose door link
+// names the post: the whip henchman stands right of three slaves and lashes
+// them while the hero is away, or the hero when he comes near. A key hook
+// at the left of the slaves' ground: at the keyhole that drops its weight
+// this time the slaves shake their heads at a hero standing there.
 RoomPlan SlavePit() {
     RoomPlan room = FloorRoom("Slave Pit",  //
-                              "s.@..........................s",
+                              "s.@.d........................s",
                               "..............................");
-    room.front[10] = "s.............P121212........s";
-    room.front[11] = "s...........hH.121212........s";
-    room.stamps[11] = ".....................W........";
+    room.front[9] = "s...d........................s";
+    room.front[10] = "s...d.........P121212........s";
+    room.front[11] = "s...d.......hH.121212........s";
+    room.stamps[11] = "...q.................W........";
+    room.doorExits = 1;
+    room.doorExitNames = {"Guard Post"};
     room.pieceSets = {"Basic Stuff", "Slaves"};
     room.ownLegend = {
         {'P', kSlavesPlace, 4}, {'1', kSlavesLeft, 4}, {'2', kSlavesRight, 4},
@@ -121,7 +124,8 @@ RoomPlan Kitchen() {
 // the left edge opens guard doors, and its guards' arrows strike the barrier
 // between them and the rest of the room. Behind the wall that turns the
 // ledge guard, a nook floored level with the ledge: arrows shot at a hero
-// standing there stick in that wall.
+// standing there stick in that wall. A doorway on the floor, left of where
+// the hero comes in, leads into "Slave Pit".
 RoomPlan GuardPost() {
     return {.name = "Guard Post",
             .columns = 20,
@@ -136,15 +140,16 @@ RoomPlan GuardPost() {
                       "s.........fffffffffs",
                       "s..................s",
                       "s..................s",
-                      "s..................s",
-                      "s..\\...............s",
-                      "s..|...............)",
-                      "...E.............@.)",
+                      "s.............d....s",
+                      "s..\\..........d....s",
+                      "s..|..........d....)",
+                      "...E..........d..@.)",
                       "ffffffffffffffffffff"},
             .sideExits = {"", "Quarry"},
-            .doorExits = 0,
+            .doorExits = 1,
             .skyMap = "Castle Sky",
             .pieceSets = {"Basic Stuff", "Barriers"},
+            .doorExitNames = {"Slave Pit"},
             .stamps = {"....................",
                        "....................",
                        "....................",
@@ -156,7 +161,7 @@ RoomPlan GuardPost() {
                        "....................",
                        "......P.............",
                        "....................",
-                       "....................",
+                       ".............q......",
                        "g........G..........",
                        "...................."},
             .ownLegend = {
