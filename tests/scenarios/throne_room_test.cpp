@@ -4,7 +4,8 @@
 // chandelier down, he jumps to the room's middle, lands, stands and fights
 // on foot with full health; the sword brings him to zero and he laughs; a
 // person comes in from "Great Hall" and walks to both levers and pulls
-// them; and a recorded fight plays back with the same hashes.
+// them; a person without armour jumps the mugs, pulls both levers and takes
+// the sword; and the recorded games play back with the same hashes.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -319,7 +320,7 @@ public:
         const SpriteVT& k = BKNIGHT;
         if (levers < 2) {
             const bool sits = k.base.action == action::bksit;
-            if (!GoTo(kLeverColumns[sits ? levers : 0] * 32 + 16 + 8)) return Walk();
+            if (const uint32_t go = Toward(kLeverColumns[sits ? levers : 0] * 32 + 16 + 8)) return go;
             return pressing && sits ? uint32_t(kStepAction) : 0u;
         }
         const Weapon* sword = LooseSword();
@@ -328,7 +329,7 @@ public:
         const bool turned = k.facing == (knightAt > CentreH(HERO.realRect) ? -1 : 1);
         const bool clear = knight::OnFeet(BKNIGHT) && !(turned && k.base.action == action::bkwalk) &&
                            std::abs(knightAt - swordAt) > kSwordClear;
-        if (!GoTo(clear ? swordAt : kWaitingColumn * 32 + 16)) return Walk();
+        if (const uint32_t go = Toward(clear ? swordAt : kWaitingColumn * 32 + 16)) return go;
         return pressing && clear ? uint32_t(kStepAction) : 0u;
     }
 
@@ -340,13 +341,12 @@ private:
     static constexpr int kSwordClear = 70;    // the knight's least distance from the sword
     static constexpr int kWaitingColumn = 6;  // clear of his landing
 
-    // Sets the walk toward x; true once he is there.
-    bool GoTo(int x) {
+    // The walk toward x; none once he is there.
+    static uint32_t Toward(int x) {
         const int dx = x - CentreH(HERO.realRect);
-        walk = dx < 0 ? kStepLeft : kStepRight;
-        return std::abs(dx) <= 4;
+        if (std::abs(dx) <= 4) return 0;
+        return dx < 0 ? kStepLeft : kStepRight;
     }
-    uint32_t Walk() const { return walk; }
     static uint32_t Facing(int side) { return side > 0 ? kStepRight : kStepLeft; }
 
     // The nearest sword lying still.
@@ -375,7 +375,6 @@ private:
     }
 
     int step = 0;
-    uint32_t walk = 0;
     bool switchWasOn = false;
 };
 
