@@ -4,7 +4,8 @@
 // chandelier down, he jumps to the room's middle, lands, stands and fights
 // on foot with full health; the sword brings him to zero and he laughs; a
 // person comes in from "Great Hall" and walks to both levers and pulls
-// them; and a recorded fight plays back with the same hashes.
+// them; a person without armour jumps the mugs, pulls both levers and takes
+// the sword; and the recorded games play back with the same hashes.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -296,11 +297,126 @@ TEST_F(ThroneRoomWayIn, APersonComesInFromTheHallPullsBothLeversAndBringsTheKnig
     EXPECT_TRUE(HERO.byteP) << "the person lives";
 }
 
+// ---------------------------------------------------------------- a person's way to the sword
+
+// What a person does to reach the sword unhurt, chosen each step from what
+// he sees: he ends the story, jumps each mug facing it (it flies at the
+// height of his chest), goes to a lever only while the knight sits after a
+// throw, waiting at the first lever for the next mug otherwise, keeps away
+// while the knight comes down and takes the sword once the knight, on his
+// feet, has walked off it without turning to him.
+class PersonToTheSword {
+public:
+    uint32_t Input() {
+        const bool pressing = ++step % 2 == 0;  // keys are let go between presses
+        if (switchWasOn && !SWITCH.base.on) levers++;
+        switchWasOn = SWITCH.base.on != 0;
+        if (storyMODE) return kStepLeft;
+        const int16_t a = HERO.base.action;
+        if (a == act::jump || a == act::runjump) return kStepJump;
+        if (a != act::stand && a != act::run) return 0;
+        if (const int from = MugComing(kMugJump)) return HERO.facing == from ? uint32_t(kStepJump) : Facing(from);
+        if (const int from = MugComing(kRoomWidth)) return Facing(from);
+        const SpriteVT& k = BKNIGHT;
+        if (levers < 2) {
+            const bool sits = k.base.action == action::bksit;
+            if (const uint32_t go = Toward(kLeverColumns[sits ? levers : 0] * 32 + 16 + 8)) return go;
+            return pressing && sits ? uint32_t(kStepAction) : 0u;
+        }
+        const Weapon* sword = LooseSword();
+        if (!sword) return 0;
+        const int knightAt = CentreH(k.realRect), swordAt = CentreH(sword->base.rect);
+        const bool turned = k.facing == (knightAt > CentreH(HERO.realRect) ? -1 : 1);
+        const bool clear = knight::OnFeet(BKNIGHT) && !(turned && k.base.action == action::bkwalk) &&
+                           std::abs(knightAt - swordAt) > kSwordClear;
+        if (const uint32_t go = Toward(clear ? swordAt : kWaitingColumn * 32 + 16)) return go;
+        return pressing && clear ? uint32_t(kStepAction) : 0u;
+    }
+
+    int levers = 0;
+
+private:
+    static constexpr int kMugJump = 112;      // the mug's distance at which a standing jump clears it
+    static constexpr int kRoomWidth = 640;
+    static constexpr int kSwordClear = 70;    // the knight's least distance from the sword
+    static constexpr int kWaitingColumn = 6;  // clear of his landing
+
+    // The walk toward x; none once he is there.
+    static uint32_t Toward(int x) {
+        const int dx = x - CentreH(HERO.realRect);
+        if (std::abs(dx) <= 4) return 0;
+        return dx < 0 ? kStepLeft : kStepRight;
+    }
+    static uint32_t Facing(int side) { return side > 0 ? kStepRight : kStepLeft; }
+
+    // The nearest sword lying still.
+    static const Weapon* LooseSword() {
+        const Weapon* nearest = nullptr;
+        const auto apart = [](const Weapon& w) { return std::abs(CentreH(w.base.rect) - CentreH(HERO.realRect)); };
+        for (uint32_t i = 0; i < WEAP.Size(); i++) {
+            const Weapon& w = WEAP[i];
+            if (w.base.on && w.base.action == act::sword && w.speedH == 0 && (!nearest || apart(w) < apart(*nearest)))
+                nearest = &w;
+        }
+        return nearest;
+    }
+    // A flying mug at his height heading for him within `within` pixels:
+    // the side it comes from (+1 right, -1 left), or 0.
+    static int MugComing(int within) {
+        const Rect& h = HERO.realRect;
+        for (uint32_t i = 0; i < MUG.Size(); i++) {
+            const SpriteVT& m = MUG[i];
+            if (!m.base.on || m.byte21 || m.speedH == 0) continue;  // byte21: bounced, falling away
+            if (m.realRect.bottom <= h.top || m.realRect.top >= h.bottom) continue;
+            const int ahead = m.speedH < 0 ? m.realRect.left - h.right : h.left - m.realRect.right;
+            if (ahead > -8 && ahead < within) return m.speedH < 0 ? 1 : -1;
+        }
+        return 0;
+    }
+
+    int step = 0;
+    bool switchWasOn = false;
+};
+
 // A suite of its own, so a process of its own: its hero has no armour. Armour
 // given after the game has started and its status bar is built shows in the
 // bar only in the playback, whose hero carries it from the start; and a hero
 // given armour by an earlier game of the process would start with it.
 class ThroneRoomRecording : public ThroneRoom {};
+
+// The person without armour, whom a single mug would kill: he pulls both
+// levers and takes the sword, having lost only what time takes, and the
+// game plays back the same.
+TEST_F(ThroneRoomRecording, APersonJumpsTheMugsPullsBothLeversAndTakesTheSwordUnhurt) {
+    settings.prepare = [] {};
+    const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-throne-room-sword.ru3replay";
+    PersonToTheSword person;
+    constexpr int kSteps = 180;
+    int jumps = 0, swordTakenAt = -1, healthThen = 0, aliveThen = 0;
+    int16_t before = 0;
+    bool knightDown = false;
+    const auto play = [&](int step) {
+        jumps += HERO.base.action == act::jump && before != act::jump;
+        before = HERO.base.action;
+        knightDown |= knight::OnFeet(BKNIGHT) != 0;
+        if (swordTakenAt < 0 && HERO.HasWeapon(act::sword)) {
+            swordTakenAt = step;
+            healthThen = HERO.health;
+            aliveThen = HERO.byteP;
+        }
+        return ScriptedStep{swordTakenAt < 0 ? person.Input() : 0u, 0};
+    };
+    const std::vector<StepHashes> recorded = game.Record(file, kRoom, kSteps, play, settings);
+    ASSERT_EQ(recorded.size(), size_t(kSteps));
+    EXPECT_EQ(person.levers, 2);
+    EXPECT_GE(jumps, 2) << "over the mugs";
+    EXPECT_TRUE(knightDown) << "the chandelier fell and he came down";
+    ASSERT_GE(swordTakenAt, 0) << "the sword in his hand";
+    EXPECT_TRUE(aliveThen) << "no mug touched him";
+    EXPECT_GE(healthThen, 100 - kSteps / 57) << "only the point the time takes every 57 steps gone";
+    const std::vector<StepHashes> played = game.Play(file, settings);
+    ASSERT_TRUE(PlaysAsRecorded(recorded, played));
+}
 
 TEST_F(ThroneRoomRecording, ARecordedFightPlaysBackWithTheSameHashes) {
     settings.prepare = [] {};
