@@ -203,7 +203,7 @@ TEST_F(GameScreenTest, EscapeInASafeRoomEndsTheGameAtOnce) {
 // game starts with are the hero's full count, whatever an earlier game left.
 TEST_F(GameScreenTest, AGameStartsWithTheHerosFullCountOfLives) {
     const HeroFile kept = heroFILE;
-    for (const auto [skill, fullCount] : {std::pair<int8_t, uint8_t>{1, 2}, {0, 5}}) {
+    for (const auto& [skill, fullCount] : {std::pair<int8_t, uint8_t>{1, 2}, {0, 5}}) {
         heroFILE = HeroFile();
         heroFILE.skill = skill;
         heroFILE.heroInfo.lives = 7;

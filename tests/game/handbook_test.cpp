@@ -147,7 +147,9 @@ TEST_F(HandbookTest, TurningThroughTheWholeBookEndsOnTheLastSpread) {
         ASSERT_NE(handBOOK.leftPage, nullptr);
         EXPECT_EQ(handBOOK.leftPage->number, c.lastSpread);
         EXPECT_EQ(handBOOK.rightPage != nullptr, c.rightPageShown);
-        if (handBOOK.rightPage) EXPECT_EQ(handBOOK.rightPage->contentImages.size(), c.rightContents);
+        if (handBOOK.rightPage) {
+            EXPECT_EQ(handBOOK.rightPage->contentImages.size(), c.rightContents);
+        }
         EXPECT_EQ(PagesInUse(), c.rightPageShown ? 2 : 1) << "the turned pages are released";
 
         while (handBOOK.currentPage > 0 && turns-- > 0) Turn(-1);

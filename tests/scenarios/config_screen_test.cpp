@@ -64,7 +64,7 @@ protected:
     static void Type(ScreenDriver& driver, const char* text) {
         for (const char* c = text; *c; c++) {
             const bool shift = isupper(static_cast<unsigned char>(*c)) || *c == ':';
-            const uint8_t key = *c == ':' ? kKeySemicolon : charToKey[uint8_t(tolower(*c))];
+            const uint8_t key = *c == ':' ? uint8_t(kKeySemicolon) : charToKey[uint8_t(tolower(*c))];
             if (shift) PlatformInjectMacKey(kKeyShift, true);
             driver.Key(key);
             if (shift) PlatformInjectMacKey(kKeyShift, false);

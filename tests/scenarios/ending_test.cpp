@@ -262,7 +262,9 @@ TEST_F(EndingRecording, TheWholeEndingThroughTheFadePlaysBackAsRecorded) {
     ASSERT_EQ(played.size(), recorded.size());
     for (size_t i = 0; i < recorded.size(); i++) {
         ASSERT_EQ(played[i].pixels, recorded[i].pixels) << "step " << i;
-        if (int(i) < gameOver - 1) ASSERT_EQ(played[i].state, recorded[i].state) << "step " << i;
+        if (int(i) < gameOver - 1) {
+            ASSERT_EQ(played[i].state, recorded[i].state) << "step " << i;
+        }
     }
 }
 

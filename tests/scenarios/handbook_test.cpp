@@ -38,7 +38,7 @@ public:
     struct Step {
         std::string what;
         std::function<bool()> ready;
-        std::function<void()> act;
+        std::function<void()> act = nullptr;
         const ControlGL* click = nullptr;  // clicked at its centre after `act`
         Point at{-1, -1};                  // or clicked here
     };
