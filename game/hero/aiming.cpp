@@ -222,6 +222,10 @@ void Press() {
     if (c.canBomb && heroFILE.heroInfo.bombs > 0 && FreeBomb() != -1 && LaysBombs()) HeroPlaceBomb();
     Weapon* weapon = H.HasWeapon(0);
     const int16_t a = H.base.action;
+    // A swing cut short (a blow or a stun before its end) never reaches the
+    // step that ends it: a hero standing or running again has no swing under
+    // way, and the flag left over would refuse every later swing.
+    if (IsAction(a, {act::weapstand, act::weaprun, act::stand, act::run})) heroFILE.aimBack = 0;
     if (!heroFILE.aimBack && weapon &&
         (IsAction(a, {act::weapstand, act::weaprun, act::stand, act::run}) ||
          (a == act::weapblock && H.base.step == 0 && H.animDir == -1))) {

@@ -140,6 +140,21 @@ TEST_F(Aiming, TheCrossbowFiresOneBoltAtATime) {
     EXPECT_EQ(bolts, 1) << "no second bolt while one flies";
 }
 
+// A swing cut short before its end (the hero stood again by a blow or a
+// stun) leaves no swing under way: the next press swings again.
+TEST_F(Aiming, AfterASwingCutShortTheNextPressSwingsAgain) {
+    Hold(act::sword);
+    HeroStand();
+    heroINPUT.shoot = 1;
+    HeroAimMouse();
+    ASSERT_EQ(HERO.base.action, act::weapswing);
+    Release();
+    HeroStand();
+    heroINPUT.shoot = 1;
+    HeroAimMouse();
+    EXPECT_EQ(HERO.base.action, act::weapswing);
+}
+
 TEST_F(Aiming, TheMorningStarStrikesRightOfTheHerosCentreWhicheverWayHeFaces) {
     for (const int8_t facing : {int8_t(1), int8_t(-1)}) {
         if (facing == -1) {
