@@ -87,6 +87,12 @@ Point Carry(SpriteClass& sprite, Point from, int16_t h, int16_t v) {
 
 void CheckSpriteWarpExits() {
     TraceCall("CheckSpriteWarpExits");
+    // Most rooms have no warp zone: nothing can overlap an empty one, so the
+    // walk over every sprite is spared.
+    if (EmptyRect(&warpRectLEFT) && EmptyRect(&warpRectRIGHT)) {
+        curSPRITE = nullptr;
+        return;
+    }
     for (curSPRITE = firstSPRITE; curSPRITE; curSPRITE = curSPRITE->nextSprite) {
         SpriteClass& sprite = *curSPRITE;
         if (!sprite.base.on || sprite.lift) continue;
