@@ -65,7 +65,7 @@ constexpr int16_t kWalkIntoDoorway = 9;  // the follow-up of the up action's wal
 constexpr int16_t kCacheLayers = 4;  // layers below 4 are drawn through the tile cache
 constexpr int8_t kAdvanced = 3;
 constexpr uint8_t kSkillGlowStart = 32;
-constexpr int16_t kSunRow = 440;      // the screen row of the sun's and moon's arcs under a room's own sky
+constexpr int16_t kSunRow = 440;  // the screen row of the sun's and moon's arcs under a room's own sky
 
 // The mountain strip behind the room, loaded once while it stays loaded.
 void LoadMountainStrip() {
@@ -130,7 +130,8 @@ bool LoadLevelRoom(FileClass* file, uint8_t fromSet) {
     if (mainLEVEL.Load(&mainLEVEL.levelFile, 1, 1) != 0) return false;
     RU3_SetupCustomStairs(&mainLEVEL, &levelEXTRA);
     RU3_CheckPieceSets(&mainLEVEL, &levelEXTRA);
-    // The sky pictures of the room left are drawn over anew.
+    // The sky pictures of the room left are released: the room's own sky is
+    // drawn into them.
     for (PixMapHandle picture : mainLEVEL.skyMap.pictMap)
         if (picture) SetPixMapInUse(picture, 0);
     if (mainLEVEL.skyMap.skyName[0]) {
