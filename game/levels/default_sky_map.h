@@ -2,8 +2,7 @@
 // pictures (drawn 64 rows higher for a raised sky) in the level's sky pixel
 // maps, the horizon's alpha and the sky's rates. A room holding stamp 5575
 // is raised; the sun row is 440, raised 426, or 416 in "Hedge Maze".
-// The generated rooms use it; the level entry's own default sky is still a
-// stand-in that only shows the day picture.
+// Level entry and the hedge maze use it.
 #pragma once
 
 #include <cstdint>

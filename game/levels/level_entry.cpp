@@ -15,6 +15,7 @@
 #include "engine/levels/setup_sky_map.h"
 #include "engine/files/file_finding.h"
 #include "engine/pixels/main_window.h"
+#include "engine/pixels/pixmap_registry.h"
 #include "engine/sound/al_sources.h"
 #include "engine/sprites/sprite_alignment.h"
 #include "engine/text/string_classes.h"
@@ -31,6 +32,7 @@
 #include "game/core/globals.h"
 #include "game/core/lookup_tables.h"
 #include "game/screens/status_bar.h"
+#include "game/screens/story_text.h"
 #include "game/core/view_rects.h"
 #include "game/core/work_pixmaps.h"
 #include "game/herofile/hero_file.h"
@@ -40,6 +42,7 @@
 #include "game/hero/hero_reset.h"
 #include "game/hero/hero_standing.h"
 #include "game/levels/back_procedures.h"
+#include "game/levels/default_sky_map.h"
 #include "game/levels/generated_rooms.h"
 #include "game/levels/level_file_extras.h"
 #include "game/levels/hero_placement.h"
@@ -60,12 +63,9 @@ constexpr int8_t kSlideLayer = 7;
 constexpr uint16_t kSlideRight = 6344, kSlideLeft = 6345;
 constexpr int16_t kWalkIntoDoorway = 9;  // the follow-up of the up action's walk into a doorway
 constexpr int16_t kCacheLayers = 4;  // layers below 4 are drawn through the tile cache
-
-// The default sky: the day picture in the scene pixel map.
-void SetupDefaultSky() {
-    Rect at = mainRECT;
-    LoadImageRU3("Sky/Day Sky", scenePMAP, &at, nullptr);
-}
+constexpr int8_t kAdvanced = 3;
+constexpr uint8_t kSkillGlowStart = 32;
+constexpr int16_t kSunRow = 440;  // the screen row of the sun's and moon's arcs under a room's own sky
 
 // The mountain strip behind the room, loaded once while it stays loaded.
 void LoadMountainStrip() {
@@ -130,11 +130,30 @@ bool LoadLevelRoom(FileClass* file, uint8_t fromSet) {
     if (mainLEVEL.Load(&mainLEVEL.levelFile, 1, 1) != 0) return false;
     RU3_SetupCustomStairs(&mainLEVEL, &levelEXTRA);
     RU3_CheckPieceSets(&mainLEVEL, &levelEXTRA);
-    if (mainLEVEL.skyMap.skyName[0])
+    // The sky pictures of the room left are released: the room's own sky is
+    // drawn into them.
+    for (PixMapHandle picture : mainLEVEL.skyMap.pictMap)
+        if (picture) SetPixMapInUse(picture, 0);
+    if (mainLEVEL.skyMap.skyName[0]) {
         SetupSkyMap(&mainLEVEL, BackProc_Clip, BackProc_NoClip);
-    else
-        SetupDefaultSky();
+        mainLEVEL.skyMap.horizon = kSunRow;
+    } else {
+        SetupDefaultSkyMap(0);
+    }
     return true;
+}
+
+// After the closing story the game goes on at the next skill: the hero's
+// file is read at it and saved, and the status bar glows over the skill.
+void AdvanceSkillAfterStory() {
+    if (!storyMODE || bknightDEFEAT) return;
+    storyMODE = 0;
+    letterboxOn = 0;
+    const int8_t skill = heroFILE.SkillLevel();
+    if (skill >= kAdvanced) return;
+    heroFILE.Load(nullptr, int8_t(skill + 1), 0);
+    heroFILE.Save(0);
+    statusBAR.skillGlow = kSkillGlowStart;
 }
 
 // A hero walking into a doorway stands; one a boss carried off is alive
@@ -214,8 +233,11 @@ uint8_t GoToLevel(const char* name, uint8_t custom, const char* setName) {
 
     TearDownRoom();
     ResetHeroColors();
+    AdvanceSkillAfterStory();
     StandArrivingHero();
     ResetLevelExtraForEntry();
+    SetPixMapInUse(scenePMAP, 0);
+    mainLEVEL.skyMap.skyObjects = 1;
     if (!BuildGeneratedRoom(leftFile) && !LoadLevelRoom(&file, fromSet)) {
         gameOVER = 1;
         return 0;

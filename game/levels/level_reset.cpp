@@ -30,6 +30,9 @@
 #include "game/levels/level_objects.h"
 #include "game/objects/laser_timer.h"
 #include "game/objects/place_objects.h"
+#include "game/objects/prop_activation.h"
+#include "game/enemies/pests/vultures.h"
+#include "game/screens/end_water.h"
 #include "game/objects/special_objects.h"
 #include "game/view/clear_sprites.h"
 #include "game/view/sky_drawing.h"
@@ -98,6 +101,7 @@ void ResetLevel(uint8_t fade, uint8_t rebuild) {
     CloseDoors();
     RestartGeneratedRoom();
     if (!inLABY && !inMAZE && fade) mainLEVEL.Revert();
+    orbShineNow = 0;
     ResetObjects();
     ActivateLevelSprites();
     if (rebuild) BuildLevelObjects(&mainLEVEL, &levelEXTRA);
@@ -107,8 +111,10 @@ void ResetLevel(uint8_t fade, uint8_t rebuild) {
     if (HERO.base.action == act::stand) HeroAdjustFloors(kFloorAlignPoint);
     if (HERO.base.on) HeroCheckFloors(1, kFloorAlignPoint, 0, 0);
     PlaceEndingSprites();
+    waterEdgesFIX = 1;
     SetupGameView();
     DrawGameView();
+    if (vultCount && !inMAZE) PlaySound_RU3(&birdSND[0], NextChanRU3(), nullptr, 255, 60, 0);
     if (HERO.base.action == act::slide) PlaySound_RU3(&whoaSND[1], heroCHAN, &HERO.base.drawRect, 255, 60, 0);
     levelEXTRA.levelFlag2 = uint8_t(RandomOf(2) & 1);  // coin
     levelEXTRA.levelFlag6 = 0;                         // dragonTrigger

@@ -3,7 +3,8 @@
 // that names the hall, and back; up under the tube it carries him into the
 // custom levels set named for its slot, but not while a replay records;
 // down through the floor hatch and up again; crawling at the low hole he
-// goes into "Dungeon"; a fall out through the floor enters "Dungeon".
+// goes into "Dungeon"; a fall out through the floor slides him into
+// "Dungeon" from its slide marker.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -191,15 +192,16 @@ TEST_F(Laboratory, CrawlingAtTheLowHoleHeGoesInAndEntersTheDungeonAtItsDoorway) 
     EXPECT_EQ(Column(), 10) << "at the dungeon's doorway, which names the laboratory";
 }
 
-TEST_F(Laboratory, AFallOutThroughTheGapInTheFloorEntersTheDungeonWithNoLifeLost) {
+TEST_F(Laboratory, AFallOutThroughTheGapInTheFloorSlidesHimIntoTheDungeonWithNoLifeLost) {
     GameHarness::Settings settings;
     settings.lives = 3;
     game.OpenLevel("Laboratory", settings);
     PlaceHeroStanding(kHoleColumn - 1, 13);
     ASSERT_TRUE(StepUntil(kStepRight, [] { return IsLevel("Dungeon"); }, 120));
     EXPECT_EQ(heroFILE.heroInfo.lives, 3);
-    ASSERT_TRUE(StepUntil(0, Standing, 60));
-    EXPECT_EQ(Column(), 3) << "on the dungeon's start";
+    EXPECT_EQ(HERO.base.action, act::slide) << "in from the dungeon's slide marker";
+    ASSERT_TRUE(StepUntil(0, Standing, 120));
+    EXPECT_GT(Column(), 2) << "slid on to the right of the marker";
 }
 
 // The walk below the hall: to the hall's doorway and through it, on into

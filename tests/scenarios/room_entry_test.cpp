@@ -1,22 +1,32 @@
 // Entering and restarting rooms of the sample castle: each room plays the
 // music its stamps and name choose and changes it only when the choice
 // changes; a restart after a death puts the pieces back and draws the switch
-// combination and the coin, a restart on entry leaves the pieces alone.
+// combination and the coin, a restart on entry leaves the pieces alone; a
+// recorded walk through four rooms that ends in a death plays back with the
+// same hashes.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "engine/math/geometry.h"
 #include "engine/sound/music.h"
 #include "engine/text/strings.h"
 #include "game/core/data_files.h"
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
-#include "game/hero/hero_actions.h"
+#include "game/core/level_name.h"
+#include "game/core/pools.h"
 #include "game/core/sound_objects.h"
+#include "game/hero/hero_actions.h"
+#include "game/herofile/hero_file.h"
 #include "game/levels/level_entry.h"
 #include "game/levels/level_reset.h"
+#include "game/screens/status_bar.h"
+#include "game/screens/story_text.h"
 #include "support/game_harness.h"
+#include "support/playback_match.h"
 #include "support/random_draw_log.h"
 
 namespace {
@@ -27,6 +37,11 @@ protected:
     static void TearDownTestSuite() { LeaveProgramSeams(); }
     void SetUp() override {
         if (!GameHarness::Start()) GTEST_SKIP() << "no display: run under xvfb-run";
+    }
+    static int LiftsOn() {
+        int on = 0;
+        for (uint32_t i = 0; i < LIFT.Size(); i++) on += LIFT[i].base.on ? 1 : 0;
+        return on;
     }
     static bool Plays(const char* music) { return mainMUSIC.name == music && mainMUSIC.Playing(); }
     static std::vector<std::string> DrawTexts(const RandomDrawLog& log) {
@@ -72,6 +87,15 @@ TEST_F(RoomEntry, ARestartAfterADeathPutsThePiecesBackAndDrawsTheComboAndTheCoin
     EXPECT_LE(levelEXTRA.levelFlag2, 1) << "the coin";
     EXPECT_TRUE(HERO.base.on);
     EXPECT_EQ(HERO.base.rect.bottom, heroSTART.base.rect.bottom) << "the hero back at his start";
+}
+
+TEST_F(RoomEntry, ARestartAfterADeathBuildsTheStructuresAnewAfterItsSpritesWereCleared) {
+    game.OpenLevel("Workshop");
+    const int lifts = LiftsOn();
+    ASSERT_EQ(lifts, 2) << "the platform and the vertical lift";
+    for (int i = 0; i < 20; i++) game.Step(0);
+    ResetLevel(1, 1);
+    EXPECT_EQ(LiftsOn(), lifts) << "the lifts built again from their stamps";
 }
 
 TEST_F(RoomEntry, TheKeyFollowsWhereTheLevelWasFoundAndAMissingLevelEndsTheGame) {
@@ -121,6 +145,93 @@ TEST_F(RoomEntry, AfterAGameOverTheHeroLiesFaceDownForTwoSecondsThenDustsHimself
     }
     EXPECT_GE(steps, 25) << "two seconds face down";
     EXPECT_LT(steps, 100);
+}
+
+TEST_F(RoomEntry, AfterTheClosingStoryTheNextRoomGoesOnAtTheNextSkillSavedToTheHerosFile) {
+    const std::string path = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-skill-advance.ru3hero";
+    for (const int8_t skill : {1, 3}) {
+        SCOPED_TRACE(int(skill));
+        std::remove(path.c_str());
+        GameHarness::Settings settings;
+        settings.skill = skill;
+        settings.prepare = [&path] { heroFILE.file.ref.path = path; };
+        game.OpenLevel("Workshop", settings);
+        ASSERT_EQ(heroFILE.Save(0), 0);
+        statusBAR.skillGlow = 0;
+        storyMODE = letterboxOn = 1;
+        bknightDEFEAT = 0;
+        ASSERT_EQ(GoToLevel("Ante Room ll", 0, ""), 1);
+        EXPECT_EQ(storyMODE, 0);
+        EXPECT_EQ(letterboxOn, 0);
+        const int8_t next = skill < 3 ? int8_t(skill + 1) : skill;
+        EXPECT_EQ(heroFILE.SkillLevel(), next);
+        EXPECT_EQ(statusBAR.skillGlow, skill < 3 ? 32 : 0) << "the skill display glows";
+        HeroFile saved;
+        saved.file.ref.path = path;
+        ASSERT_EQ(saved.Load(nullptr, -1, 0), 0);
+        EXPECT_EQ(saved.SkillLevel(), next) << "the file holds the skill the game goes on at";
+        game.Close();
+    }
+    std::remove(path.c_str());
+}
+
+// Left out of "Ante Room ll" into "Ante Room" and back, right into "Great
+// Hall", along its floor to the doorway right of the rung ladder and up
+// into "Hazard Room", then right into its pit. Each leg steers by where the
+// hero is, so the recording keeps to the rooms as they are.
+class FourRoomsAndAPit {
+public:
+    ScriptedStep operator()(int) {
+        Note();
+        if (died_) return {0, 0};
+        if (IsLevel("Hazard Room")) return {kStepRight, 0};
+        if (IsLevel("Great Hall")) return {Toward(kHallDoorColumn, kStepUp), 0};
+        if (IsLevel("Ante Room")) return {kStepRight, 0};
+        return {Seen("Ante Room") ? kStepRight : kStepLeft, 0};
+    }
+    const std::vector<std::string>& Rooms() const { return rooms_; }
+    bool Died() const { return died_; }
+
+private:
+    static constexpr int kHallDoorColumn = 21;
+
+    void Note() {
+        const std::string room(reinterpret_cast<const char*>(levelNAME + 1), levelNAME[0]);
+        if (rooms_.empty() || rooms_.back() != room) rooms_.push_back(room);
+        died_ = died_ || HERO.deathDelay != 0;
+    }
+    bool Seen(const char* room) const {
+        for (const std::string& r : rooms_)
+            if (r == room) return true;
+        return false;
+    }
+    // Runs toward the column's centre and, standing there, presses `arrive`.
+    static uint32_t Toward(int column, uint32_t arrive) {
+        const int d = column * 32 + 16 - CentreH(HERO.base.rect);
+        if (d > 6) return kStepRight;
+        if (d < -6) return kStepLeft;
+        return HERO.base.action == act::stand ? arrive : 0u;
+    }
+
+    std::vector<std::string> rooms_;
+    bool died_ = false;
+};
+
+TEST_F(RoomEntry, ARecordedWalkThroughFourRoomsEndingInADeathPlaysBackWithTheSameHashes) {
+    const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-four-rooms-and-a-pit.ru3replay";
+    constexpr int kSteps = 700;
+    GameHarness::Settings settings;
+    settings.lives = 3;
+    FourRoomsAndAPit walk;
+    const std::vector<StepHashes> recorded =
+        game.Record(file, "Ante Room ll", kSteps, [&](int step) { return walk(step); }, settings);
+    ASSERT_EQ(recorded.size(), size_t(kSteps));
+    EXPECT_EQ(walk.Rooms(), (std::vector<std::string>{"Ante Room ll", "Ante Room", "Ante Room ll", "Great Hall",
+                                                      "Hazard Room"}));
+    EXPECT_TRUE(walk.Died());
+    EXPECT_EQ(heroFILE.heroInfo.lives, 2) << "restarted in the room with a life less";
+    EXPECT_EQ(HERO.base.action, act::stand);
+    ASSERT_TRUE(PlaysAsRecorded(recorded, game.Play(file, settings)));
 }
 
 }  // namespace

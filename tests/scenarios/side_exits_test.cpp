@@ -208,7 +208,11 @@ TEST_F(SideExits, AWarpTeleportsHimToAnteRoomIIWithNoLifeLostAndTheSafeRoomsOnly
     heroFILE.heroInfo.warps = 1;
     game.Step(kStepTeleport);
     EXPECT_EQ(heroFILE.heroInfo.warps, 0);
-    ASSERT_TRUE(StepUntil(0, [] { return IsLevel("Ante Room ll") && HERO.base.action == act::stand; }, 300));
+    bool appeared = false;
+    ASSERT_TRUE(StepUntil(0, [] { return IsLevel("Ante Room ll") && HERO.base.action == act::stand; }, 300, [&] {
+        appeared = appeared || (IsLevel("Ante Room ll") && HERO.base.action == act::teleport && HERO.animDir == -1);
+    }));
+    EXPECT_TRUE(appeared) << "he appears in the teleport's light, run backwards";
     EXPECT_EQ(heroFILE.heroInfo.lives, 5);
 
     heroFILE.heroInfo.warps = 1;

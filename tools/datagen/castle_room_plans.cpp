@@ -7,6 +7,7 @@
 #include "cellar_room.h"
 #include "chopper_loft.h"
 #include "climbing_rooms.h"
+#include "entry_rooms.h"
 #include "ending_rooms.h"
 #include "enemy_rooms.h"
 #include "furnished_rooms.h"
@@ -231,6 +232,6 @@ const std::vector<RoomPlan>& CastleRoomPlans() {
                                                 GuardPost(),     ThrowingRange(), ComputerRoom(), HogRun(),
                                                 GargoyleBridge(), Moat(), BlackKnightsThroneRoom(), DragonsLair(),
                                                 Battlements(), BirdCourt(), WizardsStudy(), WitchsHut(),
-                                                TheEnd(), TheEnd2(), SlavePit(), ChopperLoft()};
+                                                TheEnd(), TheEnd2(), SlavePit(), ChopperLoft(), Crossroads()};
     return plans;
 }

@@ -1,5 +1,7 @@
 #include "laboratory_rooms.h"
 
+#include "entry_rooms.h"
+
 namespace {
 
 // The label of the tube of slot 0, and the tube one row and two columns
@@ -94,8 +96,10 @@ RoomPlan Laboratory() {
             }};
 }
 
-// Below the laboratory: the hero falls in through its floor or crawls in
-// through its hole; the doorway at column 10 leads back up.
+// Below the laboratory: the hero falls in through its floor (and slides in
+// from the marker at column 2) or crawls in through its hole; the doorway
+// at column 10 leads back up, the one at column 15 and the right edge into
+// "Crossroads".
 RoomPlan Dungeon() {
     return {.name = "Dungeon",
             .columns = 20,
@@ -111,14 +115,16 @@ RoomPlan Dungeon() {
                 "s..t...........t...s",
                 "s..................s",
                 "s..................s",
-                "s..................s",
-                "s.........d........s",
-                "s........qd........s",
-                "s..@......d........s",
+                "s.v................s",
+                "s.........d....d...)",
+                "s........qd...1d...)",
+                "s..@......d....d...)",
                 "ffffffffffffffffffff",
             },
-            .sideExits = {},
-            .doorExits = 1,
+            .sideExits = {"", "Crossroads"},
+            .doorExits = 2,
             .skyMap = "Castle Sky",
-            .doorExitNames = {"Laboratory"}};
+            .pieceSets = {"Slide Markers"},
+            .doorExitNames = {"Laboratory", "Crossroads"},
+            .ownLegend = {SlideInMarker()}};
 }

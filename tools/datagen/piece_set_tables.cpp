@@ -7,6 +7,7 @@
 #include "cellar_room.h"
 #include "chopper_loft.h"
 #include "climbing_rooms.h"
+#include "entry_rooms.h"
 #include "flyer_rooms.h"
 #include "generated_room_sets.h"
 #include "hazard_room.h"
@@ -118,6 +119,7 @@ const std::vector<SamplePieceSet>& SamplePieceSets() {
         for (SamplePieceSet& set : WeaponPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : BlackKnightPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : ChopperLoftPieceSets()) all.push_back(std::move(set));
+        for (SamplePieceSet& set : EntryPieceSets()) all.push_back(std::move(set));
         return all;
     }();
     return sets;

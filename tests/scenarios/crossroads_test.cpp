@@ -1,0 +1,144 @@
+// The ways into "Crossroads" and back into "Dungeon" on the sample castle:
+// entering replays the switch of the emptied stand, closes the door that
+// stood open and lifts the default sky; the lamp blinks its chain; from the
+// dungeon's floor he arrives at the left exit in line with the one he left
+// by, not at the first; through the dungeon's second doorway he arrives at
+// the random door drawn on entry; out through the gap in the floor he
+// slides into the dungeon from its marker.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/math/geometry.h"
+#include "engine/sound/music.h"
+#include "game/core/game_state.h"
+#include "game/core/globals.h"
+#include "game/core/level_name.h"
+#include "game/core/sound_objects.h"
+#include "game/hero/hero_actions.h"
+#include "game/herofile/hero_file.h"
+#include "scenarios/hero_placement.h"
+#include "scenarios/scenario_test.h"
+#include "support/random_draw_log.h"
+
+namespace {
+
+constexpr int kCell = 32;
+constexpr int16_t kColumns = 20;
+constexpr uint16_t kLampDark = 13000, kLampLit = 13001;
+constexpr uint16_t kBarrierOpen = 284;
+
+int32_t Cell(int column, int row) { return row * mainLEVEL.sizeX + column; }
+int Column() { return CentreH(HERO.base.rect) / kCell; }
+bool Standing() { return HERO.base.action == act::stand; }
+
+class Crossroads : public SteppedScenario {
+protected:
+    // The value of the last traced draw made with this text, reduced as
+    // the game reduced it.
+    static int Drawn(const RandomDrawLog& log, const std::string& text, uint32_t n) {
+        int value = -1;
+        for (const RecordedDraw& d : log.draws())
+            if (d.text == text) value = int(d.state % n);
+        return value;
+    }
+};
+
+TEST_F(Crossroads, OnEntryTheStandsSwitchOpensTheBarrierTheOpenDoorClosesAndTheDefaultSkyIsRaised) {
+    game.OpenLevel("Crossroads");
+    ASSERT_EQ(mainLEVEL.sizeX, kColumns);
+    ASSERT_TRUE(StepUntil(0, [] { return mainLEVEL.GetPiece(4, Cell(16, 10)) == kBarrierOpen; }, 60))
+        << "the switch over the emptied stand fired channel 1";
+    struct Expect {
+        int column, row, layer;
+        uint16_t piece;
+    } kClosedDoor[] = {{16, 4, 3, 3142}, {17, 4, 3, 3143}, {16, 5, 3, 3398}, {17, 5, 3, 3399},
+                       {16, 6, 3, 3654}, {17, 6, 3, 3655}, {16, 4, 8, 2886}, {15, 3, 4, 0}};
+    for (const Expect& e : kClosedDoor)
+        EXPECT_EQ(mainLEVEL.GetPiece(int8_t(e.layer), Cell(e.column, e.row)), e.piece)
+            << e.column << "," << e.row << " layer " << e.layer;
+    const SkyMap& sky = mainLEVEL.skyMap;
+    EXPECT_EQ(sky.horizon, 426) << "raised by its stamp 5575";
+    EXPECT_EQ(sky.driftH, -0.5);
+    EXPECT_EQ(sky.skyObjects, 1);
+    EXPECT_EQ(mainMUSIC.name, "Forest");
+    EXPECT_TRUE(mainMUSIC.Playing());
+    EXPECT_TRUE(GameHarness::ExportPNG(std::string(DTV_SAMPLE_DATA_DIR) + "/screenshot-crossroads.png"));
+}
+
+// The lamp's countdown lives in its piece set, which outlasts a game: the
+// first frame shown may be part way through; from the first change on, each
+// frame holds for its delay + 1 steps.
+TEST_F(Crossroads, TheSignalLampIsDarkFourStepsAndLitOne) {
+    game.OpenLevel("Crossroads");
+    std::vector<uint16_t> shown;
+    for (int step = 0; step < 20; step++) {
+        game.Step(0);
+        shown.push_back(mainLEVEL.animTable[kLampDark]);
+        ASSERT_TRUE(shown.back() == kLampDark || shown.back() == kLampLit) << shown.back();
+    }
+    // The lengths of the runs of one frame after the first run.
+    std::vector<std::pair<uint16_t, int>> runs;
+    for (size_t i = 1; i < shown.size(); i++) {
+        if (shown[i] != shown[i - 1])
+            runs.push_back({shown[i], 1});
+        else if (!runs.empty())
+            runs.back().second++;
+    }
+    ASSERT_GE(runs.size(), 4u) << testing::PrintToString(shown);
+    runs.pop_back();  // cut short by the end of the steps
+    for (const auto& [piece, length] : runs) EXPECT_EQ(length, piece == kLampDark ? 4 : 1) << piece;
+}
+
+TEST_F(Crossroads, FromTheDungeonsFloorHeArrivesAtTheLeftExitInLineNotTheFirstAndFromTheLedgeAtTheFirstRightExit) {
+    game.OpenLevel("Dungeon");
+    PlaceHeroStanding(17, 13);
+    ASSERT_TRUE(StepUntil(kStepRight, [] { return IsLevel("Crossroads"); }, 60));
+    EXPECT_EQ(HERO.base.rect.bottom, 13 * kCell) << "at the exit in line, on the floor, not on the ledge";
+    EXPECT_LT(Column(), 2);
+    EXPECT_EQ(mainMUSIC.name, "Forest") << "the room's stamp chose it";
+
+    PlaceHeroStanding(2, 7);
+    ASSERT_TRUE(StepUntil(kStepLeft, [] { return IsLevel("Dungeon"); }, 60));
+    EXPECT_EQ(HERO.base.rect.bottom, 13 * kCell) << "none in line: at the first, lowered onto the floor";
+    EXPECT_GT(Column(), 17);
+    EXPECT_FALSE(mainMUSIC.Playing()) << "the dungeon has no music";
+}
+
+TEST_F(Crossroads, ThroughTheDungeonsSecondDoorwayHeArrivesAtTheRandomDoorDrawnOnEntry) {
+    game.OpenLevel("Dungeon");
+    PlaceHeroStanding(15, 13);
+    for (int trip = 0; trip < 3; trip++) {
+        SCOPED_TRACE(trip);
+        RandomDrawLog draws;
+        ASSERT_TRUE(StepUntil(kStepUp, [] { return IsLevel("Crossroads"); }, 200));
+        const int door = Drawn(draws, "RandomOf( extra->randCount )", 3);
+        const int next = Drawn(draws, "RandomOf( levelEXTRA.randCount )", 3);
+        ASSERT_GE(door, 0);
+        ASSERT_GE(next, 0) << "entering by a random door draws the next";
+        EXPECT_EQ(levelEXTRA.randChoice, next);
+        ASSERT_TRUE(StepUntil(0, Standing, 100));
+        EXPECT_EQ(Column(), 4 + 3 * door) << "at the doorway under random door " << door;
+        ASSERT_TRUE(StepUntil(kStepUp, [] { return IsLevel("Dungeon"); }, 200));
+        ASSERT_TRUE(StepUntil(0, Standing, 100));
+        EXPECT_EQ(Column(), 15) << "back at the doorway whose link names the crossroads";
+    }
+}
+
+TEST_F(Crossroads, OutThroughTheGapInTheFloorHeSlidesIntoTheDungeonFromItsMarker) {
+    GameHarness::Settings settings;
+    settings.lives = 3;
+    game.OpenLevel("Crossroads", settings);
+    PlaceHeroStanding(14, 13);
+    ASSERT_TRUE(StepUntil(kStepRight, [] { return IsLevel("Dungeon"); }, 120)) << "past the opened barrier";
+    EXPECT_EQ(HERO.base.action, act::slide);
+    EXPECT_EQ(HERO.facing, 1) << "the marker slides him in facing right";
+    EXPECT_EQ(heroFILE.heroInfo.lives, 3);
+    ASSERT_TRUE(StepUntil(0, Standing, 120));
+    EXPECT_EQ(HERO.base.rect.bottom, 13 * kCell);
+    EXPECT_GT(Column(), 2) << "slid on to the right of the marker";
+}
+
+}  // namespace
