@@ -197,6 +197,37 @@ TEST_F(PestRun, ASnakeTwistsDownTheRopeItMayTakeNeverTheMarkedOne) {
     EXPECT_EQ(snake.base.rect.bottom, kFloorRow * 32) << "crawling on the floor";
 }
 
+// The free rope cut short to end on a ledge laid under it, at three
+// lengths that meet the twist's turn at different points: the twist's last
+// move carries the snake past the rope's end and can carry it deeper than
+// the ledge's thin top; the ledge takes it all the same.
+TEST_F(PestRun, ASnakeTwistingDownARopeThatEndsOnALedgeLandsOnTheLedge) {
+    constexpr int kRopeLayer = 4, kFloorLayer = 3, kFloorPiece = 0x2801, kLowestRopeRow = 9;
+    for (const int ledgeRow : {8, 9, 10}) {
+        SCOPED_TRACE(testing::Message() << "ledge row " << ledgeRow);
+        Open(0);
+        for (uint32_t i = 0; i < PEST.Size(); i++) PEST[i].base.on = 0;
+        for (int row = ledgeRow; row <= kLowestRopeRow; row++) mainLEVEL.SetPiece(kRopeLayer, row * kColumns + kFreeRope, 0);
+        for (int column = kFreeRope - 1; column <= kFreeRope + 1; column++)
+            mainLEVEL.SetPiece(kFloorLayer, ledgeRow * kColumns + column, kFloorPiece);
+        ASSERT_TRUE(NewSnake(int16_t(kFreeRope * 32 - 48), int16_t(kPlatformRow * 32 - 6), -1, 1));
+        SpriteVT& snake = *PestOfKind(kSnake);
+        snake.facing = 1;
+        snake.CalcFlipH();
+        snake.speedH = std::abs(snake.speedH);
+        PestRopeChoice(snake) = 1;
+        bool twisted = false, landed = false;
+        for (int step = 0; step < 400 && !landed; step++) {
+            game.Step(0);
+            HERO.health = 100;
+            twisted |= snake.base.action == action::snaketwist;
+            landed = twisted && snake.base.action == action::snake;
+        }
+        ASSERT_TRUE(landed);
+        EXPECT_EQ(snake.base.rect.bottom, ledgeRow * 32) << "on the ledge, not fallen through it";
+    }
+}
+
 TEST_F(PestRun, OnlyAboveNoviceDoesTheRatTurnAtRandom) {
     for (const int8_t skill : {0, 1}) {
         SCOPED_TRACE(testing::Message() << "skill " << int(skill));
