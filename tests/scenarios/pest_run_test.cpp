@@ -1,12 +1,14 @@
 // The pests of "Pest Run" going their ways around the hero: the rat walks
 // and turns on the platform and climbs down the rope it may take (never the
 // one marked against it), or with two ropes to go passes the first and
-// climbs down the second; a rat drops off the marked ledge, lands and
+// climbs down the second, with a ledge under it onto that ledge, off its
+// marked end and out by the exit; a rat drops off the marked ledge, lands and
 // leaves by the exit; on Novice it never turns at random; the spider
 // drops on its thread over the hero and climbs back and runs from a thrown
 // rock, the grub crawls,
 // drops off the marked ledge and lands in the mud sound, the snake stops to
-// bite the hero and twists down the rope it may take; a rock
+// bite the hero and twists down the rope it may take, landing on a ledge
+// its rope ends on; a rock
 // kills each kind; the rat nest of "Menagerie" makes a new rat after its
 // delay; the game-over rats pace about the dead hero; and a recorded run
 // plays back with the same hashes every step.
@@ -280,6 +282,55 @@ TEST_F(PestRun, ARatDroppingOffTheMarkedLedgeLandsAndLeavesByTheExit) {
     EXPECT_TRUE(exiting) << "at the exit stamp";
     EXPECT_FALSE(rat.base.on) << "gone";
     EXPECT_GE(lastRight, (kColumns - 1) * 32) << "through the room's right side";
+}
+
+// The rat's one journey, with the room laid for it: the marked rope's stamp
+// gone, the free rope a row shorter and a ledge a row under its end whose
+// right end is a drop point, and the stone block on the floor toward the
+// exit gone. (A rat leaving a rope moves 8 pixels without a floor test, so
+// a rope must end above a ledge's thin top, not on it.) A rat put on the
+// platform facing right with two ropes to go passes the first, climbs down
+// the second onto the ledge, walks off its marked end, lands on the floor
+// and leaves by the exit.
+TEST_F(PestRun, ARatWithTwoRopesToGoClimbsDownTheSecondOntoTheLedgeDropsOffItAndLeavesByTheExit) {
+    constexpr int kLedgeRow = 10, kLedgeEnd = 18, kFloorRow = 13, kBlockColumn = 22, kFloorPiece = 0x2801,
+                  kDropPoint = 3342;
+    Open(0);  // on Novice no rat turns at random
+    mainLEVEL.SetPiece(8, kPlatformRow * kColumns + kMarkedRope, 0);
+    mainLEVEL.SetPiece(4, (kLedgeRow - 1) * kColumns + kFreeRope, 0);
+    for (int column = kFreeRope - 1; column <= kLedgeEnd; column++)
+        mainLEVEL.SetPiece(3, kLedgeRow * kColumns + column, kFloorPiece);
+    mainLEVEL.SetPiece(8, kLedgeRow * kColumns + kLedgeEnd, kDropPoint);
+    mainLEVEL.SetPiece(3, (kFloorRow - 1) * kColumns + kBlockColumn, 0);
+    PlaceHeroStanding(16, kPlatformRow);  // the exit in range of the view
+    for (uint32_t i = 0; i < PEST.Size(); i++) PEST[i].base.on = 0;
+    ASSERT_TRUE(NewRat(int16_t(5 * 32), int16_t(kPlatformRow * 32 - 6), -1, 1, kRat));
+    SpriteVT& rat = *PestOfKind(kRat);
+    rat.facing = 1;
+    rat.CalcFlipH();
+    rat.speedH = std::abs(rat.speedH);
+    PestRopeChoice(rat) = 2;
+    Seen seen;
+    int16_t passedAt = -1;
+    bool onLedge = false, dropped = false, landed = false, exiting = false;
+    // At the marked end it drops one time in three, else it turns and walks
+    // the ledge again.
+    for (int step = 0; step < 4000 && rat.base.on; step++) {
+        Step(seen);
+        if (passedAt < 0 && PestRopeChoice(rat) == 1) passedAt = Column(rat);
+        onLedge |= rat.base.action == action::ratwalk && rat.base.rect.bottom == kLedgeRow * 32;
+        dropped |= onLedge && rat.base.action == action::ratfall && Column(rat) >= kLedgeEnd;
+        landed |= dropped && rat.base.action == action::ratwalk && rat.base.rect.bottom == kFloorRow * 32;
+        exiting |= landed && PestExiting(rat);
+    }
+    EXPECT_EQ(passedAt, kMarkedRope) << "passed the first rope";
+    ASSERT_FALSE(seen.ropeColumns.empty());
+    EXPECT_EQ(seen.ropeColumns.front(), kFreeRope) << "climbed down the second";
+    EXPECT_TRUE(onLedge) << "onto the ledge";
+    EXPECT_TRUE(dropped) << "off its marked end";
+    EXPECT_TRUE(landed) << "onto the floor";
+    EXPECT_TRUE(exiting) << "at the exit stamp";
+    EXPECT_FALSE(rat.base.on) << "gone";
 }
 
 // The hero on the platform, out of the spider's drop column, turns to it
