@@ -7,8 +7,8 @@
 // drops on its thread over the hero and climbs back and runs from a thrown
 // rock, the grub crawls,
 // drops off the marked ledge and lands in the mud sound, the snake stops to
-// bite the hero and twists down the rope it may take, landing on a ledge
-// its rope ends on; a rock
+// bite the hero and twists down the rope it may take; a snake and a rat
+// leaving a rope that ends on a ledge land on the ledge; a rock
 // kills each kind; the rat nest of "Menagerie" makes a new rat after its
 // delay; the game-over rats pace about the dead hero; and a recorded run
 // plays back with the same hashes every step.
@@ -199,34 +199,43 @@ TEST_F(PestRun, ASnakeTwistsDownTheRopeItMayTakeNeverTheMarkedOne) {
     EXPECT_EQ(snake.base.rect.bottom, kFloorRow * 32) << "crawling on the floor";
 }
 
-// The free rope cut short to end on a ledge laid under it, at three
-// lengths that meet the twist's turn at different points: the twist's last
-// move carries the snake past the rope's end and can carry it deeper than
-// the ledge's thin top; the ledge takes it all the same.
-TEST_F(PestRun, ASnakeTwistingDownARopeThatEndsOnALedgeLandsOnTheLedge) {
+// The free rope cut short to end on a ledge laid under it. The snake, at
+// three lengths that meet its twist's turn at different points: the twist's
+// last move carries it past the rope's end and can carry it deeper than the
+// ledge's thin top. The rat: leaving the rope it moves 8 pixels untested,
+// always past that top. The ledge takes each all the same.
+TEST_F(PestRun, APestLeavingARopeThatEndsOnALedgeLandsOnTheLedge) {
     constexpr int kRopeLayer = 4, kFloorLayer = 3, kFloorPiece = 0x2801, kLowestRopeRow = 9;
-    for (const int ledgeRow : {8, 9, 10}) {
-        SCOPED_TRACE(testing::Message() << "ledge row " << ledgeRow);
+    struct Case {
+        int8_t kind;
+        int ledgeRow;
+    };
+    for (const Case c : {Case{kSnake, 8}, Case{kSnake, 9}, Case{kSnake, 10}, Case{kRat, 10}}) {
+        SCOPED_TRACE(testing::Message() << "kind " << int(c.kind) << ", ledge row " << c.ledgeRow);
         Open(0);
         for (uint32_t i = 0; i < PEST.Size(); i++) PEST[i].base.on = 0;
-        for (int row = ledgeRow; row <= kLowestRopeRow; row++) mainLEVEL.SetPiece(kRopeLayer, row * kColumns + kFreeRope, 0);
+        for (int row = c.ledgeRow; row <= kLowestRopeRow; row++)
+            mainLEVEL.SetPiece(kRopeLayer, row * kColumns + kFreeRope, 0);
         for (int column = kFreeRope - 1; column <= kFreeRope + 1; column++)
-            mainLEVEL.SetPiece(kFloorLayer, ledgeRow * kColumns + column, kFloorPiece);
-        ASSERT_TRUE(NewSnake(int16_t(kFreeRope * 32 - 48), int16_t(kPlatformRow * 32 - 6), -1, 1));
-        SpriteVT& snake = *PestOfKind(kSnake);
-        snake.facing = 1;
-        snake.CalcFlipH();
-        snake.speedH = std::abs(snake.speedH);
-        PestRopeChoice(snake) = 1;
-        bool twisted = false, landed = false;
+            mainLEVEL.SetPiece(kFloorLayer, c.ledgeRow * kColumns + column, kFloorPiece);
+        const auto h = int16_t(kFreeRope * 32 - 48), v = int16_t(kPlatformRow * 32 - 6);
+        ASSERT_TRUE(c.kind == kSnake ? NewSnake(h, v, -1, 1) : NewRat(h, v, -1, 1, kRat));
+        SpriteVT& pest = *PestOfKind(c.kind);
+        pest.facing = 1;
+        pest.CalcFlipH();
+        pest.speedH = std::abs(pest.speedH);
+        PestRopeChoice(pest) = 1;
+        const int16_t onRope = c.kind == kSnake ? action::snaketwist : action::ratfall;
+        const int16_t walking = c.kind == kSnake ? action::snake : action::ratwalk;
+        bool roped = false, landed = false;
         for (int step = 0; step < 400 && !landed; step++) {
             game.Step(0);
             HERO.health = 100;
-            twisted |= snake.base.action == action::snaketwist;
-            landed = twisted && snake.base.action == action::snake;
+            roped |= pest.base.action == onRope;
+            landed = roped && pest.base.action == walking;
         }
         ASSERT_TRUE(landed);
-        EXPECT_EQ(snake.base.rect.bottom, ledgeRow * 32) << "on the ledge, not fallen through it";
+        EXPECT_EQ(pest.base.rect.bottom, c.ledgeRow * 32) << "on the ledge, not fallen through it";
     }
 }
 
@@ -285,10 +294,8 @@ TEST_F(PestRun, ARatDroppingOffTheMarkedLedgeLandsAndLeavesByTheExit) {
 }
 
 // The rat's one journey, with the room laid for it: the marked rope's stamp
-// gone, the free rope a row shorter and a ledge a row under its end whose
-// right end is a drop point, and the stone block on the floor toward the
-// exit gone. (A rat leaving a rope moves 8 pixels without a floor test, so
-// a rope must end above a ledge's thin top, not on it.) A rat put on the
+// gone, a ledge under the free rope's end whose right end is a drop point,
+// and the stone block on the floor toward the exit gone. A rat put on the
 // platform facing right with two ropes to go passes the first, climbs down
 // the second onto the ledge, walks off its marked end, lands on the floor
 // and leaves by the exit.
@@ -297,7 +304,6 @@ TEST_F(PestRun, ARatWithTwoRopesToGoClimbsDownTheSecondOntoTheLedgeDropsOffItAnd
                   kDropPoint = 3342;
     Open(0);  // on Novice no rat turns at random
     mainLEVEL.SetPiece(8, kPlatformRow * kColumns + kMarkedRope, 0);
-    mainLEVEL.SetPiece(4, (kLedgeRow - 1) * kColumns + kFreeRope, 0);
     for (int column = kFreeRope - 1; column <= kLedgeEnd; column++)
         mainLEVEL.SetPiece(3, kLedgeRow * kColumns + column, kFloorPiece);
     mainLEVEL.SetPiece(8, kLedgeRow * kColumns + kLedgeEnd, kDropPoint);

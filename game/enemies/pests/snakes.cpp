@@ -110,24 +110,6 @@ bool OnRope(int16_t x, int16_t y) {
     return wall == kRopeWall || wall == pest::kRopeStopper;
 }
 
-// A twist's last move (up to 10 pixels, the rope looked for 4 pixels past
-// the snake's bottom) can leave a snake whose rope ends on a ledge below the
-// ledge's thin top, where its fall would find no floor and drop it through.
-// The move is traced again pixel by pixel with the fall's floor test: a
-// floor met on the way takes the snake, standing on it.
-bool MetAFloorOnTheLastMove(SpriteVT& snake) {
-    const auto moved = int16_t(snake.base.rect.bottom - snake.oldRect.bottom);
-    if (moved <= 0) return false;
-    OffsetSprite_VT(snake, 0, int16_t(-moved));
-    for (int16_t v = 0; v < moved; v++) {
-        OffsetSprite_VT(snake, 0, 1);
-        if (!CheckFloors(&snake, 0, 0, 1)) continue;
-        while (CheckFloors(&snake, 0, -1, 0) && InBounds(&snake)) OffsetSprite_VT(snake, 0, -1);
-        return true;
-    }
-    return false;
-}
-
 void Twist(SpriteVT& snake) {
     if (RandomOf(20) == 0) PlayPestSound(snake, &snakeSND);
     snake.base.step = snake.base.step <= 2 ? int8_t(snake.base.step + 1) : 0;
@@ -143,6 +125,9 @@ void Twist(SpriteVT& snake) {
         const Rect column = mainLEVEL.GetPieceRect(cell);
         SnakeFall();
         CentreWithParts(snake, CentreH(column), CentreV(snake.base.rect));
+        // A twist's last move (up to 10 pixels, the rope looked for 4 pixels
+        // past its bottom) can carry it below the top of a ledge its rope
+        // ends on.
         if (MetAFloorOnTheLastMove(snake)) StartPestAction(snake, action::snakeland, 0, PestPlace::kBottom);
     }
     // Its wiggle is not smoothed between frames.
