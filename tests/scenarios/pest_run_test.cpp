@@ -1,12 +1,14 @@
 // The pests of "Pest Run" going their ways around the hero: the rat walks
 // and turns on the platform and climbs down the rope it may take (never the
 // one marked against it), or with two ropes to go passes the first and
-// climbs down the second; a rat drops off the marked ledge, lands and
+// climbs down the second, with a ledge under it onto that ledge, off its
+// marked end and out by the exit; a rat drops off the marked ledge, lands and
 // leaves by the exit; on Novice it never turns at random; the spider
 // drops on its thread over the hero and climbs back and runs from a thrown
 // rock, the grub crawls,
 // drops off the marked ledge and lands in the mud sound, the snake stops to
-// bite the hero and twists down the rope it may take; a rock
+// bite the hero and twists down the rope it may take; a snake and a rat
+// leaving a rope that ends on a ledge land on the ledge; a rock
 // kills each kind; the rat nest of "Menagerie" makes a new rat after its
 // delay; the game-over rats pace about the dead hero; and a recorded run
 // plays back with the same hashes every step.
@@ -197,6 +199,46 @@ TEST_F(PestRun, ASnakeTwistsDownTheRopeItMayTakeNeverTheMarkedOne) {
     EXPECT_EQ(snake.base.rect.bottom, kFloorRow * 32) << "crawling on the floor";
 }
 
+// The free rope cut short to end on a ledge laid under it. The snake, at
+// three lengths that meet its twist's turn at different points: the twist's
+// last move carries it past the rope's end and can carry it deeper than the
+// ledge's thin top. The rat: leaving the rope it moves 8 pixels untested,
+// always past that top. The ledge takes each all the same.
+TEST_F(PestRun, APestLeavingARopeThatEndsOnALedgeLandsOnTheLedge) {
+    constexpr int kRopeLayer = 4, kFloorLayer = 3, kFloorPiece = 0x2801, kLowestRopeRow = 9;
+    struct Case {
+        int8_t kind;
+        int ledgeRow;
+    };
+    for (const Case c : {Case{kSnake, 8}, Case{kSnake, 9}, Case{kSnake, 10}, Case{kRat, 10}}) {
+        SCOPED_TRACE(testing::Message() << "kind " << int(c.kind) << ", ledge row " << c.ledgeRow);
+        Open(0);
+        for (uint32_t i = 0; i < PEST.Size(); i++) PEST[i].base.on = 0;
+        for (int row = c.ledgeRow; row <= kLowestRopeRow; row++)
+            mainLEVEL.SetPiece(kRopeLayer, row * kColumns + kFreeRope, 0);
+        for (int column = kFreeRope - 1; column <= kFreeRope + 1; column++)
+            mainLEVEL.SetPiece(kFloorLayer, c.ledgeRow * kColumns + column, kFloorPiece);
+        const auto h = int16_t(kFreeRope * 32 - 48), v = int16_t(kPlatformRow * 32 - 6);
+        ASSERT_TRUE(c.kind == kSnake ? NewSnake(h, v, -1, 1) : NewRat(h, v, -1, 1, kRat));
+        SpriteVT& pest = *PestOfKind(c.kind);
+        pest.facing = 1;
+        pest.CalcFlipH();
+        pest.speedH = std::abs(pest.speedH);
+        PestRopeChoice(pest) = 1;
+        const int16_t onRope = c.kind == kSnake ? action::snaketwist : action::ratfall;
+        const int16_t walking = c.kind == kSnake ? action::snake : action::ratwalk;
+        bool roped = false, landed = false;
+        for (int step = 0; step < 400 && !landed; step++) {
+            game.Step(0);
+            HERO.health = 100;
+            roped |= pest.base.action == onRope;
+            landed = roped && pest.base.action == walking;
+        }
+        ASSERT_TRUE(landed);
+        EXPECT_EQ(pest.base.rect.bottom, c.ledgeRow * 32) << "on the ledge, not fallen through it";
+    }
+}
+
 TEST_F(PestRun, OnlyAboveNoviceDoesTheRatTurnAtRandom) {
     for (const int8_t skill : {0, 1}) {
         SCOPED_TRACE(testing::Message() << "skill " << int(skill));
@@ -249,6 +291,52 @@ TEST_F(PestRun, ARatDroppingOffTheMarkedLedgeLandsAndLeavesByTheExit) {
     EXPECT_TRUE(exiting) << "at the exit stamp";
     EXPECT_FALSE(rat.base.on) << "gone";
     EXPECT_GE(lastRight, (kColumns - 1) * 32) << "through the room's right side";
+}
+
+// The rat's one journey, with the room laid for it: the marked rope's stamp
+// gone, a ledge under the free rope's end whose right end is a drop point,
+// and the stone block on the floor toward the exit gone. A rat put on the
+// platform facing right with two ropes to go passes the first, climbs down
+// the second onto the ledge, walks off its marked end, lands on the floor
+// and leaves by the exit.
+TEST_F(PestRun, ARatWithTwoRopesToGoClimbsDownTheSecondOntoTheLedgeDropsOffItAndLeavesByTheExit) {
+    constexpr int kLedgeRow = 10, kLedgeEnd = 18, kFloorRow = 13, kBlockColumn = 22, kFloorPiece = 0x2801,
+                  kDropPoint = 3342;
+    Open(0);  // on Novice no rat turns at random
+    mainLEVEL.SetPiece(8, kPlatformRow * kColumns + kMarkedRope, 0);
+    for (int column = kFreeRope - 1; column <= kLedgeEnd; column++)
+        mainLEVEL.SetPiece(3, kLedgeRow * kColumns + column, kFloorPiece);
+    mainLEVEL.SetPiece(8, kLedgeRow * kColumns + kLedgeEnd, kDropPoint);
+    mainLEVEL.SetPiece(3, (kFloorRow - 1) * kColumns + kBlockColumn, 0);
+    PlaceHeroStanding(16, kPlatformRow);  // the exit in range of the view
+    for (uint32_t i = 0; i < PEST.Size(); i++) PEST[i].base.on = 0;
+    ASSERT_TRUE(NewRat(int16_t(5 * 32), int16_t(kPlatformRow * 32 - 6), -1, 1, kRat));
+    SpriteVT& rat = *PestOfKind(kRat);
+    rat.facing = 1;
+    rat.CalcFlipH();
+    rat.speedH = std::abs(rat.speedH);
+    PestRopeChoice(rat) = 2;
+    Seen seen;
+    int16_t passedAt = -1;
+    bool onLedge = false, dropped = false, landed = false, exiting = false;
+    // At the marked end it drops one time in three, else it turns and walks
+    // the ledge again.
+    for (int step = 0; step < 4000 && rat.base.on; step++) {
+        Step(seen);
+        if (passedAt < 0 && PestRopeChoice(rat) == 1) passedAt = Column(rat);
+        onLedge |= rat.base.action == action::ratwalk && rat.base.rect.bottom == kLedgeRow * 32;
+        dropped |= onLedge && rat.base.action == action::ratfall && Column(rat) >= kLedgeEnd;
+        landed |= dropped && rat.base.action == action::ratwalk && rat.base.rect.bottom == kFloorRow * 32;
+        exiting |= landed && PestExiting(rat);
+    }
+    EXPECT_EQ(passedAt, kMarkedRope) << "passed the first rope";
+    ASSERT_FALSE(seen.ropeColumns.empty());
+    EXPECT_EQ(seen.ropeColumns.front(), kFreeRope) << "climbed down the second";
+    EXPECT_TRUE(onLedge) << "onto the ledge";
+    EXPECT_TRUE(dropped) << "off its marked end";
+    EXPECT_TRUE(landed) << "onto the floor";
+    EXPECT_TRUE(exiting) << "at the exit stamp";
+    EXPECT_FALSE(rat.base.on) << "gone";
 }
 
 // The hero on the platform, out of the spider's drop column, turns to it

@@ -69,6 +69,7 @@ SamplePieceSet BasicStuff() {
         .Add({20, 276, 532}, "rope top, middle and bottom", kRope, 0, kRopeMask, 4)
         .Add({24}, "greased rope", kRope, 0, kRopeMask, 4)
         .Add({25}, "rope stopper", kMarker, kGrease, kRopeStopperMask, 4)
+        .Add({26, 27, 28}, "rope winch: unwound, with its rope, wound", kMarker, kBeam, kNoMask, 4)
         .Add({2068, 2069, 2070}, "hang bar's left end, middle and right end", kTinted, kBeam, kNoMask, 4)
         .Add({3611}, "rope anchor", kMarker, kBeam, kNoMask, 4)
         .Add({30, 31}, "beam", kTinted, kBeam, kNoMask, 2)

@@ -16,7 +16,8 @@ constexpr int16_t kTreeMask = 11, kLavaMask = 15;
 constexpr uint16_t kPoolsBase = 0x2A00;
 constexpr uint16_t kHaystackLeft = 3469;  // and its right half 3470
 constexpr uint16_t kGraveyardBase = 4831;  // the tombstone 4832 over 5088 (broken 5344), grave dirt 5087
-constexpr uint16_t kDeadlyWall = 1309;
+// A spike wall: 1309 over 1565, and the foot 1053 a sunk one leaves.
+constexpr uint16_t kSunkWall = 1053, kDeadlyWall = 1309;
 
 SamplePiece Marked(const char* what, int16_t column, int16_t row, int16_t mask, uint8_t layer, uint32_t hue) {
     return SamplePiece{.what = what, .column = column, .row = row, .art = PieceArt::kMarker, .mask = mask,
@@ -37,8 +38,10 @@ std::vector<SamplePieceSet> HazardPieceSets() {
          .pieces = {Marked("tombstone", 1, 0, kNoMask, 3, 0x808080), Marked("grave dirt", 0, 1, kNoMask, 3, 0x604020),
                     Marked("tombstone's foot", 1, 1, kNoMask, 3, 0x808080),
                     Marked("broken tombstone", 1, 2, kNoMask, 3, 0x403830)}},
-        {.name = "Deadly Wall", .basePiece = kDeadlyWall, .piecesH = 1, .piecesV = 1, .hidden = 0, .isPrivate = 0,
-         .pieces = {Marked("deadly wall", 0, 0, kWallMask, 4, 0xA020A0)}},
+        {.name = "Deadly Wall", .basePiece = kSunkWall, .piecesH = 1, .piecesV = 3, .hidden = 0, .isPrivate = 0,
+         .pieces = {Marked("sunk deadly wall", 0, 0, kNoMask, 4, 0x602060),
+                    Marked("deadly wall", 0, 1, kWallMask, 4, 0xA020A0),
+                    Marked("deadly wall, below", 0, 2, kWallMask, 4, 0xA020A0)}},
     };
 }
 

@@ -23,7 +23,13 @@ constexpr uint16_t kMoonGate = 5852;       // closed 3 x 3 from 5852, open 2 x 3
 constexpr uint16_t kDoorFrame[6] = {3142, 3143, 3398, 3399, 3654, 3655};
 constexpr uint16_t kLock = 2954, kFirstRandomDoor = 2058;
 constexpr uint16_t kFirstSwitchStamp = 1802, kAnySwitchStamp = 1810;
-constexpr uint16_t kLever = 1556;
+constexpr uint16_t kLever = 1556, kChain = 794;
+// The winch gallery's mechanisms: a side gate (open 1870; closed 2126 over
+// 2382 over 2638), a spike wall (1309 over 1565, of "Deadly Wall", whose
+// first piece 1053 is what a sunk one leaves), a sliding platform's markers
+// (retracted 2839, 2840; slid out 2841, 2842) and a rope winch (wound 28;
+// of "Basic Stuff").
+constexpr uint16_t kSideGates = 1870, kSpikeWall = 1053, kSlidingPlatform = 2839, kWoundWinch = 28;
 
 SamplePiece Marked(const char* what, int16_t column, int16_t row, int16_t mask, uint8_t layer, uint32_t hue,
                    int variant) {
@@ -139,6 +145,17 @@ std::vector<SamplePieceSet> SwitchPieceSets() {
              Marked("open moon gate, right", 4, 1, kNoMask, 3, kMoonHue, 13),
              Marked("open moon gate, bottom left", 3, 2, kNoMask, 3, kMoonHue, 14),
              Marked("open moon gate, bottom right", 4, 2, kNoMask, 3, kMoonHue, 15)}),
+        Set("Side Gates", kSideGates, 1, 4,
+            {Marked("open side gate", 0, 0, kNoMask, 4, kGateHue, 1),
+             Marked("side gate, top", 0, 1, kWallMask, 4, kGateHue, 2),
+             Marked("side gate, middle", 0, 2, kWallMask, 4, kGateHue, 3),
+             Marked("side gate, bottom", 0, 3, kWallMask, 4, kGateHue, 4)}),
+        // Retracted it is only a slot in the floor's edge; slid out, a floor.
+        Set("Sliding Platform", kSlidingPlatform, 4, 1,
+            {Marked("platform slot", 0, 0, kNoMask, 4, kStoneHue, 1),
+             Marked("platform slot, right", 1, 0, kNoMask, 4, kStoneHue, 2),
+             Marked("slid platform", 2, 0, kPlatformMask, 4, kStoneHue, 3),
+             Marked("slid platform, right", 3, 0, kPlatformMask, 4, kStoneHue, 4)}),
     };
 }
 
@@ -213,17 +230,18 @@ const RoomPlan& PuzzleRoom() {
     return plan;
 }
 
-// West of "Puzzle Room", its right edge leading there. From the left: the
-// start, two locked doors of which a random one takes the key, a lever on
-// channel 0 whose stamp also lies on the right half of the wide secret door
-// beyond it, a moon gate barring the way to the right edge, and beyond the
-// gate a door linked to the doorway of "Puzzle Room".
+// West of "Puzzle Room", its right edge leading there, and east of "Winch
+// Gallery", its left edge leading there. From the left: the start, two
+// locked doors of which a random one takes the key, a lever on channel 0
+// whose stamp also lies on the right half of the wide secret door beyond
+// it, a moon gate barring the way to the right edge, and beyond the gate a
+// door linked to the doorway of "Puzzle Room".
 const RoomPlan& DoorsRoom() {
     constexpr int16_t kColumns = 34, kRows = 14;
     static const std::vector<std::string> front = [] {
         std::vector<std::string> grid = Walled(kColumns, kRows,
                                              {{15, 11, '\xE8'}, {18, 11, '\xE9'}, {19, 11, '\xEA'}, {18, 12, '\xEB'},
-                                              {19, 12, '\xEC'}, {33, 11, ')'}, {33, 12, ')'}});
+                                              {19, 12, '\xEC'}, {33, 11, ')'}, {33, 12, ')'}, {0, 11, '('}, {0, 12, '('}});
         for (int16_t left : {5, 10, 31})
             for (int16_t row = 0; row < 3; row++)
                 for (int16_t column = 0; column < 2; column++)
@@ -243,7 +261,7 @@ const RoomPlan& DoorsRoom() {
         .rows = kRows,
         .back = std::vector<const char*>(kRows, "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb"),
         .front = Rows(front),
-        .sideExits = {"", "Puzzle Room"},
+        .sideExits = {"Winch Gallery", "Puzzle Room"},
         .doorExits = 2,
         .skyMap = "Castle Sky",
         .pieceSets = {"Basic Stuff", "Doors & Windows", "Locks", "Secret Doors", "Open Secret Doors", "Moon Gate"},
@@ -268,13 +286,76 @@ const RoomPlan& DoorsRoom() {
     return plan;
 }
 
+// West of "Doors", its right edge leading there. From the left: the start,
+// a lever on channel 1 and the side gate it raises, a chain on channel 2
+// and the spike wall it sinks, a lever on channel 3 and the platform it
+// slides out over a pit, and a plate on channel 4 under the rope winch it
+// lets down.
+const RoomPlan& WinchGallery() {
+    constexpr int16_t kColumns = 36, kRows = 16;
+    static const std::vector<std::string> front = [] {
+        std::vector<std::string> grid =
+            Walled(kColumns, kRows,
+                   {{5, 11, '\x80'},  {8, 10, '\x81'},  {8, 11, '\x82'},  {8, 12, '\x83'}, {11, 11, '\x84'},
+                    {16, 11, '\x85'}, {16, 12, '\x86'}, {19, 11, '\x80'}, {23, 13, '\x87'}, {24, 13, '\x88'},
+                    {28, 12, '\x89'}, {31, 5, '\x8A'},  {35, 11, ')'},    {35, 12, ')'}});
+        // The floor one row above the bottom, solid rock under it but for
+        // the pit the platform slides over.
+        for (int16_t row = 13; row < kRows; row++)
+            for (int16_t column = 0; column < kColumns; column++)
+                if (row == 13 ? column != 23 && column != 24 : row == kRows - 1 || column < 23 || column > 24)
+                    grid[size_t(row)][size_t(column)] = row == 13 ? 'f' : 's';
+        return grid;
+    }();
+    static const std::vector<std::string> stamps =
+        Only(kColumns, kRows,
+             {{2, 12, '@'},
+              {5, 11, '\x8B'},
+              {8, 10, '\x8B'},
+              {11, 10, '\x8C'},
+              {16, 11, '\x8C'},
+              {19, 11, '\x8D'},
+              {23, 13, '\x8D'},
+              {28, 12, '\x8E'},
+              {31, 5, '\x8E'}});
+    static const RoomPlan plan = {
+        .name = "Winch Gallery",
+        .columns = kColumns,
+        .rows = kRows,
+        .back = std::vector<const char*>(kRows, "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb"),
+        .front = Rows(front),
+        .sideExits = {"", "Doors"},
+        .doorExits = 0,
+        .skyMap = "Castle Sky",
+        .pieceSets = {"Basic Stuff", "Plates", "Side Gates", "Deadly Wall", "Sliding Platform"},
+        .stamps = Rows(stamps),
+        .ownLegend = {
+            {'\x80', kLever, 4},
+            {'\x81', uint16_t(kSideGates + 256), 4},      // side gate, top
+            {'\x82', uint16_t(kSideGates + 512), 4},      // middle
+            {'\x83', uint16_t(kSideGates + 768), 4},      // bottom
+            {'\x84', kChain, 4},
+            {'\x85', uint16_t(kSpikeWall + 256), 4},      // spike wall, top
+            {'\x86', uint16_t(kSpikeWall + 512), 4},      // bottom
+            {'\x87', kSlidingPlatform, 4},
+            {'\x88', uint16_t(kSlidingPlatform + 1), 4},
+            {'\x89', kPlates, 4},
+            {'\x8A', kWoundWinch, 4},
+            {'\x8B', uint16_t(kFirstSwitchStamp + 1), 8},
+            {'\x8C', uint16_t(kFirstSwitchStamp + 2), 8},
+            {'\x8D', uint16_t(kFirstSwitchStamp + 3), 8},
+            {'\x8E', uint16_t(kFirstSwitchStamp + 4), 8},
+        }};
+    return plan;
+}
+
 void WriteSwitchRooms(const std::string& dataFolder, std::string* problems) {
     FileClass package = LevelsPackage(dataFolder);
-    for (const RoomPlan* plan : {&Gatehouse(), &PuzzleRoom(), &DoorsRoom()}) WriteRoom(*plan, &package, builtInCryptKEY, problems);
+    for (const RoomPlan* plan : {&Gatehouse(), &PuzzleRoom(), &DoorsRoom(), &WinchGallery()}) WriteRoom(*plan, &package, builtInCryptKEY, problems);
 }
 
 void CheckSwitchRooms(const std::string& dataFolder, std::string* problems) {
     FileClass package = LevelsPackage(dataFolder);
-    for (const RoomPlan* plan : {&Gatehouse(), &PuzzleRoom(), &DoorsRoom()})
+    for (const RoomPlan* plan : {&Gatehouse(), &PuzzleRoom(), &DoorsRoom(), &WinchGallery()})
         CheckRoom(*plan, &package, nullptr, builtInCryptKEY, problems);
 }

@@ -50,3 +50,16 @@ bool WalkerFalls(SpriteVT& p) {
     return MoveSprite_V(&p, 0, 1);
 }
 
+
+bool MetAFloorOnTheLastMove(SpriteVT& p) {
+    const auto moved = int16_t(p.base.rect.bottom - p.oldRect.bottom);
+    if (moved <= 0) return false;
+    OffsetSprite_VT(p, 0, int16_t(-moved));
+    for (int16_t v = 0; v < moved; v++) {
+        OffsetSprite_VT(p, 0, 1);
+        if (!CheckFloors(&p, 0, 0, 1)) continue;
+        while (CheckFloors(&p, 0, -1, 0) && InBounds(&p)) OffsetSprite_VT(p, 0, -1);
+        return true;
+    }
+    return false;
+}

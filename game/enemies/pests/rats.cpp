@@ -66,27 +66,34 @@ void RatWalks(SpriteVT& rat) {
     rat.realRect = rat.base.rect;
 }
 
+void RatLands(SpriteVT& rat) {
+    StartPestAction(rat, action::ratwalk, int8_t(RandomOfIn("MoveRats", 4)), PestPlace::kBottom);
+    rat.speedV = 0;
+}
+
 void RatOnRope(SpriteVT& rat) {
     const Rect& r = rat.base.rect;
     const auto front = int16_t(CentreH(r) + 4 * rat.facing);
     if (!RopeMask(front, int16_t(r.bottom + 8)) && rat.shortD == 0) rat.speedV = kRopeEndSlide;
+    bool leaves = false;
     if (!RopeMask(front, int16_t(r.bottom - 4)) && rat.shortD == 0) {
         // Off the rope's end: the rat falls and takes ropes by chance again.
         OffsetSprite_VT(rat, int16_t(-2 * rat.facing), 0);
         rat.base.step = 1;
         rat.speedV = kLeaveRopeFall;
         PestRopeChoice(rat) = 0;
+        leaves = true;
     }
     if (rat.shortD != 0) rat.shortD--;
     OffsetSprite_VT(rat, 0, int16_t(rat.speedV));
+    // Leaving, it moves 8 pixels with no floor test: past the top of a
+    // ledge its rope ends on.
+    if (leaves && MetAFloorOnTheLastMove(rat)) RatLands(rat);
     rat.realRect = rat.base.rect;
 }
 
 void RatFalls(SpriteVT& rat) {
-    if (WalkerFalls(rat)) {
-        StartPestAction(rat, action::ratwalk, int8_t(RandomOfIn("MoveRats", 4)), PestPlace::kBottom);
-        rat.speedV = 0;
-    }
+    if (WalkerFalls(rat)) RatLands(rat);
     rat.realRect = rat.base.rect;
 }
 }  // namespace

@@ -125,6 +125,10 @@ void Twist(SpriteVT& snake) {
         const Rect column = mainLEVEL.GetPieceRect(cell);
         SnakeFall();
         CentreWithParts(snake, CentreH(column), CentreV(snake.base.rect));
+        // A twist's last move (up to 10 pixels, the rope looked for 4 pixels
+        // past its bottom) can carry it below the top of a ledge its rope
+        // ends on.
+        if (MetAFloorOnTheLastMove(snake)) StartPestAction(snake, action::snakeland, 0, PestPlace::kBottom);
     }
     // Its wiggle is not smoothed between frames.
     if (snake.base.action == action::snaketwist) snake.moveDelta.h = 0;
