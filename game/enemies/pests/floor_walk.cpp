@@ -50,7 +50,6 @@ bool WalkerFalls(SpriteVT& p) {
     return MoveSprite_V(&p, 0, 1);
 }
 
-
 bool MetAFloorOnTheLastMove(SpriteVT& p) {
     const auto moved = int16_t(p.base.rect.bottom - p.oldRect.bottom);
     if (moved <= 0) return false;

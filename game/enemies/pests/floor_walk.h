@@ -17,7 +17,6 @@ bool WalkerTurnsOrFalls(SpriteVT& p, const char* mover, bool randomTurns, int16_
 // off a ledge without a floor test. True when it landed.
 bool WalkerFalls(SpriteVT& p);
 
-
 // A pest's last move down a rope, past the rope's end, can carry it below the
 // thin top of a ledge the rope ends on, where its fall would find no floor
 // and drop it through. The move of this step is traced again pixel by pixel
