@@ -1,6 +1,6 @@
 // The sky of "Ante Room ll" at chosen times of day: the same time draws the
-// same picture and the times draw different skies (the pictures are written
-// to the build folder to be looked at).
+// same picture, the times draw different skies, each with its golden hash
+// (the pictures are written to the build folder to be looked at).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -42,14 +42,20 @@ TEST_F(DayNightSky, MorningDuskAndMidnightDrawTheirOwnSkies) {
     EXPECT_NE(morning, dusk);
     EXPECT_NE(dusk, midnight);
     EXPECT_NE(morning, midnight);
+    // Looked at through the room's windows: the blue day sky, the purple dusk
+    // half through its cross-fade, the dark blue night; the sky picture's
+    // cloud in front of each.
+    EXPECT_EQ(morning, 2869974151353128995u);
+    EXPECT_EQ(dusk, 11701084564186545553u);
+    EXPECT_EQ(midnight, 13629703477820490143u);
     EXPECT_EQ(SkyAt(Time{18, 30, 0}, "18-30"), dusk);
 }
 
 // Recorded at night, at dusk and at dawn in a room with the animal calls on
 // (set by hand until the level's objects set them): the crickets', the
 // owl's and the rooster's draws and the stars' draws and fades play back on
-// the same steps, the state the same every step.
-TEST_F(DayNightSky, RecordingsAtNightDuskAndDawnPlayBackWithTheSameStateEveryStep) {
+// the same steps, the state and the picture the same every step.
+TEST_F(DayNightSky, RecordingsAtNightDuskAndDawnPlayBackWithTheSameStateAndPictureEveryStep) {
     const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-night.ru3replay";
     const struct {
         Time start;
@@ -64,7 +70,7 @@ TEST_F(DayNightSky, RecordingsAtNightDuskAndDawnPlayBackWithTheSameStateEverySte
         const std::vector<StepHashes> recorded = game.Record(file, "Ante Room ll", 120, WalkStep, settings);
         ASSERT_EQ(recorded.size(), 120u);
         const std::vector<StepHashes> played = game.Play(file, settings);
-        ASSERT_TRUE(PlaysAsRecorded(recorded, played, Compare::stateOnly));
+        ASSERT_TRUE(PlaysAsRecorded(recorded, played));
 
         if (!calls) continue;
         // The calls do draw: the same walk without them is another game.
