@@ -3,10 +3,13 @@
 // (the pictures are written to the build folder to be looked at).
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "game/core/work_pixmaps.h"
 #include "game/view/day_night.h"
+#include "platform/toolkit/pixmap.h"
 #include "scenarios/scenario_script.h"
 #include "scenarios/scenario_test.h"
 #include "support/playback_match.h"
@@ -49,6 +52,37 @@ TEST_F(DayNightSky, MorningDuskAndMidnightDrawTheirOwnSkies) {
     EXPECT_EQ(dusk, 11701084564186545553u);
     EXPECT_EQ(midnight, 13629703477820490143u);
     EXPECT_EQ(SkyAt(Time{18, 30, 0}, "18-30"), dusk);
+}
+
+// The sky refreshed as a game step refreshes it: after a jump of twenty
+// levels, the last eight refresh each pixel once and leave the sky as a
+// whole-sky blend at the new level would; the fall to the start of a new
+// span blends nothing.
+TEST_F(DayNightSky, TheCheapRefreshCatchesUpToTheWholeSkyAndANewSpanBlendsNothing) {
+    GameHarness::Settings settings;
+    settings.time = Time{17, 0, 0};
+    GameHarness game;
+    game.OpenLevel("Ante Room ll", settings);
+    const auto refreshedAt = [](Time time, uint8_t full) {
+        gameTIME = time;
+        CalcSkyColors();
+        UpdateSkyColors(full);
+        const PixMap& map = **scenePMAP;
+        std::vector<uint16_t> pixels(640 * 480);
+        for (int v = 0; v < 480; v++)
+            std::memcpy(&pixels[size_t(v) * 640],
+                        static_cast<const uint8_t*>(map.baseAddr) + v * PixMapStride(&map), 640 * 2);
+        return pixels;
+    };
+    refreshedAt(Time{17, 0, 0}, 1);
+    ASSERT_EQ(skyFade, 128);
+    const std::vector<uint16_t> caughtUp = refreshedAt(Time{17, 9, 24}, 0);
+    ASSERT_EQ(skyFade, 148);
+    EXPECT_EQ(caughtUp, refreshedAt(Time{17, 9, 24}, 1));
+
+    const std::vector<uint16_t> spanEnd = refreshedAt(Time{17, 59, 56}, 1);
+    EXPECT_EQ(refreshedAt(Time{18, 0, 0}, 0), spanEnd) << "a new span's start blends nothing";
+    EXPECT_EQ(skyFade, 0);
 }
 
 // Recorded at night, at dusk and at dawn in a room with the animal calls on
