@@ -35,30 +35,46 @@ protected:
         frame = BuildPixels();
         return true;
     }
-    // The clock drawn by `draw` at the time over the frame: how dark its
-    // face is at the offsets from `centre` (0 white to 93 black), the hash of
-    // the face's pixels, and the picture written as "<name>.png".
-    struct Drawn {
-        std::vector<int> darkness;
-        uint32_t faceHash;
+    // The clock drawn by `draw` over the frame at 03:00 and at 18:30, its
+    // hands meeting at `centre`: at 03:00 the hour hand points right and the
+    // minute hand up, at 18:30 the minute hand down (the hour hand only leans
+    // from it), seen as how dark the face is `reach` pixels out each way.
+    // Each face has its golden hash and is written as "<kind> <time>.png".
+    struct Golden {
+        uint32_t three, halfPastSix;
     };
-    Drawn DrawnAt(void (*draw)(), Time time, const std::string& name, const Rect& face, Point centre,
-                  const std::vector<Point>& offsets) {
-        PutBuildPixels(frame);
-        gameTIME = time;
-        draw();
-        GameHarness::ExportPNG(std::string(DTV_SAMPLE_DATA_DIR) + "/" + name + ".png");
-        const std::vector<uint16_t> now = BuildPixels();
-        Drawn drawn{};
-        for (const Point& at : offsets) {
-            const uint16_t p = now[size_t(centre.v + at.v) * 640 + size_t(centre.h + at.h)];
-            drawn.darkness.push_back(93 - ((p >> 10) & 31) - ((p >> 5) & 31) - (p & 31));
+    void ExpectHands(const char* kind, void (*draw)(), const Rect& face, Point centre, int16_t reach,
+                     Golden golden) {
+        const struct {
+            Time time;
+            const char* name;
+            uint32_t hash;
+        } times[] = {{{3, 0, 0}, "03-00", golden.three}, {{18, 30, 0}, "18-30", golden.halfPastSix}};
+        for (const auto& at : times) {
+            SCOPED_TRACE(at.name);
+            PutBuildPixels(frame);
+            gameTIME = at.time;
+            draw();
+            GameHarness::ExportPNG(std::string(DTV_SAMPLE_DATA_DIR) + "/" + kind + " " + at.name + ".png");
+            const std::vector<uint16_t> now = BuildPixels();
+            // 0 white to 93 black.
+            const auto darkness = [&](int16_t dh, int16_t dv) {
+                const uint16_t p = now[size_t(centre.v + dv) * 640 + size_t(centre.h + dh)];
+                return 93 - ((p >> 10) & 31) - ((p >> 5) & 31) - (p & 31);
+            };
+            const int right = darkness(reach, 0), left = darkness(int16_t(-reach), 0);
+            const int up = darkness(0, int16_t(-reach)), down = darkness(0, reach);
+            if (at.time.hour == 3) {
+                EXPECT_GT(right, left + 20) << "the hour hand points right";
+                EXPECT_GT(up, down + 20) << "the minute hand points up";
+            } else {
+                EXPECT_GT(down, up + 20) << "the minute hand points down";
+            }
+            std::vector<uint16_t> pixels;
+            for (int v = face.top; v < face.bottom; v++)
+                for (int h = face.left; h < face.right; h++) pixels.push_back(now[size_t(v) * 640 + h]);
+            EXPECT_EQ(Fnv1a(pixels), at.hash);
         }
-        std::vector<uint16_t> pixels;
-        for (int v = face.top; v < face.bottom; v++)
-            for (int h = face.left; h < face.right; h++) pixels.push_back(now[size_t(v) * 640 + h]);
-        drawn.faceHash = Fnv1a(pixels);
-        return drawn;
     }
 
     std::vector<uint16_t> frame;
@@ -87,10 +103,6 @@ protected:
         shadowMode = 0;
         DestroyPixMap(&sheet);
     }
-    Drawn At(Time time, const char* name, const std::vector<Point>& offsets) {
-        return DrawnAt(DrawClock, time, std::string("wall clock ") + name, kFace, kCentre, offsets);
-    }
-
     static constexpr Rect kFace{100, 100, 120, 120};
     static constexpr Point kCentre{110, 109};  // where the hands meet
     PixMapHandle sheet = nullptr;
@@ -98,17 +110,9 @@ protected:
 };
 
 TEST_F(WallClock, TheHandsShowTheTimeAndTheShadowPassDrawsNone) {
-    // Right, left, up and down of the centre, 4 pixels out.
-    const std::vector<Point> around = {{0, 4}, {0, -4}, {-4, 0}, {4, 0}};
-    const Drawn three = At(Time{3, 0, 0}, "03-00", around);
-    EXPECT_GT(three.darkness[0], three.darkness[1] + 20) << "the hour hand points right";
-    EXPECT_GT(three.darkness[2], three.darkness[3] + 20) << "the minute hand points up";
-    EXPECT_EQ(three.faceHash, 4145390240u);
-    // The hour hand, 5 pixels long, leans only a pixel left of the minute
-    // hand: the picture shows it.
-    const Drawn evening = At(Time{18, 30, 0}, "18-30", around);
-    EXPECT_GT(evening.darkness[3], evening.darkness[2] + 20) << "the minute hand points down";
-    EXPECT_EQ(evening.faceHash, 3226310521u);
+    // 4 pixels out; the hour hand, 5 pixels long, leans only a pixel left of
+    // the minute hand at 18:30: the picture shows it.
+    ExpectHands("wall clock", DrawClock, kFace, kCentre, 4, {4145390240u, 3226310521u});
 
     shadowMode = 1;
     PutBuildPixels(frame);
@@ -126,25 +130,13 @@ protected:
     void TearDown() override {
         if (!IsSkipped()) clockON = 0;
     }
-    Drawn At(Time time, const char* name, const std::vector<Point>& offsets) {
-        return DrawnAt(DrawTowerClock, time, std::string("tower clock ") + name, kFace, kCentre, offsets);
-    }
-
     static constexpr Rect kFace{60, 300, 140, 380};  // 80 x 80
     static constexpr Point kCentre{100, 340};
 };
 
 TEST_F(TowerClock, TheTriangularHandsShowTheTimeAndNoClockDrawsNothing) {
-    // 14 pixels out each way: inside the hour hand's 20, well past the
-    // hands' bases.
-    const std::vector<Point> around = {{0, 14}, {0, -14}, {-14, 0}, {14, 0}};
-    const Drawn three = At(Time{3, 0, 0}, "03-00", around);
-    EXPECT_GT(three.darkness[0], three.darkness[1] + 20) << "the hour hand points right";
-    EXPECT_GT(three.darkness[2], three.darkness[3] + 20) << "the minute hand points up";
-    EXPECT_EQ(three.faceHash, 2303785601u);
-    const Drawn evening = At(Time{18, 30, 0}, "18-30", around);
-    EXPECT_GT(evening.darkness[3], evening.darkness[2] + 20) << "the minute hand points down";
-    EXPECT_EQ(evening.faceHash, 3843872112u);
+    // 14 pixels out: inside the hour hand's 20, well past the hands' bases.
+    ExpectHands("tower clock", DrawTowerClock, kFace, kCentre, 14, {2303785601u, 3843872112u});
 
     clockON = 0;
     PutBuildPixels(frame);

@@ -46,11 +46,11 @@ TEST_F(DayNightSky, MorningDuskAndMidnightDrawTheirOwnSkies) {
     EXPECT_NE(dusk, midnight);
     EXPECT_NE(morning, midnight);
     // Looked at through the room's windows: the blue day sky, the purple dusk
-    // half through its cross-fade, the dark blue night; the sky picture's
-    // cloud in front of each.
+    // half through its cross-fade with the first stars, the dark blue night
+    // with the moon; the sky picture's cloud in front of each.
     EXPECT_EQ(morning, 2869974151353128995u);
-    EXPECT_EQ(dusk, 11701084564186545553u);
-    EXPECT_EQ(midnight, 13629703477820490143u);
+    EXPECT_EQ(dusk, 16112898314458397081u);
+    EXPECT_EQ(midnight, 2339142065632918591u);
     EXPECT_EQ(SkyAt(Time{18, 30, 0}, "18-30"), dusk);
 }
 

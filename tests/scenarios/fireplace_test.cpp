@@ -57,8 +57,8 @@ protected:
 TEST_F(FireplaceDrawing, TheGlowShowsOnFlickerTwoAndThreeAndTheFireEveryFrame) {
     // The frames as drawn, glow and fire, on flicker 0 to 3 (looked at: the
     // fire shimmers in each, the warm glow shows on the last two).
-    const uint64_t kGolden[4] = {9366419068600424254u, 11682977655182449488u, 3968568024294752251u,
-                                 1291702098000653692u};
+    const uint64_t kGolden[4] = {13098103345006199902u, 6155572053367043888u, 588940460311299675u,
+                                 9248628351811367644u};
     const Rect fire{360, 248, 416, 392};
     const Rect glowOnly{352, 240, 360, 400};  // the glow's band above the fire
     for (uint8_t flicker = 0; flicker < 4; flicker++) {
