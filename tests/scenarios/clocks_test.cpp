@@ -77,6 +77,13 @@ protected:
         }
     }
 
+    // Whether `draw` leaves the frame as it was.
+    bool LeavesTheFrame(void (*draw)()) {
+        PutBuildPixels(frame);
+        draw();
+        return BuildPixels() == frame;
+    }
+
     std::vector<uint16_t> frame;
 };
 
@@ -115,9 +122,7 @@ TEST_F(WallClock, TheHandsShowTheTimeAndTheShadowPassDrawsNone) {
     ExpectHands("wall clock", DrawClock, kFace, kCentre, 4, {4145390240u, 3226310521u});
 
     shadowMode = 1;
-    PutBuildPixels(frame);
-    DrawClock();
-    EXPECT_EQ(BuildPixels(), frame) << "a white face casts no shadow and gets no hands";
+    EXPECT_TRUE(LeavesTheFrame(DrawClock)) << "a white face casts no shadow and gets no hands";
 }
 
 class TowerClock : public ClockFace {
@@ -139,9 +144,7 @@ TEST_F(TowerClock, TheTriangularHandsShowTheTimeAndNoClockDrawsNothing) {
     ExpectHands("tower clock", DrawTowerClock, kFace, kCentre, 14, {2303785601u, 3843872112u});
 
     clockON = 0;
-    PutBuildPixels(frame);
-    DrawTowerClock();
-    EXPECT_EQ(BuildPixels(), frame) << "a room without a tower clock";
+    EXPECT_TRUE(LeavesTheFrame(DrawTowerClock)) << "a room without a tower clock";
 }
 
 }  // namespace
