@@ -2,11 +2,16 @@
 
 #include <iterator>
 
+#include "engine/app/startup.h"
 #include "engine/blit/colour_effect_dispatch.h"
 #include "engine/blit/sprite_blitter.h"
 #include "engine/core/call_trace.h"
+#include "engine/pixels/graphics_hooks.h"
+#include "engine/pixels/main_colour_table.h"
 #include "engine/pixels/main_window.h"
 #include "engine/pixels/pixmap_registry.h"
+#include "engine/pixels/port_stack.h"
+#include "engine/sprites/level_view.h"
 #include "game/core/action_numbers.h"
 #include "game/core/frame_registry.h"
 #include "game/core/globals.h"
@@ -20,6 +25,8 @@
 #include "game/view/projectile_drawers.h"
 #include "game/view/shadow_mode.h"
 #include "game/view/sprite_draw_wrappers.h"
+#include "platform/toolkit/drawing.h"
+#include "platform/toolkit/pen.h"
 
 namespace {
 
@@ -60,6 +67,22 @@ struct CoveredAgain {
 
 bool WalksIntoBombWalls(uint8_t kind) { return kind == kRat || kind == kSnake || kind == kGrub; }
 
+// The thread of a dropping spider, from where it let go (its anchor posH,
+// posV: level pixels, the low 16 bits) to 8 pixels above its middle. Drawn
+// alike in both passes, so it casts no offset shadow.
+void DrawSpiderThread(const SpriteVT& spider) {
+    const ViewPlacement view = CurrentViewPlacement();
+    const Rect& r = spider.base.drawRect;
+    PushPort();
+    SetPort_(buildPMAP, nullptr);
+    ForeColorOfIndex(grayINDEX[11]);
+    MoveTo(int16_t(int16_t(spider.posH) + view.ToScreenH()),
+           int16_t(int16_t(spider.posV) + view.ToScreenV()));
+    LineTo(int16_t(r.left + (r.right - r.left) / 2), int16_t(r.top + (r.bottom - r.top) / 2 - 8));
+    RGBForeColor(&blackRGB);
+    PopPort();
+}
+
 void DrawPest(SpriteVT& pest) {
     const uint8_t kind = uint8_t(pest.byteJ);  // variant: the kind byte
     switch (kind) {
@@ -83,7 +106,9 @@ void DrawPest(SpriteVT& pest) {
                                  &pest.drawClip, 1, -1, nullptr, &pest.color, Low(pest.base.flipH), 0, 0,
                                  int8_t(pest.color.alpha / 2));
             return;
-        case kSpider:  // its thread, drawn with the pen, comes with the pen; the spider as any pest
+        case kSpider:
+            if (pest.base.action == action::spiderdrop && pest.lookup != stoneTABLE) DrawSpiderThread(pest);
+            break;
         default:
             break;
     }

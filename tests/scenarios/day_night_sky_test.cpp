@@ -1,12 +1,15 @@
 // The sky of "Ante Room ll" at chosen times of day: the same time draws the
-// same picture and the times draw different skies (the pictures are written
-// to the build folder to be looked at).
+// same picture, the times draw different skies, each with its golden hash
+// (the pictures are written to the build folder to be looked at).
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "game/core/work_pixmaps.h"
 #include "game/view/day_night.h"
+#include "platform/toolkit/pixmap.h"
 #include "scenarios/scenario_script.h"
 #include "scenarios/scenario_test.h"
 #include "support/playback_match.h"
@@ -42,14 +45,51 @@ TEST_F(DayNightSky, MorningDuskAndMidnightDrawTheirOwnSkies) {
     EXPECT_NE(morning, dusk);
     EXPECT_NE(dusk, midnight);
     EXPECT_NE(morning, midnight);
+    // Looked at through the room's windows: the blue day sky, the purple dusk
+    // half through its cross-fade with the first stars, the dark blue night
+    // with the moon; the sky picture's cloud in front of each.
+    EXPECT_EQ(morning, 2869974151353128995u);
+    EXPECT_EQ(dusk, 16112898314458397081u);
+    EXPECT_EQ(midnight, 2339142065632918591u);
     EXPECT_EQ(SkyAt(Time{18, 30, 0}, "18-30"), dusk);
+}
+
+// The sky refreshed as a game step refreshes it: after a jump of twenty
+// levels, the last eight refresh each pixel once and leave the sky as a
+// whole-sky blend at the new level would; the fall to the start of a new
+// span blends nothing.
+TEST_F(DayNightSky, TheCheapRefreshCatchesUpToTheWholeSkyAndANewSpanBlendsNothing) {
+    GameHarness::Settings settings;
+    settings.time = Time{17, 0, 0};
+    GameHarness game;
+    game.OpenLevel("Ante Room ll", settings);
+    const auto refreshedAt = [](Time time, uint8_t full) {
+        gameTIME = time;
+        CalcSkyColors();
+        UpdateSkyColors(full);
+        const PixMap& map = **scenePMAP;
+        std::vector<uint16_t> pixels(640 * 480);
+        for (int v = 0; v < 480; v++)
+            std::memcpy(&pixels[size_t(v) * 640],
+                        static_cast<const uint8_t*>(map.baseAddr) + v * PixMapStride(&map), 640 * 2);
+        return pixels;
+    };
+    refreshedAt(Time{17, 0, 0}, 1);
+    ASSERT_EQ(skyFade, 128);
+    const std::vector<uint16_t> caughtUp = refreshedAt(Time{17, 9, 24}, 0);
+    ASSERT_EQ(skyFade, 148);
+    EXPECT_EQ(caughtUp, refreshedAt(Time{17, 9, 24}, 1));
+
+    const std::vector<uint16_t> spanEnd = refreshedAt(Time{17, 59, 56}, 1);
+    EXPECT_EQ(refreshedAt(Time{18, 0, 0}, 0), spanEnd) << "a new span's start blends nothing";
+    EXPECT_EQ(skyFade, 0);
 }
 
 // Recorded at night, at dusk and at dawn in a room with the animal calls on
 // (set by hand until the level's objects set them): the crickets', the
 // owl's and the rooster's draws and the stars' draws and fades play back on
-// the same steps, the state the same every step.
-TEST_F(DayNightSky, RecordingsAtNightDuskAndDawnPlayBackWithTheSameStateEveryStep) {
+// the same steps, the state and the picture the same every step.
+TEST_F(DayNightSky, RecordingsAtNightDuskAndDawnPlayBackWithTheSameStateAndPictureEveryStep) {
     const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-night.ru3replay";
     const struct {
         Time start;
@@ -64,7 +104,7 @@ TEST_F(DayNightSky, RecordingsAtNightDuskAndDawnPlayBackWithTheSameStateEverySte
         const std::vector<StepHashes> recorded = game.Record(file, "Ante Room ll", 120, WalkStep, settings);
         ASSERT_EQ(recorded.size(), 120u);
         const std::vector<StepHashes> played = game.Play(file, settings);
-        ASSERT_TRUE(PlaysAsRecorded(recorded, played, Compare::stateOnly));
+        ASSERT_TRUE(PlaysAsRecorded(recorded, played));
 
         if (!calls) continue;
         // The calls do draw: the same walk without them is another game.

@@ -1,7 +1,7 @@
 // The fireplace of "Ante Room ll", set up by hand until the level's objects
 // place it: the glow shows on flicker 2 and 3 only, the shimmering fire is
-// drawn every frame. The frames are written as "fireplace <n>.png" in the
-// build folder to be looked at.
+// drawn every frame. The frames have golden hashes and are written as
+// "fireplace <n>.png" in the build folder to be looked at.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,8 +14,8 @@
 #include "game/core/game_records.h"
 #include "game/core/work_pixmaps.h"
 #include "game/view/fireplace_drawing.h"
-#include "scenarios/build_pixels.h"
 #include "scenarios/ante_room_frame.h"
+#include "scenarios/build_pixels.h"
 
 namespace {
 
@@ -55,6 +55,10 @@ protected:
 };
 
 TEST_F(FireplaceDrawing, TheGlowShowsOnFlickerTwoAndThreeAndTheFireEveryFrame) {
+    // The frames as drawn, glow and fire, on flicker 0 to 3 (looked at: the
+    // fire shimmers in each, the warm glow shows on the last two).
+    const uint64_t kGolden[4] = {13098103345006199902u, 6155572053367043888u, 588940460311299675u,
+                                 9248628351811367644u};
     const Rect fire{360, 248, 416, 392};
     const Rect glowOnly{352, 240, 360, 400};  // the glow's band above the fire
     for (uint8_t flicker = 0; flicker < 4; flicker++) {
@@ -73,6 +77,7 @@ TEST_F(FireplaceDrawing, TheGlowShowsOnFlickerTwoAndThreeAndTheFireEveryFrame) {
         DrawFireplace_A();
         DrawFireplace_B();
         GameHarness::ExportPNG(std::string(DTV_SAMPLE_DATA_DIR) + "/fireplace " + std::to_string(flicker) + ".png");
+        EXPECT_EQ(GameHarness::PixelHash(), kGolden[flicker]);
     }
     FPLACE.present = 0;
     PutBuildPixels(framePixels);

@@ -3,6 +3,7 @@
 // or nothing), the glows' alpha by frame and strength, the pouring stream's
 // segments, sparks leaving the view, the wall eye's pupil, the barrier's
 // brightness, the broom's hit flash and the bobbing treasure.
+#include <algorithm>
 #include <functional>
 
 #include "engine/blit/colour_effect_dispatch.h"
@@ -259,6 +260,43 @@ TEST_F(DrawerCases, SparksOutsideTheViewDieAndTheOthersArePlotted) {
         }
     }
     EXPECT_EQ(sparkNum, -1);
+}
+
+TEST_F(DrawerCases, ADroppingSpiderHangsOnItsThreadInBothPassesUnlessStoned) {
+    // It let go at (448, 40) of the level, over its middle; the view is at the
+    // level's origin, so the thread runs down column 448 to 8 pixels above
+    // the spider's middle.
+    const auto spider = [](int16_t action, uint16_t* table) {
+        ClearSprites(0);
+        SpriteVT& s = Ready(Place(PEST[0], action, 0, 440, 120));
+        s.byteJ = 10;  // kind: spider
+        s.posH = 448;
+        s.posV = 40;
+        s.lookup = table;
+        return s.base.drawRect;
+    };
+    const Rect body = spider(142, nullptr);
+    ASSERT_EQ(body.left + (body.right - body.left) / 2, 448);
+    const int16_t end = int16_t(body.top + (body.bottom - body.top) / 2 - 8);
+    // The thread's pixels: the column from the anchor to its end or the
+    // spider's top, whichever comes first.
+    const int16_t last = std::min(end, int16_t(body.top - 1));
+    ASSERT_GT(last, 60);
+    const auto thread = [last](const std::vector<uint16_t>& view) {
+        std::vector<uint16_t> column;
+        for (int v = 40; v <= last; v++) column.push_back(view[size_t(v) * kViewW + 448]);
+        return column;
+    };
+    const std::vector<uint16_t> bare = thread(room);
+    const std::vector<uint16_t> hung = thread(Drawn(DrawEnemies));
+    EXPECT_NE(hung, bare);
+    EXPECT_EQ(std::vector<uint16_t>(hung.size(), hung.front()), hung) << "one colour from end to end";
+    EXPECT_EQ(thread(Drawn(DrawEnemies, 1)), hung) << "the shadow pass draws it in place";
+
+    spider(142, stoneTABLE);
+    EXPECT_EQ(thread(Drawn(DrawEnemies)), bare) << "stoned: no thread";
+    spider(141, nullptr);
+    EXPECT_EQ(thread(Drawn(DrawEnemies)), bare) << "under the ceiling: no thread";
 }
 
 TEST_F(DrawerCases, TheEyesPupilFollowsItsLookAndGaze) {

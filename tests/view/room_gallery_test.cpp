@@ -42,7 +42,10 @@ TEST_F(RoomGallery, Enemies) {
     SpriteVT& pod = Place(PEST[3], 128, 1, 400, 392);
     pod.byteJ = 8;
     pod.color.alpha = 20;
-    Place(PEST[4], 142, 0, 440, 120).byteJ = 10;
+    SpriteVT& spider = Place(PEST[4], 142, 0, 440, 120);
+    spider.byteJ = 10;
+    spider.posH = 448;  // its thread's anchor, where it let go
+    spider.posV = 40;
     Place(PEST[5], 131, 0, 300, 90).byteJ = 6;  // the white bird, behind the window frames
     Place(PEST[6], 109, 1, 480, 404).byteJ = 2;
     SpriteVT& inCrack = Place(PEST[9], 109, 1, 240, 404);  // a rat half into a bomb wall's crack
@@ -74,7 +77,7 @@ TEST_F(RoomGallery, Enemies) {
     slime.facing = -1;
     slime.byte12 = 1;
     Place(HENCH[0], 84, 2, 600, 376).base.sheet = enemyPMAP;
-    Gallery("enemies", 2045574113u, 1743580206u);
+    Gallery("enemies", 4135041096u, 3340209531u);
 }
 
 TEST_F(RoomGallery, BossesDoorsAndBarrier) {
@@ -92,6 +95,30 @@ TEST_F(RoomGallery, BossesDoorsAndBarrier) {
     barrier.base.step = 12;  // half bright
     barrier.base.rect = QuickRect2(560, 336, 8, 80);
     Gallery("bosses", 3749493920u, 843560849u);
+}
+
+// Each sheet is loaded (with its frames) before its boss takes a frame. The
+// boss pool holds three: the dragon, the tentacle and the skull jaw, then
+// the wizard and the witch.
+TEST_F(RoomGallery, BossesOnTheirOwnSheets) {
+    const PixMapHandle dragonSheet = OwnSheet("Enemies/Dragon", "Dragon", false);
+    Place(BOSS[0], 57, 1, 20, 330).base.sheet = dragonSheet;
+    const PixMapHandle tentacleSheet = OwnSheet("Enemies/Tentacle", "Tentacle", true);
+    SpriteVT& tentacle = Place(BOSS[1], 348, 2, 160, 280);
+    tentacle.base.sheet = tentacleSheet;
+    tentacle.base.mask = GetPixMapAlpha(tentacleSheet);
+    const PixMapHandle jawSheet = OwnSheet("Objects/Skull Jaw", "Skull Jaw", false);
+    SpriteVT& jaw = Place(BOSS[2], 297, 0, 360, 200);
+    jaw.base.sheet = jawSheet;
+    jaw.rect1 = QuickRect2(360, 200, 112, 48);  // its clip: the jaw's lower part hidden
+    Gallery("own_sheets", 657302739u, 1343402942u);
+
+    ClearSprites(0);
+    const PixMapHandle wizardSheet = OwnSheet("Enemies/Wizard", "Wizard", false);
+    const PixMapHandle witchSheet = OwnSheet("Enemies/Witch", "Witch", false);
+    Place(BOSS[0], 354, 0, 200, 340).base.sheet = wizardSheet;
+    Place(BOSS[1], 351, 1, 300, 330).base.sheet = witchSheet;
+    Gallery("chanters", 1039088195u, 1039088195u);  // the shadow pass leaves them out
 }
 
 TEST_F(RoomGallery, ProjectilesGlowsAndSparks) {

@@ -28,7 +28,6 @@ protected:
         if (!scaleTABLE) InitScaleTable();
         InitLayouts(frameLIST, &curFrame);
         SetupFrames();
-        const std::string graphics = DataPath("RU3 Graphics.ru3data/");
         struct Sheet {
             PixMapHandle* map;
             const char* path;
@@ -43,19 +42,8 @@ protected:
             {&bknightPMAP, "Enemies/Black Knight", "Black Knight", false},
             {&heroPMAP, "Hero/Hero Animations", "Hero Animations", false},
         };
-        const FSRef layouts{DataPath("Resources/Layouts")};
-        for (const Sheet& sheet : sheets) {
-            ASSERT_EQ(CreatePixMap2(16, sheet.map, QuickRect(0, 0, 640, 480), 1, 0, 1), 0);
-            PlacePNG_Point((graphics + sheet.path + ".png").c_str(), *sheet.map, 0, 0, nullptr);
-            if (sheet.alpha) {
-                PlacePNG_Point((graphics + sheet.path + " (alpha).png").c_str(), GetPixMapAlpha(*sheet.map),
-                               0, 0, nullptr);
-                Convert8BitTo5Bit(GetPixMapAlpha(*sheet.map), nullptr);
-            }
-            Layout layout;
-            CToPStr(sheet.layout, layout.name);
-            ASSERT_TRUE(LoadLayout_PLIST(&layout, *sheet.map, 0, &layouts)) << sheet.layout;
-        }
+        for (const Sheet& sheet : sheets)
+            ASSERT_NO_FATAL_FAILURE(LoadSheet(sheet.map, sheet.path, sheet.layout, sheet.alpha));
         for (PixMapHandle* map : {&backPMAP, &savePMAP})
             ASSERT_EQ(CreatePixMap(16, map, QuickRect(0, 0, 640, 480), 1, 1, 1), 0);
         // Tables of their own colour: stone gray, fire red, the snakes'
@@ -70,6 +58,7 @@ protected:
     }
     void TearDown() override {
         ClearSprites(0);
+        for (PixMapHandle& sheet : ownSheets) DestroyPixMap(&sheet);
         for (uint16_t** table : {&stoneTABLE, &fireTABLE, &medusaTABLE, &shadTABLE}) *table = nullptr;
         PREFS.Defaults();
         fpsInterpolate = 0;
@@ -78,6 +67,29 @@ protected:
             DestroyPixMap(map);
         AnteRoomView::TearDown();
         viewRECT = savedView;  // as the other tests found it
+    }
+
+    // A sheet of the graphics package (with its alpha plane) in a new 640 x
+    // 480 map, its frames given by its layout.
+    void LoadSheet(PixMapHandle* map, const char* path, const char* layoutName, bool alpha) {
+        const std::string file = DataPath("RU3 Graphics.ru3data/") + path;
+        ASSERT_EQ(CreatePixMap2(16, map, QuickRect(0, 0, 640, 480), 1, 0, 1), 0);
+        PlacePNG_Point((file + ".png").c_str(), *map, 0, 0, nullptr);
+        if (alpha) {
+            PlacePNG_Point((file + " (alpha).png").c_str(), GetPixMapAlpha(*map), 0, 0, nullptr);
+            Convert8BitTo5Bit(GetPixMapAlpha(*map), nullptr);
+        }
+        const FSRef layouts{DataPath("Resources/Layouts")};
+        Layout layout;
+        CToPStr(layoutName, layout.name);
+        ASSERT_TRUE(LoadLayout_PLIST(&layout, *map, 0, &layouts)) << layoutName;
+    }
+    // A sheet of an object that brings its own, as a boss's placer lends it
+    // one; given back at the end of the test.
+    PixMapHandle OwnSheet(const char* path, const char* layoutName, bool alpha) {
+        ownSheets.push_back(nullptr);
+        LoadSheet(&ownSheets.back(), path, layoutName, alpha);
+        return ownSheets.back();
     }
 
     void MakeTable(uint16_t** table, uint16_t colour) {
@@ -112,6 +124,7 @@ protected:
     }
 
     std::vector<std::vector<uint16_t>> tables;
+    std::vector<PixMapHandle> ownSheets;
     std::vector<uint16_t> shadows;
     Rect savedView{};
 };

@@ -70,9 +70,11 @@ PixMapHandle PaintSky(const SampleSky& sky, int picture) {
                 channel[c] = int(std::lround(base + (cloud > 0.6 ? (31 - base) * (cloud - 0.6) * 2.0 : 0.0)));
             }
             PixelAt(map, h, v) = uint16_t(channel[0] << 10 | channel[1] << 5 | channel[2]);
-            // Written as 0-255; the clouds are a little see-through.
+            // Written as 0-255: how much of the sky stays in front of the
+            // sun, moon and stars. The clear sky lets them through; the
+            // clouds hide them, though a little see-through.
             static_cast<uint8_t*>((*alpha)->baseAddr)[v * PixMapStride(*alpha) + h] =
-                uint8_t(cloud > 0.6 ? 192 : 255);
+                uint8_t(cloud > 0.6 ? 192 : 0);
         }
     }
     return map;
