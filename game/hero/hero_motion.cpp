@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "engine/math/geometry.h"
+#include "engine/sprites/level_view.h"
 #include "platform/toolkit/rects.h"
 #include "game/core/game_records.h"
 #include "game/core/globals.h"
@@ -24,6 +25,7 @@
 #include "game/herofile/hero_file.h"
 #include "game/levels/mask_pixels.h"
 #include "game/levels/lifts.h"
+#include "game/objects/warp_zones.h"
 #include "game/screens/status_bar.h"
 
 namespace {
@@ -167,6 +169,8 @@ void KeepInsideLevel() {
     Rect& r = h.base.rect;
     const Rect& level = mainLEVEL.levelRect;
     if (h.base.action == act::slide) return;
+    // A room that wraps around lets him on into its warp zones.
+    if (RectsOverlap(r, warpRectLEFT) || RectsOverlap(r, warpRectRIGHT)) return;
     if (!(r.left + 1 < level.left || level.right < r.right - 2) || HeroCheckExitPiece()) return;
     HeroStopWall(h.facing == -1 ? level.left : h.facing == 1 ? level.right : int16_t(-1), 1);
     if (h.heroSunk) return;

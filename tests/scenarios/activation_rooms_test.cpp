@@ -1,8 +1,9 @@
 // The rooms whose markers come alive near the view: walking through
 // "Menagerie" and "Armoury" turns each marker into its object once,
 // in the band around the view while it is still out of sight (those in view
-// at the start come alive with the room), and a recorded walk plays back
-// with the same state and picture every step.
+// at the start come alive with the room, one put in view later waits until
+// the view has left it), and a recorded walk plays back with the same state
+// and picture every step.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -96,6 +97,25 @@ TEST_F(ActivationRooms, ARecordedWalkPlaysBackWithTheSameHashes) {
         const std::vector<StepHashes> played = game.Play(file, settings);
         ASSERT_TRUE(PlaysAsRecorded(recorded, played));
     }
+}
+
+TEST_F(ActivationRooms, AMarkerInViewWaitsUntilTheViewLeavesItAndThenComesAliveInTheBand) {
+    game.OpenLevel("Menagerie", settings);
+    const int32_t cell = 9 * mainLEVEL.sizeX + 1;  // over the hero's start, in view
+    ASSERT_EQ(mainLEVEL.GetPiece(kMarkerLayer, cell), 0);
+    const Rect r = mainLEVEL.GetPieceRect(cell);
+    ASSERT_TRUE(RectsOverlap(r, mainLEVEL.viewRect));
+    mainLEVEL.SetPiece(kMarkerLayer, cell, 257);  // a rat
+    for (int step = 0; step < 5; step++) game.Step(0);
+    EXPECT_EQ(mainLEVEL.GetPiece(kMarkerLayer, cell), 257) << "in view it waits";
+    int step = 0;
+    for (; step < 100 && mainLEVEL.GetPiece(kMarkerLayer, cell) == 257; step++) game.Step(kStepRight);
+    ASSERT_EQ(mainLEVEL.GetPiece(kMarkerLayer, cell), 0) << "never came alive";
+    EXPECT_FALSE(RectsOverlap(r, mainLEVEL.viewRect)) << "out of sight";
+    EXPECT_TRUE(RectsOverlap(r, mainLEVEL.actionRect)) << "in the band behind the view";
+    int rats = 0;
+    for (uint32_t i = 0; i < PEST.Size(); i++) rats += PEST[i].base.on && PEST[i].long2 == cell;
+    EXPECT_EQ(rats, 1);
 }
 
 }  // namespace

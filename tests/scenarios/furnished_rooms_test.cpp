@@ -1,7 +1,8 @@
 // The furnished rooms of the sample castle in the running game: entering
 // "Machine Hall", "Belfry" and "Wrap Court" places their objects, a
-// restart places the same ones again, and a recorded visit plays back with
-// the same state and picture every step.
+// restart places the same ones again, a recorded visit plays back with
+// the same state and picture every step, and the hero walking out of
+// "Wrap Court" on one side comes in on the other.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -114,6 +115,25 @@ TEST_F(FurnishedRooms, ARecordedVisitPlaysBackWithTheSameHashes) {
         const std::vector<StepHashes> played = game.Play(file, settings);
         ASSERT_TRUE(PlaysAsRecorded(recorded, played));
     }
+}
+
+TEST_F(FurnishedRooms, WalkingLeftOutOfWrapCourtComesInAtTheRightZonesLeftEdge) {
+    game.OpenLevel("Wrap Court", settings);
+    Rect before{};
+    int step = 0;
+    for (; step < 60 && HERO.base.rect.left < mainLEVEL.levelRect.right; step++) {
+        before = HERO.base.rect;
+        game.Step(kStepLeft);
+    }
+    ASSERT_LT(step, 60) << "he never crossed";
+    EXPECT_LT(before.left, mainLEVEL.levelRect.left) << "he walked on into the left zone";
+    const Rect& after = HERO.base.rect;
+    EXPECT_EQ(after.left, warpRectRIGHT.left);
+    EXPECT_EQ(warpRectRIGHT.bottom - after.bottom, warpRectLEFT.bottom - before.bottom) << "at the same height";
+    EXPECT_EQ(after.right - after.left, before.right - before.left);
+    for (int more = 0; more < 5; more++) game.Step(kStepLeft);
+    EXPECT_LT(HERO.base.rect.left, warpRectRIGHT.left - 20) << "walking on left, into the room";
+    EXPECT_GT(mainLEVEL.viewRect.left, 0) << "the view went with him";
 }
 
 }  // namespace

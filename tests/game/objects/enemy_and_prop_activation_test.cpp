@@ -124,8 +124,11 @@ TEST_F(EnemyActivation, BossEyesTakeTheirCourseBySlotAndHealthBySkill) {
 TEST_F(EnemyActivation, BroomsDrawThreeTimesFaceFromTheirCellAndStopAtTheLevelsBottom) {
     RandomDrawLog log;
     ActivateBroom(CellRect(25, 9), Cell(25, 9), 269);
-    EXPECT_EQ(log.size(), 3u);
+    ASSERT_EQ(log.size(), 3u);
     const SpriteVT& broom = BROOM[BROOM.Size() - 1];
+    EXPECT_EQ(broom.base.step, log.draws()[0].state % 4) << "frame, then flag, then flip";
+    EXPECT_EQ(broom.animDir, log.draws()[1].state % 2 ? -1 : 1);
+    EXPECT_EQ(broom.base.flipH, log.draws()[2].state % 2);
     EXPECT_EQ(broom.facing, 1) << "right of the level's centre";
     EXPECT_EQ(broom.speedH, 2);
     EXPECT_EQ(CentreV(broom.base.rect) + 23, 384);
@@ -189,6 +192,9 @@ TEST_F(EnemyActivation, AnOrbHolderShinesOnceAtATime) {
         EXPECT_EQ(shine.animDir, now ? 1 : -1);
         EXPECT_EQ(CentreH(shine.base.rect), 176 - 5 + 16);
     }
+    SPEC[SPEC.Size() - 1].base.on = 0;
+    ActivateOrbShine(CellRect(5, 5), Cell(5, 5));
+    EXPECT_EQ(OnCount(SPEC), 1) << "a new shine once the last has gone";
     orbShineNow = 0;
 }
 
@@ -197,15 +203,22 @@ TEST_F(EnemyActivation, WeaponsHangOnHoldersOrLieOnTheFloor) {
         uint16_t holder;
         int16_t dh, dv;
         bool onFloor;
-    } cases[] = {{1306, 8, -8, false}, {1307, -8, -8, false}, {1564, 0, -8, false}, {0, 0, 0, true}};
+        uint16_t belt = 0;  // layer 6 under it
+        int8_t step = 16;
+    } cases[] = {{1306, 8, -8, false},
+                 {1307, -8, -8, false},
+                 {1564, 0, -8, false},
+                 {0, 0, 0, true},
+                 {0, 0, 0, true, 2424, 9}};  // on a belt: its resting frame at once
     for (const Case& c : cases) {
         EmptyPools();
         mainLEVEL.SetPiece(4, Cell(5, 9), c.holder);
+        mainLEVEL.SetPiece(6, Cell(5, 12), c.belt);
         Stamp(5, 9, 11);
         ActivateMace(CellRect(5, 9), Cell(5, 9), 11);
         const Weapon& mace = WEAP[WEAP.Size() - 1];
         EXPECT_EQ(mace.base.action, 322);
-        EXPECT_EQ(mace.base.step, 16);
+        EXPECT_EQ(mace.base.step, c.step) << "belt " << c.belt;
         EXPECT_EQ(mace.onFloor, c.onFloor);
         if (c.onFloor) {
             EXPECT_EQ(mace.base.rect.bottom, 384);
@@ -217,6 +230,7 @@ TEST_F(EnemyActivation, WeaponsHangOnHoldersOrLieOnTheFloor) {
         EXPECT_EQ(mace.weapLong2, 11);
         EXPECT_EQ(mainLEVEL.GetPiece(8, Cell(5, 9)), 0);
     }
+    mainLEVEL.SetPiece(6, Cell(5, 12), 0);
     ActivateCrossbow(CellRect(5, 9), Cell(5, 9), 8609);
     EXPECT_EQ(WEAP[WEAP.Size() - 2].base.step, 4);
 }

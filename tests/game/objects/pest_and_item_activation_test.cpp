@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/data/plist_tag.h"
+#include "engine/text/strings.h"
 #include "game/core/level_extra.h"
 #include "game/enemies/pests/pest_activation.h"
+#include "game/herofile/hero_file.h"
 #include "game/objects/item_activation.h"
 #include "game/objects/marker_room_fixture.h"
 #include "game/objects/view_activation.h"
@@ -167,6 +169,84 @@ TEST_F(MarkerActivation, BooksBottlesAndPodsEachMakeOneObjectFromTheirCell) {
     EXPECT_EQ(pod.base.flipH, 1);
 }
 
+TEST_F(MarkerActivation, CrowsSitOnANearFloorButTheFacingCrowStaysWhereItIs) {
+    struct Case {
+        int16_t row;
+        uint16_t marker;
+        int16_t action;
+        bool sits;
+    } cases[] = {
+        {11, 259, action::crowsit, true},    // the floor just below the cell
+        {10, 259, action::crowfly, false},   // 32 below: not near enough
+        {11, 1547, action::crowface, false}, // facing the viewer: never dropped
+    };
+    for (const Case& c : cases) {
+        for (uint32_t i = 0; i < CROW.Size(); i++) CROW[i].base.on = 0;
+        Stamp(5, c.row, c.marker);
+        ActivateCrow(CellRect(5, c.row), Cell(5, c.row), c.marker);
+        const SpriteVT& crow = CROW[CROW.Size() - 1];
+        ASSERT_TRUE(crow.base.on) << c.marker << " row " << c.row;
+        EXPECT_EQ(crow.base.action, c.action) << c.marker << " row " << c.row;
+        if (c.sits) {
+            EXPECT_EQ(crow.base.rect.bottom, 384);
+        } else {
+            EXPECT_EQ(CentreV(crow.base.rect), c.row * 32 + 16 + 5) << c.marker;
+        }
+        EXPECT_EQ(crow.byteB, c.marker == 1547 ? 1 : 0) << "state";
+        EXPECT_EQ(crow.long2, Cell(5, c.row));
+        EXPECT_EQ(crow.long3, c.marker);
+        EXPECT_EQ(mainLEVEL.GetPiece(8, Cell(5, c.row)), 0);
+    }
+}
+
+TEST_F(MarkerActivation, BatsAndStalactitesHangFromTheCeilingAndWaitTheirTiming) {
+    for (int16_t c = 4; c < 7; c++) Paint(c, 3, 3, kFloor);  // a ceiling whose lowest row is 127
+    CellParams(Cell(5, 4))->FindDictionary("Timing", 1)->FindDictionary("Beginner", 1)->NewLong("Delay", 2);
+    struct Case {
+        int16_t row;
+        int16_t countdown;
+    } cases[] = {{4, 30}, {3, 0}};  // under the ceiling with a "Timing"; in the rock itself, without
+    for (const Case& c : cases) {
+        EmptyPools();
+        Stamp(5, c.row, 256);
+        ASSERT_TRUE(ActivateBat(Cell(5, c.row), 256));
+        const SpriteVT& bat = TopPest();
+        EXPECT_EQ(bat.base.rect.top, 127) << "row " << c.row << ": hanging from the ceiling";
+        EXPECT_EQ(CentreH(bat.base.rect), 176);
+        EXPECT_EQ(bat.shortB, c.countdown) << "row " << c.row;
+        EXPECT_EQ(bat.base.action, action::bathang);
+        EXPECT_EQ(bat.byteP, 1);
+        EXPECT_EQ(bat.long3, 256);
+    }
+    RandomDrawLog log;
+    Stamp(5, 4, 1026);
+    ActivateStalactite(Cell(5, 4), CellRect(5, 4), 1026);
+    const SpriteVT& stalactite = STALAC[STALAC.Size() - 1];
+    EXPECT_EQ(stalactite.base.step, 1);
+    EXPECT_EQ(stalactite.base.rect.top, 127);
+    EXPECT_EQ(stalactite.shortB, 30) << "the cell's timing replaces the drawn wait";
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log.draws()[0].text, "RandomRange( GameSecs(5), GameSecs(30) )");
+    EXPECT_EQ(stalactite.color.red, 24) << "darker";
+    EXPECT_EQ(stalactite.byteJ, 0);
+    EXPECT_EQ(mainLEVEL.GetPiece(8, Cell(5, 4)), 0);
+}
+
+TEST_F(MarkerActivation, ABookOnItsSecondFrameDrawsItsTurnAndSitsTwoPixelsLower) {
+    for (bool secondFrame : {false, true}) {
+        EmptyPools();
+        SeedForDraw(2, 1, !secondFrame);
+        Stamp(5, 8, 271);
+        RandomDrawLog log;
+        ActivateBook(Cell(5, 8));
+        const SpriteVT& book = TopPest();
+        EXPECT_EQ(book.base.step, secondFrame ? 1 : 0);
+        ASSERT_EQ(log.size(), secondFrame ? 2u : 1u);
+        EXPECT_EQ(CentreV(book.base.rect), 8 * 32 + 16 - 8 + (secondFrame ? 2 : 0));
+        EXPECT_EQ(book.base.flipH, secondFrame && log.draws()[1].state % 2 == 0 ? 1 : 0);
+    }
+}
+
 TEST_F(MarkerActivation, MosquitoesFaceTheHeroWithTheFacingBytesSpeed) {
     HERO.base.rect = Rect{300, 100, 340, 120};
     ActivateMosquito(CellRect(10, 5), Cell(10, 5), 260);
@@ -190,16 +270,22 @@ TEST_F(ItemActivation, CommonItemsTakeOneDrawAndTheRestNone) {
         uint16_t kind;
         uint8_t training;
         size_t draws;
-    } cases[] = {{1, 0, 1}, {2, 0, 1}, {3, 0, 0}, {4, 0, 1}, {5, 0, 0}, {6, 0, 1}, {7, 0, 0}, {2, 1, 0}};
+        const char* level = "";
+    } cases[] = {{1, 0, 1}, {2, 0, 1}, {3, 0, 0}, {4, 0, 1},           {5, 0, 0},
+                 {6, 0, 1}, {7, 0, 0}, {6, 0, 0, "Breakout"}, {2, 1, 0}};
     for (const Case& c : cases) {
         EmptyPools();
         helpSYST.active = c.training;
+        CToPStr(c.level, levelNAME);
+        mainLEVEL.builtIn = 1;
         Stamp(5, 11, c.kind);
         RandomDrawLog log;
         ActivateItem(CellRect(5, 11), Cell(5, 11), c.kind);
-        EXPECT_EQ(log.size(), c.draws) << c.kind;
+        EXPECT_EQ(log.size(), c.draws) << c.kind << " in " << c.level;
         EXPECT_EQ(mainLEVEL.GetPiece(8, Cell(5, 11)), 0) << "made or left out, the marker goes";
     }
+    levelNAME[0] = 0;
+    mainLEVEL.builtIn = 0;
     EmptyPools();
     SeedForDraw(3, 1, true);
     Stamp(5, 11, 2);
@@ -254,6 +340,20 @@ TEST_F(ItemActivation, ANoteWithoutTextIsSwitchedOffAndItsMarkerStays) {
     EXPECT_EQ(note.longA, Cell(6, 11));
     EXPECT_EQ(note.noteText[0], 13);
     EXPECT_EQ(note.base.rect.bottom, 384);
+}
+
+TEST_F(ItemActivation, ANoteWhoseHintWasReadMakesNothingVisitAfterVisit) {
+    CToPStr("Armoury", levelNAME);
+    const int32_t cell = Cell(6, 11);
+    CellParams(cell)->SetString("Note", "Mind the rats");
+    heroFILE.SaveHint(levelNAME, cell, PStr("Mind the rats"));
+    Stamp(6, 11, 8);
+    for (int visit = 0; visit < 2; visit++) {
+        ActivateItem(CellRect(6, 11), cell, 8);
+        EXPECT_EQ(OnCount(ITEM), 0) << "visit " << visit;
+        EXPECT_EQ(mainLEVEL.GetPiece(8, cell), 8);
+    }
+    heroFILE = HeroFile();
 }
 
 }  // namespace

@@ -193,4 +193,123 @@ TEST_F(ViewActivation, ASwarmEntersAwayFromTheHeroWithinTheSkillsCount) {
     }
 }
 
+TEST_F(ViewActivation, RootsDropAGrubFromTheViewsTopRowAtTheSkillsOddsThenWait) {
+    levelEXTRA.hasRoots = 1;
+    struct Case {
+        int8_t skill;
+        uint32_t odds;
+        uint16_t wait;
+    } cases[] = {{0, 1100, 75}, {1, 1000, 60}, {2, 900, 45}, {3, 800, 30}};
+    for (const Case& c : cases) {
+        EmptyPools();
+        grubDelay = 0;
+        heroFILE.skill = c.skill;
+        Stamp(15, 10, 1548);               // in the top row of cells over the view
+        SeedForDraw(c.odds, 1, true, 2);  // the two leaf draws miss, the grub's hits
+        ActivateViewSprites(0);
+        ASSERT_EQ(OnCount(PEST), 1) << "skill " << int(c.skill);
+        EXPECT_EQ(PEST[PEST.Size() - 1].byteJ, 11);
+        EXPECT_EQ(CentreH(PEST[PEST.Size() - 1].base.rect), 15 * 32 + 16);
+        EXPECT_EQ(grubDelay, c.wait);
+    }
+    RandomDrawLog waiting;
+    ActivateViewSprites(0);
+    EXPECT_EQ(waiting.size(), 2u) << "while the roots wait only the leaves draw";
+    Stamp(15, 10, 0);
+
+    EmptyPools();
+    grubDelay = 0;
+    Stamp(15, 12, 1548);  // in view, below the top row
+    SeedForDraw(800, 1, true, 2);
+    ActivateViewSprites(0);
+    EXPECT_EQ(OnCount(PEST), 0);
+    EXPECT_EQ(grubDelay, 0) << "no grub, no wait";
+}
+
+TEST_F(ViewActivation, RootsDrawForLeavesByTheirKindAndTheCallersWish) {
+    levelEXTRA.hasRoots = 1;
+    struct Case {
+        uint16_t marker;
+        uint8_t includeView;
+        size_t draws;
+    } cases[] = {
+        {1548, 0, 3},  // two leaf draws and the grub's
+        {1549, 0, 2},  // leaves only
+        {1549, 1, 1},  // at the level's reset, the higher rate
+        {1548, 2, 0},  // after an orb is set: no leaves, no grubs
+    };
+    for (const Case& c : cases) {
+        grubDelay = 0;
+        Stamp(15, 12, c.marker);
+        randomSEED = 4242;  // a seed whose draws all miss
+        RandomDrawLog log;
+        ActivateViewSprites(c.includeView);
+        EXPECT_EQ(log.size(), c.draws) << c.marker << " with " << int(c.includeView);
+        Stamp(15, 12, 0);
+    }
+}
+
+TEST_F(ViewActivation, TheSwarmWaitsOutsideItsZoneAndDayBirdsStayAwayAtNight) {
+    levelEXTRA.mosquitoSwarms = 1;
+    HERO.realRect = HERO.base.rect = Rect{400, 790, 440, 830};
+    levelEXTRA.swarmZone = Rect{0, 0, 640, 320};  // left of the hero
+    levelEXTRA.swarmDelay = 5;
+    ActivateViewSprites(0);
+    EXPECT_EQ(levelEXTRA.swarmDelay, 5) << "outside the zone the wait stands still";
+    levelEXTRA.swarmZone = mainLEVEL.levelRect;
+    ActivateViewSprites(0);
+    EXPECT_EQ(levelEXTRA.swarmDelay, 4);
+
+    levelEXTRA.mosquitoSwarms = 0;
+    levelEXTRA.dayBirds = 1;
+    levelEXTRA.swarmDelay = 0;
+    gameTIME.Set(22, 0, 0);
+    SeedForDraw(50, 1, true);
+    RandomDrawLog log;
+    ActivateViewSprites(0);
+    EXPECT_EQ(log.size(), 1u) << "the draw is made at night too";
+    EXPECT_EQ(OnCount(PEST), 0);
+    EXPECT_EQ(levelEXTRA.swarmDelay, 0);
+}
+
+TEST_F(ViewActivation, AFullFlockFliesInAsAnArrowheadFromItsDrawsInOrder) {
+    levelEXTRA.mosquitoSwarms = levelEXTRA.birdFlocks = 1;
+    levelEXTRA.swarmZone = mainLEVEL.levelRect;
+    HERO.realRect = HERO.base.rect = Rect{400, 790, 440, 830};  // 150 pixels from the view's right edge
+    heroFILE.skill = 3;
+    std::vector<RecordedDraw> swarm;
+    for (uint32_t seed = 1; OnCount(PEST) < 5; seed++) {
+        ASSERT_LT(seed, 20000u) << "no seed gives a flock of five";
+        EmptyPools();
+        levelEXTRA.swarmDelay = 0;
+        randomSEED = seed;
+        RandomDrawLog log;
+        ActivateViewSprites(0);
+        swarm.clear();
+        for (const RecordedDraw& draw : log.draws())
+            if (draw.file == "swarms.cpp") swarm.push_back(draw);
+    }
+    // The start, the kind, the height and the four sizes; no side is drawn
+    // with the hero this near the right.
+    const std::vector<std::string> texts = {
+        "RandomOf( extra.dayBirds ? 50 : 30 )", "RandomOf( 2 )", "RandomOf( 288 )", "RandomOf( 4 )",
+        "RandomOf( 3 )", "RandomOf( 3 )", "RandomOf( 4 )"};
+    ASSERT_EQ(swarm.size(), texts.size());
+    for (size_t i = 0; i < texts.size(); i++) EXPECT_EQ(swarm[i].text, texts[i]) << i;
+    const auto y0 = int16_t(320 + 24 + swarm[2].state % 288);
+    struct Member {
+        uint32_t slot;
+        int16_t h, v;
+    } flock[] = {{35, 320 - 48, int16_t(y0 - 16)},
+                 {34, 320 - 32, y0},
+                 {33, 320 - 16, int16_t(y0 + 16)},  // the leader
+                 {32, 320 - 32, int16_t(y0 + 32)},
+                 {31, 320 - 48, int16_t(y0 + 48)}};
+    for (const Member& m : flock) {
+        EXPECT_EQ(CentreH(PEST[m.slot].base.rect), m.h) << m.slot;
+        EXPECT_EQ(CentreV(PEST[m.slot].base.rect), m.v) << m.slot;
+        EXPECT_EQ(PEST[m.slot].byteJ, swarm[1].state % 2 ? 6 : 3);
+    }
+}
+
 }  // namespace
