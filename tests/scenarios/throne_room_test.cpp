@@ -15,10 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/screen.h"
 #include "engine/levels/level.h"
 #include "engine/pixels/main_colour_table.h"
 #include "engine/pixels/main_window.h"
 #include "engine/math/geometry.h"
+#include "game/bosses/black_knight/armour.h"
 #include "game/bosses/black_knight/end_story.h"
 #include "game/bosses/black_knight/knight.h"
 #include "game/bosses/boss_effects.h"
@@ -608,7 +610,6 @@ class ThroneRoomWin : public ThroneRoom {};
 TEST_F(ThroneRoomWin, APersonStonesTheKnightStrikesHimDownWithTheSwordAndThePlaybackMatches) {
     settings.skill = 0;
     settings.prepare = [] {
-        heroFILE.file.ref.path = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-throne-room-win.ru3hero";
         CarriedIntoTheRoom();
     };
     FoundInTheCastle(settings.skill);
@@ -647,6 +648,56 @@ TEST_F(ThroneRoomWin, APersonStonesTheKnightStrikesHimDownWithTheSwordAndThePlay
     EXPECT_GT(storyAt, beatenAt) << "the closing story";
     const std::vector<StepHashes> played = game.Play(file, settings, kSteps);
     EXPECT_TRUE(PlaysAsRecorded(recorded, played));
+}
+
+
+// A suite of its own: the whole last game at Advanced, recorded.
+class ThroneRoomToTheEnd : public ThroneRoom {};
+
+// From the throne room's door in "Great Hall" the person goes in, takes the
+// sword and beats the knight; the flash, Halvek, the ending's walk into "The
+// End", the armour chase and the fade follow to the end screen. The playback
+// shows the same picture at every step and holds the same state up to the
+// game's end (from there the recorder's frame count, which the state's hash
+// holds, is a frame apart, as at any game over).
+TEST_F(ThroneRoomToTheEnd, FromTheDoorThroughTheFightAndTheEndingARecordedGamePlaysBackAlike) {
+    constexpr int kHallDoorColumn = 15, kHallFloorRow = 27;
+    settings.skill = 3;
+    settings.prepare = [] {
+        CarriedIntoTheRoom();
+        PlaceHeroStanding(kHallDoorColumn, kHallFloorRow);
+    };
+    FoundInTheCastle(settings.skill);
+    const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-throne-room-to-the-end.ru3replay";
+    PersonBeatingTheKnight person;
+    int inAt = -1, beatenAt = -1, theEnd = -1, chase = -1, gameOver = -1, endScreen = -1;
+    const auto play = [&](int step) {
+        if (inAt < 0 && IsLevel(kRoom)) inAt = step;
+        if (beatenAt < 0 && inAt >= 0 && PersonBeatingTheKnight::Beaten()) beatenAt = step;
+        if (theEnd < 0 && IsLevel("The End")) theEnd = step;
+        if (chase < 0 && armorChase) chase = step;
+        if (gameOver < 0 && gameOVER) gameOver = step;
+        if (endScreen < 0 && GetCurrentScreen() == &endSCREEN) endScreen = step;
+        if (inAt < 0) return ScriptedStep{kStepUp, 0};
+        return beatenAt < 0 ? person.Input() : ScriptedStep{0, 0};
+    };
+    constexpr int kSteps = 2800;
+    const std::vector<StepHashes> recorded = game.Record(file, "Great Hall", kSteps, play, settings);
+    ASSERT_EQ(recorded.size(), size_t(kSteps));
+    ASSERT_GE(inAt, 0) << "in through the hall's doorway";
+    ASSERT_GT(beatenAt, inAt) << "the knight beaten";
+    ASSERT_GT(theEnd, beatenAt) << "both walked into \"The End\"";
+    EXPECT_GT(chase, theEnd) << "the armour chase flew";
+    ASSERT_GT(gameOver, chase) << "the fade ended the game";
+    ASSERT_GT(endScreen, gameOver) << "and the end screen opened";
+    const std::vector<StepHashes> played = game.Play(file, settings, kSteps);
+    ASSERT_EQ(played.size(), recorded.size());
+    for (size_t i = 0; i < recorded.size(); i++) {
+        ASSERT_EQ(played[i].pixels, recorded[i].pixels) << "step " << i;
+        if (int(i) < gameOver - 1) {
+            ASSERT_EQ(played[i].state, recorded[i].state) << "step " << i;
+        }
+    }
 }
 
 }  // namespace
