@@ -690,14 +690,7 @@ TEST_F(ThroneRoomToTheEnd, FromTheDoorThroughTheFightAndTheEndingARecordedGamePl
     EXPECT_GT(chase, theEnd) << "the armour chase flew";
     ASSERT_GT(gameOver, chase) << "the fade ended the game";
     ASSERT_GT(endScreen, gameOver) << "and the end screen opened";
-    const std::vector<StepHashes> played = game.Play(file, settings, kSteps);
-    ASSERT_EQ(played.size(), recorded.size());
-    for (size_t i = 0; i < recorded.size(); i++) {
-        ASSERT_EQ(played[i].pixels, recorded[i].pixels) << "step " << i;
-        if (int(i) < gameOver - 1) {
-            ASSERT_EQ(played[i].state, recorded[i].state) << "step " << i;
-        }
-    }
+    EXPECT_TRUE(PlaysAsRecordedToTheGameOver(recorded, game.Play(file, settings, kSteps), gameOver));
 }
 
 }  // namespace
