@@ -522,19 +522,19 @@ public:
     static bool Beaten() { return !BKNIGHT.base.on || BKNIGHT.base.action == action::bklaugh; }
 
 private:
-    static constexpr int kKnifeSeen = 260;  // a knife this near makes him turn to it
-    static constexpr int kKnifeJump = 140;    // a knife's distance at which a jump facing it clears it
-    static constexpr int kKnifeAtHeels = 40;  // and one behind him
-    static constexpr int kJumpClear = 160;    // room for a jump toward the knight, who may come on
-    static constexpr int kKeepAway = 130;   // beyond his reach for a shake, a lunge and a jump toward him
-    static constexpr int kStrikeReach = 4;
-    static constexpr int kClearOfHim = 40;  // his lunge frame widens behind him too
-    static constexpr int kUponHim = 80;
-    static constexpr int kWallRoom = 112;  // a throw from nearer a wall splats on it
-    static constexpr int kAimSlack = 6;
-    static constexpr int kBreaking = 20;
+    static constexpr int kKnifeSeen = 260;       // a knife this near makes him turn to it
+    static constexpr int kKnifeJump = 140;       // a knife's distance at which a jump facing it clears it
+    static constexpr int kKnifeAtHeels = 40;     // and one behind him
+    static constexpr int kJumpClear = 160;       // room for a jump toward the knight, who may come on
+    static constexpr int kKeepAway = 130;        // beyond his reach for a shake and a lunge's start
+    static constexpr int kStrikeReach = 4;       // this near the knight's middle the blow lands
+    static constexpr int kClearOfHim = 40;       // behind his back: his lunge frame widens that way too
+    static constexpr int kUponHim = 80;          // a knight walking up this near gets a fireball
+    static constexpr int kWallRoom = 112;        // a throw from nearer a wall splats on it
+    static constexpr int kAimSlack = 6;          // thirds of a degree
+    static constexpr int kBreaking = 20;         // steps of stone left while it shakes
     static constexpr int kRoomInside = 48;       // the walls' inner faces, and half the hero
-    static constexpr int kBeyondHisLunge = 170;  // his body, the lunge's 88 pixels and the blade  // steps of stone left while it shakes
+    static constexpr int kBeyondHisLunge = 170;  // his body, the lunge's 88 pixels and the blade
 
     static uint32_t Facing(int side) { return side > 0 ? kStepRight : kStepLeft; }
     static uint32_t Toward(int x, int within = 4) {
