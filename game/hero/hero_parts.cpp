@@ -59,7 +59,13 @@ void Release(SpritePart& arm) {
 
 void SwingThrowingArm() {
     SpritePart& arm = H.parts[0];
-    if (!arm.on || (arm.action != act::throwrock && arm.action != act::throwempty)) return;
+    if (!arm.on || (arm.action != act::throwrock && arm.action != act::throwempty)) {
+        // A throw cut short (a blow or a stun took the arm off its throw)
+        // never reaches its release: it is over, and the hero's inputs,
+        // which wait for it, are read again.
+        heroFILE.throwing = 0;
+        return;
+    }
     if (arm.step < kReleaseFrame) {
         arm.step++;
         if (arm.step == kReleaseFrame && H.aimPower < kLowAimFrames) arm.step++;

@@ -6,8 +6,10 @@
 #include "engine/math/geometry.h"
 #include "engine/sprites/sprite_alignment.h"
 #include "game/core/frame_registry.h"
+#include "game/core/game_time.h"
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
+#include "game/core/pools.h"
 #include "game/core/sound_channels.h"
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
@@ -19,13 +21,16 @@
 #include "game/hero/hero_harm.h"
 #include "game/hero/hero_probes.h"
 #include "game/hero/hero_standing.h"
+#include "game/hero/hero_weapons.h"
 #include "game/hero/item_steps.h"
 #include "game/hero/powers.h"
 #include "game/herofile/hero_file.h"
 #include "game/levels/hedge_maze/hedge_maze.h"
 #include "game/levels/level_entry.h"
 #include "game/objects/switch_sprite.h"
+#include "game/objects/weapon_drop.h"
 #include "game/screens/handbook.h"
+#include "game/screens/help_system.h"
 #include "game/screens/status_bar.h"
 
 namespace {
@@ -35,6 +40,7 @@ constexpr int16_t kTubeMode = 9, kStairDoorMode = 164, kHatchMode = 230, kGiveUp
 constexpr int16_t kHandbookMode = 11, kKeyboardMode = 8, kArcadeMode = 13, kGroanMode = 15, kCogwheelMode = 333,
                   kUnlockMode = 3;
 constexpr uint16_t kStairDoorPiece = 9594;
+constexpr uint8_t kTrainingWeaponStage = 18;
 
 void Move(int16_t dh, int16_t dv) { OffsetSprite_VT(H, dh, dv); }
 void Take(int16_t action, int8_t step, int8_t side, FitV v) { EnterAction(H, action, step, side, v); }
@@ -201,6 +207,26 @@ void StartEnterDoor() {
     }
 }
 
+// The weapon the turn reached for, on its rack or lying in its rack frame,
+// comes into the hand as a fresh weapon of its kind: held, posed and
+// striking from then on. In the training's weapon lesson taking it moves
+// the training on.
+void TakeWeaponInHand() {
+    for (weapNum = int8_t(WEAP.Size() - 1); weapNum >= 0; weapNum--) {
+        const Weapon& w = WEAP[uint32_t(weapNum)];
+        if (&w != H.HasWeapon(0)) continue;
+        if (helpSYST.active && helpSYST.stage == kTrainingWeaponStage) {
+            PlayLevelSound_RU3(&orbSND[1], NextChanRU3(), &trainMARK.base.rect, 255, 72);
+            trainMARK.color.alpha = int8_t(trainMARK.color.alpha - 1);
+            helpSYST.NextStage(GameSecs(1.0f));
+        }
+        HeroSound(w.base.action == act::crossbow ? &woodClunkSND[0] : &weapgetSND);
+        ResetWeapon();
+        HeroHoldWeapon(w.base.action);
+    }
+    H.base.actionCount = 1;  // stepDelay
+}
+
 // The start of the action a turn into the scene led to.
 void StartNextAction() {
     switch (H.base.action) {
@@ -220,7 +246,7 @@ void StartNextAction() {
         case act::enterdoor: StartEnterDoor(); break;
         case act::climb: StartLadderClimb(); break;
         case act::endclimb: StartLadderTop(); break;
-        case act::getweap: H.base.actionCount = 1; break;
+        case act::getweap: TakeWeaponInHand(); break;
         case act::orbget: StartObjectLift(); break;
         default: break;
     }

@@ -1,8 +1,8 @@
 // Aiming and throwing: a held shoot readies a rock, a fireball or a stoneball
 // in the standing hero's hand, the release throws it through the arm's
-// throw frames, an empty hand still throws, locked inputs and other actions
-// ready nothing, the crossbow fires one bolt at a time and the morning star
-// strikes right of the hero.
+// throw frames, an empty hand still throws, a throw cut short ends, locked
+// inputs and other actions ready nothing, the crossbow fires one bolt at a
+// time and the morning star strikes right of the hero.
 #include <gtest/gtest.h>
 
 #include "game/core/game_state.h"
@@ -106,6 +106,17 @@ TEST_F(Aiming, AnEmptyHandStillThrowsAndALowAimSkipsTheArmsThirdFrame) {
     EXPECT_EQ(HERO.parts[0].action, act::armaim);
     EXPECT_EQ(heroFILE.throwing, 0);
     for (uint32_t i = 0; i < ROCK.Size(); i++) EXPECT_FALSE(ROCK[i].base.on);
+}
+
+// A throw cut short before the arm lets go (a stun takes the arm off its
+// throw) is over: the hero's inputs are read again.
+TEST_F(Aiming, AThrowCutShortNoLongerHoldsTheInputs) {
+    HoldShoot(2);
+    Release();
+    ASSERT_EQ(heroFILE.throwing, 1);
+    HeroStand();  // as a blow leaves him: the arm still, off its throw
+    AnimateHeroParts();
+    EXPECT_EQ(heroFILE.throwing, 0);
 }
 
 TEST_F(Aiming, LockedInputsAndOtherActionsReadyNothing) {

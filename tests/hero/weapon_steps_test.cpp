@@ -80,6 +80,34 @@ TEST_F(WeaponSteps, ADuckingHeroLaysTheWeaponDownAndHangsItOnARack) {
     EXPECT_EQ(star.shortF, 0) << "targetPiece: only 1564 is remembered";
 }
 
+// A weapon reached for on its rack, or lying in its rack frame as the
+// throne room's sword does, comes into the hand at the end of the turn: held
+// as a fresh weapon of its kind, so that it is posed and strikes.
+TEST_F(WeaponSteps, AWeaponTakenAfterTheTurnComesIntoTheHandAndIsPosed) {
+    FillWeapons(int(WEAP.Size()));
+    weapNum = 3;
+    Weapon& sword = WEAP[3];
+    sword.Reset();
+    StartAction(sword, act::sword, 16);
+    sword.Activate();
+    sword.onFloor = 1;
+    HERO.LinkWeapon(&sword);  // as the action key leaves it
+    heroFILE.weaponInHand = 0;
+    Start(act::turnback, 0, 1);
+    HERO.base.nextAction = act::getweap;
+    Until({act::turnback});
+    EXPECT_EQ(HERO.base.action, act::getweap);
+    EXPECT_EQ(HERO.HasWeapon(act::sword), &sword);
+    EXPECT_EQ(heroFILE.weaponInHand, 1);
+    EXPECT_EQ(sword.onFloor, 0);
+    EXPECT_EQ(HERO.base.actionCount, 1) << "stepDelay";
+    Until({act::getweap});
+    EXPECT_EQ(HERO.base.action, act::stand);
+    HeroAlignWeapon();
+    EXPECT_EQ(sword.base.step, 2) << "the standing pose";
+    ExpectOnPoint(sword, 4);
+}
+
 TEST_F(WeaponSteps, AHeldWeaponFollowsThePoseTables) {
     struct Case {
         const char* what;

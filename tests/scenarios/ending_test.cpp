@@ -258,14 +258,7 @@ TEST_F(EndingRecording, TheWholeEndingThroughTheFadePlaysBackAsRecorded) {
     ASSERT_GT(theEnd, 0) << "they walked into \"The End\"";
     ASSERT_GT(gameOver, theEnd) << "the fade ended the game";
     ASSERT_GT(endScreen, gameOver) << "and the end screen opened";
-    const std::vector<StepHashes> played = game.Play(file, settings, kSteps);
-    ASSERT_EQ(played.size(), recorded.size());
-    for (size_t i = 0; i < recorded.size(); i++) {
-        ASSERT_EQ(played[i].pixels, recorded[i].pixels) << "step " << i;
-        if (int(i) < gameOver - 1) {
-            ASSERT_EQ(played[i].state, recorded[i].state) << "step " << i;
-        }
-    }
+    EXPECT_TRUE(PlaysAsRecordedToTheGameOver(recorded, game.Play(file, settings, kSteps), gameOver));
 }
 
 // The knight beaten and the game over in the throne room: the end screen

@@ -9,16 +9,21 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "engine/app/screen.h"
 #include "engine/levels/level.h"
 #include "engine/pixels/main_colour_table.h"
 #include "engine/pixels/main_window.h"
 #include "engine/math/geometry.h"
+#include "game/bosses/black_knight/armour.h"
 #include "game/bosses/black_knight/end_story.h"
 #include "game/bosses/black_knight/knight.h"
+#include "game/bosses/boss_effects.h"
 #include "game/core/action_numbers.h"
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
@@ -426,6 +431,266 @@ TEST_F(ThroneRoomRecording, ARecordedFightPlaysBackWithTheSameHashes) {
     ASSERT_EQ(recorded.size(), 200u);
     const std::vector<StepHashes> played = game.Play(file, settings);
     ASSERT_TRUE(PlaysAsRecorded(recorded, played));
+}
+
+
+// ---------------------------------------------------------------- a person's win
+
+// What a person does to beat the knight, chosen each step from what he
+// sees, once the sword is his: a stoneball in the knight's face turns him
+// to stone, and only then, the knight's touch harmless, does he close in and
+// strike with the sword, again and again; when the stone shakes, about to
+// break, he steps round behind the knight, whose lunge then goes the other
+// way. While the knight is alive the person puts the sword away, keeps his
+// distance, jumps the knives and readies the next stoneball, paid with an
+// elixir, aimed at the knight's face.
+class PersonBeatingTheKnight {
+public:
+    ScriptedStep Input() {
+        const bool pressing = ++step % 2 == 0;  // keys are let go between presses
+        if (!fighting) {
+            fighting = HERO.HasWeapon(act::sword) != nullptr;
+            if (!fighting) return ScriptedStep{toTheSword.Input(), 0};
+        }
+        if (Beaten()) return ScriptedStep{0, 0};
+        const int16_t a = HERO.base.action;
+        if (a == act::jump || a == act::runjump) return ScriptedStep{kStepJump, 0};
+        const bool free = a == act::stand || a == act::run || a == act::weapstand || a == act::weaprun;
+        if (!free && a != act::weapswing) return ScriptedStep{0, 0};
+        const SpriteVT& k = BKNIGHT;
+        const int knightAt = CentreH(k.realRect), heroAt = CentreH(HERO.realRect);
+        const int side = knightAt < heroAt ? -1 : 1;  // where the knight is
+        const bool stone = k.lookup != nullptr;
+        const bool armed = HERO.HasWeapon(act::sword) != nullptr;
+        // A knife: with room before the knight he turns to it and jumps
+        // it; close to him he turns his back, stands and jumps it as it
+        // comes up behind him.
+        if (const int from = KnifeComing(kKnifeSeen)) {
+            charging = false;
+            if (stone || std::abs(knightAt - heroAt) > kJumpClear) {
+                if (HERO.facing != from) return ScriptedStep{free ? Facing(from) : 0u, 0};
+                return ScriptedStep{KnifeComing(kKnifeJump) ? uint32_t(kStepJump) : 0u, 0};
+            }
+            if (HERO.facing == from) return ScriptedStep{free ? Facing(-from) : 0u, 0};
+            return ScriptedStep{a == act::stand && KnifeComing(kKnifeAtHeels) ? uint32_t(kStepJump) : 0u, 0};
+        }
+        if (!free) return ScriptedStep{0, 0};
+        // A sword knocked from his hand by a knife is taken up again, while
+        // the knight is stone or far off.
+        const Weapon* loose = armed || heroFILE.weapon == act::sword ? nullptr : LooseSword();
+        if (loose && (stone || std::abs(CentreH(loose->base.rect) - knightAt) > kKeepAway)) {
+            if (const uint32_t go = Toward(CentreH(loose->base.rect))) return ScriptedStep{go, 0};
+            return ScriptedStep{pressing ? uint32_t(kStepAction) : 0u, 0};
+        }
+        if (stone) {
+            charging = false;
+            if (!armed) return ScriptedStep{pressing && !KnifeOnItsWay() ? uint32_t(kStepWeapon) : 0u, 0};
+            // About to break: round behind him, clear of his back, or, with
+            // his back to a wall, out of his lunge's reach before him.
+            if (knight::TimerD(BKNIGHT) <= kBreaking) {
+                const int behind = knightAt - k.facing * ((k.realRect.right - k.realRect.left) / 2 + kClearOfHim);
+                const bool room = behind > kRoomInside && behind < 640 - kRoomInside;
+                return ScriptedStep{Toward(room ? behind : knightAt + k.facing * kBeyondHisLunge), 0};
+            }
+            if (const uint32_t go = Toward(knightAt, kStrikeReach)) return ScriptedStep{go, 0};
+            return ScriptedStep{pressing ? uint32_t(kStepShoot) : 0u, 0};
+        }
+        if (armed) return ScriptedStep{pressing && a == act::stand && !KnifeOnItsWay() ? uint32_t(kStepWeapon) : 0u, 0};
+        if (charging) {
+            const SpriteVT* held = HERO.attached;
+            const bool ready = held && held->base.action == action::stoneball;
+            const bool aimed = std::abs(HERO.aimV - AimAt(k)) <= kAimSlack;
+            // Let go: thrown; a fireball, not yet a stoneball, when he walks
+            // up to him.
+            const bool walkingUp = k.base.action == action::bkwalk && k.facing == -side;
+            if ((ready && (aimed || KnifeOnItsWay())) || (walkingUp && std::abs(knightAt - heroAt) < kUponHim)) {
+                charging = false;
+                return ScriptedStep{0, 0};
+            }
+            return ScriptedStep{kStepShoot, int16_t(AimAt(k) - HERO.aimV)};
+        }
+        if (std::abs(knightAt - heroAt) < kKeepAway && !AtAWall(-side)) return ScriptedStep{Facing(-side), 0};
+        if (a != act::stand) return ScriptedStep{0, 0};  // he stops
+        if (HERO.facing != side) return ScriptedStep{Facing(side), 0};
+        // The next shot only once the arm has let the last one go.
+        if (KnifeOnItsWay() || heroFILE.throwing) return ScriptedStep{0, 0};
+        charging = true;
+        return ScriptedStep{kStepShoot, int16_t(AimAt(k) - HERO.aimV)};
+    }
+
+    // Beaten: he laughs, or at Advanced his armour has burst.
+    static bool Beaten() { return !BKNIGHT.base.on || BKNIGHT.base.action == action::bklaugh; }
+
+private:
+    static constexpr int kKnifeSeen = 260;       // a knife this near makes him turn to it
+    static constexpr int kKnifeJump = 140;       // a knife's distance at which a jump facing it clears it
+    static constexpr int kKnifeAtHeels = 40;     // and one behind him
+    static constexpr int kJumpClear = 160;       // room for a jump toward the knight, who may come on
+    static constexpr int kKeepAway = 130;        // beyond his reach for a shake and a lunge's start
+    static constexpr int kStrikeReach = 4;       // this near the knight's middle the blow lands
+    static constexpr int kClearOfHim = 40;       // behind his back: his lunge frame widens that way too
+    static constexpr int kUponHim = 80;          // a knight walking up this near gets a fireball
+    static constexpr int kWallRoom = 112;        // a throw from nearer a wall splats on it
+    static constexpr int kAimSlack = 6;          // thirds of a degree
+    static constexpr int kBreaking = 20;         // steps of stone left while it shakes
+    static constexpr int kRoomInside = 48;       // the walls' inner faces, and half the hero
+    static constexpr int kBeyondHisLunge = 170;  // his body, the lunge's 88 pixels and the blade
+
+    static uint32_t Facing(int side) { return side > 0 ? kStepRight : kStepLeft; }
+    static uint32_t Toward(int x, int within = 4) {
+        const int dx = x - CentreH(HERO.realRect);
+        if (std::abs(dx) <= within) return 0;
+        return dx < 0 ? kStepLeft : kStepRight;
+    }
+    static bool AtAWall(int side) {
+        const int x = CentreH(HERO.realRect);
+        return side < 0 ? x < kWallRoom : x > 640 - kWallRoom;
+    }
+    // The aim whose throw flies at the knight's face: its rise over the
+    // run, in the game's thirds of a degree from level (270).
+    static int16_t AimAt(const SpriteVT& k) {
+        const double run = std::abs(CentreH(k.realRect) - CentreH(HERO.realRect));
+        const double rise = (HERO.realRect.top + 12) - (k.realRect.top + 8);
+        return int16_t(270 - 3 * std::lround(std::atan2(rise, run) * 180 / M_PI));
+    }
+    static const Weapon* LooseSword() {
+        for (uint32_t i = 0; i < WEAP.Size(); i++) {
+            const Weapon& w = WEAP[i];
+            if (w.base.on && w.base.action == act::sword && !w.MasterSprite() && w.speedH == 0) return &w;
+        }
+        return nullptr;
+    }
+    // The knight throwing a knife, or one flying.
+    static bool KnifeOnItsWay() {
+        if (BKNIGHT.base.action == action::bkthrowknife && !BKNIGHT.lookup) return true;  // not turned to stone
+        for (uint32_t i = 0; i < BOSSPOW.Size(); i++) {
+            const SpriteVT& n = BOSSPOW[i];
+            if (n.base.on && n.base.action == action::bkknife && !n.byte21) return true;
+        }
+        return false;
+    }
+    // A flying knife at his height heading for him: the side it comes from.
+    static int KnifeComing(int within) {
+        const Rect& h = HERO.realRect;
+        for (uint32_t i = 0; i < BOSSPOW.Size(); i++) {
+            const SpriteVT& n = BOSSPOW[i];
+            if (!n.base.on || n.base.action != action::bkknife || n.byte21 || n.speedH == 0) continue;
+            if (n.realRect.bottom <= h.top || n.realRect.top >= h.bottom) continue;
+            const int ahead = n.speedH < 0 ? n.realRect.left - h.right : h.left - n.realRect.right;
+            if (ahead > -8 && ahead < within) return n.speedH < 0 ? 1 : -1;
+        }
+        return 0;
+    }
+
+    PersonToTheSword toTheSword;
+    bool fighting = false, charging = false;
+    int step = 0;
+};
+
+// What the person brings into the last room from the castle: the armour and
+// the fireball and stoneball powers, in his file before the game opens (a
+// recording's hero carries them to its playback), and rocks and elixirs to
+// pay for the stoneballs, counted as the room starts.
+void FoundInTheCastle(int8_t skill) {
+    heroFILE.skill = skill;
+    WearSavedArmour();
+    heroFILE.powers[1] = heroFILE.powers[2] = 1;
+}
+void CarriedIntoTheRoom() {
+    heroFILE.heroInfo.rocks = 20;
+    heroFILE.heroInfo.elixirs = 8;
+}
+
+// A suite of its own, so a process of its own (as ThroneRoomRecording).
+class ThroneRoomWin : public ThroneRoom {};
+
+// The person takes the sword, stones the knight and strikes until the last
+// blow beats him: the blows land, his bar falls, he laughs and the closing
+// story follows; the recorded game plays back with the same hashes.
+TEST_F(ThroneRoomWin, APersonStonesTheKnightStrikesHimDownWithTheSwordAndThePlaybackMatches) {
+    settings.skill = 0;
+    settings.prepare = [] {
+        CarriedIntoTheRoom();
+    };
+    FoundInTheCastle(settings.skill);
+    const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-throne-room-win.ru3replay";
+    PersonBeatingTheKnight person;
+    constexpr int kSteps = 620;
+    int swordAt = -1, beatenAt = -1, storyAt = -1, blows = 0, stonings = 0;
+    int8_t health = 0;
+    bool stone = false, barFull = false, barEmptied = false;
+    const Rect& heroBar = statusBAR.healthRect;
+    const int barH = kBarLeft + 28, barV = kBarTop + (heroBar.bottom - heroBar.top) / 2;  // inside a full bar's fill
+    const auto play = [&](int step) {
+        const SpriteVT& k = BKNIGHT;
+        if (swordAt < 0 && HERO.HasWeapon(act::sword)) swordAt = step;
+        blows += k.health < health && HERO.base.action == act::weapswing;
+        health = k.health;
+        stonings += k.lookup && !stone;
+        stone = k.lookup != nullptr;
+        if (knight::OnFeet(BKNIGHT) && whiteFade == 0) {
+            const auto fill = uint16_t(ColorToPixel((*mainCLUT)->ctTable[3].rgb, *buildPMAP));
+            const bool lit = BuildPixels()[size_t(barV * 640 + barH)] == fill;
+            barFull |= lit && k.health == knight::kFullHealth;
+            barEmptied |= barFull && !lit;
+        }
+        if (beatenAt < 0 && PersonBeatingTheKnight::Beaten()) beatenAt = step;
+        if (storyAt < 0 && bkEndStory) storyAt = step;
+        return person.Input();
+    };
+    const std::vector<StepHashes> recorded = game.Record(file, kRoom, kSteps, play, settings);
+    ASSERT_EQ(recorded.size(), size_t(kSteps));
+    ASSERT_GE(swordAt, 0) << "the sword in his hand";
+    EXPECT_GE(stonings, 2) << "stoned more than once";
+    EXPECT_GE(blows, 10) << "eleven points a blow at Novice";
+    EXPECT_TRUE(barFull && barEmptied) << "his bar fell from full";
+    ASSERT_GT(beatenAt, swordAt) << "beaten";
+    EXPECT_GT(storyAt, beatenAt) << "the closing story";
+    const std::vector<StepHashes> played = game.Play(file, settings, kSteps);
+    EXPECT_TRUE(PlaysAsRecorded(recorded, played));
+}
+
+
+// A suite of its own: the whole last game at Advanced, recorded.
+class ThroneRoomToTheEnd : public ThroneRoom {};
+
+// From the throne room's door in "Great Hall" the person goes in, takes the
+// sword and beats the knight; the flash, Halvek, the ending's walk into "The
+// End", the armour chase and the fade follow to the end screen. The playback
+// shows the same picture at every step and holds the same state up to the
+// game's end (from there the recorder's frame count, which the state's hash
+// holds, is a frame apart, as at any game over).
+TEST_F(ThroneRoomToTheEnd, FromTheDoorThroughTheFightAndTheEndingARecordedGamePlaysBackAlike) {
+    constexpr int kHallDoorColumn = 15, kHallFloorRow = 27;
+    settings.skill = 3;
+    settings.prepare = [] {
+        CarriedIntoTheRoom();
+        PlaceHeroStanding(kHallDoorColumn, kHallFloorRow);
+    };
+    FoundInTheCastle(settings.skill);
+    const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-throne-room-to-the-end.ru3replay";
+    PersonBeatingTheKnight person;
+    int inAt = -1, beatenAt = -1, theEnd = -1, chase = -1, gameOver = -1, endScreen = -1;
+    const auto play = [&](int step) {
+        if (inAt < 0 && IsLevel(kRoom)) inAt = step;
+        if (beatenAt < 0 && inAt >= 0 && PersonBeatingTheKnight::Beaten()) beatenAt = step;
+        if (theEnd < 0 && IsLevel("The End")) theEnd = step;
+        if (chase < 0 && armorChase) chase = step;
+        if (gameOver < 0 && gameOVER) gameOver = step;
+        if (endScreen < 0 && GetCurrentScreen() == &endSCREEN) endScreen = step;
+        if (inAt < 0) return ScriptedStep{kStepUp, 0};
+        return beatenAt < 0 ? person.Input() : ScriptedStep{0, 0};
+    };
+    constexpr int kSteps = 2800;
+    const std::vector<StepHashes> recorded = game.Record(file, "Great Hall", kSteps, play, settings);
+    ASSERT_EQ(recorded.size(), size_t(kSteps));
+    ASSERT_GE(inAt, 0) << "in through the hall's doorway";
+    ASSERT_GT(beatenAt, inAt) << "the knight beaten";
+    ASSERT_GT(theEnd, beatenAt) << "both walked into \"The End\"";
+    EXPECT_GT(chase, theEnd) << "the armour chase flew";
+    ASSERT_GT(gameOver, chase) << "the fade ended the game";
+    ASSERT_GT(endScreen, gameOver) << "and the end screen opened";
+    EXPECT_TRUE(PlaysAsRecordedToTheGameOver(recorded, game.Play(file, settings, kSteps), gameOver));
 }
 
 }  // namespace
