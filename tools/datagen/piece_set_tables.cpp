@@ -18,6 +18,7 @@
 #include "switch_rooms.h"
 #include "trap_rooms.h"
 #include "weapon_rooms.h"
+#include "workshop_room.h"
 
 namespace {
 
@@ -118,6 +119,7 @@ const std::vector<SamplePieceSet>& SamplePieceSets() {
         for (SamplePieceSet& set : WeaponPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : BlackKnightPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : ChopperLoftPieceSets()) all.push_back(std::move(set));
+        for (SamplePieceSet& set : WorkshopPieceSets()) all.push_back(std::move(set));
         return all;
     }();
     return sets;
