@@ -14,6 +14,7 @@
 #include "game/herofile/hero_file.h"
 #include "game/objects/rope_winch.h"
 #include "scenarios/scenario_script.h"
+#include "scenarios/scenario_test.h"
 #include "support/random_draw_log.h"
 
 namespace {
@@ -39,14 +40,8 @@ std::string Listed(const std::map<int32_t, uint16_t>& pieces) {
     return text;
 }
 
-class WorkshopStructures : public testing::Test {
+class WorkshopStructures : public ScenarioTest {
 protected:
-    static void SetUpTestSuite() { GameHarness::Start(); }
-    static void TearDownTestSuite() { LeaveProgramSeams(); }
-    void SetUp() override {
-        if (!GameHarness::Start()) GTEST_SKIP() << "no display: run under xvfb-run";
-    }
-
     GameHarness game;
 };
 
