@@ -137,7 +137,7 @@ TEST_F(WorkshopLifts, AGameRecordedOverTheLiftsAndDownTheJumpPuzzlePlaysBackWith
         lowestFeet = std::max(lowestFeet, HERO.base.rect.bottom);
         furthest = std::max(furthest, HERO.base.rect.right);
         const SpriteVT* platform = FindLift(false);
-        leaving = leaving || (HERO.lift == platform && platform->base.rect.right >= 467 - 2);
+        leaving = leaving || (platform && HERO.lift == platform && platform->base.rect.right >= 467 - 2);
         return ScriptedStep{(step < 10 && !HERO.lift) || leaving ? kStepRight : 0u, 0};
     };
     const std::vector<StepHashes> recorded = game.Record(file, "Workshop", 300, rideThenWalk, {.lives = 3});

@@ -11,8 +11,12 @@
 
 #include "game/core/globals.h"
 #include "game/core/pools.h"
+#include "game/core/work_pixmaps.h"
 #include "game/herofile/hero_file.h"
+#include "game/levels/level_entry.h"
+#include "game/levels/level_objects.h"
 #include "game/objects/rope_winch.h"
+#include "platform/toolkit/pixmap.h"
 #include "scenarios/scenario_script.h"
 #include "scenarios/scenario_test.h"
 #include "support/random_draw_log.h"
@@ -146,6 +150,34 @@ TEST_F(WorkshopStructures, TheWinchLaysItsRopeDownTheShaftAndRevealsAndRecordsTh
     EXPECT_EQ(At(33, 9, 5), 0);
     EXPECT_EQ(At(34, 9, 5), 0) << "connected: revealed with it";
     EXPECT_TRUE(heroFILE.CheckSecret(levelNAME, Cell(33, 9)));
+}
+
+// The bytes of a 16-bit pixel map within the screen's rectangle, where the
+// enemies' picture is loaded.
+std::vector<uint8_t> ScreenPixels(PixMapHandle map) {
+    const PixMap& m = **map;
+    std::vector<uint8_t> bytes;
+    for (int v = 0; v < 480; v++) {
+        const auto* row = static_cast<const uint8_t*>(m.baseAddr) + size_t(v) * PixMapStride(&m);
+        bytes.insert(bytes.end(), row, row + 640 * 2);
+    }
+    return bytes;
+}
+
+TEST_F(WorkshopStructures, AnEndWaterStampTakesTheEnemiesPictureForTheOceanTillTheMountainsComeBack) {
+    game.OpenLevel("Workshop");
+    EXPECT_EQ(levelEXTRA.sceneryKind, 2) << "the mountains";
+    EXPECT_EQ(levelEXTRA.stripLoaded, 1);
+    const std::vector<uint8_t> enemies = ScreenPixels(enemyPMAP);
+    mainLEVEL.SetPiece(8, Cell(10, 5), 19124);
+    BuildLevelObjects(&mainLEVEL, &levelEXTRA);
+    EXPECT_EQ(levelEXTRA.sceneryKind, 4);
+    EXPECT_EQ(levelEXTRA.stripLoaded, 0);
+    EXPECT_NE(ScreenPixels(enemyPMAP), enemies) << "the ocean in its place";
+    ASSERT_EQ(GoToLevel("Workshop", 0, ""), 1);
+    EXPECT_EQ(levelEXTRA.sceneryKind, 2);
+    EXPECT_EQ(levelEXTRA.stripLoaded, 1);
+    EXPECT_EQ(ScreenPixels(enemyPMAP), enemies) << "loaded again";
 }
 
 }  // namespace
