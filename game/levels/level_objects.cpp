@@ -21,11 +21,13 @@
 #include "game/levels/stairs.h"
 #include "game/levels/walls.h"
 #include "game/objects/piece_params.h"
+#include "game/screens/end_water.h"
 
 namespace {
 constexpr int8_t kStampLayer = 8;
 constexpr int8_t kIntermediate = 2, kAdvanced = 3;
-constexpr uint16_t kMazeBackdropStamp = 5575;
+constexpr uint16_t kMazeBackdropStamp = 5575, kEndWaterStamp = 19124;
+constexpr uint8_t kEndWaterScenery = 4;
 
 // A write into a cell of the level; cells outside it are skipped.
 void Put(Level* level, int8_t layer, int32_t cell, uint16_t piece) {
@@ -134,6 +136,12 @@ void ActOnStamp(Level* level, LevelExtra* extra, int32_t cell, uint16_t stamp) {
         if (skill == kAdvanced) SkillVariant(level, cell, stamp - 16504);
     } else if (stamp == kMazeBackdropStamp) {
         LoadMazeBackdrop(extra);
+    } else if (stamp == kEndWaterStamp) {
+        // The ocean takes the enemies' picture; the next room with the
+        // mountains loads them again.
+        SetupEndWater();
+        extra->sceneryKind = kEndWaterScenery;
+        extra->stripLoaded = 0;
     }
 }
 

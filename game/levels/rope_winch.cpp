@@ -1,11 +1,13 @@
 #include "game/levels/rope_winch.h"
 
 #include "engine/levels/piece_updates.h"
+#include "game/core/game_state.h"
 #include "game/core/globals.h"
 #include "game/core/sound_channels.h"
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
 #include "game/hero/rope_checks.h"
+#include "game/herofile/hero_file.h"
 #include "game/levels/lifts.h"
 #include "game/objects/secrets.h"
 
@@ -61,7 +63,10 @@ void LowerRopeWinch() {
     const int16_t h = int16_t(hook.left + (hook.right - hook.left) / 2);
     const int32_t hookCell = mainLEVEL.GetPieceNumber(h, hook.bottom);
     const int16_t column = int16_t(hookCell % mainLEVEL.sizeX), row = int16_t(hookCell / mainLEVEL.sizeX);
-    if (RevealSecret(column, row, nullptr)) PlaySound_RU3(&secretSND, NextChanRU3(), nullptr, 255, 60, 0);
+    if (RevealSecret(column, row, nullptr)) {
+        PlaySound_RU3(&secretSND, NextChanRU3(), nullptr, 255, 60, 0);
+        heroFILE.SaveSecret(levelNAME, hookCell);
+    }
     if (WaterLine(winch) != 0) WaterLine(winch)--;
 
     const bool stops = (RopeWinchTouchFloor() && WaterLine(winch) == 0) ||

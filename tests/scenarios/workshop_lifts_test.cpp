@@ -1,6 +1,7 @@
 // The lifts of "Workshop" in the running game: the platform the hero starts
 // on carries him between its two stoppers, the vertical lift turns in place
-// at the stopper below it, and a game recorded over the lifts plays back
+// at the stopper below it, the held platform waits for its switch channel,
+// and a game recorded over the lifts and down the jump puzzle plays back
 // with the same state every step.
 #include <gtest/gtest.h>
 
@@ -11,8 +12,10 @@
 #include "engine/math/geometry.h"
 #include "game/core/frame_registry.h"
 #include "game/core/pools.h"
+#include "game/herofile/hero_file.h"
 #include "game/levels/lift_kinds.h"
 #include "game/levels/lifts.h"
+#include "game/objects/switch_channels.h"
 #include "scenarios/scenario_script.h"
 #include "support/playback_match.h"
 
@@ -34,11 +37,11 @@ protected:
     }
     void TearDown() override { platformFRAME[1] = saved; }
 
-    // The lift of the kind moving along the axis, or nil.
+    // The platform moving along the axis that is not held, or nil.
     static SpriteVT* FindLift(bool vertical) {
         for (uint32_t i = 0; i < LIFT.Size(); i++) {
             SpriteVT& lift = LIFT[i];
-            if (lift.base.on && lift.base.action == lift::kPlatform && (lift.dirV != 0) == vertical)
+            if (lift.base.on && lift.base.action == lift::kPlatform && (lift.dirV != 0) == vertical && !Held(lift))
                 return &lift;
         }
         return nullptr;
@@ -89,14 +92,60 @@ TEST_F(WorkshopLifts, TheVerticalLiftTurnsInPlaceAtTheStopperBelowIt) {
     EXPECT_EQ(lift->base.rect.top - 1, kCell) << "backed out of the ceiling";
 }
 
-TEST_F(WorkshopLifts, AGameRecordedOverTheLiftsPlaysBackWithTheSameState) {
+TEST_F(WorkshopLifts, AHeldPlatformWaitsForItsChannelThenRunsToTheStopperOfItsSkill) {
+    // Channel 1 holds the platform in column 42; its way right ends three
+    // pixels into the right rectangle of the stopper in column 50 (the
+    // cell's left half), which Advanced heroes lack, else of the one in
+    // column 53, shifted 4 pixels left (28 pixels into its cell).
+    struct Case {
+        int8_t skill;
+        int16_t turnRight;
+    };
+    for (const Case c : {Case{1, 50 * kCell + 3}, Case{3, 53 * kCell + 28 + 3}}) {
+        game.OpenLevel("Workshop", {.skill = c.skill});
+        SpriteVT* held = nullptr;
+        for (uint32_t i = 0; i < LIFT.Size(); i++)
+            if (LIFT[i].base.on && Held(LIFT[i])) held = &LIFT[i];
+        ASSERT_NE(held, nullptr) << "skill " << int(c.skill);
+        EXPECT_EQ(Channel(*held), 1);
+        EXPECT_EQ(held->speedH, 2) << "its \"Platform\" cell asks for \"Slow\"";
+        const Rect start = held->base.rect;
+        for (int step = 0; step < 20; step++) game.Step(0);
+        EXPECT_EQ(held->base.rect, start) << "held, it waits";
+
+        EXPECT_EQ(DoSwitchAction(0, -1, 0), 1) << "the channel is handled by the lift";
+        EXPECT_EQ(Held(*held), 0);
+        int16_t rightmost = start.right;
+        for (int step = 0; step < 200 && held->facing == 1; step++) {
+            game.Step(0);
+            rightmost = std::max(rightmost, held->base.rect.right);
+        }
+        EXPECT_EQ(held->facing, -1) << "skill " << int(c.skill);
+        EXPECT_EQ(rightmost, c.turnRight) << "skill " << int(c.skill);
+    }
+}
+
+TEST_F(WorkshopLifts, AGameRecordedOverTheLiftsAndDownTheJumpPuzzlePlaysBackWithTheSameState) {
     const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-workshop.ru3replay";
-    // The hero steps onto the platform and rides it standing still: walking
-    // on, he would run off its way into a deadly drop and the game would end.
-    const auto stepOnAndRide = [](int step) { return ScriptedStep{step < 10 && !HERO.lift ? kStepRight : 0u, 0}; };
-    const std::vector<StepHashes> recorded = game.Record(file, "Workshop", 240, stepOnAndRide);
-    ASSERT_EQ(recorded.size(), 240u);
-    const std::vector<StepHashes> played = game.Play(file);
+    // The hero steps onto the platform and rides it standing still; at the
+    // far end of its way he walks off onto the ledge and on down the jump
+    // puzzle's platforms to the floor. Walking on the platform, he would run
+    // off its way into a deadly drop.
+    int16_t lowestFeet = 0, furthest = 0;
+    bool leaving = false;
+    const auto rideThenWalk = [&](int step) {
+        lowestFeet = std::max(lowestFeet, HERO.base.rect.bottom);
+        furthest = std::max(furthest, HERO.base.rect.right);
+        const SpriteVT* platform = FindLift(false);
+        leaving = leaving || (platform && HERO.lift == platform && platform->base.rect.right >= 467 - 2);
+        return ScriptedStep{(step < 10 && !HERO.lift) || leaving ? kStepRight : 0u, 0};
+    };
+    const std::vector<StepHashes> recorded = game.Record(file, "Workshop", 300, rideThenWalk, {.lives = 3});
+    ASSERT_EQ(recorded.size(), 300u);
+    EXPECT_EQ(lowestFeet, 13 * kCell) << "down the puzzle onto the floor";
+    EXPECT_GT(furthest, 25 * kCell) << "past the puzzle's last platform";
+    EXPECT_EQ(heroFILE.heroInfo.lives, 3) << "without a fall that hurts";
+    const std::vector<StepHashes> played = game.Play(file, {.lives = 3});
     ASSERT_TRUE(PlaysAsRecorded(recorded, played, Compare::stateOnly));
 }
 

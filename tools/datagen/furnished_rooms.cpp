@@ -52,6 +52,14 @@ std::vector<const char*> HallOpenRight(const char* floor) {
     front[9] = "s...@........................)";
     return front;
 }
+
+// A hall whose left wall opens over the floor as well.
+std::vector<const char*> HallOpenBothSides(const char* floor) {
+    std::vector<const char*> front = HallOpenRight(floor);
+    front[7] = front[8] = "(............................)";
+    front[9] = "(...@........................)";
+    return front;
+}
 }  // namespace
 
 RoomPlan MachineHall() {
@@ -59,7 +67,7 @@ RoomPlan MachineHall() {
             .columns = 30,
             .rows = kRows,
             .back = std::vector<const char*>(kRows, kBack),
-            .front = HallOpenRight("ffffffff..ffffffffffffffffffff"),  // into "Trap Hall"
+            .front = HallOpenBothSides("ffffffff..ffffffffffffffffffff"),  // from "Workshop" into "Trap Hall"
             .sideExits = {"Workshop", "Trap Hall"},
             .doorExits = 0,
             .skyMap = "Castle Sky",

@@ -1,6 +1,7 @@
 #include "generated_room_sets.h"
 
 #include "action_rooms.h"
+#include "set_builder.h"
 
 #include <initializer_list>
 
@@ -13,56 +14,6 @@ constexpr uint32_t kRock = 0x5A524A, kEdge = 0x7A6E5A, kCave = 0x2E2A30, kTunnel
                    kStrand = 0x4A6A3A, kDoor = 0x5A3A1E, kStamp = 0xC040A0, kHedge = 0x2A6A2A, kGate = 0x7A5A2A,
                    kGround = 0x5A4020, kGrass = 0x3A8A2A, kBloom = 0xC0A040, kGrease = 0x8A8A20;
 
-// 1 for art that covers its piece, 2 for art that lets the scenery through.
-int16_t PropertyOf(PieceArt art) {
-    switch (art) {
-        case PieceArt::kTinted:
-        case PieceArt::kFloor:
-        case PieceArt::kArch:
-        case PieceArt::kLowBeam:
-            return 1;
-        default:
-            return 2;
-    }
-}
-
-// A set whose pieces are given by their global numbers: each goes to the
-// column and row of the set's grid that gives it that number.
-class SetBuilder {
-public:
-    SetBuilder(const char* name, uint16_t basePiece, int16_t piecesH, int16_t piecesV)
-        : set{.name = name, .basePiece = basePiece, .piecesH = piecesH, .piecesV = piecesV, .hidden = 0,
-              .isPrivate = 0,
-              .pieces = {}} {}
-
-    SetBuilder& Add(std::initializer_list<uint16_t> numbers, const char* what, PieceArt art, uint32_t hue,
-                    int16_t mask, uint8_t layer) {
-        int variant = 0;
-        for (const uint16_t n : numbers) {
-            set.pieces.push_back(SamplePiece{.what = what,
-                                             .column = int16_t((n & 0xFF) - (set.basePiece & 0xFF)),
-                                             .row = int16_t(n / 256 - set.basePiece / 256),
-                                             .art = art,
-                                             .mask = mask,
-                                             .prop = PropertyOf(art),
-                                             .layer = layer,
-                                             .hue = hue,
-                                             .variant = variant++});
-        }
-        return *this;
-    }
-    // The run first, first + 1, ..., first + count - 1.
-    SetBuilder& AddRun(uint16_t first, int count, const char* what, PieceArt art, uint32_t hue, int16_t mask,
-                       uint8_t layer) {
-        for (int i = 0; i < count; i++) Add({uint16_t(first + i)}, what, art, hue, mask, layer);
-        return *this;
-    }
-    SamplePieceSet Done() { return set; }
-
-private:
-    SamplePieceSet set;
-};
-
 SamplePieceSet BasicStuff() {
     using enum PieceArt;
     SamplePieceSet stuff = SetBuilder("Basic Stuff", 20, 19, 15)
@@ -71,6 +22,8 @@ SamplePieceSet BasicStuff() {
         .Add({25}, "rope stopper", kMarker, kGrease, kRopeStopperMask, 4)
         .Add({26, 27, 28}, "rope winch: unwound, with its rope, wound", kMarker, kBeam, kNoMask, 4)
         .Add({2068, 2069, 2070}, "hang bar's left end, middle and right end", kTinted, kBeam, kNoMask, 4)
+        .Add({2325}, "rope guide", kTinted, kBeam, kNoMask, 4)
+        .Add({281, 537}, "rope over a hang bar and over a rope guide", kRope, 0, kRopeMask, 4)
         .Add({3611}, "rope anchor", kMarker, kBeam, kNoMask, 4)
         .Add({30, 31}, "beam", kTinted, kBeam, kNoMask, 2)
         .Add({33}, "background corner", kTinted, kCave, kNoMask, 1)
@@ -116,7 +69,10 @@ SamplePieceSet DoorsAndWindows() {
 
 SamplePieceSet ZorozuBasic() {
     using enum PieceArt;
-    return SetBuilder("Zorozu Basic", 2936, 1, 3).Add({2936, 3192, 3448}, "post", kTinted, kBeam, kNoMask, 5).Done();
+    // The posts are also the head and rungs of the ladders that stamps build.
+    return SetBuilder("Zorozu Basic", 2936, 1, 4)
+        .Add({2936, 3192, 3448, 3704}, "post", kTinted, kBeam, kNoMask, 5)
+        .Done();
 }
 
 SamplePieceSet HedgeMaze() {

@@ -19,6 +19,7 @@
 #include "switch_rooms.h"
 #include "trap_rooms.h"
 #include "weapon_rooms.h"
+#include "workshop_room.h"
 
 namespace {
 
@@ -120,6 +121,7 @@ const std::vector<SamplePieceSet>& SamplePieceSets() {
         for (SamplePieceSet& set : BlackKnightPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : ChopperLoftPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : EntryPieceSets()) all.push_back(std::move(set));
+        for (SamplePieceSet& set : WorkshopPieceSets()) all.push_back(std::move(set));
         return all;
     }();
     return sets;

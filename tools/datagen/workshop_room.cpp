@@ -1,44 +1,121 @@
 #include "workshop_room.h"
 
+#include <string>
+
+#include "engine/data/plist_tag.h"
+#include "set_builder.h"
+
+namespace {
+
+constexpr int16_t kColumns = 60, kRows = 14;
+constexpr uint8_t kFloors = 3, kStructures = 4, kSecrets = 5, kStamps = 8;
+constexpr uint32_t kSpotRivets = 0xB0A040, kStairStone = 0x8A8278;
+
+// The jump puzzle's lattice piece and the platform it becomes.
+constexpr uint16_t kPuzzleSpot = 2344, kPuzzlePlatform = 2600;
+// The held platform's cell and the stopper that Advanced heroes lack.
+constexpr int16_t kHeldLiftColumn = 42, kHeldLiftRow = 5, kSkillStopperColumn = 50, kSkillStopperRow = 5;
+
+PlistTag* CellParams(PlistTag* params, int16_t column, int16_t row) {
+    return params->FindDictionary(std::to_string(int32_t(row) * kColumns + column).c_str(), 1);
+}
+
+// The held platform moves slowly at every skill; the middle stopper of its
+// way is there below Advanced only, so an Advanced hero rides further.
+void WorkshopParams(PlistTag* params) {
+    PlistTag* platform = CellParams(params, kHeldLiftColumn, kHeldLiftRow)->FindDictionary("Platform", 1);
+    for (const char* skill : {"Beginner", "Intermediate", "Advanced"})
+        platform->FindDictionary(skill, 1)->NewString("Speed", "Slow");
+    CellParams(params, kSkillStopperColumn, kSkillStopperRow)
+        ->FindDictionary("Stopper", 1)
+        ->FindDictionary("Advanced", 1)
+        ->NewBoolean("Enabled", 0);
+}
+
+}  // namespace
+
+std::vector<SamplePieceSet> WorkshopPieceSets() {
+    using enum PieceArt;
+    return {
+        SetBuilder("Jump Puzzle", kPuzzleSpot, 2, 2)
+            .Add({kPuzzleSpot}, "jump puzzle spot", kMarker, kSpotRivets, kNoMask, kFloors)
+            .Add({kPuzzlePlatform, kPuzzlePlatform + 1}, "jump puzzle platform", kFloor, 0, kPlatformMask, kFloors)
+            .Done(),
+        // The right- and left-going stair pieces, columns 120 to 127 of
+        // their rows.
+        SetBuilder("Workshop Stairs", 120, 8, 4)
+            .AddRun(122, 4, "stair steps", kStairSteps, 0, kNoMask, kStructures)
+            .AddRun(376, 8, "stairs' second row", kStairSteps, 0, kNoMask, kStructures)
+            .AddRun(632, 8, "stairs' third row and landings", kTinted, kStairStone, kNoMask, kStructures)
+            .AddRun(888, 6, "stairs' landings and half steps", kTinted, kStairStone, kNoMask, kStructures)
+            .Done(),
+    };
+}
+
 RoomPlan Workshop() {
     return {.name = "Workshop",
-            .columns = 30,
-            .rows = 14,
-            .back = std::vector<const char*>(14, "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb"),
+            .columns = kColumns,
+            .rows = kRows,
+            .back = std::vector<const char*>(kRows, "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb"),
             .front =
                 {
-                    "ssssssssssssssssssssssssssssss",
-                    "s............................s",
-                    "s............................s",
-                    "s............................s",
-                    "s............................s",
-                    "s............................s",
-                    "s............................s",
-                    "s............................s",
-                    "s...@........................s",
-                    "sffff..........ffff..........s",
-                    "s............................s",
-                    "s............................s",
-                    "s............................s",
-                    "ffffffffffffffffffffffffffffff",
+                    "ssssssssssssssssssssssssssssssssssssssssssssssssssssssssssss",
+                    "s............................s.............................s",
+                    "s............................s...W.........................s",
+                    "s............................s..............f.f............s",
+                    "s............................s.............................s",
+                    "s............................s.............................s",
+                    "s............................s...-.........................)",
+                    "s............................s...=.........................)",
+                    "s...@........................s.............................)",
+                    "sffff..........ffff..........s...QQ.....fffffffffffffffffffs",
+                    "s..................J...J.......................t...........s",
+                    "s....................J.J...................................s",
+                    "s......................J...................................s",
+                    "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff",
                 },
-            .sideExits = {},
+            .sideExits = {"", "Machine Hall"},
             .doorExits = 0,
             .skyMap = "Castle Sky",
+            .pieceSets = {"Basic Stuff", "Jump Puzzle", "Zorozu Basic", "Workshop Stairs", "Belts", "Range Walls",
+                          "Range Rubble", "Pest Run"},
             .stamps = {
-                "...F......m...................",  // the lowest music stamp chooses: "Forest"
-                "..............................",
-                "..............................",
-                "..............................",
-                "..............................",
-                "......................V.......",
-                "..............................",
-                "..............................",
-                "..............................",
-                "....x[........X...............",
-                "......................x.......",
-                "..............................",
-                "..............................",
-                "..............................",
-            }};
+                    "...F......m.................................................",
+                    "............................................................",
+                    "................................................4.5.........",
+                    "............................................6.7.............",
+                    "..........................................8.................",
+                    "..........................V..........x....[.......x..z......",
+                    "............................................................",
+                    "............................................................",
+                    "........................................<......L............",
+                    "....x[........X.............................................",
+                    "...................S......x...........N.....................",
+                    "..................................................o.B.k.A...",
+                    ".......................E....................................",
+                    "............................................................",
+            },
+            .ownLegend = {
+                {'J', kPuzzleSpot, kFloors},
+                {'W', 26, kStructures},    // the rope winch, unwound
+                {'-', 2069, kStructures},  // a hang bar's middle across the winch's shaft
+                {'=', 2325, kStructures},  // a rope guide across it
+                {'Q', 898, kSecrets},      // a secret cover, two cells wide
+                {'S', 3339, kStamps},      // the jump puzzle's start
+                {'E', 3340, kStamps},      // and its end
+                {'N', 3343, kStamps},      // no stair piece here
+                {'<', 3072, kStamps},      // stairs going down to the left
+                {'L', 2816, kStamps},      // a ladder down from the gallery
+                {'o', 18, kStamps},        // a wall shown broken through
+                {'B', 530, kStamps},       // a bomb wall from Intermediate up
+                {'k', 1042, kStamps},      // a secret wall
+                {'A', 274, kStamps},       // a bomb wall
+                {'z', 2824, kStamps},      // a stopper shifted 4 pixels left
+                {'8', 1802, kStamps},      // switch channel 1 holds the platform below it
+                {'4', 15480, kStamps},     // a belt at every skill
+                {'5', 15736, kStamps},     // a belt from Intermediate up
+                {'6', 16248, kStamps},     // a gap in the shelf from Intermediate up
+                {'7', 16256, kStamps},     // a sliding platform in the shelf from Intermediate up
+            },
+            .pieceParams = WorkshopParams};
 }

@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/data/plist_tag.h"
 #include "game/core/frame_registry.h"
+#include "game/core/game_state.h"
 #include "game/core/pools.h"
 #include "game/herofile/hero_file.h"
 #include "game/level_in_play.h"
@@ -299,6 +302,54 @@ TEST_F(Lifts, TheBoatBobsWithPausesAndDrawsOnceAStep) {
     EXPECT_EQ(draws.draws()[0].text, "RandomOf( 20 )");
 }
 
+TEST_F(Lifts, AFloatingLogTumblesOverAFallLandsInWaterAndFloatsOnOnceItsFramesRunBack) {
+    // Water from row 14 down; a fall piece in layer 6 ahead of the log.
+    const uint16_t water = Paint(0, 14, 3, 6);
+    for (int16_t column = 0; column < 30; column++)
+        for (int16_t row = 14; row < 20; row++) mainLEVEL.SetPiece(3, Cell(column, row), water);
+    mainLEVEL.SetPiece(6, Cell(12, 6), 16188);
+    logfloatFRAME[0].setFrame(0, 0, 64, 16);
+    for (Frame& frame : logfallFRAME) frame.setFrame(0, 0, 64, 16);
+    // The log changes kind through the frame registry, put back afterwards.
+    static int16_t arrays = kFrameArrayCount;
+    struct KeptRegistry {
+        Frame** list = APPL.frameList;
+        int16_t* count = APPL.curFrameCount;
+        ~KeptRegistry() { APPL.frameList = list, APPL.curFrameCount = count; }
+    } kept;
+    APPL.frameList = frameLIST;
+    APPL.curFrameCount = &arrays;
+    SpriteVT& log = Kind(3, lift::kFloatingLog, Rect{176, 300, 192, 364});
+    log.base.SetFrame(frameLIST[lift::kFloatingLog]);
+    log.facing = 1, log.speedH = 2, log.animDir = 1;
+    WaterLine(log) = 184;
+
+    int step = 0;
+    auto runUntil = [&](const std::function<bool()>& reached) {
+        while (!reached() && step++ < 300) {
+            MoveLifts();
+            AnimateLifts();
+        }
+        return reached();
+    };
+    ASSERT_TRUE(runUntil([&] { return log.base.action == lift::kFallingLog; }));
+    EXPECT_EQ(CentreH(log.base.rect) - 8 - 2 * 2, 12 * kCell)
+        << "its trailing point reached the fall, and it moved on twice its speed in that step";
+    EXPECT_FALSE(LiftIsSolid(log)) << "tumbling, it carries nobody";
+    ASSERT_TRUE(runUntil([&] { return log.animDir == -1; }));
+    EXPECT_EQ(WaterLine(log), 14 * kCell - 1) << "landed: the surface it rose to";
+    EXPECT_EQ(log.clipRect.bottom, WaterLine(log) + 8);
+    ASSERT_TRUE(runUntil([&] { return log.base.action == lift::kFloatingLog; }));
+    EXPECT_TRUE(LiftIsSolid(log));
+    EXPECT_EQ(log.animDir, 1);
+    EXPECT_EQ(log.speedH, 2);
+    EXPECT_EQ(log.speedV, 0);
+    EXPECT_EQ(log.base.step, 0);
+    EXPECT_EQ(log.base.rect.top, WaterLine(log)) << "centred 8 pixels below its water line";
+    for (Frame& frame : logfallFRAME) frame.setFrame(0, 0, 0, 0);
+    logfloatFRAME[0].setFrame(0, 0, 0, 0);
+}
+
 TEST_F(Lifts, ATombstoneShakesSinksSevenStepsBeforeItCrumblesAndGoesBelowItsClip) {
     SpriteVT& stone = Kind(4, lift::kTombstone, Rect{200, 100, 232, 132});
     stone.clipRect = Rect{0, 0, 240, 960};
@@ -496,6 +547,7 @@ TEST_F(RopeWinch, TheStoppedHookLeavesARopeOverTheShaftAndRevealsTheSecretItPass
     EXPECT_EQ(mainLEVEL.GetPiece(5, Cell(10, 9)), 0);
     EXPECT_EQ(mainLEVEL.GetPiece(5, Cell(11, 9)), 0) << "connected: revealed with it";
     EXPECT_EQ(mainLEVEL.GetPiece(5, Cell(13, 9)), 502) << "not connected";
+    EXPECT_TRUE(heroFILE.CheckSecret(levelNAME, Cell(10, 9))) << "recorded where the hook found it";
 }
 
 }  // namespace
