@@ -57,6 +57,7 @@
 #include "game/screens/preferences.h"
 #include "game/screens/status_glows.h"
 #include "game/screens/story_text.h"
+#include "game/screens/training_script.h"
 #include "game/view/day_night.h"
 #include "game/view/undrawn_frame.h"
 #include "platform/clock.h"

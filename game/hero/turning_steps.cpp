@@ -26,12 +26,14 @@
 #include "game/levels/level_entry.h"
 #include "game/objects/switch_sprite.h"
 #include "game/screens/handbook.h"
+#include "game/screens/help_system.h"
 #include "game/screens/status_bar.h"
 
 namespace {
 Hero& H = HERO;
 
 constexpr int16_t kTubeMode = 9, kStairDoorMode = 164, kHatchMode = 230, kGiveUpMode = 204;
+constexpr uint8_t kShovelLessonStage = 18;
 constexpr int16_t kHandbookMode = 11, kKeyboardMode = 8, kArcadeMode = 13, kGroanMode = 15, kCogwheelMode = 333,
                   kUnlockMode = 3;
 constexpr uint16_t kStairDoorPiece = 9594;
@@ -201,6 +203,15 @@ void StartEnterDoor() {
     }
 }
 
+// Taking the shovel ends the training's lesson that leads to it; the next
+// lesson gives back only the moves it teaches.
+void CompleteShovelLesson() {
+    if (!helpSYST.active || helpSYST.stage != kShovelLessonStage) return;
+    CompleteLesson(kShovelLessonStage);
+    TrainingControls& c = helpSYST.controls;
+    c.canRun = c.canJump = c.canAim = c.canAct = c.canDuck = c.canDrawWeapon = c.canDrop = 0;
+}
+
 // The start of the action a turn into the scene led to.
 void StartNextAction() {
     switch (H.base.action) {
@@ -220,7 +231,10 @@ void StartNextAction() {
         case act::enterdoor: StartEnterDoor(); break;
         case act::climb: StartLadderClimb(); break;
         case act::endclimb: StartLadderTop(); break;
-        case act::getweap: H.base.actionCount = 1; break;
+        case act::getweap:
+            H.base.actionCount = 1;
+            CompleteShovelLesson();
+            break;
         case act::orbget: StartObjectLift(); break;
         default: break;
     }
