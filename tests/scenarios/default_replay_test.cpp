@@ -17,7 +17,7 @@
 
 namespace {
 
-const std::string kDefaultReplay = std::string(DTV_SAMPLE_DATA_DIR) + "/Resources/Default Replay.ru3replay";
+const std::string kDefaultReplay = DTV_SAMPLE_DATA_DIR "/Resources/Default Replay.ru3replay";
 
 // The replay's bytes after its head (level, version, hero): the seed and
 // the input.
@@ -35,13 +35,13 @@ std::vector<uint8_t> InputOf(const std::string& path) {
 
 uint32_t WalkBits(int step) {
     const int8_t direction = DefaultReplayDirection(step);
-    return direction < 0 ? kStepLeft : direction > 0 ? kStepRight : 0;
+    return direction < 0 ? uint32_t(kStepLeft) : direction > 0 ? uint32_t(kStepRight) : 0u;
 }
 
 class DefaultReplay : public ScenarioTest {};
 
 TEST_F(DefaultReplay, IsWhatTheGamesRecorderWritesForTheWalkAndPlaysItBack) {
-    const std::string recordedFile = std::string(DTV_SAMPLE_DATA_DIR) + "/default-walk-recorded.ru3replay";
+    const std::string recordedFile = DTV_SAMPLE_DATA_DIR "/default-walk-recorded.ru3replay";
     GameHarness game;
     ScenarioSettings settings;
     settings.seed = kDefaultReplaySeed;

@@ -40,7 +40,7 @@ void StartTraining() { helpSYST.StartTraining(); }
 uint32_t TowardTheArrow() {
     if (helpSYST.stage != 1 || !trainMARK.base.on || trainMARK.color.alpha != 32) return 0;
     const int distance = CentreH(trainMARK.base.rect) - CentreH(HERO.base.rect);
-    return distance > 4 ? kStepRight : distance < -4 ? kStepLeft : 0;
+    return distance > 4 ? uint32_t(kStepRight) : distance < -4 ? uint32_t(kStepLeft) : 0u;
 }
 
 class Training : public SteppedScenario {
@@ -76,6 +76,7 @@ protected:
     // control on, the lesson's counted moves not yet done.
     void AtStage(uint8_t stage) {
         helpSYST.stage = stage;
+        helpSYST.subStep = 0;
         helpSYST.stageDelay = 0;
         game.Step(0);
         ASSERT_NE(Note(), nullptr) << "stage " << int(stage);
@@ -117,7 +118,7 @@ TEST_F(Training, TheWelcomeAndTheRunningLessonsTwoArrowsLeadOnToTheDoorLesson) {
     ASSERT_TRUE(StepUntil(kStepRight, [] { return trainMARK.color.alpha < 32; }));
     EXPECT_EQ(trainMARK.color.alpha, 31) << "the chime lowers the alpha by one";
     EXPECT_EQ(helpSYST.stage, 1) << "the first arrow does not finish the lesson";
-    EXPECT_EQ(helpSYST.stageDelay, GameSecs(20));
+    EXPECT_EQ(helpSYST.stageDelay, GameSecs(20) - 1) << "the reminder, counted once by the step's script";
     int fading = 0;
     ASSERT_TRUE(StepUntil(0, [] { return trainMARK.point1 == MarkerHome(kSecondRunningCell); }, 30,
                           [&] { fading++; }));
@@ -126,9 +127,9 @@ TEST_F(Training, TheWelcomeAndTheRunningLessonsTwoArrowsLeadOnToTheDoorLesson) {
     EXPECT_EQ(trainMARK.color.alpha, 32);
 
     ASSERT_TRUE(StepUntil(kStepRight, [] { return helpSYST.stage == 2; }));
-    EXPECT_EQ(helpSYST.stageDelay, GameSecs(1));
+    EXPECT_EQ(helpSYST.stageDelay, GameSecs(1) - 1) << "the marker is reached before the step's script runs";
     EXPECT_EQ(trainMARK.color.alpha, 31);
-    EXPECT_EQ(StepsUntilNote(30), GameSecs(1) + 1);
+    EXPECT_EQ(StepsUntilNote(30), GameSecs(1));
     ASSERT_NE(Note(), nullptr);
     EXPECT_NE(Note()->message.find("press the [Q] key to open it."), std::string::npos) << Note()->message;
     EXPECT_EQ(trainMARK.point1, MarkerHome(190, 0, -16));
@@ -240,7 +241,7 @@ TEST_F(Training, HeroControlReportsTheLessonsMovesEachCountedOnce) {
     AtStage(19);
     for (int press = 0; press < 2; press++) {
         ASSERT_TRUE(StepUntil(kStepDuck, [] { return HERO.base.action == act::duck; }, 10));
-        StepUntil(0, [] { return HERO.base.action == act::stand; }, 20);
+        ASSERT_TRUE(StepUntil(0, [] { return HERO.base.action == act::stand; }, 60));
     }
     EXPECT_EQ(helpSYST.subStep, 1) << "ducked twice, counted once";
     EXPECT_EQ(helpSYST.controls.duckDone, 1);
@@ -253,6 +254,7 @@ TEST_F(Training, HeroControlReportsTheLessonsMovesEachCountedOnce) {
     }
     EXPECT_EQ(helpSYST.controls.standJumpDone, 1);
     EXPECT_EQ(helpSYST.controls.runJumpDone, 0);
+    EXPECT_EQ(helpSYST.controls.downJumpDone, 0);
     EXPECT_EQ(helpSYST.subStep, 1) << "jumped twice standing, counted once";
 }
 
@@ -275,7 +277,7 @@ TEST_F(Training, PastTheLastLessonTheTrainingEnds) {
 // plays back the same step by step: the played game shows no notes and
 // takes each as read at once, so the second arrow comes as it came.
 TEST_F(Training, ARecordedTrainingPlaysBackTheSame) {
-    const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/training-recorded.ru3replay";
+    const std::string file = DTV_SAMPLE_DATA_DIR "/training-recorded.ru3replay";
     std::vector<bool> suspended;
     int returnAt = -1;
     const std::vector<StepHashes> recorded = game.Record(
