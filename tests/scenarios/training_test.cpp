@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,8 @@ uint32_t TowardTheArrow() {
 class Training : public SteppedScenario {
 protected:
     void TearDown() override {
+        // A note left open by a failed scenario would stand over the next.
+        for (int i = 0; i < 3 && Note(); i++) CloseNote();
         game.Close();
         helpSYST.EndTraining();
         PlatformResetEvents();
@@ -256,6 +259,26 @@ TEST_F(Training, HeroControlReportsTheLessonsMovesEachCountedOnce) {
     EXPECT_EQ(helpSYST.controls.runJumpDone, 0);
     EXPECT_EQ(helpSYST.controls.downJumpDone, 0);
     EXPECT_EQ(helpSYST.subStep, 1) << "jumped twice standing, counted once";
+}
+
+// A hero who sinks during the training climbs out at the start, fully
+// healed and with no life lost; the lesson's note waits 30 seconds.
+TEST_F(Training, AHeroWhoSinksClimbsOutAtTheStartWithNoLifeLost) {
+    game.OpenLevel(kHouse, {.lives = 2, .prepare = StartTraining});
+    StepsUntilNote(3);
+    CloseNote();
+    StepsUntilNote(20);
+    CloseNote();
+    StepUntil(kStepRight, [] { return false; }, 20);
+    ASSERT_GT(CentreH(HERO.base.rect) - CentreH(heroSTART.base.rect), 64);
+    HERO.heroSunk = 1;
+    HERO.health = 10;
+    HERO.deathDelay = 1;
+    game.Step(0);
+    EXPECT_EQ(heroFILE.heroInfo.lives, 2);
+    EXPECT_EQ(HERO.health, 100);
+    EXPECT_EQ(helpSYST.stageDelay, GameSecs(30));
+    EXPECT_LE(std::abs(CentreH(HERO.base.rect) - CentreH(heroSTART.base.rect)), 4) << "back at the start";
 }
 
 // Past the last lesson the training ends: every control on, the arrow gone.

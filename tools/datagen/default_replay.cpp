@@ -9,6 +9,7 @@
 #include "engine/files/file_texts.h"
 #include "engine/text/strings.h"
 #include "game/core/replay_files.h"
+#include "game/core/replay_games.h"
 #include "game/herofile/hero_file.h"
 #include "game/screens/replay_info.h"
 #include "platform/user_folders.h"
@@ -51,13 +52,6 @@ int8_t WalkStepReads(int8_t direction) {
     return int8_t(left ? -1 : right ? 1 : 0);
 }
 
-void CloseReplay() {
-    mainREPLAY.Stop();
-    mainREPLAY.Reset();
-    if (mainREPLAY.file) std::fclose(mainREPLAY.file);
-    mainREPLAY.file = nullptr;
-}
-
 }  // namespace
 
 void WriteDefaultReplay(const std::string& dataFolder, std::string* problems) {
@@ -80,7 +74,7 @@ void WriteDefaultReplay(const std::string& dataFolder, std::string* problems) {
     randomSEED = kDefaultReplaySeed;
     mainREPLAY.Record();
     for (int step = 0; step < DefaultReplaySteps(); step++) WalkStepReads(DefaultReplayDirection(step));
-    CloseReplay();
+    FinishReplay();
 }
 
 void CheckDefaultReplay(const std::string& dataFolder, std::string* problems) {
@@ -94,7 +88,7 @@ void CheckDefaultReplay(const std::string& dataFolder, std::string* problems) {
     mainREPLAY.name[0] = 0;
     if (!LoadReplayInfo() || !LoadReplayHero()) {
         *problems += "Default Replay: its head does not read\n";
-        CloseReplay();
+        FinishReplay();
         return;
     }
     if (TextOf(replayINFO.levelName) != kDefaultReplayLevel)
@@ -110,5 +104,5 @@ void CheckDefaultReplay(const std::string& dataFolder, std::string* problems) {
             break;
         }
     }
-    CloseReplay();
+    FinishReplay();
 }
