@@ -116,6 +116,11 @@ TEST_F(Training, TheWelcomeAndTheRunningLessonsTwoArrowsLeadOnToTheDoorLesson) {
     EXPECT_EQ(trainMARK.point1, MarkerHome(kFirstRunningCell));
     EXPECT_EQ(CentreOf(trainMARK.base.rect).h, MarkerHome(kFirstRunningCell).h);
     EXPECT_EQ(trainMARK.color.alpha, 32);
+    {
+        ScreenDriver driver(&gameSCREEN);
+        driver.Frames(2);
+        ASSERT_TRUE(ScreenDriver::Screenshot(DTV_SAMPLE_DATA_DIR "/screenshot-training.png"));
+    }
     CloseNote();
 
     ASSERT_TRUE(StepUntil(kStepRight, [] { return trainMARK.color.alpha < 32; }));
