@@ -26,6 +26,7 @@
 #include "game/herofile/hero_stats.h"
 #include "engine/levels/piece_updates.h"
 #include "game/core/recording_indicator.h"
+#include "game/core/training_rescue.h"
 #include "game/core/view_rects.h"
 #include "engine/pixels/main_window.h"
 #include "game/enemies/enemy_steps.h"
@@ -57,6 +58,7 @@
 #include "game/screens/preferences.h"
 #include "game/screens/status_glows.h"
 #include "game/screens/story_text.h"
+#include "game/screens/training_script.h"
 #include "game/view/day_night.h"
 #include "game/view/undrawn_frame.h"
 #include "platform/clock.h"
@@ -175,6 +177,10 @@ void DeathDelayStep() {
     if (--HERO.deathDelay != 0) return;
     if (HERO.base.action == 257 || HERO.shortA == 358) {
         GoToLevel("Ante Room ll", 0, "");
+        return;
+    }
+    if (helpSYST.active && HERO.heroSunk) {
+        TrainingRescue();
         return;
     }
     HeroLoseLife();

@@ -61,16 +61,14 @@ bool StartPlayback() {
     return false;
 }
 
-// The recorder idle again, its file closed (a recording's file is closed
-// when it stops).
+}  // namespace
+
 void FinishReplay() {
     mainREPLAY.Stop();
     mainREPLAY.Reset();
     if (mainREPLAY.file) std::fclose(mainREPLAY.file);
     mainREPLAY.file = nullptr;
 }
-
-}  // namespace
 
 void RecordReplay() {
     SaveReplayInfo();

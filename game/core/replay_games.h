@@ -11,6 +11,10 @@
 // saved or discarded; the recorder is then idle.
 void RecordReplay();
 
+// The recorder idle again, its file closed (a recording's file is closed
+// when it stops).
+void FinishReplay();
+
 // Plays the replay OpenReplayFile opened. A replay recorded before 1.2.1
 // gets the alert "This replay was recorded with an older version of RU3,
 // and may not play back correctly." and plays all the same. A replay whose

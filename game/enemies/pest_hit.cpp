@@ -7,7 +7,6 @@
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
 #include "game/enemies/enemy_off.h"
-#include "game/enemies/hit_partners.h"
 #include "game/enemies/small_fire_blast.h"
 #include "game/enemies/hit_reactions.h"
 #include "game/enemies/hit_rules.h"
@@ -15,6 +14,7 @@
 #include "game/enemies/stoning.h"
 #include "game/objects/shatter.h"
 #include "game/objects/switch_channels.h"
+#include "game/screens/training_script.h"
 
 namespace {
 void BurstIfFire(SpriteVT& pest, int8_t kind) {

@@ -24,6 +24,8 @@
 #include "game/screens/help_system.h"
 
 namespace {
+// The shovel's lesson, whose block is one of its three moves.
+constexpr uint8_t kShovelMovesLessonStage = 19;
 Hero& H = HERO;
 
 constexpr int8_t kItemLayer = 4, kFixtureLayer = 3;
@@ -125,6 +127,7 @@ bool BlockWithWeapon() {
     if (!held || held->base.action == act::crossbow || !helpSYST.controls.canAct) return false;
     const bool swordStand = H.base.action == act::stand && held->base.action == act::sword;
     if (!IsAction(H.base.action, {act::weapstand, act::weaprun}) && !swordStand) return false;
+    CountLessonMove(kShovelMovesLessonStage, helpSYST.controls.blockDone);
     HeroStand();
     AlignNextAction(&H, act::weapblock, 0, H.base.action == act::stand ? 7 : 6, -1);
     H.speedH = 0;

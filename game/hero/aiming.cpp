@@ -43,7 +43,7 @@ constexpr uint16_t kFireballGlow = 0x76A1, kStoneballGlow = 0x5345;
 constexpr int8_t kFireballPower = 1, kStoneballPower = 2;
 constexpr int32_t kBoltSpeed = 20;
 constexpr int16_t kBoltDelay = 10, kBoltBehindWeapon = 16, kSwingStepBack = 9;
-constexpr int8_t kTrainingSwingStage = 19, kTrainingSwings = 3;
+constexpr uint8_t kTrainingSwingStage = 19;
 
 int8_t& ShootHeld() { return H.heroByte2; }
 int8_t& ShootUsed() { return H.heroByte26; }
@@ -166,16 +166,6 @@ void FireCrossbow(const Weapon& crossbow) {
     bolt.Activate();
 }
 
-// The training's weapon lesson counts the first swing of each try.
-void CountTrainingSwing() {
-    TrainingControls& c = helpSYST.controls;
-    if (!helpSYST.active || helpSYST.stage != kTrainingSwingStage || c.swingDone) return;
-    PlayLevelSound_RU3(&orbSND[1], NextChanRU3(), &trainMARK.base.rect, 255, 72);
-    trainMARK.color.alpha = int8_t(trainMARK.color.alpha - 1);
-    c.swingDone = 1;
-    if (++helpSYST.subStep == kTrainingSwings) helpSYST.NextStage(GameSecs(1.0f));
-}
-
 void SwingWeapon(Weapon& weapon) {
     StopToUse();
     if (H.base.action == act::stand) OffsetSprite(H, int16_t(-kSwingStepBack * H.facing), 0);
@@ -186,7 +176,7 @@ void SwingWeapon(Weapon& weapon) {
     heroFILE.aimBack = 1;
     H.base.actionCount = 0;
     H.animDir = 1;
-    CountTrainingSwing();
+    CountLessonMove(kTrainingSwingStage, helpSYST.controls.swingDone);
 }
 
 // The morning star swings round to the front: its blow strikes 48 x 32

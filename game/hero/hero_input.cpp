@@ -35,6 +35,9 @@
 uint8_t duckKey, downKey, upKey;
 
 namespace {
+// The training's lesson of ducking, and the shovel's lesson, whose duck is
+// one of its three moves.
+constexpr uint8_t kDuckLessonStage = 5, kShovelMovesLessonStage = 19;
 // A step in which the hero takes no input at all.
 bool HeroOutOfReach() {
     return (storyMODE && !inputsLOCK) || gameQUIT || !HERO.base.on || HERO.shortA == 5 || HERO.shortA == 12 ||
@@ -86,6 +89,8 @@ void DuckStep() {
         h.speedH = 0;
         h.animDir = 1;
         h.heroByte1 = 0;
+        CompleteLesson(kDuckLessonStage, 0.5f);
+        CountLessonMove(kShovelMovesLessonStage, helpSYST.controls.duckDone);
     } else if (h.base.action == act::crawl && h.heroByte1 && HeadRoomClear(h)) {
         EnterAction(h, act::duck, 2, FrontEdge(h), FitV::bottom);
         h.animDir = 1;

@@ -20,8 +20,10 @@
 #include "game/herofile/hero_stats.h"
 #include "game/levels/mask_pixels.h"
 #include "game/objects/weapon_drop.h"
+#include "game/screens/help_system.h"
 
 namespace {
+constexpr uint8_t kJumpLessonStage = 9;
 constexpr int32_t kRunStartSpeed = 4;
 constexpr int32_t kRunFullSpeed = 9;
 constexpr int8_t kFullBuildUp = 3;
@@ -241,10 +243,20 @@ bool HardLanding() {
     HERO.speedV = HERO.speedH = 0;
     return true;
 }
+
+// The training's lesson of jumping counts, on landing, a standing jump, a
+// running jump and a jump down, each once.
+void CountJumpLesson() {
+    TrainingControls& c = helpSYST.controls;
+    const bool jumped = HERO.base.action == act::jump || HERO.base.prevAction == act::jump;
+    if (jumped && !HERO.jumpDown) CountLessonMove(kJumpLessonStage, c.standJumpDone);
+    if (HERO.base.action == act::runjump) CountLessonMove(kJumpLessonStage, c.runJumpDone);
+    if (jumped && HERO.jumpDown) CountLessonMove(kJumpLessonStage, c.downJumpDone);
+}
 }  // namespace
 
 void HeroLand(int8_t alignPoint) {
-    // The training lessons of jumping are counted with the training system.
+    CountJumpLesson();
     HERO.speedV = 0;
     HERO.byte19 = -1;
     bool grunt = false;

@@ -86,6 +86,8 @@ void ResetHero() {
     UpdateScrollView(1);
     ReplaceStamps();
     if (h.HasWeapon(0)) h.HasWeapon(0)->base.on = 1;
+    // The training's lesson shows its note again at once.
+    if (helpSYST.active) helpSYST.stageDelay = 0;
     if (!bknightDEFEAT) {
         heroINPUT.Clear(0);
         inputsLOCK = 0;

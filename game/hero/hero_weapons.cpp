@@ -16,10 +16,24 @@
 #include "game/hero/hero_standing.h"
 #include "game/herofile/hero_file.h"
 #include "game/objects/weapon_drop.h"
+#include "game/screens/help_system.h"
 #include "game/screens/status_bar.h"
 
 namespace {
 Hero& H = HERO;
+
+// The training's lessons that end in a pick-up, and the one of dropping the
+// weapon; the last lesson only drinks the potion.
+constexpr uint8_t kPickupLessonStages[] = {7, 11, 20, 25};
+constexpr uint8_t kDropLessonStage = 23, kPotionLessonStage = 26;
+
+void CompletePickupLesson() {
+    const uint8_t stage = helpSYST.stage;
+    for (const uint8_t lesson : kPickupLessonStages) CompleteLesson(lesson);
+    if (!helpSYST.active || helpSYST.stage == stage || helpSYST.stage != kPotionLessonStage) return;
+    TrainingControls& c = helpSYST.controls;
+    c.canRun = c.canJump = c.canDuck = c.canAim = 0;
+}
 
 // The weapon slot under weapNum comes into the hand at the action's step.
 Weapon& TakeIntoHand(int16_t action, int8_t step) {
@@ -88,6 +102,7 @@ void HeroDuckDropWeapon() {
     AlignNextAction(&H, act::duck, 1, 6, -1);
     w->base.rect.bottom = int16_t(H.base.rect.bottom - 16);
     RefitStanding(*w);
+    CompleteLesson(kDropLessonStage);
 }
 
 void HeroPickup() {
@@ -100,6 +115,7 @@ void HeroPickup() {
     H.animDir = 1;
     H.speedH = H.speedV = 0;
     H.longA = -1;  // target: the item pool
+    CompletePickupLesson();
     heroINPUT.actionHeld = 1;
 }
 

@@ -6,7 +6,6 @@
 #include "engine/math/geometry.h"
 #include "engine/sprites/sprite_alignment.h"
 #include "game/core/frame_registry.h"
-#include "game/core/game_time.h"
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
 #include "game/core/pools.h"
@@ -37,10 +36,10 @@ namespace {
 Hero& H = HERO;
 
 constexpr int16_t kTubeMode = 9, kStairDoorMode = 164, kHatchMode = 230, kGiveUpMode = 204;
+constexpr uint8_t kShovelLessonStage = 18;
 constexpr int16_t kHandbookMode = 11, kKeyboardMode = 8, kArcadeMode = 13, kGroanMode = 15, kCogwheelMode = 333,
                   kUnlockMode = 3;
 constexpr uint16_t kStairDoorPiece = 9594;
-constexpr uint8_t kTrainingWeaponStage = 18;
 
 void Move(int16_t dh, int16_t dv) { OffsetSprite_VT(H, dh, dv); }
 void Take(int16_t action, int8_t step, int8_t side, FitV v) { EnterAction(H, action, step, side, v); }
@@ -207,19 +206,23 @@ void StartEnterDoor() {
     }
 }
 
+// Taking the shovel ends the training's lesson that leads to it; the next
+// lesson gives back only the moves it teaches.
+void CompleteShovelLesson() {
+    if (!helpSYST.active || helpSYST.stage != kShovelLessonStage) return;
+    CompleteLesson(kShovelLessonStage);
+    TrainingControls& c = helpSYST.controls;
+    c.canRun = c.canJump = c.canAim = c.canAct = c.canDuck = c.canDrawWeapon = c.canDrop = 0;
+}
+
 // The weapon the turn reached for, on its rack or lying in its rack frame,
 // comes into the hand as a fresh weapon of its kind: held, posed and
-// striking from then on. In the training's weapon lesson taking it moves
-// the training on.
+// striking from then on.
 void TakeWeaponInHand() {
     for (weapNum = int8_t(WEAP.Size() - 1); weapNum >= 0; weapNum--) {
         const Weapon& w = WEAP[uint32_t(weapNum)];
         if (&w != H.HasWeapon(0)) continue;
-        if (helpSYST.active && helpSYST.stage == kTrainingWeaponStage) {
-            PlayLevelSound_RU3(&orbSND[1], NextChanRU3(), &trainMARK.base.rect, 255, 72);
-            trainMARK.color.alpha = int8_t(trainMARK.color.alpha - 1);
-            helpSYST.NextStage(GameSecs(1.0f));
-        }
+        CompleteShovelLesson();
         HeroSound(w.base.action == act::crossbow ? &woodClunkSND[0] : &weapgetSND);
         ResetWeapon();
         HeroHoldWeapon(w.base.action);

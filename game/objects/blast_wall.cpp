@@ -90,9 +90,7 @@ int32_t MarkStampAbove(int32_t cell) {
 
 void ReportLesson() {
     if (!helpSYST.active || helpSYST.stage != kLessonStage) return;
-    PlaySound_RU3(&orbSND[1], NextChanRU3(), &trainMARK.base.drawRect, 255, 72, 0);
-    trainMARK.color.alpha = int8_t(trainMARK.color.alpha - 1);
-    helpSYST.NextStage(GameSecs(1.0f));
+    CompleteLesson(kLessonStage);
     // The lesson after the wall neither aims nor draws the weapon.
     helpSYST.controls.canAim = 0;
     helpSYST.controls.canDrawWeapon = 0;

@@ -29,6 +29,7 @@
 #include "game/objects/range_check.h"
 #include "game/objects/spark.h"
 #include "game/objects/splash.h"
+#include "game/screens/training_marker.h"
 #include "game/view/day_night.h"
 
 namespace {
@@ -165,36 +166,6 @@ void MoveSpikeWall() {
         SetSpriteReal(&wall, 0);
     else
         wall.base.on = 0;
-}
-
-constexpr int kMarkerFullBright = 32;
-constexpr int kMarkerFadeStep = 8;
-
-// The exit marker fades in to full brightness, or out until it is gone.
-void AnimateMarker() {
-    SpriteVT& marker = exitMARK;
-    if (!marker.base.on) return;
-    if (marker.animDir == 1) {
-        marker.level = int8_t(std::min(marker.level + kMarkerFadeStep, kMarkerFullBright));
-    } else if (marker.animDir == -1) {
-        marker.level = int8_t(std::max(marker.level - kMarkerFadeStep, 0));
-        if (marker.level == 0) marker.base.on = 0;
-    }
-    marker.color.alpha = int8_t(marker.level);
-}
-
-// The exit marker sways: its sideways speed walks one unit a step toward its
-// swing limit, and the limit changes side when the speed reaches it.
-void MoveMarker() {
-    SpriteVT& marker = exitMARK;
-    if (!marker.base.on) return;
-    OffsetSprite_VT(marker, int16_t(marker.speedH), int16_t(marker.speedV));
-    int8_t& limit = marker.byteC;  // byteC: swingLimit
-    if (marker.speedH < limit)
-        marker.speedH++;
-    else if (marker.speedH > limit)
-        marker.speedH--;
-    if (marker.speedH == limit) limit = int8_t(-limit);
 }
 
 }  // namespace

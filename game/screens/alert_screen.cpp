@@ -155,10 +155,16 @@ void AlertScreen::Answer(int button) {
     applQUIT = 0;
 }
 
+void NoteAlertClosed() {
+    helpSYST.helpRead = 1;
+    heroINPUT.teleportHeld = 1;
+    heroINPUT.escape = 0;
+}
+
 void AlertScreen::AfterClose() {
     if (!cursorWasVisible) HideCursorRU3();
     if (!CursorVisibleRU3()) DisableAllEvents();
-    helpSYST.helpRead = 1;
+    NoteAlertClosed();
     if (skipHelpBox.value) {
         helpSYST.EnableAll();
         helpSYST.active = 0;
@@ -166,8 +172,6 @@ void AlertScreen::AfterClose() {
     }
     JXFlushEvents(kMouseAndKeyMask, 0, &theEVENT);
     FlushKeyState(kAllKeys);
-    heroINPUT.teleportHeld = 1;
-    heroINPUT.escape = 0;
     ResetFPSTimer();
     if (selfOwned) delete this;
 }

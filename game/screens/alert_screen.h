@@ -61,3 +61,8 @@ private:
 };
 
 extern AlertScreen alertSCREEN;
+
+// What a closed alert leaves in the game: the training's note read, and
+// the teleport and escape keys taken as already answered, so that a key
+// still held from the alert does nothing.
+void NoteAlertClosed();

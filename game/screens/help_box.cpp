@@ -9,7 +9,13 @@
 #include "game/screens/alert_screen.h"
 
 void HelpBox(const char* message, const char* idString, int8_t unused) {
-    if (gameOVER || mainREPLAY.GetState() == kReplayPlaying) return;
+    if (gameOVER) return;
+    // The recorded game stood still while its note was open and went on
+    // once it was read: a played game reads it at once.
+    if (mainREPLAY.GetState() == kReplayPlaying) {
+        NoteAlertClosed();
+        return;
+    }
     auto* note = new AlertScreen;
     heroINPUT.escape = 0;
     PlaySound_RU3(&alertSND, NextChanRU3(), nullptr, 255, 60, 0);

@@ -1,7 +1,8 @@
 // Help notes: each note is an alert of its own, announced with the alert
 // sound, lying a little lower and to the right of the notes already open,
 // and freed in the Process that closes it. Nothing is shown during a game
-// over or a replay's playback.
+// over or a replay's playback; a played game takes the note as read at
+// once, as its recording went on only once the note was closed.
 #pragma once
 
 #include <cstdint>

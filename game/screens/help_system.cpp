@@ -1,6 +1,5 @@
 #include "game/screens/help_system.h"
 
-#include "engine/core/call_trace.h"
 #include "game/core/game_time.h"
 #include "game/core/globals.h"
 #include "game/core/sound_channels.h"
@@ -16,13 +15,27 @@ HelpSystem helpSYST = [] {
     return off;
 }();
 
-void TrainingProcess() { TraceCall("TrainingProcess"); }
+namespace {
+// The lessons that ask for three moves move on once all three are done.
+constexpr uint8_t kMovesOfALesson = 3;
+}  // namespace
 
-void CompleteLesson(uint8_t stage) {
-    if (!helpSYST.active || helpSYST.stage != stage) return;
+void LessonSignal() {
     PlayLevelSound_RU3(&orbSND[1], NextChanRU3(), &trainMARK.base.rect, 255, 72);
-    trainMARK.color.alpha = uint8_t(trainMARK.color.alpha - 1);
-    helpSYST.NextStage(GameSecs(1));
+    trainMARK.color.alpha = int8_t(trainMARK.color.alpha - 1);
+}
+
+void CompleteLesson(uint8_t stage, float seconds) {
+    if (!helpSYST.active || helpSYST.stage != stage) return;
+    LessonSignal();
+    helpSYST.NextStage(GameSecs(seconds));
+}
+
+void CountLessonMove(uint8_t stage, uint8_t& done) {
+    if (!helpSYST.active || helpSYST.stage != stage || done) return;
+    LessonSignal();
+    done = 1;
+    if (++helpSYST.subStep == kMovesOfALesson) helpSYST.NextStage(GameSecs(1));
 }
 
 void HelpSystem::StartTraining() {

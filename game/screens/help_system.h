@@ -2,7 +2,7 @@
 // the progress inside it, and one byte per player control that hero control
 // reads before each gated action. Outside training every control byte is 1,
 // so everything is allowed and no lesson event is counted. The training
-// script moves the stages on; hero control, hero animation, the switches
+// script (training_script.h) moves the stages on; hero control, hero animation, the switches
 // and the extras report lesson events with NextStage; the alert screen sets
 // helpRead when a help note closes and ends the training when the player
 // ticks "Skip Help Screens"; the main and end screens end any training when
@@ -84,10 +84,15 @@ struct HelpSystem {
 // every control on.
 extern HelpSystem helpSYST;
 
-// One step of the training script; nothing while training is not built.
-void TrainingProcess();
-// A lesson learnt at the stage: the training marker chimes ("Powers/Orb
-// Place" an octave up), its confirmation count falls by one and the next
-// stage follows a second later. Nothing outside training or at another
-// stage.
-void CompleteLesson(uint8_t stage);
+// A lesson step done: the training marker chimes ("Powers/Orb Place" an
+// octave up, at the marker last placed) and its confirmation count falls by
+// one, which starts its fade-out.
+void LessonSignal();
+// A lesson learnt at the stage: the signal, and the next stage follows
+// `seconds` later. Nothing outside training or at another stage.
+void CompleteLesson(uint8_t stage, float seconds = 1.0f);
+// One of the three moves a lesson of the stage asks for (the jumps, the
+// shovel's swing, block and duck), counted once while `done` is clear: the
+// signal, `done` set, and the third move counted moves on to the next
+// stage a second later. Nothing outside training or at another stage.
+void CountLessonMove(uint8_t stage, uint8_t& done);

@@ -132,6 +132,7 @@ TEST_F(ChoosersTest, RecordOnAChosenLevelThenPlayItFromTheReplayChooser) {
     int games = 0, firstFrame = 0;
     bool inGame = false;
     const uint8_t rightKey = heroFILE.keyNum[1];
+    const ScreenDriver keepsShownFrames;  // for "screenshot-replay-chooser.png"
 
     RunMainScreen(
         [&](int frame) {
@@ -156,6 +157,7 @@ TEST_F(ChoosersTest, RecordOnAChosenLevelThenPlayItFromTheReplayChooser) {
 
             ReplayButtonAt(frame, 30, false);
             if (frame == 34) {
+                ScreenDriver::Screenshot(DTV_SAMPLE_DATA_DIR "/screenshot-replay-chooser.png");
                 EXPECT_TRUE(listSCREEN.IsOpen());
                 listedReplays = Entries(replayLIST);
                 selectedReplay = replayLIST.selected;

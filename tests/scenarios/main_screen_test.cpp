@@ -8,6 +8,7 @@
 // at a pinned date and clock, with the holidays' decorations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -16,18 +17,22 @@
 #include "engine/app/key_state.h"
 #include "engine/app/mouse_input.h"
 #include "engine/app/random.h"
+#include "engine/app/replay.h"
 #include "engine/pixels/graphics_hooks.h"
 #include "engine/pixels/main_window.h"
 #include "game/core/game_state.h"
 #include "game/core/game_time.h"
 #include "game/core/level_name.h"
+#include "game/core/replay_files.h"
 #include "game/core/work_pixmaps.h"
 #include "game/herofile/heroes_folder.h"
+#include "game/screens/help_system.h"
 #include "game/screens/hero_list.h"
 #include "game/screens/main_controls.h"
 #include "game/screens/main_scenery.h"
 #include "game/screens/main_screen.h"
 #include "game/screens/preferences.h"
+#include "game/screens/replay_info.h"
 #include "platform/date_time.h"
 #include "platform/events.h"
 #include "platform/toolkit/pixmap.h"
@@ -83,8 +88,8 @@ protected:
 // The countdown runs in frames: 60 idle seconds are 900 frames. Shortened
 // to 10 seconds (150 frames), the table shows what holds it back: a mouse
 // that trembles by 2 pixels does not, one that moves 3 pixels does, and so
-// does Caps Lock held down. The sample data has no attract replay, so a
-// countdown that runs out starts again.
+// does Caps Lock held down. A countdown that runs out plays the attract
+// replay and starts again once the main screen is back.
 TEST_F(MainScreenTest, TheAttractCountdownRunsOutOnlyWhenThePlayerIsAway) {
     RunMainScreen([](int frame) {
         if (frame == 1) {
@@ -121,8 +126,70 @@ TEST_F(MainScreenTest, TheAttractCountdownRunsOutOnlyWhenThePlayerIsAway) {
         });
         PlatformResetEvents();
         EXPECT_EQ(ranOut, c.runsOut) << c.what;
-        EXPECT_GT(replayTime, 0) << c.what << ": a countdown without a replay starts again";
+        EXPECT_GT(replayTime, 0) << c.what << ": the countdown starts again";
     }
+}
+
+// A minute away from the keys plays "Default Replay" from the Resources
+// folder: its walk in "Ante Room ll", with no hero name shown, to its end,
+// and the main screen comes back with the countdown started again.
+TEST_F(MainScreenTest, AMinuteIdlePlaysTheDefaultReplayToItsEndAndComesBack) {
+    int gameFrames = 0;
+    bool playing = false, inAnteRoom = false, back = false;
+    int16_t left = 32767, right = -32768;
+    RunMainScreen(
+        [&](int frame) {
+            if (gameFrames > 0) {
+                back = replayTime >= GameSecs(60) - 1;
+                return false;
+            }
+            return frame < 1000;
+        },
+        [&](int frame) {
+            gameFrames++;
+            if (frame == 1) {
+                playing = mainREPLAY.GetState() == kReplayPlaying;
+                inAnteRoom = IsLevel("Ante Room ll");
+            }
+            left = std::min(left, HERO.base.rect.left);
+            right = std::max(right, HERO.base.rect.left);
+            return frame < 1000;
+        });
+    EXPECT_TRUE(playing);
+    EXPECT_TRUE(inAnteRoom);
+    EXPECT_EQ(replaySTR[0], 0) << "the attract replay shows no hero name";
+    EXPECT_GE(gameFrames, 300) << "the 20-second walk plays";
+    EXPECT_LT(gameFrames, 1000) << "and ends by itself";
+    EXPECT_GT(right - left, 200) << "the hero walks across the room";
+    EXPECT_TRUE(back);
+}
+
+// The training button sends the hero off to the training ground; the game
+// opens in "Corvin's House" with the training on at its first lesson, whose
+// welcome note opens at once.
+TEST_F(MainScreenTest, TrainingRunsTheHeroToCorvinsHouseAndTheFirstLesson) {
+    bool inHouse = false, training = false, welcomed = false;
+    RunMainScreen(
+        [&](int frame) {
+            ClickAt(frame, 3, Centre(mainButton[5].rect));
+            return frame < 400;
+        },
+        [&](int frame) {
+            if (frame == 1) {
+                inHouse = IsLevel("Corvin's House");
+                training = helpSYST.active == 1;
+            }
+            welcomed = welcomed || ScreenDriver::Front() != nullptr;
+            // The note read, as a player reads it, before the game ends.
+            if (frame == 4) PlatformInjectMacKey(kKeyReturn, true);
+            if (frame == 5) PlatformInjectMacKey(kKeyReturn, false);
+            return frame < 10;
+        });
+    helpSYST.EndTraining();
+    EXPECT_EQ(ScreenDriver::Front(), nullptr) << "the note was closed";
+    EXPECT_TRUE(inHouse);
+    EXPECT_TRUE(training);
+    EXPECT_TRUE(welcomed);
 }
 
 // Holding Option turns Replay into "Record", disabled while no hero is

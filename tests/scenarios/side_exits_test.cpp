@@ -24,10 +24,12 @@
 #include "game/herofile/hero_file.h"
 #include "game/levels/mask_pixels.h"
 #include "game/screens/help_system.h"
+#include "platform/key_codes.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
 #include "scenarios/sounds_given.h"
 #include "support/playback_match.h"
+#include "support/screen_driver.h"
 
 namespace {
 
@@ -86,18 +88,26 @@ TEST_F(SideExits, CrawlingLeftOutOfAnteRoomIIHeLeavesDuckingAt620AndTheNextRoomS
     EXPECT_EQ(r.bottom, 13 * 32);
 }
 
+// The exit taken in the side exits' lesson chimes and moves the training
+// on; the room entered then shows the lesson's note at once, its arrow
+// fully shown.
 TEST_F(SideExits, AtTheSideExitsLessonTheExitTakenMovesTheTrainingOn) {
     for (const uint8_t stage : {16, 15}) {
         game.OpenLevel("Ante Room ll");
         helpSYST.active = 1;
         helpSYST.stage = stage;
-        trainMARK.color.alpha = 10;
+        helpSYST.stageDelay = -1;  // the lesson's note held back: only the exit's report counts here
+        SoundsGiven sounds;
         const bool left = StepUntil(kStepLeft, [] { return IsLevel("Ante Room"); }, 120);
+        const bool chimed = sounds.Given(orbSND[1]);
         const uint8_t stageAfter = helpSYST.stage, alphaAfter = uint8_t(trainMARK.color.alpha);
         helpSYST.EndTraining();
+        // The next lesson's note, which the room entered shows at once.
+        for (int i = 0; i < 3 && ScreenDriver::Front(); i++) ScreenDriver(&gameSCREEN).Key(kKeyReturn);
         ASSERT_TRUE(left) << int(stage);
         EXPECT_EQ(stageAfter, stage == 16 ? 17 : stage) << int(stage);
-        EXPECT_EQ(alphaAfter, stage == 16 ? 9 : 10) << int(stage);
+        EXPECT_EQ(chimed, stage == 16) << int(stage);
+        EXPECT_EQ(alphaAfter, 32) << int(stage);
     }
 }
 

@@ -147,7 +147,7 @@ TEST_F(RoomGallery, ProjectilesGlowsAndSparks) {
         spark.vPos = (120 + 3 * i) << 8;
         spark.color = QuickRGBA16(31, uint16_t(i % 32), 0, uint16_t(i % 2 ? 32 : 16));
     }
-    Gallery("projectiles", 1133969877u, 3657234091u);
+    Gallery("projectiles", 3412560414u, 742803992u);
     trainMARK.base.on = exitMARK.base.on = 0;
 }
 

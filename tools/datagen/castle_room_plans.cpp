@@ -22,6 +22,7 @@
 #include "room_boss_rooms.h"
 #include "throwing_range.h"
 #include "trap_rooms.h"
+#include "training_rooms.h"
 #include "weapon_rooms.h"
 #include "workshop_room.h"
 
@@ -232,6 +233,7 @@ const std::vector<RoomPlan>& CastleRoomPlans() {
                                                 GuardPost(),     ThrowingRange(), ComputerRoom(), HogRun(),
                                                 GargoyleBridge(), Moat(), BlackKnightsThroneRoom(), DragonsLair(),
                                                 Battlements(), BirdCourt(), WizardsStudy(), WitchsHut(),
-                                                TheEnd(), TheEnd2(), SlavePit(), ChopperLoft(), Crossroads()};
+                                                TheEnd(), TheEnd2(), SlavePit(), ChopperLoft(), Crossroads(),
+                                                CorvinsHouse()};
     return plans;
 }

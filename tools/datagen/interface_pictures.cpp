@@ -39,8 +39,10 @@ constexpr InterfacePicture kPictures[] = {
     // above "Cancel" and "Set".
     {"Interface/Alert-Small", 288, 384, Shape::kPanel},
     {"Interface/Alert-Small-Shadow", 288, 384, Shape::kShadow},
-    {"Interface/Scroll", 400, 300, Shape::kPanel},
-    {"Interface/Scroll_Shadow", 400, 300, Shape::kShadow},
+    // 250 x 310 in the view: the title, nine lines of a list with its
+    // arrows, and the buttons under them.
+    {"Interface/Scroll", 400, 496, Shape::kPanel},
+    {"Interface/Scroll_Shadow", 400, 496, Shape::kShadow},
     {"Interface/Divider", 300, 4, Shape::kSolid},
     {"Interface/JoystickButton", 32, 32, Shape::kMarked},
     {"Interface/WindowButton", 32, 32, Shape::kMarked},

@@ -19,6 +19,7 @@
 #include "config_screen_art.h"
 #include "control_skins.h"
 #include "custom_levels.h"
+#include "default_replay.h"
 #include "end_screen_art.h"
 #include "engine/levels/level.h"
 #include "films.h"
@@ -87,6 +88,7 @@ constexpr SampleKind kSampleKinds[] = {
     {"title scene", WriteTitleScene, CheckTitleScene},
     {"main screen scene", WriteMainScreenScene, CheckMainScreenScene},
     {"hero fixtures", WriteHeroFixtures, CheckHeroFixtures},
+    {"default replay", WriteDefaultReplay, CheckDefaultReplay},
 };
 
 }  // namespace

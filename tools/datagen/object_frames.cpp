@@ -58,6 +58,9 @@ const ObjectArt kSpecialStuff[] = {
     {347, {64, 296}, 48, 64, false},   // pounder
     {338, {400, 8}, 48, 64, false},    // moon gate, closed to open
     {339, {320, 8}, 32, 64, false},    // secret door: the wall it hides is copied here
+    // The training's gold arrow, as wide as a cell: the spot under it where
+    // the hero must stand is 16 pixels narrower.
+    {325, {328, 48}, 32, 32, false},
 };
 const ObjectArt kTorches[] = {
     {349, {8, 0}, 16, 32, true},   // torches

@@ -1,3 +1,0 @@
-#include "game/enemies/hit_partners.h"
-
-void CheckTraining_Rocks() {}
