@@ -17,6 +17,7 @@
 #include "game/hero/hero_doors.h"
 #include "game/hero/hero_jumping.h"
 #include "game/hero/hero_reset.h"
+#include "game/hero/hero_standing.h"
 #include "game/herofile/hero_file.h"
 #include "platform/toolkit/rects.h"
 #include "game/levels/hedge_maze/hedge_maze.h"
@@ -215,6 +216,40 @@ TEST_F(GeneratedRooms, DownAtTheOuterGateHeWalksOutIntoTheCourtyard) {
     EXPECT_EQ(inMAZE, 0);
     for (int step = 0; step < 60 && HERO.base.action != act::stand; step++) game.Step(0);
     EXPECT_EQ((HERO.base.rect.left + HERO.base.rect.right) / 2 / 32, 27) << "at the maze's doorway";
+}
+
+// Standing at the bottom door of the East Labyrinth with keys, he unlocks
+// it with the action key (a key goes), opens it, and up through the
+// doorway behind it walks out into "East Tower Top", arriving at its door
+// that leads back.
+TEST_F(GeneratedRooms, WithAKeyHeUnlocksTheLabyrinthsBottomDoorAndWalksOutThroughIt) {
+    settings.skill = 0;
+    settings.lives = 3;
+    settings.prepare = [] { heroFILE.heroInfo.keys = 2; };
+    game.OpenLevel("East Labyrinth", settings);
+    const int32_t X = 21 * doorRoom[1], Y = 14 * (labySizeV - 1);
+    const int32_t keyCell = (Y + 10) * mainLEVEL.sizeX + X + 9;
+    ASSERT_EQ(mainLEVEL.GetPiece(3, keyCell), 3399);
+    EXPECT_EQ(mainLEVEL.GetPiece(4, keyCell), 2954) << "barred by its lock stamp";
+    const auto placeAt = [](int32_t x, int32_t floorRow) {
+        Rect& r = HERO.base.rect;
+        const int16_t width = int16_t(r.right - r.left), height = int16_t(r.bottom - r.top);
+        r.left = int16_t(x - width / 2);
+        r.right = int16_t(r.left + width);
+        r.bottom = int16_t(floorRow * 32);
+        r.top = int16_t(r.bottom - height);
+        HERO.oldRect = r;
+        HeroStand();
+    };
+    placeAt((X + 9) * 32 + 28, Y + 12);
+    for (int step = 0; step < 300 && mainLEVEL.GetPiece(3, keyCell) == 3399; step++)
+        game.Step(step % 2 ? kStepAction : 0u);
+    EXPECT_EQ(heroFILE.heroInfo.keys, 1) << "a key for the lock";
+    ASSERT_NE(mainLEVEL.GetPiece(3, keyCell), 3399) << "the door opened";
+    for (int step = 0; step < 100 && HERO.base.action != act::stand; step++) game.Step(0);
+    placeAt((X + 9) * 32 + 16, Y + 12);
+    for (int step = 0; step < 200 && !IsLevel("East Tower Top"); step++) game.Step(kStepUp);
+    EXPECT_TRUE(IsLevel("East Tower Top"));
 }
 
 // A death in a generated room restarts it as it was generated: dropped
