@@ -4,6 +4,7 @@
 #include "game/core/globals.h"
 #include "game/hero/action_entry.h"
 #include "game/hero/hero_actions.h"
+#include "game/hero/hero_doors.h"
 #include "game/hero/hero_probes.h"
 #include "game/herofile/hero_file.h"
 #include "game/screens/help_system.h"
@@ -80,13 +81,6 @@ void WalkOutFrontDoor() {
         return;
     EnterAction(H, act::turnforw, 0, FrontEdge(H), FitV::bottom);
     RecentreHero(H, int16_t(p.pc + 16 + 2 * H.facing), CentreV(H.base.rect), false);
-    H.base.nextAction = act::enterdoor;
-    H.animDir = 1;  // stepDir
-    H.speedH = H.speedV = 0;
-    H.shortB = 1;    // actionTimer
-    H.level = 32;    // bright
-    H.shortH = 255;  // exitVolume
-    H.byteS = 1;     // exiting
-    H.byteP = 0;     // alive
+    StartDoorWalk(H);
     heroFILE.exitStamp = -1;
 }
