@@ -4,7 +4,9 @@
 #include "game/core/globals.h"
 #include "game/hero/action_entry.h"
 #include "game/hero/hero_actions.h"
+#include "game/hero/hero_doors.h"
 #include "game/hero/hero_probes.h"
+#include "game/herofile/hero_file.h"
 #include "game/screens/help_system.h"
 
 namespace {
@@ -19,6 +21,9 @@ constexpr uint16_t kTopsUnder[] = {2936, 2939, 2944, 2945, 8355, 8099};
 constexpr uint16_t kTopsLeft[] = {2937, 2940, 8356, 8100};
 constexpr uint16_t kRungHeadUnder = 3198, kRungHeadLeft = 3199;
 constexpr uint16_t kHatch = 17815;
+// The hedge maze's front door and its outer gate, in the front layer.
+constexpr int8_t kFrontLayer = 7;
+constexpr uint16_t kFrontDoor = 4549, kOuterGate = 5313;
 
 int16_t Cx() { return CentreH(H.base.rect); }
 int16_t Bottom() { return H.base.rect.bottom; }
@@ -67,4 +72,15 @@ void ClimbDownHatch() {
     H.shortA = kHatchMode;
     H.speedH = H.speedV = 0;
     H.animDir = 1;
+}
+
+void WalkOutFrontDoor() {
+    if (!helpSYST.controls.canEnter || H.HasWeapon(0) != nullptr) return;
+    const PieceProbe p = ProbePiece(int16_t(Cx() - 16), int16_t(Bottom() - 32), kFrontLayer);
+    if ((p.piece != kFrontDoor && p.piece != kOuterGate) || !HeroLiesWithin(H, p.pc + 16 - 24, p.pc + 16 + 24))
+        return;
+    EnterAction(H, act::turnforw, 0, FrontEdge(H), FitV::bottom);
+    RecentreHero(H, int16_t(p.pc + 16 + 2 * H.facing), CentreV(H.base.rect), false);
+    StartDoorWalk(H);
+    heroFILE.exitStamp = -1;
 }

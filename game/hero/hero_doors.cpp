@@ -10,14 +10,7 @@
 #include "game/herofile/hero_file.h"
 #include "game/levels/exit_areas.h"
 
-void HeroEnterDoor(int16_t h, int32_t doorStamp) {
-    Hero& hero = HERO;
-    const int32_t link = doorStamp - kFirstDoorLink;
-    if ((link < 0 || link > kLastDoorLink - kFirstDoorLink) && !inMAZE) return;
-    EnterAction(hero, act::turnback, 0, BackEdge(hero), FitV::bottom);
-    const int16_t before = CentreH(hero.base.rect);
-    RecentreHero(hero, int16_t(h + 2 * hero.facing), CentreV(hero.base.rect), false);
-    hero.anchorH = int16_t(before - CentreH(hero.base.rect));
+void StartDoorWalk(Hero& hero) {
     hero.base.nextAction = act::enterdoor;
     hero.animDir = 1;
     hero.speedV = hero.speedH = 0;
@@ -26,6 +19,17 @@ void HeroEnterDoor(int16_t h, int32_t doorStamp) {
     hero.shortH = 255;  // exitVolume
     hero.byteS = 1;     // exiting
     hero.byteP = 0;     // alive
+}
+
+void HeroEnterDoor(int16_t h, int32_t doorStamp) {
+    Hero& hero = HERO;
+    const int32_t link = doorStamp - kFirstDoorLink;
+    if ((link < 0 || link > kLastDoorLink - kFirstDoorLink) && !inMAZE) return;
+    EnterAction(hero, act::turnback, 0, BackEdge(hero), FitV::bottom);
+    const int16_t before = CentreH(hero.base.rect);
+    RecentreHero(hero, int16_t(h + 2 * hero.facing), CentreV(hero.base.rect), false);
+    hero.anchorH = int16_t(before - CentreH(hero.base.rect));
+    StartDoorWalk(hero);
     heroFILE.exitStamp = int16_t(doorStamp);
     if (doorStamp != -1) CopyString(DoorExitName(link), heroFILE.exitLevel);
 }

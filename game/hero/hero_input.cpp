@@ -75,8 +75,9 @@ void DownActs() {
         if (h.speedV < kChopperClimbSpeed) h.speedV = std::min(h.speedV + kChopperClimb, kChopperClimbSpeed);
         h.byteO = 1;
     }
-    // The secret passages and the front doors come with their rooms.
+    // The secret passages come with their rooms.
     if (IsAction(h.base.action, {act::duck, act::crawl})) ClimbDownHatch();
+    if (IsAction(h.base.action, {act::stand, act::run})) WalkOutFrontDoor();
 }
 
 // Duck, from the duck bit or lying in the catapult's bowl; or a crawler with

@@ -5,20 +5,24 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/levels/level.h"
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
+#include "game/core/level_name.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_doors.h"
 #include "game/hero/hero_jumping.h"
 #include "game/hero/hero_reset.h"
+#include "game/hero/hero_standing.h"
 #include "game/herofile/hero_file.h"
 #include "platform/toolkit/rects.h"
 #include "game/levels/hedge_maze/hedge_maze.h"
 #include "game/levels/labyrinth/labyrinth.h"
+#include "game/levels/exit_areas.h"
 #include "game/levels/level_entry.h"
 #include "game/levels/level_reset.h"
 #include "scenario_test.h"
@@ -74,8 +78,9 @@ TEST_F(GeneratedRooms, ALabyrinthIsGeneratedFromThePinnedSeed) {
     EXPECT_EQ(inLABY, 1);
     EXPECT_EQ(mainLEVEL.sizeX, 84);
     EXPECT_EQ(mainLEVEL.sizeY, 84);
-    EXPECT_TRUE(EqualStr(mainLEVEL.doorExit[1], PStr("Black Knight's Brewery"), 1, 1));
-    EXPECT_TRUE(EqualStr(mainLEVEL.doorExit[2], PStr("East Tower Top"), 1, 1));
+    // Door links 1792 (the top door) and 1793 (the bottom door) lead out.
+    EXPECT_TRUE(EqualStr(DoorExitName(0), PStr("Black Knight's Brewery"), 1, 1));
+    EXPECT_TRUE(EqualStr(DoorExitName(1), PStr("East Tower Top"), 1, 1));
     // The hero starts at the top door and stands on its platform.
     const Rect& hero = HERO.base.rect;
     EXPECT_EQ(heroSTART.base.rect.bottom, (3 + 3) * 32) << "the start fitted onto the platform under the door";
@@ -101,7 +106,8 @@ TEST_F(GeneratedRooms, ALabyrinthIsGeneratedFromThePinnedSeed) {
     for (int i = 0; i < 30; i++) game.Step(i < 15 ? kStepRight : kStepLeft);
     EXPECT_GE(hero.bottom, (14 * 8 + 9 + 1) * 32);
     EXPECT_LE(hero.bottom, (14 * 8 + 9 + 3) * 32);
-    EXPECT_TRUE(EqualStr(mainLEVEL.doorExit[1], PStr("West Tower Top"), 1, 1));
+    EXPECT_TRUE(EqualStr(DoorExitName(0), PStr("West Tower Top"), 1, 1));
+    EXPECT_TRUE(EqualStr(DoorExitName(1), PStr("West Tower Wall"), 1, 1));
 }
 
 TEST_F(GeneratedRooms, ARestartKeepsTheGeneratedRoom) {
@@ -192,27 +198,114 @@ TEST_F(GeneratedRooms, WalkingIntoAMazeDoorLeavesAtHalfBrightnessForTheNextSlice
     EXPECT_EQ(lastBright, 16) << "the last step of the walk at 16: he leaves on reaching 15";
 }
 
-TEST_F(GeneratedRooms, RecordedGamesInTheGeneratedRoomsPlayBackTheSame) {
-    // Dropped under the platform of the top door, the hero falls down the
-    // shaft to his death (falling, not jumping, he does not catch the
-    // shaft's rope); the labyrinth restarts as it was generated.
+// He starts at the outer gate of the last slice: down there he turns to the
+// viewer and walks out, leaving the maze for "Courtyard", where he stands at
+// the doorway that leads into the maze.
+TEST_F(GeneratedRooms, DownAtTheOuterGateHeWalksOutIntoTheCourtyard) {
+    settings.skill = 0;
     settings.lives = 3;
-    uint64_t generated = 0;
-    settings.prepare = [&generated] {
-        generated = LayersHash(0);
-        OffsetRect(&HERO.base.rect, 0, 3 * 32);
-        HERO.oldRect = HERO.base.rect;
-        HeroFall(0, 0);
-        SetHeroReal();
+    game.OpenLevel("Hedge Maze", settings);
+    ASSERT_EQ(mazeSLICE, 3);
+    bool turned = false;
+    for (int step = 0; step < 200 && !IsLevel("Courtyard"); step++) {
+        game.Step(kStepDown);
+        turned |= HERO.base.action == act::turnforw;
+    }
+    EXPECT_TRUE(turned) << "toward the viewer";
+    ASSERT_TRUE(IsLevel("Courtyard"));
+    EXPECT_EQ(inMAZE, 0);
+    for (int step = 0; step < 60 && HERO.base.action != act::stand; step++) game.Step(0);
+    EXPECT_EQ((HERO.base.rect.left + HERO.base.rect.right) / 2 / 32, 27) << "at the maze's doorway";
+}
+
+// Standing at the bottom door of the East Labyrinth with keys, he unlocks
+// it with the action key (a key goes), opens it, and up through the
+// doorway behind it walks out into "East Tower Top", arriving at its door
+// that leads back.
+TEST_F(GeneratedRooms, WithAKeyHeUnlocksTheLabyrinthsBottomDoorAndWalksOutThroughIt) {
+    settings.skill = 0;
+    settings.lives = 3;
+    settings.prepare = [] { heroFILE.heroInfo.keys = 2; };
+    game.OpenLevel("East Labyrinth", settings);
+    const int32_t X = 21 * doorRoom[1], Y = 14 * (labySizeV - 1);
+    const int32_t keyCell = (Y + 10) * mainLEVEL.sizeX + X + 9;
+    ASSERT_EQ(mainLEVEL.GetPiece(3, keyCell), 3399);
+    EXPECT_EQ(mainLEVEL.GetPiece(4, keyCell), 2954) << "barred by its lock stamp";
+    const auto placeAt = [](int32_t x, int32_t floorRow) {
+        Rect& r = HERO.base.rect;
+        const int16_t width = int16_t(r.right - r.left), height = int16_t(r.bottom - r.top);
+        r.left = int16_t(x - width / 2);
+        r.right = int16_t(r.left + width);
+        r.bottom = int16_t(floorRow * 32);
+        r.top = int16_t(r.bottom - height);
+        HERO.oldRect = r;
+        HeroStand();
     };
-    uint64_t atTheEnd = 0;
-    ExpectPlaybackEqual("East Labyrinth", 160, [&atTheEnd](int step) {
-        atTheEnd = LayersHash(0);
-        return ToAndFro(step);
-    });
-    EXPECT_LT(heroFILE.heroInfo.lives, 3) << "a death and a restart are part of the game";
-    EXPECT_EQ(atTheEnd, generated);
-    settings.prepare = nullptr;
+    placeAt((X + 9) * 32 + 28, Y + 12);
+    for (int step = 0; step < 300 && mainLEVEL.GetPiece(3, keyCell) == 3399; step++)
+        game.Step(step % 2 ? kStepAction : 0u);
+    EXPECT_EQ(heroFILE.heroInfo.keys, 1) << "a key for the lock";
+    ASSERT_NE(mainLEVEL.GetPiece(3, keyCell), 3399) << "the door opened";
+    for (int step = 0; step < 100 && HERO.base.action != act::stand; step++) game.Step(0);
+    placeAt((X + 9) * 32 + 16, Y + 12);
+    for (int step = 0; step < 200 && !IsLevel("East Tower Top"); step++) game.Step(kStepUp);
+    EXPECT_TRUE(IsLevel("East Tower Top"));
+}
+
+// A death in a generated room restarts it as it was generated: dropped
+// under the platform of the labyrinth's top door the hero falls down the
+// shaft (falling, not jumping, he does not catch the shaft's rope); in the
+// maze he falls from the top of the slice with no health to spare. The
+// games play back the same.
+TEST_F(GeneratedRooms, ADeathInAGeneratedRoomRestartsItWithoutGeneratingItAgain) {
+    const struct {
+        const char* level;
+        int16_t rowsUp;  // how far up he is put before he falls: negative puts him down
+        int16_t health;  // 0: his own
+    } kCases[] = {{"East Labyrinth", -3, 0}, {"Hedge Maze", 10, 1}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.level);
+        settings.lives = 3;
+        uint64_t generated = 0;
+        uint32_t mazeSeed = 0;
+        int16_t slice = 0;
+        settings.prepare = [&generated, &mazeSeed, &slice, c] {
+            generated = LayersHash(0);
+            mazeSeed = maze.seed;
+            slice = mazeSLICE;
+            OffsetRect(&HERO.base.rect, 0, int16_t(-c.rowsUp * 32));
+            HERO.oldRect = HERO.base.rect;
+            if (c.health) HERO.health = c.health;
+            HeroFall(0, 0);
+            SetHeroReal();
+        };
+        uint64_t atTheEnd = 0;
+        uint32_t seedAtTheEnd = 0;
+        int16_t sliceAtTheEnd = 0;
+        std::optional<RandomDrawLog> log;
+        const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-generated-room-death.ru3replay";
+        const std::vector<StepHashes> recorded = game.Record(file, c.level, 160, [&](int step) {
+            if (step == 0) log.emplace();  // the draws after the room was generated
+            atTheEnd = LayersHash(0);
+            seedAtTheEnd = maze.seed;
+            sliceAtTheEnd = mazeSLICE;
+            return ToAndFro(step);
+        }, settings);
+        ASSERT_EQ(recorded.size(), 160u);
+        const int generations = DrewIn(*log, "BuildNewLabyrinth") + DrewIn(*log, "BuildNewHedgeMaze") +
+                                DrewIn(*log, "BuildHedgeMazeSlice");
+        log.reset();
+        EXPECT_LT(heroFILE.heroInfo.lives, 3) << "a death and a restart are part of the game";
+        EXPECT_EQ(atTheEnd, generated);
+        EXPECT_EQ(generations, 0) << "nothing generated after the first step";
+        EXPECT_EQ(sliceAtTheEnd, slice) << "the maze's slice stays";
+        EXPECT_EQ(seedAtTheEnd, mazeSeed) << "and so does the maze";
+        EXPECT_TRUE(PlaysAsRecorded(recorded, game.Play(file, settings)));
+    }
+}
+
+TEST_F(GeneratedRooms, RecordedGamesInTheGeneratedRoomsPlayBackTheSame) {
+    ExpectPlaybackEqual("West Labyrinth", 160);
     ExpectPlaybackEqual("Hedge Maze", 160);
 }
 

@@ -80,6 +80,8 @@ RoomPlan AnteRoomII() {
             .doorExitNames = {"", "Flooded Cellar", "Orb Vault"}};
 }
 
+// Between "Menagerie" and "Ante Room ll"; a doorway right of the middle
+// leads out into "Courtyard".
 RoomPlan AnteRoom() {
     return {.name = "Ante Room",
             .columns = 20,
@@ -111,14 +113,16 @@ RoomPlan AnteRoom() {
                 "s.......ffff.......s",
                 "s..t...........t...s",
                 "s..................s",
-                "(..................)",
-                "(..................)",
-                "(..................)",
+                "(.............d....)",
+                "(............qd....)",
+                "(.............d....)",
                 "ffffffffffffffffffff",
             },
             .sideExits = {"Menagerie", "Ante Room ll"},
-            .doorExits = 0,
-            .skyMap = ""};
+            .doorExits = 1,
+            .skyMap = "",
+            .pieceSets = {},
+            .doorExitNames = {"Courtyard"}};
 }
 
 // Two screens high: a shaft of platforms for vertical scrolling; stairs up

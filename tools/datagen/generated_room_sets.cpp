@@ -62,7 +62,10 @@ SamplePieceSet DoorsAndWindows() {
     using enum PieceArt;
     return SetBuilder("Doors & Windows", 2878, 10, 4)
         .Add({3142, 3143, 3398, 3399, 3654, 3655}, "door frame", kArch, 0, kDoorMask, 3)
-        .Add({2878, 2879, 3134, 3135}, "door", kWindow, 0, kNoMask, 4)
+        // Behind the frame: the doorway a door opens onto, its right column
+        // the exit area whose lock and link the game finds beside it.
+        .Add({2878, 3134}, "doorway", kWindow, 0, kNoMask, 2)
+        .Add({2879, 3135}, "doorway's exit", kWindow, 0, kExitMask, 2)
         .Add({2886}, "door lock", kMarker, kStamp, kNoMask, 8)
         .Done();
 }
@@ -81,9 +84,14 @@ SamplePieceSet HedgeMaze() {
     for (const uint16_t row : {4020, 4276, 4532}) maze.AddRun(row, 8, "hedge", kTinted, kHedge, kNoMask, 2);
     for (const uint16_t row : {4028, 4284, 4540}) maze.AddRun(row, 4, "tree gate", kArch, 0, kDoorMask, 3);
     for (const uint16_t row : {4032, 4288, 4544}) maze.AddRun(row, 4, "back door", kArch, 0, kDoorMask, 3);
-    for (const uint16_t row : {4036, 4292, 4548}) maze.AddRun(row, 4, "front door", kArch, 0, kDoorMask, 3);
-    for (const uint16_t row : {4800, 5056, 5312}) maze.AddRun(row, 6, "outer gate", kArch, 0, kDoorMask, 3);
-    return maze.Add({4806, 4807}, "back door's top", kTinted, kGate, kDoorMask, 3)
+    // The front door and the outer gate stand in the front hedge: their
+    // lowest row is in the front layer, where the hero's down looks for it.
+    for (const uint16_t row : {4036, 4292}) maze.AddRun(row, 4, "front door", kArch, 0, kDoorMask, 3);
+    maze.AddRun(4548, 4, "front door's foot", kArch, 0, kDoorMask, 7);
+    for (const uint16_t row : {4800, 5056}) maze.AddRun(row, 4, "outer gate", kArch, 0, kDoorMask, 3);
+    maze.AddRun(5312, 4, "outer gate's foot", kArch, 0, kDoorMask, 7);
+    return maze.Add({4804, 4805, 5060, 5061, 5316, 5317}, "outer gate's wings", kTinted, kGate, kNoMask, 4)
+        .Add({4806, 4807}, "back door's top", kTinted, kGate, kDoorMask, 3)
         .Add({5062, 5063}, "tree gate's post", kTinted, kGate, kNoMask, 4)
         .Add({4799, 5055, 5311}, "closed side wall", kTinted, 0x1A4A1A, kWallMask, 3)
         .Add({5562, 5818, 6074}, "open side wall", kMarker, kHedge, kNoMask, 3)

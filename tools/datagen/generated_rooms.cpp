@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr uint16_t kDoorLink1 = 1792, kDoorLink3 = 1794;
+// Door link 1792 + n leads to door exit n.
+constexpr uint16_t kDoorLink0 = 1792, kDoorLink2 = 1794, kDoorLink3 = 1795;
 
 // A file that only has to be found: the room itself is generated.
 RoomPlan Stub(const char* name) {
@@ -15,8 +16,8 @@ RoomPlan Stub(const char* name) {
             .skyMap = ""};
 }
 
-// The row of a doorway's door link: 'q' door exit 1, '1' door exit 2, 'j'
-// door exit 3.
+// The row of a doorway's door link: 'q' door exit 0, '1' door exit 1, 'j'
+// door exit 2.
 const char* LinkRow(char link) {
     switch (link) {
         case 'q': return "........qd..........";
@@ -45,15 +46,15 @@ RoomPlan DoorRoom(const char* name, char link, std::vector<const char*> doorExit
 // The giant tree's trunk in the middle of its room, the door back into the
 // maze beside it.
 RoomPlan GiantTreeRoom() {
-    RoomPlan plan = DoorRoom("Giant Tree", 'j', {"", "", "", "Hedge Maze"});
+    RoomPlan plan = DoorRoom("Giant Tree", 'j', {"", "", "Hedge Maze"});
     plan.pieceSets = {"Giant Tree"};
     static const char* const kTrunk = "bbbbbbbbbbbbBBBBbbbb";
     for (size_t row = 0; row < plan.back.size(); row++) plan.back[row] = kTrunk;
     return plan;
 }
 
-// Three doorways, into the East Labyrinth, the West Labyrinth and the
-// Hedge Maze.
+// Four doorways: back into "Ante Room", into the East Labyrinth, the West
+// Labyrinth and the Hedge Maze, whose outer gate leads back here.
 RoomPlan Courtyard() {
     return {.name = "Courtyard",
             .columns = 30,
@@ -64,19 +65,20 @@ RoomPlan Courtyard() {
                       "s............................s", "s............................s",
                       "s............................s", "s............................s",
                       "s............................s", "s............................s",
-                      "......d........d........d.....", ".....qd.......1d.......jd.....",
-                      "..@...d........d........d.....", "ffffffffffffffffffffffffffffff"},
+                      "......d......d......d......d..", ".....qd.....1d.....jd.....id..",
+                      "..@...d......d......d......d..", "ffffffffffffffffffffffffffffff"},
             .sideExits = {},
             .doorExits = 4,
             .skyMap = "Castle Sky",
             .pieceSets = {},
-            .doorExitNames = {"", "East Labyrinth", "West Labyrinth", "Hedge Maze"}};
+            .doorExitNames = {"Ante Room", "East Labyrinth", "West Labyrinth", "Hedge Maze"},
+            .ownLegend = {{'i', kDoorLink3, 8}}};
 }
 
 }  // namespace
 
 std::vector<PieceLegend> GeneratedRoomsLegend() {
-    return {{'q', kDoorLink1, 8}, {'j', kDoorLink3, 8}, {'B', kGiantTreeBark, 3}};
+    return {{'q', kDoorLink0, 8}, {'j', kDoorLink2, 8}, {'B', kGiantTreeBark, 3}};
 }
 
 const std::vector<RoomPlan>& GeneratedRoomPlans() {
@@ -84,10 +86,10 @@ const std::vector<RoomPlan>& GeneratedRoomPlans() {
         Stub("East Labyrinth"),
         Stub("West Labyrinth"),
         Stub("Hedge Maze"),
-        DoorRoom("Black Knight's Brewery", '1', {"", "", "East Labyrinth"}),
-        DoorRoom("East Tower Top", '1', {"", "", "East Labyrinth"}),
-        DoorRoom("West Tower Top", '1', {"", "", "West Labyrinth"}),
-        DoorRoom("West Tower Wall", '1', {"", "", "West Labyrinth"}),
+        DoorRoom("Black Knight's Brewery", '1', {"", "East Labyrinth"}),
+        DoorRoom("East Tower Top", '1', {"", "East Labyrinth"}),
+        DoorRoom("West Tower Top", '1', {"", "West Labyrinth"}),
+        DoorRoom("West Tower Wall", '1', {"", "West Labyrinth"}),
         GiantTreeRoom(),
         Courtyard(),
     };

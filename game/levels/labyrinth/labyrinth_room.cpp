@@ -70,9 +70,11 @@ void LoadLabyrinth(uint8_t west) {
 
     NewExitTable(&mainLEVEL.doorExit, "mainLEVEL.doorExit");
     NewExitTable(&mainLEVEL.sideExit, "mainLEVEL.sideExit");
+    // The top door carries door link 1792 and the bottom door 1793: door
+    // exits 0 and 1.
     const int side = west ? 1 : 0;
-    CToPStr(kDoorExits[side][0], mainLEVEL.doorExit[1].text);
-    CToPStr(kDoorExits[side][1], mainLEVEL.doorExit[2].text);
+    CToPStr(kDoorExits[side][0], mainLEVEL.doorExit[0].text);
+    CToPStr(kDoorExits[side][1], mainLEVEL.doorExit[1].text);
 }
 
 void ExitLabyrinth() {

@@ -261,7 +261,7 @@ TEST_F(Labyrinth, AutoPiecesGoToTheirSetsLayerAndTexturingOnlyReplacesTheAutoPie
     const struct {
         uint16_t piece;
         int8_t layer;
-    } kCases[] = {{kAutoPiece, 1}, {17558, 3}, {3143, 3}, {2878, 4}, {276, 4}, {1792, 8}, {2886, 8}};
+    } kCases[] = {{kAutoPiece, 1}, {17558, 3}, {3143, 3}, {2878, 2}, {276, 4}, {1792, 8}, {2886, 8}};
     for (const auto& c : kCases) {
         SetAutoPiece(3, 3, c.piece);
         EXPECT_EQ(At(c.layer, 3, 3), c.piece) << c.piece;

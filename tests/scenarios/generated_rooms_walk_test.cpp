@@ -1,0 +1,330 @@
+// People walking the generated rooms from the castle, each choosing every
+// step from what he sees: out of "Ante Room" into "Courtyard" and through
+// its doorway into "East Labyrinth", down its shafts on the ropes to the
+// keys and on down to the bottom door; and from "Courtyard" into "Hedge
+// Maze", through its doors slice by slice to the tree gate. Recorded, both
+// play back step for step.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <queue>
+#include <string>
+#include <vector>
+
+#include "engine/levels/level.h"
+#include "engine/math/geometry.h"
+#include "game/core/game_state.h"
+#include "game/core/globals.h"
+#include "game/core/level_name.h"
+#include "game/core/pools.h"
+#include "game/hero/action_entry.h"
+#include "game/hero/hero_actions.h"
+#include "game/herofile/hero_file.h"
+#include "game/levels/hedge_maze/hedge_maze.h"
+#include "game/levels/labyrinth/labyrinth.h"
+#include "game/levels/mask_pixels.h"
+#include "scenarios/scenario_test.h"
+#include "support/playback_match.h"
+
+namespace {
+
+constexpr int kCell = 32;
+
+bool Free() { return IsAction(HERO.base.action, {act::stand, act::run}); }
+int Cx() { return CentreH(HERO.base.rect); }
+
+// The walk toward x; none once he is there.
+uint32_t Toward(int x) {
+    const int dx = x - Cx();
+    if (std::abs(dx) <= 4) return 0;
+    return dx < 0 ? kStepLeft : kStepRight;
+}
+// A pest or mutant at his height within `within` pixels ahead of him
+// walking that way (-1 left, 1 right).
+bool CreatureAhead(int way, int within) {
+    const Rect& h = HERO.base.rect;
+    const auto ahead = [&](const SpriteVT& s) {
+        if (!s.base.on) return false;
+        const Rect& r = s.base.rect;
+        if (r.bottom <= h.top || r.top >= h.bottom) return false;
+        const int apart = way > 0 ? r.left - h.right : h.left - r.right;
+        return apart > -8 && apart < within;
+    };
+    for (uint32_t i = 0; i < PEST.Size(); i++)
+        if (ahead(PEST[i])) return true;
+    for (uint32_t i = 0; i < MUTANT.Size(); i++)
+        if (ahead(MUTANT[i])) return true;
+    return false;
+}
+// A walk left or right, over a creature in the way with a running jump.
+uint32_t Walk(uint32_t way) {
+    constexpr int kJumpAhead = 96;
+    if (way == kStepLeft || way == kStepRight) {
+        if (CreatureAhead(way == kStepLeft ? -1 : 1, kJumpAhead)) return way | kStepJump;
+    }
+    return way;
+}
+// To x, then the bits.
+uint32_t AtThen(int x, uint32_t bits) {
+    if (const uint32_t go = Toward(x)) return Walk(go);
+    return bits;
+}
+// The middle of a doorway's column.
+int Column(int column) { return column * kCell + kCell / 2; }
+
+// Doorways of the castle's side of the walk: "Ante Room" column 14 leads to
+// "Courtyard", whose doorways at columns 13 and 27 lead to "East Labyrinth"
+// and "Hedge Maze".
+constexpr int kAnteRoomDoorway = 14, kEastDoorway = 13, kMazeDoorway = 27;
+
+// ---------------------------------------------------------------- the labyrinth
+
+// A room of the labyrinth and the way out of it a walker takes.
+struct LabyRoom {
+    int h, v;
+};
+enum class LabyMove { kLeft, kRight, kDown, kThere };
+
+bool Open(int column, int row) {
+    return WallPixel(&mainLEVEL, int16_t(column * kCell + kCell / 2), int16_t(row * kCell + kCell / 2)) < 252;
+}
+
+// The first move of the shortest way from one room to another, sideways
+// through passages and down shafts; kThere when he is there, and none when
+// no way leads there without climbing.
+bool FirstMove(LabyRoom from, LabyRoom to, LabyMove* move) {
+    if (from.h == to.h && from.v == to.v) {
+        *move = LabyMove::kThere;
+        return true;
+    }
+    const int H = labySizeH, V = labySizeV;
+    std::vector<int> first(size_t(H * V), -1);
+    std::queue<LabyRoom> todo;
+    first[size_t(from.v * H + from.h)] = int(LabyMove::kThere);
+    todo.push(from);
+    while (!todo.empty()) {
+        const LabyRoom r = todo.front();
+        todo.pop();
+        const int X = 21 * r.h, Y = 14 * r.v;
+        const struct {
+            bool open;
+            LabyRoom next;
+            LabyMove move;
+        } ways[] = {{r.h > 0 && Open(X, Y + 8), {r.h - 1, r.v}, LabyMove::kLeft},
+                    {r.h < H - 1 && Open(X + 21, Y + 8), {r.h + 1, r.v}, LabyMove::kRight},
+                    {r.v < V - 1 && Open(X + 10, Y + 13), {r.h, r.v + 1}, LabyMove::kDown}};
+        for (const auto& w : ways) {
+            const size_t index = size_t(w.next.v * H + w.next.h);
+            if (!w.open || first[index] != -1) continue;
+            first[index] = first[size_t(r.v * H + r.h)] == int(LabyMove::kThere) ? int(w.move)
+                                                                                    : first[size_t(r.v * H + r.h)];
+            if (w.next.h == to.h && w.next.v == to.v) {
+                *move = LabyMove(first[index]);
+                return true;
+            }
+            todo.push(w.next);
+        }
+    }
+    return false;
+}
+
+// A person in the labyrinth: to the keys' room and its key hook, then down
+// to the bottom door room. He goes down a shaft on its rope: up onto it from
+// the platform over the shaft, down to the rope's end or to the room he
+// goes to, and off it.
+class PersonInTheLabyrinth {
+public:
+    uint32_t Input() {
+        const bool pressing = ++step % 2 == 0;  // keys are let go between presses
+        const LabyRoom here{Cx() / (21 * kCell), (HERO.base.rect.bottom - 1) / (14 * kCell)};
+        const bool keys = heroFILE.heroInfo.keys > 0;
+        const LabyRoom goal = keys ? LabyRoom{doorRoom[1], labySizeV - 1} : LabyRoom{keysRoomH, keysRoomV};
+        if (HERO.base.action == act::ropeclimb) return DownTheRope(here.h == goal.h && here.v == goal.v);
+        ropeBottom = -1;
+        stillOnRope = 0;
+        if (!Free()) return 0;
+        LabyMove move;
+        if (!FirstMove(here, goal, &move)) {
+            lost = true;
+            return 0;
+        }
+        const int X = 21 * here.h, Y = 14 * here.v;
+        switch (move) {
+            case LabyMove::kLeft: return Walk(kStepLeft);
+            case LabyMove::kRight: return Walk(kStepRight);
+            // Onto the middle or the right rope (a jump catches the rope at
+            // his centre or 8 pixels ahead): they run down to the bottom door
+            // room's floor, where the left one ends two rows over the door.
+            case LabyMove::kDown: return AtThen(Column(HERO.facing > 0 ? X + 10 : X + 11), kStepJump);
+            case LabyMove::kThere: break;
+        }
+        if (keys) return 0;
+        // The hook at the left spot is reached from its left edge, the one
+        // at the right spot from its right edge.
+        const bool left = mainLEVEL.GetPiece(4, (Y + 8) * mainLEVEL.sizeX + X + 4) == kKeysLeft;
+        return AtThen(left ? Column(X + 4) - 11 : Column(X + 16) + 11, pressing ? kStepAction : 0u);
+    }
+
+    bool lost = false;
+
+private:
+    static constexpr uint16_t kKeysLeft = 1561;
+
+    // Down while he goes down; held at the rope's end a while, or in the
+    // room he goes to with his feet a row over its floor, he jumps off away
+    // from the middle of the three ropes, clear of the others.
+    uint32_t DownTheRope(bool inTheGoal) {
+        const int bottom = HERO.base.rect.bottom;
+        stillOnRope = bottom == ropeBottom ? stillOnRope + 1 : 0;
+        ropeBottom = bottom;
+        const int floor = ((bottom - 1) / (14 * kCell) * 14 + 10) * kCell;
+        const bool overTheFloor = inTheGoal && bottom >= floor - kCell && bottom < floor;
+        if (stillOnRope < kRopeEndSteps && !overTheFloor) return kStepDown;
+        const int middle = Column(21 * (Cx() / (21 * kCell)) + 10);
+        return kStepJump | (Cx() < middle ? kStepLeft : kStepRight);
+    }
+
+    static constexpr int kRopeEndSteps = 4;
+    int step = 0;
+    int ropeBottom = -1, stillOnRope = 0;
+};
+
+// ---------------------------------------------------------------- the maze
+
+enum class MazeMove { kLeft, kRight, kBack, kFront, kThere };
+
+// The first move of the shortest way through the maze's wall grid from a
+// room of a slice to another.
+MazeMove FirstMazeMove(int room, int slice, int toRoom, int toSlice) {
+    const int H = maze.sizeH, V = maze.sizeV;
+    std::vector<int> first(size_t(H * V), -1);
+    std::queue<int> todo;
+    first[size_t(room * V + slice)] = int(MazeMove::kThere);
+    todo.push(room * V + slice);
+    while (!todo.empty()) {
+        const int r = todo.front() / V, s = todo.front() % V;
+        todo.pop();
+        const auto open = [&](int column, int row) { return MazeData(int8_t(r), int8_t(s), int16_t(column), int16_t(row)) == 0; };
+        const struct {
+            bool open;
+            int r, s;
+            MazeMove move;
+        } ways[] = {{r > 0 && open(0, 1), r - 1, s, MazeMove::kLeft},
+                    {r < H - 1 && open(19, 1), r + 1, s, MazeMove::kRight},
+                    {s > 0 && open(9, 0), r, s - 1, MazeMove::kBack},
+                    {s < V - 1 && open(9, 2), r, s + 1, MazeMove::kFront}};
+        for (const auto& w : ways) {
+            const size_t index = size_t(w.r * V + w.s);
+            if (!w.open || first[index] != -1) continue;
+            const int from = first[size_t(r * V + s)];
+            first[index] = from == int(MazeMove::kThere) ? int(w.move) : from;
+            todo.push(w.r * V + w.s);
+        }
+    }
+    if (room == toRoom && slice == toSlice) return MazeMove::kThere;
+    return MazeMove(first[size_t(toRoom * V + toSlice)]);
+}
+
+// A person in the maze: from the courtyard through its doorway into the
+// maze and by the wall grid's shortest way to the tree gate. A door of the
+// maze is entered standing at its middle: up into a back door or the tree
+// gate, down out of a front door.
+class PersonInTheMaze {
+public:
+    uint32_t Input() {
+        if (!Free()) return 0;
+        if (IsLevel("Courtyard")) return AtThen(Column(kMazeDoorway), kStepUp);
+        if (!inMAZE) return 0;
+        const int room = Cx() / (19 * kCell);
+        const int door = (19 * room + 10) * kCell;
+        switch (FirstMazeMove(room, mazeSLICE, maze.gateRoom[0], 0)) {
+            case MazeMove::kLeft: return Walk(kStepLeft);
+            case MazeMove::kRight: return Walk(kStepRight);
+            case MazeMove::kBack: return AtThen(door, kStepUp);
+            case MazeMove::kFront: return AtThen(door, kStepDown);
+            case MazeMove::kThere: return AtThen(door, kStepUp);
+        }
+        return 0;
+    }
+};
+
+class GeneratedRoomsWalk : public ScenarioTest {
+protected:
+    void TearDown() override { game.Close(); }
+
+    GameHarness::Settings settings;
+    GameHarness game;
+};
+
+// From "Ante Room ll" by "Ante Room" and "Courtyard" into "East
+// Labyrinth", down to its keys and on down to the floor of its bottom door
+// room (the door itself: GeneratedRooms.WithAKeyHeUnlocksTheLabyrinths...).
+TEST_F(GeneratedRoomsWalk, APersonWalksFromTheCastleThroughTheEastLabyrinthToItsBottomDoor) {
+    settings.skill = 0;
+    settings.lives = 5;
+    const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-east-labyrinth-walk.ru3replay";
+    constexpr int kSteps = 1000;
+    PersonInTheLabyrinth person;
+    bool courtyard = false, tookKeys = false;
+    int atTheDoor = -1;
+    const auto walk = [&](int step) -> ScriptedStep {
+        if (atTheDoor >= 0) return {0, 0};
+        if (IsLevel("Ante Room ll")) return {kStepLeft, 0};
+        if (IsLevel("Ante Room")) return {Free() ? AtThen(Column(kAnteRoomDoorway), kStepUp) : 0u, 0};
+        if (IsLevel("Courtyard")) {
+            courtyard = true;
+            return {Free() ? AtThen(Column(kEastDoorway), kStepUp) : 0u, 0};
+        }
+        if (!inLABY) return {0, 0};
+        tookKeys |= heroFILE.heroInfo.keys > 0;
+        const int doorRoomFloor = (14 * (labySizeV - 1) + 12) * kCell;
+        if (HERO.byteP && HERO.base.rect.bottom == doorRoomFloor && Cx() / (21 * kCell) == doorRoom[1]) {
+            atTheDoor = step;
+            return {0, 0};
+        }
+        return {person.Input(), 0};
+    };
+    const std::vector<StepHashes> recorded = game.Record(file, "Ante Room ll", kSteps, walk, settings);
+    ASSERT_EQ(recorded.size(), size_t(kSteps));
+    EXPECT_TRUE(courtyard);
+    EXPECT_FALSE(person.lost) << "a way down to every goal";
+    EXPECT_TRUE(tookKeys) << "the keys from their hook";
+    EXPECT_GE(atTheDoor, 0) << "on the floor before the bottom door";
+    const std::vector<StepHashes> played = game.Play(file, settings);
+    EXPECT_TRUE(PlaysAsRecorded(recorded, played));
+}
+
+// From "Courtyard" into "Hedge Maze" and slice by slice to the tree gate.
+// The maze's creatures kill him now and then (a death puts him back where
+// he came into the slice); the shovel henchman stands at the gate of a
+// slice entered elsewhere, and this person does not fight him.
+TEST_F(GeneratedRoomsWalk, APersonWalksTheHedgeMazeSliceBySliceToTheTreeGate) {
+    settings.skill = 0;
+    settings.lives = 60;
+    settings.seed = 3;
+    const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-hedge-maze-walk.ru3replay";
+    constexpr int kSteps = 3000;
+    PersonInTheMaze person;
+    std::vector<int16_t> slices;
+    int atTheGate = -1;
+    const auto walk = [&](int step) -> ScriptedStep {
+        if (atTheGate >= 0) return {0, 0};
+        if (inMAZE && (slices.empty() || slices.back() != mazeSLICE)) slices.push_back(mazeSLICE);
+        if (inMAZE && mazeSLICE == 0 && Cx() / (19 * kCell) == maze.gateRoom[0]) {
+            atTheGate = step;
+            return {0, 0};
+        }
+        return {person.Input(), 0};
+    };
+    const std::vector<StepHashes> recorded = game.Record(file, "Courtyard", kSteps, walk, settings);
+    ASSERT_EQ(recorded.size(), size_t(kSteps));
+    ASSERT_FALSE(slices.empty()) << "into the maze";
+    EXPECT_EQ(slices.front(), 3) << "in at the outer gate of the last slice";
+    EXPECT_EQ(slices.back(), 0);
+    EXPECT_GE(atTheGate, 0) << "in the tree gate's room";
+    const std::vector<StepHashes> played = game.Play(file, settings);
+    EXPECT_TRUE(PlaysAsRecorded(recorded, played));
+}
+
+}  // namespace
