@@ -1,12 +1,14 @@
 // The rooms whose markers come alive near the view: walking through
-// "Menagerie" and "Armoury" turns each marker into its object once,
-// in the band around the view while it is still out of sight (those in view
-// at the start come alive with the room, one put in view later waits until
-// the view has left it), and a recorded walk plays back with the same state
-// and picture every step.
+// "Menagerie" and "Armoury", and a person crossing "Crypt" and "Barracks"
+// alive, turns each marker into its object once, in the band around the
+// view while it is still out of sight (those in view at the start come
+// alive with the room, one put in view later waits until the view has left
+// it), and recorded walks play back with the same state and picture every
+// step.
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +16,9 @@
 #include "engine/sprites/level_view.h"
 #include "game/core/globals.h"
 #include "game/core/pools.h"
+#include "game/enemies/hit_rules.h"
+#include "game/herofile/hero_file.h"
+#include "scenarios/person_crossing_a_room.h"
 #include "scenarios/scenario_script.h"
 #include "support/playback_match.h"
 
@@ -30,6 +35,7 @@ const std::set<uint16_t> kActing = {
     15,   16,   3586,  8610, 8611, 8612, 8613,  // items, props
     9795, 9796, 13360,                          // jets, elixirs
     267,  269,  270,   1027, 1028, 1034,        // the enemy framework's
+    1031, 1287,                                 // henchmen
 };
 
 std::map<int32_t, uint16_t> ActingMarkers() {
@@ -40,6 +46,46 @@ std::map<int32_t, uint16_t> ActingMarkers() {
     }
     return markers;
 }
+
+// Each marker's activations over a walk: the steps at which a marker that
+// waited at the walk's start left its cell, and whether each left it out of
+// sight in the band around the view.
+class ActivationCount {
+public:
+    ActivationCount() : waiting(ActingMarkers()) {
+        for (const auto& [cell, piece] : waiting) present[cell] = true;
+    }
+
+    void AfterStep(int step) {
+        for (const auto& [cell, piece] : waiting) {
+            const bool there = mainLEVEL.GetPiece(kMarkerLayer, cell) == piece;
+            const bool was = present[cell];
+            present[cell] = there;
+            if (there || !was) continue;
+            activations[cell].push_back(step);
+            const Rect r = mainLEVEL.GetPieceRect(cell);
+            EXPECT_FALSE(RectsOverlap(r, mainLEVEL.viewRect)) << "marker " << piece << " came alive in sight";
+            EXPECT_TRUE(RectsOverlap(r, mainLEVEL.actionRect)) << "marker " << piece;
+        }
+    }
+
+    // Every marker that waited came alive once and, at the last step
+    // counted, had not come back.
+    void ExpectEachOnce() const {
+        EXPECT_GE(waiting.size(), 2u) << "markers out of sight wait";
+        for (const auto& [cell, piece] : waiting) {
+            const auto found = activations.find(cell);
+            EXPECT_EQ(found == activations.end() ? 0u : found->second.size(), 1u) << "marker " << piece;
+            EXPECT_FALSE(present.at(cell)) << "marker " << piece << " came back";
+        }
+    }
+
+    const std::map<int32_t, uint16_t> waiting;
+
+private:
+    std::map<int32_t, bool> present;
+    std::map<int32_t, std::vector<int>> activations;
+};
 
 class ActivationRooms : public testing::Test {
 protected:
@@ -54,8 +100,8 @@ protected:
 };
 
 TEST_F(ActivationRooms, WalkingThroughARoomActivatesEachMarkerOnceOutOfSight) {
-    // "Crypt" is left out: its mutant kills the hero on the way, and the
-    // room's restart brings its brooms and bucket alive in sight.
+    // "Crypt" and "Barracks" kill a hero who only walks (a restart would
+    // bring markers back): a person crosses them below.
     for (const char* room : {"Menagerie", "Armoury"}) {
         SCOPED_TRACE(room);
         game.OpenLevel(room, settings);
@@ -96,6 +142,43 @@ TEST_F(ActivationRooms, ARecordedWalkPlaysBackWithTheSameHashes) {
         ASSERT_EQ(recorded.size(), 110u);
         const std::vector<StepHashes> played = game.Play(file, settings);
         ASSERT_TRUE(PlaysAsRecorded(recorded, played));
+    }
+}
+
+// A person crosses the room from its start with rocks and the body armour
+// a person coming through the castle would have found (an arrow then stuns
+// him instead of killing him). He stops short of the Crypt's stone block
+// and of the Barracks' whip henchman, once the view has passed every
+// waiting marker; he lives through the walk, so no restart puts a marker
+// back. Each marker comes alive once, out of sight in the band, and the
+// recorded walk plays back with the same hashes.
+TEST_F(ActivationRooms, APersonCrossingTheCryptAndTheBarracksAliveActivatesEachMarkerOnce) {
+    const std::string file(DTV_SAMPLE_DATA_DIR "/scenario-activation-person.ru3replay");
+    const struct {
+        const char* room;
+        int stopAt, steps;
+    } kWalks[] = {{"Crypt", 13 * 32 - 40, 70}, {"Barracks", 12 * 32, 130}};
+    settings.prepare = [] {
+        heroFILE.heroInfo.rocks = 30;
+        heroFILE.armor[kBodyArmourPiece] = 1;
+    };
+    for (const auto& walk : kWalks) {
+        SCOPED_TRACE(walk.room);
+        std::unique_ptr<ActivationCount> count;
+        PersonCrossingARoom person(walk.stopAt);
+        bool died = false;
+        const auto play = [&](int step) {
+            if (!count) count = std::make_unique<ActivationCount>();
+            count->AfterStep(step);
+            died |= HERO.byteP == 0;
+            return person.Input();
+        };
+        const std::vector<StepHashes> recorded = game.Record(file, walk.room, walk.steps, play, settings);
+        ASSERT_EQ(recorded.size(), size_t(walk.steps));
+        EXPECT_FALSE(died) << "he lived through the walk";
+        count->ExpectEachOnce();
+        const std::vector<StepHashes> played = game.Play(file, settings);
+        EXPECT_TRUE(PlaysAsRecorded(recorded, played));
     }
 }
 
