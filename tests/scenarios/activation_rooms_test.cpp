@@ -47,22 +47,26 @@ std::map<int32_t, uint16_t> ActingMarkers() {
     return markers;
 }
 
-// Each marker's activations over a walk: the steps at which a marker that
-// waited at the walk's start left its cell, and whether each left it out of
-// sight in the band around the view.
+// Each marker's activations over a walk. At the walk's start the room has
+// made the objects of the cells in and around the view; the markers further
+// out wait. Each step, a waiting marker that leaves its cell must do so out
+// of sight, in the band around the view.
 class ActivationCount {
 public:
     ActivationCount() : waiting(ActingMarkers()) {
-        for (const auto& [cell, piece] : waiting) present[cell] = true;
+        for (const auto& [cell, piece] : waiting) {
+            EXPECT_FALSE(RectsOverlap(mainLEVEL.GetPieceRect(cell), mainLEVEL.actionRect)) << "marker " << piece;
+            present[cell] = true;
+        }
     }
 
-    void AfterStep(int step) {
+    void AfterStep() {
         for (const auto& [cell, piece] : waiting) {
             const bool there = mainLEVEL.GetPiece(kMarkerLayer, cell) == piece;
             const bool was = present[cell];
             present[cell] = there;
             if (there || !was) continue;
-            activations[cell].push_back(step);
+            activations[cell]++;
             const Rect r = mainLEVEL.GetPieceRect(cell);
             EXPECT_FALSE(RectsOverlap(r, mainLEVEL.viewRect)) << "marker " << piece << " came alive in sight";
             EXPECT_TRUE(RectsOverlap(r, mainLEVEL.actionRect)) << "marker " << piece;
@@ -75,16 +79,15 @@ public:
         EXPECT_GE(waiting.size(), 2u) << "markers out of sight wait";
         for (const auto& [cell, piece] : waiting) {
             const auto found = activations.find(cell);
-            EXPECT_EQ(found == activations.end() ? 0u : found->second.size(), 1u) << "marker " << piece;
+            EXPECT_EQ(found == activations.end() ? 0 : found->second, 1) << "marker " << piece;
             EXPECT_FALSE(present.at(cell)) << "marker " << piece << " came back";
         }
     }
 
-    const std::map<int32_t, uint16_t> waiting;
-
 private:
+    const std::map<int32_t, uint16_t> waiting;
     std::map<int32_t, bool> present;
-    std::map<int32_t, std::vector<int>> activations;
+    std::map<int32_t, int> activations;
 };
 
 class ActivationRooms : public testing::Test {
@@ -105,30 +108,13 @@ TEST_F(ActivationRooms, WalkingThroughARoomActivatesEachMarkerOnceOutOfSight) {
     for (const char* room : {"Menagerie", "Armoury"}) {
         SCOPED_TRACE(room);
         game.OpenLevel(room, settings);
-        // The room's start made the objects of the cells in and around the
-        // view; those further out wait.
-        const std::map<int32_t, uint16_t> waiting = ActingMarkers();
-        EXPECT_GE(waiting.size(), 2u) << "markers out of sight wait";
-        for (const auto& [cell, piece] : waiting)
-            EXPECT_FALSE(RectsOverlap(mainLEVEL.GetPieceRect(cell), mainLEVEL.actionRect))
-                << "marker " << piece;
-        std::map<int32_t, int> erased;
+        ActivationCount count;
         // Right until the view meets the room's right edge, short of its exit.
         for (int step = 0; step < 200 && mainLEVEL.viewRect.right < mainLEVEL.levelRect.right; step++) {
             game.Step(kStepRight);
-            for (const auto& [cell, piece] : waiting) {
-                if (mainLEVEL.GetPiece(kMarkerLayer, cell) == piece || erased.count(cell)) continue;
-                erased[cell] = step;
-                const Rect r = mainLEVEL.GetPieceRect(cell);
-                EXPECT_FALSE(RectsOverlap(r, mainLEVEL.viewRect))
-                    << "marker " << piece << " came alive in sight";
-                EXPECT_TRUE(RectsOverlap(r, mainLEVEL.actionRect)) << "marker " << piece;
-            }
+            count.AfterStep();
         }
-        EXPECT_EQ(erased.size(), waiting.size()) << "every marker came alive";
-        for (const auto& [cell, piece] : waiting)
-            EXPECT_EQ(mainLEVEL.GetPiece(kMarkerLayer, cell), 0)
-                << "marker " << piece << " made a second object";
+        count.ExpectEachOnce();
     }
 }
 
@@ -167,9 +153,9 @@ TEST_F(ActivationRooms, APersonCrossingTheCryptAndTheBarracksAliveActivatesEachM
         std::unique_ptr<ActivationCount> count;
         PersonCrossingARoom person(walk.stopAt);
         bool died = false;
-        const auto play = [&](int step) {
+        const auto play = [&](int) {
             if (!count) count = std::make_unique<ActivationCount>();
-            count->AfterStep(step);
+            count->AfterStep();
             died |= HERO.byteP == 0;
             return person.Input();
         };
