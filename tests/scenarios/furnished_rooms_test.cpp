@@ -2,7 +2,8 @@
 // "Machine Hall", "Belfry" and "Wrap Court" places their objects, a
 // restart places the same ones again, a recorded visit plays back with
 // the same state and picture every step, and the hero walking out of
-// "Wrap Court" on one side comes in on the other.
+// "Wrap Court" on one side comes in on the other, as does a log floating
+// out with him standing on it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,11 +14,15 @@
 #include "game/core/globals.h"
 #include "game/core/pools.h"
 #include "game/core/sound_loading.h"
+#include "game/core/sprite_moves.h"
 #include "game/enemies/pests/vultures.h"
 #include "game/levels/level_reset.h"
 #include "game/objects/laser_timer.h"
+#include "game/hero/hero_jumping.h"
+#include "game/levels/lifts.h"
 #include "game/objects/warp_zones.h"
 #include "game/view/clock_drawing.h"
+#include "scenarios/hero_placement.h"
 #include "scenarios/scenario_script.h"
 #include "support/playback_match.h"
 
@@ -134,6 +139,50 @@ TEST_F(FurnishedRooms, WalkingLeftOutOfWrapCourtComesInAtTheRightZonesLeftEdge) 
     for (int more = 0; more < 5; more++) game.Step(kStepLeft);
     EXPECT_LT(HERO.base.rect.left, warpRectRIGHT.left - 20) << "walking on left, into the room";
     EXPECT_GT(mainLEVEL.viewRect.left, 0) << "the view went with him";
+}
+
+// The court's logs float right across its floor. The hero set down on one
+// rides it out through the right zone: the log comes in at the left zone's
+// right edge, its water line at the same height above the zone's bottom,
+// and he comes with it, moved as far as it and still standing on it.
+TEST_F(FurnishedRooms, ALogCarriedOutOfWrapCourtBringsTheHeroStandingOnIt) {
+    constexpr int16_t kDropHeight = 8, kFrontEnd = 8;
+    game.OpenLevel("Wrap Court", settings);
+    SpriteVT* log = nullptr;
+    for (int step = 0; step < 100 && !log; step++) {
+        game.Step(0);
+        for (uint32_t i = 0; i < LIFT.Size(); i++)
+            if (LIFT[i].base.on && LIFT[i].base.action == action::logfloat) log = &LIFT[i];
+    }
+    ASSERT_NE(log, nullptr) << "no log came";
+    // Dropped from just above its front end: it floats on under him while
+    // he hangs in the air, and he lands on it.
+    PlaceHeroStanding(CentreH(log->realRect) / 32, 10);
+    OffsetSprite(HERO, int16_t(log->realRect.right - kFrontEnd - CentreH(HERO.base.rect)),
+                 int16_t(log->realRect.top - kDropHeight - HERO.base.rect.bottom));
+    HERO.oldRect = HERO.base.rect;
+    HeroMidAir(0);
+    for (int step = 0; step < 30 && HERO.lift != log; step++) game.Step(0);
+    ASSERT_EQ(HERO.lift, log) << "he landed on the log";
+
+    Rect logBefore{}, heroBefore{};
+    int16_t waterBefore = 0;
+    int step = 0;
+    for (; step < 400 && log->base.rect.left >= logBefore.left; step++) {
+        logBefore = log->base.rect;
+        heroBefore = HERO.base.rect;
+        waterBefore = WaterLine(*log);
+        game.Step(0);
+    }
+    ASSERT_LT(step, 400) << "the log never went round";
+    const Rect& logAfter = log->base.rect;
+    EXPECT_EQ(logAfter.right, warpRectLEFT.right) << "in at the left zone's right edge";
+    EXPECT_EQ(warpRectLEFT.bottom - WaterLine(*log), warpRectRIGHT.bottom - waterBefore)
+        << "floating at the same height";
+    EXPECT_EQ(HERO.lift, log) << "still on it";
+    EXPECT_EQ(HERO.base.rect.left - heroBefore.left, logAfter.left - logBefore.left) << "moved as far as the log";
+    EXPECT_EQ(HERO.base.rect.top - heroBefore.top, logAfter.top - logBefore.top);
+    EXPECT_TRUE(HERO.byteP);
 }
 
 }  // namespace
