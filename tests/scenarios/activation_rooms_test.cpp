@@ -16,7 +16,6 @@
 #include "engine/sprites/level_view.h"
 #include "game/core/globals.h"
 #include "game/core/pools.h"
-#include "game/enemies/hit_rules.h"
 #include "game/herofile/hero_file.h"
 #include "scenarios/person_crossing_a_room.h"
 #include "scenarios/scenario_script.h"
@@ -131,12 +130,11 @@ TEST_F(ActivationRooms, ARecordedWalkPlaysBackWithTheSameHashes) {
     }
 }
 
-// A person crosses the room from its start with rocks and the body armour
-// a person coming through the castle would have found (an arrow then stuns
-// him instead of killing him). He stops short of the Crypt's stone block
-// and of the Barracks' whip henchman, once the view has passed every
-// waiting marker; he lives through the walk, so no restart puts a marker
-// back. Each marker comes alive once, out of sight in the band, and the
+// A person crosses the room from its start with the rocks a person coming
+// through the castle would have gathered. He stops short of the Crypt's
+// stone block and of the Barracks' whip henchman, once the view has passed
+// every waiting marker; he lives through the walk, so no restart puts a
+// marker back. Each marker comes alive once, out of sight in the band, and the
 // recorded walk plays back with the same hashes.
 TEST_F(ActivationRooms, APersonCrossingTheCryptAndTheBarracksAliveActivatesEachMarkerOnce) {
     const std::string file(DTV_SAMPLE_DATA_DIR "/scenario-activation-person.ru3replay");
@@ -146,7 +144,6 @@ TEST_F(ActivationRooms, APersonCrossingTheCryptAndTheBarracksAliveActivatesEachM
     } kWalks[] = {{"Crypt", 13 * 32 - 40, 70}, {"Barracks", 12 * 32, 130}};
     settings.prepare = [] {
         heroFILE.heroInfo.rocks = 30;
-        heroFILE.armor[kBodyArmourPiece] = 1;
     };
     for (const auto& walk : kWalks) {
         SCOPED_TRACE(walk.room);

@@ -105,10 +105,11 @@ TEST_F(FurnishedRooms, EachRoomShowsItsObjectsAndARestartPlacesThemAgain) {
     game.OpenLevel("Wrap Court", settings);
     EXPECT_EQ(warpRectLEFT, (Rect{32, -352, 320, 0}));
     EXPECT_EQ(warpRectRIGHT, (Rect{32, 960, 320, 1312}));
+    EXPECT_EQ(Count(RoomObjects(), 'g', action::logfloat), 1) << "the logs' generator on the floor";
 }
 
 TEST_F(FurnishedRooms, ARecordedVisitPlaysBackWithTheSameHashes) {
-    for (const char* room : {"Machine Hall", "Belfry"}) {
+    for (const char* room : {"Machine Hall", "Belfry", "Wrap Court"}) {
         SCOPED_TRACE(room);
         const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-furnished.ru3replay";
         const auto walk = [](int step) {

@@ -1,14 +1,13 @@
 // A person crossing a room to the right on its floor, deciding each step
-// from what he sees: he ducks an arrow flying at him, turns to the nearest
-// mutant walking or guard standing near him on his level and throws a rock
-// at it (a rock knocks a guard down for a while and kills a mutant), waits
+// from what he sees: he turns to the nearest mutant walking or guard
+// standing near him on his level and throws a rock at it once it is in
+// reach (a rock knocks a guard down for a while and kills a mutant), waits
 // while the nearest one rises out of the floor or sinks into it, and walks
 // on past the fallen until he reaches the point he makes for. He carries
 // rocks; the walk's set-up gives them to him.
 #pragma once
 
 #include <cstdint>
-#include <cstdlib>
 
 #include "engine/math/geometry.h"
 #include "game/core/action_numbers.h"
@@ -25,7 +24,6 @@ public:
     ScriptedStep Input() {
         // A throw: shoot held, then let go.
         if (throwing > 0) return ScriptedStep{--throwing > 0 ? uint32_t(kStepShoot) : 0u, 0};
-        if (ArrowComing()) return ScriptedStep{kStepDuck, 0};
         const int16_t a = HERO.base.action;
         if (a != act::stand && a != act::run) return ScriptedStep{0, 0};
         if (const SpriteVT* near = NearestThreat()) {
@@ -46,22 +44,12 @@ private:
     // How far he watches ahead and behind; how far a rock thrown level
     // flies before it drops; the steps shoot is held for a rock.
     static constexpr int kWatchAhead = 160, kWatchBehind = 100, kThrowReach = 110, kShootHeld = 3;
-    // An arrow this near, at his height, is ducked.
-    static constexpr int kArrowSeen = 140;
+    // At his height reaches this far under his feet: a mutant rising out
+    // of the floor.
+    static constexpr int kBelowFeet = 24;
 
     static bool AtHisHeight(const Rect& r) {
         return r.bottom > HERO.realRect.top && r.top < HERO.realRect.bottom + kBelowFeet;
-    }
-    static constexpr int kBelowFeet = 24;  // a mutant rising out of the floor
-
-    static bool ArrowComing() {
-        for (uint32_t i = 0; i < ARROW.Size(); i++) {
-            const SpriteVT& arrow = ARROW[i];
-            if (arrow.base.on && arrow.base.action == action::arrow && AtHisHeight(arrow.base.rect) &&
-                std::abs(CentreH(arrow.base.rect) - CentreH(HERO.realRect)) < kArrowSeen)
-                return true;
-        }
-        return false;
     }
 
     // The room between him and `s`, on the side it is on.
