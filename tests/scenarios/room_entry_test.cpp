@@ -92,7 +92,7 @@ TEST_F(RoomEntry, ARestartAfterADeathPutsThePiecesBackAndDrawsTheComboAndTheCoin
 TEST_F(RoomEntry, ARestartAfterADeathBuildsTheStructuresAnewAfterItsSpritesWereCleared) {
     game.OpenLevel("Workshop");
     const int lifts = LiftsOn();
-    ASSERT_EQ(lifts, 2) << "the platform and the vertical lift";
+    ASSERT_EQ(lifts, 3) << "the platform, the vertical lift and the held platform";
     for (int i = 0; i < 20; i++) game.Step(0);
     ResetLevel(1, 1);
     EXPECT_EQ(LiftsOn(), lifts) << "the lifts built again from their stamps";
