@@ -16,6 +16,7 @@
 #include "game/core/game_time.h"
 #include "game/core/game_suspension.h"
 #include "game/core/globals.h"
+#include "game/core/level_name.h"
 #include "game/hero/hero_actions.h"
 #include "game/herofile/hero_file.h"
 #include "game/screens/alert_screen.h"
@@ -31,6 +32,9 @@
 namespace {
 
 constexpr const char* kHouse = "Corvin's House";
+constexpr const char* kInside = "Inside Corvin's House";
+// Where he stands to reach the door's handle (cell 190, x 320 to 352).
+constexpr int kHandleH = 310;
 // The running lesson's arrows: over the cells 185 and 195 of the house's
 // 20 columns, at the top of row 9.
 constexpr int32_t kFirstRunningCell = 185, kSecondRunningCell = 195;
@@ -74,6 +78,16 @@ protected:
     static Point MarkerHome(int32_t cell, int16_t dx = 0, int16_t dy = 0) {
         const Rect r = mainLEVEL.GetPieceRect(cell);
         return Point{int16_t(r.top + dy), int16_t(CentreH(r) + dx)};
+    }
+    // The training at the stage as the lessons before it left it: the
+    // stage's note shown and closed, the controls only those the lessons
+    // switched on.
+    void FromStage(uint8_t stage, std::initializer_list<uint8_t TrainingControls::*> on) {
+        helpSYST.StartTraining();
+        for (auto control : on) helpSYST.controls.*control = 1;
+        helpSYST.stage = stage;
+        ASSERT_GT(StepsUntilNote(3), 0) << "stage " << int(stage);
+        CloseNote();
     }
     // The training at the stage, its lesson shown and its note closed; every
     // control on, the lesson's counted moves not yet done.
@@ -264,6 +278,39 @@ TEST_F(Training, HeroControlReportsTheLessonsMovesEachCountedOnce) {
     EXPECT_EQ(helpSYST.controls.runJumpDone, 0);
     EXPECT_EQ(helpSYST.controls.downJumpDone, 0);
     EXPECT_EQ(helpSYST.subStep, 1) << "jumped twice standing, counted once";
+}
+
+// The door lessons in play: beside the handle the action key opens the
+// house's door and leads on to the entering lesson; up in front of the open
+// door takes him inside, where the same door leads back out in the lesson
+// of leaving.
+TEST_F(Training, TheDoorLessonsOpenTheHousesDoorAndGoInsideAndOutAgain) {
+    using TC = TrainingControls;
+    game.OpenLevel(kHouse);
+    FromStage(2, {&TC::canRun, &TC::canAct});
+    EXPECT_EQ(trainMARK.point1, MarkerHome(190, 0, -16));
+    ASSERT_TRUE(StepUntil(kStepRight, [] { return CentreH(HERO.base.rect) >= kHandleH; }, 200));
+    ASSERT_TRUE(StepUntil(kStepAction, [] { return helpSYST.stage == 3; }, 20)) << "the door opened";
+    EXPECT_EQ(HERO.base.action, act::opendoor);
+    ASSERT_GT(StepsUntilNote(60), 0);
+    EXPECT_NE(Note()->message.find("press the [W] key to go inside."), std::string::npos) << Note()->message;
+    EXPECT_EQ(trainMARK.point1, MarkerHome(189, 16, -16));
+    CloseNote();
+
+    bool entered = false;
+    ASSERT_TRUE(StepUntil(kStepUp, [] { return helpSYST.stage == 4; }, 60,
+                          [&] { entered |= HERO.base.action == act::enterdoor; }));
+    EXPECT_TRUE(entered);
+    EXPECT_EQ(helpSYST.stageDelay, GameSecs(1.5f));
+    ASSERT_TRUE(StepUntil(0, [] { return IsLevel(kInside); }, 120)) << "through the door into the house";
+
+    FromStage(8, {&TC::canRun, &TC::canAct, &TC::canEnter, &TC::canGoUp});
+    EXPECT_EQ(trainMARK.point1, MarkerHome(189, 16, -16));
+    // The door shut behind him: he opens it again and goes out.
+    ASSERT_TRUE(StepUntil(kStepAction, [] { return HERO.base.action == act::opendoor; }, 20));
+    ASSERT_TRUE(StepUntil(0, [] { return HERO.base.action == act::stand; }, 60));
+    ASSERT_TRUE(StepUntil(kStepUp, [] { return helpSYST.stage == 9; }, 60)) << "out by the same door";
+    ASSERT_TRUE(StepUntil(0, [] { return IsLevel(kHouse); }, 120));
 }
 
 // A hero who sinks during the training climbs out at the start, fully

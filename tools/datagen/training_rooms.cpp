@@ -1,5 +1,22 @@
 #include "training_rooms.h"
 
+#include "door_pieces.h"
+
+namespace {
+
+// The closed door's six cells ('A' to 'F', top left first), read before
+// the shared legend.
+std::vector<PieceLegend> DoorLegend() {
+    std::vector<PieceLegend> legend;
+    for (int i = 0; i < 6; i++) legend.push_back({char('A' + i), kDoorFrame[i], 3});
+    return legend;
+}
+
+// The item marker of a bag of rocks.
+constexpr uint16_t kRocksItem = 1;
+
+}  // namespace
+
 RoomPlan CorvinsHouse() {
     return {.name = "Corvin's House",
             .columns = 20,
@@ -14,15 +31,84 @@ RoomPlan CorvinsHouse() {
                 "s..................s",
                 "s..................s",
                 "s..................s",
-                "s..................s",
-                "s..................s",
-                "s..@...............s",
+                "s........AB........s",
+                "s........CD........s",
+                "s..@.....EF........s",
                 "ffffffffffffffffffff",
                 "ssssssssssssssssssss",
                 "ssssssssssssssssssss",
                 "ssssssssssssssssssss",
             },
             .sideExits = {},
-            .doorExits = 0,
-            .skyMap = ""};
+            .doorExits = 2,
+            .skyMap = "",
+            .pieceSets = {"Basic Stuff", "Doors & Windows"},
+            .doorExitNames = {"", "Inside Corvin's House"},
+            .stamps = {
+                "....................",
+                "....................",
+                "....................",
+                "....................",
+                "....................",
+                "....................",
+                "....................",
+                "....................",
+                ".........d..........",
+                "........1d..........",
+                ".........d..........",
+                "....................",
+                "....................",
+                "....................",
+                "....................",
+            },
+            .ownLegend = DoorLegend()};
+}
+
+RoomPlan InsideCorvinsHouse() {
+    std::vector<PieceLegend> legend = DoorLegend();
+    legend.push_back({'R', kRocksItem, 4});
+    return {.name = "Inside Corvin's House",
+            .columns = 20,
+            .rows = 15,
+            .back = std::vector<const char*>(15, "bbbbbbbbbbbbbbbbbbbb"),
+            .front = {
+                "ssssssssssssssssssss",
+                "s..................s",
+                "s..................s",
+                "s..................s",
+                "s....t........t....s",
+                "s..................s",
+                "s..................s",
+                "s..................s",
+                "s........AB........s",
+                "s........CD........s",
+                "s..@.....EF........s",
+                "s____________......s",
+                "s............ccc...s",
+                "s.....R./..........s",
+                "ffffffffffffffffffff",
+            },
+            .sideExits = {},
+            .doorExits = 2,
+            .skyMap = "",
+            .pieceSets = {"Basic Stuff", "Doors & Windows", "Great Hall Stairs"},
+            .doorExitNames = {"", "Corvin's House"},
+            .stamps = {
+                "....................",
+                "....................",
+                "....................",
+                "....................",
+                "....................",
+                "....................",
+                "....................",
+                "....................",
+                ".........d..........",
+                "........1d..........",
+                ".........d..........",
+                "............\\.......",
+                "....................",
+                "....................",
+                "....................",
+            },
+            .ownLegend = legend};
 }
