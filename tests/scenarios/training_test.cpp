@@ -33,8 +33,9 @@ namespace {
 
 constexpr const char* kHouse = "Corvin's House";
 constexpr const char* kInside = "Inside Corvin's House";
-// Where he stands to reach the door's handle (cell 190, x 320 to 352).
-constexpr int kHandleH = 310;
+// Inside: the floor rises to the door's above this line; the stairs' foot
+// lies right of this point.
+constexpr int16_t kBasementAbove = 400, kStairsFootH = 276;
 // The running lesson's arrows: over the cells 185 and 195 of the house's
 // 20 columns, at the top of row 9.
 constexpr int32_t kFirstRunningCell = 185, kSecondRunningCell = 195;
@@ -280,37 +281,76 @@ TEST_F(Training, HeroControlReportsTheLessonsMovesEachCountedOnce) {
     EXPECT_EQ(helpSYST.subStep, 1) << "jumped twice standing, counted once";
 }
 
-// The door lessons in play: beside the handle the action key opens the
-// house's door and leads on to the entering lesson; up in front of the open
-// door takes him inside, where the same door leads back out in the lesson
-// of leaving.
-TEST_F(Training, TheDoorLessonsOpenTheHousesDoorAndGoInsideAndOutAgain) {
+// A player of the house's lessons, deciding each step from what he sees:
+// to the arrow and there the lesson's move; on the stairs the way the
+// next arrow lies; nothing while an arrow fades.
+uint32_t ThroughTheHouse() {
+    const int cx = CentreH(HERO.base.rect);
+    const bool arrowShown = trainMARK.base.on && trainMARK.color.alpha == 32;
+    const int toArrow = CentreH(trainMARK.base.rect) - cx;
+    const uint32_t toward = toArrow > 4 ? uint32_t(kStepRight) : toArrow < -4 ? uint32_t(kStepLeft) : 0u;
+    const bool inBasement = HERO.base.rect.bottom > kBasementAbove;
+    switch (helpSYST.stage) {
+        case 2:
+            return toward ? toward : uint32_t(kStepAction);
+        case 3:
+            return !arrowShown ? 0u : toward ? toward : uint32_t(kStepUp);
+        case 4:
+            if (!arrowShown) return 0;
+            if (!HERO.onStairs) return toward ? toward : uint32_t(kStepDown);
+            return helpSYST.subStep == 2 ? uint32_t(kStepUp) : uint32_t(kStepDown);
+        case 5:
+            return HERO.onStairs ? uint32_t(kStepDown) : uint32_t(kStepDuck);
+        case 6:
+            return kStepDuck | toward;
+        case 7:
+            return toward ? toward : uint32_t(kStepAction);
+        case 8:
+            if (HERO.onStairs) return kStepUp;
+            if (inBasement) return cx < kStairsFootH ? uint32_t(kStepRight) : uint32_t(kStepUp);
+            return toward ? toward : uint32_t(kStepUp);
+        case 9:
+            // A standing jump, then one down, each from standing still.
+            if (HERO.base.action != act::stand) return 0;
+            return helpSYST.controls.standJumpDone ? uint32_t(kStepDown | kStepJump) : uint32_t(kStepJump);
+        default:
+            return 0;
+    }
+}
+
+// The house's lessons in play, from the door to the jumping lesson outside:
+// beside the handle the action key opens the door, up in front of it takes
+// him inside; the stairs' four arrows, down, down, up and down again; a
+// duck; a crawl under the table; the bag of rocks picked up; back up the
+// stairs and out through the doorway; outside a
+// standing and a downward jump.
+TEST_F(Training, TheHousesLessonsTakenInPlayFromTheDoorToTheJumpingLesson) {
     using TC = TrainingControls;
     game.OpenLevel(kHouse);
-    FromStage(2, {&TC::canRun, &TC::canAct});
+    heroFILE.heroInfo.rocks = 0;
+    FromStage(2, {&TC::canRun});
     EXPECT_EQ(trainMARK.point1, MarkerHome(190, 0, -16));
-    ASSERT_TRUE(StepUntil(kStepRight, [] { return CentreH(HERO.base.rect) >= kHandleH; }, 200));
-    ASSERT_TRUE(StepUntil(kStepAction, [] { return helpSYST.stage == 3; }, 20)) << "the door opened";
-    EXPECT_EQ(HERO.base.action, act::opendoor);
-    ASSERT_GT(StepsUntilNote(60), 0);
-    EXPECT_NE(Note()->message.find("press the [W] key to go inside."), std::string::npos) << Note()->message;
-    EXPECT_EQ(trainMARK.point1, MarkerHome(189, 16, -16));
-    CloseNote();
-
-    bool entered = false;
-    ASSERT_TRUE(StepUntil(kStepUp, [] { return helpSYST.stage == 4; }, 60,
-                          [&] { entered |= HERO.base.action == act::enterdoor; }));
-    EXPECT_TRUE(entered);
-    EXPECT_EQ(helpSYST.stageDelay, GameSecs(1.5f));
-    ASSERT_TRUE(StepUntil(0, [] { return IsLevel(kInside); }, 120)) << "through the door into the house";
-
-    FromStage(8, {&TC::canRun, &TC::canAct, &TC::canEnter, &TC::canGoUp});
-    EXPECT_EQ(trainMARK.point1, MarkerHome(189, 16, -16));
-    // The door shut behind him: he opens it again and goes out.
-    ASSERT_TRUE(StepUntil(kStepAction, [] { return HERO.base.action == act::opendoor; }, 20));
-    ASSERT_TRUE(StepUntil(0, [] { return HERO.base.action == act::stand; }, 60));
-    ASSERT_TRUE(StepUntil(kStepUp, [] { return helpSYST.stage == 9; }, 60)) << "out by the same door";
-    ASSERT_TRUE(StepUntil(0, [] { return IsLevel(kHouse); }, 120));
+    std::vector<Point> stairsArrows;  // where the stairs lesson's arrows hung, in turn
+    bool opened = false, entered = false, inside = false;
+    const auto jumpedTwice = [] { return helpSYST.stage == 9 && helpSYST.subStep == 2; };
+    for (int step = 0; step < 4000 && !jumpedTwice(); step++) {
+        if (Note()) CloseNote();
+        game.Step(ThroughTheHouse());
+        opened |= HERO.base.action == act::opendoor;
+        entered |= HERO.base.action == act::enterdoor;
+        inside |= IsLevel(kInside);
+        if (helpSYST.stage == 4 && trainMARK.base.on && trainMARK.color.alpha == 32) {
+            if (stairsArrows.empty() || stairsArrows.back() != trainMARK.point1) stairsArrows.push_back(trainMARK.point1);
+        }
+    }
+    EXPECT_TRUE(jumpedTwice()) << "stopped in stage " << int(helpSYST.stage) << ", step " << int(helpSYST.subStep);
+    EXPECT_TRUE(opened && entered && inside);
+    EXPECT_EQ(stairsArrows, (std::vector<Point>{MarkerHome(192), MarkerHome(248, -16), MarkerHome(229),
+                                                 MarkerHome(248, -16)}));
+    EXPECT_GT(heroFILE.heroInfo.rocks, 0) << "the bag's rocks";
+    EXPECT_TRUE(IsLevel(kHouse)) << "out through the door for the jumping lesson";
+    EXPECT_EQ(helpSYST.controls.standJumpDone, 1);
+    EXPECT_EQ(helpSYST.controls.downJumpDone, 1);
 }
 
 // A hero who sinks during the training climbs out at the start, fully

@@ -53,9 +53,9 @@ RoomPlan CorvinsHouse() {
                 "....................",
                 "....................",
                 "....................",
-                ".........d..........",
-                "........1d..........",
-                ".........d..........",
+                ".........dd.........",
+                "........1dd.........",
+                ".........dd.........",
                 "....................",
                 "....................",
                 "....................",
@@ -65,8 +65,6 @@ RoomPlan CorvinsHouse() {
 }
 
 RoomPlan InsideCorvinsHouse() {
-    std::vector<PieceLegend> legend = DoorLegend();
-    legend.push_back({'R', kRocksItem, 4});
     return {.name = "Inside Corvin's House",
             .columns = 20,
             .rows = 15,
@@ -80,18 +78,18 @@ RoomPlan InsideCorvinsHouse() {
                 "s..................s",
                 "s..................s",
                 "s..................s",
-                "s........AB........s",
-                "s........CD........s",
-                "s..@.....EF........s",
+                "s..................s",
+                "s..................s",
+                "s..@...............s",
                 "s____________......s",
                 "s............ccc...s",
-                "s.....R./..........s",
+                "s.....R../.........s",
                 "ffffffffffffffffffff",
             },
             .sideExits = {},
             .doorExits = 2,
             .skyMap = "",
-            .pieceSets = {"Basic Stuff", "Doors & Windows", "Great Hall Stairs"},
+            .pieceSets = {"Basic Stuff", "Great Hall Stairs"},
             .doorExitNames = {"", "Corvin's House"},
             .stamps = {
                 "....................",
@@ -102,13 +100,13 @@ RoomPlan InsideCorvinsHouse() {
                 "....................",
                 "....................",
                 "....................",
-                ".........d..........",
-                "........1d..........",
-                ".........d..........",
+                ".........dd.........",
+                "........1dd.........",
+                ".........dd.........",
                 "............\\.......",
                 "....................",
                 "....................",
                 "....................",
             },
-            .ownLegend = legend};
+            .ownLegend = {{'R', kRocksItem, 4}}};
 }
