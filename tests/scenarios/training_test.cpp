@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,43 @@ protected:
         for (int i = 1; i <= limit; i++)
             if (game.Step(0) == GameHarness::StepEnd::kGameSuspended || Note()) return i;
         return -1;
+    }
+    // Records a training on the level for the steps, the player deciding
+    // each step's input and every note read and closed with Return while
+    // the game waits, then plays the recording back: the played game shows
+    // no notes and takes each as read at once, so its states equal the
+    // recorded steps the game did not wait on.
+    void RecordAndPlayBack(const std::string& name, const char* level, int steps, uint32_t (*player)(),
+                           const std::function<void()>& prepare) {
+        const std::string file = DTV_SAMPLE_DATA_DIR "/" + name + ".ru3replay";
+        std::vector<bool> suspended;
+        int returnAt = -1;
+        const std::vector<StepHashes> recorded = game.Record(
+            file, level, steps,
+            [&](int step) {
+                suspended.push_back(IsGameSuspended());
+                // Return down in the frame after a note shows, up in the next.
+                if (Note() && returnAt < 0) {
+                    returnAt = step;
+                    PlatformInjectMacKey(kKeyReturn, true);
+                } else if (step == returnAt + 1) {
+                    PlatformInjectMacKey(kKeyReturn, false);
+                } else if (!Note()) {
+                    returnAt = -1;
+                }
+                return ScriptedStep{player(), 0};
+            },
+            {.prepare = prepare});
+        const uint8_t recordedStage = helpSYST.stage;
+        // The frames the recording waited on a note took no step.
+        std::vector<StepHashes> stepped;
+        for (size_t i = 0; i + 1 < suspended.size() && i < recorded.size(); i++)
+            if (!suspended[i + 1]) stepped.push_back(recorded[i]);
+        ASSERT_LT(stepped.size(), recorded.size()) << "the recording waited on its notes";
+        const std::vector<StepHashes> played = game.Play(file, {.prepare = prepare}, int(stepped.size()) + 1);
+        EXPECT_TRUE(PlaysAsRecorded(stepped, played, Compare::stateOnly));
+        EXPECT_EQ(helpSYST.stage, recordedStage) << "both reached the same lesson";
+        std::remove(file.c_str());
     }
     // The marker's place: the cell's top centre and the offset.
     static Point MarkerHome(int32_t cell, int16_t dx = 0, int16_t dy = 0) {
@@ -392,35 +430,22 @@ TEST_F(Training, PastTheLastLessonTheTrainingEnds) {
 // plays back the same step by step: the played game shows no notes and
 // takes each as read at once, so the second arrow comes as it came.
 TEST_F(Training, ARecordedTrainingPlaysBackTheSame) {
-    const std::string file = DTV_SAMPLE_DATA_DIR "/training-recorded.ru3replay";
-    std::vector<bool> suspended;
-    int returnAt = -1;
-    const std::vector<StepHashes> recorded = game.Record(
-        file, kHouse, 260,
-        [&](int step) {
-            suspended.push_back(IsGameSuspended());
-            // Return down in the frame after a note shows, up in the next.
-            if (Note() && returnAt < 0) {
-                returnAt = step;
-                PlatformInjectMacKey(kKeyReturn, true);
-            } else if (step == returnAt + 1) {
-                PlatformInjectMacKey(kKeyReturn, false);
-            } else if (!Note()) {
-                returnAt = -1;
-            }
-            return ScriptedStep{TowardTheArrow(), 0};
-        },
-        {.prepare = StartTraining});
-    ASSERT_EQ(helpSYST.stage, 2) << "the recording reached the door lesson";
-    // The frames the recording waited on a note took no step.
-    std::vector<StepHashes> stepped;
-    for (size_t i = 0; i + 1 < suspended.size() && i < recorded.size(); i++)
-        if (!suspended[i + 1]) stepped.push_back(recorded[i]);
-    ASSERT_LT(stepped.size(), recorded.size()) << "the recording waited on its notes";
-    const std::vector<StepHashes> played = game.Play(file, {.prepare = StartTraining}, int(stepped.size()) + 1);
-    EXPECT_TRUE(PlaysAsRecorded(stepped, played, Compare::stateOnly));
+    RecordAndPlayBack("training-recorded", kHouse, 260, TowardTheArrow, StartTraining);
     EXPECT_EQ(helpSYST.stage, 2) << "the played game reached the door lesson too";
-    std::remove(file.c_str());
+}
+
+// The house's lessons recorded from the door lesson to the jumping lesson
+// (through the door, down and up the stairs, under the table, the bag
+// picked up, out again) play back the same.
+TEST_F(Training, TheHousesLessonsRecordedPlayBackTheSame) {
+    const auto fromTheDoorLesson = [] {
+        helpSYST.StartTraining();
+        helpSYST.controls.canRun = 1;
+        helpSYST.stage = 2;
+    };
+    RecordAndPlayBack("training-house", kHouse, 520, ThroughTheHouse, fromTheDoorLesson);
+    EXPECT_EQ(helpSYST.stage, 9) << "the played game reached the jumping lesson too";
+    EXPECT_TRUE(IsLevel(kHouse));
 }
 
 }  // namespace

@@ -12,6 +12,17 @@ std::vector<PieceLegend> DoorLegend() {
     return legend;
 }
 
+// The stamps of both sides of the house's door: the doorway's exit area
+// over its two columns and the link to the other side beside it; the row
+// under the door is given (inside it holds the stairs' head).
+std::vector<const char*> DoorwayStamps(const char* floorRow) {
+    std::vector<const char*> stamps(15, "....................");
+    stamps[8] = stamps[10] = ".........dd.........";
+    stamps[9] = "........1dd.........";
+    stamps[11] = floorRow;
+    return stamps;
+}
+
 // The item marker of a bag of rocks.
 constexpr uint16_t kRocksItem = 1;
 
@@ -44,23 +55,7 @@ RoomPlan CorvinsHouse() {
             .skyMap = "",
             .pieceSets = {"Basic Stuff", "Doors & Windows"},
             .doorExitNames = {"", "Inside Corvin's House"},
-            .stamps = {
-                "....................",
-                "....................",
-                "....................",
-                "....................",
-                "....................",
-                "....................",
-                "....................",
-                "....................",
-                ".........dd.........",
-                "........1dd.........",
-                ".........dd.........",
-                "....................",
-                "....................",
-                "....................",
-                "....................",
-            },
+            .stamps = DoorwayStamps("...................."),
             .ownLegend = DoorLegend()};
 }
 
@@ -91,22 +86,6 @@ RoomPlan InsideCorvinsHouse() {
             .skyMap = "",
             .pieceSets = {"Basic Stuff", "Great Hall Stairs"},
             .doorExitNames = {"", "Corvin's House"},
-            .stamps = {
-                "....................",
-                "....................",
-                "....................",
-                "....................",
-                "....................",
-                "....................",
-                "....................",
-                "....................",
-                ".........dd.........",
-                "........1dd.........",
-                ".........dd.........",
-                "............\\.......",
-                "....................",
-                "....................",
-                "....................",
-            },
+            .stamps = DoorwayStamps("............\\......."),
             .ownLegend = {{'R', kRocksItem, 4}}};
 }
