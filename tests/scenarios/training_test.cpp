@@ -360,8 +360,8 @@ uint32_t ThroughTheHouse() {
 // beside the handle the action key opens the door, up in front of it takes
 // him inside; the stairs' four arrows, down, down, up and down again; a
 // duck; a crawl under the table; the bag of rocks picked up; back up the
-// stairs and out through the doorway; outside a
-// standing and a downward jump.
+// stairs and out through the doorway; outside a standing and a downward
+// jump.
 TEST_F(Training, TheHousesLessonsTakenInPlayFromTheDoorToTheJumpingLesson) {
     using TC = TrainingControls;
     game.OpenLevel(kHouse);
@@ -377,9 +377,9 @@ TEST_F(Training, TheHousesLessonsTakenInPlayFromTheDoorToTheJumpingLesson) {
         opened |= HERO.base.action == act::opendoor;
         entered |= HERO.base.action == act::enterdoor;
         inside |= IsLevel(kInside);
-        if (helpSYST.stage == 4 && trainMARK.base.on && trainMARK.color.alpha == 32) {
-            if (stairsArrows.empty() || stairsArrows.back() != trainMARK.point1) stairsArrows.push_back(trainMARK.point1);
-        }
+        const bool newStairsArrow = stairsArrows.empty() || stairsArrows.back() != trainMARK.point1;
+        if (helpSYST.stage == 4 && trainMARK.base.on && trainMARK.color.alpha == 32 && newStairsArrow)
+            stairsArrows.push_back(trainMARK.point1);
     }
     EXPECT_TRUE(jumpedTwice()) << "stopped in stage " << int(helpSYST.stage) << ", step " << int(helpSYST.subStep);
     EXPECT_TRUE(opened && entered && inside);
