@@ -3,6 +3,7 @@
 #include <string>
 
 #include "castle_rooms.h"
+#include "door_pieces.h"
 #include "engine/levels/level.h"
 #include "levels_package.h"
 
@@ -21,8 +22,6 @@ constexpr uint16_t kSlotMachineChannel = 1802;
 constexpr uint16_t kSlotFaces = 2012;
 // A brick: a wall that a thrown rock breaks.
 constexpr uint16_t kBrick = 149;
-// The closed door's pieces, top left first, of "Doors & Windows".
-constexpr uint16_t kDoorFrame[6] = {3142, 3143, 3398, 3399, 3654, 3655};
 
 // The plan is written with readable letters; each stands for a legend
 // character of its own, outside the ASCII range so that no other room's

@@ -238,6 +238,6 @@ const std::vector<RoomPlan>& CastleRoomPlans() {
                                                 GargoyleBridge(), Moat(), BlackKnightsThroneRoom(), DragonsLair(),
                                                 Battlements(), BirdCourt(), WizardsStudy(), WitchsHut(),
                                                 TheEnd(), TheEnd2(), SlavePit(), ChopperLoft(), Crossroads(),
-                                                CorvinsHouse()};
+                                                CorvinsHouse(), InsideCorvinsHouse()};
     return plans;
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "castle_rooms.h"
+#include "door_pieces.h"
 #include "engine/levels/level.h"
 #include "levels_package.h"
 
@@ -18,9 +19,6 @@ constexpr uint16_t kPlates = 2584;         // up 2584, down 2585
 constexpr uint16_t kSecretDoors = 2632;    // closed 2632 over 2888
 constexpr uint16_t kOpenSecretDoors = 136; // open 136 over 392
 constexpr uint16_t kMoonGate = 5852;       // closed 3 x 3 from 5852, open 2 x 3 from 5855
-// A closed door two cells wide and three high, of "Doors & Windows", top
-// left first; the lock sits on its middle right cell.
-constexpr uint16_t kDoorFrame[6] = {3142, 3143, 3398, 3399, 3654, 3655};
 constexpr uint16_t kLock = 2954, kFirstRandomDoor = 2058;
 constexpr uint16_t kFirstSwitchStamp = 1802, kAnySwitchStamp = 1810;
 constexpr uint16_t kLever = 1556, kChain = 794;
