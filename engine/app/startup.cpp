@@ -28,19 +28,16 @@ uint16_t grayRGBINDEX[16];
 RGBColor whiteRGB, grayRGB, redRGB, greenRGB, blueRGB, blackRGB;
 std::string appFolderURL, resourcesFoldURL, fontsFoldURL, soundsFoldURL, musicFoldURL, layoutsFoldURL;
 
-uint8_t GrayIndexOf(int level) { return uint8_t((level - (level > 7 ? 8 : 0)) * 32 + (level > 7 ? 31 : 0)); }
-uint16_t GrayBrightnessOf(int level) { return uint16_t(0xFFFF - level * 0x1111); }
-
 namespace {
 
 void FillGrayTables() {
     for (int i = 0; i < 16; i++) {
-        grayINDEX[i] = GrayIndexOf(i);
+        grayINDEX[i] = uint8_t((i - (i > 7 ? 8 : 0)) * 32 + (i > 7 ? 31 : 0));
         if (APPL.buildDepth == 8) {
             grayRGBINDEX[i] = grayINDEX[i];
         } else if (APPL.buildDepth == 16) {
-            // the level in red, green and blue
-            grayRGBINDEX[i] = uint16_t((GrayBrightnessOf(i) >> 11) * 0x421);
+            uint16_t brightness = uint16_t(0xFFFF - i * 0x1111);
+            grayRGBINDEX[i] = uint16_t((brightness >> 11) * 0x421);  // the level in red, green and blue
         }
     }
 }

@@ -24,11 +24,6 @@ extern int16_t genevaFONT, chicagoFONT, monacoFONT;
 // pixels of the build depth.
 extern uint8_t grayINDEX[16];
 extern uint16_t grayRGBINDEX[16];
-// The colour-table index of gray `level` (0 white to 15 black): 0, 32, ...
-// 224 for the light half, 31, 63, ... 255 for the dark half; and its
-// brightness in each channel (0xFFFF down to 0 in steps of 0x1111).
-uint8_t GrayIndexOf(int level);
-uint16_t GrayBrightnessOf(int level);
 extern RGBColor whiteRGB, grayRGB, redRGB, greenRGB, blueRGB, blackRGB;
 // The application's folder, its Resources folder, and the "Fonts",
 // "Sounds", "Music" and "Layouts" folders inside Resources (paths; empty

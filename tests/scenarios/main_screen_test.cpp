@@ -376,7 +376,7 @@ TEST_F(MainScreenTest, TheSceneAtAFixedDateAndClockAndTheHolidays) {
     // The golden frame, to look at when its hash has to be taken anew.
     GameHarness::ExportPNG(std::string(DTV_SAMPLE_DATA_DIR) + "/main-screen.png");
     EXPECT_EQ(first, second);
-    EXPECT_EQ(first, 12684508193971523259u) << "the golden frame";
+    EXPECT_EQ(first, 7175433278004549205u) << "the golden frame";
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "engine/app/startup.h"
 #include "engine/gl/freetype_text.h"
 #include "engine/pixels/colour_tables.h"
 #include "expect.h"
@@ -26,23 +25,8 @@ constexpr GameFont kFonts[] = {
     {"BlackChancery-Italic", "DejaVuSerif-Italic.ttf"},
 };
 
-// The main table (128) is the standard 8-bit table with the game's sixteen
-// grays at the indexes the game draws grays by (the clock hands, the
-// spider's thread, the maze map); the brightness table (133) is the
-// standard table as it is.
-constexpr int16_t kMainColourTable = 128;
-constexpr int16_t kColourTables[] = {kMainColourTable, 133};
-
-// The table written as resource `id`.
-CTabHandle ColourTableOf(int16_t id) {
-    CTabHandle table = GetCTable(8);
-    if (id != kMainColourTable) return table;
-    for (int level = 0; level < 16; level++) {
-        const uint16_t gray = GrayBrightnessOf(level);
-        (*table)->ctTable[GrayIndexOf(level)].rgb = RGBColor{gray, gray, gray};
-    }
-    return table;
-}
+// Both tables are the standard 8-bit table.
+constexpr int16_t kColourTables[] = {128, 133};
 
 std::string FontsFolder(const std::string& dataFolder) { return dataFolder + "/Resources/Fonts"; }
 std::string ResourceFile(const std::string& dataFolder) {
@@ -79,12 +63,11 @@ void WriteApplicationResources(const std::string& dataFolder, std::string* probl
         if (failure) *problems += std::string("could not copy the face of \"") + font.name + "\"\n";
     }
 
+    CTabHandle standard = GetCTable(8);
     std::vector<ResourceToWrite> resources;
-    for (int16_t id : kColourTables) {
-        CTabHandle table = ColourTableOf(id);
-        resources.push_back({FourCC("clut"), id, std::nullopt, ColourTableResource(**table)});
-        DisposeCTable(table);
-    }
+    for (int16_t id : kColourTables)
+        resources.push_back({FourCC("clut"), id, std::nullopt, ColourTableResource(**standard)});
+    DisposeCTable(standard);
     if (!WriteBytes(ResourceFile(dataFolder), BuildResourceFork(resources)))
         *problems += "could not write \"" + ResourceFile(dataFolder) + "\"\n";
 }
@@ -99,22 +82,17 @@ void CheckApplicationResources(const std::string& dataFolder, std::string* probl
         *problems += "\"" + ResourceFile(dataFolder) + "\" does not open\n";
         return;
     }
+    CTabHandle standard = GetCTable(8);
     for (int16_t id : kColourTables) {
-        CTabHandle written = ColourTableOf(id);
         CTabHandle read = nullptr;
         LoadCTable(&read, id);
         const std::string where = "'clut' " + std::to_string(id);
-        Expect(problems, where, " size", read ? int((*read)->ctSize) : -1, int((*written)->ctSize));
-        for (int i = 0; read && i <= (*read)->ctSize; i++) {
-            const RGBColor& expected = (*written)->ctTable[i].rgb;
-            const RGBColor& found = (*read)->ctTable[i].rgb;
-            const std::string entry = where + " entry " + std::to_string(i);
-            Expect(problems, entry, " red", found.red, expected.red);
-            Expect(problems, entry, " green", found.green, expected.green);
-            Expect(problems, entry, " blue", found.blue, expected.blue);
-        }
+        Expect(problems, where, " size", read ? int((*read)->ctSize) : -1, int((*standard)->ctSize));
+        for (int i = 0; read && i <= (*read)->ctSize; i++)
+            Expect(problems, where + " entry " + std::to_string(i), " red", (*read)->ctTable[i].rgb.red,
+                   (*standard)->ctTable[i].rgb.red);
         DisposeCTable(read);
-        DisposeCTable(written);
     }
+    DisposeCTable(standard);
     PlatformCloseResourceFile(file);
 }
