@@ -27,11 +27,11 @@ protected:
 
     // The room opened at the time and left standing for a few steps: the
     // picture's hash; the picture is written as "sky <name>.png".
-    uint64_t SkyAt(Time time, const char* name) {
+    uint64_t SkyAt(Time time, const char* name, const char* room = "Ante Room ll") {
         GameHarness::Settings settings;
         settings.time = time;
         GameHarness game;
-        game.OpenLevel("Ante Room ll", settings);
+        game.OpenLevel(room, settings);
         for (int i = 0; i < 4; i++) game.Step(0);
         GameHarness::ExportPNG(std::string(DTV_SAMPLE_DATA_DIR) + "/sky " + name + ".png");
         return GameHarness::PixelHash();
@@ -52,6 +52,16 @@ TEST_F(DayNightSky, MorningDuskAndMidnightDrawTheirOwnSkies) {
     EXPECT_EQ(dusk, 16112898314458397081u);
     EXPECT_EQ(midnight, 2339142065632918591u);
     EXPECT_EQ(SkyAt(Time{18, 30, 0}, "18-30"), dusk);
+}
+
+// "Battlements" is open to the sky down to its walk, where the mountain
+// strip stands: the sun high over the mountains at 17:00, going down behind
+// them at 18:00 (its lower part hidden by the right-hand peak) and gone at
+// 19:00, when the moon rises behind the left-hand peak.
+TEST_F(DayNightSky, OverTheBattlementsTheSunGoesDownBehindTheMountains) {
+    EXPECT_EQ(SkyAt(Time{17, 0, 0}, "battlements 17-00", "Battlements"), 12158987289531867819u);
+    EXPECT_EQ(SkyAt(Time{18, 0, 0}, "battlements 18-00", "Battlements"), 2862580937530681403u);
+    EXPECT_EQ(SkyAt(Time{19, 0, 0}, "battlements 19-00", "Battlements"), 15333994736585935167u);
 }
 
 // The sky refreshed as a game step refreshes it: after a jump of twenty

@@ -51,15 +51,190 @@ protected:
 
 enum class InShadowPass { kNothing, kSilhouette, kAsNormal };
 
+// One object of every drawer row: its drawer over the room, then the shadow
+// pass over the room (the whole pass, or the treasure's own shadow draw that
+// the game view makes), classed by what the pass left.
 TEST_F(DrawerCases, WhatEachObjectLeavesInTheShadowPass) {
     struct Case {
         const char* what;
         std::function<void()> place;
         void (*draw)();
         InShadowPass expected;
+        void (*pass)() = DrawShadows;
     };
+    const auto treasurePass = [] { DrawTreasure(0); };
+    const auto early = [] { DrawTraps(0); };
+    const auto late = [] { DrawTraps(1); };
+    const auto items = [] { DrawItems(0); };
+    const auto pest = [](int16_t action, int8_t kind) -> SpriteVT& {
+        SpriteVT& sprite = Ready(Place(PEST[0], action, 0, 100, 380));
+        sprite.byteJ = kind;
+        return sprite;
+    };
+    const auto door = [](int16_t action) {
+        SpriteVT& door = Ready(Place(DOOR, action, 0, 100, 330));
+        door.rect2 = door.base.rect;  // at rest
+    };
+    const auto weapon = [](int16_t action, int8_t front) {
+        Weapon& w = WEAP[0];
+        w.Reset();
+        Put(w.base, action, 0, 100, 300);
+        w.SetDrawRect();
+        w.weapByte3 = front;
+    };
+    // The bucket, its water and its stream take the dragon's sheet, loaded
+    // (with their frames) before the first of them is placed.
+    const PixMapHandle dragonSheet = OwnSheet("Enemies/Dragon", "Dragon", true);
+    const auto fromTheDragonsSheet = [dragonSheet](SpriteVT& sprite) { sprite.base.sheet = dragonSheet; };
     const Case cases[] = {
+        // enemies
+        {"crow", [] { Ready(Place(CROW[0], 149, 0, 100, 380)); }, DrawEnemies, InShadowPass::kSilhouette},
+        {"hopping bucket", [] { Ready(Place(ENEMY[0], 138, 0, 100, 380)); }, DrawEnemies,
+         InShadowPass::kSilhouette},
+        {"guard door", [] { Ready(Place(GDOOR[0], 241, 3, 100, 330)); }, DrawEnemies,
+         InShadowPass::kSilhouette},
+        {"guard", [] { Ready(Place(GUARD[0], 89, 0, 100, 376)); }, DrawGuards, InShadowPass::kSilhouette},
+        {"arrow", [] { Ready(Place(ARROW[0], 129, 0, 100, 300)); }, DrawGuards, InShadowPass::kSilhouette},
+        {"snake", [pest] { pest(96, 4).lookup = medusaTABLE; }, DrawEnemies, InShadowPass::kSilhouette},
+        {"vulture", [pest] { pest(101, 5); }, DrawEnemies, InShadowPass::kSilhouette},
+        {"resting book", [pest] { pest(123, 7); }, DrawEnemies, InShadowPass::kNothing},
+        {"roused book", [pest] { pest(123, 7).byte6 = 1; }, DrawEnemies, InShadowPass::kSilhouette},
+        {"plant pod", [pest] { pest(128, 8).color.alpha = 20; }, DrawEnemies, InShadowPass::kSilhouette},
+        {"rat", [pest] { pest(109, 2); }, DrawEnemies, InShadowPass::kSilhouette},
+        {"splat", [pest] { pest(99, 0); }, DrawEnemies, InShadowPass::kSilhouette},
+        {"splash", [pest] { pest(240, 0); }, DrawEnemies, InShadowPass::kAsNormal},
+        {"broom", [] { Ready(Place(BROOM[0], 80, 0, 100, 384)); }, DrawBrooms, InShadowPass::kSilhouette},
+        {"mutant", [] { Ready(Place(MUTANT[0], 81, 0, 100, 376)); }, DrawMutants, InShadowPass::kSilhouette},
+        {"see-through mutant", [] { Ready(Place(MUTANT[0], 81, 0, 100, 376)).short2 = 10; }, DrawMutants,
+         InShadowPass::kNothing},
+        {"exploding mutant", [] { Ready(Place(MUTANT[0], 259, 0, 100, 300)); }, DrawMutants,
+         InShadowPass::kAsNormal},
+        {"henchman", [] { Ready(Place(HENCH[0], 84, 0, 100, 376)).base.sheet = enemyPMAP; }, DrawHenchmen,
+         InShadowPass::kSilhouette},
+        {"wall eye", [] { Ready(Place(EYE[0], 90, 0, 100, 200)); }, DrawEyes, InShadowPass::kNothing},
+        // bosses, doors and the barrier
+        {"big bird", [] { Ready(Place(BOSS[0], 119, 0, 100, 200)); }, DrawEnemies, InShadowPass::kSilhouette},
+        {"warthog", [] { Ready(Place(BOSS[0], 124, 0, 100, 360)); }, DrawEnemies, InShadowPass::kSilhouette},
+        {"gargoyle", [] { Ready(Place(BOSS[0], 104, 0, 100, 200)); }, DrawGargoyle,
+         InShadowPass::kSilhouette},
+        {"skull jaw",
+         [this] {
+             const PixMapHandle sheet = OwnSheet("Objects/Skull Jaw", "Skull Jaw", false);  // with its frames
+             SpriteVT& jaw = Ready(Place(BOSS[0], 297, 0, 100, 200));
+             jaw.base.sheet = sheet;
+             jaw.rect1 = viewRECT;
+         },
+         DrawSkullJaw, InShadowPass::kAsNormal},
+        {"stalactite", [] { Ready(Place(STALAC[0], 242, 0, 100, 140)); }, DrawDoor,
+         InShadowPass::kSilhouette},
+        {"gate", [door] { door(274); }, DrawDoor, InShadowPass::kNothing},
+        {"side gate", [door] { door(279); }, DrawDoor, InShadowPass::kSilhouette},
+        {"bolt", [] { Ready(Place(BOLT, 248, 0, 100, 330)); }, DrawDoor, InShadowPass::kNothing},
+        {"barrier",
+         [] {
+             SpriteVT& barrier = Ready(Place(BARRIER, 0, 0, 100, 336));
+             barrier.base.step = 24;  // full bright
+             barrier.base.drawRect = QuickRect2(100, 336, 8, 80);
+         },
+         DrawBarrier, InShadowPass::kNothing},
+        // projectiles
+        {"thrown rock", [] { Ready(Place(ROCK[0], 209, 0, 100, 300)); }, DrawRocks,
+         InShadowPass::kSilhouette},
+        {"fireball without glow", [] { Ready(Place(ROCK[0], 309, 0, 100, 300)).byte6 = -3; }, DrawRocks,
+         InShadowPass::kAsNormal},
+        {"exploding bomb", [] { Ready(Place(BOMB[0], 259, 0, 100, 300)); }, DrawRocks,
+         InShadowPass::kAsNormal},
+        {"explosion", [] { Ready(Place(EXPL[0], 259, 0, 100, 300)); }, DrawRocks, InShadowPass::kNothing},
+        // lifts
+        {"chain lift",
+         [] {
+             SpriteVT& chain = Ready(Place(LIFT[0], 251, 0, 100, 300));
+             chain.rect2 = chain.base.rect;
+         },
+         DrawLifts, InShadowPass::kSilhouette},
+        {"floating log", [] { Ready(Place(LIFT[0], 272, 0, 100, 404)); }, DrawLifts, InShadowPass::kNothing},
+        {"sliding platform", [] { Ready(Place(LIFT[0], 262, 0, 100, 300)); }, DrawLifts,
+         InShadowPass::kNothing},
+        {"boat", [] { Ready(Place(LIFT[0], 316, 0, 100, 390)); }, DrawLifts, InShadowPass::kSilhouette},
+        {"tombstone", [] { Ready(Place(LIFT[0], 278, 0, 100, 380)); }, DrawLifts, InShadowPass::kNothing},
+        {"lift", [] { Ready(Place(LIFT[0], 244, 0, 100, 300)); }, DrawLifts, InShadowPass::kSilhouette},
+        // traps, early and late
+        {"weight", [] { Ready(Place(TRAP[0], 263, 0, 100, 300)); }, late, InShadowPass::kSilhouette},
+        {"spikes", [] { Ready(Place(TRAP[0], 250, 0, 100, 300)).base.mask = GetPixMapAlpha(otherPMAP); },
+         late, InShadowPass::kSilhouette},
+        {"trap door", [] { Ready(Place(TRAP[0], 261, 0, 100, 300)); }, late, InShadowPass::kAsNormal},
+        {"bucket", [fromTheDragonsSheet] { fromTheDragonsSheet(Ready(Place(TRAP[0], 54, 0, 100, 300))); },
+         late, InShadowPass::kAsNormal},
+        {"gears", [] { Ready(Place(TRAP[0], 315, 0, 100, 300)); }, early, InShadowPass::kSilhouette},
+        {"flag", [] { Ready(Place(TRAP[0], 314, 0, 100, 300)); }, early, InShadowPass::kAsNormal},
+        {"pounder",
+         [] {
+             SpriteVT& pounder = Ready(Place(TRAP[0], 347, 0, 100, 300));
+             pounder.base.sheet = specPMAP;
+             pounder.rect2 = pounder.base.rect;
+         },
+         late, InShadowPass::kSilhouette},
+        {"orb", [] { Ready(Place(ORB, 305, 0, 100, 300)); }, early, InShadowPass::kAsNormal},
+        {"glow", [] { Ready(Place(SPEC[0], 304, 0, 100, 300)).byteU = 1; }, early, InShadowPass::kAsNormal},
+        {"orb shine", [] { Ready(Place(SPEC[0], 306, 0, 100, 300)).level = 20; }, early,
+         InShadowPass::kNothing},
+        {"candle", [] { Ready(Place(SPEC[0], 25, 0, 100, 380)); }, early, InShadowPass::kSilhouette},
+        {"brick", [] { Ready(Place(SPEC[0], 321, 0, 100, 300)); }, late, InShadowPass::kSilhouette},
+        {"hay", [] { Ready(Place(SPEC[0], 317, 0, 100, 300)); }, late, InShadowPass::kAsNormal},
+        {"smoke", [] { Ready(Place(SPEC[0], 268, 0, 100, 300)); }, late, InShadowPass::kNothing},
+        {"puff", [] { Ready(Place(SPEC[0], 253, 0, 100, 300)); }, late, InShadowPass::kNothing},
+        {"bomb fire", [] { Ready(Place(SPEC[0], 258, 0, 100, 300)); }, late, InShadowPass::kNothing},
+        {"splash of water", [] { Ready(Place(SPEC[0], 240, 0, 100, 300)); }, late, InShadowPass::kAsNormal},
+        {"fire face", [] { Ready(Place(SPEC[0], 20, 0, 100, 300)); }, late, InShadowPass::kNothing},
+        {"pouring water",
+         [fromTheDragonsSheet] {
+             SpriteVT& stream = Ready(Place(SPEC[0], 56, 3, 100, 300));
+             fromTheDragonsSheet(stream);
+             stream.base.drawRect.top = 260;
+             stream.byteM = 1;  // hasBase: its toggle stays
+             stream.shortD = 3;
+         },
+         late, InShadowPass::kAsNormal},
+        {"other special", [] { Ready(Place(SPEC[0], 333, 0, 100, 300)); }, late, InShadowPass::kAsNormal},
+        // extras, not in the pass
+        {"broken brick", [] { Ready(Place(EXTRA[0], 340, 0, 100, 300)).base.sheet = otherPMAP; }, DrawExtras,
+         InShadowPass::kNothing},
+        {"fly", [] { Ready(Place(FLY[0], 267, 0, 100, 300)); }, DrawExtras, InShadowPass::kNothing},
+        {"knight's knife", [] { Ready(Place(BOSSPOW[0], 18, 0, 100, 300)); }, DrawExtras,
+         InShadowPass::kNothing},
+        {"knight's armour",
+         [] {
+             SpriteVT& armour = Ready(Place(BOSSPOW[0], 24, 0, 100, 300));
+             armour.base.sheet = bknightPMAP;
+             armour.base.mask = GetPixMapAlpha(bknightPMAP);
+         },
+         DrawExtras, InShadowPass::kNothing},
+        // treasure, items and the switch
+        {"treasure", [] { Ready(Place(ITEM[0], 342, 0, 100, 390)); }, treasurePass, InShadowPass::kSilhouette,
+         treasurePass},
+        {"treasure shine", [] { Ready(Place(SPEC[0], 306, 0, 100, 300)).byte4 = 1; }, treasurePass,
+         InShadowPass::kNothing, treasurePass},
+        {"item",
+         [] {
+             ItemVT& potion = static_cast<ItemVT&>(Ready(Place(ITEM[0], 0, 0, 100, 390)));
+             potion.byte4 = 3;
+             potion.base.drawRect = QuickRect2(100, 390, 16, 16);
+         },
+         items, InShadowPass::kSilhouette},
+        {"armour", [] { Ready(Place(ITEM[0], 277, 0, 100, 390)).base.mask = GetPixMapAlpha(otherPMAP); },
+         items, InShadowPass::kSilhouette},
+        {"splash item", [] { Ready(Place(ITEM[0], 240, 0, 100, 390)); }, items, InShadowPass::kAsNormal},
+        {"pull chain", [] { Ready(Place(SWITCH, 237, 0, 100, 300)); }, DrawSwitch, InShadowPass::kSilhouette},
+        {"electric switch", [] { Ready(Place(SWITCH, 238, 0, 100, 300)); }, DrawSwitch,
+         InShadowPass::kNothing},
+        {"cogwheel behind", [] { Ready(Place(EXTRA[0], 333, 0, 100, 300)); }, DrawSwitch,
+         InShadowPass::kAsNormal},
+        {"glow extra", [] { Ready(Place(EXTRA[0], 304, 0, 100, 300)).level = 20; }, DrawSwitch,
+         InShadowPass::kNothing},
+        // boulders, weapons and water
         {"boulder", [] { Ready(Place(BOULD[0], 79, 0, 100, 380)); }, DrawBoulders, InShadowPass::kSilhouette},
+        {"steel ball", [] { Ready(Place(BOULD[0], 329, 0, 100, 380)); }, DrawBoulders,
+         InShadowPass::kSilhouette},
         {"lit bomb", [] { Ready(Place(BOMB[0], 246, 0, 100, 380)); }, DrawBoulders, InShadowPass::kAsNormal},
         {"laser",
          [] {
@@ -67,62 +242,30 @@ TEST_F(DrawerCases, WhatEachObjectLeavesInTheShadowPass) {
              laser.facing = 1;
          },
          DrawBoulders, InShadowPass::kNothing},
-        {"resting book", [] { Ready(Place(PEST[0], 123, 0, 100, 380)).byteJ = 7; }, DrawEnemies,
+        {"mace behind", [weapon] { weapon(322, 0); }, DrawWeaponsA, InShadowPass::kSilhouette},
+        {"whip in front", [weapon] { weapon(318, 1); }, DrawWeaponsB, InShadowPass::kSilhouette},
+        // (in flight over the view: the back buffer copied under it shows)
+        {"armour piece", [] { Ready(Place(statARMOR[0], 277, 0, 100, 300)); }, DrawWeaponsB,
          InShadowPass::kNothing},
-        {"roused book",
-         [] {
-             SpriteVT& book = Ready(Place(PEST[0], 123, 0, 100, 380));
-             book.byteJ = 7;
-             book.byte6 = 1;
-         },
-         DrawEnemies, InShadowPass::kSilhouette},
-        {"splash", [] { Ready(Place(PEST[0], 240, 0, 100, 380)); }, DrawEnemies, InShadowPass::kAsNormal},
-        {"see-through mutant", [] { Ready(Place(MUTANT[0], 81, 0, 100, 376)).short2 = 10; }, DrawMutants,
+        {"falling water",
+         [fromTheDragonsSheet] { fromTheDragonsSheet(Ready(Place(WATER, 55, 0, 100, 300))); }, DrawWater,
          InShadowPass::kNothing},
-        {"guard", [] { Ready(Place(GUARD[0], 89, 0, 100, 376)); }, DrawGuards, InShadowPass::kSilhouette},
-        {"floating log", [] { Ready(Place(LIFT[0], 272, 0, 100, 404)); }, DrawLifts, InShadowPass::kNothing},
-        {"tombstone", [] { Ready(Place(LIFT[0], 278, 0, 100, 380)); }, DrawLifts, InShadowPass::kNothing},
-        {"sliding platform", [] { Ready(Place(LIFT[0], 262, 0, 100, 300)); }, DrawLifts,
-         InShadowPass::kNothing},
-        {"boat", [] { Ready(Place(LIFT[0], 316, 0, 100, 390)); }, DrawLifts, InShadowPass::kSilhouette},
-        {"trap door", [] { Ready(Place(TRAP[0], 261, 0, 100, 300)); }, [] { DrawTraps(1); },
-         InShadowPass::kAsNormal},
-        {"gears", [] { Ready(Place(TRAP[0], 315, 0, 100, 300)); }, [] { DrawTraps(0); },
-         InShadowPass::kSilhouette},
-        {"smoke", [] { Ready(Place(SPEC[0], 268, 0, 100, 300)); }, [] { DrawTraps(1); },
-         InShadowPass::kNothing},
-        {"explosion", [] { Ready(Place(EXPL[0], 259, 0, 100, 300)); }, DrawRocks, InShadowPass::kNothing},
-        {"thrown rock", [] { Ready(Place(ROCK[0], 209, 0, 100, 300)); }, DrawRocks,
-         InShadowPass::kSilhouette},
-        {"fireball without glow", [] { Ready(Place(ROCK[0], 309, 0, 100, 300)).byte6 = -3; }, DrawRocks,
-         InShadowPass::kAsNormal},
-        {"pull chain", [] { Ready(Place(SWITCH, 237, 0, 100, 300)); }, DrawSwitch, InShadowPass::kSilhouette},
-        {"electric switch", [] { Ready(Place(SWITCH, 238, 0, 100, 300)); }, DrawSwitch,
-         InShadowPass::kNothing},
-        {"cogwheel behind", [] { Ready(Place(EXTRA[0], 333, 0, 100, 300)); }, DrawSwitch,
-         InShadowPass::kAsNormal},
-        {"treasure", [] { Ready(Place(ITEM[0], 342, 0, 100, 390)); }, [] { DrawTreasure(0); },
-         InShadowPass::kSilhouette},
-        {"treasure shine",
-         [] {
-             SpriteVT& shine = Ready(Place(SPEC[0], 306, 0, 100, 300));
-             shine.byte4 = 1;
-         },
-         [] { DrawTreasure(0); }, InShadowPass::kNothing},
-        {"gate", [] { Ready(Place(DOOR, 274, 0, 100, 330)); }, DrawDoor, InShadowPass::kNothing},
-        {"side gate", [] { Ready(Place(DOOR, 279, 0, 100, 330)); }, DrawDoor, InShadowPass::kSilhouette},
-        {"bolt", [] { Ready(Place(BOLT, 248, 0, 100, 330)); }, DrawDoor, InShadowPass::kNothing},
     };
+    PREFS.spriteShadows = 1;
     for (const Case& c : cases) {
         ClearSprites(0);
+        statARMOR[0].base.on = 0;
+        ASSERT_EQ(Drawn(c.pass, 1), room) << "the pass over an empty room, before " << c.what;
         c.place();
         const std::vector<uint16_t> normal = Drawn(c.draw);
-        const std::vector<uint16_t> shadow = Drawn(c.draw, 1);
+        const std::vector<uint16_t> shadow = Drawn(c.pass, 1);
+        ASSERT_NE(normal, room) << c.what << " is drawn";
         const InShadowPass found = shadow == room     ? InShadowPass::kNothing
                                    : shadow == normal ? InShadowPass::kAsNormal
                                                       : InShadowPass::kSilhouette;
         EXPECT_EQ(int(found), int(c.expected)) << c.what;
     }
+    statARMOR[0].base.on = 0;
 }
 
 TEST_F(DrawerCases, AMountedWeaponCastsNoShadowAndAFreeOneDoes) {

@@ -50,7 +50,7 @@ TEST_F(RoomGallery, Enemies) {
     Place(PEST[6], 109, 1, 480, 404).byteJ = 2;
     SpriteVT& inCrack = Place(PEST[9], 109, 1, 240, 404);  // a rat half into a bomb wall's crack
     inCrack.byteJ = 2;
-    inCrack.byte24 = 1;  // in a bomb wall
+    inCrack.byte24 = 1;    // in a bomb wall
     inCrack.short6 = 400;  // the wall's part drawn over it: its front half
     inCrack.short7 = 252;
     inCrack.short8 = 420;
@@ -276,6 +276,37 @@ TEST_F(RoomGallery, BouldersWeaponsAndLasers) {
     topWEAP = &WEAP[3];
     Gallery("weapons", 3522283558u, 1550314412u);
     topWEAP = nullptr;
+}
+
+// The black knight's candle, fire face, knives and armour from his sheet;
+// the pounder from the special stuff, clipped to its travel; the bucket, the
+// water falling out of it and the stream it pours, from the sheet the bucket
+// takes from the dragon.
+TEST_F(RoomGallery, TheKnightsThingsThePounderAndTheBucketsWater) {
+    Place(SPEC[0], 25, 0, 40, 380);  // candle: a silhouette
+    Place(SPEC[1], 20, 0, 80, 300);  // fire face: no shadow
+    SpriteVT& knife = Place(BOSSPOW[0], 18, 0, 140, 300);
+    knife.base.flipH = 1;
+    Place(BOSSPOW[1], 19, 0, 140, 330);  // a knife stuck
+    SpriteVT& armour = Place(BOSSPOW[2], 24, 0, 180, 300);
+    armour.base.sheet = bknightPMAP;
+    armour.base.mask = GetPixMapAlpha(bknightPMAP);
+    SpriteVT& pounder = Place(TRAP[0], 347, 0, 240, 340);
+    pounder.base.sheet = specPMAP;
+    pounder.rect2 = QuickRect2(232, 300, 64, 100);  // its travel: its lowest 4 rows hidden
+    const PixMapHandle dragonSheet = OwnSheet("Enemies/Dragon", "Dragon", true);
+    Place(TRAP[1], 54, 2, 340, 200).base.sheet = dragonSheet;
+    SpriteVT& bulk = Place(WATER, 55, 1, 360, 232);
+    bulk.base.sheet = dragonSheet;
+    bulk.color.alpha = 16;
+    SpriteVT& stream = Place(SPEC[2], 56, 3, 360, 280);
+    stream.base.sheet = dragonSheet;
+    stream.base.rect = QuickRect2(360, 280, 32, 136);  // down to the floor
+    stream.byteM = 1;                                  // hasBase
+    stream.shortD = 6;                                 // its segment count: the top one shows
+    stream.color.alpha = 16;
+    Gallery("knight_and_water", 154807789u, 1618958298u);
+    WATER.base.on = 0;
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ protected:
             {&otherPMAP, "Objects/Other Stuff", "Other Stuff", true},
             {&specPMAP, "Objects/Special Stuff", "Special Stuff", true},
             {&skyStuffPMAP, "Sky/Sky Stuff", "Sky Stuff", true},
-            {&bknightPMAP, "Enemies/Black Knight", "Black Knight", false},
+            {&bknightPMAP, "Enemies/Black Knight", "Black Knight", true},
             {&heroPMAP, "Hero/Hero Animations", "Hero Animations", false},
         };
         for (const Sheet& sheet : sheets)

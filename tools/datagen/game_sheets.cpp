@@ -50,13 +50,13 @@ const GridLayout kHalvekLayout{"Halvek", action::halvekstand, action::halvekstan
 const GridLayout kTentacleLayout{"Tentacle", 348, 348, {8, 8}, 32, 128, 4};
 
 void PaintGrid(Canvas& canvas, const GridLayout& layout) {
-    int n = 0;
+    int n = FirstPlace(layout);
     for (int16_t action = layout.firstAction; action <= layout.lastAction; action++)
         for (int step = 0; step < kFrameArrays[action].count; step++, n++) {
             const Rect cell = FrameCell(layout, action, step, n);
             FramedBox(canvas,
                       Rect{int16_t(cell.top + 2), int16_t(cell.left + 4), cell.bottom, int16_t(cell.right - 4)},
-                      ArtColour(n), kBorder);
+                      ArtColour(FrameColour(layout, action, step, n)), kBorder);
         }
 }
 

@@ -49,6 +49,13 @@ Point Feet(const Rect& cell) {
 
 }  // namespace
 
+int FirstPlace(const GridLayout& layout) {
+    int place = 0;
+    for (int16_t action = layout.firstAction; action < layout.firstInRows; action++)
+        place -= kFrameArrays[action].count;
+    return place;
+}
+
 Rect GridCell(const GridLayout& layout, int n) {
     const int16_t left = int16_t(layout.origin.h + n % layout.columns * layout.cellWidth);
     const int16_t top = int16_t(layout.origin.v + n / layout.columns * layout.cellHeight);
@@ -61,10 +68,16 @@ Rect FrameCell(const GridLayout& layout, int16_t action, int step, int n) {
     return GridCell(layout, n);
 }
 
+int FrameColour(const GridLayout& layout, int16_t action, int step, int n) {
+    for (const OwnCell& own : layout.ownCells)
+        if (own.action == action && own.step == step && own.colour >= 0) return own.colour;
+    return n;
+}
+
 bool SaveGridLayout(const GridLayout& layout, const std::string& folder) {
     PlistTag root;
     PlistTag* frames = root.NewDictionary("Frames");
-    int n = 0;
+    int n = FirstPlace(layout);
     for (int16_t action = layout.firstAction; action <= layout.lastAction; action++) {
         const FrameArrayEntry& entry = kFrameArrays[action];
         for (int step = 0; step < entry.count; step++, n++) {
@@ -87,7 +100,7 @@ void CheckGridLayout(const GridLayout& layout, const std::string& folder, std::s
         *problems += std::string("the layout \"") + layout.name + "\" does not load\n";
         return;
     }
-    int n = 0;
+    int n = FirstPlace(layout);
     for (int16_t action = layout.firstAction; action <= layout.lastAction; action++) {
         const FrameArrayEntry& entry = kFrameArrays[action];
         for (int step = 0; step < entry.count; step++, n++) {

@@ -28,6 +28,7 @@ struct OwnCell {
     int16_t action;
     int8_t step;
     Rect bounds;
+    int8_t colour = -1;  // its art colour, -1: that of its place in the rows
 };
 
 // A sheet's frames as cells of one size, row after row from `origin`, for
@@ -42,14 +43,23 @@ struct GridLayout {
     int16_t cellWidth, cellHeight;
     int16_t columns;
     std::span<const OwnCell> ownCells = {};
+    // The actions before this one lie only in their own cells (every frame
+    // of theirs in ownCells) and take no place in the rows; 0: every action
+    // of the layout takes its place.
+    int16_t firstInRows = 0;
     // The feet are align point 0, and this one too: Halvek's, as the
     // hero's, stand on point 6.
     int8_t floorPoint = 0;
 };
+// The place in the rows of the layout's first frame: minus the number of
+// frames before `firstInRows`, so that the frames from it on start at 0.
+int FirstPlace(const GridLayout& layout);
 // The cell of the n-th place in the rows of the layout.
 Rect GridCell(const GridLayout& layout, int n);
 // The cell of the frame `step` of `action`, the n-th of the layout.
 Rect FrameCell(const GridLayout& layout, int16_t action, int step, int n);
+// The art colour of the frame `step` of `action`, the n-th of the layout.
+int FrameColour(const GridLayout& layout, int16_t action, int step, int n);
 bool SaveGridLayout(const GridLayout& layout, const std::string& folder);
 // Reads it back through the layout loader; every frame must sit in its cell.
 void CheckGridLayout(const GridLayout& layout, const std::string& folder, std::string* problems);
