@@ -43,13 +43,13 @@ struct GridLayout {
     int16_t cellWidth, cellHeight;
     int16_t columns;
     std::span<const OwnCell> ownCells = {};
+    // The feet are align point 0, and this one too: Halvek's, as the
+    // hero's, stand on point 6.
+    int8_t floorPoint = 0;
     // The actions before this one lie only in their own cells (every frame
     // of theirs in ownCells) and take no place in the rows; 0: every action
     // of the layout takes its place.
     int16_t firstInRows = 0;
-    // The feet are align point 0, and this one too: Halvek's, as the
-    // hero's, stand on point 6.
-    int8_t floorPoint = 0;
 };
 // The place in the rows of the layout's first frame: minus the number of
 // frames before `firstInRows`, so that the frames from it on start at 0.

@@ -50,7 +50,7 @@ const std::vector<OwnCell> kBucketCells = BucketCells();
 // Every frame of an action in one cell size, row after row from (4, 4),
 // within 320 x 240.
 const BossSheet kBossSheets[] = {
-    {"Enemies/Dragon", 320, 240, {"Dragon", 54, 58, {4, 4}, 96, 56, 3, kBucketCells, 57}},
+    {"Enemies/Dragon", 320, 240, {"Dragon", 54, 58, {4, 4}, 96, 56, 3, kBucketCells, 0, 57}},
     {"Enemies/Wizard", 320, 240, {"Wizard", 354, 358, {4, 4}, 40, 56, 7}},
     {"Enemies/Witch", 320, 240, {"Witch", 351, 353, {4, 4}, 48, 64, 6}},
     {"Objects/Skull Jaw", 128, 80, {"Skull Jaw", 297, 297, {4, 4}, 112, 72, 1}},
