@@ -221,8 +221,9 @@ TEST_F(FreshInstall, FromTheFirstFilmThroughANewHerosGameToTheCreditsAndQuit) {
                 break;
             case kInTheGame:
                 if (!played) break;
+                hands.Wait(60);  // the main screen fades in
                 stage = kBack;
-                [[fallthrough]];
+                break;
             case kBack:
                 backOnTheMainScreen = heroLIST.visible != 0;
                 Screenshot("main-screen-after-the-game");
