@@ -140,11 +140,7 @@ int RunProgram() {
 void MainProgram() {
     if (cursorVIS) SetCursorVisible(0);
     ShowMainButtons(0);
-    if (PREFS.showIntros && !testRunMODE) {
-        LKSPMovie();
-        JXLogoMovie();
-        TitleScreen();
-    }
+    PlayIntros();
     PrepareMainLevel();
     OpenScreen(&mainSCREEN);
     SavePreferences();
@@ -152,6 +148,13 @@ void MainProgram() {
         HideInterface_VT();
         FadeOut_VT(1);
     }
+}
+
+void PlayIntros() {
+    if (!PREFS.showIntros || testRunMODE) return;
+    LKSPMovie();
+    JXLogoMovie();
+    TitleScreen();
 }
 
 void PrepareMainLevel() {

@@ -19,6 +19,10 @@ void StartUp();
 // the main screen run until the user quits, the preferences saved.
 void MainProgram();
 
+// The two films and the title, unless the preferences turn the intros off
+// or a level editor's test run asked for the program.
+void PlayIntros();
+
 // The level object made ready for the game: the built-in levels, the
 // assembly piece set, its pixel maps and the sky's four pictures.
 void PrepareMainLevel();

@@ -3,8 +3,9 @@
 // Save making his file and choosing him, Cancel giving back the hero chosen
 // before; the key boxes' capture (a key in use, the box's own key,
 // modifiers, Escape and Return as keys); Save writing keys, colours and the
-// exits marker that the file then reads back; Defaults; and Cancel
-// reloading an existing hero.
+// exits marker that the file then reads back; Defaults; Cancel reloading an
+// existing hero, his joystick bindings too; a stick half bound, the
+// calibration, the panel and its slots; and the name's width limit.
 #include "game/screens/config_screen.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,10 @@
 #include "engine/input/axis_calibration.h"
 #include "engine/input/joystick_actions.h"
 #include "engine/input/joysticks.h"
+#include "engine/gl/freetype_text.h"
+#include "game/core/game_fonts.h"
 #include "game/core/globals.h"
+#include "game/herofile/hero_file_keys.h"
 #include "game/core/input_devices.h"
 #include "game/screens/calibration_gui.h"
 #include "game/herofile/hero_file.h"
@@ -30,6 +34,7 @@
 #include "game/screens/main_controls.h"
 #include "platform/events.h"
 #include "platform/key_codes.h"
+#include "platform/toolkit/mac_roman.h"
 #include "scenarios/scenario_test.h"
 #include "support/main_screen_run.h"
 #include "support/random_draw_log.h"
@@ -315,6 +320,58 @@ TEST_F(ConfigScreenTest, AStickHalfBindsBothDirectionsTheCalibrationWidensAndCle
     });
     PlatformRemoveScriptedJoysticks();
     InitInputDevices();
+}
+
+// With the panel out, a joystick slot waits for an input and binds its own
+// action to it; Cancel then gives back the bindings the hero's file holds.
+TEST_F(ConfigScreenTest, APanelSlotBindsItsActionAndCancelUndoesTheJoystickChanges) {
+    PlatformAddScriptedJoystick("Pad", 2, 1, 0, 0);
+    RunOnMainScreen([&](ScreenDriver& driver) {
+        CloseJoystickActions(-1);
+        ASSERT_EQ(heroFILE.SavePrefs(0), 0) << "the file holds no bindings";
+        configSCREEN.Open(&heroFILE, 0);
+        driver.Click(BoxCentre(6));
+        driver.Button(0, 1);
+        ASSERT_EQ(configSCREEN.popoutShown, 1);
+        driver.Frames(60);
+
+        constexpr int8_t kSlot = 3;  // a button action, not an analog aim
+        const int8_t action = GetJoyAction(kSlot);
+        ASSERT_GE(action, 0);
+        driver.Click(CentreOf(configSCREEN.joyRects[kSlot]));
+        ASSERT_EQ(configSCREEN.joyCapture, kSlot);
+        driver.Button(0, 0);
+        EXPECT_EQ(configSCREEN.joyCapture, -1);
+        EXPECT_EQ(FindJoystickAction(0, uint16_t(JoystickButtonToVirtual(FindJoystick(0), 0)), 0), action)
+            << "the slot's action took the button";
+
+        driver.Click(CentreOf(configSCREEN.buttons[1].rect));
+        EXPECT_FALSE(configSCREEN.IsOpen());
+        EXPECT_EQ(FindJoystickActionSource(action), -1) << "Cancel undid the slot's binding";
+        EXPECT_EQ(FindJoystickActionSource(4), -1) << "and the jump box's";
+    });
+    PlatformRemoveScriptedJoysticks();
+    InitInputDevices();
+}
+
+// A name stops taking letters once it is wider than 183 layout pixels in
+// its face, before the 23 characters a name may hold.
+TEST_F(ConfigScreenTest, ANameStopsOnceItIsWiderThanItsBox) {
+    RunOnMainScreen([&](ScreenDriver& driver) {
+        NewHero();
+        Type(driver, "WWWWWWWWWWWWWWWWWWWWWWW");
+        const std::string name = Text(configSCREEN.nameText);
+        const auto width = [](const std::string& text) {
+            return DrawTextWidth(MacRomanToUtf8(text).c_str(), blackchanceryFONT[1], 24.0f);
+        };
+        ASSERT_FALSE(name.empty());
+        EXPECT_LT(name.size(), size_t(kMaxHeroNameLength)) << "the width stopped it, not the length";
+        EXPECT_LE(width(name.substr(0, name.size() - 1)), 183) << "the last letter was taken while it fitted";
+        EXPECT_GT(width(name), 183) << "and the next refused once it did not";
+        EXPECT_GT(configSCREEN.caretFlash, 0) << "the refusal flashes the caret";
+        driver.Click(CentreOf(configSCREEN.buttons[1].rect));
+        EXPECT_FALSE(configSCREEN.IsOpen());
+    });
 }
 
 }  // namespace

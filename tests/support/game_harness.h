@@ -259,6 +259,26 @@ public:
     // The input the next keyboard read takes.
     void ScriptInput(uint32_t bits, int16_t aimDelta) { script = InputOf(bits, aimDelta); }
 
+    // The game's input record for a scripted step's bits.
+    static InputData InputOf(uint32_t bits, int16_t aimDelta) {
+        InputData in;
+        auto bit = [bits](uint32_t b) { return uint8_t((bits & b) != 0); };
+        in.left = bit(kStepLeft);
+        in.right = bit(kStepRight);
+        in.up = bit(kStepUp);
+        in.down = bit(kStepDown);
+        in.jump = bit(kStepJump);
+        in.shoot = bit(kStepShoot);
+        in.action = bit(kStepAction);
+        in.duck = bit(kStepDuck);
+        in.aimUp = bit(kStepAimUp);
+        in.aimDown = bit(kStepAimDown);
+        in.teleport = bit(kStepTeleport);
+        in.weapon = bit(kStepWeapon);
+        in.aimDelta = aimDelta;
+        return in;
+    }
+
     // The open game reads the hero's keys and the mouse from here on, in
     // place of the script.
     static void ReadKeys() { SetKeyboardScript(nullptr); }
@@ -344,25 +364,6 @@ private:
     static void PinLives() {
         heroFILE.heroInfo.lives = pinnedLives;
         DisplayLives(0);
-    }
-
-    static InputData InputOf(uint32_t bits, int16_t aimDelta) {
-        InputData in;
-        auto bit = [bits](uint32_t b) { return uint8_t((bits & b) != 0); };
-        in.left = bit(kStepLeft);
-        in.right = bit(kStepRight);
-        in.up = bit(kStepUp);
-        in.down = bit(kStepDown);
-        in.jump = bit(kStepJump);
-        in.shoot = bit(kStepShoot);
-        in.action = bit(kStepAction);
-        in.duck = bit(kStepDuck);
-        in.aimUp = bit(kStepAimUp);
-        in.aimDown = bit(kStepAimDown);
-        in.teleport = bit(kStepTeleport);
-        in.weapon = bit(kStepWeapon);
-        in.aimDelta = aimDelta;
-        return in;
     }
 
     // A frame as the screen stack runs it: the next event taken, then Main.

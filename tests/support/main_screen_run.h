@@ -17,12 +17,14 @@
 // Before each frame of the main screen `mainFrame` is given the number of
 // that frame (0 the first, counting on after a game has come back), and
 // before each frame of a game opened from it `gameFrame` is given the
-// game's frame number; either closes its screen by answering false. A main
-// screen still open after `frameLimit` of its frames closes, so that a
-// script that never ends fails instead of hanging.
+// game's frame number; either closes its screen by answering false. Any
+// other screen the stack runs (the end screen after a won game) is given to
+// `otherFrame` with the number of such frames so far. A main screen still
+// open after `frameLimit` of its frames closes, so that a script that never
+// ends fails instead of hanging.
 inline void RunMainScreen(const std::function<bool(int)>& mainFrame, const std::function<bool(int)>& gameFrame = {},
-                          int frameLimit = 5000) {
-    int mainFrames = 0, gameFrames = 0;
+                          int frameLimit = 5000, const std::function<bool(Screen*, int)>& otherFrame = {}) {
+    int mainFrames = 0, gameFrames = 0, otherFrames = 0;
     Screen* closing = nullptr;
     SetScreenFrameHook([&] {
         Screen* current = GetCurrentScreen();
@@ -33,6 +35,8 @@ inline void RunMainScreen(const std::function<bool(int)>& mainFrame, const std::
             goOn = mainFrames < frameLimit && mainFrame(mainFrames++);
         else if (current == &gameSCREEN)
             goOn = !gameFrame || gameFrame(gameFrames++);
+        else
+            goOn = !otherFrame || otherFrame(current, otherFrames++);
         if (goOn) return;
         closing = current;
         CloseScreen();
