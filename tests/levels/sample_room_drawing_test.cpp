@@ -37,7 +37,10 @@ struct DrawnRoom {
     DrawnRoom(FileClass* package, const std::vector<uint16_t>& shadows) {
         level.SetupFolders(package, nullptr);
         level.AddAssemblyPieceSet("Basic Assembly");
-        for (int i = 0; i < 3; i++) level.NewPixMap(640, 480, 1);
+        // One picture for the assembly set and one for each set with pictures
+        // the room names ("Basic Assembly", "Orb Stands", the ladders, their
+        // heads and the skull's mouth).
+        for (int i = 0; i < 6; i++) level.NewPixMap(640, 480, 1);
         for (PixMapHandle& map : sky) CreatePixMap2(16, &map, QuickRect(0, 0, 640, 480), 1, 0, 1);
         for (int i = 0; i < kSkyPictures; i++) level.skyMap.pictMap[i] = sky[i];
         CreatePixMap(16, &picture, QuickRect(0, 0, 640, 480), 1, 1, 1);
@@ -112,7 +115,7 @@ struct View {
     uint32_t hash;
 };
 // The left end, a view inside cells, and the bottom-right end of the room.
-constexpr View kViews[] = {{0, 0, 3320712314u}, {517, 3, 3657426108u}, {640, 8, 1585806181u}};
+constexpr View kViews[] = {{0, 0, 33841130u}, {517, 3, 3657426108u}, {640, 8, 1585806181u}};
 
 TEST_F(SampleRoomDrawing, GoldenViewsAndAPictureForTheEye) {
     DrawnRoom room(&package, shadows);

@@ -48,9 +48,9 @@ TEST_F(DayNightSky, MorningDuskAndMidnightDrawTheirOwnSkies) {
     // Looked at through the room's windows: the blue day sky, the purple dusk
     // half through its cross-fade with the first stars, the dark blue night
     // with the moon; the sky picture's cloud in front of each.
-    EXPECT_EQ(morning, 2869974151353128995u);
-    EXPECT_EQ(dusk, 16112898314458397081u);
-    EXPECT_EQ(midnight, 2339142065632918591u);
+    EXPECT_EQ(morning, 9328141704217241600u);
+    EXPECT_EQ(dusk, 7534479025976366918u);
+    EXPECT_EQ(midnight, 18012225560883222716u);
     EXPECT_EQ(SkyAt(Time{18, 30, 0}, "18-30"), dusk);
 }
 

@@ -57,8 +57,8 @@ protected:
 TEST_F(FireplaceDrawing, TheGlowShowsOnFlickerTwoAndThreeAndTheFireEveryFrame) {
     // The frames as drawn, glow and fire, on flicker 0 to 3 (looked at: the
     // fire shimmers in each, the warm glow shows on the last two).
-    const uint64_t kGolden[4] = {13098103345006199902u, 6155572053367043888u, 588940460311299675u,
-                                 9248628351811367644u};
+    const uint64_t kGolden[4] = {2213437978317019889u, 11209694778243394811u, 8141096765143458793u,
+                                 18068017495454518050u};
     const Rect fire{360, 248, 416, 392};
     const Rect glowOnly{352, 240, 360, 400};  // the glow's band above the fire
     for (uint8_t flicker = 0; flicker < 4; flicker++) {

@@ -8,9 +8,10 @@
 // view; burning, it falls into the swamp basin or through the tree. "Ante
 // Room ll": the skull's jaw hangs over the fireplace, and the tenth orb the hero
 // sets down starts it: it shakes, lowers past 72 pixels and opens the way
-// through its mouth. "Witch's Hut" and "Wizard's Study" hold the room's
-// orb: the hero who walks into the chant zone is held; the witch laughs,
-// casts at once and stones him; the wizard chants 0, 7, 8 and shocks him.
+// through its mouth, which the hero on the walkway then walks through.
+// "Witch's Hut" and "Wizard's Study" hold the room's orb: the hero who
+// walks into the chant zone is held; the witch laughs, casts at once and
+// stones him; the wizard chants 0, 7, 8 and shocks him.
 // With the orb in his pocket the wizard's fireball and then his lightning
 // send the hero back to "Ante Room ll", and the witch throws her stoneball
 // and fades him out. A person walks from the lair up into "Battlements" and
@@ -268,6 +269,43 @@ TEST_F(AnteRoomJaw, TheTenthOrbStartsTheJawTenStepsLaterWhichLowersAndOpensTheWa
         mainLEVEL.GetPieceNumber(int16_t(jaw.base.rect.left + 16), int16_t(jaw.base.rect.top + 16));
     EXPECT_EQ(mainLEVEL.GetPiece(3, cell), 17893);
     EXPECT_EQ(mainLEVEL.GetPiece(3, cell + 1), 17894);
+}
+
+// The walkway over the fireplace, at y 320, runs through the skull's mouth;
+// its closed teeth fill row 9 at columns 8 and 9, the cells the lowered jaw
+// opens. The ladder at column 3 leads up to a landing a jump below the
+// walkway.
+TEST_F(AnteRoomJaw, TheClosedTeethStopTheHeroOnTheWalkwayAndOnceTheJawIsDownHeWalksThroughTheMouth) {
+    constexpr int16_t kLanding = 352, kWalkway = 320;
+    constexpr int kTeethRow = 9, kTeethColumn = 8;
+    const auto standing = [] { return HERO.base.action == action::stand; };
+    game.OpenLevel("Ante Room ll", Lives());
+    Boss* found = FindBoss(action::skulljaw, action::skulljaw);
+    ASSERT_NE(found, nullptr);
+    Boss& jaw = *found;
+    PlaceHeroStanding(3, 13);
+    ASSERT_TRUE(StepUntil(kStepUp, standing, 100)) << "up the ladder";
+    ASSERT_EQ(HERO.base.rect.bottom, kLanding);
+    ASSERT_TRUE(StepUntil(kStepJump | kStepRight, [] { return HERO.base.rect.bottom == kWalkway; }, 60))
+        << "a jump up onto the walkway";
+    ASSERT_TRUE(StepUntil(0, standing, 60));
+    for (int i = 0; i < 60; i++) game.Step(kStepRight);
+    EXPECT_LE(HERO.realRect.right, kTeethColumn * 32) << "the teeth stop him";
+    EXPECT_EQ(HERO.base.rect.bottom, kWalkway);
+
+    jaw.shortB = 10;  // as the last orb set down does
+    ASSERT_TRUE(StepUntil(0, [&] { return jaw.speedV != 0; }, 12));
+    ASSERT_TRUE(StepUntil(0, [&] { return jaw.speedV == 0; }, 200)) << "the jaw is down";
+    const int32_t teeth = kTeethRow * mainLEVEL.sizeX + kTeethColumn;
+    EXPECT_EQ(mainLEVEL.GetPiece(3, teeth), 17893);
+    EXPECT_EQ(mainLEVEL.GetPiece(3, teeth + 1), 17894);
+
+    bool drawnBehind = false;
+    ASSERT_TRUE(StepUntil(kStepRight, [] { return HERO.base.rect.left >= (kTeethColumn + 2) * 32; }, 100,
+                          [&] { drawnBehind = drawnBehind || HERO.drawnBehind; }))
+        << "through the mouth";
+    EXPECT_EQ(HERO.base.rect.bottom, kWalkway);
+    EXPECT_TRUE(drawnBehind) << "drawn behind the jaw he walks on";
 }
 
 // ---------------------------------------------------------------- the chants

@@ -53,7 +53,10 @@ protected:
         package = FileClassOfPath(DataPath("RU3 Levels.ru3levels"));
         mainLEVEL.SetupFolders(&package, nullptr);
         mainLEVEL.AddAssemblyPieceSet("Basic Assembly");
-        for (int i = 0; i < 3; i++) mainLEVEL.NewPixMap(640, 480, 1);
+        // One picture for the assembly set and one for each set with pictures
+        // the room names ("Basic Assembly", "Orb Stands", the ladders, their
+        // heads and the skull's mouth).
+        for (int i = 0; i < 6; i++) mainLEVEL.NewPixMap(640, 480, 1);
         for (PixMapHandle& map : sky) CreatePixMap2(16, &map, QuickRect(0, 0, 640, 480), 1, 0, 1);
         for (int i = 0; i < kSkyPictures; i++) mainLEVEL.skyMap.pictMap[i] = sky[i];
         ASSERT_EQ(CreatePixMap(16, &build, QuickRect(0, 0, 640, 480), 1, 1, 1), 0);

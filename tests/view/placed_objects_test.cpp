@@ -122,9 +122,9 @@ TEST_F(PlacedObjects, GoldenFramesSmoothAndSharpOnBothKindsOfFrameWithAndWithout
         uint32_t hash;
     };
     const Case cases[] = {
-        {0, 0, false, 1475665911u}, {0, 1, false, 3338867781u}, {1, 0, false, 636983691u},
-        {1, 1, false, 3451364159u}, {0, 0, true, 3814123994u},  {0, 1, true, 132384015u},
-        {1, 0, true, 2783837146u},  {1, 1, true, 583462053u},
+        {0, 0, false, 709690406u}, {0, 1, false, 2645188992u}, {1, 0, false, 4115031346u},
+        {1, 1, false, 3362265674u}, {0, 0, true, 1515513423u},  {0, 1, true, 1976462862u},
+        {1, 0, true, 228428067u},  {1, 1, true, 2136150780u},
     };
     for (const Case& c : cases) {
         PREFS.smoothScaling = c.smooth;

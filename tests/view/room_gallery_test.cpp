@@ -77,7 +77,7 @@ TEST_F(RoomGallery, Enemies) {
     slime.facing = -1;
     slime.byte12 = 1;
     Place(HENCH[0], 84, 2, 600, 376).base.sheet = enemyPMAP;
-    Gallery("enemies", 4135041096u, 3340209531u);
+    Gallery("enemies", 2553279870u, 2296186630u);
 }
 
 TEST_F(RoomGallery, BossesDoorsAndBarrier) {
@@ -94,7 +94,7 @@ TEST_F(RoomGallery, BossesDoorsAndBarrier) {
     SpriteVT& barrier = Place(BARRIER, 0, 0, 560, 336);
     barrier.base.step = 12;  // half bright
     barrier.base.rect = QuickRect2(560, 336, 8, 80);
-    Gallery("bosses", 3749493920u, 843560849u);
+    Gallery("bosses", 771381512u, 3829758369u);
 }
 
 // Each sheet is loaded (with its frames) before its boss takes a frame. The
@@ -111,14 +111,14 @@ TEST_F(RoomGallery, BossesOnTheirOwnSheets) {
     SpriteVT& jaw = Place(BOSS[2], 297, 0, 360, 200);
     jaw.base.sheet = jawSheet;
     jaw.rect1 = QuickRect2(360, 200, 112, 48);  // its clip: the jaw's lower part hidden
-    Gallery("own_sheets", 657302739u, 1343402942u);
+    Gallery("own_sheets", 351822899u, 3058918659u);
 
     ClearSprites(0);
     const PixMapHandle wizardSheet = OwnSheet("Enemies/Wizard", "Wizard", false);
     const PixMapHandle witchSheet = OwnSheet("Enemies/Witch", "Witch", false);
     Place(BOSS[0], 354, 0, 200, 340).base.sheet = wizardSheet;
     Place(BOSS[1], 351, 1, 300, 330).base.sheet = witchSheet;
-    Gallery("chanters", 1039088195u, 1039088195u);  // the shadow pass leaves them out
+    Gallery("chanters", 1490894122u, 1490894122u);  // the shadow pass leaves them out
 }
 
 TEST_F(RoomGallery, ProjectilesGlowsAndSparks) {
@@ -147,7 +147,7 @@ TEST_F(RoomGallery, ProjectilesGlowsAndSparks) {
         spark.vPos = (120 + 3 * i) << 8;
         spark.color = QuickRGBA16(31, uint16_t(i % 32), 0, uint16_t(i % 2 ? 32 : 16));
     }
-    Gallery("projectiles", 3412560414u, 742803992u);
+    Gallery("projectiles", 2900007386u, 803962356u);
     trainMARK.base.on = exitMARK.base.on = 0;
 }
 
@@ -181,7 +181,7 @@ TEST_F(RoomGallery, TrapsAndLifts) {
     Place(SPEC[5], 253, 1, 440, 40).byteJ = 1;
     Place(SPEC[6], 240, 1, 470, 40).byteJ = 2;
     Place(SPEC[7], 322, 0, 520, 40);
-    Gallery("traps", 4237980198u, 606471881u);
+    Gallery("traps", 3759747410u, 46177457u);
     SLAVES.shown = 0;
 }
 
@@ -214,7 +214,7 @@ TEST_F(RoomGallery, Extras) {
     shine.byteJ = 3;
     shine.level = 10;
     Place(FLY[0], 267, 1, 600, 200);
-    Gallery("extras", 3088326420u, 3088326420u);
+    Gallery("extras", 444474190u, 444474190u);
     EXPECT_EQ(SPEC[0].color.alpha, 10) << "the orb shine keeps the alpha it was drawn with";
 }
 
@@ -244,7 +244,7 @@ TEST_F(RoomGallery, TreasureItemsAndSwitch) {
     SpriteVT& glow = Place(EXTRA[3], 304, 0, 520, 300);
     glow.level = 20;
     glow.color16 = 0x7FFF & 0x3DEF;
-    Gallery("items", 3865290927u, 4264865191u);
+    Gallery("items", 3881513577u, 4063220330u);
     EXPECT_EQ(ITEM[0].base.drawRect.top, 390) << "the bob offset is taken off again";
 }
 
@@ -274,7 +274,7 @@ TEST_F(RoomGallery, BouldersWeaponsAndLasers) {
         weapon.weapByte3 = weapons[i].front;
     }
     topWEAP = &WEAP[3];
-    Gallery("weapons", 3522283558u, 1550314412u);
+    Gallery("weapons", 398418014u, 2509706152u);
     topWEAP = nullptr;
 }
 

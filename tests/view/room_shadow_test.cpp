@@ -56,7 +56,7 @@ TEST_F(RoomShadows, AShadowOverAWindowDarkensItsFrameButNotTheSky) {
         frameShaded++;
     }
     EXPECT_GT(frameShaded, 0) << "the window frame takes the shadow";
-    EXPECT_EQ(Fnv1a(drawn), 1181991982u);
+    EXPECT_EQ(Fnv1a(drawn), 2531900462u);
 }
 
 TEST_F(RoomShadows, ASpriteOnTheFloorShadesTheWallBehindButNotTheFloor) {
@@ -74,7 +74,7 @@ TEST_F(RoomShadows, DrawSpriteAlphaCapsItsSilhouettesAlphaAt16) {
         uint32_t hash;
     };
     const Rect at = QuickRect2(100, 416 - kSprite, kSprite, kSprite);
-    for (const Case& c : {Case{40, 16, 2399212397u}, Case{8, 8, 2716005343u}}) {
+    for (const Case& c : {Case{40, 16, 2909750338u}, Case{8, 8, 4249565930u}}) {
         DrawRoom(0, 0);
         DrawSpriteAlpha(sheet, build, nullptr, &frame, &at, nullptr, 1, -1, nullptr,
                         QuickRGBA16(32, 32, 32, c.levelsAlpha), 0, 0, 0, &frame, GetPixMapAlpha(sheet));

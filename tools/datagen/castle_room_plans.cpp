@@ -37,6 +37,15 @@ constexpr uint16_t kLeftExit = 2048, kRightExit = 2049;
 constexpr uint16_t kPlatformRight = 2305, kLiftDown = 2561, kStopperHalves = 2312, kStopperShifted16 = 2313;
 constexpr uint16_t kMusicZorozu = 2316, kMusicUnderground = 2318, kMusicForest = 2319;
 
+// The room every game starts in, with the orb stands. Over the fireplace a
+// walkway at y 320 (columns 6 to 11) runs through the skull: stone above
+// its mouth (columns 8 and 9, rows 6 and 7) and its closed teeth below (row
+// 9), which the lowered jaw replaces with the open mouth's pieces. A ladder
+// at column 3 leads up to a landing at y 352, a jump below the walkway's
+// left end; beyond the mouth the walkway drops to a landing at y 352 and
+// on to the floor, both drops too short to hurt. (A climb ends on a floor
+// only where its cadence meets the floor's top, which y 352 does from this
+// floor and y 320 does not.)
 RoomPlan AnteRoomII() {
     return {.name = "Ante Room ll",
             .columns = 40,
@@ -64,19 +73,19 @@ RoomPlan AnteRoomII() {
                 "s....................g.................s",
                 "s......................................s",
                 "s........................ffffff........s",
-                "s......................................s",
-                "s...........ffffff.....................s",
+                "s.......ss.............................s",
+                "s.......ss..ffffff.....................s",
                 "s....t.............T..............t....s",
-                "s......................................s",
-                "(............................d...d.....)",
-                "(.....>.....................1d..jd.....)",
-                "(.....@...hh..8...8...9!.....d...d.....)",
+                "s.......ss.............................s",
+                "(..$..ffffff.................d...d.....)",
+                "(..fff>.....ff..............1d..jd.....)",
+                "(..|..@...hh..8...8...9!.....d...d.....)",
                 "ffffffffffffffffffffffffffffffffffffffff",
             },
             .sideExits = {"Ante Room", "Great Hall"},
             .doorExits = 4,
             .skyMap = "Castle Sky",
-            .pieceSets = {"Orb Stands"},
+            .pieceSets = {"Orb Stands", "Ladders", "Ladder Heads", "Skull Mouth"},
             .doorExitNames = {"", "Flooded Cellar", "Orb Vault"}};
 }
 

@@ -17,6 +17,10 @@ constexpr uint16_t kOrbAbove = 7840, kFilledStand = 8096, kEmptyStand = 8352, kD
 constexpr uint16_t kStarMount = 5832, kEmptyMount = 6088;
 constexpr uint16_t kRacks = 1306, kRackRight = 1306, kRack = 1562;
 constexpr uint16_t kDoorLink0 = 1792;
+// The skull's open mouth, which the lowered jaw writes over its closed
+// teeth in "Ante Room ll": its left and right halves, dark and open.
+constexpr uint16_t kMouthLeft = 17893, kMouthRight = 17894;
+constexpr uint32_t kMouthDark = 0x281814;
 
 int16_t Column(uint16_t n, uint16_t base) { return int16_t((n & 0xFF) - (base & 0xFF)); }
 int16_t Row(uint16_t n, uint16_t base) { return int16_t(n / 256 - base / 256); }
@@ -44,6 +48,12 @@ std::vector<SamplePieceSet> OrbPieceSets() {
         {.name = "Weapon Racks", .basePiece = kRacks, .piecesH = 1, .piecesV = 2, .hidden = 0, .isPrivate = 0,
          .pieces = {Marked("rack, hanging right", kRackRight, kRacks, 0x8A5A2A, 2),
                     Marked("rack", kRack, kRacks, 0x8A5A2A, 1)}},
+        {.name = "Skull Mouth", .basePiece = kMouthLeft, .piecesH = 2, .piecesV = 1, .hidden = 0, .isPrivate = 0,
+         .pieces = {{.what = "open mouth, left half", .column = Column(kMouthLeft, kMouthLeft), .row = 0,
+                     .art = PieceArt::kTinted, .mask = kNoMask, .prop = 1, .layer = 3, .hue = kMouthDark, .variant = 1},
+                    {.what = "open mouth, right half", .column = Column(kMouthRight, kMouthLeft), .row = 0,
+                     .art = PieceArt::kTinted, .mask = kNoMask, .prop = 1, .layer = 3, .hue = kMouthDark,
+                     .variant = 2}}},
     };
 }
 
