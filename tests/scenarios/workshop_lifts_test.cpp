@@ -1,6 +1,7 @@
 // The lifts of "Workshop" in the running game: the platform the hero starts
 // on carries him between its two stoppers, the vertical lift turns in place
 // at the stopper below it, the held platform waits for its switch channel,
+// the lever and the plate behind the start let it go and start the winch,
 // and a game recorded over the lifts and down the jump puzzle plays back
 // with the same state every step.
 #include <gtest/gtest.h>
@@ -16,7 +17,10 @@
 #include "game/levels/lift_kinds.h"
 #include "game/levels/lifts.h"
 #include "game/objects/switch_channels.h"
+#include "game/core/globals.h"
+#include "game/hero/hero_actions.h"
 #include "scenarios/scenario_script.h"
+#include "scenarios/working_walk.h"
 #include "support/playback_match.h"
 
 namespace {
@@ -44,6 +48,13 @@ protected:
             if (lift.base.on && lift.base.action == lift::kPlatform && (lift.dirV != 0) == vertical && !Held(lift))
                 return &lift;
         }
+        return nullptr;
+    }
+
+    // The platform waiting for its switch channel, or nil.
+    static SpriteVT* FindHeldLift() {
+        for (uint32_t i = 0; i < LIFT.Size(); i++)
+            if (LIFT[i].base.on && Held(LIFT[i])) return &LIFT[i];
         return nullptr;
     }
 
@@ -103,9 +114,7 @@ TEST_F(WorkshopLifts, AHeldPlatformWaitsForItsChannelThenRunsToTheStopperOfItsSk
     };
     for (const Case c : {Case{1, 50 * kCell + 3}, Case{3, 53 * kCell + 28 + 3}}) {
         game.OpenLevel("Workshop", {.skill = c.skill});
-        SpriteVT* held = nullptr;
-        for (uint32_t i = 0; i < LIFT.Size(); i++)
-            if (LIFT[i].base.on && Held(LIFT[i])) held = &LIFT[i];
+        SpriteVT* held = FindHeldLift();
         ASSERT_NE(held, nullptr) << "skill " << int(c.skill);
         EXPECT_EQ(Channel(*held), 1);
         EXPECT_EQ(held->speedH, 2) << "its \"Platform\" cell asks for \"Slow\"";
@@ -123,6 +132,48 @@ TEST_F(WorkshopLifts, AHeldPlatformWaitsForItsChannelThenRunsToTheStopperOfItsSk
         EXPECT_EQ(held->facing, -1) << "skill " << int(c.skill);
         EXPECT_EQ(rightmost, c.turnRight) << "skill " << int(c.skill);
     }
+}
+
+TEST_F(WorkshopLifts, BehindTheStartTheLeverLetsTheHeldPlatformGoAndThePlateStartsTheWinch) {
+    const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-workshop-switches.ru3replay";
+    constexpr int16_t kColumns = 60;
+    const auto at = [](int16_t column, int16_t row) { return mainLEVEL.GetPiece(4, int32_t(row) * kColumns + column); };
+    // Walking left from the start working what he passes: the lever (2, 7)
+    // on channel 0, then the plate (1, 8) on channel 1 by the wall.
+    WorkingWalk walk(kStepLeft);
+    SpriteVT* held = nullptr;
+    Rect heldStart{};
+    bool pulled = false, winchRan = false, heldLetGo = false, heldRan = false, winchOn = false;
+    uint16_t plate = 0, winch = 0;
+    std::vector<uint16_t> rope;  // layer 4 under the winch, down to the floor's row
+    const std::vector<StepHashes> recorded = game.Record(file, "Workshop", 240, [&](int step) {
+        if (!held && (held = FindHeldLift())) heldStart = held->base.rect;
+        if (held) {
+            heldLetGo = Held(*held) == 0;
+            heldRan = heldRan || !(held->base.rect == heldStart);
+        }
+        pulled |= HERO.base.action == act::pullswitch;
+        plate = std::max(plate, at(1, 8));
+        winchOn = WINCH.base.on != 0;
+        winchRan |= winchOn;
+        winch = at(33, 2);
+        rope.clear();
+        for (int16_t row = 3; row <= 12; row++) rope.push_back(at(33, row));
+        return walk.Next(step);
+    });
+    ASSERT_EQ(recorded.size(), 240u);
+    ASSERT_NE(held, nullptr);
+    EXPECT_TRUE(pulled) << "he pulled the lever";
+    EXPECT_TRUE(heldLetGo) << "its channel let the platform go";
+    EXPECT_TRUE(heldRan) << "and it runs";
+    EXPECT_EQ(plate, 2585) << "he stepped on the plate";
+    EXPECT_TRUE(winchRan) << "the plate started the winch";
+    EXPECT_FALSE(winchOn) << "its hook came down on the floor";
+    EXPECT_EQ(winch, 27) << "the winch holds its rope";
+    EXPECT_EQ(rope, (std::vector<uint16_t>{276, 276, 276, 281, 537, 276, 276, 276, 532, 0}))
+        << "the rope laid down the shaft";
+    const std::vector<StepHashes> played = game.Play(file);
+    ASSERT_TRUE(PlaysAsRecorded(recorded, played, Compare::stateOnly));
 }
 
 TEST_F(WorkshopLifts, AGameRecordedOverTheLiftsAndDownTheJumpPuzzlePlaysBackWithTheSameState) {

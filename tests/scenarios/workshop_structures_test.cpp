@@ -50,14 +50,16 @@ protected:
 };
 
 // Layer 4 as "Workshop" builds it at every skill, the bomb wall that
-// stands from Intermediate up left out: the winch over its shaft's hang bar
+// stands from Intermediate up left out: the lever and the plate behind the
+// start; the winch, wound, over its shaft's hang bar
 // and rope guide; the ladder from the gallery (2936, then rungs 3192, 3704,
 // 3192) keeping the torch it crosses and skipping a rung for it; two
 // flights of stairs down to the left, the cell stamped 3343 left without
 // its step 377; the wall broken through, the secret wall and the bomb wall.
 const std::map<int32_t, uint16_t>& EverySkillsLayer4() {
     static const std::map<int32_t, uint16_t> pieces = {
-        {Cell(33, 2), 26},    {Cell(33, 6), 2069},  {Cell(33, 7), 2325},  {Cell(47, 8), 2936},
+        {Cell(2, 7), 1556},   {Cell(1, 8), 2584},
+        {Cell(33, 2), 28},    {Cell(33, 6), 2069},  {Cell(33, 7), 2325},  {Cell(47, 8), 2936},
         {Cell(39, 9), 122},   {Cell(40, 9), 123},   {Cell(47, 9), 3192},  {Cell(37, 10), 376},
         {Cell(39, 10), 378},  {Cell(40, 10), 379},  {Cell(47, 10), 10246}, {Cell(36, 11), 122},
         {Cell(37, 11), 123},  {Cell(38, 11), 633},  {Cell(47, 11), 3704}, {Cell(50, 11), 1413},

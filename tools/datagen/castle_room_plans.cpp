@@ -14,6 +14,7 @@
 #include "generated_rooms.h"
 #include "hazard_room.h"
 #include "laboratory_rooms.h"
+#include "moon_court.h"
 #include "orb_rooms.h"
 #include "eye_rooms.h"
 #include "flyer_rooms.h"
@@ -247,6 +248,6 @@ const std::vector<RoomPlan>& CastleRoomPlans() {
                                                 GargoyleBridge(), Moat(), BlackKnightsThroneRoom(), DragonsLair(),
                                                 Battlements(), BirdCourt(), WizardsStudy(), WitchsHut(),
                                                 TheEnd(), TheEnd2(), SlavePit(), ChopperLoft(), Crossroads(),
-                                                CorvinsHouse(), InsideCorvinsHouse()};
+                                                CorvinsHouse(), InsideCorvinsHouse(), MoonCourt()};
     return plans;
 }

@@ -12,6 +12,7 @@
 #include "generated_room_sets.h"
 #include "hazard_room.h"
 #include "laboratory_rooms.h"
+#include "moon_court.h"
 #include "orb_rooms.h"
 #include "henchmen_rooms.h"
 #include "pest_rooms.h"
@@ -122,6 +123,7 @@ const std::vector<SamplePieceSet>& SamplePieceSets() {
         for (SamplePieceSet& set : ChopperLoftPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : EntryPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : WorkshopPieceSets()) all.push_back(std::move(set));
+        for (SamplePieceSet& set : MoonCourtPieceSets()) all.push_back(std::move(set));
         return all;
     }();
     return sets;

@@ -66,29 +66,29 @@ RoomPlan Workshop() {
                     "s............................s.............................s",
                     "s............................s.............................s",
                     "s............................s...-.........................)",
-                    "s............................s...=.........................)",
-                    "s...@........................s.............................)",
+                    "s.l..........................s...=.........................)",
+                    "sP..@........................s.............................)",
                     "sffff..........ffff..........s...QQ.....fffffffffffffffffffs",
-                    "s..................J...J.......................t...........s",
-                    "s....................J.J...................................s",
-                    "s......................J...................................s",
+                    "(..................J...J.......................t...........s",
+                    "(....................J.J...................................s",
+                    "(......................J...................................s",
                     "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff",
                 },
-            .sideExits = {"", "Machine Hall"},
+            .sideExits = {"Moon Court", "Machine Hall"},
             .doorExits = 0,
             .skyMap = "Castle Sky",
             .pieceSets = {"Basic Stuff", "Jump Puzzle", "Zorozu Basic", "Workshop Stairs", "Belts", "Range Walls",
-                          "Range Rubble", "Pest Run"},
+                          "Range Rubble", "Pest Run", "Plates"},
             .stamps = {
                     "...F......m.................................................",
                     "............................................................",
-                    "................................................4.5.........",
+                    ".................................1..............4.5.........",
                     "............................................6.7.............",
                     "..........................................8.................",
                     "..........................V..........x....[.......x..z......",
                     "............................................................",
-                    "............................................................",
-                    "........................................<......L............",
+                    "..8.........................................................",
+                    ".1......................................<......L............",
                     "....x[........X.............................................",
                     "...................S......x...........N.....................",
                     "..................................................o.B.k.A...",
@@ -97,7 +97,7 @@ RoomPlan Workshop() {
             },
             .ownLegend = {
                 {'J', kPuzzleSpot, kFloors},
-                {'W', 26, kStructures},    // the rope winch, unwound
+                {'W', 28, kStructures},    // the rope winch, wound, on switch channel 1
                 {'-', 2069, kStructures},  // a hang bar's middle across the winch's shaft
                 {'=', 2325, kStructures},  // a rope guide across it
                 {'Q', 898, kSecrets},      // a secret cover, two cells wide
@@ -111,7 +111,10 @@ RoomPlan Workshop() {
                 {'k', 1042, kStamps},      // a secret wall
                 {'A', 274, kStamps},       // a bomb wall
                 {'z', 2824, kStamps},      // a stopper shifted 4 pixels left
-                {'8', 1802, kStamps},      // switch channel 1 holds the platform below it
+                {'8', 1802, kStamps},      // switch channel 0: the lever, and the platform below it waits for it
+                {'1', 1803, kStamps},      // switch channel 1: the plate, and the winch it starts
+                {'l', 1556, kStructures},  // the lever that lets the held platform go
+                {'P', 2584, kStructures},  // the plate that starts the winch
                 {'4', 15480, kStamps},     // a belt at every skill
                 {'5', 15736, kStamps},     // a belt from Intermediate up
                 {'6', 16248, kStamps},     // a gap in the shelf from Intermediate up
