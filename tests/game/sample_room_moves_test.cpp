@@ -51,7 +51,9 @@ protected:
 };
 
 TEST_F(AnteRoom, AnItemFromNewItemLandsOnTheFloorsTopRow) {
-    for (int16_t h : {100, 600, 1000}) {
+    // Columns clear of the ledges over the floor (the ladder's landing lies
+    // over columns 3 to 5).
+    for (int16_t h : {40, 600, 1000}) {
         ASSERT_TRUE(NewItem(2, h, 40, 1));
         const ItemVT& item = ITEM[uint32_t(itemNum)];
         EXPECT_EQ(item.base.rect, (Rect{kFloorTop - 16, int16_t(h - 8), kFloorTop, int16_t(h + 8)})) << h;

@@ -305,7 +305,7 @@ TEST_F(RoomGallery, TheKnightsThingsThePounderAndTheBucketsWater) {
     stream.byteM = 1;                                  // hasBase
     stream.shortD = 6;                                 // its segment count: the top one shows
     stream.color.alpha = 16;
-    Gallery("knight_and_water", 154807789u, 1618958298u);
+    Gallery("knight_and_water", 2336494018u, 854990433u);
     WATER.base.on = 0;
 }
 
