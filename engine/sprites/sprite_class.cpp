@@ -1,5 +1,8 @@
 #include "engine/sprites/sprite_class.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/sprites/level_view.h"
 #include "platform/toolkit/rects.h"
 
@@ -7,6 +10,17 @@ SpriteClass* firstSPRITE = nullptr;
 SpriteClass* lastSPRITE = nullptr;
 SpriteClass* curSPRITE = nullptr;
 int16_t numSPRITES = 0;
+
+namespace {
+// The chain's sprites in its order, side by side: a walk over it knows every
+// sprite's address at once, where following the links waits on each sprite
+// in turn for the next one's. Made on first use, as sprites of other files
+// may be constructed before this file's globals.
+std::vector<SpriteClass*>& ChainInOrder() {
+    static std::vector<SpriteClass*> sprites;
+    return sprites;
+}
+}  // namespace
 
 SpriteClass::SpriteClass() {
     SetType(-1);
@@ -21,6 +35,7 @@ SpriteClass::SpriteClass() {
     lastSPRITE = this;
     nextSprite = nullptr;
     numSPRITES++;
+    ChainInOrder().push_back(this);
     parts.ManualInit(kPartCount);
     parts.SetName("part");
     Reset();
@@ -33,6 +48,8 @@ SpriteClass::~SpriteClass() {
     (nextSprite ? nextSprite->prevSprite : lastSPRITE) = prevSprite;
     if (curSPRITE == this) curSPRITE = nullptr;
     numSPRITES--;
+    std::vector<SpriteClass*>& chain = ChainInOrder();
+    chain.erase(std::find(chain.begin(), chain.end(), this));
 }
 
 SpriteClass& SpriteClass::operator=(const SpriteClass& other) {
@@ -112,7 +129,8 @@ uint8_t SpriteClass::CalcFlipH() {
 }
 
 void SetSpriteOldRects() {
-    for (curSPRITE = firstSPRITE; curSPRITE; curSPRITE = curSPRITE->nextSprite) {
-        if (curSPRITE->base.on) curSPRITE->oldRect = curSPRITE->base.rect;
+    for (SpriteClass* sprite : ChainInOrder()) {
+        if (sprite->base.on) sprite->oldRect = sprite->base.rect;
     }
+    curSPRITE = nullptr;
 }

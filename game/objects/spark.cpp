@@ -91,8 +91,12 @@ void DoSparks(int16_t n, int8_t minSpeed, int8_t maxSpeed, RGBAColor16 color, in
 }
 
 void MoveSparks() {
-    for (sparkNum = int16_t(SPARK.Size() - 1); sparkNum >= 0; sparkNum--) {
-        Spark& s = SPARK[uint32_t(sparkNum)];
+    // A local cursor over the pool: the global one, written each turn, would
+    // make every turn read the pool's address again. It is left past the
+    // first spark, as the walk leaves it.
+    Spark* const pool = SPARK.Data();
+    for (int32_t i = int32_t(SPARK.Size()) - 1; i >= 0; i--) {
+        Spark& s = pool[i];
         if (!s.active) continue;
         s.hPos += s.hSpeed;
         MoveVertically(s);
@@ -103,4 +107,5 @@ void MoveSparks() {
         s.color.alpha = int8_t(s.color.alpha - 1);
         if (s.color.alpha <= 0) s.active = 0;
     }
+    sparkNum = -1;
 }

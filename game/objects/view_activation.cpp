@@ -120,6 +120,16 @@ void ScanCell(const Cell& cell, uint8_t includeView) {
     PictureLayer(cell);
 }
 
+// The cell's rectangle as GetPieceRect gives it, from the column and row the
+// scan already knows instead of two divisions of the index; a column or row
+// off the grid goes by the index as before.
+Rect CellRect(int32_t column, int32_t row) {
+    if (column < 0 || column >= mainLEVEL.sizeX || row < 0) return mainLEVEL.GetPieceRect(column + row * mainLEVEL.sizeX);
+    const auto left = int16_t(column * mainLEVEL.pieceWidth);
+    const auto top = int16_t(row * mainLEVEL.pieceHeight);
+    return Rect{top, left, int16_t(top + mainLEVEL.pieceHeight), int16_t(left + mainLEVEL.pieceWidth)};
+}
+
 // Cells under the span from `start` to `end`: one more when start is not on
 // a cell boundary.
 int32_t CellsOver(int16_t start, int16_t end) { return (end - start) / kCell + (start % kCell != 0 ? 1 : 0); }
@@ -136,7 +146,7 @@ void ActivateViewSprites(uint8_t includeView) {
         for (int32_t column = firstColumn; column < firstColumn + columns; column++) {
             Cell cell{};
             cell.index = column + row * mainLEVEL.sizeX;
-            cell.rect = mainLEVEL.GetPieceRect(cell.index);
+            cell.rect = CellRect(column, row);
             cell.inView = RectsOverlap(cell.rect, mainLEVEL.viewRect);
             ScanCell(cell, includeView);
         }
