@@ -22,17 +22,12 @@ namespace {
 
 using hedge_maze::PersonThroughTheMaze;
 
-class HedgeMazeWalk : public ScenarioTest {
-protected:
-    void TearDown() override { game.Close(); }
-
-    GameHarness::Settings settings;
-    GameHarness game;
-};
+class HedgeMazeWalk : public SteppedScenario {};
 
 // The game's own maze for the seed, at Novice: 4 rooms a slice, 4 slices.
 // He carries the rocks every room gives him and keeps his three lives.
 TEST_F(HedgeMazeWalk, APersonWalksThroughTheMazeToTheGiantTreeAndBackIntoANewMaze) {
+    GameHarness::Settings settings;
     settings.skill = 0;
     settings.lives = 3;
     settings.seed = 3;
