@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -46,9 +47,10 @@ constexpr int8_t kRat = 2, kSnake = 4, kSpider = 10, kGrub = 11;
 
 int16_t Column(const SpriteVT& p) { return int16_t(CentreH(p.base.rect) / 32); }
 
-SpriteVT* PestOfKind(int8_t kind) {
+// The live pest of the kind in the pool's lowest slot that passes `also`.
+SpriteVT* PestOfKind(int8_t kind, const std::function<bool(SpriteVT&)>& also = [](SpriteVT&) { return true; }) {
     for (uint32_t i = 0; i < PEST.Size(); i++)
-        if (PEST[i].base.on && PEST[i].byteJ == kind && PEST[i].byteP) return &PEST[i];
+        if (PEST[i].base.on && PEST[i].byteJ == kind && PEST[i].byteP && also(PEST[i])) return &PEST[i];
     return nullptr;
 }
 
@@ -293,50 +295,49 @@ TEST_F(PestRun, ARatDroppingOffTheMarkedLedgeLandsAndLeavesByTheExit) {
     EXPECT_GE(lastRight, (kColumns - 1) * 32) << "through the room's right side";
 }
 
-// The rat's one journey, with the room laid for it: the marked rope's stamp
-// gone, a ledge under the free rope's end whose right end is a drop point,
-// and the stone block on the floor toward the exit gone. A rat put on the
-// platform facing right with two ropes to go passes the first, climbs down
-// the second onto the ledge, walks off its marked end, lands on the floor
-// and leaves by the exit.
-TEST_F(PestRun, ARatWithTwoRopesToGoClimbsDownTheSecondOntoTheLedgeDropsOffItAndLeavesByTheExit) {
-    constexpr int kLedgeRow = 10, kLedgeEnd = 18, kFloorRow = 13, kBlockColumn = 22, kFloorPiece = 0x2801,
-                  kDropPoint = 3342;
-    Open(0);  // on Novice no rat turns at random
-    mainLEVEL.SetPiece(8, kPlatformRow * kColumns + kMarkedRope, 0);
-    for (int column = kFreeRope - 1; column <= kLedgeEnd; column++)
-        mainLEVEL.SetPiece(3, kLedgeRow * kColumns + column, kFloorPiece);
-    mainLEVEL.SetPiece(8, kLedgeRow * kColumns + kLedgeEnd, kDropPoint);
-    mainLEVEL.SetPiece(3, (kFloorRow - 1) * kColumns + kBlockColumn, 0);
-    PlaceHeroStanding(16, kPlatformRow);  // the exit in range of the view
-    for (uint32_t i = 0; i < PEST.Size(); i++) PEST[i].base.on = 0;
-    ASSERT_TRUE(NewRat(int16_t(5 * 32), int16_t(kPlatformRow * 32 - 6), -1, 1, kRat));
-    SpriteVT& rat = *PestOfKind(kRat);
-    rat.facing = 1;
-    rat.CalcFlipH();
-    rat.speedH = std::abs(rat.speedH);
-    PestRopeChoice(rat) = 2;
+// The rats' way through "Menagerie", as the room lies: the hero walks right
+// until the view meets the room's right side and waits there, healed after
+// every step. The first rat of the platform's nest that has two ropes to go
+// passes the first rope, climbs down the second onto the ledge below, walks
+// off the ledge's marked end, lands on the floor and leaves the room by the
+// exit stamp and its right side.
+TEST_F(PestRun, AMenagerieRatWithTwoRopesToGoClimbsDownTheSecondToTheLedgeDropsOffItAndLeavesByTheExit) {
+    constexpr int16_t kFirstRope = 19, kSecondRope = 22, kLedgeEnd = 25;
+    constexpr int kLedgeRow = 9, kFloorRow = 13, kRoomColumns = 30;
+    GameHarness::Settings settings;
+    settings.skill = 0;  // on Novice no rat turns at random
+    game.OpenLevel("Menagerie", settings);
+    ASSERT_TRUE(StepUntil(kStepRight, [] { return mainLEVEL.viewRect.right >= mainLEVEL.levelRect.right; }, 300,
+                          [] { HERO.health = 100; }));
+    SpriteVT* rat = nullptr;
     Seen seen;
-    int16_t passedAt = -1;
+    int16_t passedAt = -1, climbedAt = -1, lastRight = 0;
     bool onLedge = false, dropped = false, landed = false, exiting = false;
     // At the marked end it drops one time in three, else it turns and walks
     // the ledge again.
-    for (int step = 0; step < 4000 && rat.base.on; step++) {
+    for (int step = 0; step < 4000 && (!rat || rat->base.on); step++) {
         Step(seen);
-        if (passedAt < 0 && PestRopeChoice(rat) == 1) passedAt = Column(rat);
-        onLedge |= rat.base.action == action::ratwalk && rat.base.rect.bottom == kLedgeRow * 32;
-        dropped |= onLedge && rat.base.action == action::ratfall && Column(rat) >= kLedgeEnd;
-        landed |= dropped && rat.base.action == action::ratwalk && rat.base.rect.bottom == kFloorRow * 32;
-        exiting |= landed && PestExiting(rat);
+        if (!rat) {
+            rat = PestOfKind(kRat, [](SpriteVT& p) { return PestRopeChoice(p) == 2; });
+            continue;
+        }
+        if (passedAt < 0 && PestRopeChoice(*rat) == 1) passedAt = Column(*rat);
+        if (climbedAt < 0 && rat->base.action == action::ratfall && rat->base.step == 0) climbedAt = Column(*rat);
+        onLedge |= rat->base.action == action::ratwalk && rat->base.rect.bottom == kLedgeRow * 32;
+        dropped |= onLedge && rat->base.action == action::ratfall && Column(*rat) >= kLedgeEnd;
+        landed |= dropped && rat->base.action == action::ratwalk && rat->base.rect.bottom == kFloorRow * 32;
+        exiting |= landed && PestExiting(*rat);
+        if (rat->base.on) lastRight = rat->base.rect.right;
     }
-    EXPECT_EQ(passedAt, kMarkedRope) << "passed the first rope";
-    ASSERT_FALSE(seen.ropeColumns.empty());
-    EXPECT_EQ(seen.ropeColumns.front(), kFreeRope) << "climbed down the second";
+    ASSERT_NE(rat, nullptr) << "the nest made a rat with two ropes to go";
+    EXPECT_EQ(passedAt, kFirstRope) << "passed the first rope";
+    EXPECT_EQ(climbedAt, kSecondRope) << "climbed down the second";
     EXPECT_TRUE(onLedge) << "onto the ledge";
     EXPECT_TRUE(dropped) << "off its marked end";
     EXPECT_TRUE(landed) << "onto the floor";
     EXPECT_TRUE(exiting) << "at the exit stamp";
-    EXPECT_FALSE(rat.base.on) << "gone";
+    EXPECT_FALSE(rat->base.on) << "gone";
+    EXPECT_GE(lastRight, (kRoomColumns - 1) * 32) << "through the room's right side";
 }
 
 // The hero on the platform, out of the spider's drop column, turns to it
