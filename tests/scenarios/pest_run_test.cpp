@@ -1,17 +1,15 @@
 // The pests of "Pest Run" going their ways around the hero: the rat walks
 // and turns on the platform and climbs down the rope it may take (never the
-// one marked against it), or with two ropes to go passes the first and
-// climbs down the second, with a ledge under it onto that ledge, off its
-// marked end and out by the exit; a rat drops off the marked ledge, lands and
-// leaves by the exit; on Novice it never turns at random; the spider
+// one marked against it); on Novice it never turns at random; the spider
 // drops on its thread over the hero and climbs back and runs from a thrown
-// rock, the grub crawls,
-// drops off the marked ledge and lands in the mud sound, the snake stops to
-// bite the hero and twists down the rope it may take; a snake and a rat
-// leaving a rope that ends on a ledge land on the ledge; a rock
-// kills each kind; the rat nest of "Menagerie" makes a new rat after its
-// delay; the game-over rats pace about the dead hero; and a recorded run
-// plays back with the same hashes every step.
+// rock, the grub crawls, drops off the marked ledge and lands in the mud
+// sound, the snake stops to bite the hero and twists down the rope it may
+// take; a snake and a rat leaving a rope that ends on a ledge land on the
+// ledge; a rock kills each kind. In "Menagerie" a rat of the platform's nest
+// with two ropes to go passes the first, climbs down the second onto the
+// ledge below, off its marked end and out by the exit, and the floor's rat
+// nest makes a new rat after its delay; the game-over rats pace about the
+// dead hero; and recorded runs play back with the same hashes every step.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,7 +39,7 @@
 
 namespace {
 
-constexpr int16_t kMarkedRope = 9, kFreeRope = 12;
+constexpr int16_t kFreeRope = 12;  // the rope left of it is marked against climbing down
 constexpr int kPlatformRow = 5, kColumns = 30;
 constexpr int8_t kRat = 2, kSnake = 4, kSpider = 10, kGrub = 11;
 
@@ -146,25 +144,6 @@ TEST_F(PestRun, ThePestsGoTheirWaysAroundTheIdleHero) {
     EXPECT_GT(seen.snakeBites, 0);
 }
 
-// With the marked rope's stamp gone, a rat with two ropes to go passes the
-// first below it and climbs down the second.
-TEST_F(PestRun, ARatWithTwoRopesToGoPassesTheFirstAndClimbsDownTheSecond) {
-    Open();
-    mainLEVEL.SetPiece(8, kPlatformRow * kColumns + kMarkedRope, 0);
-    SpriteVT* rat = PestOfKind(kRat);
-    ASSERT_NE(rat, nullptr);
-    PestRopeChoice(*rat) = 2;
-    Seen seen;
-    int16_t passedAt = -1;
-    for (int step = 0; step < 600 && seen.ropeColumns.empty(); step++) {
-        Step(seen);
-        if (passedAt < 0 && PestRopeChoice(*rat) == 1) passedAt = Column(*rat);
-    }
-    ASSERT_FALSE(seen.ropeColumns.empty());
-    EXPECT_TRUE(passedAt == kMarkedRope || passedAt == kFreeRope) << "passed over a rope at column " << passedAt;
-    EXPECT_NE(seen.ropeColumns.front(), passedAt) << "and climbed down the other";
-}
-
 // A snake put on the platform, on its way right and taking the first rope
 // it may: it crawls over the rope marked against climbing down and twists
 // down the other, each turn of four steps 18 pixels lower and back where it
@@ -265,36 +244,6 @@ TEST_F(PestRun, OnlyAboveNoviceDoesTheRatTurnAtRandom) {
     }
 }
 
-// With the stone block on the floor right of the ledge gone, and the hero
-// on the platform's right end, out of its way, with the ledge and the exit
-// stamp in range: a rat put on the ledge walks off its marked end, lands on
-// the floor below and walks on to the exit, through which it leaves the
-// room.
-TEST_F(PestRun, ARatDroppingOffTheMarkedLedgeLandsAndLeavesByTheExit) {
-    constexpr int kLedgeRow = 8, kDropColumn = 20, kFloorRow = 13, kBlockColumn = 22, kStoneLayer = 3;
-    Open(0);  // on Novice no rat turns at random on its way to the exit
-    mainLEVEL.SetPiece(kStoneLayer, (kFloorRow - 1) * kColumns + kBlockColumn, 0);
-    PlaceHeroStanding(16, kPlatformRow);
-    for (uint32_t i = 0; i < PEST.Size(); i++) PEST[i].base.on = 0;
-    ASSERT_TRUE(NewRat(int16_t((kDropColumn - 1) * 32), int16_t(kLedgeRow * 32 - 6), -1, 1, kRat));
-    SpriteVT& rat = *PestOfKind(kRat);
-    Seen seen;
-    bool dropped = false, landed = false, exiting = false;
-    int16_t lastRight = 0;
-    for (int step = 0; step < 900 && rat.base.on; step++) {
-        Step(seen);
-        dropped = dropped || (rat.base.action == action::ratfall && Column(rat) >= kDropColumn);
-        landed = landed || (dropped && rat.base.action == action::ratwalk && rat.base.rect.bottom == kFloorRow * 32);
-        exiting = exiting || (landed && PestExiting(rat));
-        lastRight = rat.base.rect.right;
-    }
-    EXPECT_TRUE(dropped) << "off the ledge's marked end";
-    EXPECT_TRUE(landed) << "onto the floor";
-    EXPECT_TRUE(exiting) << "at the exit stamp";
-    EXPECT_FALSE(rat.base.on) << "gone";
-    EXPECT_GE(lastRight, (kColumns - 1) * 32) << "through the room's right side";
-}
-
 // The rats' way through "Menagerie", as the room lies: the hero walks right
 // until the view meets the room's right side and waits there, healed after
 // every step. The first rat of the platform's nest that has two ropes to go
@@ -307,29 +256,28 @@ TEST_F(PestRun, AMenagerieRatWithTwoRopesToGoClimbsDownTheSecondToTheLedgeDropsO
     GameHarness::Settings settings;
     settings.skill = 0;  // on Novice no rat turns at random
     game.OpenLevel("Menagerie", settings);
+    const auto healed = [] { HERO.health = 100; };
     ASSERT_TRUE(StepUntil(kStepRight, [] { return mainLEVEL.viewRect.right >= mainLEVEL.levelRect.right; }, 300,
-                          [] { HERO.health = 100; }));
+                          healed));
     SpriteVT* rat = nullptr;
+    const auto twoRopesToGo = [](SpriteVT& p) { return PestRopeChoice(p) == 2; };
+    ASSERT_TRUE(StepUntil(0, [&] { return (rat = PestOfKind(kRat, twoRopesToGo)) != nullptr; }, 4000, healed))
+        << "the nest made a rat with two ropes to go";
     Seen seen;
     int16_t passedAt = -1, climbedAt = -1, lastRight = 0;
     bool onLedge = false, dropped = false, landed = false, exiting = false;
     // At the marked end it drops one time in three, else it turns and walks
     // the ledge again.
-    for (int step = 0; step < 4000 && (!rat || rat->base.on); step++) {
+    for (int step = 0; step < 3000 && rat->base.on; step++) {
+        lastRight = rat->base.rect.right;
         Step(seen);
-        if (!rat) {
-            rat = PestOfKind(kRat, [](SpriteVT& p) { return PestRopeChoice(p) == 2; });
-            continue;
-        }
         if (passedAt < 0 && PestRopeChoice(*rat) == 1) passedAt = Column(*rat);
         if (climbedAt < 0 && rat->base.action == action::ratfall && rat->base.step == 0) climbedAt = Column(*rat);
         onLedge |= rat->base.action == action::ratwalk && rat->base.rect.bottom == kLedgeRow * 32;
         dropped |= onLedge && rat->base.action == action::ratfall && Column(*rat) >= kLedgeEnd;
         landed |= dropped && rat->base.action == action::ratwalk && rat->base.rect.bottom == kFloorRow * 32;
         exiting |= landed && PestExiting(*rat);
-        if (rat->base.on) lastRight = rat->base.rect.right;
     }
-    ASSERT_NE(rat, nullptr) << "the nest made a rat with two ropes to go";
     EXPECT_EQ(passedAt, kFirstRope) << "passed the first rope";
     EXPECT_EQ(climbedAt, kSecondRope) << "climbed down the second";
     EXPECT_TRUE(onLedge) << "onto the ledge";
@@ -446,14 +394,26 @@ TEST_F(PestRun, TheGameOverRatsPaceAboutTheDeadHero) {
     }
 }
 
-TEST_F(PestRun, ARecordedRunPlaysBackWithTheSameHashes) {
+// In "Pest Run" the hero stands, then walks right; in "Menagerie" he walks
+// right until the view meets the room's right side and waits there while
+// the platform's nest sends its rats down the ropes to the ledge.
+TEST_F(PestRun, RecordedRunsPlayBackWithTheSameHashes) {
     const std::string file(DTV_SAMPLE_DATA_DIR "/scenario-pest-run.ru3replay");
     GameHarness::Settings settings;
-    settings.lives = 5;  // the snake's bites may kill him: the run goes on
-    const auto walk = [](int step) { return ScriptedStep{step < 200 ? 0u : step < 260 ? kStepRight : 0u, 0}; };
-    const std::vector<StepHashes> recorded = game.Record(file, "Pest Run", 400, walk, settings);
-    ASSERT_EQ(recorded.size(), 400u);
-    ASSERT_TRUE(PlaysAsRecorded(recorded, game.Play(file, settings)));
+    settings.lives = 5;  // the pests' bites may kill him: the run goes on
+    const struct {
+        const char* room;
+        int steps, walkFrom, walkTo;
+    } kRuns[] = {{"Pest Run", 400, 200, 260}, {"Menagerie", 500, 0, 60}};
+    for (const auto& run : kRuns) {
+        SCOPED_TRACE(run.room);
+        const auto walk = [&run](int step) {
+            return ScriptedStep{step >= run.walkFrom && step < run.walkTo ? kStepRight : 0u, 0};
+        };
+        const std::vector<StepHashes> recorded = game.Record(file, run.room, run.steps, walk, settings);
+        ASSERT_EQ(recorded.size(), size_t(run.steps));
+        EXPECT_TRUE(PlaysAsRecorded(recorded, game.Play(file, settings)));
+    }
 }
 
 }  // namespace
