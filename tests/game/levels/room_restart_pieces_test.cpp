@@ -37,6 +37,15 @@ protected:
     }
     uint16_t At(int32_t cell, int8_t layer) const { return mainLEVEL.GetPiece(layer, cell); }
 
+    // A set of four pieces in one row from 0x0200, none animated yet.
+    static void FourPieceSet(PieceSet* set) {
+        set->basePiece = 0x0200;
+        set->piecesH = 4;
+        set->piecesV = 1;
+        set->numPieces = 4;
+        set->piece.Resize(PieceSet::kMinPieceRecords, 0);
+    }
+
     // The switch channels applied by AutoSwitchActions, in order.
     static std::vector<std::string> SwitchesFired() {
         SetCallTraceOn(true);
@@ -90,11 +99,7 @@ TEST_F(RoomRestart, OpenDoorsCloseWithTheirLocksAndWritesOutsideTheLevelAreDropp
 
 TEST_F(RoomRestart, AnimatedPiecesHoldEachFrameItsDelayPlusOneStepsAndFourDrawsAStep) {
     PieceSet set;
-    set.basePiece = 0x0200;
-    set.piecesH = 4;
-    set.piecesV = 1;
-    set.numPieces = 4;
-    set.piece.Resize(PieceSet::kMinPieceRecords, 0);
+    FourPieceSet(&set);
     const uint16_t a = set.GlobalPiece(0), b = set.GlobalPiece(1);
     set.piece[0] = Piece{0, 1, 4, b, 3, 0};  // A -> B, shown 4 steps
     set.piece[1] = Piece{0, 1, 4, a, 0, 0};  // B -> A, shown 1 step
@@ -123,11 +128,7 @@ TEST_F(RoomRestart, AnimatedPiecesHoldEachFrameItsDelayPlusOneStepsAndFourDrawsA
 // sets the room does not load are left alone.
 TEST_F(RoomRestart, ARoomEnteredShowsItsPiecesAsThemselvesUnlessTheyAnimateInTheirOwnSet) {
     PieceSet set;
-    set.basePiece = 0x0200;
-    set.piecesH = 4;
-    set.piecesV = 1;
-    set.numPieces = 4;
-    set.piece.Resize(PieceSet::kMinPieceRecords, 0);
+    FourPieceSet(&set);
     const uint16_t still = set.GlobalPiece(0), a = set.GlobalPiece(1), b = set.GlobalPiece(2),
                    lost = set.GlobalPiece(3);
     set.piece[1] = Piece{0, 1, 4, b, 3, 0};     // A -> B
