@@ -113,7 +113,7 @@ RoomPlan Workshop() {
                 {'E', 3340, kStamps},      // and its end
                 {'N', 3343, kStamps},      // no stair piece here
                 {'<', 3072, kStamps},      // stairs going down to the left
-                {'`', 2051, kStamps},      // the way down into "Moon Court", at the stairs' head
+                {'`', 2051, kStamps},      // the exit down, named "Moon Court": up out of it onto the stairs
                 {'L', 2816, kStamps},      // a ladder down from the gallery
                 {'o', 18, kStamps},        // a wall shown broken through
                 {'B', 530, kStamps},       // a bomb wall from Intermediate up
