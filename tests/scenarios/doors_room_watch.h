@@ -1,8 +1,9 @@
 // What a walk through "Doors" saw of its doors, step by step, and what it
-// must have seen once he tried them all: of the two locked doors only the
-// one the level drew took the key, at the other he shrugged; the lever fired
-// the wide secret door through the stamp on its right half, the door slid
-// from its left cell showing the wall it was, and stood open.
+// must have seen once he tried them all: he took the key from the hook by
+// the start; of the two locked doors only the one the level drew took the
+// key, at the other he shrugged; the lever fired the wide secret door
+// through the stamp on its right half, the door slid from its left cell
+// showing the wall it was, and stood open.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -30,6 +31,10 @@ constexpr int kSecretColumn = 18, kSecretRow = 11, kGateColumn = 27, kGateRow = 
 // The locked doors' key cells: the door of random number 0, then 1.
 constexpr int kKeyColumns[] = {6, 11}, kKeyRow = 11;
 constexpr uint16_t kLock = 2954;
+// The key hook at head height by the start, its left half; emptied once
+// its key is taken.
+constexpr int kHookColumn = 3, kHookRow = 11;
+constexpr uint16_t kEmptiedHook = 1916;
 
 inline int Cell(int column, int row) { return row * kColumns + column; }
 inline uint16_t At(int column, int row, int8_t layer) { return mainLEVEL.GetPiece(layer, Cell(column, row)); }
@@ -67,7 +72,7 @@ struct Watch {
     int16_t furthest = 0, lastAction = -1;
     int8_t chosen = -1;
     bool unlocked[2] = {false, false};
-    bool secretFromLeftCell = false;
+    bool secretFromLeftCell = false, keyTaken = false;
     uint16_t secretPieces[4] = {};
     std::vector<uint32_t> wallTiles, doorPicture;
 
@@ -79,6 +84,7 @@ struct Watch {
         if (HERO.base.action == act::giveup && lastAction != act::giveup) shrugs++;
         lastAction = HERO.base.action;
         furthest = std::max(furthest, HERO.base.rect.left);
+        keyTaken |= At(kHookColumn, kHookRow, 4) == kEmptiedHook;
         for (int door = 0; door < 2; door++) unlocked[door] |= At(kKeyColumns[door], kKeyRow, 4) != kLock;
         const bool secretOpening = DOOR.base.on && DOOR.base.action == action::secretdoor;
         secretFromLeftCell |= secretOpening && SpriteCell(DOOR) == Cell(kSecretColumn, kSecretRow);
@@ -93,8 +99,10 @@ struct Watch {
         secretPieces[3] = At(kSecretColumn + 1, kSecretRow + 1, 3);
     }
 
-    // Both locked doors tried, the lever pulled and the secret door passed.
+    // The key taken, both locked doors tried, the lever pulled and the
+    // secret door passed.
     void ExpectDoorsTriedAndSecretDoorPassed() const {
+        EXPECT_TRUE(keyTaken) << "he took the key from the hook";
         ASSERT_TRUE(chosen == 0 || chosen == 1);
         EXPECT_TRUE(actions.count(act::reachpocket));
         EXPECT_EQ(shrugs, 1) << "at the door not drawn";
