@@ -31,10 +31,12 @@ constexpr int kSecretColumn = 18, kSecretRow = 11, kGateColumn = 27, kGateRow = 
 // The locked doors' key cells: the door of random number 0, then 1.
 constexpr int kKeyColumns[] = {6, 11}, kKeyRow = 11;
 constexpr uint16_t kLock = 2954;
-// The key hook at head height by the start, its left half; emptied once
-// its key is taken.
+// The key hook at head height by the start: its left half's cell, its two
+// halves holding their keys, the left half emptied, and where the hero's
+// centre stands to reach either half.
 constexpr int kHookColumn = 3, kHookRow = 11;
-constexpr uint16_t kEmptiedHook = 1916;
+constexpr uint16_t kFullHook[] = {1304, 1305}, kEmptiedHook = 1916;
+constexpr int kHookReach = (kHookColumn + 1) * 32 + 5;
 
 inline int Cell(int column, int row) { return row * kColumns + column; }
 inline uint16_t At(int column, int row, int8_t layer) { return mainLEVEL.GetPiece(layer, Cell(column, row)); }

@@ -79,10 +79,19 @@ public:
     int Visits(Room room) const { return visits[int(room)]; }
 
 private:
-    // Working each door on his way up to the moon gate, which he pushes at
-    // until it opens; past it he only walks, leaving the door beyond it
-    // alone.
+    // Both keys off the hook first, one from each half; then working each
+    // door on his way up to the moon gate, which he pushes at until it
+    // opens; past it he only walks, leaving the door beyond it alone.
     ScriptedStep FirstThroughDoors(int step) {
+        using namespace doors_room;
+        const bool keysOnHook = At(kHookColumn, kHookRow, 4) == kFullHook[0] ||
+                                At(kHookColumn + 1, kHookRow, 4) == kFullHook[1];
+        if (keysOnHook) {
+            if (!HeroFree()) return {0, 0};
+            if (const uint32_t way = Toward(kHookReach)) return {way, 0};
+            actionDown = !actionDown;
+            return {actionDown ? uint32_t(kStepAction) : 0u, 0};
+        }
         if (HERO.base.rect.left <= (doors_room::kGateColumn + 1) * 32) return working.Next(step);
         return {HeroFree() ? uint32_t(kStepRight) : 0u, 0};
     }
@@ -136,8 +145,8 @@ class SwitchRooms : public SteppedScenario {
 protected:
     void SetUp() override {
         SteppedScenario::SetUp();
-        settings.lives = 3;
-        settings.prepare = [] { heroFILE.heroInfo.keys = 3; };
+        // Nothing is set up for him but the clock, so that the recording
+        // plays the same in the program: he takes his keys from the hook.
         // Late enough in the evening that he reaches the moon gate before
         // midnight and waits there for it.
         settings.time = Time{23, 30, 0};
