@@ -41,7 +41,9 @@ constexpr int kHookReach = (kHookColumn + 1) * 32 + 5;
 inline int Cell(int column, int row) { return row * kColumns + column; }
 inline uint16_t At(int column, int row, int8_t layer) { return mainLEVEL.GetPiece(layer, Cell(column, row)); }
 
-inline bool MoonGateOpen() { return At(kGateColumn - 1, kGateRow, 3) == 5855 && At(kGateColumn, kGateRow, 3) == 5856; }
+inline bool MoonGateOpen() {
+    return At(kGateColumn - 1, kGateRow, 3) == 5855 && At(kGateColumn, kGateRow, 3) == 5856;
+}
 
 // The wide secret door's picture as its wall shows in the tile cache: the
 // right half of its left cells and the left half of its right cells, two
@@ -52,9 +54,11 @@ inline std::vector<uint32_t> SecretWallTiles() {
         for (int v = 0; v < 32; v++)
             for (int half = 0; half < 2; half++) {
                 Rect tile{};
-                if (!mainLEVEL.GetTempRect(int16_t(kSecretColumn + half), int16_t(kSecretRow + row), &tile)) return {};
+                if (!mainLEVEL.GetTempRect(int16_t(kSecretColumn + half), int16_t(kSecretRow + row), &tile))
+                    return {};
                 const int from = half == 0 ? 16 : 0;
-                for (int h = 0; h < 16; h++) pixels.push_back(ReadPixel(*mainLEVEL.tempPmap, tile.left + from + h, tile.top + v));
+                for (int h = 0; h < 16; h++)
+                    pixels.push_back(ReadPixel(*mainLEVEL.tempPmap, tile.left + from + h, tile.top + v));
             }
     return pixels;
 }
@@ -112,7 +116,8 @@ struct Watch {
         EXPECT_FALSE(unlocked[1 - chosen]) << "the other kept its lock";
         EXPECT_TRUE(actions.count(act::pullswitch));
         EXPECT_TRUE(secretFromLeftCell) << "fired through its right half, the door slid from its left cell";
-        EXPECT_EQ(std::vector<uint16_t>(secretPieces, secretPieces + 4), (std::vector<uint16_t>{137, 138, 393, 394}));
+        EXPECT_EQ(std::vector<uint16_t>(secretPieces, secretPieces + 4),
+                  (std::vector<uint16_t>{137, 138, 393, 394}));
         ASSERT_FALSE(wallTiles.empty()) << "the wall was in the tile cache before it opened";
         EXPECT_TRUE(doorPicture == wallTiles) << "the sliding door shows the wall it was";
         EXPECT_GT(furthest, (kSecretColumn + 2) * 32) << "through the secret door";

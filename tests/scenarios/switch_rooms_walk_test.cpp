@@ -1,14 +1,14 @@
 // One walk through the three rooms of switches, as the castle joins them:
 // from the start of "Winch Gallery" the hero works its side gate, spike
 // wall, sliding platform and winch and leaves by its right edge into
-// "Doors"; there he tries both locked doors with his keys, pulls the lever
-// of the wide secret door and passes it, waits at the moon gate until
-// midnight opens it and leaves by the right edge into "Puzzle Room"; up
-// its doorway he comes back into "Doors" at the door beyond the gate, which
-// closes behind him, and walks right again; in "Puzzle Room" he pulls the
-// three levers in the combination's order and walks through the barrier
-// they open. Each room's watch checks what he did there; the game recorded
-// so plays back step for step.
+// "Doors"; there he takes both keys off the hook, tries both locked doors
+// with them, pulls the lever of the wide secret door and passes it, waits
+// at the moon gate until midnight opens it and leaves by the right edge
+// into "Puzzle Room"; up its doorway he comes back into "Doors" at the door
+// beyond the gate, which closes behind him, and walks right again; in
+// "Puzzle Room" he pulls the three levers in the combination's order and
+// walks through the barrier they open. Each room's watch checks what he did
+// there; the game recorded so plays back step for step.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -67,10 +67,14 @@ public:
         }
         const int visit = visits[int(room)];
         switch (room) {
-            case Room::gallery: return working.Next(step);
-            case Room::doors: return visit == 1 ? FirstThroughDoors(step) : OnFromTheLinkedDoor();
-            case Room::puzzle: return visit == 1 ? UpTheDoorway() : PullTheLeversAndPass();
-            case Room::elsewhere: break;
+            case Room::gallery:
+                return working.Next(step);
+            case Room::doors:
+                return visit == 1 ? FirstThroughDoors(step) : OnFromTheLinkedDoor();
+            case Room::puzzle:
+                return visit == 1 ? UpTheDoorway() : PullTheLeversAndPass();
+            case Room::elsewhere:
+                break;
         }
         return {0, 0};
     }
@@ -79,20 +83,23 @@ public:
     int Visits(Room room) const { return visits[int(room)]; }
 
 private:
+    // Over to where his centre stands at `x`, and there the action key
+    // down every other step.
+    ScriptedStep WorkAt(int x) {
+        if (const uint32_t way = Toward(x)) return {way, 0};
+        actionDown = !actionDown;
+        return {actionDown ? uint32_t(kStepAction) : 0u, 0};
+    }
+
     // Both keys off the hook first, one from each half; then working each
     // door on his way up to the moon gate, which he pushes at until it
     // opens; past it he only walks, leaving the door beyond it alone.
     ScriptedStep FirstThroughDoors(int step) {
         using namespace doors_room;
-        const bool keysOnHook = At(kHookColumn, kHookRow, 4) == kFullHook[0] ||
-                                At(kHookColumn + 1, kHookRow, 4) == kFullHook[1];
-        if (keysOnHook) {
-            if (!HeroFree()) return {0, 0};
-            if (const uint32_t way = Toward(kHookReach)) return {way, 0};
-            actionDown = !actionDown;
-            return {actionDown ? uint32_t(kStepAction) : 0u, 0};
-        }
-        if (HERO.base.rect.left <= (doors_room::kGateColumn + 1) * 32) return working.Next(step);
+        const bool keysOnHook =
+            At(kHookColumn, kHookRow, 4) == kFullHook[0] || At(kHookColumn + 1, kHookRow, 4) == kFullHook[1];
+        if (keysOnHook) return HeroFree() ? WorkAt(kHookReach) : ScriptedStep{0, 0};
+        if (HERO.base.rect.left <= (kGateColumn + 1) * 32) return working.Next(step);
         return {HeroFree() ? uint32_t(kStepRight) : 0u, 0};
     }
 
@@ -124,12 +131,8 @@ private:
             pulling = false;
             pulled++;
         }
-        if (pulled < 3) {
-            const int lever = levelEXTRA.comboMatch[uint32_t(pulled)];
-            if (const uint32_t way = Toward(kLeverColumns[lever] * 32 + 16 + kReachRight)) return {way, 0};
-            actionDown = !actionDown;
-            return {actionDown ? uint32_t(kStepAction) : 0u, 0};
-        }
+        if (pulled < 3)
+            return WorkAt(kLeverColumns[levelEXTRA.comboMatch[uint32_t(pulled)]] * 32 + 16 + kReachRight);
         if (BARRIER.base.on) return {0, 0};
         return {HERO.base.rect.left < (kBarrierColumn + 2) * 32 ? uint32_t(kStepRight) : 0u, 0};
     }
@@ -180,7 +183,8 @@ TEST_F(SwitchRooms, OneWalkWorksEverySwitchAndDoorOfTheThreeRoomsAndPlaysBackSte
             }
             if (CurrentRoom() == Room::doors && person.Visits(Room::doors) == 2) {
                 linkedDoorClosed |= DOOR.base.on && DOOR.base.action == action::door;
-                linkedDoorShut = !DOOR.base.on && doors_room::At(kLinkedDoorColumn, kLinkedDoorRow, 3) == kShutDoorTopLeft;
+                linkedDoorShut =
+                    !DOOR.base.on && doors_room::At(kLinkedDoorColumn, kLinkedDoorRow, 3) == kShutDoorTopLeft;
             }
             return next;
         },

@@ -21,11 +21,13 @@ namespace winch_gallery {
 
 constexpr const char* kRoom = "Winch Gallery";
 constexpr int kColumns = 36, kFloorRow = 13;
-constexpr int kSideGateColumn = 8, kSpikeWallColumn = 16, kPitColumn = 23, kPlateColumn = 28, kWinchColumn = 31,
-              kWinchRow = 5;
+constexpr int kSideGateColumn = 8, kSpikeWallColumn = 16, kPitColumn = 23, kPlateColumn = 28,
+              kWinchColumn = 31, kWinchRow = 5;
 constexpr uint16_t kRope = 276, kRopeEnd = 532;
 
-inline uint16_t At(int column, int row, int8_t layer) { return mainLEVEL.GetPiece(layer, row * kColumns + column); }
+inline uint16_t At(int column, int row, int8_t layer) {
+    return mainLEVEL.GetPiece(layer, row * kColumns + column);
+}
 
 struct Watch {
     std::set<int16_t> actions;
