@@ -25,18 +25,13 @@ namespace {
 
 using TC = TrainingControls;
 
+// He stops this far from the left side.
+constexpr int kShortOfTheExit = 48;
+
 // The controls the lessons up to the house's door left on.
 const std::initializer_list<uint8_t TC::*> kAfterTheHouse = {
     &TC::canRun, &TC::canAct, &TC::canEnter, &TC::canGoUp, &TC::canUseStairs, &TC::canDuck, &TC::canCrawl,
     &TC::canPickUp};
-
-// The whole training up to the side exit: the running lesson's player, the
-// house's, then the river's.
-uint32_t FromTheWelcomeToTheSideExit() {
-    if (helpSYST.stage <= 1) return TowardTheArrow();
-    if (helpSYST.stage <= 8) return ThroughTheHouse();
-    return AlongTheRiver();
-}
 
 // The lessons from the jumps to the side exit in play, each advanced by
 // what its note asks, each note hanging its arrow over the ground: the three jumps counted (the running one landing on
@@ -75,6 +70,29 @@ TEST_F(Training, TheRiversLessonsTakenInPlayFromTheJumpsToTheSideExit) {
     EXPECT_TRUE(climbed);
     EXPECT_EQ(ropesOver.size(), 2u);
     EXPECT_EQ(ropesBack.size(), 2u);
+}
+
+// A player of the recorded trainings: he takes the lessons as the walks do
+// but stops short of the side exit, whose room is not built yet (a replay
+// that needs a missing room stops there).
+uint32_t UpToTheSideExit() {
+    if (helpSYST.stage <= 1) return TowardTheArrow();
+    if (helpSYST.stage <= 8) return ThroughTheHouse();
+    const bool atTheExit = helpSYST.stage == 16 && CentreH(HERO.base.rect) < kShortOfTheExit;
+    return atTheExit ? 0u : AlongTheRiver();
+}
+
+// The lessons from the jumps up to the side exit, recorded with every note
+// read and closed while the game waits, play back the same.
+TEST_F(Training, TheRiversLessonsRecordedPlayBackTheSame) {
+    const auto fromTheJumps = [] {
+        helpSYST.StartTraining();
+        for (auto control : kAfterTheHouse) helpSYST.controls.*control = 1;
+        helpSYST.stage = 9;
+    };
+    RecordAndPlayBack("training-river", kHouse, 2500, UpToTheSideExit, fromTheJumps);
+    EXPECT_EQ(helpSYST.stage, 16) << "the played game reached the ladder's foot too";
+    EXPECT_LT(CentreH(HERO.base.rect), kShortOfTheExit);
 }
 
 }  // namespace
