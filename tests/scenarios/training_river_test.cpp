@@ -2,8 +2,8 @@
 // jumps on the yard, the river crossed on its logs both ways with the
 // bottle of elixir on the far bank, the ladder up to the tree platform, the
 // swinging ropes over to the other platform and back, and down the ladder
-// and off the left side toward the rock lesson; and the whole training from
-// the welcome to that side exit recorded and played back the same.
+// and off the left side toward the rock lesson; and those lessons recorded
+// up to that side exit and played back the same.
 #include <gtest/gtest.h>
 
 #include <map>
