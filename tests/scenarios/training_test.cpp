@@ -6,28 +6,21 @@
 // played game takes each note as read at once).
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/levels/level.h"
 #include "engine/math/geometry.h"
 #include "game/core/game_time.h"
-#include "game/core/game_suspension.h"
 #include "game/core/globals.h"
 #include "game/core/level_name.h"
 #include "game/hero/hero_actions.h"
 #include "game/herofile/hero_file.h"
-#include "game/screens/alert_screen.h"
 #include "game/screens/help_system.h"
 #include "game/screens/training_marker.h"
 #include "game/screens/training_script.h"
-#include "platform/events.h"
-#include "platform/key_codes.h"
-#include "scenarios/scenario_test.h"
-#include "support/playback_match.h"
+#include "scenarios/training_scenario.h"
 #include "support/screen_driver.h"
 
 namespace {
@@ -50,74 +43,8 @@ uint32_t TowardTheArrow() {
     return distance > 4 ? uint32_t(kStepRight) : distance < -4 ? uint32_t(kStepLeft) : 0u;
 }
 
-class Training : public SteppedScenario {
+class Training : public TrainingScenario {
 protected:
-    void TearDown() override {
-        // A note left open by a failed scenario would stand over the next.
-        for (int i = 0; i < 3 && Note(); i++) CloseNote();
-        game.Close();
-        helpSYST.EndTraining();
-        PlatformResetEvents();
-    }
-
-    // The training's note in front, if one is open.
-    static AlertScreen* Note() {
-        auto* note = static_cast<AlertScreen*>(ScreenDriver::Front());
-        return note && note->GetIDString() == "Training" ? note : nullptr;
-    }
-    // Return closes the note in front; the game goes on.
-    static void CloseNote() {
-        ScreenDriver driver(&gameSCREEN);
-        driver.Key(kKeyReturn);
-    }
-    // Steps without input until the training's note opens; the steps taken.
-    int StepsUntilNote(int limit) {
-        for (int i = 1; i <= limit; i++)
-            if (game.Step(0) == GameHarness::StepEnd::kGameSuspended || Note()) return i;
-        return -1;
-    }
-    // Records a training on the level for the steps, the player deciding
-    // each step's input and every note read and closed with Return while
-    // the game waits, then plays the recording back: the played game shows
-    // no notes and takes each as read at once, so its states equal the
-    // recorded steps the game did not wait on.
-    void RecordAndPlayBack(const std::string& name, const char* level, int steps, uint32_t (*player)(),
-                           const std::function<void()>& prepare) {
-        const std::string file = DTV_SAMPLE_DATA_DIR "/" + name + ".ru3replay";
-        std::vector<bool> suspended;
-        int returnAt = -1;
-        const std::vector<StepHashes> recorded = game.Record(
-            file, level, steps,
-            [&](int step) {
-                suspended.push_back(IsGameSuspended());
-                // Return down in the frame after a note shows, up in the next.
-                if (Note() && returnAt < 0) {
-                    returnAt = step;
-                    PlatformInjectMacKey(kKeyReturn, true);
-                } else if (step == returnAt + 1) {
-                    PlatformInjectMacKey(kKeyReturn, false);
-                } else if (!Note()) {
-                    returnAt = -1;
-                }
-                return ScriptedStep{player(), 0};
-            },
-            {.prepare = prepare});
-        const uint8_t recordedStage = helpSYST.stage;
-        // The frames the recording waited on a note took no step.
-        std::vector<StepHashes> stepped;
-        for (size_t i = 0; i + 1 < suspended.size() && i < recorded.size(); i++)
-            if (!suspended[i + 1]) stepped.push_back(recorded[i]);
-        ASSERT_LT(stepped.size(), recorded.size()) << "the recording waited on its notes";
-        const std::vector<StepHashes> played = game.Play(file, {.prepare = prepare}, int(stepped.size()) + 1);
-        EXPECT_TRUE(PlaysAsRecorded(stepped, played, Compare::stateOnly));
-        EXPECT_EQ(helpSYST.stage, recordedStage) << "both reached the same lesson";
-        std::remove(file.c_str());
-    }
-    // The marker's place: the cell's top centre and the offset.
-    static Point MarkerHome(int32_t cell, int16_t dx = 0, int16_t dy = 0) {
-        const Rect r = mainLEVEL.GetPieceRect(cell);
-        return Point{int16_t(r.top + dy), int16_t(CentreH(r) + dx)};
-    }
     // The training at the stage as the lessons before it left it: the
     // stage's note shown and closed, the controls only those the lessons
     // switched on.
@@ -370,6 +297,7 @@ TEST_F(Training, TheHousesLessonsTakenInPlayFromTheDoorToTheJumpingLesson) {
     EXPECT_EQ(trainMARK.point1, MarkerHome(190, 0, -16));
     std::vector<Point> stairsArrows;  // where the stairs lesson's arrows hung, in turn
     bool opened = false, entered = false, inside = false;
+    int rocksOnEntering = -1;
     const auto jumpedTwice = [] { return helpSYST.stage == 9 && helpSYST.subStep == 2; };
     for (int step = 0; step < 4000 && !jumpedTwice(); step++) {
         if (Note()) CloseNote();
@@ -377,6 +305,7 @@ TEST_F(Training, TheHousesLessonsTakenInPlayFromTheDoorToTheJumpingLesson) {
         opened |= HERO.base.action == act::opendoor;
         entered |= HERO.base.action == act::enterdoor;
         inside |= IsLevel(kInside);
+        if (inside && rocksOnEntering < 0) rocksOnEntering = heroFILE.heroInfo.rocks;
         const bool newStairsArrow = stairsArrows.empty() || stairsArrows.back() != trainMARK.point1;
         if (helpSYST.stage == 4 && trainMARK.base.on && trainMARK.color.alpha == 32 && newStairsArrow)
             stairsArrows.push_back(trainMARK.point1);
@@ -385,7 +314,10 @@ TEST_F(Training, TheHousesLessonsTakenInPlayFromTheDoorToTheJumpingLesson) {
     EXPECT_TRUE(opened && entered && inside);
     EXPECT_EQ(stairsArrows, (std::vector<Point>{MarkerHome(192), MarkerHome(248, -16), MarkerHome(229),
                                                  MarkerHome(248, -16)}));
-    EXPECT_GT(heroFILE.heroInfo.rocks, 0) << "the bag's rocks";
+    // He came with none: the room he enters tops them up to 10, and the bag
+    // adds 10 more.
+    EXPECT_EQ(rocksOnEntering, 10);
+    EXPECT_EQ(heroFILE.heroInfo.rocks, 20);
     EXPECT_TRUE(IsLevel(kHouse)) << "out through the door for the jumping lesson";
     EXPECT_EQ(helpSYST.controls.standJumpDone, 1);
     EXPECT_EQ(helpSYST.controls.downJumpDone, 1);
@@ -430,7 +362,8 @@ TEST_F(Training, PastTheLastLessonTheTrainingEnds) {
 // plays back the same step by step: the played game shows no notes and
 // takes each as read at once, so the second arrow comes as it came.
 TEST_F(Training, ARecordedTrainingPlaysBackTheSame) {
-    RecordAndPlayBack("training-recorded", kHouse, 260, TowardTheArrow, StartTraining);
+    RecordAndPlayBack(
+        "training-recorded", kHouse, 260, [] { return ScriptedStep{TowardTheArrow(), 0}; }, StartTraining);
     EXPECT_EQ(helpSYST.stage, 2) << "the played game reached the door lesson too";
 }
 
@@ -443,7 +376,8 @@ TEST_F(Training, TheHousesLessonsRecordedPlayBackTheSame) {
         helpSYST.controls.canRun = 1;
         helpSYST.stage = 2;
     };
-    RecordAndPlayBack("training-house", kHouse, 520, ThroughTheHouse, fromTheDoorLesson);
+    RecordAndPlayBack(
+        "training-house", kHouse, 520, [] { return ScriptedStep{ThroughTheHouse(), 0}; }, fromTheDoorLesson);
     EXPECT_EQ(helpSYST.stage, 9) << "the played game reached the jumping lesson too";
     EXPECT_TRUE(IsLevel(kHouse));
 }
