@@ -58,12 +58,15 @@ protected:
     // each step's input and every note read and closed with Return while
     // the game waits, then plays the recording back: the played game shows
     // no notes and takes each as read at once, so its states equal the
-    // recorded steps the game did not wait on.
+    // recorded steps the game did not wait on. The training is set up before
+    // each game opens as well, for objects that take its ways as the room
+    // is built (the vultures of the rock lesson).
     void RecordAndPlayBack(const std::string& name, const char* level, int steps,
                            const std::function<ScriptedStep()>& player, const std::function<void()>& prepare) {
         const std::string file = DTV_SAMPLE_DATA_DIR "/" + name + ".ru3replay";
         std::vector<bool> suspended;
         int returnAt = -1;
+        prepare();
         const std::vector<StepHashes> recorded = game.Record(
             file, level, steps,
             [&](int step) {
@@ -86,6 +89,7 @@ protected:
         for (size_t i = 0; i + 1 < suspended.size() && i < recorded.size(); i++)
             if (!suspended[i + 1]) stepped.push_back(recorded[i]);
         ASSERT_LT(stepped.size(), recorded.size()) << "the recording waited on its notes";
+        prepare();
         const std::vector<StepHashes> played = game.Play(file, {.prepare = prepare}, int(stepped.size()) + 1);
         EXPECT_TRUE(PlaysAsRecorded(stepped, played, Compare::stateOnly));
         EXPECT_EQ(helpSYST.stage, recordedStage) << "both reached the same lesson";

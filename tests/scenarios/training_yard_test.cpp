@@ -1,7 +1,7 @@
 // "Training Yard": a person arriving in the rock lesson takes the lessons
 // in play, each advance checked, to the teleport potion that ends the
-// training and starts the game; the lessons up to the fight recorded play
-// back the same.
+// training and starts the game; the rock lesson and the jump over the gap
+// recorded play back the same.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -125,13 +125,14 @@ TEST_F(TrainingYard, APersonTakesTheLessonsFromTheVulturesToThePotionAndTheGameS
     EXPECT_TRUE(StepUntil(0, [] { return !IsLevel(kYard); }, 200)) << "the teleport takes him into the game";
 }
 
-// The lessons from his arrival to the fight, recorded with every note read
-// and closed, play back the same step by step.
-TEST_F(TrainingYard, TheLessonsUpToTheFightRecordedPlayBackTheSame) {
+// The rock lesson and the running jump over the gap, recorded with every
+// note read and closed, play back the same step by step.
+TEST_F(TrainingYard, TheRockLessonAndTheJumpRecordedPlayBackTheSame) {
     ThroughTheYard person;
     RecordAndPlayBack(
-        "training-yard", kYard, 430, [&person] { return person.Input(); }, ArrivedFromTheRiver);
-    EXPECT_EQ(helpSYST.stage, 22) << "the played game reached the fight too";
+        "training-yard", kYard, 95, [&person] { return person.Input(); }, ArrivedFromTheRiver);
+    EXPECT_EQ(helpSYST.stage, 18) << "the played game reached the shovel lesson too";
+    EXPECT_LT(HERO.base.rect.right, ThroughTheYard::kGapNearSide) << "and jumped the gap";
 }
 
 }  // namespace

@@ -106,10 +106,10 @@ private:
     }
 
     // Over the gap to the shovel under the arrow, and the action key there.
-    static ScriptedStep OverTheGapToTheShovel() {
+    ScriptedStep OverTheGapToTheShovel() {
         if (const uint32_t over = OverTheGap(-1)) return Held(over);
         const uint32_t toward = Toward(trainMARK.point1.h, 6);
-        return Held(toward ? toward : Standing() ? uint32_t(kStepAction) : 0u);
+        return Held(toward ? toward : Press(kStepAction));
     }
 
     // Up the stairs from the cellar; nothing once he is out of it.
