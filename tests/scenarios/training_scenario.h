@@ -62,27 +62,28 @@ protected:
     // each game opens as well, for objects that take its ways as the room
     // is built (the vultures of the rock lesson).
     void RecordAndPlayBack(const std::string& name, const char* level, int steps,
-                           const std::function<ScriptedStep()>& player, const std::function<void()>& prepare) {
+                           const std::function<ScriptedStep()>& player,
+                           const std::function<void()>& prepare) {
         const std::string file = DTV_SAMPLE_DATA_DIR "/" + name + ".ru3replay";
         std::vector<bool> suspended;
         int returnAt = -1;
         prepare();
-        const std::vector<StepHashes> recorded = game.Record(
-            file, level, steps,
-            [&](int step) {
-                suspended.push_back(IsGameSuspended());
-                // Return down in the frame after a note shows, up in the next.
-                if (Note() && returnAt < 0) {
-                    returnAt = step;
-                    PlatformInjectMacKey(kKeyReturn, true);
-                } else if (step == returnAt + 1) {
-                    PlatformInjectMacKey(kKeyReturn, false);
-                } else if (!Note()) {
-                    returnAt = -1;
-                }
-                return player();
-            },
-            {.prepare = prepare});
+        const std::vector<StepHashes> recorded = game.Record(file, level, steps,
+                                                             [&](int step) {
+                                                                 suspended.push_back(IsGameSuspended());
+                                                                 // Return down in the frame after a note
+                                                                 // shows, up in the next.
+                                                                 if (Note() && returnAt < 0) {
+                                                                     returnAt = step;
+                                                                     PlatformInjectMacKey(kKeyReturn, true);
+                                                                 } else if (step == returnAt + 1) {
+                                                                     PlatformInjectMacKey(kKeyReturn, false);
+                                                                 } else if (!Note()) {
+                                                                     returnAt = -1;
+                                                                 }
+                                                                 return player();
+                                                             },
+                                                             {.prepare = prepare});
         const uint8_t recordedStage = helpSYST.stage;
         // The frames the recording waited on a note took no step.
         std::vector<StepHashes> stepped;

@@ -28,17 +28,17 @@ constexpr int32_t kWallFoot = 10 * kColumns + 6;
 constexpr int kWinchColumn = 5, kRopeTop = 3;
 constexpr uint16_t kIntactWall = 1408, kRope = 276;
 
-// The training as the lessons before the yard leave it, a second before
-// the rock lesson's note: the controls the house's and the river's
+// The training as the lessons before the yard leave it, as the rock
+// lesson's note comes: the controls the house's and the river's
 // lessons switched on, the jumping lesson's jumps counted.
 void ArrivedFromTheRiver() {
     HelpSystem& t = helpSYST;
     t.StartTraining();
-    for (auto on : {&TrainingControls::canRun, &TrainingControls::canJump, &TrainingControls::canDuck,
-                    &TrainingControls::canCrawl, &TrainingControls::canUseStairs, &TrainingControls::canClimb,
-                    &TrainingControls::canPickUp, &TrainingControls::canExitSide, &TrainingControls::canGoUp,
-                    &TrainingControls::standJumpDone, &TrainingControls::runJumpDone,
-                    &TrainingControls::downJumpDone})
+    for (auto on :
+         {&TrainingControls::canRun, &TrainingControls::canJump, &TrainingControls::canDuck,
+          &TrainingControls::canCrawl, &TrainingControls::canUseStairs, &TrainingControls::canClimb,
+          &TrainingControls::canPickUp, &TrainingControls::canExitSide, &TrainingControls::canGoUp,
+          &TrainingControls::standJumpDone, &TrainingControls::runJumpDone, &TrainingControls::downJumpDone})
         t.controls.*on = 1;
     t.stage = 17;
     t.stageDelay = 0;
@@ -58,9 +58,9 @@ class TrainingYard : public TrainingScenario {};
 // ends the training and takes him into the game.
 TEST_F(TrainingYard, APersonTakesTheLessonsFromTheVulturesToThePotionAndTheGameStarts) {
     game.OpenLevel(kYard, {.prepare = [] {
-                           ArrivedFromTheRiver();
-                           heroFILE.heroInfo.rocks = 3;
-                       }});
+                       ArrivedFromTheRiver();
+                       heroFILE.heroInfo.rocks = 3;
+                   }});
     std::map<int, Point> arrows;  // each lesson's arrow as its note showed
     int rocksAtTheNote = -1, hitsCounted = 0, bombsBefore = 0, warpsBefore = 0;
     bool shovelTaken = false, movesDone = false, bombTaken = false, wallBlasted = false, henchmanDead = false;
@@ -81,16 +81,25 @@ TEST_F(TrainingYard, APersonTakesTheLessonsFromTheVulturesToThePotionAndTheGameS
         if (helpSYST.stage == 25) warpsBefore = heroFILE.heroInfo.warps;
         // The lesson just learnt, checked as it moves on.
         switch (stage) {
-            case 18: shovelTaken = HERO.HasWeapon(0) != nullptr; break;
+            case 18:
+                shovelTaken = HERO.HasWeapon(0) != nullptr;
+                break;
             case 19: {
                 const TrainingControls& c = helpSYST.controls;
                 movesDone = c.swingDone && c.blockDone && c.duckDone;
                 break;
             }
-            case 21: wallBlasted = mainLEVEL.GetPiece(4, kWallFoot) != kIntactWall; break;
-            case 22: henchmanDead = !HenchmanAlive(); break;
-            case 23: shovelDropped = HERO.HasWeapon(0) == nullptr; break;
-            default: break;
+            case 21:
+                wallBlasted = mainLEVEL.GetPiece(4, kWallFoot) != kIntactWall;
+                break;
+            case 22:
+                henchmanDead = !HenchmanAlive();
+                break;
+            case 23:
+                shovelDropped = HERO.HasWeapon(0) == nullptr;
+                break;
+            default:
+                break;
         }
         stage = helpSYST.stage;
     };
@@ -99,10 +108,12 @@ TEST_F(TrainingYard, APersonTakesTheLessonsFromTheVulturesToThePotionAndTheGameS
             if (mainLEVEL.GetPiece(4, row * kColumns + kWinchColumn) != kRope) return false;
         return true;
     };
-    ASSERT_TRUE(WalkTheTrainingYard(game, [&] {
-        watch();
-        ropeLaid |= helpSYST.stage == 25 && ropeDown();
-    })) << "stopped in lesson " << int(helpSYST.stage);
+    ASSERT_TRUE(WalkTheTrainingYard(game,
+                                    [&] {
+                                        watch();
+                                        ropeLaid |= helpSYST.stage == 25 && ropeDown();
+                                    }))
+        << "stopped in lesson " << int(helpSYST.stage);
     EXPECT_EQ(rocksAtTheNote, 10) << "the rock lesson tops his rocks up to 10";
     EXPECT_EQ(hitsCounted, 3) << "three hits put the reminder off, the fourth ends the lesson";
     EXPECT_TRUE(shovelTaken);
@@ -114,7 +125,7 @@ TEST_F(TrainingYard, APersonTakesTheLessonsFromTheVulturesToThePotionAndTheGameS
     EXPECT_TRUE(ropeLaid) << "the lever let the winch's rope down";
     EXPECT_TRUE(potionTaken);
     const std::map<int, Point> expected = {
-        {17, MarkerHome(75, 0, -24)},  {18, MarkerHome(187, 0, -32)}, {20, MarkerHome(227, 16, -16)},
+        {17, MarkerHome(75, 0, -24)},  {18, MarkerHome(187, 0, -32)},  {20, MarkerHome(227, 16, -16)},
         {21, MarkerHome(186, 0, -32)}, {22, MarkerHome(182, -4, -52)}, {24, MarkerHome(180, 12, -56)},
         {25, MarkerHome(61, 0, -16)},
     };
@@ -122,7 +133,9 @@ TEST_F(TrainingYard, APersonTakesTheLessonsFromTheVulturesToThePotionAndTheGameS
 
     EXPECT_EQ(helpSYST.stageDelay, -1) << "the training ended";
     EXPECT_EQ(helpSYST.controls.canRun, 1);
-    EXPECT_TRUE(StepUntil(0, [] { return !IsLevel(kYard); }, 200)) << "the teleport takes him into the game";
+    EXPECT_TRUE(StepUntil(
+        0, [] { return !IsLevel(kYard); }, 200))
+        << "the teleport takes him into the game";
 }
 
 // The rock lesson and the running jump over the gap, recorded with every

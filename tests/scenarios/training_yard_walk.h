@@ -35,17 +35,28 @@ class ThroughTheYard {
 public:
     ScriptedStep Input() {
         switch (helpSYST.stage) {
-            case 17: return AtTheVultures();
-            case 18: return OverTheGapToTheShovel();
-            case 19: return ShovelMoves();
-            case 20: return DownForTheBomb();
-            case 21: return BombTheWall();
-            case 22: return FightTheHenchman();
-            case 23: return Held(Ducked() ? kStepDuck | kStepAction : kStepDuck);
-            case 24: return PullTheLever();
-            case 25: return UpTheRopeForThePotion();
-            case 26: return Held(Press(kStepTeleport));
-            default: return Held(0);
+            case 17:
+                return AtTheVultures();
+            case 18:
+                return OverTheGapToTheShovel();
+            case 19:
+                return ShovelMoves();
+            case 20:
+                return DownForTheBomb();
+            case 21:
+                return BombTheWall();
+            case 22:
+                return FightTheHenchman();
+            case 23:
+                return Held(Ducked() ? kStepDuck | kStepAction : kStepDuck);
+            case 24:
+                return PullTheLever();
+            case 25:
+                return UpTheRopeForThePotion();
+            case 26:
+                return Held(Press(kStepTeleport));
+            default:
+                return Held(0);
         }
     }
 
@@ -55,7 +66,8 @@ public:
     static const SpriteVT* HenchmanUnderTheBlow() {
         const SpriteVT* h = ShovelHenchman();
         const bool blow = HERO.base.action == act::weapswing && HERO.base.step == 2 && HERO.animDir == 1;
-        if (!h || !h->byteP || !blow || HERO.base.rect.left - h->base.rect.right > kBladeReach) return nullptr;
+        if (!h || !h->byteP || !blow || HERO.base.rect.left - h->base.rect.right > kBladeReach)
+            return nullptr;
         return h;
     }
 
@@ -65,7 +77,8 @@ public:
     // bomb wall; where a run-up for the gap starts on the right; where he
     // stands at the lever; the winch's rope; the potion.
     static constexpr int kGapFarSide = 448, kGapNearSide = 352, kStairsHead = 272, kStairsFoot = 184,
-                         kBomb = 80, kWallRight = 224, kRunUpFrom = 560, kLever = 60, kRope = 176, kPotion = 48;
+                         kBomb = 80, kWallRight = 224, kRunUpFrom = 560, kLever = 60, kRope = 176,
+                         kPotion = 48;
     // The roof's floor and the cellar's.
     static constexpr int kRoofTop = 128, kCellarFloor = 448;
 
@@ -100,8 +113,8 @@ private:
         const bool across = side < 0 ? Centre() < kGapNearSide : Centre() > kGapFarSide;
         if (across) return 0;
         const uint32_t run = side < 0 ? kStepLeft : kStepRight;
-        const bool atTheEdge = side < 0 ? HERO.base.rect.left < kGapFarSide + kTakeOff
-                                        : HERO.base.rect.right > kGapNearSide - kTakeOff / 3;
+        const bool atTheEdge = side < 0 ? HERO.base.rect.left < kGapFarSide + kTakeOffLeft
+                                        : HERO.base.rect.right > kGapNearSide - kTakeOffRight;
         return HERO.base.action == act::run && atTheEdge ? run | kStepJump : run;
     }
 
@@ -179,7 +192,8 @@ private:
         const bool armed = HERO.base.action == act::weapstand || HERO.base.action == act::weaprun;
         if (gap > kSwingReach) return Held(armed ? uint32_t(kStepLeft) : 0u);
         // His blow coming: blocked; between his blows: a swing.
-        const bool hisBlowComing = h->base.action == action::s_henchswing && h->base.step > 0 && h->animDir == 1;
+        const bool hisBlowComing =
+            h->base.action == action::s_henchswing && h->base.step > 0 && h->animDir == 1;
         if (hisBlowComing) return Held(kStepAction);
         const bool between = h->base.action == action::s_henchswing && h->base.step == 0;
         return Held(HERO.base.action == act::weapstand && between ? uint32_t(kStepShoot) : 0u);
@@ -226,7 +240,8 @@ private:
         const SpriteVT* nearest = nullptr;
         for (uint32_t i = 0; i < PEST.Size(); i++) {
             const SpriteVT& p = PEST[i];
-            if (!p.base.on || !p.byteP || p.byteJ != kVulturePest || p.base.action == action::vultfall) continue;
+            if (!p.base.on || !p.byteP || p.byteJ != kVulturePest || p.base.action == action::vultfall)
+                continue;
             const bool ahead = (CentreH(p.base.rect) - Centre()) * HERO.facing > -kOverHead;
             if (ahead && (!nearest || Distance(p) < Distance(*nearest))) nearest = &p;
         }
@@ -267,14 +282,19 @@ private:
         return int16_t(270 - 3 * std::lround(std::atan2(rise, run) * 180 / M_PI));
     }
 
-    // The steps shoot is held for a throw; how far behind his middle a
-    // vulture over his head may be; how far in front of him a blade
-    // reaches; how far short of the rope he jumps
-    // for it, and how near that spot; how far from a spot a runner lets go
-    // to stop there; how far from the gap's edge a
-    // running jump takes off; how near the henchman a swing reaches; his
-    // top at the rope's top.
-    static constexpr int kShootHeld = 3, kOverHead = 24, kBladeReach = 24, kJumpCarry = 44, kTakeOffSlack = 8, kCoast = 48, kTakeOff = 12, kSwingReach = 20, kRopeTop = 100;
+    // Steps shoot is held for a throw; how far behind his middle a vulture
+    // over his head may be.
+    static constexpr int kShootHeld = 3, kOverHead = 24;
+    // How far in front of him a blade reaches, and how near the henchman
+    // he stops to swing.
+    static constexpr int kBladeReach = 24, kSwingReach = 20;
+    // How far short of the rope he jumps for it, and how near that spot;
+    // how far from a spot a runner lets go to stop there; his top at the
+    // rope's top, where he jumps off.
+    static constexpr int kJumpCarry = 44, kTakeOffSlack = 8, kCoast = 48, kRopeTop = 100;
+    // How far from the gap's edge a running jump takes off, running left
+    // from the long right-hand ground and running right from the wall.
+    static constexpr int kTakeOffLeft = 12, kTakeOffRight = 4;
     int throwing = 0;
     bool bombLaid = false, runUp = false, pressed = false;
 };
@@ -284,7 +304,8 @@ private:
 // caller closes the notes and watches), then the person's step, then the
 // blow his swing deals landed. False when the training has not ended
 // within `limit` steps.
-inline bool WalkTheTrainingYard(GameHarness& game, const std::function<void()>& betweenSteps, int limit = 3000) {
+inline bool WalkTheTrainingYard(GameHarness& game, const std::function<void()>& betweenSteps,
+                                int limit = 3000) {
     ThroughTheYard person;
     for (int step = 0; step < limit && helpSYST.active; step++) {
         betweenSteps();
