@@ -148,4 +148,10 @@ TEST_F(TrainingYard, TheRockLessonAndTheJumpRecordedPlayBackTheSame) {
     EXPECT_LT(HERO.base.rect.right, ThroughTheYard::kGapNearSide) << "and jumped the gap";
 }
 
+// The yard lies left of the house: its right edge leads back there.
+TEST_F(TrainingYard, ItsRightEdgeLeadsIntoCorvinsHouse) {
+    game.OpenLevel(kYard);
+    EXPECT_TRUE(StepUntil(kStepRight, [] { return IsLevel("Corvin's House"); }, 100));
+}
+
 }  // namespace
