@@ -43,6 +43,12 @@ TEST_F(Training, TheRiversLessonsTakenInPlayFromTheJumpsToTheSideExit) {
     game.OpenLevel(kHouse, {.prepare = StartTraining});  // the bottle lies there for every training
     heroFILE.heroInfo.elixirs = 0;
     FromStage(9, kAfterTheHouse);
+    // Where the notes must hang them, over the house's cells (the walk ends
+    // in "Training Yard").
+    const std::map<int, Point> expectedArrows{{10, MarkerHome(240, 8, -16)}, {11, MarkerHome(258, 16, -48)},
+                                              {12, MarkerHome(240, 8, -16)}, {13, MarkerHome(82)},
+                                              {14, MarkerHome(96)},          {15, MarkerHome(82)},
+                                              {16, MarkerHome(182, -42, -64)}};
     std::vector<int> lessons{helpSYST.stage};  // each lesson in turn
     std::map<int, Point> arrows;               // where each lesson's note hung the arrow
     std::set<int> ropesOver, ropesBack;        // the ropes he hung on in lessons 14 and 15
@@ -58,13 +64,7 @@ TEST_F(Training, TheRiversLessonsTakenInPlayFromTheJumpsToTheSideExit) {
         climbed |= helpSYST.stage == 13 && HERO.base.action == act::climb;
     }
     EXPECT_EQ(lessons, (std::vector<int>{9, 10, 11, 12, 13, 14, 15, 16, 17}));
-    EXPECT_EQ(arrows, (std::map<int, Point>{{10, MarkerHome(240, 8, -16)},
-                                            {11, MarkerHome(258, 16, -48)},
-                                            {12, MarkerHome(240, 8, -16)},
-                                            {13, MarkerHome(82)},
-                                            {14, MarkerHome(96)},
-                                            {15, MarkerHome(82)},
-                                            {16, MarkerHome(182, -42, -64)}}));
+    EXPECT_EQ(arrows, expectedArrows);
     EXPECT_EQ(helpSYST.controls.standJumpDone + helpSYST.controls.runJumpDone + helpSYST.controls.downJumpDone, 3);
     EXPECT_EQ(heroFILE.heroInfo.elixirs, 1) << "the far bank's bottle";
     EXPECT_TRUE(climbed);

@@ -62,9 +62,11 @@ protected:
     // no notes and takes each as read at once, so its states equal the
     // recorded steps the game did not wait on. Both games find the training
     // on as their room opens, as it is when the hero runs in from the main
-    // screen: the room's items are all there.
-    void RecordAndPlayBack(const std::string& name, const char* level, int steps, uint32_t (*player)(),
-                           const std::function<void()>& prepare) {
+    // screen: the room's items are all there, and objects that take the
+    // training's ways as the room is built (the vultures of the rock
+    // lesson) take them alike.
+    void RecordAndPlayBack(const std::string& name, const char* level, int steps,
+                           const std::function<ScriptedStep()>& player, const std::function<void()>& prepare) {
         const std::string file = DTV_SAMPLE_DATA_DIR "/" + name + ".ru3replay";
         std::vector<bool> suspended;
         int returnAt = -1;
@@ -82,7 +84,7 @@ protected:
                 } else if (!Note()) {
                     returnAt = -1;
                 }
-                return ScriptedStep{player(), 0};
+                return player();
             },
             {.prepare = prepare});
         const uint8_t recordedStage = helpSYST.stage;
@@ -96,6 +98,12 @@ protected:
         EXPECT_TRUE(PlaysAsRecorded(stepped, played, Compare::stateOnly));
         EXPECT_EQ(helpSYST.stage, recordedStage) << "both reached the same lesson";
         std::remove(file.c_str());
+    }
+    // The same, for a player that never aims.
+    void RecordAndPlayBack(const std::string& name, const char* level, int steps, uint32_t (*player)(),
+                           const std::function<void()>& prepare) {
+        RecordAndPlayBack(
+            name, level, steps, [player] { return ScriptedStep{player(), 0}; }, prepare);
     }
     // The marker's place: the cell's top centre and the offset.
     static Point MarkerHome(int32_t cell, int16_t dx = 0, int16_t dy = 0) {

@@ -6,21 +6,17 @@
 // played game takes each note as read at once).
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/levels/level.h"
 #include "engine/math/geometry.h"
 #include "game/core/game_time.h"
-#include "game/core/game_suspension.h"
 #include "game/core/globals.h"
 #include "game/core/level_name.h"
 #include "game/hero/hero_actions.h"
 #include "game/herofile/hero_file.h"
-#include "game/screens/alert_screen.h"
 #include "game/screens/help_system.h"
 #include "game/screens/training_marker.h"
 #include "game/screens/training_script.h"
@@ -225,6 +221,7 @@ TEST_F(Training, TheHousesLessonsTakenInPlayFromTheDoorToTheJumpingLesson) {
     EXPECT_EQ(trainMARK.point1, MarkerHome(190, 0, -16));
     std::vector<Point> stairsArrows, stairsCells;  // where the stairs lesson's arrows hung, in turn, and its cells
     bool opened = false, entered = false, inside = false;
+    int rocksOnEntering = -1;
     const auto jumpedTwice = [] { return helpSYST.stage == 9 && helpSYST.subStep == 2; };
     for (int step = 0; step < 4000 && !jumpedTwice(); step++) {
         if (Note()) CloseNote();
@@ -232,6 +229,7 @@ TEST_F(Training, TheHousesLessonsTakenInPlayFromTheDoorToTheJumpingLesson) {
         opened |= HERO.base.action == act::opendoor;
         entered |= HERO.base.action == act::enterdoor;
         inside |= IsLevel(kInside);
+        if (inside && rocksOnEntering < 0) rocksOnEntering = heroFILE.heroInfo.rocks;
         const bool newStairsArrow = stairsArrows.empty() || stairsArrows.back() != trainMARK.point1;
         if (helpSYST.stage == 4 && trainMARK.base.on && trainMARK.color.alpha == 32 && newStairsArrow)
             stairsArrows.push_back(trainMARK.point1);
@@ -286,7 +284,8 @@ TEST_F(Training, PastTheLastLessonTheTrainingEnds) {
 // plays back the same step by step: the played game shows no notes and
 // takes each as read at once, so the second arrow comes as it came.
 TEST_F(Training, ARecordedTrainingPlaysBackTheSame) {
-    RecordAndPlayBack("training-recorded", kHouse, 260, TowardTheArrow, StartTraining);
+    RecordAndPlayBack(
+        "training-recorded", kHouse, 260, [] { return ScriptedStep{TowardTheArrow(), 0}; }, StartTraining);
     EXPECT_EQ(helpSYST.stage, 2) << "the played game reached the door lesson too";
 }
 
@@ -299,7 +298,8 @@ TEST_F(Training, TheHousesLessonsRecordedPlayBackTheSame) {
         helpSYST.controls.canRun = 1;
         helpSYST.stage = 2;
     };
-    RecordAndPlayBack("training-house", kHouse, 520, ThroughTheHouse, fromTheDoorLesson);
+    RecordAndPlayBack(
+        "training-house", kHouse, 520, [] { return ScriptedStep{ThroughTheHouse(), 0}; }, fromTheDoorLesson);
     EXPECT_EQ(helpSYST.stage, 9) << "the played game reached the jumping lesson too";
     EXPECT_TRUE(IsLevel(kHouse));
 }

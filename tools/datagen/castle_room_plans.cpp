@@ -24,6 +24,7 @@
 #include "throwing_range.h"
 #include "trap_rooms.h"
 #include "training_rooms.h"
+#include "training_yard.h"
 #include "weapon_rooms.h"
 #include "workshop_room.h"
 
@@ -248,6 +249,6 @@ const std::vector<RoomPlan>& CastleRoomPlans() {
                                                 GargoyleBridge(), Moat(), BlackKnightsThroneRoom(), DragonsLair(),
                                                 Battlements(), BirdCourt(), WizardsStudy(), WitchsHut(),
                                                 TheEnd(), TheEnd2(), SlavePit(), ChopperLoft(), Crossroads(),
-                                                CorvinsHouse(), InsideCorvinsHouse(), MoonCourt()};
+                                                CorvinsHouse(), InsideCorvinsHouse(), TrainingYard(), MoonCourt()};
     return plans;
 }

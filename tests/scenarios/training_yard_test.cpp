@@ -1,0 +1,157 @@
+// "Training Yard": a person arriving in the rock lesson takes the lessons
+// in play, each advance checked, to the teleport potion that ends the
+// training and starts the game; the rock lesson and the jump over the gap
+// recorded play back the same.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "engine/levels/level.h"
+#include "game/core/game_time.h"
+#include "game/core/globals.h"
+#include "game/core/level_name.h"
+#include "game/core/pools.h"
+#include "game/hero/hero_actions.h"
+#include "game/herofile/hero_file.h"
+#include "game/screens/help_system.h"
+#include "game/screens/training_marker.h"
+#include "scenarios/training_scenario.h"
+#include "scenarios/training_yard_walk.h"
+
+namespace {
+
+constexpr const char* kYard = "Training Yard";
+constexpr int kColumns = 20;
+// The bomb wall's foot, the winch's column and the first row of its rope.
+constexpr int32_t kWallFoot = 10 * kColumns + 6;
+constexpr int kWinchColumn = 5, kRopeTop = 3;
+constexpr uint16_t kIntactWall = 1408, kRope = 276;
+
+// The training as the lessons before the yard leave it, as the rock
+// lesson's note comes: the controls the house's and the river's
+// lessons switched on, the jumping lesson's jumps counted.
+void ArrivedFromTheRiver() {
+    HelpSystem& t = helpSYST;
+    t.StartTraining();
+    for (auto on :
+         {&TrainingControls::canRun, &TrainingControls::canJump, &TrainingControls::canDuck,
+          &TrainingControls::canCrawl, &TrainingControls::canUseStairs, &TrainingControls::canClimb,
+          &TrainingControls::canPickUp, &TrainingControls::canExitSide, &TrainingControls::canGoUp,
+          &TrainingControls::standJumpDone, &TrainingControls::runJumpDone, &TrainingControls::downJumpDone})
+        t.controls.*on = 1;
+    t.stage = 17;
+    t.stageDelay = 0;
+}
+
+bool HenchmanAlive() {
+    for (uint32_t i = 0; i < HENCH.Size(); i++)
+        if (HENCH[i].base.on && HENCH[i].byteP) return true;
+    return false;
+}
+
+class TrainingYard : public Training {};
+
+// Each lesson's arrow as its note shows, the rock lesson's hits, the
+// shovel's three moves, the bomb, the blasted wall, the henchman's death,
+// the dropped shovel, the winch's rope, the potion, and the teleport that
+// ends the training and takes him into the game.
+TEST_F(TrainingYard, APersonTakesTheLessonsFromTheVulturesToThePotionAndTheGameStarts) {
+    game.OpenLevel(kYard, {.prepare = [] {
+                       ArrivedFromTheRiver();
+                       heroFILE.heroInfo.rocks = 3;
+                   }});
+    std::map<int, Point> arrows;  // each lesson's arrow as its note showed
+    int rocksAtTheNote = -1, hitsCounted = 0, bombsBefore = 0, warpsBefore = 0;
+    bool shovelTaken = false, movesDone = false, bombTaken = false, wallBlasted = false, henchmanDead = false;
+    bool shovelDropped = false, ropeLaid = false, potionTaken = false;
+    int stage = helpSYST.stage;
+    const auto watch = [&] {
+        if (Note()) {
+            if (helpSYST.stage == 17 && rocksAtTheNote < 0) rocksAtTheNote = heroFILE.heroInfo.rocks;
+            if (trainMARK.base.on && !arrows.count(helpSYST.stage)) arrows[helpSYST.stage] = trainMARK.point1;
+            CloseNote();
+        }
+        if (helpSYST.stage == 17) hitsCounted = std::max(hitsCounted, int(helpSYST.subStep));
+        // The bomb and the potion are in his hand once the lesson after shows.
+        bombTaken |= helpSYST.stage == 21 && heroFILE.heroInfo.bombs == bombsBefore + 1;
+        potionTaken |= helpSYST.stage == 26 && heroFILE.heroInfo.warps == warpsBefore + 1;
+        if (helpSYST.stage == stage) return;
+        if (helpSYST.stage == 20) bombsBefore = heroFILE.heroInfo.bombs;
+        if (helpSYST.stage == 25) warpsBefore = heroFILE.heroInfo.warps;
+        // The lesson just learnt, checked as it moves on.
+        switch (stage) {
+            case 18:
+                shovelTaken = HERO.HasWeapon(0) != nullptr;
+                break;
+            case 19: {
+                const TrainingControls& c = helpSYST.controls;
+                movesDone = c.swingDone && c.blockDone && c.duckDone;
+                break;
+            }
+            case 21:
+                wallBlasted = mainLEVEL.GetPiece(4, kWallFoot) != kIntactWall;
+                break;
+            case 22:
+                henchmanDead = !HenchmanAlive();
+                break;
+            case 23:
+                shovelDropped = HERO.HasWeapon(0) == nullptr;
+                break;
+            default:
+                break;
+        }
+        stage = helpSYST.stage;
+    };
+    const auto ropeDown = [] {
+        for (int row = kRopeTop; row < 9; row++)
+            if (mainLEVEL.GetPiece(4, row * kColumns + kWinchColumn) != kRope) return false;
+        return true;
+    };
+    ASSERT_TRUE(WalkTheTrainingYard(game,
+                                    [&] {
+                                        watch();
+                                        ropeLaid |= helpSYST.stage == 25 && ropeDown();
+                                    }))
+        << "stopped in lesson " << int(helpSYST.stage);
+    EXPECT_EQ(rocksAtTheNote, 10) << "the rock lesson tops his rocks up to 10";
+    EXPECT_EQ(hitsCounted, 3) << "three hits put the reminder off, the fourth ends the lesson";
+    EXPECT_TRUE(shovelTaken);
+    EXPECT_TRUE(movesDone);
+    EXPECT_TRUE(bombTaken);
+    EXPECT_TRUE(wallBlasted);
+    EXPECT_TRUE(henchmanDead);
+    EXPECT_TRUE(shovelDropped);
+    EXPECT_TRUE(ropeLaid) << "the lever let the winch's rope down";
+    EXPECT_TRUE(potionTaken);
+    const std::map<int, Point> expected = {
+        {17, MarkerHome(75, 0, -24)},  {18, MarkerHome(187, 0, -32)},  {20, MarkerHome(227, 16, -16)},
+        {21, MarkerHome(186, 0, -32)}, {22, MarkerHome(182, -4, -52)}, {24, MarkerHome(180, 12, -56)},
+        {25, MarkerHome(61, 0, -16)},
+    };
+    EXPECT_EQ(arrows, expected);
+
+    EXPECT_EQ(helpSYST.stageDelay, -1) << "the training ended";
+    EXPECT_EQ(helpSYST.controls.canRun, 1);
+    EXPECT_TRUE(StepUntil(
+        0, [] { return !IsLevel(kYard); }, 200))
+        << "the teleport takes him into the game";
+}
+
+// The rock lesson and the running jump over the gap, recorded with every
+// note read and closed, play back the same step by step.
+TEST_F(TrainingYard, TheRockLessonAndTheJumpRecordedPlayBackTheSame) {
+    ThroughTheYard person;
+    RecordAndPlayBack(
+        "training-yard", kYard, 95, [&person] { return person.Input(); }, ArrivedFromTheRiver);
+    EXPECT_EQ(helpSYST.stage, 18) << "the played game reached the shovel lesson too";
+    EXPECT_LT(HERO.base.rect.right, ThroughTheYard::kGapNearSide) << "and jumped the gap";
+}
+
+// The yard lies left of the house: its right edge leads back there.
+TEST_F(TrainingYard, ItsRightEdgeLeadsIntoCorvinsHouse) {
+    game.OpenLevel(kYard);
+    EXPECT_TRUE(StepUntil(kStepRight, [] { return IsLevel("Corvin's House"); }, 100));
+}
+
+}  // namespace
