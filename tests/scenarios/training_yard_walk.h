@@ -8,10 +8,7 @@
 // ducked, pulls the lever that lets the winch's rope down, climbs the rope
 // and jumps off it onto the roof, takes the potion there and drinks it.
 // Closing the training's notes is left to the caller, as a player reads
-// them between steps. In the sample castle's art the shovel sits at the
-// back of the hero's frames and reaches nothing in front of him, so the
-// walk lands his blows on the henchman as a blade reaching past his hand
-// would.
+// them between steps.
 #pragma once
 
 #include <cmath>
@@ -23,7 +20,6 @@
 #include "game/core/action_numbers.h"
 #include "game/core/globals.h"
 #include "game/core/pools.h"
-#include "game/enemies/enemy_hits.h"
 #include "game/enemies/pest_kinds.h"
 #include "game/hero/hero_actions.h"
 #include "game/herofile/hero_file.h"
@@ -58,17 +54,6 @@ public:
             default:
                 return Held(0);
         }
-    }
-
-    // The henchman under the blow of his swing, as a blade reaching past
-    // his hand would meet him; none when the swing is not at its blow or
-    // he stands out of its reach.
-    static const SpriteVT* HenchmanUnderTheBlow() {
-        const SpriteVT* h = ShovelHenchman();
-        const bool blow = HERO.base.action == act::weapswing && HERO.base.step == 2 && HERO.animDir == 1;
-        if (!h || !h->byteP || !blow || HERO.base.rect.left - h->base.rect.right > kBladeReach)
-            return nullptr;
-        return h;
     }
 
     // The yard's places along its width: the right-hand ground begins at
@@ -285,9 +270,8 @@ private:
     // Steps shoot is held for a throw; how far behind his middle a vulture
     // over his head may be.
     static constexpr int kShootHeld = 3, kOverHead = 24;
-    // How far in front of him a blade reaches, and how near the henchman
-    // he stops to swing.
-    static constexpr int kBladeReach = 24, kSwingReach = 20;
+    // How near the henchman he stops to swing.
+    static constexpr int kSwingReach = 20;
     // How far short of the rope he jumps for it, and how near that spot;
     // how far from a spot a runner lets go to stop there; his top at the
     // rope's top, where he jumps off.
@@ -301,8 +285,7 @@ private:
 
 // Takes the running game from the hero's arrival in the yard in the rock
 // lesson to the potion drunk: before each step `betweenSteps` (where the
-// caller closes the notes and watches), then the person's step, then the
-// blow his swing deals landed. False when the training has not ended
+// caller closes the notes and watches), then the person's step. False when the training has not ended
 // within `limit` steps.
 inline bool WalkTheTrainingYard(GameHarness& game, const std::function<void()>& betweenSteps,
                                 int limit = 3000) {
@@ -311,11 +294,6 @@ inline bool WalkTheTrainingYard(GameHarness& game, const std::function<void()>& 
         betweenSteps();
         const ScriptedStep s = person.Input();
         game.Step(s.bits, s.aimDelta);
-        if (const SpriteVT* h = ThroughTheYard::HenchmanUnderTheBlow()) {
-            const int16_t x = CentreH(h->base.rect), y = CentreV(h->base.rect);
-            Rect blade{int16_t(y - 4), int16_t(x - 4), int16_t(y + 4), int16_t(x + 4)};
-            HitEnemies(nullptr, &blade, kWeaponHit, 0);
-        }
     }
     return !helpSYST.active;
 }
