@@ -138,14 +138,14 @@ TEST_F(TrainingYard, APersonTakesTheLessonsFromTheVulturesToThePotionAndTheGameS
         << "the teleport takes him into the game";
 }
 
-// The rock lesson and the running jump over the gap, recorded with every
-// note read and closed, play back the same step by step.
-TEST_F(TrainingYard, TheRockLessonAndTheJumpRecordedPlayBackTheSame) {
+// The yard's lessons from the vultures to the potion taken on the roof,
+// recorded with every note read and closed, play back the same step by
+// step.
+TEST_F(TrainingYard, ItsLessonsRecordedToThePotionPlayBackTheSame) {
     ThroughTheYard person;
     RecordAndPlayBack(
-        "training-yard", kYard, 95, [&person] { return person.Input(); }, ArrivedFromTheRiver);
-    EXPECT_EQ(helpSYST.stage, 18) << "the played game reached the shovel lesson too";
-    EXPECT_LT(HERO.base.rect.right, ThroughTheYard::kGapNearSide) << "and jumped the gap";
+        "training-yard", kYard, 760, [&person] { return person.Input(); }, ArrivedFromTheRiver);
+    EXPECT_EQ(helpSYST.stage, 26) << "the played game took the potion too";
 }
 
 // The yard lies left of the house: its right edge leads back there.
