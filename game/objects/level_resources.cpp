@@ -1,8 +1,11 @@
 #include "game/objects/level_resources.h"
 
 #include "engine/app/random.h"
+#include "engine/core/application.h"
 #include "engine/levels/piece_updates.h"
 #include "engine/pixels/graphics_hooks.h"
+#include "engine/pixels/pixmap_registry.h"
+#include "engine/pixels/port_stack.h"
 #include "engine/sound/music.h"
 #include "game/bosses/black_knight/knight.h"
 #include "game/core/game_images.h"
@@ -14,11 +17,13 @@
 #include "game/core/sound_objects.h"
 #include "game/core/work_pixmaps.h"
 #include "game/view/scroll_layer.h"
+#include "platform/toolkit/drawing.h"
 
 namespace {
 constexpr int32_t kEveryEcho = -1;
 constexpr uint16_t kFirstRain = 5346;
 constexpr int16_t kRippleTarget = 4, kRippleStrength = 64;
+constexpr int16_t kFireplaceMapWidth = 320, kFireplaceMapHeight = 208;
 
 void LoadGameSound(ALSound* sound, const char* name, uint8_t loop) {
     LoadSoundRU3(sound, name, loop, kEveryEcho);
@@ -75,7 +80,15 @@ void LoadForestForeground() {
     foreSCROLL.Init(0);
 }
 
+// The fireplace's picture lives in a work map of its own while the room is
+// in use; the fire is drawn at a fixed place of the view, 144 x 56 centred
+// on (320, 388), and the ripple's work column starts out blank.
 void LoadFireplace() {
+    if (!tempPMAP) {
+        const Rect bounds{0, 0, kFireplaceMapHeight, kFireplaceMapWidth};
+        CreatePixMap2(int8_t(APPL.buildDepth), &tempPMAP, &bounds, 0, 0, 0);
+    }
+    FPLACE.destRect = Rect{360, 248, 416, 392};
     levelResourceLOADER.loadImage("Objects/Fireplace", tempPMAP);
     levelResourceLOADER.loadImage("Objects/Fireplace (alpha)", tempPMAP ? GetPixMapAlpha(tempPMAP) : nullptr);
     LoadLoop(&fireplaceSND, "Loops/Fireplace");
@@ -83,11 +96,18 @@ void LoadFireplace() {
     levelResourceLOADER.loadSound(&doorRumbleSND, "Doors/Door Rumble", 0);
     levelResourceLOADER.loadSound(&bigGateSND, "Doors/Big Gate", 0);
     levelResourceLOADER.loadSound(&deepSlamSND, "Big Boom", 0);
+    if (tempPMAP) {
+        PushPort();
+        SetPort_(tempPMAP, nullptr);
+        EraseRect(&FPLACE.rippleRect);
+        PopPort();
+    }
     if (FPLACE.ripple.target == 0) FPLACE.ripple.target = kRippleTarget;
     FPLACE.ripple.strength = kRippleStrength;
 }
 
 void DisposeFireplace() {
+    DestroyPixMap(&tempPMAP);
     for (ALSound* sound : {&fireplaceSND, &doorRumbleSND, &deepSlamSND, &bigGateSND})
         levelResourceLOADER.disposeSound(sound);
 }

@@ -9,12 +9,16 @@
 #include "game/core/globals.h"
 #include "game/core/view_rects.h"
 #include "game/core/work_pixmaps.h"
+#include "game/view/drawer_frames.h"
 #include "platform/toolkit/drawing.h"
 
+// The fire's place is kept in room pixels, so in a room wider than the view
+// the fire stays on its hearth as the view scrolls (where the view shows the
+// room from its origin the two are the same).
 void DrawFireplace_A() {
     TraceCall("DrawFireplace_A");
     if (!FPLACE.present || !tempPMAP || FPLACE.count <= 1) return;
-    Rect glow = FPLACE.destRect;
+    Rect glow = LevelToView(FPLACE.destRect);
     glow.left = int16_t(glow.left - 8);
     glow.right = int16_t(glow.right + 8);
     glow.top = int16_t(glow.top - 8);
@@ -26,7 +30,8 @@ void DrawFireplace_B() {
     if (!FPLACE.present || !tempPMAP) return;
     RippleBits(tempPMAP, tempPMAP, tempPMAP, &FPLACE.sourceRect, &FPLACE.rippleRect, &FPLACE.rippleRect,
                &FPLACE.ripple, &FPLACE.maskRect, 0);
+    const Rect fire = LevelToView(FPLACE.destRect);
     CopySpriteRGB({.sprite = {.srcPmap = tempPMAP, .dstPmap = buildPMAP, .srcRect = &FPLACE.rippleRect,
-                              .dstRect = &FPLACE.destRect, .clipRect = &viewRECT, .quarterTurns = 1},
+                              .dstRect = &fire, .clipRect = &viewRECT, .quarterTurns = 1},
                    .alphaPmap = GetPixMapAlpha(tempPMAP)});
 }

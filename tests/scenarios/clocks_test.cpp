@@ -119,7 +119,7 @@ protected:
 TEST_F(WallClock, TheHandsShowTheTimeAndTheShadowPassDrawsNone) {
     // 4 pixels out; the hour hand, 5 pixels long, leans only a pixel left of
     // the minute hand at 18:30: the picture shows it.
-    ExpectHands("wall clock", DrawClock, kFace, kCentre, 4, {4145390240u, 3226310521u});
+    ExpectHands("wall clock", DrawClock, kFace, kCentre, 4, {2744470771u, 1615675993u});
 
     shadowMode = 1;
     EXPECT_TRUE(LeavesTheFrame(DrawClock)) << "a white face casts no shadow and gets no hands";
@@ -141,7 +141,7 @@ protected:
 
 TEST_F(TowerClock, TheTriangularHandsShowTheTimeAndNoClockDrawsNothing) {
     // 14 pixels out: inside the hour hand's 20, well past the hands' bases.
-    ExpectHands("tower clock", DrawTowerClock, kFace, kCentre, 14, {2303785601u, 3843872112u});
+    ExpectHands("tower clock", DrawTowerClock, kFace, kCentre, 14, {1275723275u, 2705244861u});
 
     clockON = 0;
     EXPECT_TRUE(LeavesTheFrame(DrawTowerClock)) << "a room without a tower clock";

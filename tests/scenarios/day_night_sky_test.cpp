@@ -47,10 +47,11 @@ TEST_F(DayNightSky, MorningDuskAndMidnightDrawTheirOwnSkies) {
     EXPECT_NE(morning, midnight);
     // Looked at through the room's windows: the blue day sky, the purple dusk
     // half through its cross-fade with the first stars, the dark blue night
-    // with the moon; the sky picture's cloud in front of each.
-    EXPECT_EQ(morning, 9328141704217241600u);
-    EXPECT_EQ(dusk, 7534479025976366918u);
-    EXPECT_EQ(midnight, 18012225560883222716u);
+    // with the moon; the sky picture's cloud in front of each; the fire on
+    // the hearth below.
+    EXPECT_EQ(morning, 1535270328321633325u);
+    EXPECT_EQ(dusk, 100626192351852555u);
+    EXPECT_EQ(midnight, 2297745006585109433u);
     EXPECT_EQ(SkyAt(Time{18, 30, 0}, "18-30"), dusk);
 }
 

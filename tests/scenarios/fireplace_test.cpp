@@ -1,6 +1,5 @@
-// The fireplace of "Ante Room ll", set up by hand until the level's objects
-// place it: the glow shows on flicker 2 and 3 only, the shimmering fire is
-// drawn every frame. The frames have golden hashes and are written as
+// The fireplace of "Ante Room ll" as the room's objects set it up: the glow
+// shows on flicker 2 and 3 only, the shimmering fire is drawn every frame. The frames have golden hashes and are written as
 // "fireplace <n>.png" in the build folder to be looked at.
 #include <gtest/gtest.h>
 
@@ -23,15 +22,15 @@ class FireplaceDrawing : public AnteRoomFrame {
 protected:
     void SetUp() override {
         if (!OpenRoom(1, 0)) GTEST_SKIP() << "no display: run under xvfb-run";
-        // As the room's special objects make and fill it.
-        if (!tempPMAP) {
-            const Rect bounds{0, 0, 208, 320};
-            ASSERT_EQ(CreatePixMap2(int8_t(APPL.buildDepth), &tempPMAP, &bounds, 1, 0, 0), 0);
-        }
-        LoadImageRU3("Objects/Fireplace", tempPMAP, 0, 0, nullptr);
-        LoadImageRU3("Objects/Fireplace (alpha)", GetPixMapAlpha(tempPMAP), 0, 0, nullptr);
+        // The room made the fire's picture and placed it, 144 x 56 centred on
+        // (320, 388); the ripple starts still so that the frames are fixed.
+        ASSERT_TRUE(FPLACE.present);
+        ASSERT_NE(tempPMAP, nullptr);
+        EXPECT_EQ(FPLACE.destRect, (Rect{360, 248, 416, 392}));
+        // The frame under it: a step with the fireplace put out.
+        FPLACE.present = 0;
+        game.Step(0);
         FPLACE.present = 1;
-        FPLACE.destRect = Rect{360, 248, 416, 392};
         FPLACE.ripple.Init();
         FPLACE.ripple.target = 4;
         FPLACE.ripple.strength = 64;
@@ -57,8 +56,8 @@ protected:
 TEST_F(FireplaceDrawing, TheGlowShowsOnFlickerTwoAndThreeAndTheFireEveryFrame) {
     // The frames as drawn, glow and fire, on flicker 0 to 3 (looked at: the
     // fire shimmers in each, the warm glow shows on the last two).
-    const uint64_t kGolden[4] = {2213437978317019889u, 11209694778243394811u, 8141096765143458793u,
-                                 18068017495454518050u};
+    const uint64_t kGolden[4] = {13136546144399034335u, 15244865527477824417u, 4325474696221363105u,
+                                 8139525814821044026u};
     const Rect fire{360, 248, 416, 392};
     const Rect glowOnly{352, 240, 360, 400};  // the glow's band above the fire
     for (uint8_t flicker = 0; flicker < 4; flicker++) {

@@ -24,6 +24,7 @@
 #include "engine/app/event_pump.h"
 #include "engine/app/main_prefs.h"
 #include "engine/app/mouse_input.h"
+#include "engine/app/random.h"
 #include "engine/math/geometry.h"
 #include "game/core/game_state.h"
 #include "game/core/game_suspension.h"
@@ -249,6 +250,9 @@ TEST_F(FreshInstall, FromTheFirstFilmThroughANewHerosGameToTheCreditsAndQuit) {
             FoundInTheCastle(heroFILE.skill);
             CarriedIntoTheRoom();
             heroFILE.heroInfo.lives = 9;
+            // The fight's draws start from the harness's seed, whatever the
+            // first room drew before.
+            randomSEED = GameHarness::Settings{}.seed;
             GoToLevel("Great Hall", 0, "");
             PlaceHeroStanding(kHallDoorColumn, kHallFloorRow);
             SetKeyboardScript(&input);

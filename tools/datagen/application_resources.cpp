@@ -25,8 +25,12 @@ constexpr GameFont kFonts[] = {
     {"BlackChancery-Italic", "DejaVuSerif-Italic.ttf"},
 };
 
-// Both tables are the standard 8-bit table.
-constexpr int16_t kColourTables[] = {128, 133};
+// The main table (128) is the standard 8-bit table with sixteen grays at
+// the game's gray indexes (0, 32, ... 224 light to mid, 31, 63, ... 255 mid
+// to black), which the clock hands and threads are drawn in; the table the
+// brightness tables are built from (133) is the standard one.
+constexpr int16_t kMainColourTable = 128, kBrightnessColourTable = 133;
+constexpr int16_t kColourTables[] = {kMainColourTable, kBrightnessColourTable};
 
 std::string FontsFolder(const std::string& dataFolder) { return dataFolder + "/Resources/Fonts"; }
 std::string ResourceFile(const std::string& dataFolder) {
@@ -51,6 +55,18 @@ std::string ColourTableResource(const ColorTable& table) {
     return bytes;
 }
 
+// The table written under that id.
+CTabHandle SampleColourTable(int16_t id) {
+    CTabHandle table = GetCTable(8);
+    if (id != kMainColourTable) return table;
+    for (int i = 0; i < 16; i++) {
+        const int index = (i % 8) * 32 + (i > 7 ? 31 : 0);
+        const auto level = uint16_t(0xFFFF - i * 0x1111);
+        (*table)->ctTable[index].rgb = RGBColor{level, level, level};
+    }
+    return table;
+}
+
 }  // namespace
 
 void WriteApplicationResources(const std::string& dataFolder, std::string* problems) {
@@ -63,11 +79,12 @@ void WriteApplicationResources(const std::string& dataFolder, std::string* probl
         if (failure) *problems += std::string("could not copy the face of \"") + font.name + "\"\n";
     }
 
-    CTabHandle standard = GetCTable(8);
     std::vector<ResourceToWrite> resources;
-    for (int16_t id : kColourTables)
-        resources.push_back({FourCC("clut"), id, std::nullopt, ColourTableResource(**standard)});
-    DisposeCTable(standard);
+    for (int16_t id : kColourTables) {
+        CTabHandle table = SampleColourTable(id);
+        resources.push_back({FourCC("clut"), id, std::nullopt, ColourTableResource(**table)});
+        DisposeCTable(table);
+    }
     if (!WriteBytes(ResourceFile(dataFolder), BuildResourceFork(resources)))
         *problems += "could not write \"" + ResourceFile(dataFolder) + "\"\n";
 }
@@ -82,17 +99,17 @@ void CheckApplicationResources(const std::string& dataFolder, std::string* probl
         *problems += "\"" + ResourceFile(dataFolder) + "\" does not open\n";
         return;
     }
-    CTabHandle standard = GetCTable(8);
     for (int16_t id : kColourTables) {
+        CTabHandle expected = SampleColourTable(id);
         CTabHandle read = nullptr;
         LoadCTable(&read, id);
         const std::string where = "'clut' " + std::to_string(id);
-        Expect(problems, where, " size", read ? int((*read)->ctSize) : -1, int((*standard)->ctSize));
+        Expect(problems, where, " size", read ? int((*read)->ctSize) : -1, int((*expected)->ctSize));
         for (int i = 0; read && i <= (*read)->ctSize; i++)
             Expect(problems, where + " entry " + std::to_string(i), " red", (*read)->ctTable[i].rgb.red,
-                   (*standard)->ctTable[i].rgb.red);
+                   (*expected)->ctTable[i].rgb.red);
         DisposeCTable(read);
+        DisposeCTable(expected);
     }
-    DisposeCTable(standard);
     PlatformCloseResourceFile(file);
 }
