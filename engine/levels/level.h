@@ -98,14 +98,21 @@ public:
     // pixel, following the animation when asked.
     uint8_t GetMaskPixel8(int16_t x, int16_t y, int16_t layer, uint8_t followAnim) const;
     // A pixel's cell and its place inside the cell, found once for the
-    // questions that read several layers at one pixel; the cell is -1 past
-    // the last cell and in a level without cells.
+    // questions that read several layers at one pixel, with the layout of
+    // the mask-tile pixel map they all read (tiles nil: no mask tiles); the
+    // cell is -1 past the last cell and in a level without cells.
     struct MaskPoint {
         int32_t cell;
         int16_t h, v;
+        const uint8_t* tiles;
+        int32_t tileRowBytes;
+        int32_t tilesPerRow;
+        int32_t tilesHeight;
     };
-    MaskPoint GetMaskPoint(int16_t x, int16_t y) const;
-    uint8_t GetMaskPixel8(const MaskPoint& point, int16_t layer, uint8_t followAnim) const;
+    // Inline below: the walls of every spark and piece of debris are read
+    // through them each step.
+    inline MaskPoint GetMaskPoint(int16_t x, int16_t y) const;
+    inline uint8_t GetMaskPixel8(const MaskPoint& point, int16_t layer, uint8_t followAnim) const;
     int16_t PieceMask(int8_t layer, int32_t cell, uint8_t followAnim) const;
     // 1- and 4-bit masks are not supported: always 0.
     uint8_t GetMaskPixel1(int16_t x, int16_t y, int16_t layer, uint8_t followAnim) const;
@@ -299,3 +306,58 @@ private:
 // A pixel map's base address, and its row bytes AND 0x7FFF; nil and 0 for nil.
 uint8_t* PixMapBase(PixMapHandle map);
 int16_t PixMapRowBytes(PixMapHandle map);
+
+namespace level_cells {
+inline int16_t Clamp(int16_t value, int16_t low, int16_t high) {
+    if (value > high) value = high;
+    return value < low ? low : value;
+}
+
+// value / divisor for a value of at least 0 and a divisor above 0. Cell and
+// mask-tile sizes are powers of two in practice, where a shift answers
+// alike without the division's wait.
+inline int32_t Quotient(int32_t value, int32_t divisor) {
+    if ((divisor & (divisor - 1)) == 0) return value >> __builtin_ctz(uint32_t(divisor));
+    return value / divisor;
+}
+}  // namespace level_cells
+
+// Sparks and debris ask for mask pixels thousands of times a step, most of
+// them for several layers at one pixel: the clamping, the quotients and the
+// mask-tile map's layout are taken once per pixel. A level with no cells
+// (none loaded) has no point in it: every question of it answers 0.
+inline Level::MaskPoint Level::GetMaskPoint(int16_t x, int16_t y) const {
+    MaskPoint point{-1, 0, 0, nullptr, 0, 0, 0};
+    if (numLayers <= 0 || numCells <= 0 || pieceWidth <= 0 || pieceHeight <= 0) return point;
+    x = level_cells::Clamp(x, 0, int16_t(levelRect.right - 1));
+    y = level_cells::Clamp(y, 0, int16_t(levelRect.bottom - 1));
+    const int32_t column = level_cells::Quotient(x, pieceWidth), row = level_cells::Quotient(y, pieceHeight);
+    const int32_t cell = column + row * sizeX;
+    point.cell = cell >= numCells ? -1 : cell;
+    point.h = int16_t(x - column * pieceWidth);
+    point.v = int16_t(y - row * pieceHeight);
+    if (infoPmap.Size() == 0 || !infoPmap[0] || !*infoPmap[0] || !infoBase[0]) return point;
+    const PixMap& tiles = **infoPmap[0];
+    point.tilesPerRow = level_cells::Quotient(tiles.bounds.right - tiles.bounds.left, pieceWidth);
+    if (point.tilesPerRow <= 0) return point;
+    point.tiles = infoBase[0];
+    point.tileRowBytes = infoRow[0];
+    point.tilesHeight = tiles.bounds.bottom - tiles.bounds.top;
+    return point;
+}
+
+inline uint8_t Level::GetMaskPixel8(const MaskPoint& point, int16_t layer, uint8_t followAnim) const {
+    if (point.cell < 0 || layer < 0 || layer >= numLayers) return 0;
+    uint16_t p = piece[uint32_t(layer)][uint32_t(point.cell)];
+    if (p == 0) return 0;
+    if (followAnim) p = animTable[p];
+    const auto mask = uint16_t(maskTable[p]);
+
+    if (!point.tiles) return 0;
+    const int32_t tileRow = level_cells::Quotient(mask, point.tilesPerRow);
+    const int32_t tileColumn = mask - tileRow * point.tilesPerRow;
+    const auto px = int16_t(point.h + pieceWidth * tileColumn);
+    const auto py = int16_t(point.v + tileRow * pieceHeight);
+    if (py < 0 || py >= point.tilesHeight) return 0;
+    return point.tiles[px + int32_t(py) * point.tileRowBytes];
+}

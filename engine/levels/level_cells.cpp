@@ -2,12 +2,7 @@
 // reads with coordinates clamped into the level, never an allocation.
 #include "engine/levels/level.h"
 
-namespace {
-int16_t Clamp(int16_t value, int16_t low, int16_t high) {
-    if (value > high) value = high;
-    return value < low ? low : value;
-}
-}  // namespace
+using level_cells::Clamp;
 
 uint16_t* Level::operator()(int16_t column, int16_t row, int16_t layer) {
     column = Clamp(column, 0, int16_t(sizeX - 1));
@@ -44,38 +39,6 @@ Rect Level::GetPieceRect(int32_t cell) const {
 uint8_t Level::GetMaskPixel8(int16_t x, int16_t y, int16_t layer, uint8_t followAnim) const {
     if (layer < 0 || layer >= numLayers) return 0;
     return GetMaskPixel8(GetMaskPoint(x, y), layer, followAnim);
-}
-
-// Sparks and debris ask for mask pixels thousands of times a step, most of
-// them for several layers at one pixel: the clamping and the quotients are
-// taken once per pixel. A level with no cells (none loaded) has no point in
-// it: every question of it answers 0.
-Level::MaskPoint Level::GetMaskPoint(int16_t x, int16_t y) const {
-    if (numLayers <= 0 || numCells <= 0 || pieceWidth <= 0 || pieceHeight <= 0) return MaskPoint{-1, 0, 0};
-    x = Clamp(x, 0, int16_t(levelRect.right - 1));
-    y = Clamp(y, 0, int16_t(levelRect.bottom - 1));
-    const int32_t column = x / pieceWidth, row = y / pieceHeight;
-    const int32_t cell = column + row * sizeX;
-    return MaskPoint{cell >= numCells ? -1 : cell, int16_t(x - column * pieceWidth), int16_t(y - row * pieceHeight)};
-}
-
-uint8_t Level::GetMaskPixel8(const MaskPoint& point, int16_t layer, uint8_t followAnim) const {
-    if (point.cell < 0 || layer < 0 || layer >= numLayers) return 0;
-    uint16_t p = piece[uint32_t(layer)][uint32_t(point.cell)];
-    if (p == 0) return 0;
-    if (followAnim) p = animTable[p];
-    const auto mask = uint16_t(maskTable[p]);
-
-    if (infoPmap.Size() == 0 || !infoPmap[0] || !*infoPmap[0] || !infoBase[0]) return 0;
-    const PixMap& tiles = **infoPmap[0];
-    const int32_t tilesPerRow = (tiles.bounds.right - tiles.bounds.left) / pieceWidth;
-    if (tilesPerRow <= 0) return 0;
-    const int32_t tileRow = mask / tilesPerRow;
-    const int32_t tileColumn = mask - tileRow * tilesPerRow;
-    const auto px = int16_t(point.h + pieceWidth * tileColumn);
-    const auto py = int16_t(point.v + tileRow * pieceHeight);
-    if (py < 0 || py >= tiles.bounds.bottom - tiles.bounds.top) return 0;
-    return infoBase[0][px + int32_t(py) * infoRow[0]];
 }
 
 int16_t Level::PieceMask(int8_t layer, int32_t cell, uint8_t followAnim) const {
