@@ -2,9 +2,8 @@
 // step from what he sees: out of "Ante Room" into "Courtyard" and through
 // its doorway into "East Labyrinth", down its shafts on the ropes to the
 // keys, on down to the bottom door and out through it with a key; and from
-// "Courtyard" into "Hedge
-// Maze", through its doors slice by slice to the tree gate. Recorded, both
-// play back step for step.
+// "Courtyard" into "Hedge Maze", through its doors slice by slice to the
+// tree gate. Recorded, both play back step for step.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -176,9 +175,7 @@ private:
 
     // The row a room's floor lies on: under the interior of an ordinary
     // room; the bottom door room's two rows lower, under the door.
-    static int FloorRow(LabyRoom room) {
-        return 14 * room.v + (room.v == labySizeV - 1 ? 12 : 10);
-    }
+    static int FloorRow(LabyRoom room) { return 14 * room.v + (room.v == labySizeV - 1 ? 12 : 10); }
 
     // Down while he goes down; held at the rope's end a while, or in the
     // room he goes to (the floor row given) with his feet a row over its
@@ -196,8 +193,9 @@ private:
         return kStepJump | (Cx() < middle ? kStepLeft : kStepRight);
     }
 
-    // The locked door: he stands at its lock (the cell right of its middle)
-    // and turns a key in it with the action key, then goes up through it.
+    // The locked door: he stands at its lock (the middle cell of its right
+    // column) and turns a key in it with the action key, then goes up
+    // through it.
     uint32_t ThroughTheDoor(int X, int Y, bool pressing) const {
         const bool locked = mainLEVEL.GetPiece(3, (Y + 10) * mainLEVEL.sizeX + X + 9) == kDoorLock;
         if (locked) return AtThen(Column(X + 9) + 12, pressing ? kStepAction : 0u);
@@ -291,7 +289,10 @@ TEST_F(GeneratedRoomsWalk, APersonWalksFromTheCastleThroughTheEastLabyrinthAndOu
     int atTheDoor = -1, keysAtTheDoor = 0, keysOut = 0, out = -1;
     const auto walk = [&](int step) -> ScriptedStep {
         if (IsLevel("East Tower Top")) {
-            if (out < 0) out = step, keysOut = heroFILE.heroInfo.keys;
+            if (out < 0) {
+                out = step;
+                keysOut = heroFILE.heroInfo.keys;
+            }
             return {0, 0};
         }
         if (IsLevel("Ante Room ll")) return {kStepLeft, 0};
@@ -305,7 +306,7 @@ TEST_F(GeneratedRoomsWalk, APersonWalksFromTheCastleThroughTheEastLabyrinthAndOu
         const int X = 21 * doorRoom[1], Y = 14 * (labySizeV - 1);
         const int32_t lockCell = (Y + 10) * mainLEVEL.sizeX + X + 9;
         const bool onTheDoorsFloor =
-            HERO.byteP && HERO.base.rect.bottom == (Y + 12) * kCell && Cx() / kCell / 21 == X / 21;
+            HERO.byteP && HERO.base.rect.bottom == (Y + 12) * kCell && Cx() / (21 * kCell) == doorRoom[1];
         if (atTheDoor < 0 && onTheDoorsFloor) {
             atTheDoor = step;
             keysAtTheDoor = heroFILE.heroInfo.keys;
