@@ -1,9 +1,9 @@
-// People walking the generated rooms from the castle, each choosing every
-// step from what he sees: out of "Ante Room" into "Courtyard" and through
-// its doorway into "East Labyrinth", down its shafts on the ropes to the
-// keys, on down to the bottom door and out through it with a key; and from
-// "Courtyard" into "Hedge Maze", through its doors slice by slice to the
-// tree gate. Recorded, both play back step for step.
+// A person walking a generated room from the castle, choosing every step
+// from what he sees: out of "Ante Room" into "Courtyard" and through its
+// doorway into "East Labyrinth", down its shafts on the ropes to the keys,
+// on down to the bottom door and out through it with a key. Recorded, the
+// walk plays back step for step. (The hedge maze's walk:
+// hedge_maze_walk_test.cpp.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,7 +21,6 @@
 #include "game/hero/action_entry.h"
 #include "game/hero/hero_actions.h"
 #include "game/herofile/hero_file.h"
-#include "game/levels/hedge_maze/hedge_maze.h"
 #include "game/levels/labyrinth/labyrinth.h"
 #include "game/levels/mask_pixels.h"
 #include "scenarios/scenario_test.h"
@@ -74,9 +73,8 @@ uint32_t AtThen(int x, uint32_t bits) {
 int Column(int column) { return column * kCell + kCell / 2; }
 
 // Doorways of the castle's side of the walk: "Ante Room" column 14 leads to
-// "Courtyard", whose doorways at columns 13 and 27 lead to "East Labyrinth"
-// and "Hedge Maze".
-constexpr int kAnteRoomDoorway = 14, kEastDoorway = 13, kMazeDoorway = 27;
+// "Courtyard", whose doorway at column 13 leads to "East Labyrinth".
+constexpr int kAnteRoomDoorway = 14, kEastDoorway = 13;
 
 // ---------------------------------------------------------------- the labyrinth
 
@@ -208,65 +206,6 @@ private:
     int ropeBottom = -1, stillOnRope = 0;
 };
 
-// ---------------------------------------------------------------- the maze
-
-enum class MazeMove { kLeft, kRight, kBack, kFront, kThere };
-
-// The first move of the shortest way through the maze's wall grid from a
-// room of a slice to another.
-MazeMove FirstMazeMove(int room, int slice, int toRoom, int toSlice) {
-    const int H = maze.sizeH, V = maze.sizeV;
-    std::vector<int> first(size_t(H * V), -1);
-    std::queue<int> todo;
-    first[size_t(room * V + slice)] = int(MazeMove::kThere);
-    todo.push(room * V + slice);
-    while (!todo.empty()) {
-        const int r = todo.front() / V, s = todo.front() % V;
-        todo.pop();
-        const auto open = [&](int column, int row) { return MazeData(int8_t(r), int8_t(s), int16_t(column), int16_t(row)) == 0; };
-        const struct {
-            bool open;
-            int r, s;
-            MazeMove move;
-        } ways[] = {{r > 0 && open(0, 1), r - 1, s, MazeMove::kLeft},
-                    {r < H - 1 && open(19, 1), r + 1, s, MazeMove::kRight},
-                    {s > 0 && open(9, 0), r, s - 1, MazeMove::kBack},
-                    {s < V - 1 && open(9, 2), r, s + 1, MazeMove::kFront}};
-        for (const auto& w : ways) {
-            const size_t index = size_t(w.r * V + w.s);
-            if (!w.open || first[index] != -1) continue;
-            const int from = first[size_t(r * V + s)];
-            first[index] = from == int(MazeMove::kThere) ? int(w.move) : from;
-            todo.push(w.r * V + w.s);
-        }
-    }
-    if (room == toRoom && slice == toSlice) return MazeMove::kThere;
-    return MazeMove(first[size_t(toRoom * V + toSlice)]);
-}
-
-// A person in the maze: from the courtyard through its doorway into the
-// maze and by the wall grid's shortest way to the tree gate. A door of the
-// maze is entered standing at its middle: up into a back door or the tree
-// gate, down out of a front door.
-class PersonInTheMaze {
-public:
-    uint32_t Input() {
-        if (!Free()) return 0;
-        if (IsLevel("Courtyard")) return AtThen(Column(kMazeDoorway), kStepUp);
-        if (!inMAZE) return 0;
-        const int room = Cx() / (19 * kCell);
-        const int door = (19 * room + 10) * kCell;
-        switch (FirstMazeMove(room, mazeSLICE, maze.gateRoom[0], 0)) {
-            case MazeMove::kLeft: return Walk(kStepLeft);
-            case MazeMove::kRight: return Walk(kStepRight);
-            case MazeMove::kBack: return AtThen(door, kStepUp);
-            case MazeMove::kFront: return AtThen(door, kStepDown);
-            case MazeMove::kThere: return AtThen(door, kStepUp);
-        }
-        return 0;
-    }
-};
-
 class GeneratedRoomsWalk : public ScenarioTest {
 protected:
     void TearDown() override { game.Close(); }
@@ -330,38 +269,6 @@ TEST_F(GeneratedRoomsWalk, APersonWalksFromTheCastleThroughTheEastLabyrinthAndOu
     ASSERT_GT(out, atTheDoor) << "up through the door into the room it leads to";
     EXPECT_EQ(keysOut, keysAtTheDoor - 1) << "a key went into the lock";
     EXPECT_LT(out, kSteps - 30) << "the recording goes on in the room he came out into";
-    const std::vector<StepHashes> played = game.Play(file, settings);
-    EXPECT_TRUE(PlaysAsRecorded(recorded, played));
-}
-
-// From "Courtyard" into "Hedge Maze" and slice by slice to the tree gate.
-// The maze's creatures kill him now and then (a death puts him back where
-// he came into the slice); the shovel henchman stands at the gate of a
-// slice entered elsewhere, and this person does not fight him.
-TEST_F(GeneratedRoomsWalk, APersonWalksTheHedgeMazeSliceBySliceToTheTreeGate) {
-    settings.skill = 0;
-    settings.lives = 60;
-    settings.seed = 3;
-    const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-hedge-maze-walk.ru3replay";
-    constexpr int kSteps = 3000;
-    PersonInTheMaze person;
-    std::vector<int16_t> slices;
-    int atTheGate = -1;
-    const auto walk = [&](int step) -> ScriptedStep {
-        if (atTheGate >= 0) return {0, 0};
-        if (inMAZE && (slices.empty() || slices.back() != mazeSLICE)) slices.push_back(mazeSLICE);
-        if (inMAZE && mazeSLICE == 0 && Cx() / (19 * kCell) == maze.gateRoom[0]) {
-            atTheGate = step;
-            return {0, 0};
-        }
-        return {person.Input(), 0};
-    };
-    const std::vector<StepHashes> recorded = game.Record(file, "Courtyard", kSteps, walk, settings);
-    ASSERT_EQ(recorded.size(), size_t(kSteps));
-    ASSERT_FALSE(slices.empty()) << "into the maze";
-    EXPECT_EQ(slices.front(), 3) << "in at the outer gate of the last slice";
-    EXPECT_EQ(slices.back(), 0);
-    EXPECT_GE(atTheGate, 0) << "in the tree gate's room";
     const std::vector<StepHashes> played = game.Play(file, settings);
     EXPECT_TRUE(PlaysAsRecorded(recorded, played));
 }

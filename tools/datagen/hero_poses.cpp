@@ -7,6 +7,17 @@ const Point kPoseAlignPoints[8] = {{43, 12}, {7, 12},  {20, 12}, {24, 19},
                                    {24, 5},  {14, 17}, {43, 12}, {27, 12}};
 const Rect kPoseBodyBox = {1, 6, 44, 18};
 
+Point PoseAlignPoint(const char* arrayName, int step, int n) {
+    constexpr int kBackHand = 4;
+    // The hand by the swing's steps: behind the shoulder, over the head,
+    // then ahead of the body, where the blow of step 2 lands, and lower.
+    static const Point kSwingHand[] = {{12, 2}, {2, 12}, {14, 32}, {22, 30}, {26, 26}};
+    constexpr int kSwingSteps = int(sizeof kSwingHand / sizeof kSwingHand[0]);
+    if (n == kBackHand && std::strcmp(arrayName, "weapswingFRAME") == 0)
+        return kSwingHand[step < kSwingSteps ? step : kSwingSteps - 1];
+    return kPoseAlignPoints[n];
+}
+
 namespace {
 
 struct Rgb {

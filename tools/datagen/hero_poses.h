@@ -44,6 +44,10 @@ constexpr int16_t kPoseHeight = 44;
 // hand, front shoulder, the feet again (one pixel below it is the floor the
 // game's floor tests probe), hips.
 extern const Point kPoseAlignPoints[8];
+// Align point n of step `step` of the named array: the cell's point, but for
+// the back hand of a weapon swing, which holds the weapon and carries it
+// from behind his shoulder over his head to its blow in front of him.
+Point PoseAlignPoint(const char* arrayName, int step, int n);
 // Hot rectangle 0 within a cell: the body.
 extern const Rect kPoseBodyBox;
 

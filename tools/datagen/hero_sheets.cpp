@@ -52,7 +52,7 @@ void AddPoseFrame(PlistTag* frames, const HeroSheet& sheet, const FrameArrayEntr
         Rect{origin.v, origin.h, int16_t(origin.v + kPoseHeight), int16_t(origin.h + kPoseWidth)});
     PlistTag* align = frame->NewDictionary("Align Points");
     for (int n = 0; n < 8; n++) {
-        const Point p = kPoseAlignPoints[n];
+        const Point p = PoseAlignPoint(entry.name, step, n);
         align->SetPoint(std::to_string(n).c_str(), Point{int16_t(p.v + origin.v), int16_t(p.h + origin.h)});
     }
     SetRectKey(frame->NewDictionary("Hot Rects"), "0", Offset(kPoseBodyBox, origin));
