@@ -13,7 +13,8 @@
 // the status bar's slot ("storedWeapon") is `weapon`; the mirrored view
 // ("mirror") is `videoFlipH`; a replay game ("replayGame") is
 // `replayActive`; the helmet, body armour, gauntlets and boots are
-// `armor[0..3]`; the opened shield room ("shieldOpen") is `vtShieldOpen`.
+// `armor[0..3]`; the opened shield room ("shieldOpen"), which the broken
+// boards and the opened moon gate both set, is `vtShieldOpen`.
 #pragma once
 
 #include <cstdint>
@@ -230,9 +231,8 @@ public:
     uint8_t shieldLoop{};
     uint8_t weaponInHand{};
     int8_t customSlot = -1;
-    // Lasting progress the rooms show: the moon gate opened, the
-    // fireplace's fire gone out (the boards broken are vtShieldOpen).
-    uint8_t moonGateOpen{};
+    // Lasting progress the rooms show: the fireplace's fire gone out (the
+    // boards broken and the moon gate opened are vtShieldOpen).
     uint8_t fireplaceDone{};
 
 private:

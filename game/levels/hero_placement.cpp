@@ -257,7 +257,7 @@ void CloseDoorBehind(int32_t cell) {
         CloseSecret(cell, 2);
     else if (door == 3150)
         CloseGate(cell);
-    if (piece(kDoorLayer, cell) == 6109 && !heroFILE.moonGateOpen) CloseMoonGate(cell - mainLEVEL.sizeX - 1);
+    if (piece(kDoorLayer, cell) == 6109 && !heroFILE.vtShieldOpen) CloseMoonGate(cell - mainLEVEL.sizeX - 1);
 }
 }  // namespace
 

@@ -49,6 +49,7 @@
 #include "game/levels/hero_placement.h"
 #include "game/levels/level_lookup.h"
 #include "game/levels/level_music.h"
+#include "game/levels/piece_animation.h"
 #include "game/levels/level_reset.h"
 #include "game/levels/switch_replay.h"
 #include "game/levels/level_objects.h"
@@ -246,6 +247,7 @@ uint8_t GoToLevel(const char* name, uint8_t custom, const char* setName) {
         gameOVER = 1;
         return 0;
     }
+    SettleAnimFramesForEntry();
     CalcSkyColors();
     UpdateSkyColors(1);
     // The mountains first: a backdrop stamp of the room replaces them.

@@ -19,9 +19,13 @@ Piece* RecordOf(PieceSet& set, uint16_t global) {
     return local < set.piece.Size() && set.GlobalPiece(local) == global ? &set.piece[local] : nullptr;
 }
 
+uint32_t RecordCount(const PieceSet& set) {
+    return uint32_t(set.numPieces) < set.piece.Size() ? uint32_t(set.numPieces) : set.piece.Size();
+}
+
 void AnimateSet(PieceSet& set) {
     Array<uint16_t>& shown = mainLEVEL.animTable;
-    const uint32_t count = uint32_t(set.numPieces) < set.piece.Size() ? uint32_t(set.numPieces) : set.piece.Size();
+    const uint32_t count = RecordCount(set);
     for (uint32_t j = 0; j < count; j++) {
         Piece& animated = set.piece[j];
         if (animated.anim == 0) continue;
@@ -38,6 +42,22 @@ void AnimateSet(PieceSet& set) {
         animated.animCount = next ? next->animDelay : 0;
     }
 }
+
+// The global piece is one of the set's own pieces.
+bool Holds(const PieceSet& set, uint16_t global) {
+    const uint16_t local = set.LocalPiece(global);
+    return local < RecordCount(set) && set.GlobalPiece(local) == global;
+}
+
+void SettleSet(PieceSet& set) {
+    Array<uint16_t>& shown = mainLEVEL.animTable;
+    const uint32_t count = RecordCount(set);
+    for (uint32_t j = 0; j < count; j++) {
+        const uint16_t global = set.GlobalPiece(uint16_t(j));
+        if (global >= shown.Size()) continue;
+        if (set.piece[j].anim == 0 || !Holds(set, shown[global])) shown[global] = global;
+    }
+}
 }  // namespace
 
 void AnimateLevelPieces() {
@@ -45,4 +65,9 @@ void AnimateLevelPieces() {
     FlickerLabels();
     for (uint32_t slot = 0; slot < mainLEVEL.pset.Size(); slot++)
         if (mainLEVEL.pset[slot]) AnimateSet(*mainLEVEL.pset[slot]);
+}
+
+void SettleAnimFramesForEntry() {
+    for (uint32_t slot = 0; slot < mainLEVEL.pset.Size(); slot++)
+        if (mainLEVEL.pset[slot]) SettleSet(*mainLEVEL.pset[slot]);
 }

@@ -10,3 +10,11 @@
 // countdown starts again from that successor's delay. A frame thus shows
 // for its delay + 1 steps.
 void AnimateLevelPieces();
+
+// A room just built shows each piece of its piece sets as itself, unless
+// the piece animates in its set and the frame shown for it is one of that
+// set's. The table outlives the room: a frame left in it by another room's
+// set that uses the same piece numbers would show a piece of the wrong set,
+// or of none, in the new room. A set the room left shares with the room
+// entered goes on animating where it was.
+void SettleAnimFramesForEntry();

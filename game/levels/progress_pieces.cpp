@@ -22,7 +22,7 @@ void Update(Level* level, int8_t layer, int32_t cell, uint16_t piece) {
 constexpr int32_t kQuestOrbsToOpen = 5;
 
 bool MoonGateOpens() {
-    return (gameTIME.hour == 0 && gameTIME.minute <= 14) || heroFILE.moonGateOpen;
+    return (gameTIME.hour == 0 && gameTIME.minute <= 14) || heroFILE.vtShieldOpen;
 }
 
 bool OrbIn(const HeroFile::OrbLocation& orb, ConstStringPtr file) {

@@ -40,7 +40,7 @@ void OpenMoonGate(int32_t g) {
     gate.animDir = 1;
     SpriteCell(gate) = g;
     PlaySound_RU3(&secretSND, NextChanRU3(), nullptr, 255, 60, 0);
-    heroFILE.moonGateOpen = 1;
+    heroFILE.vtShieldOpen = 1;
 }
 
 void CloseMoonGate(int32_t g) {

@@ -1,9 +1,9 @@
 // The moon gate: a gate in layer 3 that opens only in the first quarter of
 // an hour after midnight of the game clock, or for good once it has opened
-// (heroFILE.moonGateOpen). Closed it is 3 x 3 pieces at its gate cell g,
-// g + 1, g + 2 (5852 + column + 256 x row); open 2 x 3 at g - 1 and g
-// (5855, 5856 over 6111, 6112 over 6367, 6368). DOOR shows it moving,
-// frames 0 (closed) to 11 (open).
+// (heroFILE.vtShieldOpen, which the hero file saves). Closed it is 3 x 3
+// pieces at its gate cell g, g + 1, g + 2 (5852 + column + 256 x row); open
+// 2 x 3 at g - 1 and g (5855, 5856 over 6111, 6112 over 6367, 6368). DOOR
+// shows it moving, frames 0 (closed) to 11 (open).
 #pragma once
 
 #include <cstdint>

@@ -42,12 +42,13 @@ struct Cell {
 };
 
 // The gate opens in the first quarter hour after midnight and shuts outside
-// it, unless the graveyard has once been opened.
+// it, unless the hero has once opened it (the shield room's flag, which the
+// hero file keeps).
 void MoonGates(const Cell& cell) {
     const uint16_t gate = mainLEVEL.GetPiece(kGateLayer, cell.index);
     const bool midnight = gameTIME.hour == 0 && gameTIME.minute <= 14;
     if (gate == kShutGate && midnight) OpenMoonGate(cell.index);
-    if (gate == kOpenGate && !midnight && !heroFILE.moonGateOpen) CloseMoonGate(cell.index);
+    if (gate == kOpenGate && !midnight && !heroFILE.vtShieldOpen) CloseMoonGate(cell.index);
 }
 
 // One motionless spark on each water cell in view, every call.

@@ -6,23 +6,15 @@
 // doorway of "Puzzle Room", closes behind the hero arriving through it.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "engine/levels/level.h"
 #include "game/core/action_numbers.h"
-#include "game/core/frame_registry.h"
-#include "game/core/game_state.h"
 #include "game/core/globals.h"
 #include "game/core/level_name.h"
-#include "game/core/work_pixmaps.h"
-#include "game/hero/action_entry.h"
-#include "game/hero/hero_actions.h"
 #include "game/herofile/hero_file.h"
 #include "game/objects/door_sprite.h"
-#include "platform/toolkit/pixel_access.h"
+#include "scenarios/doors_room_watch.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
 #include "scenarios/working_walk.h"
@@ -30,41 +22,7 @@
 
 namespace {
 
-constexpr int kColumns = 34, kFloorRow = 13;
-constexpr int kSecretColumn = 18, kSecretRow = 11, kGateColumn = 27, kGateRow = 10;
-// The locked doors' key cells: the door of random number 0, then 1.
-constexpr int kKeyColumns[] = {6, 11}, kKeyRow = 11;
-constexpr uint16_t kLock = 2954;
-
-int Cell(int column, int row) { return row * kColumns + column; }
-uint16_t At(int column, int row, int8_t layer) { return mainLEVEL.GetPiece(layer, Cell(column, row)); }
-
-// The wide secret door's picture as its wall shows in the tile cache: the
-// right half of its left cells and the left half of its right cells, two
-// rows; empty while a cell is not cached.
-std::vector<uint32_t> SecretWallTiles() {
-    std::vector<uint32_t> pixels;
-    for (int row = 0; row < 2; row++)
-        for (int v = 0; v < 32; v++)
-            for (int half = 0; half < 2; half++) {
-                Rect tile{};
-                if (!mainLEVEL.GetTempRect(int16_t(kSecretColumn + half), int16_t(kSecretRow + row), &tile)) return {};
-                const int from = half == 0 ? 16 : 0;
-                for (int h = 0; h < 16; h++) pixels.push_back(ReadPixel(*mainLEVEL.tempPmap, tile.left + from + h, tile.top + v));
-            }
-    return pixels;
-}
-
-// The door's picture, in the same order.
-std::vector<uint32_t> SecretDoorPicture() {
-    const Rect& frame = secretdoorFRAME[0].rect;
-    std::vector<uint32_t> pixels;
-    for (int v = 0; v < 64; v++)
-        for (int h = 0; h < 32; h++) pixels.push_back(ReadPixel(*specPMAP, frame.left + h, frame.top + v));
-    return pixels;
-}
-
-bool GateOpen() { return At(kGateColumn - 1, kGateRow, 3) == 5855 && At(kGateColumn, kGateRow, 3) == 5856; }
+using namespace doors_room;
 
 class DoorsRoom : public SteppedScenario {
 protected:
@@ -85,53 +43,18 @@ protected:
 // walks through the secret door up to the closed moon gate.
 TEST_F(DoorsRoom, WalkingRightHeTriesBothDoorsOpensTheSecretDoorAndPlaysBackStepForStep) {
     const std::string file = DTV_SAMPLE_DATA_DIR "/scenario-doors-room.ru3replay";
-    std::set<int16_t> seen;
-    int shrugs = 0;
+    Watch seen;
     WorkingWalk walk;
-    int16_t furthest = 0, lastAction = -1;
-    int8_t chosen = -1;
-    bool unlocked[2] = {false, false};
-    bool secretFromLeftCell = false;
-    uint16_t secretPieces[4] = {};
-    std::vector<uint32_t> wallTiles, doorPicture;
     const std::vector<StepHashes> recorded = game.Record(
-        file, "Doors", 500,
+        file, kRoom, 500,
         [&](int step) {
-            if (mainLEVEL.sizeX == kColumns) {
-                chosen = int8_t(levelEXTRA.randChoice);
-                seen.insert(HERO.base.action);
-                if (HERO.base.action == act::giveup && lastAction != act::giveup) shrugs++;
-                lastAction = HERO.base.action;
-                furthest = std::max(furthest, HERO.base.rect.left);
-                for (int door = 0; door < 2; door++) unlocked[door] |= At(kKeyColumns[door], kKeyRow, 4) != kLock;
-                const bool secretOpening = DOOR.base.on && DOOR.base.action == action::secretdoor;
-                secretFromLeftCell |= secretOpening && SpriteCell(DOOR) == Cell(kSecretColumn, kSecretRow);
-                if (!secretOpening && doorPicture.empty()) {
-                    if (std::vector<uint32_t> tiles = SecretWallTiles(); !tiles.empty()) wallTiles = tiles;
-                } else if (secretOpening && doorPicture.empty()) {
-                    doorPicture = SecretDoorPicture();
-                }
-                secretPieces[0] = At(kSecretColumn, kSecretRow, 3);
-                secretPieces[1] = At(kSecretColumn + 1, kSecretRow, 3);
-                secretPieces[2] = At(kSecretColumn, kSecretRow + 1, 3);
-                secretPieces[3] = At(kSecretColumn + 1, kSecretRow + 1, 3);
-            }
+            seen.Look();
             return walk.Next(step);
         },
         settings);
     ASSERT_EQ(recorded.size(), 500u);
-    ASSERT_TRUE(chosen == 0 || chosen == 1);
-    EXPECT_TRUE(seen.count(act::reachpocket));
-    EXPECT_EQ(shrugs, 1) << "at the door not drawn";
-    EXPECT_TRUE(unlocked[chosen]) << "the drawn door took the key";
-    EXPECT_FALSE(unlocked[1 - chosen]) << "the other kept its lock";
-    EXPECT_TRUE(seen.count(act::pullswitch));
-    EXPECT_TRUE(secretFromLeftCell) << "fired through its right half, the door slid from its left cell";
-    EXPECT_EQ(std::vector<uint16_t>(secretPieces, secretPieces + 4), (std::vector<uint16_t>{137, 138, 393, 394}));
-    ASSERT_FALSE(wallTiles.empty()) << "the wall was in the tile cache before it opened";
-    EXPECT_TRUE(doorPicture == wallTiles) << "the sliding door shows the wall it was";
-    EXPECT_GT(furthest, (kSecretColumn + 2) * 32) << "through the secret door";
-    EXPECT_LT(furthest, kGateColumn * 32) << "the moon gate stays shut at noon";
+    seen.ExpectDoorsTriedAndSecretDoorPassed();
+    EXPECT_LT(seen.furthest, kGateColumn * 32) << "the moon gate stays shut at noon";
 
     const std::vector<StepHashes> played = game.Play(file, settings);
     EXPECT_TRUE(PlaysAsRecorded(recorded, played));
@@ -144,17 +67,17 @@ TEST_F(DoorsRoom, TheMoonGateOpensAtTenPastMidnightAndOnceOpenedStaysOpenAtAQuar
     gameTIME.Set(0, 10, 0);
     PlaceHeroStanding(kSecretColumn + 3, kFloorRow);
     bool swung = false;
-    ASSERT_TRUE(StepUntil(kStepRight, GateOpen, 120,
+    ASSERT_TRUE(StepUntil(kStepRight, MoonGateOpen, 120,
                           [&] { swung |= DOOR.base.on && DOOR.base.action == action::moongate; }))
         << "it opens as it comes into view";
     EXPECT_TRUE(swung) << "it swung open";
-    EXPECT_EQ(heroFILE.moonGateOpen, 1);
+    EXPECT_EQ(heroFILE.vtShieldOpen, 1);
 
     gameTIME.Set(0, 15, 0);
     ASSERT_TRUE(StepUntil(kStepRight, [] { return IsLevel("Puzzle Room"); }, 200)) << "through the gate and on";
     ASSERT_TRUE(StepUntil(kStepLeft, [] { return IsLevel("Doors"); }, 60));
     game.Step(0);
-    EXPECT_TRUE(GateOpen()) << "still open at a quarter past";
+    EXPECT_TRUE(MoonGateOpen()) << "still open at a quarter past";
     EXPECT_EQ(At(kGateColumn + 1, kGateRow, 3), 0);
 }
 

@@ -1,21 +1,20 @@
 // The pests of "Pest Run" going their ways around the hero: the rat walks
 // and turns on the platform and climbs down the rope it may take (never the
-// one marked against it), or with two ropes to go passes the first and
-// climbs down the second, with a ledge under it onto that ledge, off its
-// marked end and out by the exit; a rat drops off the marked ledge, lands and
-// leaves by the exit; on Novice it never turns at random; the spider
+// one marked against it); on Novice it never turns at random; the spider
 // drops on its thread over the hero and climbs back and runs from a thrown
-// rock, the grub crawls,
-// drops off the marked ledge and lands in the mud sound, the snake stops to
-// bite the hero and twists down the rope it may take; a snake and a rat
-// leaving a rope that ends on a ledge land on the ledge; a rock
-// kills each kind; the rat nest of "Menagerie" makes a new rat after its
-// delay; the game-over rats pace about the dead hero; and a recorded run
-// plays back with the same hashes every step.
+// rock, the grub crawls, drops off the marked ledge and lands in the mud
+// sound, the snake stops to bite the hero and twists down the rope it may
+// take; a snake and a rat leaving a rope that ends on a ledge land on the
+// ledge; a rock kills each kind. In "Menagerie" a rat of the platform's nest
+// with two ropes to go passes the first, climbs down the second onto the
+// ledge below, off its marked end and out by the exit, and the floor's rat
+// nest makes a new rat after its delay; the game-over rats pace about the
+// dead hero; and recorded runs play back with the same hashes every step.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -40,15 +39,16 @@
 
 namespace {
 
-constexpr int16_t kMarkedRope = 9, kFreeRope = 12;
+constexpr int16_t kFreeRope = 12;  // the rope left of it is marked against climbing down
 constexpr int kPlatformRow = 5, kColumns = 30;
 constexpr int8_t kRat = 2, kSnake = 4, kSpider = 10, kGrub = 11;
 
 int16_t Column(const SpriteVT& p) { return int16_t(CentreH(p.base.rect) / 32); }
 
-SpriteVT* PestOfKind(int8_t kind) {
+// The live pest of the kind in the pool's lowest slot that passes `also`.
+SpriteVT* PestOfKind(int8_t kind, const std::function<bool(SpriteVT&)>& also = [](SpriteVT&) { return true; }) {
     for (uint32_t i = 0; i < PEST.Size(); i++)
-        if (PEST[i].base.on && PEST[i].byteJ == kind && PEST[i].byteP) return &PEST[i];
+        if (PEST[i].base.on && PEST[i].byteJ == kind && PEST[i].byteP && also(PEST[i])) return &PEST[i];
     return nullptr;
 }
 
@@ -142,25 +142,6 @@ TEST_F(PestRun, ThePestsGoTheirWaysAroundTheIdleHero) {
     EXPECT_TRUE(seen.spiderDropped);
     EXPECT_TRUE(seen.spiderBack);
     EXPECT_GT(seen.snakeBites, 0);
-}
-
-// With the marked rope's stamp gone, a rat with two ropes to go passes the
-// first below it and climbs down the second.
-TEST_F(PestRun, ARatWithTwoRopesToGoPassesTheFirstAndClimbsDownTheSecond) {
-    Open();
-    mainLEVEL.SetPiece(8, kPlatformRow * kColumns + kMarkedRope, 0);
-    SpriteVT* rat = PestOfKind(kRat);
-    ASSERT_NE(rat, nullptr);
-    PestRopeChoice(*rat) = 2;
-    Seen seen;
-    int16_t passedAt = -1;
-    for (int step = 0; step < 600 && seen.ropeColumns.empty(); step++) {
-        Step(seen);
-        if (passedAt < 0 && PestRopeChoice(*rat) == 1) passedAt = Column(*rat);
-    }
-    ASSERT_FALSE(seen.ropeColumns.empty());
-    EXPECT_TRUE(passedAt == kMarkedRope || passedAt == kFreeRope) << "passed over a rope at column " << passedAt;
-    EXPECT_NE(seen.ropeColumns.front(), passedAt) << "and climbed down the other";
 }
 
 // A snake put on the platform, on its way right and taking the first rope
@@ -263,80 +244,48 @@ TEST_F(PestRun, OnlyAboveNoviceDoesTheRatTurnAtRandom) {
     }
 }
 
-// With the stone block on the floor right of the ledge gone, and the hero
-// on the platform's right end, out of its way, with the ledge and the exit
-// stamp in range: a rat put on the ledge walks off its marked end, lands on
-// the floor below and walks on to the exit, through which it leaves the
-// room.
-TEST_F(PestRun, ARatDroppingOffTheMarkedLedgeLandsAndLeavesByTheExit) {
-    constexpr int kLedgeRow = 8, kDropColumn = 20, kFloorRow = 13, kBlockColumn = 22, kStoneLayer = 3;
-    Open(0);  // on Novice no rat turns at random on its way to the exit
-    mainLEVEL.SetPiece(kStoneLayer, (kFloorRow - 1) * kColumns + kBlockColumn, 0);
-    PlaceHeroStanding(16, kPlatformRow);
-    for (uint32_t i = 0; i < PEST.Size(); i++) PEST[i].base.on = 0;
-    ASSERT_TRUE(NewRat(int16_t((kDropColumn - 1) * 32), int16_t(kLedgeRow * 32 - 6), -1, 1, kRat));
-    SpriteVT& rat = *PestOfKind(kRat);
+// The rats' way through "Menagerie", as the room lies: the hero walks right
+// until the view meets the room's right side and waits there, healed after
+// every step. The first rat of the platform's nest that has two ropes to go
+// passes the first rope, climbs down the second onto the ledge below, walks
+// off the ledge's marked end, lands on the floor and leaves the room by the
+// exit stamp and its right side.
+TEST_F(PestRun, AMenagerieRatWithTwoRopesToGoClimbsDownTheSecondToTheLedgeDropsOffItAndLeavesByTheExit) {
+    constexpr int16_t kFirstRope = 19, kSecondRope = 22, kLedgeEnd = 25;
+    constexpr int kLedgeRow = 9, kFloorRow = 13, kRoomColumns = 30;
+    GameHarness::Settings settings;
+    settings.skill = 0;  // on Novice no rat turns at random
+    game.OpenLevel("Menagerie", settings);
+    const auto healed = [] { HERO.health = 100; };
+    ASSERT_TRUE(StepUntil(kStepRight, [] { return mainLEVEL.viewRect.right >= mainLEVEL.levelRect.right; }, 300,
+                          healed));
+    SpriteVT* rat = nullptr;
+    const auto twoRopesToGo = [](SpriteVT& p) { return PestRopeChoice(p) == 2; };
+    ASSERT_TRUE(StepUntil(0, [&] { return (rat = PestOfKind(kRat, twoRopesToGo)) != nullptr; }, 4000, healed))
+        << "the nest made a rat with two ropes to go";
     Seen seen;
-    bool dropped = false, landed = false, exiting = false;
-    int16_t lastRight = 0;
-    for (int step = 0; step < 900 && rat.base.on; step++) {
-        Step(seen);
-        dropped = dropped || (rat.base.action == action::ratfall && Column(rat) >= kDropColumn);
-        landed = landed || (dropped && rat.base.action == action::ratwalk && rat.base.rect.bottom == kFloorRow * 32);
-        exiting = exiting || (landed && PestExiting(rat));
-        lastRight = rat.base.rect.right;
-    }
-    EXPECT_TRUE(dropped) << "off the ledge's marked end";
-    EXPECT_TRUE(landed) << "onto the floor";
-    EXPECT_TRUE(exiting) << "at the exit stamp";
-    EXPECT_FALSE(rat.base.on) << "gone";
-    EXPECT_GE(lastRight, (kColumns - 1) * 32) << "through the room's right side";
-}
-
-// The rat's one journey, with the room laid for it: the marked rope's stamp
-// gone, a ledge under the free rope's end whose right end is a drop point,
-// and the stone block on the floor toward the exit gone. A rat put on the
-// platform facing right with two ropes to go passes the first, climbs down
-// the second onto the ledge, walks off its marked end, lands on the floor
-// and leaves by the exit.
-TEST_F(PestRun, ARatWithTwoRopesToGoClimbsDownTheSecondOntoTheLedgeDropsOffItAndLeavesByTheExit) {
-    constexpr int kLedgeRow = 10, kLedgeEnd = 18, kFloorRow = 13, kBlockColumn = 22, kFloorPiece = 0x2801,
-                  kDropPoint = 3342;
-    Open(0);  // on Novice no rat turns at random
-    mainLEVEL.SetPiece(8, kPlatformRow * kColumns + kMarkedRope, 0);
-    for (int column = kFreeRope - 1; column <= kLedgeEnd; column++)
-        mainLEVEL.SetPiece(3, kLedgeRow * kColumns + column, kFloorPiece);
-    mainLEVEL.SetPiece(8, kLedgeRow * kColumns + kLedgeEnd, kDropPoint);
-    mainLEVEL.SetPiece(3, (kFloorRow - 1) * kColumns + kBlockColumn, 0);
-    PlaceHeroStanding(16, kPlatformRow);  // the exit in range of the view
-    for (uint32_t i = 0; i < PEST.Size(); i++) PEST[i].base.on = 0;
-    ASSERT_TRUE(NewRat(int16_t(5 * 32), int16_t(kPlatformRow * 32 - 6), -1, 1, kRat));
-    SpriteVT& rat = *PestOfKind(kRat);
-    rat.facing = 1;
-    rat.CalcFlipH();
-    rat.speedH = std::abs(rat.speedH);
-    PestRopeChoice(rat) = 2;
-    Seen seen;
-    int16_t passedAt = -1;
+    int16_t passedAt = -1, climbedAt = -1, lastRight = 0;
     bool onLedge = false, dropped = false, landed = false, exiting = false;
     // At the marked end it drops one time in three, else it turns and walks
     // the ledge again.
-    for (int step = 0; step < 4000 && rat.base.on; step++) {
+    for (int step = 0; step < 3000 && rat->base.on; step++) {
+        lastRight = rat->base.rect.right;
         Step(seen);
-        if (passedAt < 0 && PestRopeChoice(rat) == 1) passedAt = Column(rat);
-        onLedge |= rat.base.action == action::ratwalk && rat.base.rect.bottom == kLedgeRow * 32;
-        dropped |= onLedge && rat.base.action == action::ratfall && Column(rat) >= kLedgeEnd;
-        landed |= dropped && rat.base.action == action::ratwalk && rat.base.rect.bottom == kFloorRow * 32;
-        exiting |= landed && PestExiting(rat);
+        if (passedAt < 0 && PestRopeChoice(*rat) == 1) passedAt = Column(*rat);
+        if (climbedAt < 0 && rat->base.action == action::ratfall && rat->base.step == 0) climbedAt = Column(*rat);
+        onLedge |= rat->base.action == action::ratwalk && rat->base.rect.bottom == kLedgeRow * 32;
+        dropped |= onLedge && rat->base.action == action::ratfall && Column(*rat) >= kLedgeEnd;
+        landed |= dropped && rat->base.action == action::ratwalk && rat->base.rect.bottom == kFloorRow * 32;
+        exiting |= landed && PestExiting(*rat);
     }
-    EXPECT_EQ(passedAt, kMarkedRope) << "passed the first rope";
-    ASSERT_FALSE(seen.ropeColumns.empty());
-    EXPECT_EQ(seen.ropeColumns.front(), kFreeRope) << "climbed down the second";
+    EXPECT_EQ(passedAt, kFirstRope) << "passed the first rope";
+    EXPECT_EQ(climbedAt, kSecondRope) << "climbed down the second";
     EXPECT_TRUE(onLedge) << "onto the ledge";
     EXPECT_TRUE(dropped) << "off its marked end";
     EXPECT_TRUE(landed) << "onto the floor";
     EXPECT_TRUE(exiting) << "at the exit stamp";
-    EXPECT_FALSE(rat.base.on) << "gone";
+    EXPECT_FALSE(rat->base.on) << "gone";
+    EXPECT_GE(lastRight, (kRoomColumns - 1) * 32) << "through the room's right side";
 }
 
 // The hero on the platform, out of the spider's drop column, turns to it
@@ -445,14 +394,26 @@ TEST_F(PestRun, TheGameOverRatsPaceAboutTheDeadHero) {
     }
 }
 
-TEST_F(PestRun, ARecordedRunPlaysBackWithTheSameHashes) {
+// In "Pest Run" the hero stands, then walks right; in "Menagerie" he walks
+// right until the view meets the room's right side and waits there while
+// the platform's nest sends its rats down the ropes to the ledge.
+TEST_F(PestRun, RecordedRunsPlayBackWithTheSameHashes) {
     const std::string file(DTV_SAMPLE_DATA_DIR "/scenario-pest-run.ru3replay");
     GameHarness::Settings settings;
-    settings.lives = 5;  // the snake's bites may kill him: the run goes on
-    const auto walk = [](int step) { return ScriptedStep{step < 200 ? 0u : step < 260 ? kStepRight : 0u, 0}; };
-    const std::vector<StepHashes> recorded = game.Record(file, "Pest Run", 400, walk, settings);
-    ASSERT_EQ(recorded.size(), 400u);
-    ASSERT_TRUE(PlaysAsRecorded(recorded, game.Play(file, settings)));
+    settings.lives = 5;  // the pests' bites may kill him: the run goes on
+    const struct {
+        const char* room;
+        int steps, walkFrom, walkTo;
+    } kRuns[] = {{"Pest Run", 400, 200, 260}, {"Menagerie", 500, 0, 60}};
+    for (const auto& run : kRuns) {
+        SCOPED_TRACE(run.room);
+        const auto walk = [&run](int step) {
+            return ScriptedStep{step >= run.walkFrom && step < run.walkTo ? kStepRight : 0u, 0};
+        };
+        const std::vector<StepHashes> recorded = game.Record(file, run.room, run.steps, walk, settings);
+        ASSERT_EQ(recorded.size(), size_t(run.steps));
+        EXPECT_TRUE(PlaysAsRecorded(recorded, game.Play(file, settings)));
+    }
 }
 
 }  // namespace

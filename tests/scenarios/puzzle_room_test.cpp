@@ -17,18 +17,14 @@
 #include "game/hero/action_entry.h"
 #include "game/hero/hero_actions.h"
 #include "scenarios/hero_placement.h"
+#include "scenarios/puzzle_room_watch.h"
 #include "scenarios/scenario_test.h"
 #include "scenarios/working_walk.h"
 #include "support/playback_match.h"
 
 namespace {
 
-constexpr int kColumns = 24, kFloorRow = 13, kBarrierColumn = 18, kBarrierRow = 10;
-// The levers of channels 0, 1 and 2, by column.
-constexpr int kLeverColumns[] = {5, 9, 13};
-constexpr int16_t kReachRight = 8;
-
-int BarrierCell(int rowsDown = 0) { return (kBarrierRow + rowsDown) * kColumns + kBarrierColumn; }
+using namespace puzzle_room;
 
 int Playing(ALSound* sound) {
     int playing = 0;
@@ -76,7 +72,7 @@ TEST_F(PuzzleRoom, TheLeversInTheDrawnOrderOpenTheBarrierOnce) {
         ASSERT_TRUE(Pull(order[i])) << "pull " << i << " of channel " << int(order[i]);
         if (i < 2) {
             EXPECT_EQ(extra.comboCount, i + 1) << "the pull acted on nothing and was counted";
-            EXPECT_EQ(mainLEVEL.GetPiece(4, BarrierCell()), 285) << "still closed";
+            EXPECT_EQ(mainLEVEL.GetPiece(4, BarrierCell()), kBarrierTop) << "still closed";
         }
     }
     const std::vector<std::string>& log = CallTraceLog();
@@ -85,7 +81,7 @@ TEST_F(PuzzleRoom, TheLeversInTheDrawnOrderOpenTheBarrierOnce) {
     EXPECT_EQ(extra.comboSolved, 1);
     EXPECT_EQ(extra.comboCount, 0);
     ASSERT_TRUE(StepUntil(0, [] { return !BARRIER.base.on; }, 20)) << "the barrier's opening ends";
-    EXPECT_EQ(mainLEVEL.GetPiece(4, BarrierCell()), 284);
+    EXPECT_EQ(mainLEVEL.GetPiece(4, BarrierCell()), kBarrierOpen);
     EXPECT_EQ(mainLEVEL.GetPiece(4, BarrierCell(1)), 0);
     EXPECT_EQ(mainLEVEL.GetPiece(4, BarrierCell(2)), 0);
 }
@@ -106,7 +102,7 @@ TEST_F(PuzzleRoom, AnotherOrderPlaysTheFailSoundAndJoltsTheBarrierShut) {
     EXPECT_TRUE(jolted || (BARRIER.base.on && BARRIER.base.action == 0));
     EXPECT_EQ(extra.comboSolved, 0);
     ASSERT_TRUE(StepUntil(0, [] { return !BARRIER.base.on; }, 20));
-    EXPECT_EQ(mainLEVEL.GetPiece(4, BarrierCell()), 285) << "closed again";
+    EXPECT_EQ(mainLEVEL.GetPiece(4, BarrierCell()), kBarrierTop) << "closed again";
     EXPECT_EQ(mainLEVEL.GetPiece(4, BarrierCell(1)), 541);
 }
 
@@ -119,19 +115,19 @@ TEST_F(PuzzleRoom, ARecordedWalkPullingEveryLeverPlaysBackTheSame) {
     };
     const std::string file = DTV_SAMPLE_DATA_DIR "/scenario-puzzle-room.ru3replay";
     WorkingWalk walk;
-    int16_t furthest = 0;
+    Watch seen;
     const std::vector<StepHashes> recorded = game.Record(
-        file, "Puzzle Room", 300,
+        file, kRoom, 300,
         [&](int step) {
             // Out in the Computer Room he stands: its terminal chains are
             // not for recordings.
             if (mainLEVEL.sizeX != kColumns) return ScriptedStep{0, 0};
-            furthest = std::max(furthest, HERO.base.rect.left);
+            seen.Look();
             return walk.Next(step);
         },
         settings);
     ASSERT_EQ(recorded.size(), 300u);
-    EXPECT_GT(furthest, (kBarrierColumn + 1) * 32) << "through the opened barrier";
+    seen.ExpectSolvedAndPassed();
     const std::vector<StepHashes> played = game.Play(file, settings);
     EXPECT_TRUE(PlaysAsRecorded(recorded, played));
 }

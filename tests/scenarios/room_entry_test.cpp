@@ -66,6 +66,16 @@ TEST_F(RoomEntry, EachRoomPlaysItsChoiceAndTheMusicChangesOnlyWhenTheChoiceDoes)
     EXPECT_TRUE(mainMUSIC.Playing());
 }
 
+// A frame another room's set left in the animation table for a piece
+// number of "Workshop Stairs" (which animates nothing) is not shown there.
+TEST_F(RoomEntry, ARoomEnteredShowsNoFrameLeftByAnotherRoomsSet) {
+    constexpr uint16_t kStairHead = 122, kLeftFrame = 125;
+    game.OpenLevel("Flooded Cellar");
+    mainLEVEL.animTable[kStairHead] = kLeftFrame;
+    ASSERT_EQ(GoToLevel("Workshop", 0, ""), 1);
+    EXPECT_EQ(mainLEVEL.animTable[kStairHead], kStairHead);
+}
+
 TEST_F(RoomEntry, ARestartAfterADeathPutsThePiecesBackAndDrawsTheComboAndTheCoin) {
     game.OpenLevel("Ante Room ll");
     const int32_t cell = 5 * mainLEVEL.sizeX + 12;

@@ -27,121 +27,13 @@
 #include "platform/events.h"
 #include "platform/key_codes.h"
 #include "scenarios/scenario_test.h"
+#include "scenarios/training_house_walk.h"
+#include "scenarios/training_river_walk.h"
+#include "scenarios/training_scenario.h"
 #include "support/playback_match.h"
 #include "support/screen_driver.h"
 
 namespace {
-
-constexpr const char* kHouse = "Corvin's House";
-constexpr const char* kInside = "Inside Corvin's House";
-// Inside: the floor rises to the door's above this line; the stairs' foot
-// lies right of this point.
-constexpr int16_t kBasementAbove = 400, kStairsFootH = 276;
-// The running lesson's arrows: over the cells 185 and 195 of the house's
-// 20 columns, at the top of row 9.
-constexpr int32_t kFirstRunningCell = 185, kSecondRunningCell = 195;
-
-void StartTraining() { helpSYST.StartTraining(); }
-
-// A player of the running lesson: runs toward the arrow while it shows.
-uint32_t TowardTheArrow() {
-    if (helpSYST.stage != 1 || !trainMARK.base.on || trainMARK.color.alpha != 32) return 0;
-    const int distance = CentreH(trainMARK.base.rect) - CentreH(HERO.base.rect);
-    return distance > 4 ? uint32_t(kStepRight) : distance < -4 ? uint32_t(kStepLeft) : 0u;
-}
-
-class Training : public SteppedScenario {
-protected:
-    void TearDown() override {
-        // A note left open by a failed scenario would stand over the next.
-        for (int i = 0; i < 3 && Note(); i++) CloseNote();
-        game.Close();
-        helpSYST.EndTraining();
-        PlatformResetEvents();
-    }
-
-    // The training's note in front, if one is open.
-    static AlertScreen* Note() {
-        auto* note = static_cast<AlertScreen*>(ScreenDriver::Front());
-        return note && note->GetIDString() == "Training" ? note : nullptr;
-    }
-    // Return closes the note in front; the game goes on.
-    static void CloseNote() {
-        ScreenDriver driver(&gameSCREEN);
-        driver.Key(kKeyReturn);
-    }
-    // Steps without input until the training's note opens; the steps taken.
-    int StepsUntilNote(int limit) {
-        for (int i = 1; i <= limit; i++)
-            if (game.Step(0) == GameHarness::StepEnd::kGameSuspended || Note()) return i;
-        return -1;
-    }
-    // Records a training on the level for the steps, the player deciding
-    // each step's input and every note read and closed with Return while
-    // the game waits, then plays the recording back: the played game shows
-    // no notes and takes each as read at once, so its states equal the
-    // recorded steps the game did not wait on.
-    void RecordAndPlayBack(const std::string& name, const char* level, int steps, uint32_t (*player)(),
-                           const std::function<void()>& prepare) {
-        const std::string file = DTV_SAMPLE_DATA_DIR "/" + name + ".ru3replay";
-        std::vector<bool> suspended;
-        int returnAt = -1;
-        const std::vector<StepHashes> recorded = game.Record(
-            file, level, steps,
-            [&](int step) {
-                suspended.push_back(IsGameSuspended());
-                // Return down in the frame after a note shows, up in the next.
-                if (Note() && returnAt < 0) {
-                    returnAt = step;
-                    PlatformInjectMacKey(kKeyReturn, true);
-                } else if (step == returnAt + 1) {
-                    PlatformInjectMacKey(kKeyReturn, false);
-                } else if (!Note()) {
-                    returnAt = -1;
-                }
-                return ScriptedStep{player(), 0};
-            },
-            {.prepare = prepare});
-        const uint8_t recordedStage = helpSYST.stage;
-        // The frames the recording waited on a note took no step.
-        std::vector<StepHashes> stepped;
-        for (size_t i = 0; i + 1 < suspended.size() && i < recorded.size(); i++)
-            if (!suspended[i + 1]) stepped.push_back(recorded[i]);
-        ASSERT_LT(stepped.size(), recorded.size()) << "the recording waited on its notes";
-        const std::vector<StepHashes> played = game.Play(file, {.prepare = prepare}, int(stepped.size()) + 1);
-        EXPECT_TRUE(PlaysAsRecorded(stepped, played, Compare::stateOnly));
-        EXPECT_EQ(helpSYST.stage, recordedStage) << "both reached the same lesson";
-        std::remove(file.c_str());
-    }
-    // The marker's place: the cell's top centre and the offset.
-    static Point MarkerHome(int32_t cell, int16_t dx = 0, int16_t dy = 0) {
-        const Rect r = mainLEVEL.GetPieceRect(cell);
-        return Point{int16_t(r.top + dy), int16_t(CentreH(r) + dx)};
-    }
-    // The training at the stage as the lessons before it left it: the
-    // stage's note shown and closed, the controls only those the lessons
-    // switched on.
-    void FromStage(uint8_t stage, std::initializer_list<uint8_t TrainingControls::*> on) {
-        helpSYST.StartTraining();
-        for (auto control : on) helpSYST.controls.*control = 1;
-        helpSYST.stage = stage;
-        ASSERT_GT(StepsUntilNote(3), 0) << "stage " << int(stage);
-        CloseNote();
-    }
-    // The training at the stage, its lesson shown and its note closed; every
-    // control on, the lesson's counted moves not yet done.
-    void AtStage(uint8_t stage) {
-        helpSYST.stage = stage;
-        helpSYST.subStep = 0;
-        helpSYST.stageDelay = 0;
-        game.Step(0);
-        ASSERT_NE(Note(), nullptr) << "stage " << int(stage);
-        CloseNote();
-        helpSYST.EnableAll();
-        TrainingControls& c = helpSYST.controls;
-        c.duckDone = c.standJumpDone = c.runJumpDone = c.downJumpDone = c.swingDone = c.blockDone = 0;
-    }
-};
 
 // The welcome note opens at once and moves on to the running lesson, whose
 // note comes 7 steps later (half a second), names the player's keys and
@@ -319,48 +211,11 @@ TEST_F(Training, HeroControlReportsTheLessonsMovesEachCountedOnce) {
     EXPECT_EQ(helpSYST.subStep, 1) << "jumped twice standing, counted once";
 }
 
-// A player of the house's lessons, deciding each step from what he sees:
-// to the arrow and there the lesson's move; on the stairs the way the
-// next arrow lies; nothing while an arrow fades.
-uint32_t ThroughTheHouse() {
-    const int cx = CentreH(HERO.base.rect);
-    const bool arrowShown = trainMARK.base.on && trainMARK.color.alpha == 32;
-    const int toArrow = CentreH(trainMARK.base.rect) - cx;
-    const uint32_t toward = toArrow > 4 ? uint32_t(kStepRight) : toArrow < -4 ? uint32_t(kStepLeft) : 0u;
-    const bool inBasement = HERO.base.rect.bottom > kBasementAbove;
-    switch (helpSYST.stage) {
-        case 2:
-            return toward ? toward : uint32_t(kStepAction);
-        case 3:
-            return !arrowShown ? 0u : toward ? toward : uint32_t(kStepUp);
-        case 4:
-            if (!arrowShown) return 0;
-            if (!HERO.onStairs) return toward ? toward : uint32_t(kStepDown);
-            return helpSYST.subStep == 2 ? uint32_t(kStepUp) : uint32_t(kStepDown);
-        case 5:
-            return HERO.onStairs ? uint32_t(kStepDown) : uint32_t(kStepDuck);
-        case 6:
-            return kStepDuck | toward;
-        case 7:
-            return toward ? toward : uint32_t(kStepAction);
-        case 8:
-            if (HERO.onStairs) return kStepUp;
-            if (inBasement) return cx < kStairsFootH ? uint32_t(kStepRight) : uint32_t(kStepUp);
-            return toward ? toward : uint32_t(kStepUp);
-        case 9:
-            // A standing jump, then one down, each from standing still.
-            if (HERO.base.action != act::stand) return 0;
-            return helpSYST.controls.standJumpDone ? uint32_t(kStepDown | kStepJump) : uint32_t(kStepJump);
-        default:
-            return 0;
-    }
-}
-
 // The house's lessons in play, from the door to the jumping lesson outside:
 // beside the handle the action key opens the door, up in front of it takes
 // him inside; the stairs' four arrows, down, down, up and down again; a
 // duck; a crawl under the table; the bag of rocks picked up; back up the
-// stairs and out through the doorway; outside a standing and a downward
+// stairs and out through the doorway; outside a standing and a running
 // jump.
 TEST_F(Training, TheHousesLessonsTakenInPlayFromTheDoorToTheJumpingLesson) {
     using TC = TrainingControls;
@@ -368,27 +223,28 @@ TEST_F(Training, TheHousesLessonsTakenInPlayFromTheDoorToTheJumpingLesson) {
     heroFILE.heroInfo.rocks = 0;
     FromStage(2, {&TC::canRun});
     EXPECT_EQ(trainMARK.point1, MarkerHome(190, 0, -16));
-    std::vector<Point> stairsArrows;  // where the stairs lesson's arrows hung, in turn
+    std::vector<Point> stairsArrows, stairsCells;  // where the stairs lesson's arrows hung, in turn, and its cells
     bool opened = false, entered = false, inside = false;
     const auto jumpedTwice = [] { return helpSYST.stage == 9 && helpSYST.subStep == 2; };
     for (int step = 0; step < 4000 && !jumpedTwice(); step++) {
         if (Note()) CloseNote();
-        game.Step(ThroughTheHouse());
+        game.Step(helpSYST.stage < 9 ? ThroughTheHouse() : AlongTheRiver());
         opened |= HERO.base.action == act::opendoor;
         entered |= HERO.base.action == act::enterdoor;
         inside |= IsLevel(kInside);
         const bool newStairsArrow = stairsArrows.empty() || stairsArrows.back() != trainMARK.point1;
         if (helpSYST.stage == 4 && trainMARK.base.on && trainMARK.color.alpha == 32 && newStairsArrow)
             stairsArrows.push_back(trainMARK.point1);
+        if (IsLevel(kInside) && stairsCells.empty())
+            stairsCells = {MarkerHome(192), MarkerHome(248, -16), MarkerHome(229), MarkerHome(248, -16)};
     }
     EXPECT_TRUE(jumpedTwice()) << "stopped in stage " << int(helpSYST.stage) << ", step " << int(helpSYST.subStep);
     EXPECT_TRUE(opened && entered && inside);
-    EXPECT_EQ(stairsArrows, (std::vector<Point>{MarkerHome(192), MarkerHome(248, -16), MarkerHome(229),
-                                                 MarkerHome(248, -16)}));
+    EXPECT_EQ(stairsArrows, stairsCells);
     EXPECT_GT(heroFILE.heroInfo.rocks, 0) << "the bag's rocks";
     EXPECT_TRUE(IsLevel(kHouse)) << "out through the door for the jumping lesson";
     EXPECT_EQ(helpSYST.controls.standJumpDone, 1);
-    EXPECT_EQ(helpSYST.controls.downJumpDone, 1);
+    EXPECT_EQ(helpSYST.controls.runJumpDone, 1);
 }
 
 // A hero who sinks during the training climbs out at the start, fully

@@ -122,9 +122,9 @@ TEST_F(PlacedObjects, GoldenFramesSmoothAndSharpOnBothKindsOfFrameWithAndWithout
         uint32_t hash;
     };
     const Case cases[] = {
-        {0, 0, false, 709690406u}, {0, 1, false, 2645188992u}, {1, 0, false, 4115031346u},
-        {1, 1, false, 3362265674u}, {0, 0, true, 1515513423u},  {0, 1, true, 1976462862u},
-        {1, 0, true, 228428067u},  {1, 1, true, 2136150780u},
+        {0, 0, false, 2214358115u}, {0, 1, false, 489395713u},  {1, 0, false, 3966324260u},
+        {1, 1, false, 2025737115u}, {0, 0, true, 1759833676u},  {0, 1, true, 237023465u},
+        {1, 0, true, 2733885074u},  {1, 1, true, 1869653600u},
     };
     for (const Case& c : cases) {
         PREFS.smoothScaling = c.smooth;

@@ -15,6 +15,8 @@ constexpr int16_t kMarkers = 8, kPictures = 4, kRopes = 4, kWalls = 3, kHolders 
 // mutants' rope guide and exit stamps.
 constexpr uint16_t kRopeThroughPlatform = 1664, kRopeMiddle = 276, kPoolWater = 0x2A00, kPoolTree = 0x2A02;
 constexpr uint16_t kRopeGuide = 3341, kMutantExit = 3601;
+// The pests' drop point at a ledge's end and their exit.
+constexpr uint16_t kDropPoint = 3342, kPestExit = 3600;
 const char* const kBack = "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb";
 const char* const kNoStamps = "..............................";
 
@@ -59,14 +61,19 @@ RoomPlan Room(const char* name, std::vector<const char*> front, const char* left
             .skyMap = "Castle Sky"};
 }
 
-// A rat generator of two on every skill, and a nest of three with its own
-// delays.
+// A rat generator of two on every skill, a nest of three with its own
+// delays, and on the platform a nest of two whose rats set off right, each
+// to pass one or two ropes before it climbs down.
 void MenagerieParams(PlistTag* params) {
     EverySkill(Params(params, 7, 11)->FindDictionary("Generator", 1), "Count", 2);
     PlistTag* nest = Params(params, 12, 11)->FindDictionary("Generator", 1);
     EverySkill(nest, "Count", 3);
     EverySkill(nest, "Min Delay", 4);
     EverySkill(nest, "Max Delay", 6);
+    PlistTag* ropeNest = Params(params, 17, 4)->FindDictionary("Generator", 1);
+    ropeNest->NewLong("Direction", 1);
+    ropeNest->NewLong("Ropes", 2);
+    EverySkill(ropeNest, "Count", 2);
 }
 
 // The note's text and the timed elixir's delay.
@@ -84,21 +91,31 @@ void BarracksParams(PlistTag* params) {
 }
 }  // namespace
 
+// The rats' way through the room's right half: from the nest on the right
+// platform over two ropes that hang down to a ledge, off the ledge's right
+// end, which is a drop point, and along the floor to the exit stamp by the
+// room's right side.
 RoomPlan Menagerie() {
     RoomPlan room = Room("Menagerie",
                          Hall({
                              {1, "s.B...C...D.........LY.......s"},
                              {3, "s...K.........P..............s"},
-                             {5, "s..ffff.....ffff.....ffff....s"},
-                             {7, "s.......W..............M.....s"},
-                             {9, "s.<.......................>..s"},
+                             {4, "s................n...........s"},
+                             {5, "s..ffff.....ffff.ff|ff|fff...s"},
+                             {6, "s..................:..:......s"},
+                             {7, "s.......W..........:..:M.....s"},
+                             {8, "s..................:..:......s"},
+                             {9, "s.<...............ffffffff>..s"},
                              {10, "(.H....J.....................)"},
                              {11, "(..R...G....N....S..T...F..U.)"},
                              {12, "(.@....Q.....Z...............)"},
                          }),
                          "Armoury", "Ante Room");
     // The 1281 stalactite is shifted 32 pixels left, over the 1025 one.
-    room.stamps = Stamps({{0, ".....................9........"}});
+    room.stamps = Stamps({{0, ".....................9........"},
+                          {9, ".........................v...."},
+                          {12, "............................e."}});
+    room.pieceSets = {"Basic Stuff", "Pest Run"};
     room.ownLegend = {
         {'B', 256, kMarkers},  {'C', 512, kMarkers},  {'D', 768, kMarkers},  // bats by tier
         {'R', 257, kMarkers},                                                // a rat; at 'G' with a generator
@@ -110,6 +127,9 @@ RoomPlan Menagerie() {
         {'L', 1025, kMarkers}, {'Y', 1281, kMarkers}, {'9', 3344, kMarkers},  // stalactites, offset
         {'H', 1545, kMarkers}, {'J', 1546, kMarkers},                         // holes
         {'Z', 1035, kMarkers}, {'<', 2566, kMarkers}, {'>', 2567, kMarkers},  // swarm and its zone
+        {'n', 265, kMarkers},                                                 // the ropes' rat nest
+        {'|', kRopeThroughPlatform, kRopes}, {':', kRopeMiddle, kRopes},
+        {'v', kDropPoint, kMarkers}, {'e', kPestExit, kMarkers},
     };
     room.pieceParams = MenagerieParams;
     return room;

@@ -50,26 +50,26 @@ RoomPlan MoonCourt() {
             .columns = 20,
             .rows = 14,
             .back = std::vector<const char*>(14, "bbbbbbbbbbbbbbbbbbbb"),
-            .front = {"ssssssssssssssssssss",
-                      "s..................s",
-                      "s..................s",
-                      "s.P................s",  // the frame: its top over its bottom
-                      "s.p................s",
-                      "s..................s",
-                      "s.dddddd...........s",  // the diagonal pattern
-                      "s..................s",
-                      "s....Qq............s",  // the quest gate
-                      "s....12............s",
-                      "s....34..MNO.......)",  // the moon gate
-                      "sI...56..JKL.......)",  // the ivy
-                      "si...78..GHU.......)",
+            .front = {"sssssssssssssssss|ss",  // a ladder up through the ceiling
+                      "s................|.s",
+                      "s................|.s",
+                      "s.P..............|.s",  // the frame: its top over its bottom
+                      "s.p..............|.s",
+                      "s................|.s",
+                      "s.dddddd.........|.s",  // the diagonal pattern
+                      "s................|.s",
+                      "s....Qq..........|.s",  // the quest gate
+                      "s....12..........|.s",
+                      "s....34..MNO.....|.)",  // the moon gate
+                      "sI...56..JKL.....|.)",  // the ivy
+                      "si...78..GHU.....|.)",
                       "ffffffffffffffffffff"},
-            .sideExits = {"", "Workshop"},
+            .sideExits = {"", "Workshop", "Workshop"},
             .doorExits = 0,
             .skyMap = "Castle Sky",
             .pieceSets = {"Quest Gate", "Moon Gate", "Framed Pictures", "Diagonal Patterns", "Wall Decorations",
-                          "Range Walls", "Range Rubble"},
-            .stamps = {"....................",
+                          "Range Walls", "Range Rubble", "Ladders"},
+            .stamps = {".................^..",  // the way up into the workshop's stairs
                        ".~............C.....",  // the end water; the leaf column
                        "....................",
                        "....................",

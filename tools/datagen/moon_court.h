@@ -4,7 +4,9 @@
 // stands open in the first quarter hour after midnight, the quest gate
 // that opens for five quest orbs, a framed picture drawn anew each visit,
 // a diagonal pattern and a secret wall whose decoration goes once the wall
-// was broken. An end-water stamp gives the room the ocean backdrop.
+// was broken. An end-water stamp gives the room the ocean backdrop. A
+// ladder on the right leads up through the ceiling onto the head of the
+// workshop's stairs.
 #pragma once
 
 #include <vector>

@@ -17,7 +17,7 @@ constexpr Colour kOutline{0x20, 0x18, 0x10, 0xFF};
 // The frames of one action, side by side from `origin`. Align point 0 is
 // where the object hangs or turns: the top centre, or the bottom centre for
 // a flame standing on its holder; point 1 is the bottom centre, where a
-// rope or blade is held; points 2 to 7 lie evenly along the top, inside the
+// blade is held (a rope lies along its length, below); points 2 to 7 lie evenly along the top, inside the
 // frame (the chandelier's candle holders), but for a blade's 4 and 5, the
 // ends of its cutting edge along the bottom, under whose middle it cuts. A
 // figure (a henchman) instead
@@ -33,6 +33,10 @@ struct ObjectArt {
     bool figure = false;
     bool weapon = false;  // a loose weapon: it rests on floors by point 6
     bool edge = false;    // a blade: points 4 and 5 end its cutting edge
+    // Lying along its length: hung at the left end's middle (point 0) and
+    // held at the right end's (point 1), so that a swing turned to 90
+    // degrees hangs it straight down.
+    bool lying = false;
 };
 
 // The layout loader takes a layout's arrays in registration order, one
@@ -49,7 +53,7 @@ struct ObjectLayout {
 };
 
 const ObjectArt kSpecialStuff[] = {
-    {324, {64, 8}, 12, 120, false},    // rope
+    {.action = 324, .origin = {176, 96}, .width = 120, .height = 12, .anchorAtBottom = false, .lying = true},  // rope
     {331, {64, 32}, 48, 112, false, false, false, true},  // swinging blade
     {332, {64, 96}, 128, 24, false},   // catapult's arm
     {334, {96, 96}, 32, 24, false},    // catapult's bowl
@@ -146,6 +150,8 @@ Rect FrameBox(const ObjectArt& art, int step) {
 Point AlignPointOf(const ObjectArt& art, const Rect& box, int n) {
     const auto centre = int16_t((box.left + box.right) / 2);
     const auto bottom = int16_t(box.bottom - 1);
+    if (art.lying && n < 2)
+        return Point{int16_t((box.top + box.bottom) / 2), n == 0 ? box.left : int16_t(box.right - 1)};
     if (n == 0) return Point{art.anchorAtBottom ? bottom : box.top, centre};
     if (n == 1) return Point{bottom, centre};
     if (art.figure && n == 4) return Point{int16_t(box.top + art.height * 2 / 5), int16_t(box.right - 3)};

@@ -22,6 +22,7 @@ constexpr uint16_t kMoonGate = 5852;       // closed 3 x 3 from 5852, open 2 x 3
 constexpr uint16_t kLock = 2954, kFirstRandomDoor = 2058;
 constexpr uint16_t kFirstSwitchStamp = 1802, kAnySwitchStamp = 1810;
 constexpr uint16_t kLever = 1556, kChain = 794;
+constexpr uint16_t kKeyHookLeft = 1304;  // its right half is the next piece (of "Basic Stuff")
 // The winch gallery's mechanisms: a side gate (open 1870; closed 2126 over
 // 2382 over 2638), a spike wall (1309 over 1565, of "Deadly Wall", whose
 // first piece 1053 is what a sunk one leaves), a sliding platform's markers
@@ -229,7 +230,8 @@ const RoomPlan& PuzzleRoom() {
 }
 
 // West of "Puzzle Room", its right edge leading there, and east of "Winch
-// Gallery", its left edge leading there. From the left: the start, two
+// Gallery", its left edge leading there. From the left: the start, a key
+// hook at head height that gives the key for the locked doors, two
 // locked doors of which a random one takes the key, a lever on channel 0
 // whose stamp also lies on the right half of the wide secret door beyond
 // it, a moon gate barring the way to the right edge, and beyond the gate a
@@ -238,8 +240,9 @@ const RoomPlan& DoorsRoom() {
     constexpr int16_t kColumns = 34, kRows = 14;
     static const std::vector<std::string> front = [] {
         std::vector<std::string> grid = Walled(kColumns, kRows,
-                                             {{15, 11, '\xE8'}, {18, 11, '\xE9'}, {19, 11, '\xEA'}, {18, 12, '\xEB'},
-                                              {19, 12, '\xEC'}, {33, 11, ')'}, {33, 12, ')'}, {0, 11, '('}, {0, 12, '('}});
+                                             {{3, 11, '\xE7'}, {4, 11, '\xF9'}, {15, 11, '\xE8'}, {18, 11, '\xE9'},
+                                              {19, 11, '\xEA'}, {18, 12, '\xEB'}, {19, 12, '\xEC'}, {33, 11, ')'},
+                                              {33, 12, ')'}, {0, 11, '('}, {0, 12, '('}});
         for (int16_t left : {5, 10, 31})
             for (int16_t row = 0; row < 3; row++)
                 for (int16_t column = 0; column < 2; column++)
@@ -269,6 +272,8 @@ const RoomPlan& DoorsRoom() {
             std::vector<PieceLegend> legend;
             for (int i = 0; i < 6; i++) legend.push_back({char(0xE0 + i), kDoorFrame[i], 3});
             legend.push_back({'\xE6', kLock, 4});
+            legend.push_back({'\xE7', kKeyHookLeft, 4});
+            legend.push_back({'\xF9', uint16_t(kKeyHookLeft + 1), 4});
             legend.push_back({'\xE8', kLever, 4});
             legend.push_back({'\xE9', uint16_t(kSecretDoors + 1), 3});  // wide secret door, left
             legend.push_back({'\xEA', uint16_t(kSecretDoors + 2), 3});  // right

@@ -13,6 +13,8 @@ constexpr uint32_t kSpotRivets = 0xB0A040, kStairStone = 0x8A8278;
 
 // The jump puzzle's lattice piece and the platform it becomes.
 constexpr uint16_t kPuzzleSpot = 2344, kPuzzlePlatform = 2600;
+// The landing at the head of the stairs, level with their top step.
+constexpr uint16_t kStairsLanding = 894;
 // The held platform's cell and the stopper that Advanced heroes lack.
 constexpr int16_t kHeldLiftColumn = 42, kHeldLiftRow = 5, kSkillStopperColumn = 50, kSkillStopperRow = 5;
 
@@ -42,12 +44,17 @@ std::vector<SamplePieceSet> WorkshopPieceSets() {
             .Add({kPuzzlePlatform, kPuzzlePlatform + 1}, "jump puzzle platform", kFloor, 0, kPlatformMask, kFloors)
             .Done(),
         // The right- and left-going stair pieces, columns 120 to 127 of
-        // their rows.
+        // their rows. A flight's top steps (122, 123) mark stairs leading
+        // down to the left and its lowest step (376) stairs rising to the
+        // right: the hero steps onto them from the gallery and the floor.
         SetBuilder("Workshop Stairs", 120, 8, 4)
-            .AddRun(122, 4, "stair steps", kStairSteps, 0, kNoMask, kStructures)
-            .AddRun(376, 8, "stairs' second row", kStairSteps, 0, kNoMask, kStructures)
+            .Add({122, 123}, "a flight's top steps", kStairSteps, 0, kFallingStairsMask, kStructures)
+            .AddRun(124, 2, "stair steps", kStairSteps, 0, kNoMask, kStructures)
+            .Add({376}, "a flight's lowest step", kStairSteps, 0, kRisingStairsMask, kStructures)
+            .AddRun(377, 7, "stairs' second row", kStairSteps, 0, kNoMask, kStructures)
             .AddRun(632, 8, "stairs' third row and landings", kTinted, kStairStone, kNoMask, kStructures)
             .AddRun(888, 6, "stairs' landings and half steps", kTinted, kStairStone, kNoMask, kStructures)
+            .Add({kStairsLanding}, "landing at the stairs' head", kStep, 0, kLandingMask, kFloors)
             .Done(),
     };
 }
@@ -68,13 +75,13 @@ RoomPlan Workshop() {
                     "s............................s...-.........................)",
                     "s.l..........................s...=.........................)",
                     "sP..@........................s.............................)",
-                    "sffff..........ffff..........s...QQ.....fffffffffffffffffffs",
+                    "sffff..........ffff..........s...QQ...._fffffffffffffffffffs",
                     "(..................J...J.......................t...........s",
                     "(....................J.J...................................s",
                     "(......................J...................................s",
                     "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff",
                 },
-            .sideExits = {"Moon Court", "Machine Hall"},
+            .sideExits = {"Moon Court", "Machine Hall", "", "Moon Court"},
             .doorExits = 0,
             .skyMap = "Castle Sky",
             .pieceSets = {"Basic Stuff", "Jump Puzzle", "Zorozu Basic", "Workshop Stairs", "Belts", "Range Walls",
@@ -89,7 +96,7 @@ RoomPlan Workshop() {
                     "............................................................",
                     "..8.........................................................",
                     ".1......................................<......L............",
-                    "....x[........X.............................................",
+                    "....x[........X........................`....................",
                     "...................S......x...........N.....................",
                     "..................................................o.B.k.A...",
                     ".......................E....................................",
@@ -101,10 +108,12 @@ RoomPlan Workshop() {
                 {'-', 2069, kStructures},  // a hang bar's middle across the winch's shaft
                 {'=', 2325, kStructures},  // a rope guide across it
                 {'Q', 898, kSecrets},      // a secret cover, two cells wide
+                {'_', kStairsLanding, kFloors},
                 {'S', 3339, kStamps},      // the jump puzzle's start
                 {'E', 3340, kStamps},      // and its end
                 {'N', 3343, kStamps},      // no stair piece here
                 {'<', 3072, kStamps},      // stairs going down to the left
+                {'`', 2051, kStamps},      // the exit down, named "Moon Court": up out of it onto the stairs
                 {'L', 2816, kStamps},      // a ladder down from the gallery
                 {'o', 18, kStamps},        // a wall shown broken through
                 {'B', 530, kStamps},       // a bomb wall from Intermediate up

@@ -6,12 +6,14 @@
 // platform go and a plate starts the rope winch. Through the opening on
 // the right: the rope winch over a shaft crossing a hang bar, a rope guide
 // and a secret, stairs down from a gallery with one cell kept free of stair
-// pieces, a ladder from the gallery past a torch to the floor, the platform
-// held until the lever's channel fires, running between stoppers one of
-// which Advanced heroes lack, belts and shelf pieces that change with the
-// skill, and a row of walls: broken through, bomb walls from Intermediate
-// up and always, and a secret wall. The floor leads out left into "Moon
-// Court", the gallery right into "Machine Hall".
+// pieces, a landing at their head and the room's exit down on their top
+// steps (a hero climbing up out of "Moon Court" comes out there, on the
+// stairs), a ladder from the gallery past a torch to the floor, the
+// platform held until the lever's channel fires, running between stoppers
+// one of which Advanced heroes lack, belts and shelf pieces that change
+// with the skill, and a row of walls: broken through, bomb walls from
+// Intermediate up and always, and a secret wall. The floor leads out left
+// into "Moon Court", the gallery right into "Machine Hall".
 #pragma once
 
 #include <vector>

@@ -13,7 +13,6 @@
 #include "game/core/sound_objects.h"
 #include "game/core/sprite_motion.h"
 #include "game/core/sprite_moves.h"
-#include "game/enemies/enemy_off.h"
 #include "game/enemies/pests/pest_base.h"
 #include "game/objects/shatter.h"
 #include "platform/toolkit/rects.h"
@@ -84,9 +83,11 @@ void MoveBottle() {
         BreakBottle();
         return;
     }
-    // Nothing below the level breaks it: one that fell out is gone.
+    // Nothing below the level breaks it: one that fell out is gone, and
+    // like a broken one it leaves its generator as it was (a bottle
+    // generator has no limit and nothing to re-arm).
     if (bottle.base.on && bottle.base.rect.top >= mainLEVEL.levelRect.bottom) {
-        EnemyOff(&bottle);
+        bottle.base.on = 0;
         return;
     }
     bottle.realRect = GetHotRect(&bottle.base, 0);

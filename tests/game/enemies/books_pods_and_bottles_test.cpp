@@ -2,7 +2,8 @@
 // zone, and a shake that ends where it began. Plant pods: the zone in front
 // of a pod and the three puffs of gas. Bottles: the wobble and slide, the
 // first fall step, the fall through the generator's zone, the live count a
-// broken bottle leaves, and bottles with no generator or no floor.
+// broken bottle leaves, a bottle with no generator, and one with no floor
+// below it, which leaves its generator as it was.
 #include <gtest/gtest.h>
 
 #include "engine/levels/level.h"
@@ -167,14 +168,22 @@ TEST_F(BooksPodsAndBottles, ABottleFallsThroughItsZoneAndBreaksOnTheFirstFloorBe
     }
 }
 
-TEST_F(BooksPodsAndBottles, ABottleThatFallsOutOfTheLevelIsSwitchedOff) {
+// Gone like a broken bottle: its generator, which has nothing to re-arm,
+// is left as it was.
+TEST_F(BooksPodsAndBottles, ABottleThatFallsOutOfTheLevelIsSwitchedOffLeavingItsGenerator) {
     for (int16_t row : {12, 15}) mainLEVEL.SetPiece(3, Cell(6, row), 0);
-    NewBottle(200, 500, -1);
-    SpriteVT& bottle = PEST[uint32_t(pestNum)];
-    StartAction(bottle, action::bottle);
-    for (int i = 0; i < 40 && bottle.base.on; i++) Step();
-    EXPECT_FALSE(bottle.base.on);
-    EXPECT_GE(bottle.base.rect.top, mainLEVEL.levelRect.bottom);
+    for (const int8_t generator : {-1, 0}) {
+        SCOPED_TRACE(testing::Message() << "generator " << int(generator));
+        GENER[0].Reset();
+        GENER[0].kind = action::bottle;
+        NewBottle(200, 500, generator);
+        SpriteVT& bottle = PEST[uint32_t(pestNum)];
+        StartAction(bottle, action::bottle);
+        for (int i = 0; i < 40 && bottle.base.on; i++) Step();
+        EXPECT_FALSE(bottle.base.on);
+        EXPECT_GE(bottle.base.rect.top, mainLEVEL.levelRect.bottom);
+        EXPECT_EQ(GENER[0].live, generator == 0 ? 1 : 0) << "falling out leaves the count";
+    }
 }
 
 }  // namespace

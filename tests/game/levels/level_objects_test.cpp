@@ -232,7 +232,7 @@ TEST_F(LevelObjects, GatesOpenWithFiveQuestOrbsAndAtTheMoonsHour) {
         for (int16_t row = 4; row <= 7; row++) Put(3, row, 3, 170);
         Put(10, 3, 3, 5852);
         storeOrbs(c.orbs);
-        heroFILE.moonGateOpen = c.moonFlag;
+        heroFILE.vtShieldOpen = c.moonFlag;
         gameTIME = c.clock;
         Build();
         EXPECT_EQ(At(3, 3, 3), c.questOpen ? 1448 : 168) << c.orbs;

@@ -1,7 +1,8 @@
 // What a room replays and puts back when it is entered or restarted: the
 // switches of emptied orb holders and the pending switch slots, the doors
-// that stand open, and the level's animated pieces stepping through their
-// chains while the laboratory labels flicker.
+// that stand open, the level's animated pieces stepping through their
+// chains while the laboratory labels flicker, and the frames a room entered
+// starts its pieces on.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -35,6 +36,15 @@ protected:
         mainLEVEL.SetPiece(layer, Cell(column, row), piece);
     }
     uint16_t At(int32_t cell, int8_t layer) const { return mainLEVEL.GetPiece(layer, cell); }
+
+    // A set of four pieces in one row from 0x0200, none animated yet.
+    static void FourPieceSet(PieceSet* set) {
+        set->basePiece = 0x0200;
+        set->piecesH = 4;
+        set->piecesV = 1;
+        set->numPieces = 4;
+        set->piece.Resize(PieceSet::kMinPieceRecords, 0);
+    }
 
     // The switch channels applied by AutoSwitchActions, in order.
     static std::vector<std::string> SwitchesFired() {
@@ -89,11 +99,7 @@ TEST_F(RoomRestart, OpenDoorsCloseWithTheirLocksAndWritesOutsideTheLevelAreDropp
 
 TEST_F(RoomRestart, AnimatedPiecesHoldEachFrameItsDelayPlusOneStepsAndFourDrawsAStep) {
     PieceSet set;
-    set.basePiece = 0x0200;
-    set.piecesH = 4;
-    set.piecesV = 1;
-    set.numPieces = 4;
-    set.piece.Resize(PieceSet::kMinPieceRecords, 0);
+    FourPieceSet(&set);
     const uint16_t a = set.GlobalPiece(0), b = set.GlobalPiece(1);
     set.piece[0] = Piece{0, 1, 4, b, 3, 0};  // A -> B, shown 4 steps
     set.piece[1] = Piece{0, 1, 4, a, 0, 0};  // B -> A, shown 1 step
@@ -114,6 +120,36 @@ TEST_F(RoomRestart, AnimatedPiecesHoldEachFrameItsDelayPlusOneStepsAndFourDrawsA
         EXPECT_GE(bright, 40000u);
         EXPECT_LT(bright, 50000u);
     }
+}
+
+// Frames left in the table by the room before: a piece that does not
+// animate here, or shows a frame its set does not hold, shows itself again;
+// a piece animating in a set the rooms share keeps its frame; pieces of
+// sets the room does not load are left alone.
+TEST_F(RoomRestart, ARoomEnteredShowsItsPiecesAsThemselvesUnlessTheyAnimateInTheirOwnSet) {
+    PieceSet set;
+    FourPieceSet(&set);
+    const uint16_t still = set.GlobalPiece(0), a = set.GlobalPiece(1), b = set.GlobalPiece(2),
+                   lost = set.GlobalPiece(3);
+    set.piece[1] = Piece{0, 1, 4, b, 3, 0};     // A -> B
+    set.piece[2] = Piece{0, 1, 4, a, 0, 0};     // B -> A
+    set.piece[3] = Piece{0, 1, 4, lost, 0, 0};  // animating on its own
+    mainLEVEL.pset[0] = &set;
+    const uint16_t elsewhere = 0x0900, otherRoomsPiece = 0x0A00;
+    struct Case {
+        const char* what;
+        uint16_t piece, leftShowing, shown;
+    } kCases[] = {
+        {"not animated here", still, a, still},
+        {"a frame of its own set, carried on", a, b, b},
+        {"a frame its set does not hold", lost, elsewhere, lost},
+        {"a piece of no set of the room", otherRoomsPiece, elsewhere, elsewhere},
+    };
+    for (const Case& c : kCases) mainLEVEL.animTable[c.piece] = c.leftShowing;
+    SettleAnimFramesForEntry();
+    for (const Case& c : kCases) EXPECT_EQ(mainLEVEL.animTable[c.piece], c.shown) << c.what;
+    for (const Case& c : kCases) mainLEVEL.animTable[c.piece] = c.piece;
+    mainLEVEL.pset[0] = nullptr;
 }
 
 }  // namespace

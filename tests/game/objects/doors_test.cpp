@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
 #include "game/core/action_numbers.h"
 #include "game/hero/hero_actions.h"
+#include "game/herofile/hero_file.h"
 #include "game/objects/door.h"
 #include "game/objects/door_sprite.h"
 #include "game/objects/gate.h"
@@ -15,6 +18,8 @@
 #include "game/objects/secret_door.h"
 #include "game/objects/side_gate.h"
 #include "game/objects/switch_fixture.h"
+#include "platform/result_codes.h"
+#include "support/saved_hero_flag.h"
 
 namespace {
 
@@ -171,12 +176,12 @@ TEST_F(Doors, AOneRowSecretDoorSlidesInAShorterWindowAndClosesOnlyItsOwnRow) {
 }
 
 TEST_F(Doors, TheMoonGateSwingsOpenOverElevenFramesAndStaysOpenForGood) {
-    heroFILE.moonGateOpen = 0;
+    heroFILE.vtShieldOpen = 0;
     SetMoonGatePieces(Cell(5, 5), 0, 1);
     EXPECT_EQ(At(7, 7, 3), 6366);
     OpenMoonGate(Cell(5, 5));
     EXPECT_EQ(At(5, 5, 3), 0);
-    EXPECT_EQ(heroFILE.moonGateOpen, 1);
+    EXPECT_EQ(heroFILE.vtShieldOpen, 1);
     EXPECT_EQ(TicksUntilDoorIdle(), 12);
     EXPECT_EQ(At(4, 5, 3), 5855);
     EXPECT_EQ(At(5, 7, 3), 6368);
@@ -185,6 +190,25 @@ TEST_F(Doors, TheMoonGateSwingsOpenOverElevenFramesAndStaysOpenForGood) {
     EXPECT_EQ(TicksUntilDoorIdle(), 12);
     EXPECT_EQ(At(5, 5, 3), 5852);
     EXPECT_EQ(At(4, 5, 3), 0);
+}
+
+// Opened once, the gate stays open for the rest of the game: the flag that
+// keeps it so is one the hero file writes to disk.
+TEST_F(Doors, TheOpenedMoonGateIsWrittenToTheHeroFile) {
+    const std::string path = testing::TempDir() + "moon-gate.ru3hero";
+    std::remove(path.c_str());
+    heroFILE.file.ref.path = path;
+    heroFILE.vtShieldOpen = 0;
+    // A room of the castle's own: progress in a custom set is not saved.
+    const uint8_t keptBuiltIn = mainLEVEL.builtIn;
+    mainLEVEL.builtIn = 1;
+    OpenMoonGate(Cell(5, 5));
+    TicksUntilDoorIdle();
+    EXPECT_EQ(heroFILE.Save(0), noErr);
+    EXPECT_EQ(SavedHeroFlag(path, kSkillNames[heroFILE.skill], "VT Shield Open"), 1);
+    mainLEVEL.builtIn = keptBuiltIn;
+    heroFILE.file.ref.path.clear();
+    std::remove(path.c_str());
 }
 
 }  // namespace

@@ -17,14 +17,14 @@ protected:
         for (uint32_t i = 0; i < levelEXTRA.switchReady.Size(); i++) levelEXTRA.switchReady[i] = 1;
         IdleSprites();
         keptLockedDoor = heroFILE.lockedDoor;
-        keptMoonGate = heroFILE.moonGateOpen;
+        keptShieldOpen = heroFILE.vtShieldOpen;
         keptSkill = heroFILE.skill;
     }
     void TearDown() override {
         IdleSprites();
         levelEXTRA.Reset();
         heroFILE.lockedDoor = keptLockedDoor;
-        heroFILE.moonGateOpen = keptMoonGate;
+        heroFILE.vtShieldOpen = keptShieldOpen;
         heroFILE.skill = keptSkill;
         EffectsInPlay::TearDown();
     }
@@ -48,6 +48,6 @@ protected:
     // when it still runs after the limit.
     static int TicksUntilDoorIdle(int limit = 200);
 
-    uint8_t keptLockedDoor = 0, keptMoonGate = 0;
+    uint8_t keptLockedDoor = 0, keptShieldOpen = 0;
     int8_t keptSkill = 0;
 };

@@ -27,10 +27,10 @@ protected:
         levelEXTRA.Reset();
         grubDelay = 0;
         gameTIME.Set(12, 0, 0);
-        heroFILE.moonGateOpen = 0;
+        heroFILE.vtShieldOpen = 0;
     }
     void TearDown() override {
-        heroFILE.moonGateOpen = 0;
+        heroFILE.vtShieldOpen = 0;
         levelEXTRA.Reset();
         Furnishing::TearDown();
     }
@@ -164,7 +164,7 @@ TEST_F(ViewActivation, TheMoonGateOpensInTheQuarterHourAfterMidnightOnly) {
     EXPECT_TRUE(DOOR.base.on) << "the gate swings open";
     for (int tick = 0; tick < 12; tick++) AnimateDoor();
     EXPECT_EQ(mainLEVEL.GetPiece(3, gate), 5856);
-    EXPECT_EQ(heroFILE.moonGateOpen, 1);
+    EXPECT_EQ(heroFILE.vtShieldOpen, 1);
     DOOR.base.on = 0;
 }
 
