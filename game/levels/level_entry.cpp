@@ -44,6 +44,7 @@
 #include "game/levels/back_procedures.h"
 #include "game/levels/default_sky_map.h"
 #include "game/levels/generated_rooms.h"
+#include "game/levels/labyrinth/labyrinth.h"
 #include "game/levels/level_file_extras.h"
 #include "game/levels/hero_placement.h"
 #include "game/levels/level_lookup.h"
@@ -125,6 +126,9 @@ void TearDownRoom() {
 // A level that fails to load has been disposed and reported by the load:
 // false, and nothing may be built on it.
 bool LoadLevelRoom(FileClass* file, uint8_t fromSet) {
+    // A room loaded from its file is no labyrinth, whatever sky it brings:
+    // a labyrinth left for it lets go, so that a death here reverts the room.
+    if (inLABY) ExitLabyrinth();
     mainLEVEL.SetCryptKey(fromSet ? filePREFS.cryptKey : builtInCryptKEY);
     // The level keeps its own file: a restart after a death reads it again.
     mainLEVEL.levelFile = *file;

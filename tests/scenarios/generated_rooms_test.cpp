@@ -252,6 +252,26 @@ TEST_F(GeneratedRooms, WithAKeyHeUnlocksTheLabyrinthsBottomDoorAndWalksOutThroug
     EXPECT_TRUE(IsLevel("East Tower Top"));
 }
 
+// Out of a labyrinth into a room with a sky of its own ("East Tower Top"
+// has the castle's), the room is an ordinary one: the labyrinth has let go,
+// and a death there puts back what changed in the room.
+TEST_F(GeneratedRooms, ARoomEnteredFromALabyrinthRevertsOnADeath) {
+    settings.lives = 3;
+    game.OpenLevel("East Labyrinth", settings);
+    ASSERT_EQ(inLABY, 1);
+    ASSERT_TRUE(GoToLevel("East Tower Top", 0, ""));
+    ASSERT_TRUE(mainLEVEL.skyMap.skyName[0]) << "a room with its own sky";
+    EXPECT_EQ(inLABY, 0);
+    EXPECT_EQ(labyAccess, nullptr);
+    int32_t cell = 0;
+    while (cell < mainLEVEL.NumPieces() && mainLEVEL.GetPiece(3, cell) == 0) cell++;
+    ASSERT_LT(cell, mainLEVEL.NumPieces());
+    const uint16_t loaded = mainLEVEL.GetPiece(3, cell);
+    mainLEVEL.SetPiece(3, cell, 0);
+    ResetLevel(1, 1);
+    EXPECT_EQ(mainLEVEL.GetPiece(3, cell), loaded);
+}
+
 // A death in a generated room restarts it as it was generated: dropped
 // under the platform of the labyrinth's top door the hero falls down the
 // shaft (falling, not jumping, he does not catch the shaft's rope); in the

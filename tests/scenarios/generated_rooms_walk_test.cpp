@@ -1,8 +1,9 @@
 // A person walking a generated room from the castle, choosing every step
 // from what he sees: out of "Ante Room" into "Courtyard" and through its
-// doorway into "East Labyrinth", down its shafts on the ropes to the keys
-// and on down to the bottom door. Recorded, the walk plays back step for
-// step. (The hedge maze's walk: hedge_maze_walk_test.cpp.)
+// doorway into "East Labyrinth", down its shafts on the ropes to the keys,
+// on down to the bottom door and out through it with a key. Recorded, the
+// walk plays back step for step. (The hedge maze's walk:
+// hedge_maze_walk_test.cpp.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -127,9 +128,10 @@ bool FirstMove(LabyRoom from, LabyRoom to, LabyMove* move) {
 }
 
 // A person in the labyrinth: to the keys' room and its key hook, then down
-// to the bottom door room. He goes down a shaft on its rope: up onto it from
-// the platform over the shaft, down to the rope's end or to the room he
-// goes to, and off it.
+// to the bottom door room, where he unlocks the door with a key and goes up
+// through it. He goes down a shaft on its rope: up onto it from the
+// platform over the shaft, down to the rope's end or to the room he goes
+// to, and off it.
 class PersonInTheLabyrinth {
 public:
     uint32_t Input() {
@@ -137,7 +139,8 @@ public:
         const LabyRoom here{Cx() / (21 * kCell), (HERO.base.rect.bottom - 1) / (14 * kCell)};
         const bool keys = heroFILE.heroInfo.keys > 0;
         const LabyRoom goal = keys ? LabyRoom{doorRoom[1], labySizeV - 1} : LabyRoom{keysRoomH, keysRoomV};
-        if (HERO.base.action == act::ropeclimb) return DownTheRope(here.h == goal.h && here.v == goal.v);
+        const bool inTheGoal = here.h == goal.h && here.v == goal.v;
+        if (HERO.base.action == act::ropeclimb) return DownTheRope(inTheGoal ? FloorRow(goal) : -1);
         ropeBottom = -1;
         stillOnRope = 0;
         if (!Free()) return 0;
@@ -156,7 +159,7 @@ public:
             case LabyMove::kDown: return AtThen(Column(HERO.facing > 0 ? X + 10 : X + 11), kStepJump);
             case LabyMove::kThere: break;
         }
-        if (keys) return 0;
+        if (keys) return ThroughTheDoor(X, Y, pressing);
         // The hook at the left spot is reached from its left edge, the one
         // at the right spot from its right edge.
         const bool left = mainLEVEL.GetPiece(4, (Y + 8) * mainLEVEL.sizeX + X + 4) == kKeysLeft;
@@ -168,20 +171,36 @@ public:
 private:
     static constexpr uint16_t kKeysLeft = 1561;
 
+    // The row a room's floor lies on: under the interior of an ordinary
+    // room; the bottom door room's two rows lower, under the door.
+    static int FloorRow(LabyRoom room) { return 14 * room.v + (room.v == labySizeV - 1 ? 12 : 10); }
+
     // Down while he goes down; held at the rope's end a while, or in the
-    // room he goes to with his feet a row over its floor, he jumps off away
-    // from the middle of the three ropes, clear of the others.
-    uint32_t DownTheRope(bool inTheGoal) {
+    // room he goes to (the floor row given) with his feet a row over its
+    // floor, he jumps off away from the middle of the three ropes, clear of
+    // the others. The ropes into the bottom door room end a row over its
+    // floor, where going on down lets go of them.
+    uint32_t DownTheRope(int floorRow) {
         const int bottom = HERO.base.rect.bottom;
         stillOnRope = bottom == ropeBottom ? stillOnRope + 1 : 0;
         ropeBottom = bottom;
-        const int floor = ((bottom - 1) / (14 * kCell) * 14 + 10) * kCell;
-        const bool overTheFloor = inTheGoal && bottom >= floor - kCell && bottom < floor;
+        const int floor = floorRow * kCell;
+        const bool overTheFloor = floorRow >= 0 && bottom >= floor - kCell && bottom < floor;
         if (stillOnRope < kRopeEndSteps && !overTheFloor) return kStepDown;
         const int middle = Column(21 * (Cx() / (21 * kCell)) + 10);
         return kStepJump | (Cx() < middle ? kStepLeft : kStepRight);
     }
 
+    // The locked door: he stands at its lock (the middle cell of its right
+    // column) and turns a key in it with the action key, then goes up
+    // through it.
+    uint32_t ThroughTheDoor(int X, int Y, bool pressing) const {
+        const bool locked = mainLEVEL.GetPiece(3, (Y + 10) * mainLEVEL.sizeX + X + 9) == kDoorLock;
+        if (locked) return AtThen(Column(X + 9) + 12, pressing ? kStepAction : 0u);
+        return AtThen(Column(X + 9), kStepUp);
+    }
+
+    static constexpr uint16_t kDoorLock = 3399;
     static constexpr int kRopeEndSteps = 4;
     int step = 0;
     int ropeBottom = -1, stillOnRope = 0;
@@ -196,18 +215,25 @@ protected:
 };
 
 // From "Ante Room ll" by "Ante Room" and "Courtyard" into "East
-// Labyrinth", down to its keys and on down to the floor of its bottom door
-// room (the door itself: GeneratedRooms.WithAKeyHeUnlocksTheLabyrinths...).
-TEST_F(GeneratedRoomsWalk, APersonWalksFromTheCastleThroughTheEastLabyrinthToItsBottomDoor) {
+// Labyrinth", down to its keys, on down to its bottom door, which a key
+// unlocks, and up through it into "East Tower Top". The pictures of the
+// barred door and of the door opened are left for the eye.
+TEST_F(GeneratedRoomsWalk, APersonWalksFromTheCastleThroughTheEastLabyrinthAndOutOfItsBottomDoor) {
     settings.skill = 0;
     settings.lives = 5;
     const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-east-labyrinth-walk.ru3replay";
-    constexpr int kSteps = 1000;
+    constexpr int kSteps = 900;
     PersonInTheLabyrinth person;
-    bool courtyard = false, tookKeys = false;
-    int atTheDoor = -1;
+    bool courtyard = false, tookKeys = false, opened = false;
+    int atTheDoor = -1, keysAtTheDoor = 0, keysOut = 0, out = -1;
     const auto walk = [&](int step) -> ScriptedStep {
-        if (atTheDoor >= 0) return {0, 0};
+        if (IsLevel("East Tower Top")) {
+            if (out < 0) {
+                out = step;
+                keysOut = heroFILE.heroInfo.keys;
+            }
+            return {0, 0};
+        }
         if (IsLevel("Ante Room ll")) return {kStepLeft, 0};
         if (IsLevel("Ante Room")) return {Free() ? AtThen(Column(kAnteRoomDoorway), kStepUp) : 0u, 0};
         if (IsLevel("Courtyard")) {
@@ -216,10 +242,20 @@ TEST_F(GeneratedRoomsWalk, APersonWalksFromTheCastleThroughTheEastLabyrinthToIts
         }
         if (!inLABY) return {0, 0};
         tookKeys |= heroFILE.heroInfo.keys > 0;
-        const int doorRoomFloor = (14 * (labySizeV - 1) + 12) * kCell;
-        if (HERO.byteP && HERO.base.rect.bottom == doorRoomFloor && Cx() / (21 * kCell) == doorRoom[1]) {
+        const int X = 21 * doorRoom[1], Y = 14 * (labySizeV - 1);
+        const int32_t lockCell = (Y + 10) * mainLEVEL.sizeX + X + 9;
+        const bool onTheDoorsFloor =
+            HERO.byteP && HERO.base.rect.bottom == (Y + 12) * kCell && Cx() / (21 * kCell) == doorRoom[1];
+        if (atTheDoor < 0 && onTheDoorsFloor) {
             atTheDoor = step;
-            return {0, 0};
+            keysAtTheDoor = heroFILE.heroInfo.keys;
+            GameHarness::ExportPNG(std::string(DTV_SAMPLE_DATA_DIR) +
+                                   "/screenshot-east-labyrinth-bottom-door.png");
+        }
+        if (!opened && atTheDoor >= 0 && !DOOR.base.on && mainLEVEL.GetPiece(3, lockCell) == 0) {
+            opened = true;
+            GameHarness::ExportPNG(std::string(DTV_SAMPLE_DATA_DIR) +
+                                   "/screenshot-east-labyrinth-open-door.png");
         }
         return {person.Input(), 0};
     };
@@ -228,7 +264,11 @@ TEST_F(GeneratedRoomsWalk, APersonWalksFromTheCastleThroughTheEastLabyrinthToIts
     EXPECT_TRUE(courtyard);
     EXPECT_FALSE(person.lost) << "a way down to every goal";
     EXPECT_TRUE(tookKeys) << "the keys from their hook";
-    EXPECT_GE(atTheDoor, 0) << "on the floor before the bottom door";
+    ASSERT_GE(atTheDoor, 0) << "on the floor before the bottom door";
+    EXPECT_TRUE(opened) << "the door opened";
+    ASSERT_GT(out, atTheDoor) << "up through the door into the room it leads to";
+    EXPECT_EQ(keysOut, keysAtTheDoor - 1) << "a key went into the lock";
+    EXPECT_LT(out, kSteps - 30) << "the recording goes on in the room he came out into";
     const std::vector<StepHashes> played = game.Play(file, settings);
     EXPECT_TRUE(PlaysAsRecorded(recorded, played));
 }

@@ -94,7 +94,6 @@ SamplePiece At(uint16_t base, uint16_t piece, const char* what, uint8_t layer, u
 
 std::vector<SamplePieceSet> ActionPieceSets() {
     return {
-        OnePiece("Locks", kLock, 4, 0xC0A030),
         OnePiece("Weight Marks", kWeightMark, 7, 0x606060),
         // Drawn in layer 6 by the plan, kept opaque in its set.
         OnePiece("Handbook Machine", kHandbook, 4, 0xA06030),
@@ -174,8 +173,8 @@ const RoomPlan& ActionRoom() {
         .sideExits = {"Kitchen", "Tangled Roots"},
         .doorExits = 0,
         .skyMap = "Castle Sky",
-        .pieceSets = {"Basic Stuff", "Doors & Windows", "Locks", "Weight Marks", "Handbook Machine", "Slot Machine",
-                      "Slot Machine Faces", "Shield Rests", "Bricks"},
+        .pieceSets = {"Basic Stuff", "Doors & Windows", "Zorozu Basic", "Weight Marks", "Handbook Machine",
+                      "Slot Machine", "Slot Machine Faces", "Shield Rests", "Bricks"},
         .stamps = Grid(&stamps, {"....................................................",
                                  "....................................................",
                                  "....................................................",

@@ -6,15 +6,15 @@ namespace {
 // first piece, so a number n sits in column n - base of the set's one row.
 constexpr uint16_t kSlideRight = 6344;  // and 6345, facing left
 constexpr uint16_t kSignalLamp = 13000;  // dark, then lit one column on
+// Of the shared sets: the mark of a door standing open ("Zorozu Basic"), the
+// raised-sky stamp ("Hedge Maze"), the random-door markers, the switch
+// stamps, the barrier ("Barriers", its top on the switch channel).
 constexpr uint16_t kOpenDoor = 2949;
-// Of the shared sets: the raised-sky stamp ("Hedge Maze"), the random-door
-// markers, the switch stamps, the barrier ("Barriers", its top on the
-// switch channel).
 constexpr uint16_t kRaisedSky = 5575;
 constexpr uint16_t kFirstRandomDoor = 2058;
 constexpr uint16_t kSwitchChannel1 = 1803, kAnySwitch = 1810;
 constexpr uint16_t kBarrierTop = 285, kBarrierMiddle = 541, kBarrierBottom = 797;
-constexpr uint32_t kLampHue = 0xE0C040, kDoorHue = 0x6A4A2A;
+constexpr uint32_t kLampHue = 0xE0C040;
 
 SamplePiece Marker(const char* what, int16_t column, uint8_t layer, uint32_t hue, int variant) {
     return SamplePiece{.what = what, .column = column, .row = 0, .art = PieceArt::kMarker, .mask = kNoMask,
@@ -33,9 +33,6 @@ std::vector<SamplePieceSet> EntryPieceSets() {
         {.name = "Signal Lamp", .basePiece = kSignalLamp, .piecesH = 2, .piecesV = 1, .hidden = 0,
          .pieces = {{"signal lamp, dark", 0, 0, kTorchLow, kNoMask, 2, 4, 1, 0, 3, kLampHue},
                     {"signal lamp, lit", 1, 0, kTorchHigh, kNoMask, 2, 4, 0, 0, 0, kLampHue}}},
-        {.name = "Open Door", .basePiece = kOpenDoor, .piecesH = 1, .piecesV = 1, .hidden = 0,
-         .pieces = {{.what = "door standing open", .column = 0, .row = 0, .art = kTinted, .mask = kNoMask,
-                     .prop = 1, .layer = 4, .hue = kDoorHue}}},
     };
 }
 
@@ -66,7 +63,7 @@ RoomPlan Crossroads() {
             .sideExits = {"Dungeon"},
             .doorExits = 2,
             .skyMap = "",
-            .pieceSets = {"Hedge Maze", "Signal Lamp", "Orb Stands", "Barriers", "Doors & Windows", "Open Door"},
+            .pieceSets = {"Hedge Maze", "Signal Lamp", "Orb Stands", "Barriers", "Doors & Windows", "Zorozu Basic"},
             .doorExitNames = {"", "Dungeon"},
             .stamps = {"....................",
                        ".RF.................",  // raised sky, "Forest"

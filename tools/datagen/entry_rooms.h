@@ -16,8 +16,8 @@
 #include "castle_room_plans.h"
 #include "piece_set_tables.h"
 
-// "Slide Markers" (the two slide-in markers), "Signal Lamp" (a two-frame
-// chain) and "Open Door" (the mark of a door standing open).
+// "Slide Markers" (the two slide-in markers) and "Signal Lamp" (a two-frame
+// chain).
 std::vector<SamplePieceSet> EntryPieceSets();
 // The dungeon's slide-in marker, facing right.
 PieceLegend SlideInMarker();

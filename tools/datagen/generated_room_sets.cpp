@@ -11,8 +11,9 @@ constexpr int16_t kRopeMask = 4, kDoorMask = 5;
 
 // Hues, every channel at 0xE0 or below.
 constexpr uint32_t kRock = 0x5A524A, kEdge = 0x7A6E5A, kCave = 0x2E2A30, kTunnel = 0x403830, kBeam = 0x6A4A2A,
-                   kStrand = 0x4A6A3A, kDoor = 0x5A3A1E, kStamp = 0xC040A0, kHedge = 0x2A6A2A, kGate = 0x7A5A2A,
-                   kGround = 0x5A4020, kGrass = 0x3A8A2A, kBloom = 0xC0A040, kGrease = 0x8A8A20;
+                   kStrand = 0x4A6A3A, kDoor = 0x5A3A1E, kIron = 0x7A7A8A, kStamp = 0xC040A0,
+                   kHedge = 0x2A6A2A, kGate = 0x7A5A2A, kGround = 0x5A4020, kGrass = 0x3A8A2A,
+                   kBloom = 0xC0A040, kGrease = 0x8A8A20;
 
 SamplePieceSet BasicStuff() {
     using enum PieceArt;
@@ -72,9 +73,19 @@ SamplePieceSet DoorsAndWindows() {
 
 SamplePieceSet ZorozuBasic() {
     using enum PieceArt;
-    // The posts are also the head and rungs of the ladders that stamps build.
-    return SetBuilder("Zorozu Basic", 2936, 1, 4)
+    return SetBuilder("Zorozu Basic", 2424, 20, 6)
+        // The posts are also the head and rungs of the ladders that stamps
+        // build.
         .Add({2936, 3192, 3448, 3704}, "post", kTinted, kBeam, kNoMask, 5)
+        // A locked door's bar, laid over it as the room starts, and the bar
+        // drawn back by a key; where it crosses a rope, the rope's piece
+        // with the bar over it, a rope still.
+        .Add({2952, 2953, 2954, 2955, 3209, 3210, 3211}, "door bar", kBar, kIron, kNoMask, 4)
+        .Add({2441, 2442, 2697, 2698}, "door bar drawn back", kBar, kIron, kNoMask, 4)
+        .Add({2439, 2440, 2696}, "rope behind a door bar", kRope, 0, kRopeMask, 4)
+        // A locked door opened with a key, swung back over its left jamb;
+        // its top left piece marks it for closing.
+        .Add({2949, 2950, 3205, 3206, 3461, 3462, 3718}, "door standing open", kTinted, kDoor, kNoMask, 4)
         .Done();
 }
 

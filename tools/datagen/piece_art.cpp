@@ -191,6 +191,12 @@ void PaintPiece(PixMapHandle picture, PixMapHandle alpha, const Rect& piece, Pie
             c.Fill(12, 0, 8, kSize, 0x9A7A4A);
             for (int v = variant % 4; v < kSize; v += 4) c.Fill(12, v, 8, 1, 0x6A4A2A);
             break;
+        case PieceArt::kBar:
+            c.Fill(0, 0, kSize, kSize, kWhite);
+            c.Fill(0, 12, kSize, 8, hue);
+            c.Fill(0, 19, kSize, 1, (hue >> 1) & 0x7F7F7F);
+            for (int h = 6; h < kSize; h += 10) c.Fill(h, 15, 2, 2, (hue >> 1) & 0x7F7F7F);
+            break;
         case PieceArt::kLowBeam:
             c.Fill(0, 0, kSize, kSize, 0x3A3440);
             c.Fill(0, kSize - 3, kSize, 3, 0x24202A);

@@ -31,6 +31,7 @@ enum class PieceArt : uint8_t {
     kRoots,        // tangled brown roots on see-through
     kTinted,       // the hue all over, speckled darker by the variant
     kRope,         // a rope down the middle on see-through
+    kBar,          // an iron band across the middle in the hue, riveted, on see-through
 };
 
 // Paints the piece into `piece` of the picture. The alpha map, when given,

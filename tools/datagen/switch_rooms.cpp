@@ -265,7 +265,7 @@ const RoomPlan& DoorsRoom() {
         .sideExits = {"Winch Gallery", "Puzzle Room"},
         .doorExits = 2,
         .skyMap = "Castle Sky",
-        .pieceSets = {"Basic Stuff", "Doors & Windows", "Locks", "Secret Doors", "Open Secret Doors", "Moon Gate"},
+        .pieceSets = {"Basic Stuff", "Doors & Windows", "Zorozu Basic", "Secret Doors", "Open Secret Doors", "Moon Gate"},
         .doorExitNames = {"", "Puzzle Room"},
         .stamps = Rows(stamps),
         .ownLegend = [] {
