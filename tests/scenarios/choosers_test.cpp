@@ -322,6 +322,50 @@ TEST_F(ChoosersTest, APressOutsideTheScrollOrEscapeActsAsCancel) {
     }
 }
 
+// Under either chooser the whole main screen lies dimmed to half: the
+// castle, the "Heroes of Merit" roster and the buttons along the bottom
+// alike, though they are drawn before the chooser.
+TEST_F(ChoosersTest, TheMainScreenLiesDimmedUnderEitherChooser) {
+    struct Shown {
+        uint8_t rgb[3];
+    };
+    // The window's pixel at a point of the 640 x 480 view.
+    const auto shownAt = [](Point where) {
+        const ShownFrame& frame = PlatformLastShownFrame();
+        const size_t x = size_t(where.h * frame.width / 640), y = size_t(where.v * frame.height / 480);
+        const uint8_t* p = &frame.rgb[3 * (y * size_t(frame.width) + x)];
+        return Shown{{p[0], p[1], p[2]}};
+    };
+    const ScreenDriver keepsShownFrames;
+    for (const bool record : {false, true}) {
+        const char* which = record ? "level chooser" : "replay chooser";
+        // Quit's face left of its title, and the roster's scroll below its rows.
+        std::vector<Point> points;
+        std::vector<Shown> before, under;
+        RunMainScreen([&](int frame) {
+            if (frame == 2) {
+                points = {Point{int16_t((mainButton[1].rect.top + mainButton[1].rect.bottom) / 2),
+                                int16_t(mainButton[1].rect.left + 8)},
+                          Point{int16_t((heroLIST.rect.top + heroLIST.rect.bottom) / 2), int16_t(heroLIST.rect.right - 24)}};
+                for (Point p : points) before.push_back(shownAt(p));
+            }
+            ReplayButtonAt(frame, 4, record);
+            if (frame == 10)
+                for (Point p : points) under.push_back(shownAt(p));
+            return frame < 10;
+        });
+        ScrollScreen& chooser = record ? static_cast<ScrollScreen&>(levelsSCREEN) : listSCREEN;
+        const bool opened = chooser.IsOpen();
+        if (opened) chooser.Close();
+        PlatformResetEvents();
+        ASSERT_TRUE(opened) << which;
+        ASSERT_EQ(under.size(), before.size()) << which;
+        for (size_t n = 0; n < before.size(); n++)
+            for (int c = 0; c < 3; c++)
+                EXPECT_NEAR(under[n].rgb[c], before[n].rgb[c] / 2, 1) << which << ", point " << n << ", channel " << c;
+    }
+}
+
 // OK with a set chosen names the slot's set and takes away the trophies of
 // that slot alone: in the hero's record at every skill and among the room's
 // trophy items.

@@ -147,7 +147,7 @@ TEST_F(RoomGallery, ProjectilesGlowsAndSparks) {
         spark.vPos = (120 + 3 * i) << 8;
         spark.color = QuickRGBA16(31, uint16_t(i % 32), 0, uint16_t(i % 2 ? 32 : 16));
     }
-    Gallery("projectiles", 2900007386u, 803962356u);
+    Gallery("projectiles", 3534612391u, 1018805870u);
     trainMARK.base.on = exitMARK.base.on = 0;
 }
 
@@ -214,7 +214,7 @@ TEST_F(RoomGallery, Extras) {
     shine.byteJ = 3;
     shine.level = 10;
     Place(FLY[0], 267, 1, 600, 200);
-    Gallery("extras", 444474190u, 444474190u);
+    Gallery("extras", 2359234053u, 2359234053u);
     EXPECT_EQ(SPEC[0].color.alpha, 10) << "the orb shine keeps the alpha it was drawn with";
 }
 

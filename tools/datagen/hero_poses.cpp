@@ -33,6 +33,8 @@ constexpr Rgb kBoots{89, 36, 36};
 constexpr Rgb kHair{204, 173, 51};
 constexpr Rgb kSkin{242, 188, 133};
 constexpr Rgb kStar{240, 240, 64};
+constexpr Rgb kStone{128, 128, 128};
+constexpr int kStoneRadius = 2;
 constexpr Rgb kOutline{0, 0, 0};
 constexpr Rgb kSeeThrough{255, 255, 255};
 
@@ -48,9 +50,9 @@ struct Skeleton {
     bool armOnly = false;  // only the front arm is drawn
 };
 
-// One pose a line.
+// One pose a line; the stone has no skeleton.
 // clang-format off
-const Skeleton kSkeletons[kHeroPoseCount] = {
+const Skeleton kSkeletons[kHeroPoseCount - 1] = {
     // stand
     {{12, 7}, {12, 13}, {12, 26}, {15, 20}, {16, 26}, {9, 20}, {8, 26}, {14, 34}, {14, 41}, {10, 34}, {10, 41}},
     // stride
@@ -167,6 +169,7 @@ void DrawFigure(Canvas& canvas, const Skeleton& s, At origin, int grow, Paint pa
 }  // namespace
 
 HeroPose PoseOf(const char* arrayName, int step) {
+    if (std::strcmp(arrayName, "rockFRAME") == 0) return HeroPose::kStone;
     struct Rule {
         const char* word;
         HeroPose first, second;
@@ -209,6 +212,12 @@ HeroPose PoseOf(const char* arrayName, int step) {
 }
 
 void DrawPose(Canvas& canvas, HeroPose pose, int16_t left, int16_t top, bool outline) {
+    if (pose == HeroPose::kStone) {
+        const At centre{left + kPoseWidth / 2, top + kPoseHeight / 2};
+        FillDisc(canvas, centre, kStoneRadius + 1, kOutline);
+        FillDisc(canvas, centre, kStoneRadius, outline ? kSeeThrough : kStone);
+        return;
+    }
     const Skeleton& skeleton = kSkeletons[int(pose)];
     const At origin{left, top};
     DrawFigure(canvas, skeleton, origin, 1, [](Rgb) { return kOutline; });

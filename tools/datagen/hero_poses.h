@@ -32,8 +32,9 @@ enum class HeroPose {
     kToppleBack,
     kRoll,
     kGetUp,
+    kStone,  // no figure: the thrown rock, a small grey stone amid its cell
 };
-constexpr int kHeroPoseCount = 22;
+constexpr int kHeroPoseCount = 23;
 
 // Every pose fills a cell this size; the align points and the body box sit
 // at the same places in every cell.
