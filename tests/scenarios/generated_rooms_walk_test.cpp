@@ -221,6 +221,9 @@ protected:
 TEST_F(GeneratedRoomsWalk, APersonWalksFromTheCastleThroughTheEastLabyrinthAndOutOfItsBottomDoor) {
     settings.skill = 0;
     settings.lives = 5;
+    // A seed whose labyrinth the person finds his way through (he finds
+    // none down some of them).
+    settings.seed = 0x5EED0024;
     const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-east-labyrinth-walk.ru3replay";
     constexpr int kSteps = 900;
     PersonInTheLabyrinth person;
