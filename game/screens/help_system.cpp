@@ -43,6 +43,9 @@ void HelpSystem::StartTraining() {
     stage = 0;
     subStep = 0;
     stageDelay = 0;
+    // An arrow a training before this one left on would stand in the first
+    // lessons' way: the running lesson sends it back to where it showed.
+    trainMARK.base.on = 0;
     DisableAll();
 }
 

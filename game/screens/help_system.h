@@ -60,7 +60,7 @@ struct TrainingControls {
 static_assert(sizeof(TrainingControls) == 29, "one byte per control");
 
 struct HelpSystem {
-    // Training on at its first stage, every control off.
+    // Training on at its first stage, every control off, no arrow shown.
     void StartTraining();
     // The next stage after `delay` game steps, its progress cleared.
     void NextStage(int16_t delay);

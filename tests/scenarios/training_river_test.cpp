@@ -2,8 +2,9 @@
 // jumps on the yard, the river crossed on its logs both ways with the
 // bottle of elixir on the far bank, the ladder up to the tree platform, the
 // swinging ropes over to the other platform and back, and down the ladder
-// and off the left side toward the rock lesson; and those lessons recorded
-// up to that side exit and played back the same.
+// and off the left side toward the rock lesson; those lessons recorded up
+// to that side exit and played back the same, and so the whole training
+// from the welcome up to it.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -91,6 +92,16 @@ TEST_F(Training, TheRiversLessonsRecordedPlayBackTheSame) {
         helpSYST.stage = 9;
     };
     RecordAndPlayBack("training-river", kHouse, 2500, UpToTheSideExit, fromTheJumps);
+    EXPECT_EQ(helpSYST.stage, 16) << "the played game reached the ladder's foot too";
+    EXPECT_LT(CentreH(HERO.base.rect), kShortOfTheExit);
+}
+
+// The whole training from the welcome through the house and along the river
+// up to the side exit, recorded with every note read and closed while the
+// game waits (the ropes swinging all the while the game runs), plays back
+// the same.
+TEST_F(Training, TheLessonsFromTheWelcomeToTheSideExitRecordedPlayBackTheSame) {
+    RecordAndPlayBack("training-welcome-to-exit", kHouse, 3400, UpToTheSideExit, StartTraining);
     EXPECT_EQ(helpSYST.stage, 16) << "the played game reached the ladder's foot too";
     EXPECT_LT(CentreH(HERO.base.rect), kShortOfTheExit);
 }

@@ -1,9 +1,10 @@
 // The training in "Corvin's House": the welcome note, the running lesson's
-// two arrows leading on to the door lesson, a lesson's note coming back
-// after its reminder time, the rock lesson's hits, the ways each arrow must
-// be reached, the moves hero control counts for the lessons, the end past
-// the last lesson, and a recorded training that plays back the same (a
-// played game takes each note as read at once).
+// two arrows leading on to the door lesson, a training started anew free of
+// the last one's arrow, a lesson's note coming back after its reminder
+// time, the rock lesson's hits, the ways each arrow must be reached, the
+// moves hero control counts for the lessons, the end past the last lesson,
+// and a recorded training that plays back the same (a played game takes
+// each note as read at once).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -83,6 +84,23 @@ TEST_F(Training, TheWelcomeAndTheRunningLessonsTwoArrowsLeadOnToTheDoorLesson) {
     EXPECT_NE(Note()->message.find("press the [Q] key to open it."), std::string::npos) << Note()->message;
     EXPECT_EQ(trainMARK.point1, MarkerHome(190, 0, -16));
     EXPECT_EQ(helpSYST.controls.canAct, 1);
+    CloseNote();
+}
+
+// A training started anew shows no arrow an earlier training left on (the
+// door lesson's, here): the running lesson's arrow goes to its first spot,
+// not back to where that one was.
+TEST_F(Training, ATrainingStartedAnewLeavesTheLastOnesArrowBehind) {
+    game.OpenLevel(kHouse, {.prepare = [] {
+                                StartTraining();
+                                SetTrainingMarker(190, 0, -16);
+                                StartTraining();
+                            }});
+    EXPECT_EQ(trainMARK.base.on, 0);
+    ASSERT_EQ(StepsUntilNote(3), 1);
+    CloseNote();
+    ASSERT_GT(StepsUntilNote(20), 0);
+    EXPECT_EQ(trainMARK.point1, MarkerHome(kFirstRunningCell));
     CloseNote();
 }
 
