@@ -77,10 +77,8 @@ TEST_F(Training, TheRiversLessonsTakenInPlayFromTheJumpsToTheSideExit) {
 // but stops short of the side exit, whose room is not built yet (a replay
 // that needs a missing room stops there).
 uint32_t UpToTheSideExit() {
-    if (helpSYST.stage <= 1) return TowardTheArrow();
-    if (helpSYST.stage <= 8) return ThroughTheHouse();
     const bool atTheExit = helpSYST.stage == 16 && CentreH(HERO.base.rect) < kShortOfTheExit;
-    return atTheExit ? 0u : AlongTheRiver();
+    return atTheExit ? 0u : FromTheWelcomeAlongTheRiver();
 }
 
 // The lessons from the jumps up to the side exit, recorded with every note

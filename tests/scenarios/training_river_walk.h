@@ -25,6 +25,7 @@
 #include "game/hero/hero_actions.h"
 #include "game/screens/help_system.h"
 #include "game/screens/training_marker.h"
+#include "scenarios/training_house_walk.h"
 #include "support/game_harness.h"
 
 namespace river_walk {
@@ -213,4 +214,12 @@ inline uint32_t AlongTheRiver() {
         default:
             return 0;
     }
+}
+
+// The training's player from the welcome: the running lesson's arrows, the
+// house's lessons, then the jumps and the river's lessons out to its side.
+inline uint32_t FromTheWelcomeAlongTheRiver() {
+    if (helpSYST.stage <= 1) return TowardTheArrow();
+    if (helpSYST.stage <= 8) return ThroughTheHouse();
+    return AlongTheRiver();
 }

@@ -24,6 +24,7 @@
 
 inline constexpr const char* kHouse = "Corvin's House";
 inline constexpr const char* kInside = "Inside Corvin's House";
+inline constexpr const char* kYard = "Training Yard";
 // The running lesson's arrows: over the cells 185 and 195 of the house's
 // 40 columns, at the top of row 4.
 inline constexpr int32_t kFirstRunningCell = 185, kSecondRunningCell = 195;

@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr const char* kYard = "Training Yard";
 constexpr int kColumns = 20;
 // The bomb wall's foot, the winch's column and the first row of its rope.
 constexpr int32_t kWallFoot = 10 * kColumns + 6;
