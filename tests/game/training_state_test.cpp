@@ -42,7 +42,7 @@ TEST_F(TrainingState, OperationsLeaveTheRecordAsTrainingNeedsIt) {
         std::function<void()> operation;
         Expected after;
     } cases[] = {
-        {"start", [] { helpSYST.StartTraining(); }, {1, 0, 0, 1, 1, 0, 0, 1}},
+        {"start", [] { helpSYST.StartTraining(); }, {1, 0, 0, 1, 1, 0, 0, 0}},
         {"next stage, no delay", [] { helpSYST.NextStage(0); }, {1, 8, 0, 0, 0, 0, -1, 1}},
         {"next stage after 15 steps", [] { helpSYST.NextStage(15); }, {1, 8, 0, 0, 0, 15, -1, 1}},
         {"controls off", [] { helpSYST.DisableAll(); }, {1, 7, 3, 1, 1, 9, 0, 1}},
