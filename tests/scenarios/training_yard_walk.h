@@ -173,6 +173,9 @@ private:
             return Held(Standing() ? uint32_t(kStepWeapon) : 0u);
         }
         if (!h) return Held(0);
+        // Swinging in step with him, each blow meets his: now and then he
+        // backs off a few steps and comes in again out of step.
+        if (++fightSteps % kFightRound >= kFightRound - kBackOff) return Held(kStepRight);
         const int gap = HERO.base.rect.left - h->base.rect.right;
         const bool armed = HERO.base.action == act::weapstand || HERO.base.action == act::weaprun;
         if (gap > kSwingReach) return Held(armed ? uint32_t(kStepLeft) : 0u);
@@ -270,8 +273,9 @@ private:
     // Steps shoot is held for a throw; how far behind his middle a vulture
     // over his head may be.
     static constexpr int kShootHeld = 3, kOverHead = 24;
-    // How near the henchman he stops to swing.
-    static constexpr int kSwingReach = 20;
+    // How near the henchman he stops to swing; how many steps of a fight
+    // go by before he backs off, and for how many.
+    static constexpr int kSwingReach = 20, kFightRound = 200, kBackOff = 15;
     // How far short of the rope he jumps for it, and how near that spot;
     // how far from a spot a runner lets go to stop there; his top at the
     // rope's top, where he jumps off.
@@ -279,7 +283,7 @@ private:
     // How far from the gap's edge a running jump takes off, running left
     // from the long right-hand ground and running right from the wall.
     static constexpr int kTakeOffLeft = 12, kTakeOffRight = 4;
-    int throwing = 0;
+    int throwing = 0, fightSteps = 0;
     bool bombLaid = false, runUp = false, pressed = false;
 };
 
