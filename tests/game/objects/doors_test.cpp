@@ -106,7 +106,9 @@ TEST_F(Doors, ARandomDoorThatIsNotTheOpenOneRefusesTheKeyAndTheHeroShrugs) {
     Put(5, 5, 8, 2059);  // random door 1 above and left of the key cell
     levelEXTRA.randChoice = 0;
     HERO.shortA = 0;
+    heroFILE.heroInfo.keys = 0;  // his only key is in his hand
     OpenLock(Cell(6, 6));
+    EXPECT_EQ(heroFILE.heroInfo.keys, 1) << "he puts the key back";
     EXPECT_FALSE(BOLT.base.on);
     EXPECT_EQ(At(6, 6, 4), 0);
     EXPECT_EQ(At(6, 6, 3), 3399);
@@ -115,8 +117,10 @@ TEST_F(Doors, ARandomDoorThatIsNotTheOpenOneRefusesTheKeyAndTheHeroShrugs) {
     levelEXTRA.randChoice = 1;
     OpenLock(Cell(6, 6));
     EXPECT_TRUE(BOLT.base.on) << "the open one takes the key";
+    EXPECT_EQ(heroFILE.heroInfo.keys, 1) << "the lock keeps no key of the pocket";
     HERO.shortA = 0;
     HERO.base.nextAction = 0;
+    heroFILE.heroInfo.keys = 0;
 }
 
 TEST_F(Doors, ABarredDoorClosingBehindTheHeroLosesItsBarAndNotesItsSwitchesForTheStart) {
