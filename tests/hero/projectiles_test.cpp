@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -23,7 +22,6 @@
 #include "game/herofile/hero_file.h"
 #include "game/objects/fireplace_fire.h"
 #include "game/objects/effects_in_play.h"
-#include "platform/result_codes.h"
 #include "support/saved_hero_flag.h"
 
 namespace {
@@ -149,12 +147,8 @@ TEST_F(Projectiles, TheFirstFireballWarmsTheFireplaceAndTheSecondLightsIt) {
 // Lit by two fireballs, the fire burns up to 80 and then opens the way
 // behind it; the hero file writes that to disk, so the way stays open.
 TEST_F(Projectiles, ABurningFireplaceOpensTheWayAtEightyAndTheHeroFileKeepsIt) {
-    const std::string path = testing::TempDir() + "fireplace.ru3hero";
-    std::remove(path.c_str());
-    heroFILE.file.ref.path = path;
+    const HeroFileOnDisk file("fireplace.ru3hero");
     heroFILE.witchCaveOpen = 0;
-    const uint8_t keptBuiltIn = mainLEVEL.builtIn;
-    mainLEVEL.builtIn = 1;  // progress in a custom set is not saved
     Wall(4, 6, 7782);
     for (int i = 0; i < 2; i++) {
         Launch(action::fireball, 176, 208, 180);
@@ -170,12 +164,8 @@ TEST_F(Projectiles, ABurningFireplaceOpensTheWayAtEightyAndTheHeroFileKeepsIt) {
     EXPECT_EQ(mainLEVEL.GetPiece(kPieceLayer, Cell(4, 7)), 9065);
     EXPECT_EQ(mainLEVEL.GetPiece(kPieceLayer, Cell(4, 6)), 8809);
     EXPECT_EQ(heroFILE.witchCaveOpen, 1);
-    EXPECT_EQ(heroFILE.Save(0), noErr);
-    EXPECT_EQ(SavedHeroFlag(path, kSkillNames[heroFILE.skill], "Witch Cave Open"), 1);
+    EXPECT_EQ(file.SavedFlag("Witch Cave Open"), 1);
     heroFILE.witchCaveOpen = 0;
-    mainLEVEL.builtIn = keptBuiltIn;
-    heroFILE.file.ref.path.clear();
-    std::remove(path.c_str());
 }
 
 TEST_F(Projectiles, ARockInTheHandGoesWhenTheHeroMovesAndTheCountStays) {

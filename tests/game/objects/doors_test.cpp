@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <string>
 
 #include "game/core/action_numbers.h"
 #include "game/hero/hero_actions.h"
@@ -18,7 +16,6 @@
 #include "game/objects/secret_door.h"
 #include "game/objects/side_gate.h"
 #include "game/objects/switch_fixture.h"
-#include "platform/result_codes.h"
 #include "support/saved_hero_flag.h"
 
 namespace {
@@ -199,20 +196,11 @@ TEST_F(Doors, TheMoonGateSwingsOpenOverElevenFramesAndStaysOpenForGood) {
 // Opened once, the gate stays open for the rest of the game: the flag that
 // keeps it so is one the hero file writes to disk.
 TEST_F(Doors, TheOpenedMoonGateIsWrittenToTheHeroFile) {
-    const std::string path = testing::TempDir() + "moon-gate.ru3hero";
-    std::remove(path.c_str());
-    heroFILE.file.ref.path = path;
+    const HeroFileOnDisk file("moon-gate.ru3hero");
     heroFILE.vtShieldOpen = 0;
-    // A room of the castle's own: progress in a custom set is not saved.
-    const uint8_t keptBuiltIn = mainLEVEL.builtIn;
-    mainLEVEL.builtIn = 1;
     OpenMoonGate(Cell(5, 5));
     TicksUntilDoorIdle();
-    EXPECT_EQ(heroFILE.Save(0), noErr);
-    EXPECT_EQ(SavedHeroFlag(path, kSkillNames[heroFILE.skill], "VT Shield Open"), 1);
-    mainLEVEL.builtIn = keptBuiltIn;
-    heroFILE.file.ref.path.clear();
-    std::remove(path.c_str());
+    EXPECT_EQ(file.SavedFlag("VT Shield Open"), 1);
 }
 
 }  // namespace
