@@ -24,7 +24,6 @@
 #include "game/core/game_suspension.h"
 #include "game/core/health_and_lives.h"
 #include "game/herofile/hero_stats.h"
-#include "engine/levels/piece_updates.h"
 #include "game/core/recording_indicator.h"
 #include "game/core/training_rescue.h"
 #include "game/core/view_rects.h"
@@ -50,6 +49,7 @@
 #include "game/levels/lift_bouncing.h"
 #include "game/levels/lifts.h"
 #include "game/objects/extras.h"
+#include "game/objects/fireplace_fire.h"
 #include "game/objects/special_objects.h"
 #include "game/screens/alert_screen.h"
 #include "game/screens/game_cursor.h"
@@ -135,35 +135,6 @@ void ReplayPlaybackKeys() {
         gameOVER = 1;
         inputsLOCK = 1;
     }
-}
-
-// The fireplace of the level: it cools one point every second step, burns
-// from 12, and at 80 opens the way behind it.
-void FireplaceStep() {
-    LevelExtra& x = levelEXTRA;
-    if (x.fireCount == 0) return;
-    if (x.fireCount < 12) {
-        if (x.fireDelay) {
-            x.fireDelay--;
-        } else {
-            x.fireCount--;
-            x.fireDelay = 1;
-        }
-        return;
-    }
-    DoSmallFlames(&x.fireRect, 2);
-    DoFireSmoke(&x.fireRect, 2);
-    if (x.fireCount <= 79) {
-        x.fireCount++;
-        return;
-    }
-    const int32_t above = x.fireCell - mainLEVEL.sizeX;
-    SetUpdatePiece(4, above, 0, 8809);
-    SetUpdatePiece(4, x.fireCell, 0, 9065);
-    SetUpdatePiece(4, above + 1, 0, 0);
-    SetUpdatePiece(4, x.fireCell + 1, 0, 0);
-    SetUpdatePiece(4, x.fireCell + 2, 0, 0);
-    x.fireCount = 0;
 }
 
 // The hero's death delay running out: a life lost and the level restarted,

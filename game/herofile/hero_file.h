@@ -231,9 +231,6 @@ public:
     uint8_t shieldLoop{};
     uint8_t weaponInHand{};
     int8_t customSlot = -1;
-    // Lasting progress the rooms show: the fireplace's fire gone out (the
-    // boards broken and the moon gate opened are vtShieldOpen).
-    uint8_t fireplaceDone{};
 
 private:
     friend class HeroFileFormat;

@@ -124,7 +124,7 @@ void PutBackLastingProgress(Level* level, int32_t cell) {
             Update(level, 3, cell + column, kRow[column]);
         }
     }
-    if (level->GetPiece(4, cell) == 8038 && heroFILE.fireplaceDone) {
+    if (level->GetPiece(4, cell) == 8038 && heroFILE.witchCaveOpen) {
         Update(level, 4, cell - row, 8809);
         Update(level, 4, cell, 9065);
         Update(level, 4, cell + 1, 0);

@@ -15,6 +15,7 @@
 #include "game/levels/exit_areas.h"
 #include "game/objects/door_sprite.h"
 #include "game/objects/place_objects.h"
+#include "game/screens/status_bar.h"
 
 namespace {
 constexpr int8_t kDoorLayer = 3, kLockLayer = 4, kStampLayer = 8;
@@ -184,6 +185,9 @@ void OpenLock(int32_t cell) {
         hero.animDir = -1;
         hero.base.actionCount = 0;
         hero.shortA = act::giveup;  // timerA: the shrug that follows
+        // He puts back the key he took out of his pocket for this door.
+        heroFILE.heroInfo.keys++;
+        DisplayKeys();
         return;
     }
     const uint16_t key = PieceOf(kDoorLayer, cell);

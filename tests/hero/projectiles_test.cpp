@@ -1,5 +1,6 @@
 // The hero's projectiles on a small level: rocks bounce off stone and fall
-// spent, stoneballs and holiday rocks splat, fireballs light the fireplace,
+// spent, stoneballs and holiday rocks splat, fireballs light the fireplace
+// and, burnt long enough, it opens the way behind it for good;
 // a rock in the hand goes when the hero moves, bolts fly, drop, stick,
 // quiver and turn back at barriers; bricks break in a flash, the last one
 // firing switch channel 0; stalactites hang, shake, fall and shatter.
@@ -19,7 +20,9 @@
 #include "game/hero/projectiles.h"
 #include "game/hero/stalactites.h"
 #include "game/herofile/hero_file.h"
+#include "game/objects/fireplace_fire.h"
 #include "game/objects/effects_in_play.h"
+#include "support/saved_hero_flag.h"
 
 namespace {
 
@@ -139,6 +142,30 @@ TEST_F(Projectiles, TheFirstFireballWarmsTheFireplaceAndTheSecondLightsIt) {
     MoveRocks();
     EXPECT_EQ(levelEXTRA.fireCount, 20) << "a burning fireplace only flames at the impact";
     EXPECT_FALSE(ball.base.on);
+}
+
+// Lit by two fireballs, the fire burns up to 80 and then opens the way
+// behind it; the hero file writes that to disk, so the way stays open.
+TEST_F(Projectiles, ABurningFireplaceOpensTheWayAtEightyAndTheHeroFileKeepsIt) {
+    const HeroFileOnDisk file("fireplace.ru3hero");
+    heroFILE.witchCaveOpen = 0;
+    Wall(4, 6, 7782);
+    for (int i = 0; i < 2; i++) {
+        Launch(action::fireball, 176, 208, 180);
+        MoveRocks();
+    }
+    ASSERT_EQ(levelEXTRA.fireCount, 20);
+    int steps = 0;
+    while (levelEXTRA.fireCount != 0 && steps++ < 100) {
+        EXPECT_EQ(heroFILE.witchCaveOpen, 0) << "still burning at step " << steps;
+        FireplaceStep();
+    }
+    EXPECT_EQ(steps, 61) << "up from 20 to 80, then it opens";
+    EXPECT_EQ(mainLEVEL.GetPiece(kPieceLayer, Cell(4, 7)), 9065);
+    EXPECT_EQ(mainLEVEL.GetPiece(kPieceLayer, Cell(4, 6)), 8809);
+    EXPECT_EQ(heroFILE.witchCaveOpen, 1);
+    EXPECT_EQ(file.SavedFlag("Witch Cave Open"), 1);
+    heroFILE.witchCaveOpen = 0;
 }
 
 TEST_F(Projectiles, ARockInTheHandGoesWhenTheHeroMovesAndTheCountStays) {

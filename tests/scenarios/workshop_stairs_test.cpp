@@ -1,8 +1,9 @@
 // The way between "Moon Court" and the stairs of "Workshop": the court's
 // ladder leads up through its ceiling, and the hero comes out of the
 // workshop's exit down, which lies at the head of its stairs, climbing them;
-// from there he climbs onto the landing, or turns, walks down the stairs and
-// runs out of the workshop's left side back into the court.
+// from there he climbs onto the landing and runs on along the gallery, or
+// turns, walks down the stairs and runs out of the workshop's left side back
+// into the court.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/math/geometry.h"
 #include "game/core/globals.h"
 #include "game/core/level_name.h"
+#include "game/hero/action_entry.h"
 #include "game/hero/hero_actions.h"
 #include "game/levels/mask_pixels.h"
 #include "scenarios/hero_placement.h"
@@ -23,6 +25,9 @@ namespace {
 // lead down to the left; the landing beside it, 4 pixels into row 9.
 constexpr int16_t kExitCentreH = 39 * 32 + 16, kExitCentreV = 9 * 32 + 16;
 constexpr int16_t kLandingTop = 9 * 32 + 4, kWorkshopFloor = 13 * 32;
+// The gallery's floor runs right of the landing, level with it, to the
+// ladder down at column 47.
+constexpr int16_t kGalleryRunEnd = 46 * 32;
 constexpr int kLadderColumn = 17, kCourtFloorRow = 13;
 
 using WorkshopStairs = SteppedScenario;
@@ -53,6 +58,19 @@ TEST_F(WorkshopStairs, UpTheCourtsLadderHeArrivesClimbingTheWorkshopStairsAndTop
     ASSERT_TRUE(StepUntil(kStepUp, [] { return HERO.base.action == act::stand; }, 20));
     EXPECT_EQ(HERO.base.rect.bottom, kLandingTop) << "one stair step up, on the landing";
     EXPECT_EQ(CentreH(HERO.base.rect) / 32, 39);
+
+    // The gallery's floor meets the landing: he runs on along it, short of
+    // the ladder, on his feet all the way and at the landing's height.
+    bool ran = false, keptHisFeet = true, keptLevel = true;
+    ASSERT_TRUE(StepUntil(
+        kStepRight, [] { return CentreH(HERO.base.rect) >= kGalleryRunEnd; }, 60, [&] {
+            ran |= HERO.base.action == act::run;
+            keptHisFeet &= IsAction(HERO.base.action, {act::stand, act::run});
+            keptLevel &= HERO.base.rect.bottom == kLandingTop;
+        }));
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(keptHisFeet) << "he does not trip where the landing meets the gallery";
+    EXPECT_TRUE(keptLevel);
 }
 
 // From the court's start up the ladder into the workshop, arriving on its

@@ -13,8 +13,10 @@ constexpr uint32_t kSpotRivets = 0xB0A040, kStairStone = 0x8A8278;
 
 // The jump puzzle's lattice piece and the platform it becomes.
 constexpr uint16_t kPuzzleSpot = 2344, kPuzzlePlatform = 2600;
-// The landing at the head of the stairs, level with their top step.
-constexpr uint16_t kStairsLanding = 894;
+// The landing at the head of the stairs, level with their top step, and the
+// gallery's floor beyond it, level with the landing so that a hero runs on
+// from the stairs without tripping.
+constexpr uint16_t kStairsLanding = 894, kGalleryFloor = 895;
 // The held platform's cell and the stopper that Advanced heroes lack.
 constexpr int16_t kHeldLiftColumn = 42, kHeldLiftRow = 5, kSkillStopperColumn = 50, kSkillStopperRow = 5;
 
@@ -55,6 +57,7 @@ std::vector<SamplePieceSet> WorkshopPieceSets() {
             .AddRun(632, 8, "stairs' third row and landings", kTinted, kStairStone, kNoMask, kStructures)
             .AddRun(888, 6, "stairs' landings and half steps", kTinted, kStairStone, kNoMask, kStructures)
             .Add({kStairsLanding}, "landing at the stairs' head", kStep, 0, kLandingMask, kFloors)
+            .Add({kGalleryFloor}, "gallery floor level with the landing", kFloor, 0, kLandingMask, kFloors)
             .Done(),
     };
 }
@@ -75,7 +78,7 @@ RoomPlan Workshop() {
                     "s............................s...-.........................)",
                     "s.l..........................s...=.........................)",
                     "sP..@........................s.............................)",
-                    "sffff..........ffff..........s...QQ...._fffffffffffffffffffs",
+                    "sffff..........ffff..........s...QQ...._gggggggggggggggggggs",
                     "(..................J...J.......................t...........s",
                     "(....................J.J...................................s",
                     "(......................J...................................s",
@@ -109,6 +112,7 @@ RoomPlan Workshop() {
                 {'=', 2325, kStructures},  // a rope guide across it
                 {'Q', 898, kSecrets},      // a secret cover, two cells wide
                 {'_', kStairsLanding, kFloors},
+                {'g', kGalleryFloor, kFloors},
                 {'S', 3339, kStamps},      // the jump puzzle's start
                 {'E', 3340, kStamps},      // and its end
                 {'N', 3343, kStamps},      // no stair piece here

@@ -275,7 +275,7 @@ TEST_F(LevelObjects, RestartsPutBackTheBrokenBoardsAndTheColdFireplace) {
     EXPECT_EQ(At(3, 4, 3), 0) << "nothing broken yet";
     EXPECT_EQ(At(10, 4, 4), 0);
     heroFILE.vtShieldOpen = 1;
-    heroFILE.fireplaceDone = 1;
+    heroFILE.witchCaveOpen = 1;
     Put(11, 5, 4, 99);
     Put(12, 5, 4, 99);
     UnbuildLevelObjects(&mainLEVEL);

@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <string>
 
 #include "game/core/action_numbers.h"
 #include "game/hero/hero_actions.h"
@@ -18,7 +16,6 @@
 #include "game/objects/secret_door.h"
 #include "game/objects/side_gate.h"
 #include "game/objects/switch_fixture.h"
-#include "platform/result_codes.h"
 #include "support/saved_hero_flag.h"
 
 namespace {
@@ -106,7 +103,9 @@ TEST_F(Doors, ARandomDoorThatIsNotTheOpenOneRefusesTheKeyAndTheHeroShrugs) {
     Put(5, 5, 8, 2059);  // random door 1 above and left of the key cell
     levelEXTRA.randChoice = 0;
     HERO.shortA = 0;
+    heroFILE.heroInfo.keys = 0;  // his only key is in his hand
     OpenLock(Cell(6, 6));
+    EXPECT_EQ(heroFILE.heroInfo.keys, 1) << "he puts the key back";
     EXPECT_FALSE(BOLT.base.on);
     EXPECT_EQ(At(6, 6, 4), 0);
     EXPECT_EQ(At(6, 6, 3), 3399);
@@ -115,8 +114,10 @@ TEST_F(Doors, ARandomDoorThatIsNotTheOpenOneRefusesTheKeyAndTheHeroShrugs) {
     levelEXTRA.randChoice = 1;
     OpenLock(Cell(6, 6));
     EXPECT_TRUE(BOLT.base.on) << "the open one takes the key";
+    EXPECT_EQ(heroFILE.heroInfo.keys, 1) << "the lock keeps no key of the pocket";
     HERO.shortA = 0;
     HERO.base.nextAction = 0;
+    heroFILE.heroInfo.keys = 0;
 }
 
 TEST_F(Doors, ABarredDoorClosingBehindTheHeroLosesItsBarAndNotesItsSwitchesForTheStart) {
@@ -195,20 +196,11 @@ TEST_F(Doors, TheMoonGateSwingsOpenOverElevenFramesAndStaysOpenForGood) {
 // Opened once, the gate stays open for the rest of the game: the flag that
 // keeps it so is one the hero file writes to disk.
 TEST_F(Doors, TheOpenedMoonGateIsWrittenToTheHeroFile) {
-    const std::string path = testing::TempDir() + "moon-gate.ru3hero";
-    std::remove(path.c_str());
-    heroFILE.file.ref.path = path;
+    const HeroFileOnDisk file("moon-gate.ru3hero");
     heroFILE.vtShieldOpen = 0;
-    // A room of the castle's own: progress in a custom set is not saved.
-    const uint8_t keptBuiltIn = mainLEVEL.builtIn;
-    mainLEVEL.builtIn = 1;
     OpenMoonGate(Cell(5, 5));
     TicksUntilDoorIdle();
-    EXPECT_EQ(heroFILE.Save(0), noErr);
-    EXPECT_EQ(SavedHeroFlag(path, kSkillNames[heroFILE.skill], "VT Shield Open"), 1);
-    mainLEVEL.builtIn = keptBuiltIn;
-    heroFILE.file.ref.path.clear();
-    std::remove(path.c_str());
+    EXPECT_EQ(file.SavedFlag("VT Shield Open"), 1);
 }
 
 }  // namespace
