@@ -70,7 +70,9 @@ void DrawItem(ItemVT& item) {
         default:
             break;
     }
-    const int8_t picture = item.byte4;  // the picture number, -1 for none
+    // An item's kind is its picture number: kind k shows picture k - 1;
+    // treasure, kind -1, has none here.
+    const int8_t picture = item.byteJ;
     if (picture < 1 || picture > int8_t(std::size(itemPICT))) return;
     Bob bob(item);
     DrawFrame(otherPMAP, item.base, &itemPICT[picture - 1], &item.drawClip, nullptr, &item.color, 0);

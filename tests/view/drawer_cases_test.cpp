@@ -217,7 +217,7 @@ TEST_F(DrawerCases, WhatEachObjectLeavesInTheShadowPass) {
         {"item",
          [] {
              ItemVT& potion = static_cast<ItemVT&>(Ready(Place(ITEM[0], 0, 0, 100, 390)));
-             potion.byte4 = 3;
+             potion.byteJ = 3;  // a warp potion: the third item picture
              potion.base.drawRect = QuickRect2(100, 390, 16, 16);
          },
          items, InShadowPass::kSilhouette},

@@ -222,7 +222,7 @@ TEST_F(RoomGallery, TreasureItemsAndSwitch) {
     Place(ITEM[0], 342, 0, 40, 390).byte3 = -3;  // bobbing 3 rows up
     Place(ITEM[1], 343, 0, 80, 390);
     ItemVT& potion = static_cast<ItemVT&>(Place(ITEM[2], 0, 0, 120, 390));
-    potion.byte4 = 3;  // the third item picture
+    potion.byteJ = 3;  // a warp potion: the third item picture
     potion.base.rect = QuickRect2(120, 390, 16, 16);
     potion.byte2 = 1;  // in front of the hero
     Place(ITEM[3], 277, 1, 160, 390).base.mask = GetPixMapAlpha(otherPMAP);

@@ -5,6 +5,8 @@
 namespace {
 
 constexpr int16_t kRows = 15;
+// The yard's back wall rises to this row; the sky shows above it.
+constexpr int kWallTop = 7;
 constexpr int16_t kMarkers = 8;
 constexpr uint16_t kVultureFlyingRight = 263, kVultureFlyingLeft = 264;
 constexpr uint16_t kVulturesLeft = 2821, kVulturesRight = 2822, kVulturesBottom = 2823;
@@ -19,8 +21,9 @@ constexpr int16_t kFixtures = 4, kBehindTheHero = 1, kPoolLayer = 3;
 }  // namespace
 
 RoomPlan TrainingYard() {
-    std::vector<const char*> back(kRows, "wwwwwwwwwwwwwwwwwwww");
-    for (int row = 11; row < kRows; row++) back[std::size_t(row)] = "bbbbbbbbbbbbbbbbbbbb";
+    // An outdoor yard: the open sky over a wall behind it.
+    std::vector<const char*> back(kRows, "bbbbbbbbbbbbbbbbbbbb");
+    for (int row = 0; row < kWallTop; row++) back[std::size_t(row)] = "....................";
     return {.name = "Training Yard",
             .columns = 20,
             .rows = kRows,
