@@ -17,11 +17,14 @@
 #include "game/core/action_numbers.h"
 #include "game/core/globals.h"
 #include "game/core/pools.h"
+#include "game/core/sound_objects.h"
 #include "game/core/sprite_moves.h"
 #include "game/enemies/henchmen/henchman.h"
+#include "game/hero/hero_actions.h"
 #include "game/objects/traps.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
+#include "scenarios/sounds_given.h"
 #include "scenarios/strike.h"
 #include "support/playback_match.h"
 
@@ -166,6 +169,57 @@ TEST_F(Henchmen, InTheBarracksTheWhipLashesTheHeroAndTheShovelHenchmanArmsHimsel
     EXPECT_TRUE(lashedAtHero) << "the hero is nearer than the slaves' place";
     EXPECT_TRUE(woken);
     EXPECT_TRUE(armed);
+}
+
+// The hero with a mace in his hand, the guards and the whip henchman stood
+// down, waits on the shovel's side of the shovel henchman until he has
+// armed himself; then, set down with his body against the henchman's and
+// holding the action key, he blocks. The blow that would have cost him 20
+// meets the mace: it costs him 2, sounds as a weapon dropped, and the
+// henchman recoils into his block pose holding it 5 ticks, the mace still
+// in the hero's hand.
+TEST_F(Henchmen, TheHerosBlockMeetsTheShovelHenchmansBlow) {
+    const auto standDown = [] {
+        StandDownTheGuards();
+        if (Henchman* whip = HenchOfKind(kWhipHench)) whip->base.on = 0;
+    };
+    GameHarness::Settings settings;
+    settings.lives = 9;
+    settings.prepare = [] {
+        PlaceHeroStanding(22, kFloorRow);
+        ArmHero(action::mace);
+    };
+    game.OpenLevel("Barracks", settings);
+    Weapon* mace = HERO.HasWeapon(0);
+    ASSERT_TRUE(mace && mace->base.action == action::mace);
+    Henchman* shovel = nullptr;
+    const auto swinging = [&] {
+        shovel = HenchOfKind(kShovelHench);
+        return shovel && shovel->byteP && shovel->base.action == action::s_henchswing;
+    };
+    ASSERT_TRUE(StepUntil(0, swinging, 300, standDown)) << "he arms himself with the shovel and fights";
+
+    PlaceHeroFeetAt(int16_t(shovel->realRect.left - (HERO.realRect.right - CentreH(HERO.realRect))),
+                    int16_t(kFloorRow * 32));
+    SoundsGiven sounds;
+    int8_t health = HERO.health;
+    bool blocked = false, rang = false, hitPose = false;
+    for (int step = 0; step < 120 && !blocked; step++) {
+        health = HERO.health;
+        game.Step(kStepAction);
+        standDown();
+        blocked = shovel->base.action == action::s_henchblock;
+        rang = sounds.Given(weapdropSND[0]);
+        hitPose |= HERO.base.action == act::weaphit;
+    }
+    ASSERT_TRUE(blocked) << "his blow met the mace";
+    EXPECT_EQ(HERO.base.action, act::weapblock);
+    EXPECT_FALSE(hitPose) << "no blow reached him";
+    EXPECT_EQ(HERO.health, health - 2);
+    EXPECT_TRUE(rang) << "a weapon dropped";
+    EXPECT_EQ(shovel->base.actionCount, 5) << "he holds the block pose";
+    EXPECT_EQ(shovel->shortG, 3) << "and pauses after this blow";
+    EXPECT_EQ(HERO.HasWeapon(0), mace);
 }
 
 TEST_F(Henchmen, TheSwordFellsTheWhipHenchmanWhoseBodyTheHeroCanStandOn) {

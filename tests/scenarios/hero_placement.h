@@ -1,9 +1,12 @@
 // Putting the hero where a scenario wants him: standing with his centre in a
-// column of 32-pixel cells and his feet on the top of a row, facing right.
+// column of 32-pixel cells and his feet on the top of a row, facing right;
+// and a weapon put into his hand.
 #pragma once
 
 #include "game/core/globals.h"
+#include "game/core/pools.h"
 #include "game/hero/hero_standing.h"
+#include "game/hero/hero_weapons.h"
 
 inline void PlaceHeroStanding(int column, int feetRow) {
     constexpr int kCell = 32;
@@ -17,4 +20,14 @@ inline void PlaceHeroStanding(int column, int feetRow) {
     HERO.facing = 1;
     HERO.base.flipH = 0;
     HeroStand();
+}
+
+// A weapon of the kind taken into the hero's hand from the highest free
+// weapon slot, as picking one up takes it, and the hero standing with it;
+// false when every slot is taken.
+inline bool ArmHero(int16_t weapon) {
+    if (!FindFreeSlot(WEAP, weapNum)) return false;
+    HeroHoldWeapon(weapon);
+    HeroStand();
+    return true;
 }

@@ -15,6 +15,11 @@ Point PoseAlignPoint(const char* arrayName, int step, int n) {
     constexpr int kSwingSteps = int(sizeof kSwingHand / sizeof kSwingHand[0]);
     if (n == kBackHand && std::strcmp(arrayName, "weapswingFRAME") == 0)
         return kSwingHand[step < kSwingSteps ? step : kSwingSteps - 1];
+    // The block holds the weapon up at his front edge, its head level with
+    // his chest: there it meets a blow that would reach his body, since a
+    // blow is met where it would have landed 16 pixels further on.
+    constexpr Point kBlockHand{9, kPoseWidth};
+    if (n == kBackHand && std::strcmp(arrayName, "weapblockFRAME") == 0) return kBlockHand;
     return kPoseAlignPoints[n];
 }
 
@@ -97,6 +102,8 @@ const Skeleton kSkeletons[kHeroPoseCount - 1] = {
     {{9, 28}, {11, 32}, {14, 37}, {16, 32}, {17, 28}, {13, 34}, {15, 30}, {18, 34}, {16, 39}, {17, 36}, {15, 40}},
     // getting up on one knee
     {{13, 15}, {12, 21}, {11, 31}, {16, 26}, {17, 31}, {8, 26}, {7, 31}, {17, 32}, {17, 41}, {6, 39}, {2, 41}},
+    // on guard, both hands up before him, a foot forward
+    {{11, 7}, {11, 13}, {11, 26}, {17, 16}, {21, 10}, {15, 18}, {20, 12}, {15, 33}, {17, 41}, {8, 34}, {6, 41}},
 };
 // clang-format on
 
@@ -193,6 +200,7 @@ HeroPose PoseOf(const char* arrayName, int step) {
         {"fallback", HeroPose::kToppleBack, HeroPose::kToppleBack},
         {"fall", HeroPose::kFall, HeroPose::kCrouch},
         {"getup", HeroPose::kGetUp, HeroPose::kGetUp},
+        {"weapblock", HeroPose::kGuard, HeroPose::kGuard},
         {"roll", HeroPose::kRoll, HeroPose::kRoll},
         {"run", HeroPose::kStride, HeroPose::kPass},     {"stair", HeroPose::kStride, HeroPose::kPass},
         {"jump", HeroPose::kLeap, HeroPose::kLeap},      {"midair", HeroPose::kLeap, HeroPose::kLeap},

@@ -32,9 +32,10 @@ enum class HeroPose {
     kToppleBack,
     kRoll,
     kGetUp,
+    kGuard,  // both hands up before him, where a held weapon meets a blow
     kStone,  // no figure: the thrown rock, a small grey stone amid its cell
 };
-constexpr int kHeroPoseCount = 23;
+constexpr int kHeroPoseCount = 24;
 
 // Every pose fills a cell this size; the align points and the body box sit
 // at the same places in every cell.
@@ -47,7 +48,8 @@ constexpr int16_t kPoseHeight = 44;
 extern const Point kPoseAlignPoints[8];
 // Align point n of step `step` of the named array: the cell's point, but for
 // the back hand of a weapon swing, which holds the weapon and carries it
-// from behind his shoulder over his head to its blow in front of him.
+// from behind his shoulder over his head to its blow in front of him, and
+// of a block, which holds it up at his front.
 Point PoseAlignPoint(const char* arrayName, int step, int n);
 // Hot rectangle 0 within a cell: the body.
 extern const Rect kPoseBodyBox;
