@@ -2,13 +2,15 @@
 // the shadow pass (a silhouette, its picture drawn as in the normal pass,
 // or nothing), the glows' alpha by frame and strength, the pouring stream's
 // segments, sparks leaving the view, the wall eye's pupil, the barrier's
-// brightness, the broom's hit flash and the bobbing treasure.
+// brightness, the broom's hit flash, the bobbing treasure and an item
+// drawn at the bob and on the layer its own steps give it.
 #include <algorithm>
 #include <functional>
 
 #include "engine/blit/colour_effect_dispatch.h"
 #include "engine/pixels/graphics_hooks.h"
 #include "game/core/lookup_tables.h"
+#include "game/objects/item_steps.h"
 #include "game/view/boss_drawers.h"
 #include "game/view/enemy_drawers.h"
 #include "game/view/extras_drawers.h"
@@ -503,6 +505,41 @@ TEST_F(DrawerCases, TreasureBobsWithoutMovingItsDrawRectangle) {
     treasure.byte3 = -3;
     EXPECT_EQ(Drawn([] { DrawTreasure(0); }), higher);
     EXPECT_EQ(treasure.base.drawRect.top, 383);
+}
+
+// A warp potion floating where it was let go, bobbing as the item step
+// moves it: drawn at its bob offset, which the step keeps apart from its
+// rectangle; and drawn only by the pass of its layer, 0 before the hero
+// and 1 after him.
+TEST_F(DrawerCases, AnItemIsDrawnAtTheBobItsStepsKeepAndOnlyOnItsLayer) {
+    constexpr int16_t kH = 300, kV = 380, kBobbedUp = -2;
+    const auto potion = [](int16_t v) -> ItemVT& {
+        ItemVT& item = static_cast<ItemVT&>(Place(ITEM[0], 0, 0, kH, v));
+        item.byteJ = 3;  // a warp potion: the third item picture
+        item.base.rect = QuickRect2(kH, v, 16, 16);
+        Ready(item);
+        return item;
+    };
+    potion(int16_t(kV + kBobbedUp));
+    const std::vector<uint16_t> higher = Drawn([] { DrawItems(0); });
+    ASSERT_NE(higher, room);
+
+    ItemVT& item = potion(kV);
+    item.byteK = 1;    // floating
+    item.byte14 = -1;  // bobbing
+    for (int step = 0; step < 12 && item.byte3 != kBobbedUp; step++) MoveItem(item);
+    ASSERT_EQ(item.byte3, kBobbedUp) << "its bob offset";
+    ASSERT_EQ(item.base.rect.top, kV) << "the item itself stays where it floats";
+    Ready(item);
+    EXPECT_EQ(Drawn([] { DrawItems(0); }), higher);
+    EXPECT_EQ(item.base.drawRect.top, kV);
+
+    for (const int8_t layer : {0, 1}) {
+        SCOPED_TRACE(int(layer));
+        item.byte2 = layer;
+        EXPECT_EQ(Drawn([] { DrawItems(0); }) == higher, layer == 0);
+        EXPECT_EQ(Drawn([] { DrawItems(1); }) == higher, layer == 1);
+    }
 }
 
 TEST_F(DrawerCases, AFrameNotDrawnWritesWhatTheDrawersWrite) {
