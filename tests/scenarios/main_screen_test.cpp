@@ -6,6 +6,7 @@
 // the hero over the lowered drawbridge into "Ante Room ll" and Escape in
 // that safe room bringing him back to the main screen; and the scene itself
 // at a pinned date and clock, with the holidays' decorations.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +26,7 @@
 #include "game/core/level_name.h"
 #include "game/core/replay_files.h"
 #include "game/core/work_pixmaps.h"
+#include "game/hero/hero_harm.h"
 #include "game/herofile/heroes_folder.h"
 #include "game/screens/help_system.h"
 #include "game/screens/hero_list.h"
@@ -326,6 +328,35 @@ TEST_F(MainScreenTest, PlayWalksOverTheDrawbridgeIntoTheAnteRoomAndEscapeComesBa
         });
     EXPECT_TRUE(inAnteRoom);
     EXPECT_LT(gameFrames, 60) << "Escape in a safe room ends the game without asking";
+    EXPECT_TRUE(backAfterGame);
+}
+
+// The hero's last life lost with nothing scripted to press when "Your
+// quest has ended..." shows: the run fails, saying why, and is asked to
+// quit, so the game ends from the safe room it goes on in and the main
+// screen comes back, instead of the run waiting there for ever.
+TEST_F(MainScreenTest, ARunHeldByTheGameOverSceneFailsInsteadOfWaiting) {
+    bool backAfterGame = false;
+    int gameFrames = 0;
+    EXPECT_NONFATAL_FAILURE(RunMainScreen(
+                                [&](int frame) {
+                                    ClickAt(frame, 3, Centre(mainButton[0].rect));
+                                    if (gameFrames > 0) {
+                                        backAfterGame = true;
+                                        return false;
+                                    }
+                                    return frame < 400;
+                                },
+                                [&](int frame) {
+                                    gameFrames++;
+                                    if (frame == 1) {
+                                        heroFILE.heroInfo.lives = 0;  // none left after this one
+                                        HeroKill(1);
+                                    }
+                                    return frame < 600;
+                                }),
+                            "waits for input the script does not give");
+    EXPECT_LT(gameFrames, 600) << "the quit asked for ended the game";
     EXPECT_TRUE(backAfterGame);
 }
 

@@ -3,6 +3,8 @@
 // for the frames of the game opened from it.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 
 #include "engine/app/screen.h"
@@ -12,7 +14,17 @@
 #include "game/herofile/heroes_folder.h"
 #include "game/screens/hero_list.h"
 #include "game/screens/preferences.h"
+#include "platform/events.h"
+#include "platform/gl_context.h"
 #include "support/screen_driver.h"
+
+// A scene that runs frames of its own, off the screen stack (the game over
+// scene waiting for a press, a modal dialog), and shows this many frames
+// with no screen frame between them is waiting for input the script does
+// not give: the run fails and is asked to quit rather than wait for ever.
+// The scenes that end by themselves show far fewer (the game over scene's
+// fades 66, a joystick's calibration 150).
+constexpr int kFramesShownOffTheScreenStack = 600;
 
 // Before each frame of the main screen `mainFrame` is given the number of
 // that frame (0 the first, counting on after a game has come back), and
@@ -21,12 +33,24 @@
 // other screen the stack runs (the end screen after a won game) is given to
 // `otherFrame` with the number of such frames so far. A main screen still
 // open after `frameLimit` of its frames closes, so that a script that never
-// ends fails instead of hanging.
+// ends fails instead of hanging; so does a run caught in a scene that waits
+// for input the script does not give.
 inline void RunMainScreen(const std::function<bool(int)>& mainFrame, const std::function<bool(int)>& gameFrame = {},
                           int frameLimit = 5000, const std::function<bool(Screen*, int)>& otherFrame = {}) {
     int mainFrames = 0, gameFrames = 0, otherFrames = 0;
+    int shownOffTheStack = 0;
+    PlatformSetPresentedFrameHook([&](uint32_t) {
+        if (++shownOffTheStack < kFramesShownOffTheScreenStack) return;
+        ADD_FAILURE()
+            << "the run is held in a scene off the screen stack (" << shownOffTheStack
+            << " frames shown with no screen frame, after " << mainFrames << " main screen and " << gameFrames
+            << " game frames): it waits for input the script does not give; the run is asked to quit";
+        shownOffTheStack = 0;
+        PlatformInjectQuit();
+    });
     Screen* closing = nullptr;
     SetScreenFrameHook([&] {
+        shownOffTheStack = 0;
         Screen* current = GetCurrentScreen();
         if (current == closing) return;
         closing = nullptr;
@@ -43,6 +67,7 @@ inline void RunMainScreen(const std::function<bool(int)>& mainFrame, const std::
     });
     OpenScreen(&mainSCREEN);
     SetScreenFrameHook(nullptr);
+    PlatformSetPresentedFrameHook(nullptr);
 }
 
 // The script worked through a screen driver on the main screen's second
