@@ -16,8 +16,9 @@ Point PoseAlignPoint(const char* arrayName, int step, int n) {
     if (n == kBackHand && std::strcmp(arrayName, "weapswingFRAME") == 0)
         return kSwingHand[step < kSwingSteps ? step : kSwingSteps - 1];
     // The block holds the weapon up at his front edge, its head level with
-    // his chest: there it meets a blow that would reach his body, since a
-    // blow is met where it would have landed 16 pixels further on.
+    // his chest: a henchman's blow is met 16 pixels back from where it
+    // lands, and from there the weapon reaches it wherever the blow would
+    // strike his body.
     constexpr Point kBlockHand{9, kPoseWidth};
     if (n == kBackHand && std::strcmp(arrayName, "weapblockFRAME") == 0) return kBlockHand;
     return kPoseAlignPoints[n];
