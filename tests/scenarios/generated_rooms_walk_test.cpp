@@ -36,7 +36,6 @@ struct LabyrinthWalk {
     int doorway;  // the doorway of "Courtyard" into it
     const char* outRoom;
     LabyRoom (*outDoor)();
-    uint32_t seed;
     int steps;
     const char* pictures;  // the door's pictures, the barred and the opened
 };
@@ -91,11 +90,16 @@ protected:
             seen->lost |= person.lost;
             return {bits, 0};
         };
+        return game.Record(file, "Ante Room ll", w.steps, walk, Novice());
+    }
+
+    // Novice, whose labyrinths are 4 rooms wide and 6 high, with 5 lives.
+    static GameHarness::Settings Novice(uint32_t seed = GameHarness::Settings().seed) {
         GameHarness::Settings settings;
         settings.skill = 0;
         settings.lives = 5;
-        settings.seed = w.seed;
-        return game.Record(file, "Ante Room ll", w.steps, walk, settings);
+        settings.seed = seed;
+        return settings;
     }
 
     GameHarness game;
@@ -108,8 +112,8 @@ protected:
 // barred door and of the door opened are left for the eye.
 TEST_F(GeneratedRoomsWalk, APersonWalksFromTheCastleThroughEachLabyrinthAndOutOfItsOtherDoor) {
     const LabyrinthWalk kWalks[] = {
-        {"East Labyrinth", kEastDoorway, "East Tower Top", BottomDoorRoom, 0x5EED0024, 900, "east-labyrinth-bottom"},
-        {"West Labyrinth", kWestDoorway, "West Tower Top", TopDoorRoom, 0x5EED0001, 1100, "west-labyrinth-top"},
+        {"East Labyrinth", kEastDoorway, "East Tower Top", BottomDoorRoom, 1150, "east-labyrinth-bottom"},
+        {"West Labyrinth", kWestDoorway, "West Tower Top", TopDoorRoom, 1050, "west-labyrinth-top"},
     };
     for (const LabyrinthWalk& w : kWalks) {
         SCOPED_TRACE(w.labyrinth);
@@ -125,12 +129,34 @@ TEST_F(GeneratedRoomsWalk, APersonWalksFromTheCastleThroughEachLabyrinthAndOutOf
         ASSERT_GT(seen.out, seen.atTheDoor) << "up through the door into the room it leads to";
         EXPECT_EQ(seen.keysOut, seen.keysAtTheDoor - 1) << "a key went into the lock";
         EXPECT_LT(seen.out, w.steps - 30) << "the recording goes on in the room he came out into";
-        GameHarness::Settings settings;
-        settings.skill = 0;
-        settings.lives = 5;
-        settings.seed = w.seed;
-        const std::vector<StepHashes> played = game.Play(file, settings);
+        const std::vector<StepHashes> played = game.Play(file, Novice());
         EXPECT_TRUE(PlaysAsRecorded(recorded, played));
+    }
+}
+
+// The person finds his way through the labyrinths of six seeds: up
+// through "West Labyrinth" to its keys and its top door and out, and down
+// through "East Labyrinth" to its keys. (The East's rope rats and snakes
+// kill him before its bottom door in some of these labyrinths.)
+TEST_F(GeneratedRoomsWalk, APersonFindsHisWayThroughTheLabyrinthsOfSixSeeds) {
+    constexpr int kSteps = 1800;
+    for (uint32_t seed = 1; seed <= 6; seed++) {
+        for (const bool west : {true, false}) {
+            SCOPED_TRACE((west ? "West, seed " : "East, seed ") + std::to_string(seed));
+            game.Close();
+            heroFILE = HeroFile();  // a fresh hero for every game
+            game.OpenLevel(west ? "West Labyrinth" : "East Labyrinth", Novice(seed));
+            PersonInTheLabyrinth person;
+            bool tookKeys = false;
+            int step = 0;
+            for (; step < kSteps && inLABY && !(tookKeys && !west); step++) {
+                game.Step(person.Input());
+                tookKeys |= heroFILE.heroInfo.keys > 0;
+            }
+            EXPECT_FALSE(person.lost) << "a way to every goal";
+            EXPECT_TRUE(tookKeys) << "the keys from their hook";
+            if (west) EXPECT_TRUE(IsLevel("West Tower Top")) << "out through the top door";
+        }
     }
 }
 
