@@ -4,8 +4,9 @@
 // which he enters at its bottom door), where he turns a key in the lock and
 // goes up through it. He reads the rooms' openings off the walls: passages
 // to the sides, and shafts down and up, which he goes on their ropes. A
-// labyrinth joins its rooms with shafts that lead down as well as up, so
-// most ways through it climb as well as go down.
+// labyrinth joins its rooms by shafts that are climbed up as well as gone
+// down: the West is walked upward, and in about one East labyrinth in four
+// no way leads to the keys and on to the bottom door without climbing.
 #pragma once
 
 #include <cstdint>
