@@ -5,9 +5,13 @@
 // ends its playback on the same step.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/text/string_classes.h"
+#include "engine/text/strings.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_script.h"
 #include "scenarios/scenario_test.h"
@@ -27,6 +31,19 @@ protected:
             hashes.push_back({GameHarness::StateHash(), GameHarness::PixelHash()});
         }
         return hashes;
+    }
+
+    // The hero standing idle under the pounder of "Trap Hall" with no life
+    // left: the recording ends in the game over.
+    static GameHarness::Settings UnderThePounder() {
+        GameHarness::Settings settings;
+        settings.lives = 0;
+        settings.prepare = [] { PlaceHeroStanding(16, 10); };
+        return settings;
+    }
+    std::vector<StepHashes> RecordGameOver(GameHarness& game, const std::string& file) {
+        const auto idle = [](int) { return ScriptedStep{0, 0}; };
+        return game.Record(file, "Trap Hall", 300, idle, UnderThePounder());
     }
 };
 
@@ -78,16 +95,29 @@ TEST_F(Scenario, ARecordedWalkPlaysBackWithTheSameStateAndPictureEveryStepFromEx
 TEST_F(Scenario, ARecordedGameOverEndsItsPlaybackOnTheSameStep) {
     const std::string file(DTV_SAMPLE_DATA_DIR "/scenario-game-over.ru3replay");
     GameHarness game;
-    GameHarness::Settings settings;
-    settings.lives = 0;
-    settings.prepare = [] { PlaceHeroStanding(16, 10); };
-    const auto idle = [](int) { return ScriptedStep{0, 0}; };
-    std::vector<StepHashes> recorded = game.Record(file, "Trap Hall", 300, idle, settings);
+    std::vector<StepHashes> recorded = RecordGameOver(game, file);
     ASSERT_LT(recorded.size(), 300u) << "the game over ends the recording";
-    const std::vector<StepHashes> played = game.Play(file, settings);
+    const std::vector<StepHashes> played = game.Play(file, UnderThePounder());
     ASSERT_EQ(played.size(), recorded.size());
     recorded.pop_back();  // the closing frame
     EXPECT_TRUE(PlaysAsRecorded(recorded, played));
+}
+
+// The replay chooser leaves the chosen replay's name with the recorder. A
+// scenario recording made after it in the same process stays in its own
+// file through the game over's save dialog, and plays back from there.
+TEST_F(Scenario, ARecordingEndingInAGameOverStaysInItsFileWhateverReplayWasChosenBefore) {
+    const std::string folder(DTV_SAMPLE_DATA_DIR);
+    const std::string file = folder + "/scenario-game-over-after-a-choice.ru3replay";
+    const std::string chosen = folder + "/Chosen Earlier.ru3replay";
+    std::remove(chosen.c_str());
+    CopyString(PStr("Chosen Earlier"), mainREPLAY.name);
+    GameHarness game;
+    const std::vector<StepHashes> recorded = RecordGameOver(game, file);
+    ASSERT_LT(recorded.size(), 300u) << "the game over ends the recording";
+    EXPECT_FALSE(std::filesystem::exists(chosen)) << "saved under the chosen replay's name";
+    EXPECT_EQ(game.Play(file, UnderThePounder()).size(), recorded.size());
+    std::remove(chosen.c_str());
 }
 
 TEST_F(Scenario, ExportsThePictureAsPng) {

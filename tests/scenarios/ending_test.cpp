@@ -37,6 +37,7 @@
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
 #include "support/playback_match.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ protected:
         // The last sword blow lands before the first step, the hero
         // standing at the knight's left as in the fight.
         settings.prepare = [] {
-            heroFILE.file.ref.path = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-ending.ru3hero";
+            heroFILE.file.ref.path = ScratchPath("ending.ru3hero");
             PlaceHeroStanding(kBesideTheKnight, kFloorRow);
             BK_Health(-100, 5);
         };

@@ -28,6 +28,7 @@
 #include "support/game_harness.h"
 #include "support/playback_match.h"
 #include "support/random_draw_log.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -158,7 +159,7 @@ TEST_F(RoomEntry, AfterAGameOverTheHeroLiesFaceDownForTwoSecondsThenDustsHimself
 }
 
 TEST_F(RoomEntry, AfterTheClosingStoryTheNextRoomGoesOnAtTheNextSkillSavedToTheHerosFile) {
-    const std::string path = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-skill-advance.ru3hero";
+    const std::string path = ScratchPath("skill-advance.ru3hero");
     for (const int8_t skill : {1, 3}) {
         SCOPED_TRACE(int(skill));
         std::remove(path.c_str());

@@ -75,7 +75,7 @@ protected:
         settings.lives = 9;
         settings.prepare = [] {
             // The knight's defeat saves the hero: he has a file to save to.
-            heroFILE.file.ref.path = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-throne-room.ru3hero";
+            heroFILE.file.ref.path = ScratchPath("throne-room.ru3hero");
             WearSavedArmour();
         };
     }
@@ -148,7 +148,7 @@ TEST_F(ThroneRoom, TheTwoLeversDropTheChandelierAndBringHimDownToFightOnFootWith
 // a closing story follows: below Advanced the knight's own after his laugh,
 // at Advanced the ending's once Halvek has shaken himself off and turned.
 TEST_F(ThroneRoom, TheDefeatSavesTheVictoryToDiskAndTheClosingStoryStartsAtEverySkill) {
-    const std::string path = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-throne-room-defeat.ru3hero";
+    const std::string path = ScratchPath("throne-room-defeat.ru3hero");
     const char* const skillNames[] = {"Novice", "Beginner", "Intermediate", "Advanced"};
     for (const int8_t skill : {0, 1, 2, 3}) {
         SCOPED_TRACE(int(skill));

@@ -2,7 +2,6 @@
 // runner selects it) into a file of its own for each test process.
 #include <AL/al.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -20,6 +19,7 @@
 #include "engine/sound/al_sources.h"
 #include "engine/sound/music.h"
 #include "platform/clock.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ struct Recording {
 class SoundOutput : public testing::Test {
 protected:
     void SetUp() override {
-        wavePath = testing::TempDir() + "sound-output-" + std::to_string(getpid()) + ".wav";
+        wavePath = ScratchPath("sound-output.wav");
         const std::string config = wavePath + ".conf";
         std::ofstream(config) << "[general]\nchannels = stereo\nsample-type = int16\nfrequency = 44100\n"
                               << "[wave]\nfile = " << wavePath << "\n";

@@ -194,6 +194,11 @@ public:
         CToPStr(level, replayINFO.levelName);
         randomSEED = settings.seed;
         mainREPLAY.path = file;
+        // A scenario's recording bears no replay name of the player's. A
+        // name left by a replay chosen earlier in the process would let the
+        // save dialog at a game over or the ending save the recording under
+        // that name, moving it away from the file the scenario plays.
+        mainREPLAY.name[0] = 0;
         mainREPLAY.file = std::fopen(file.c_str(), "wb");
         if (!mainREPLAY.file) return {};
         programSaveReplay = APPL.hooks.SaveReplay;
@@ -375,7 +380,9 @@ private:
     // The program asks where to save a recording when its game ends, and
     // at the ending when Halvek turns to the viewer. The harness answers as
     // a player who goes on recording: Cancel where it is offered (the
-    // scenario decides how long a recording runs), else the default, Save.
+    // scenario decides how long a recording runs). Where it is not, Save
+    // needs a name and the recording has none, so the dialog closes
+    // unanswered, which the program takes as Cancel too.
     static uint8_t SaveReplayGoingOn() {
         PlatformScriptDialogKey(0x1B);
         const uint8_t asked = programSaveReplay ? programSaveReplay() : 0;

@@ -3,10 +3,13 @@
 // the game window under Xvfb, the virtual clock, dialogs headless with their
 // text on standard error, the window system's focus changes ignored (other
 // processes' windows on a shared display cannot suspend the game), and a
-// home folder of its own in /tmp.
+// home folder of its own in the process's scratch folder, gone when it ends.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstdlib>
+#include <string>
 
 #include "engine/app/main_prefs.h"
 #include "engine/app/screen.h"
@@ -21,6 +24,7 @@
 #include "platform/events.h"
 #include "platform/toolkit/window_screen.h"
 #include "platform/user_folders.h"
+#include "support/scratch_folder.h"
 
 // Turns the virtual clock, headless dialogs and ignored focus on, then, once per process,
 // runs the program's start-up on the sample data in `dataFolder` and
@@ -32,8 +36,9 @@ inline bool StartUpHeadless(const char* dataFolder) {
     PlatformIgnoreSystemFocus(true);
     static bool started = false;
     if (started) return true;
-    char home[] = "/tmp/dtv-game-XXXXXX";
-    if (!mkdtemp(home)) return false;
+    if (ProcessScratchFolder().empty()) return false;
+    const std::string home = ScratchPath("home");
+    if (mkdir(home.c_str(), 0700) != 0) return false;
     started = true;
     PlatformUserFolders folders;
     folders.executableFolder = dataFolder;

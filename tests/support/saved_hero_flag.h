@@ -13,6 +13,7 @@
 #include "game/herofile/hero_file.h"
 #include "game/herofile/hero_file_items.h"
 #include "platform/result_codes.h"
+#include "support/scratch_folder.h"
 
 // The flag ("BK Defeated", "Got Sword"...) in the skill's progress ("Novice"
 // to "Advanced"): 0 or 1; -1 when the file, its data, the skill's progress
@@ -27,13 +28,13 @@ inline int SavedHeroFlag(const std::string& path, const char* skill, const char*
     return value;
 }
 
-// The current hero saving into a file of its own in the test folder while
+// The current hero saving into a file of its own in the process's folder while
 // the level in play is one of the castle's own (progress made in a custom
 // set is not saved); the file is gone again and the level's origin back
 // when the scope ends.
 class HeroFileOnDisk {
 public:
-    explicit HeroFileOnDisk(const char* name) : path(testing::TempDir() + name), keptBuiltIn(mainLEVEL.builtIn) {
+    explicit HeroFileOnDisk(const char* name) : path(ScratchPath(name)), keptBuiltIn(mainLEVEL.builtIn) {
         std::remove(path.c_str());
         heroFILE.file.ref.path = path;
         mainLEVEL.builtIn = 1;

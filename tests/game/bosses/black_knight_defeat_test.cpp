@@ -36,7 +36,7 @@ protected:
     void SetUp() override {
         BlackKnightInPlay::SetUp();
         // A file of the test's own: ctest runs the tests side by side.
-        heroPath = testing::TempDir() + testing::UnitTest::GetInstance()->current_test_info()->name() + ".ru3hero";
+        heroPath = ScratchPath(std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + ".ru3hero");
         std::remove(heroPath.c_str());
         heroFILE.file.ref.path = heroPath;
         heroFILE.bkDefeated = heroFILE.gotSword = 0;
