@@ -47,7 +47,7 @@
 #include "game/view/shadow_mode.h"
 #include "game/view/day_night.h"
 #include "game/view/sprite_draw_wrappers.h"
-#include "tests/support/headless_game.h"
+#include "support/headless_game.h"
 #include "tests/support/placed_free_sprite.h"
 
 namespace {
