@@ -166,6 +166,11 @@ RoomPlan Armoury() {
     return room;
 }
 
+// A stone step two columns wide before the block: a standing jump from the
+// floor lands on it clear of the block's face, and a second one from there
+// reaches the block's top, which no jump from the floor does. Beyond the
+// block the strip before the pool is kept clear of brooms, so that a hero
+// who comes down there has room to run at the pool and jump it.
 RoomPlan Crypt() {
     RoomPlan room = Room("Crypt",
                          Hall({
@@ -176,8 +181,8 @@ RoomPlan Crypt() {
                              {8, "s........ffffffff.....:...:..s"},
                              {9, "s.....................:...:..s"},
                              {10, "(............M..........B....)"},
-                             {11, "(...M.....Mh.sss.R....R......)"},
-                             {12, "(.@..........sss..........Y..)"},
+                             {11, "(...M.....Mh.sss....R.R......)"},
+                             {12, "(.@........sssss..........Y..)"},
                              {13, "ffffffffffffffffffWWffffffffff"},
                          }),
                          "Barracks", "Armoury");
