@@ -65,7 +65,7 @@ RoomPlan Room(const char* name, std::vector<const char*> front, const char* left
 // delays, and on the platform a nest of two whose rats set off right, each
 // to pass one or two ropes before it climbs down.
 void MenagerieParams(PlistTag* params) {
-    EverySkill(Params(params, 7, 11)->FindDictionary("Generator", 1), "Count", 2);
+    EverySkill(Params(params, 10, 11)->FindDictionary("Generator", 1), "Count", 2);
     PlistTag* nest = Params(params, 12, 11)->FindDictionary("Generator", 1);
     EverySkill(nest, "Count", 3);
     EverySkill(nest, "Min Delay", 4);
@@ -94,7 +94,10 @@ void BarracksParams(PlistTag* params) {
 // The rats' way through the room's right half: from the nest on the right
 // platform over two ropes that hang down to a ledge, off the ledge's right
 // end, which is a drop point, and along the floor to the exit stamp by the
-// room's right side.
+// room's right side. The floor's creatures, holes and generator lie from
+// column 8 on and its snakes under the ledge, away from where
+// a hero arrives at the start and by either side: they come at him across
+// the room, in his sight.
 RoomPlan Menagerie() {
     RoomPlan room = Room("Menagerie",
                          Hall({
@@ -106,9 +109,9 @@ RoomPlan Menagerie() {
                              {7, "s.......W..........:..:M.....s"},
                              {8, "s..................:..:......s"},
                              {9, "s.<...............ffffffff>..s"},
-                             {10, "(.H....J.....................)"},
-                             {11, "(..R...G....N....S..T...F..U.)"},
-                             {12, "(.@....Q.....Z...............)"},
+                             {10, "(.......H.J..................)"},
+                             {11, "(........RG.N........S.TF..U.)"},
+                             {12, "(.@.......Q..Z...............)"},
                          }),
                          "Armoury", "Ante Room");
     // The 1281 stalactite is shifted 32 pixels left, over the 1025 one.
