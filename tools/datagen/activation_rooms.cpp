@@ -231,11 +231,13 @@ RoomPlan Barracks() {
     return room;
 }
 
+// Two pools in the floor, plain water and water that glints, each two cells
+// wide with ground between them for a run-up: a running jump clears either.
 RoomPlan WaterRoom() {
     RoomPlan room = Room("Water",
                          Hall({
                              {12, "(.@..........................)"},
-                             {13, "ffffffffff~~GGGG~~ffffffffffff"},
+                             {13, "ffffffff~~ffffffGGffffffffffff"},
                          }),
                          "Tangled Roots", "Barracks");
     room.ownLegend = {{'G', kGlintingWater, kSurface}};  // water that glints
