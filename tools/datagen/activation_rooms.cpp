@@ -95,9 +95,9 @@ void BarracksParams(PlistTag* params) {
 // platform over two ropes that hang down to a ledge, off the ledge's right
 // end, which is a drop point, and along the floor to the exit stamp by the
 // room's right side. The floor's creatures, holes and generator lie from
-// column 8 on and its snakes under the ledge, away from where
-// a hero arrives at the start and by either side: they come at him across
-// the room, in his sight.
+// column 8 on and its snakes under the ledge, away from where a hero
+// arrives at the start and by either side: they come at him across the
+// room, in his sight.
 RoomPlan Menagerie() {
     RoomPlan room = Room("Menagerie",
                          Hall({
