@@ -132,7 +132,7 @@ TEST_F(ActivationRooms, ARecordedWalkPlaysBackWithTheSameHashes) {
 
 // A person crosses the room from its start with the rocks a person coming
 // through the castle would have gathered. He stops short of the Crypt's
-// stone block and of the Barracks' whip henchman, once the view has passed
+// stone step and of the Barracks' whip henchman, once the view has passed
 // every waiting marker; he lives through the walk, so no restart puts a
 // marker back. Each marker comes alive once, out of sight in the band, and the
 // recorded walk plays back with the same hashes.
@@ -141,7 +141,7 @@ TEST_F(ActivationRooms, APersonCrossingTheCryptAndTheBarracksAliveActivatesEachM
     const struct {
         const char* room;
         int stopAt, steps;
-    } kWalks[] = {{"Crypt", 13 * 32 - 40, 70}, {"Barracks", 12 * 32, 130}};
+    } kWalks[] = {{"Crypt", 11 * 32 - 40, 70}, {"Barracks", 12 * 32, 130}};
     settings.prepare = [] {
         heroFILE.heroInfo.rocks = 30;
     };

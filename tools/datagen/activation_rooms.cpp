@@ -65,7 +65,7 @@ RoomPlan Room(const char* name, std::vector<const char*> front, const char* left
 // delays, and on the platform a nest of two whose rats set off right, each
 // to pass one or two ropes before it climbs down.
 void MenagerieParams(PlistTag* params) {
-    EverySkill(Params(params, 7, 11)->FindDictionary("Generator", 1), "Count", 2);
+    EverySkill(Params(params, 10, 11)->FindDictionary("Generator", 1), "Count", 2);
     PlistTag* nest = Params(params, 12, 11)->FindDictionary("Generator", 1);
     EverySkill(nest, "Count", 3);
     EverySkill(nest, "Min Delay", 4);
@@ -94,7 +94,10 @@ void BarracksParams(PlistTag* params) {
 // The rats' way through the room's right half: from the nest on the right
 // platform over two ropes that hang down to a ledge, off the ledge's right
 // end, which is a drop point, and along the floor to the exit stamp by the
-// room's right side.
+// room's right side. The floor's creatures, holes and generator lie from
+// column 8 on and its snakes under the ledge, away from where a hero
+// arrives at the start and by either side: they come at him across the
+// room, in his sight.
 RoomPlan Menagerie() {
     RoomPlan room = Room("Menagerie",
                          Hall({
@@ -106,9 +109,9 @@ RoomPlan Menagerie() {
                              {7, "s.......W..........:..:M.....s"},
                              {8, "s..................:..:......s"},
                              {9, "s.<...............ffffffff>..s"},
-                             {10, "(.H....J.....................)"},
-                             {11, "(..R...G....N....S..T...F..U.)"},
-                             {12, "(.@....Q.....Z...............)"},
+                             {10, "(.......H.J..................)"},
+                             {11, "(........RG.N........S.TF..U.)"},
+                             {12, "(.@.......Q..Z...............)"},
                          }),
                          "Armoury", "Ante Room");
     // The 1281 stalactite is shifted 32 pixels left, over the 1025 one.
@@ -166,6 +169,11 @@ RoomPlan Armoury() {
     return room;
 }
 
+// A stone step two columns wide before the block: a standing jump from the
+// floor lands on it clear of the block's face, and a second one from there
+// reaches the block's top, which no jump from the floor does. Beyond the
+// block the strip before the pool is kept clear of brooms, so that a hero
+// who comes down there has room to run at the pool and jump it.
 RoomPlan Crypt() {
     RoomPlan room = Room("Crypt",
                          Hall({
@@ -176,8 +184,8 @@ RoomPlan Crypt() {
                              {8, "s........ffffffff.....:...:..s"},
                              {9, "s.....................:...:..s"},
                              {10, "(............M..........B....)"},
-                             {11, "(...M.....Mh.sss.R....R......)"},
-                             {12, "(.@..........sss..........Y..)"},
+                             {11, "(...M.....Mh.sss....R.R......)"},
+                             {12, "(.@........sssss..........Y..)"},
                              {13, "ffffffffffffffffffWWffffffffff"},
                          }),
                          "Barracks", "Armoury");
@@ -223,11 +231,13 @@ RoomPlan Barracks() {
     return room;
 }
 
+// Two pools in the floor, plain water and water that glints, each two cells
+// wide with ground between them for a run-up: a running jump clears either.
 RoomPlan WaterRoom() {
     RoomPlan room = Room("Water",
                          Hall({
                              {12, "(.@..........................)"},
-                             {13, "ffffffffff~~GGGG~~ffffffffffff"},
+                             {13, "ffffffff~~ffffffGGffffffffffff"},
                          }),
                          "Tangled Roots", "Barracks");
     room.ownLegend = {{'G', kGlintingWater, kSurface}};  // water that glints
