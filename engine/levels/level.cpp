@@ -8,6 +8,8 @@
 
 namespace {
 constexpr uint32_t kGlobalPieces = 65536;
+// The last mask revision handed out, to any level.
+uint32_t lastMaskRevision = 0;
 }  // namespace
 
 uint8_t* PixMapBase(PixMapHandle map) {
@@ -41,6 +43,7 @@ Level::Level()
     loadPictures = 1;
     numInfoPmaps = 1;
     ClearAssemblyPieceSets();
+    MasksChanged();
 }
 
 // The sets still held stay loaded; only the list of levels must never keep
@@ -69,6 +72,7 @@ void Level::Init(int16_t columns, int16_t rows, int16_t layers, int16_t psets) {
     numCells = int32_t(columns) * int32_t(rows);
     numPsets = psets;
     AddLevel(this);
+    MasksChanged();
 }
 
 void Level::Dispose() {
@@ -93,6 +97,7 @@ void Level::Dispose() {
     numLayers = 0;
     memSize = 0;
     numPsets = 0;
+    MasksChanged();
 }
 
 void Level::Realign() {
@@ -108,7 +113,10 @@ void Level::Realign() {
         if (infoPmap[i]) infoBase[i] = PixMapBase(infoPmap[i]);
     backBase = PixMapBase(backPmap);
     destBase = PixMapBase(destPmap);
+    MasksChanged();
 }
+
+void Level::MasksChanged() { maskRevision = ++lastMaskRevision; }
 
 void Level::GetName(StringPtr out) const { CopyString(levelName, out); }
 

@@ -113,6 +113,17 @@ public:
     // through them each step.
     inline MaskPoint GetMaskPoint(int16_t x, int16_t y) const;
     inline uint8_t GetMaskPixel8(const MaskPoint& point, int16_t layer, uint8_t followAnim) const;
+    // The mask tile's byte under the point, followed along the tile's row by
+    // those of the pixels to its right up to the cell's edge; nil where
+    // GetMaskPixel8 answers 0.
+    inline const uint8_t* GetMaskRow(const MaskPoint& point, int16_t layer, uint8_t followAnim) const;
+    // Changes whenever a mask answer may change other than through the
+    // cells' piece numbers: the level's shape, its layers, maskTable or the
+    // mask tiles. Each change takes a number no level has had before, so a
+    // reader who keeps answers across steps can tell when to drop them.
+    uint32_t MaskRevision() const { return maskRevision; }
+    // For code that writes maskTable or the mask tiles' pixels itself.
+    void MasksChanged();
     int16_t PieceMask(int8_t layer, int32_t cell, uint8_t followAnim) const;
     // 1- and 4-bit masks are not supported: always 0.
     uint8_t GetMaskPixel1(int16_t x, int16_t y, int16_t layer, uint8_t followAnim) const;
@@ -285,6 +296,7 @@ public:
     uint8_t clearTempTiles{};
 
 private:
+    uint32_t maskRevision{};
     // The set in a slot; nil for an empty slot or one past the slots.
     PieceSet* SetInSlot(int16_t slot) const;
     // Slots below numPsets, never past the slots there are.
@@ -346,18 +358,23 @@ inline Level::MaskPoint Level::GetMaskPoint(int16_t x, int16_t y) const {
     return point;
 }
 
-inline uint8_t Level::GetMaskPixel8(const MaskPoint& point, int16_t layer, uint8_t followAnim) const {
-    if (point.cell < 0 || layer < 0 || layer >= numLayers) return 0;
+inline const uint8_t* Level::GetMaskRow(const MaskPoint& point, int16_t layer, uint8_t followAnim) const {
+    if (point.cell < 0 || layer < 0 || layer >= numLayers) return nullptr;
     uint16_t p = piece[uint32_t(layer)][uint32_t(point.cell)];
-    if (p == 0) return 0;
+    if (p == 0) return nullptr;
     if (followAnim) p = animTable[p];
     const auto mask = uint16_t(maskTable[p]);
 
-    if (!point.tiles) return 0;
+    if (!point.tiles) return nullptr;
     const int32_t tileRow = level_cells::Quotient(mask, point.tilesPerRow);
     const int32_t tileColumn = mask - tileRow * point.tilesPerRow;
     const auto px = int16_t(point.h + pieceWidth * tileColumn);
     const auto py = int16_t(point.v + tileRow * pieceHeight);
-    if (py < 0 || py >= point.tilesHeight) return 0;
-    return point.tiles[px + int32_t(py) * point.tileRowBytes];
+    if (py < 0 || py >= point.tilesHeight) return nullptr;
+    return point.tiles + px + int32_t(py) * point.tileRowBytes;
+}
+
+inline uint8_t Level::GetMaskPixel8(const MaskPoint& point, int16_t layer, uint8_t followAnim) const {
+    const uint8_t* pixel = GetMaskRow(point, layer, followAnim);
+    return pixel ? *pixel : 0;
 }

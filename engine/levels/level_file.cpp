@@ -103,6 +103,7 @@ int16_t Level::Load(FileClass* file, uint8_t loadPieceSets, uint8_t initialise) 
     numCells = shape.Cells();
     levelRect = Rect{0, 0, int16_t(sizeY * pieceHeight), int16_t(sizeX * pieceWidth)};
     if (initialise) Init(sizeX, sizeY, numLayers, 0);
+    MasksChanged();
 
     numPsets = int16_t(psetDict->NumChildren());
     psetName.ManualInit(uint32_t(numPsets));

@@ -87,5 +87,6 @@ int16_t Level::LoadPieceSets() {
     MarkPieceSetOwners();
     propTable[0] = 0;
     maskTable[0] = 0;
+    MasksChanged();
     return result;
 }

@@ -134,6 +134,7 @@ void Level::SyncMaskTable(int8_t slot) {
     if (!set) return;
     for (int16_t i = 0; i < set->numPieces; i++)
         maskTable[set->GetPieceFromIndex(i)] = set->piece[uint32_t(i)].mask;
+    MasksChanged();
 }
 
 void Level::SyncPropTable(int8_t slot) {

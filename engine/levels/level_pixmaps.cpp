@@ -47,12 +47,14 @@ void Level::InitPsets() {
     infoBase.SetName("infoBase");
     infoRow.ManualInit(numInfoPmaps);
     infoRow.SetName("infoRow");
+    MasksChanged();
 }
 
 // A slot that InitPsets did not make is left alone.
 void Level::SetInfoPmap(uint8_t n, PixMapHandle map) {
     if (n >= infoPmap.Size() || n >= infoBase.Size() || n >= infoRow.Size()) return;
     SetCachedMap(map, &infoPmap[n], &infoBase[n], &infoRow[n]);
+    MasksChanged();
 }
 
 void Level::SetBackPmap(PixMapHandle map) { SetCachedMap(map, &backPmap, &backBase, &backRow); }

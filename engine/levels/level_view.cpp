@@ -159,4 +159,5 @@ void Level::SetLevelCorners(int16_t left, int16_t top, int16_t right, int16_t bo
     sizeY = newHeight;
     numCells = int32_t(newCells);
     levelRect = Rect{0, 0, int16_t(newHeight * pieceHeight), int16_t(newWidth * pieceWidth)};
+    MasksChanged();
 }

@@ -65,10 +65,12 @@ extern Weapon* topWEAP;
 // in play the scan ends with the cursor at -1 and the answer false.
 template <class Sprite, class Cursor>
 bool FindFreeSlot(Array<Sprite>& pool, Cursor& cursor) {
-    for (cursor = Cursor(pool.Size() - 1); cursor >= 0; cursor--) {
-        if (!pool[uint32_t(cursor)].base.on) return true;
-    }
-    return false;
+    // The scan runs on a local copy: the cursor, a byte the pool's reads may
+    // alias, would be stored and read back on every turn.
+    Cursor i = Cursor(pool.Size() - 1);
+    while (i >= 0 && pool[uint32_t(i)].base.on) i--;
+    cursor = i;
+    return i >= 0;
 }
 
 // The free generator with the highest index, reset, generNum on it; none

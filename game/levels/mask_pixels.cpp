@@ -6,10 +6,10 @@
 #include "engine/sprites/level_view.h"
 #include "engine/sprites/sprite_class.h"
 #include "game/core/globals.h"
+#include "game/levels/wall_cache.h"
 #include "game/objects/warp_zones.h"
 
 namespace {
-constexpr int16_t kSolidLayers[] = {3, 4, 6, 7, 2};
 constexpr int16_t kStairLayers[] = {3, 4, 6, 7};
 constexpr int16_t kExitLayers[] = {1, 2, 3};
 
@@ -21,10 +21,7 @@ bool Holds(const Rect& r, int16_t h, int16_t v) { return h >= r.left && h < r.ri
 }  // namespace
 
 uint8_t WallPixel(const Level* level, int16_t h, int16_t v) {
-    const Level::MaskPoint point = level->GetMaskPoint(h, v);
-    uint8_t value = 0;
-    for (int16_t layer : kSolidLayers) value = std::max(value, level->GetMaskPixel8(point, layer, 0));
-    return value;
+    return level == &mainLEVEL ? mainWALLS.At(*level, h, v) : ReadWallPixel(*level, h, v);
 }
 
 int16_t ExitPixel_(const Level* level, int16_t h, int16_t v) {

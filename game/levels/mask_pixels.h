@@ -4,8 +4,9 @@
 //
 // Coordinates are level pixels. Outside the level every mask predicate
 // answers what the nearest edge pixel answers (the level clamps the point).
-// The predicates keep and cache nothing, so a piece changed a moment before
-// answers at once.
+// A piece changed a moment before answers at once (the wall values of the
+// level in play are kept cell by cell, and checked against the cell's pieces
+// at each read: wall_cache.h).
 //
 // Mask values: above 139 a floor, above 251 a wall; 138 is a wall for
 // sprites but not for the hero; 6 is water and 40 swamp water (also floor

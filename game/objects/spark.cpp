@@ -82,12 +82,17 @@ void Spark::Reset() { *this = Spark{}; }
 void DoSparks(int16_t n, int8_t minSpeed, int8_t maxSpeed, RGBAColor16 color, int16_t h, int16_t v,
               uint8_t alphaJitter, int16_t minAngle, int16_t maxAngle, uint8_t gravity) {
     if (gamePLAY && IsSolid(h, v)) return;
-    for (sparkNum = int16_t(SPARK.Size() - 1); sparkNum >= 0 && n > 0; sparkNum--) {
-        Spark& s = SPARK[uint32_t(sparkNum)];
+    // A local cursor, as in MoveSparks; the global one is left where the
+    // walk ends: one below the last spark filled, or -1.
+    Spark* const pool = SPARK.Data();
+    int32_t i = int32_t(SPARK.Size()) - 1;
+    for (; i >= 0 && n > 0; i--) {
+        Spark& s = pool[i];
         if (s.active) continue;
         FillSpark(s, minSpeed, maxSpeed, color, h, v, alphaJitter, minAngle, maxAngle, gravity);
         n--;
     }
+    sparkNum = int16_t(i);
 }
 
 void MoveSparks() {

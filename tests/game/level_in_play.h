@@ -55,6 +55,14 @@ protected:
     // the piece. Each call paints a mask tile of its own.
     uint16_t Paint(int16_t column, int16_t row, int8_t layer, uint8_t value, int16_t top = 0, int16_t bottom = 32,
                    int16_t left = 0, int16_t right = 32) {
+        const uint16_t piece = PaintPiece(value, top, bottom, left, right);
+        mainLEVEL.SetPiece(layer, int32_t(row) * mainLEVEL.sizeX + column, piece);
+        return piece;
+    }
+
+    // A piece of its own whose mask tile is painted as Paint paints it, in
+    // no cell yet.
+    uint16_t PaintPiece(uint8_t value, int16_t top = 0, int16_t bottom = 32, int16_t left = 0, int16_t right = 32) {
         const int16_t tile = ++tilesPainted;
         uint8_t* base = PixMapBase(masks);
         const int16_t rowBytes = PixMapRowBytes(masks);
@@ -63,7 +71,6 @@ protected:
                 base[(tile / 20 * 32 + v) * rowBytes + tile % 20 * 32 + h] = value;
         const auto piece = uint16_t(0x1000 + tile);
         mainLEVEL.maskTable[piece] = tile;
-        mainLEVEL.SetPiece(layer, int32_t(row) * mainLEVEL.sizeX + column, piece);
         return piece;
     }
 

@@ -1,0 +1,97 @@
+// The wall values kept cell by cell for the level in play: every pixel, in
+// the level and past its edges, answers as the layers themselves say, also
+// when the cells kept outnumber the cache's room; and a wall read just
+// before a change of any kind reads the new value just after it.
+#include "game/levels/wall_cache.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/levels/piece_updates.h"
+#include "engine/pixels/graphics_hooks.h"
+#include "game/level_in_play.h"
+#include "game/levels/mask_pixels.h"
+
+namespace {
+
+class WallCacheTest : public MainLevelInPlay {
+protected:
+    // Every pixel of the level and a band past each edge, read twice (the
+    // second time from the kept cells), against the layers' own answer.
+    void ExpectEveryPixelAsTheLayersSay() {
+        for (int pass = 0; pass < 2; pass++) {
+            for (int16_t v = -3; v < mainLEVEL.levelRect.bottom + 3; v++) {
+                for (int16_t h = -3; h < mainLEVEL.levelRect.right + 3; h++) {
+                    const uint8_t expected = ReadWallPixel(mainLEVEL, h, v);
+                    if (WallPixel(&mainLEVEL, h, v) != expected) {
+                        ADD_FAILURE() << "pass " << pass << " h " << h << " v " << v << " expected "
+                                      << int(expected);
+                        return;
+                    }
+                }
+            }
+        }
+    }
+};
+
+// Solid and non-solid layers overlapping in part of a cell, water under a
+// floor, and cells enough (40 x 14) that the kept cells give way to others.
+TEST_F(WallCacheTest, EveryPixelReadsTheLargestSolidMaskValueAlsoWhenCellsGiveWay) {
+    MakeLevel(40, 14);
+    Paint(0, 0, 3, 150, 4, 20, 2, 30);
+    Paint(0, 0, 2, 200, 10, 32, 0, 16);
+    Paint(0, 0, 0, 255);  // not solid: no wall
+    Paint(0, 0, 8, 254);  // the stamps: no wall
+    Paint(1, 0, 7, 6, 16, 32);
+    Paint(1, 0, 4, 41, 0, 8, 8, 9);
+    Paint(39, 13, 6, 252, 31, 32, 31, 32);  // the last pixel of the level
+    Paint(17, 5, 4, 40);
+    Paint(17, 5, 6, 140, 20, 21);
+    for (int16_t column = 20; column < 40; column += 3) Paint(column, int16_t(column % 14), 3, uint8_t(column + 100));
+    ExpectEveryPixelAsTheLayersSay();
+}
+
+// A wall read keeps its cell; each way of changing the level then changes
+// what the same pixel reads at once. Cell (0, 0) reads 150 and cell (1, 0)
+// 160 before the change.
+TEST_F(WallCacheTest, AChangeOfAnyKindIsReadAtOnce) {
+    PixMapHandle blankMasks = nullptr;
+    ASSERT_EQ(CreatePixMap(8, &blankMasks, QuickRect(0, 0, 640, 480), 1, 0, 1), 0);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        uint8_t after;  // at (40, 8), in cell (1, 0)
+    } cases[] = {
+        {"SetPiece", [this] { mainLEVEL.SetPiece(3, 1, PaintPiece(250)); }, 250},
+        {"a write through the cell's address", [this] { *mainLEVEL(1, 0, 7) = PaintPiece(251); },
+         251},
+        {"a write into the layer's cells", [this] { mainLEVEL.piece[6][1] = PaintPiece(180); }, 180},
+        {"a piece set and redrawn in play", [this] { SetUpdatePiece(2, 1, PaintPiece(170)); }, 170},
+        {"the piece taken away", [] { mainLEVEL.SetPiece(3, 1, 0); }, 0},
+        {"pieces of no loaded set removed", [] { mainLEVEL.CheckPieceRanges(0); }, 0},
+        {"the mask table told changed",
+         [this] {
+             mainLEVEL.maskTable[mainLEVEL.GetPiece(3, 1)] = mainLEVEL.maskTable[PaintPiece(230)];
+             mainLEVEL.MasksChanged();
+         },
+         230},
+        {"other mask tiles", [&] { mainLEVEL.SetInfoPmap(0, blankMasks); }, 0},
+        {"the level grown by a column on the left",
+         [] { mainLEVEL.SetLevelCorners(-1, 0, mainLEVEL.sizeX, mainLEVEL.sizeY); }, 150},
+        {"a new level", [] { mainLEVEL.Init(20, 14, 9, 0); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeLevel(20, 14);
+        Paint(0, 0, 3, 150);
+        Paint(1, 0, 3, 160);
+        ASSERT_EQ(WallPixel(&mainLEVEL, 8, 8), 150);
+        ASSERT_EQ(WallPixel(&mainLEVEL, 40, 8), 160);
+        c.change();
+        EXPECT_EQ(WallPixel(&mainLEVEL, 40, 8), c.after);
+    }
+    DestroyPixMap(&blankMasks);
+}
+
+}  // namespace
