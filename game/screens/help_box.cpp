@@ -8,12 +8,19 @@
 #include "game/core/sound_objects.h"
 #include "game/screens/alert_screen.h"
 
+namespace {
+// A note the played game did not show, to be taken as read before its next
+// step.
+bool noteUnread = false;
+}  // namespace
+
 void HelpBox(const char* message, const char* idString, int8_t unused) {
     if (gameOVER) return;
-    // The recorded game stood still while its note was open and went on
-    // once it was read: a played game reads it at once.
+    // The recorded game finished the step that opened the note, stood still
+    // while the note was open and went on once it was read: a played game
+    // finishes the step too, and reads the note before its next.
     if (mainREPLAY.GetState() == kReplayPlaying) {
-        NoteAlertClosed();
+        noteUnread = true;
         return;
     }
     auto* note = new AlertScreen;
@@ -23,3 +30,11 @@ void HelpBox(const char* message, const char* idString, int8_t unused) {
     note->SetIDString(idString);
     note->Open(message, unused, "");
 }
+
+void ReadPlayedNotes() {
+    if (!noteUnread) return;
+    noteUnread = false;
+    NoteAlertClosed();
+}
+
+void ForgetPlayedNotes() { noteUnread = false; }

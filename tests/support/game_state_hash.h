@@ -1,6 +1,6 @@
 // A hash of the game's logic state, written field by field: the hero, the
-// objects in play in every pool and the single free sprites, the lasers'
-// sequence, the level's extra record, the game flags,
+// objects in play in every pool and the single free sprites, the training
+// and its arrow, the lasers' sequence, the level's extra record, the game flags,
 // the camera and the view, the level's cells, the random generator and the
 // replay's bit count. Sound channels stay out (sound is output, and the pool
 // hands them out by what the device has finished playing). Fields that only drawing reads or writes (draw
@@ -30,6 +30,7 @@
 #include "game/hero/hero_harm.h"
 #include "game/hero/screen_shake.h"
 #include "game/objects/laser_timer.h"
+#include "game/screens/help_system.h"
 #include "game/view/day_night.h"
 
 class GameStateWriter {
@@ -204,6 +205,19 @@ public:
         Put(x.levelFlag29, x.levelFlag30);
     }
 
+    // The training's stage, its progress and every control byte; and its
+    // arrow, whose alpha is no colour of the picture alone: it counts the
+    // fade that decides when the next arrow is placed.
+    void Training(const HelpSystem& t, const SpriteVT& arrow) {
+        Put(t.active, t.textShown, t.helpRead, t.stageDelay, t.stage, t.subStep);
+        const auto* control = reinterpret_cast<const uint8_t*>(&t.controls);
+        for (size_t i = 0; i < sizeof t.controls; i++) Put(control[i]);
+        Put(arrow.base.on);
+        if (!arrow.base.on) return;
+        Sprite(arrow);
+        Put(arrow.color.alpha);
+    }
+
     void Lasers(const LaserTimer& t) {
         Put(t.running, t.countdown, t.cycleDelay, t.spacing, t.position, t.laserCount, t.direction);
         for (int8_t slot : t.order) Put(slot);
@@ -267,6 +281,7 @@ inline uint64_t GameStateHash() {
         w.Put(single->active);
         if (single->active) w.Sprite(*single);
     }
+    w.Training(helpSYST, trainMARK);
     w.Lasers(laserTIMER);
     w.Extra(levelEXTRA);
     w.Flags();
