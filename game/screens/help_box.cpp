@@ -1,5 +1,7 @@
 #include "game/screens/help_box.h"
 
+#include <cstring>
+
 #include "engine/app/replay.h"
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
@@ -10,8 +12,9 @@
 
 namespace {
 // A note the played game did not show, to be taken as read before its next
-// step.
+// step, and how many of them were the training's.
 bool noteUnread = false;
+int trainingNotesUnread = 0;
 }  // namespace
 
 void HelpBox(const char* message, const char* idString, int8_t unused) {
@@ -21,6 +24,7 @@ void HelpBox(const char* message, const char* idString, int8_t unused) {
     // finishes the step too, and reads the note before its next.
     if (mainREPLAY.GetState() == kReplayPlaying) {
         noteUnread = true;
+        if (std::strcmp(idString, "Training") == 0) trainingNotesUnread++;
         return;
     }
     auto* note = new AlertScreen;
@@ -35,6 +39,10 @@ void ReadPlayedNotes() {
     if (!noteUnread) return;
     noteUnread = false;
     NoteAlertClosed();
+    for (; trainingNotesUnread > 0; trainingNotesUnread--) TrainingNoteClosed(0);
 }
 
-void ForgetPlayedNotes() { noteUnread = false; }
+void ForgetPlayedNotes() {
+    noteUnread = false;
+    trainingNotesUnread = 0;
+}

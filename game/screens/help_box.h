@@ -14,7 +14,8 @@ void HelpBox(const char* message, const char* idString, int8_t unused);
 
 // Once a frame, where the overlays take their input: the notes a played
 // game did not show are read, as its recording's were closed before the
-// game went on.
+// game went on; a training note's "Skip Help Screens" comes from the
+// recording.
 void ReadPlayedNotes();
 // A new game has no note of the last one left to read.
 void ForgetPlayedNotes();

@@ -205,13 +205,16 @@ public:
         Put(x.levelFlag29, x.levelFlag30);
     }
 
-    // The training's stage, its progress and every control byte; and its
-    // arrow, whose alpha is no colour of the picture alone: it counts the
-    // fade that decides when the next arrow is placed.
+    // Every control byte; while the training runs, its stage and the
+    // progress in it (any alert closed marks a note read, which only the
+    // training reads); and its arrow, whose alpha is no colour of the
+    // picture alone: it counts the fade that decides when the next arrow is
+    // placed.
     void Training(const HelpSystem& t, const SpriteVT& arrow) {
-        Put(t.active, t.textShown, t.helpRead, t.stageDelay, t.stage, t.subStep);
         const auto* control = reinterpret_cast<const uint8_t*>(&t.controls);
         for (size_t i = 0; i < sizeof t.controls; i++) Put(control[i]);
+        Put(t.active);
+        if (t.active) Put(t.textShown, t.helpRead, t.stageDelay, t.stage, t.subStep);
         Put(arrow.base.on);
         if (!arrow.base.on) return;
         Sprite(arrow);
