@@ -38,6 +38,7 @@
 #include "game/hero/hero_motion.h"
 #include "game/hero/hero_reset.h"
 #include "game/hero/screen_shake.h"
+#include "game/screens/help_box.h"
 #include "game/hero/side_exits.h"
 #include "game/objects/door_sprite.h"
 #include "game/objects/switch_sprite.h"
@@ -194,6 +195,7 @@ void GameScreen::Main() {
     else
         ResumeGame();
     ProcessScreens();
+    ReadPlayedNotes();
     EventLoop();
     ProcessKeyboard();
 

@@ -40,6 +40,7 @@
 #include "game/herofile/hero_file.h"
 #include "game/levels/labyrinth/labyrinth.h"
 #include "game/levels/level_entry.h"
+#include "game/screens/help_box.h"
 #include "game/screens/main_screen.h"
 #include "game/screens/replay_info.h"
 #include "game/screens/status_bar.h"
@@ -120,6 +121,7 @@ void GameScreen::Open() {
     recordBlink = 0;
     fpsInterpolate = 0;
     replaySKIP.Reset();
+    ForgetPlayedNotes();
     ClearSprites(0);
     freeCHOP.visible = 0;
     freeCHOP.active = 0;

@@ -11,6 +11,9 @@ void HeroInfo::Reset() {
     keys = stock.keys;
     bombs = stock.bombs;
     gas = stock.gas;
+    // The weapon in hand, its switching and the door being gone through
+    // are this game's too.
+    heroFILE.ClearGameInProgress();
     heroFILE.CalculateScore(0);
     // The full count of lives follows the hero's progress, as a loaded
     // hero file's does, so a safe room refills to the count a replay of

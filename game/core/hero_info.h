@@ -8,8 +8,9 @@
 
 struct HeroInfo {
     // Every field cleared, except the stock counts, which the hero keeps
-    // from game to game; then the score and the full count of lives are
-    // calculated afresh from the hero's progress.
+    // from game to game, and the hero file's game in progress with them
+    // (the weapon in hand among it); then the score and the full count of
+    // lives are calculated afresh from the hero's progress.
     void Reset();
 
     uint8_t score;  // the percentage the status bar shows

@@ -145,6 +145,15 @@ int8_t HeroFile::CalculateLives() {
     return fullLives;
 }
 
+void HeroFile::ClearGameInProgress() {
+    aimSteps = 0;
+    throwing = weaponSwap = takeOut = aiming = aimBack = weaponInUse = shortJump = 0;
+    exitStamp = 0;
+    exitLevel[0] = 0;
+    weaponStep = 0;
+    lockedDoor = shieldUsed = shieldLoop = weaponInHand = 0;
+}
+
 void HeroFile::CustomLevelsName(int8_t slot, StringPtr name) const {
     name[0] = 0;
     if (slot >= 0 && slot < 4) CopyString255(customLevels[slot], name);

@@ -95,6 +95,11 @@ public:
     // The lives a fresh game starts with: 2 (5 on Novice) plus one for two
     // orbs, at most 9 (12 on Novice); stored in fullLives.
     int8_t CalculateLives();
+    // Nothing of a game in progress: no weapon in hand, none asked for or
+    // being taken out, no throw, aim, swing, pending exit, door or shield
+    // under way. A new game starts so, whatever the game before it left,
+    // as a played replay must start where its recording started.
+    void ClearGameInProgress();
     // The custom level set of slot 0 to 3; empty for any other slot.
     void CustomLevelsName(int8_t slot, StringPtr name) const;
     // Sets slot 0 to 3's set name (at most 31 characters).

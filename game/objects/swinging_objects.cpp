@@ -61,6 +61,8 @@ void PlaceSwingRope(const Rect& cell, int32_t index, uint16_t piece) {
     }
     if (ropeNum < 0) return;
     FreeSprite& rope = ROPE[uint32_t(ropeNum)];
+    // A fresh rope: nothing of the swing its slot held in a room before.
+    rope.Reset();
     BuildQuad(rope, action::rope, 0);
     MoveFreeRectTo(&rope.rect, int16_t(r.left + 16), int16_t(r.top + 8));
     rope.value1 = action::rope;  // action

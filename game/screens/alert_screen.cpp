@@ -7,6 +7,7 @@
 #include "engine/app/event_dispatch.h"
 #include "engine/app/key_state.h"
 #include "engine/app/mouse_input.h"
+#include "engine/app/replay.h"
 #include "engine/gl/freetype_text.h"
 #include "engine/gl/image_buffer.h"
 #include "engine/gui/control_navigation.h"
@@ -161,15 +162,20 @@ void NoteAlertClosed() {
     heroINPUT.escape = 0;
 }
 
+void TrainingNoteClosed(uint8_t skipped) {
+    // The choice is the player's input: a recording keeps it, and the
+    // played game, which shows no note, takes it from there.
+    if (!ReplayBit(skipped)) return;
+    helpSYST.EnableAll();
+    helpSYST.active = 0;
+    trainMARK.base.on = 0;
+}
+
 void AlertScreen::AfterClose() {
     if (!cursorWasVisible) HideCursorRU3();
     if (!CursorVisibleRU3()) DisableAllEvents();
     NoteAlertClosed();
-    if (skipHelpBox.value) {
-        helpSYST.EnableAll();
-        helpSYST.active = 0;
-        trainMARK.base.on = 0;
-    }
+    if (HasID("Training")) TrainingNoteClosed(skipHelpBox.value);
     JXFlushEvents(kMouseAndKeyMask, 0, &theEVENT);
     FlushKeyState(kAllKeys);
     ResetFPSTimer();

@@ -66,3 +66,6 @@ extern AlertScreen alertSCREEN;
 // the teleport and escape keys taken as already answered, so that a key
 // still held from the alert does nothing.
 void NoteAlertClosed();
+// What a closed training note leaves besides: with "Skip Help Screens"
+// ticked, the training's end (every control on, the arrow gone).
+void TrainingNoteClosed(uint8_t skipped);

@@ -196,9 +196,11 @@ void UpdateSkyColors(uint8_t full) {
     oldFade = skyFade;
 }
 
+// A star comes out where it stands: activated, its last place is its own,
+// not the one it last had in a sky of an earlier game.
 void ShowStars() {
     for (int i = kStarCount - 1; i >= 0; i--) {
-        STAR[i].base.on = 1;
+        STAR[i].Activate();
         STAR[i].color.alpha = 32;
         STAR[i].dirV = 1;
         STAR[i].timer = 0;
@@ -310,7 +312,7 @@ void MoveSunMoon() {
             // rest; they would otherwise stay dark until a full update.
             star.dirV = 1;
             if (star.base.on) continue;
-            star.base.on = 1;
+            star.Activate();
             star.base.step = int8_t(RandomOf(3) % 3);
             star.facing = int8_t(RandomOf(2) % 2 == 0 ? 1 : -1);
             star.color.alpha = 0;

@@ -177,6 +177,27 @@ TEST(HeroInfo, ResetKeepsTheStockAndRecalculatesTheScore) {
     EXPECT_EQ(info.gas, 99);
 }
 
+TEST(HeroInfo, ResetEndsTheGameInProgressOfTheGameBefore) {
+    // A game that ended with the shovel in hand, a weapon being taken out,
+    // a throw and a swing under way and an exit pending: the next game, and a
+    // replay played after it, must not start holding any of that.
+    HeroFile& f = heroFILE;
+    f.weaponInHand = f.weaponSwap = f.takeOut = f.weaponInUse = f.throwing = f.aiming = f.aimBack = 1;
+    f.shortJump = f.lockedDoor = f.shieldUsed = f.shieldLoop = 1;
+    f.aimSteps = 4;
+    f.weaponStep = 3;
+    f.exitStamp = -1;
+    f.exitLevel[0] = 4;
+    f.heroInfo.Reset();
+    for (const uint8_t flag : {f.weaponInHand, f.weaponSwap, f.takeOut, f.weaponInUse, f.throwing, f.aiming,
+                               f.aimBack, f.shortJump, f.lockedDoor, f.shieldUsed, f.shieldLoop})
+        EXPECT_EQ(flag, 0);
+    EXPECT_EQ(f.aimSteps, 0);
+    EXPECT_EQ(f.weaponStep, 0);
+    EXPECT_EQ(f.exitStamp, 0);
+    EXPECT_EQ(f.exitLevel[0], 0);
+}
+
 TEST(HeroInfo, ResetTakesTheFullLivesFromTheHerosProgressAsALoadedHeroFileDoes) {
     // A full count left over from another skill is not this game's: a
     // safe room would refill to it, and a replay of the game to another.

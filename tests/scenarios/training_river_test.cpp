@@ -87,7 +87,9 @@ TEST_F(Training, TheRiversLessonsRecordedPlayBackTheSame) {
     const auto fromTheJumps = [] {
         helpSYST.StartTraining();
         for (auto control : kAfterTheHouse) helpSYST.controls.*control = 1;
-        helpSYST.stage = 9;
+        // Out through the door, which leaves no note read.
+        helpSYST.stage = 8;
+        helpSYST.NextStage(0);
     };
     RecordAndPlayBack("training-river", kHouse, 2500, UpToTheSideExit, fromTheJumps);
     EXPECT_EQ(helpSYST.stage, 16) << "the played game reached the ladder's foot too";

@@ -1,8 +1,8 @@
 // The training in one game: from the welcome in "Corvin's House" through
 // the house, along the river and out by its left side into "Training
 // Yard", through the yard's lessons to the teleport potion drunk, every note
-// read and closed as it shows; and recorded from the welcome to the shovel
-// by the big tree, played back the same.
+// read and closed as it shows; and the whole of it recorded in one game,
+// played back the same.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -14,6 +14,10 @@
 #include "scenarios/training_yard_walk.h"
 
 namespace {
+
+// Frames of the whole training's recording: the lessons, every note's wait,
+// and the teleport into the game after the potion.
+constexpr int kWholeTraining = 5900;
 
 // The player of the whole training: the house's and the river's lessons,
 // then the yard's.
@@ -41,12 +45,13 @@ TEST_F(Training, APersonTakesAllTheLessonsFromTheWelcomeToThePotionDrunk) {
         << "the teleport takes him into the game";
 }
 
-TEST_F(Training, TheTrainingRecordedFromTheWelcomeIntoTheYardToTheShovelPlaysBackTheSame) {
+TEST_F(Training, TheWholeTrainingRecordedInOneGamePlaysBackTheSame) {
     ThroughTheYard yard;
-    const auto player = [&yard] { return ThroughTheTraining(yard); };
-    RecordAndPlayBack("training-into-the-yard", kHouse, 2130, player, StartTraining);
-    EXPECT_TRUE(IsLevel(kYard)) << "the played game went out into the yard too";
-    EXPECT_EQ(helpSYST.stage, 18) << "and past the rock lesson";
+    // Once the potion is drunk he stands in the game's first room: no input.
+    const auto player = [&yard] { return helpSYST.active ? ThroughTheTraining(yard) : ScriptedStep{0, 0}; };
+    RecordAndPlayBack("training-whole", kHouse, kWholeTraining, player, StartTraining);
+    EXPECT_FALSE(helpSYST.active) << "the played game drank the potion too";
+    EXPECT_FALSE(IsLevel(kYard)) << "and was taken into the game";
 }
 
 }  // namespace

@@ -65,12 +65,14 @@ protected:
     // on as their room opens, as it is when the hero runs in from the main
     // screen: the room's items are all there, and objects that take the
     // training's ways as the room is built (the vultures of the rock
-    // lesson) take them alike.
+    // lesson) take them alike. At the note counted `skipAtNote` from 0 the
+    // player ticks "Skip Help Screens" before Return.
     void RecordAndPlayBack(const std::string& name, const char* level, int steps,
-                           const std::function<ScriptedStep()>& player, const std::function<void()>& prepare) {
+                           const std::function<ScriptedStep()>& player, const std::function<void()>& prepare,
+                           int skipAtNote = -1) {
         const std::string file = DTV_SAMPLE_DATA_DIR "/" + name + ".ru3replay";
         std::vector<bool> suspended;
-        int returnAt = -1;
+        int returnAt = -1, notes = 0;
         prepare();
         const std::vector<StepHashes> recorded = game.Record(
             file, level, steps,
@@ -78,6 +80,7 @@ protected:
                 suspended.push_back(IsGameSuspended());
                 // Return down in the frame after a note shows, up in the next.
                 if (Note() && returnAt < 0) {
+                    if (notes++ == skipAtNote) Note()->skipHelpBox.value = 1;
                     returnAt = step;
                     PlatformInjectMacKey(kKeyReturn, true);
                 } else if (step == returnAt + 1) {
@@ -102,9 +105,9 @@ protected:
     }
     // The same, for a player that never aims.
     void RecordAndPlayBack(const std::string& name, const char* level, int steps, uint32_t (*player)(),
-                           const std::function<void()>& prepare) {
+                           const std::function<void()>& prepare, int skipAtNote = -1) {
         RecordAndPlayBack(
-            name, level, steps, [player] { return ScriptedStep{player(), 0}; }, prepare);
+            name, level, steps, [player] { return ScriptedStep{player(), 0}; }, prepare, skipAtNote);
     }
     // The marker's place: the cell's top centre and the offset.
     static Point MarkerHome(int32_t cell, int16_t dx = 0, int16_t dy = 0) {

@@ -300,11 +300,23 @@ TEST_F(Training, PastTheLastLessonTheTrainingEnds) {
 // A training recorded from the welcome through the running lesson to the
 // door lesson, each note read and closed with Return while the game waits,
 // plays back the same step by step: the played game shows no notes and
-// takes each as read at once, so the second arrow comes as it came.
+// takes each as read before its next step, so the second arrow comes as it
+// came.
 TEST_F(Training, ARecordedTrainingPlaysBackTheSame) {
     RecordAndPlayBack(
         "training-recorded", kHouse, 260, [] { return ScriptedStep{TowardTheArrow(), 0}; }, StartTraining);
     EXPECT_EQ(helpSYST.stage, 2) << "the played game reached the door lesson too";
+}
+
+// The running lesson's note closed with "Skip Help Screens" ticked ends the
+// recorded training; the played game, which shows no note, ends it at the
+// same step, every control on and the arrow gone.
+TEST_F(Training, ATrainingSkippedAtANoteInItsRecordingEndsTheSameInThePlayedGame) {
+    RecordAndPlayBack("training-skipped", kHouse, 120, TowardTheArrow, StartTraining, 1);
+    EXPECT_EQ(helpSYST.active, 0) << "the played game's training ended too";
+    EXPECT_EQ(helpSYST.stage, 1);
+    EXPECT_EQ(helpSYST.controls.canRun, 1);
+    EXPECT_EQ(trainMARK.base.on, 0);
 }
 
 // The house's lessons recorded from the door lesson to the jumping lesson
@@ -314,7 +326,9 @@ TEST_F(Training, TheHousesLessonsRecordedPlayBackTheSame) {
     const auto fromTheDoorLesson = [] {
         helpSYST.StartTraining();
         helpSYST.controls.canRun = 1;
-        helpSYST.stage = 2;
+        // The running lesson moved on, which leaves no note read.
+        helpSYST.stage = 1;
+        helpSYST.NextStage(0);
     };
     RecordAndPlayBack(
         "training-house", kHouse, 520, [] { return ScriptedStep{ThroughTheHouse(), 0}; }, fromTheDoorLesson);

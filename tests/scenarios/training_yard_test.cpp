@@ -39,8 +39,10 @@ void ArrivedFromTheRiver() {
           &TrainingControls::canPickUp, &TrainingControls::canExitSide, &TrainingControls::canGoUp,
           &TrainingControls::standJumpDone, &TrainingControls::runJumpDone, &TrainingControls::downJumpDone})
         t.controls.*on = 1;
-    t.stage = 17;
-    t.stageDelay = 0;
+    // The side exit moved him on from the river's last lesson, which
+    // leaves no note read.
+    t.stage = 16;
+    t.NextStage(0);
 }
 
 bool HenchmanAlive() {

@@ -1,6 +1,6 @@
 // A hash of the game's logic state, written field by field: the hero, the
-// objects in play in every pool and the single free sprites, the lasers'
-// sequence, the level's extra record, the game flags,
+// objects in play in every pool and the single free sprites, the training
+// and its arrow, the lasers' sequence, the level's extra record, the game flags,
 // the camera and the view, the level's cells, the random generator and the
 // replay's bit count. Sound channels stay out (sound is output, and the pool
 // hands them out by what the device has finished playing). Fields that only drawing reads or writes (draw
@@ -30,6 +30,7 @@
 #include "game/hero/hero_harm.h"
 #include "game/hero/screen_shake.h"
 #include "game/objects/laser_timer.h"
+#include "game/screens/help_system.h"
 #include "game/view/day_night.h"
 
 class GameStateWriter {
@@ -204,6 +205,22 @@ public:
         Put(x.levelFlag29, x.levelFlag30);
     }
 
+    // Every control byte; while the training runs, its stage and the
+    // progress in it (any alert closed marks a note read, which only the
+    // training reads); and its arrow, whose alpha is no colour of the
+    // picture alone: it counts the fade that decides when the next arrow is
+    // placed.
+    void Training(const HelpSystem& t, const SpriteVT& arrow) {
+        const auto* control = reinterpret_cast<const uint8_t*>(&t.controls);
+        for (size_t i = 0; i < sizeof t.controls; i++) Put(control[i]);
+        Put(t.active);
+        if (t.active) Put(t.textShown, t.helpRead, t.stageDelay, t.stage, t.subStep);
+        Put(arrow.base.on);
+        if (!arrow.base.on) return;
+        Sprite(arrow);
+        Put(arrow.color.alpha);
+    }
+
     void Lasers(const LaserTimer& t) {
         Put(t.running, t.countdown, t.cycleDelay, t.spacing, t.position, t.laserCount, t.direction);
         for (int8_t slot : t.order) Put(slot);
@@ -267,6 +284,7 @@ inline uint64_t GameStateHash() {
         w.Put(single->active);
         if (single->active) w.Sprite(*single);
     }
+    w.Training(helpSYST, trainMARK);
     w.Lasers(laserTIMER);
     w.Extra(levelEXTRA);
     w.Flags();

@@ -168,6 +168,28 @@ TEST_F(DayNightTest, StarsFadeInAtDuskAndOutAtDawn) {
     EXPECT_EQ(STAR[17].color.alpha, 32);
 }
 
+// A star's last place is where it comes out, at dusk and in a sky shown
+// at night, whatever place an earlier game's sky left in its slot: a
+// played game must find its stars as its recording did.
+TEST_F(DayNightTest, StarsComeOutWhereTheyStand) {
+    const struct {
+        const char* how;
+        Time time;
+        void (*comeOut)();
+    } cases[] = {{"at dusk", {18, 10, 0}, MoveSunMoon}, {"in a sky shown at night", {22, 0, 0}, ShowHideStars}};
+    for (const auto& c : cases) {
+        HideStars();
+        timeINFO.starsShown = 0;
+        for (int i = 0; i < 50; i++) STAR[i].oldRect = Rect{1, 2, 3, 4};
+        gameTIME = c.time;
+        c.comeOut();
+        for (int i = 0; i < 50; i++) {
+            ASSERT_TRUE(STAR[i].base.on) << c.how;
+            EXPECT_EQ(STAR[i].oldRect, STAR[i].base.rect) << c.how << ", star " << i;
+        }
+    }
+}
+
 TEST(GetRealTime, TwelveHourClockText) {
     struct Case {
         Time now;

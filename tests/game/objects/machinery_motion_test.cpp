@@ -56,6 +56,27 @@ TEST_F(Machinery, ARopeSwingsFastAtTheBottomSlowAtItsEndsAndHoldsThereAStep) {
     EXPECT_EQ(lowest, -9) << "9 degrees a step near the bottom";
 }
 
+// A rope placed in a slot that swung in an earlier room swings afresh: the
+// same angle, speed and flags as in an unused slot.
+TEST_F(Machinery, ARopePlacedInAUsedSlotSwingsAsInAFreshOne) {
+    const auto placedAndSwung = [this] {
+        PlaceSwingRope(CellRect(10, 2), Cell(10, 2), 3330);
+        for (int step = 0; step < 30; step++) MoveSprite_Rope(&ROPE[1]);
+        const FreeSprite& r = ROPE[1];
+        return std::vector<double>{r.Angle(), r.PrevAngle(), r.angleSpeed, double(r.flag5), double(r.flag7),
+                                   double(r.state), double(r.value2), double(r.long3), double(r.long4)};
+    };
+    const std::vector<double> fresh = placedAndSwung();
+    FreeSprite& used = ROPE[1];
+    used.active = 0;
+    used.flag7 = used.flag1 = 1;
+    used.angleSpeed = 5;
+    used.state = 2;
+    used.value2 = 7;
+    used.long3 = used.long4 = 40;
+    EXPECT_EQ(placedAndSwung(), fresh);
+}
+
 TEST_F(Machinery, TheCatapultShuddersThenThrowsTheHeroFasterTheFurtherItIsWound) {
     struct Case {
         float wound;
