@@ -57,12 +57,12 @@ const ColorSpec* TableEnd() {
     return mainCLUT && *mainCLUT ? (*mainCLUT)->ctTable + std::min(int32_t((*mainCLUT)->ctSize) + 1, 256) : nullptr;
 }
 
+// An entry is four 16-bit numbers, with no padding to compare.
+static_assert(sizeof(ColorSpec) == 4 * sizeof(uint16_t));
 bool SameTable(const std::vector<ColorSpec>& kept) {
     const ColorSpec *begin = TableBegin(), *end = TableEnd();
-    if (size_t(end - begin) != kept.size()) return false;
-    for (size_t i = 0; i < kept.size(); i++)
-        if (begin[i].value != kept[i].value || !SameColour(begin[i].rgb, kept[i].rgb)) return false;
-    return true;
+    return size_t(end - begin) == kept.size() &&
+           (kept.empty() || std::memcmp(begin, kept.data(), kept.size() * sizeof(ColorSpec)) == 0);
 }
 
 }  // namespace
