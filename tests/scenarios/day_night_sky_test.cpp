@@ -3,33 +3,23 @@
 // (the pictures are written to the build folder to be looked at).
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
-#include "game/core/globals.h"
 #include "engine/pixels/main_window.h"
 #include "engine/pixels/pixmap_registry.h"
+#include "game/core/globals.h"
 #include "game/core/work_pixmaps.h"
 #include "game/view/cross_fade.h"
 #include "game/view/day_night.h"
 #include "platform/toolkit/drawing.h"
 #include "platform/toolkit/pixmap.h"
+#include "scenarios/build_pixels.h"
 #include "scenarios/scenario_script.h"
 #include "scenarios/scenario_test.h"
 #include "support/playback_match.h"
 
 namespace {
-
-// A 16-bit 640 x 480 pixel map's pixels, row after row.
-std::vector<uint16_t> PixelsOf(PixMapHandle handle) {
-    const PixMap& map = **handle;
-    std::vector<uint16_t> pixels(640 * 480);
-    for (int v = 0; v < 480; v++)
-        std::memcpy(&pixels[size_t(v) * 640], static_cast<const uint8_t*>(map.baseAddr) + v * PixMapStride(&map),
-                    640 * 2);
-    return pixels;
-}
 
 class DayNightSky : public ScenarioTest {
 protected:
