@@ -85,7 +85,7 @@ StatusFieldMemo::Settings StatusFieldMemo::Current(FieldContent content) {
 }
 
 bool StatusFieldMemo::Shows(const Settings& now, const Rect& field, std::initializer_list<PixelArea> read) const {
-    if (!kept || !(now == settings) || !SameTable(colourTable)) return false;
+    if (!kept || !(now == settings) || !(field == keptField) || !SameTable(colourTable)) return false;
     size_t at = 0;
     for (const PixelArea& area : read)
         if (!Matches(area, readPixels, at)) return false;
@@ -103,6 +103,7 @@ void StatusFieldMemo::Keep(const Settings& now, const Rect& field, std::initiali
     const GWorld* port = GetPixMapGWorld(buildPMAP);
     if (!port || !Append(PixelArea{buildPMAP, field}, shownPixels)) return;
     settings = now;
+    keptField = field;
     colourTable.assign(TableBegin(), TableEnd());
     penAfter = port->pen;
     foreAfter = port->foreColor;

@@ -61,6 +61,7 @@ private:
 
     bool kept = false;
     Settings settings;
+    Rect keptField{};
     std::vector<ColorSpec> colourTable;  // the main colour table's entries; none without a table
     std::vector<uint16_t> readPixels, shownPixels;
     Point penAfter{};
