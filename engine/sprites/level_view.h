@@ -20,8 +20,15 @@ ViewPlacement CurrentViewPlacement();
 // The whole level in pixels.
 Rect LevelBounds();
 
+// The start of one span lies in the other's half-open span.
+inline bool SpansOverlap(int16_t start, int16_t end, int16_t otherStart, int16_t otherEnd) {
+    return (start >= otherStart && start < otherEnd) || (otherStart >= start && otherStart < end);
+}
 // The rectangles overlap: on each axis the start of one lies in the other's
-// half-open span, so edges that only touch do not.
-bool RectsOverlap(const Rect& a, const Rect& b);
+// half-open span, so edges that only touch do not. Inline: the per-step
+// passes ask it of every cell near the view and of every moving sprite.
+inline bool RectsOverlap(const Rect& a, const Rect& b) {
+    return SpansOverlap(a.left, a.right, b.left, b.right) && SpansOverlap(a.top, a.bottom, b.top, b.bottom);
+}
 // The rectangle overlaps the level's bounds, as RectsOverlap.
 bool InLevelBounds(const Rect& r);

@@ -112,11 +112,15 @@ void PictureLayer(const Cell& cell) {
 }
 
 void ScanCell(const Cell& cell, uint8_t includeView) {
-    const uint16_t marker = mainLEVEL.GetPiece(kMarkerLayer, cell.index);
+    // The marker, as it was before the gates and the glints, is read only
+    // where roots or the cell's activation ask for it: most cells of a
+    // step's scan lie in the view, in rooms without roots.
+    const bool activates = includeView != 0 || !cell.inView;
+    const uint16_t marker = activates || levelEXTRA.hasRoots ? mainLEVEL.GetPiece(kMarkerLayer, cell.index) : 0;
     MoonGates(cell);
     if (levelEXTRA.hasWater) WaterGlint(cell);
     if (levelEXTRA.hasRoots && (marker == kRoots || marker == kRoots + 1)) Roots(cell, marker, includeView);
-    if (includeView == 0 && cell.inView) return;
+    if (!activates) return;
     ActivateMarker(cell.rect, cell.index, marker);
     PictureLayer(cell);
 }

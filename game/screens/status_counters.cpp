@@ -17,6 +17,7 @@
 #include "game/herofile/hero_file.h"
 #include "game/screens/status_bar.h"
 #include "game/screens/status_drawing.h"
+#include "game/screens/status_field_memo.h"
 #include "game/view/day_night.h"
 #include "platform/toolkit/drawing.h"
 #include "platform/toolkit/pen.h"
@@ -44,6 +45,12 @@ void DrawCaption(const char* caption, int16_t font) {
     ForeColorOfIndex(kCaptionColour);
     DrawString(text);
 }
+
+// The clock's field is drawn at every step the clock moves, and shows
+// another day once a game day, another time once a game minute: it is
+// drawn only when it would come out otherwise.
+enum : int32_t { kShowsDay, kShowsClock };
+StatusFieldMemo timeMEMO;
 
 void UseNumberFont(int16_t colour) {
     TextFont(hoboFONT);
@@ -93,25 +100,30 @@ void DisplayTime() {
         return;
     }
     const Rect& field = statusBAR.timeRect;
-    {
-        StatusFieldDrawing drawing(field);
-        Str255 clock{};
-        GetRealTime(clock);
-        UseNumberFont(kNumberColour);
-        MoveTo(int16_t(field.right - 13 - StringWidth(clock)), int16_t(field.top + 13));
-        DrawString(clock);
-    }
     const Rect& mark = ampmPICT[gameTIME.hour >= 12 ? 1 : 0];
-    CopyBits(otherPMAP, buildPMAP, &mark, &statusBAR.ampmRect, transparent, nullptr);
+    const FieldContent clockShown{kShowsClock, gameTIME.hour * 60 + gameTIME.minute};
+    timeMEMO.Draw(clockShown, field, {{backPMAP, field}, {otherPMAP, mark}}, [&field, &mark] {
+        {
+            StatusFieldDrawing drawing(field);
+            Str255 clock{};
+            GetRealTime(clock);
+            UseNumberFont(kNumberColour);
+            MoveTo(int16_t(field.right - 13 - StringWidth(clock)), int16_t(field.top + 13));
+            DrawString(clock);
+        }
+        CopyBits(otherPMAP, buildPMAP, &mark, &statusBAR.ampmRect, transparent, nullptr);
+    });
 }
 
 void DisplayDays() {
     if (!StatusBarDrawable()) return;
     const Rect& field = statusBAR.timeRect;
-    StatusFieldDrawing drawing(field);
-    MoveTo(int16_t(field.left + 22), int16_t(field.top + 13));
-    DrawCaption("Day", newyorkFONT);
-    MoveTo(int16_t(field.left + 44), int16_t(field.top + 13));
-    UseNumberFont(kNumberColour);
-    DrawNumber(heroFILE.day);
+    timeMEMO.Draw(FieldContent{kShowsDay, heroFILE.day}, field, {{backPMAP, field}}, [&field] {
+        StatusFieldDrawing drawing(field);
+        MoveTo(int16_t(field.left + 22), int16_t(field.top + 13));
+        DrawCaption("Day", newyorkFONT);
+        MoveTo(int16_t(field.left + 44), int16_t(field.top + 13));
+        UseNumberFont(kNumberColour);
+        DrawNumber(heroFILE.day);
+    });
 }

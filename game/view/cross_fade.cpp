@@ -15,6 +15,10 @@ uint16_t BlendPixel16(uint16_t a, uint16_t b, int32_t weight) {
     return uint16_t((sum & 0x7C1Fu) | ((sum >> 16) & 0x03E0u));
 }
 
+int32_t BlendLevel(int32_t level) { return ((level % 257) + 257) % 257; }
+
+BlendPass BlendPassOf(int32_t i) { return BlendPass{i & 7, (i + 8) / 8}; }
+
 uint8_t BlendPixel8(uint8_t a, uint8_t b, int32_t weight) {
     const int32_t scaled = weight * (int32_t(b) - int32_t(a));
     // Floor division by 32 of a possibly negative product.
@@ -69,7 +73,7 @@ template <typename Pixel>
 void Blend(PixMapHandle source1, PixMapHandle source2, PixMapHandle destination, const Rect* rect1,
            const Rect* rect2, const Rect* destRect, const Rect* clip, int32_t level, uint8_t full) {
     if (!source1 || !*source1 || !source2 || !*source2 || !destination || !*destination) return;
-    level = ((level % 257) + 257) % 257;
+    level = BlendLevel(level);
     if (!full && level == 0) return;
     const int32_t last = level - 1;
 
@@ -95,8 +99,9 @@ void Blend(PixMapHandle source1, PixMapHandle source2, PixMapHandle destination,
 
     const int32_t width = Width(drawn), height = Height(local1);
     for (int32_t i = full ? last - 7 : last; i <= last; i++) {
-        const int32_t weight = (i + 8) / 8;
-        const BlendPhase phase = kBlendPhases[i & 7];
+        const BlendPass pass = BlendPassOf(i);
+        const int32_t weight = pass.weight;
+        const BlendPhase phase = kBlendPhases[pass.phase];
         int32_t column = phase.column;
         for (int32_t row = phase.row; row < height; row += 2, column = (column + 2) & 3) {
             const Pixel* a = PixelAt<Pixel>(src1, local1.left, local1.top + row);

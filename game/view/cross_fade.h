@@ -39,3 +39,15 @@ struct BlendPhase {
     int16_t row;
 };
 extern const BlendPhase kBlendPhases[8];
+
+// Any integer level as the blend takes it, 0-256.
+int32_t BlendLevel(int32_t level);
+
+// Pass i of a blend (a full blend at level L runs passes L - 8 ... L - 1, an
+// incremental one pass L - 1): the phase whose pixels it writes, 0-7, and
+// their weight, 0-32.
+struct BlendPass {
+    int32_t phase;
+    int32_t weight;
+};
+BlendPass BlendPassOf(int32_t i);

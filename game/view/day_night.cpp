@@ -24,6 +24,7 @@
 #include "game/herofile/hero_file.h"
 #include "game/screens/status_bar.h"
 #include "game/view/cross_fade.h"
+#include "game/view/sky_blend_record.h"
 #include "platform/toolkit/drawing.h"
 #include "platform/toolkit/fixed_math.h"
 #include "platform/toolkit/rects.h"
@@ -49,18 +50,7 @@ Time startTime[2], endTime[2], timeSweep[2];
 
 int32_t oldFade;  // the last level the incremental refresh blended
 
-// What the scene's pixels hold from the last blend: the level and the two
-// pictures it came from; level -1 when unknown. Blending a level again from
-// the same pictures rewrites the same pixels, so the refresh skips it.
-struct SceneBlend {
-    int32_t level = -1;
-    int8_t prev = -1, next = -1;
-};
-SceneBlend sceneBLEND;
-
-bool SceneHolds(int32_t level) {
-    return sceneBLEND.level == level && sceneBLEND.prev == prevSkyNum && sceneBLEND.next == nextSkyNum;
-}
+SkyBlendRecord sceneBLEND;  // what the scene's pixels hold
 
 struct Span {
     int8_t start, end, prev, next;
@@ -71,6 +61,15 @@ constexpr Span kSpans[] = {{0, 5, 2, 2},  {5, 6, 2, 3},   {6, 7, 3, 0},  {7, 16,
 int32_t Seconds(const Time& t) { return t.hour * 3600 + t.minute * 60 + t.second; }
 
 SkyMap& Sky() { return mainLEVEL.skyMap; }
+
+// A blend with a picture missing draws nothing: what the scene holds is
+// then unknown.
+void NoteSceneBlend(PixMapHandle prev, PixMapHandle next, int32_t level, uint8_t full) {
+    if (prev && *prev && next && *next)
+        sceneBLEND.Note(prevSkyNum, nextSkyNum, level, full);
+    else
+        sceneBLEND.Forget();
+}
 
 bool StarsHidden() { return gameTIME >= starHideTIME && gameTIME < starShowTIME; }
 
@@ -167,7 +166,7 @@ void UpdateSkyColors(uint8_t full) {
 
     SkyMap& sky = Sky();
     if (!sky.transitions) {
-        sceneBLEND = SceneBlend{};
+        sceneBLEND.Forget();
         if (full && sky.pictMap[0]) CopyBits(*sky.pictMap[0], *scenePMAP, &mainRECT, &mainRECT, 0, nullptr);
         return;
     }
@@ -180,18 +179,20 @@ void UpdateSkyColors(uint8_t full) {
         // The whole sky now shows skyFade: the next refresh goes on from
         // there, whatever level an earlier span or room had reached.
         oldFade = skyFade;
-        sceneBLEND = {skyFade, prevSkyNum, nextSkyNum};
+        NoteSceneBlend(prev, next, skyFade, 1);
         ShowHideStars();
         return;
     }
     if (oldFade - skyFade < -7) oldFade = skyFade - 7;
-    // The pixels of a level the scene already holds are not blended again;
-    // a fall to a new span's start blends nothing and leaves the scene as
-    // it was.
+    // A pass that would rewrite the pixels its phase already holds is left
+    // out; a fall to a new span's start blends nothing and leaves the scene
+    // as it was.
     if (oldFade <= skyFade) {
-        for (int32_t level = SceneHolds(oldFade) ? oldFade + 1 : oldFade; level <= skyFade; level++)
+        for (int32_t level = oldFade; level <= skyFade; level++) {
+            if (sceneBLEND.Holds(prevSkyNum, nextSkyNum, level)) continue;
             BlendSprite(prev, next, scenePMAP, &skyPICT, &skyPICT, &skyRECT, &mainRECT, level, 0);
-        sceneBLEND = {skyFade, prevSkyNum, nextSkyNum};
+            NoteSceneBlend(prev, next, level, 0);
+        }
     }
     oldFade = skyFade;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/pixels/graphics_hooks.h"
 #include "engine/pixels/main_colour_table.h"
 #include "engine/pixels/main_window.h"
 #include "engine/pixels/pixmap_registry.h"
@@ -21,6 +22,7 @@
 #include "game/screens/help_system.h"
 #include "game/screens/status_glows.h"
 #include "game/screens/text_box.h"
+#include "game/view/day_night.h"
 #include "platform/toolkit/pixel_access.h"
 #include "platform/toolkit/text.h"
 #include "support/game_screen_fixture.h"
@@ -118,6 +120,80 @@ TEST_F(StatusBarTest, EachFieldRedrawsOnlyItsOwnRectangle) {
         c.redraw();
         EXPECT_TRUE(BarPixels() == after) << "drawing the same value again leaves no marks";
     }
+}
+
+// The clock's field is drawn at every step the clock moves, and only when
+// it would come out otherwise. After each change below, the field drawn
+// again is what drawing it afresh gives, with the build port's pen and
+// colour where a drawing leaves them.
+TEST_F(StatusBarTest, TheClocksFieldDrawnAgainAfterAnyChangeShowsWhatDrawingItAfreshGives) {
+    const Rect field = statusBAR.timeRect;
+    GWorld& port = *GetPixMapGWorld(buildPMAP);
+    const auto fieldPixels = [&field](PixMapHandle map) {
+        std::vector<uint16_t> pixels;
+        for (int v = field.top; v < field.bottom; v++)
+            for (int h = field.left; h < field.right; h++) pixels.push_back(uint16_t(ReadPixel(*map, h, v)));
+        return pixels;
+    };
+    const auto fill = [&field](PixMapHandle map, uint16_t pixel) {
+        for (int v = field.top; v < field.bottom; v++)
+            for (int h = field.left; h < field.right; h++) WritePixel(*map, h, v, pixel);
+    };
+    RGBColor& entry104 = (*mainCLUT)->ctTable[104].rgb;
+    const RGBColor kept104 = entry104;
+    const std::vector<uint16_t> cleanBack = fieldPixels(backPMAP);
+    struct Case {
+        const char* change;
+        std::function<void()> make, undo;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, [] {}},
+        {"another day", [] { heroFILE.day++; }, [] {}},
+        {"a minute on", [] { gameTIME.minute++; }, [] {}},
+        {"the clock shown", [] { heroFILE.showClock = 1; }, [] { heroFILE.showClock = 0; }},
+        {"the field drawn over", [&] { fill(buildPMAP, 0x7C00); }, [] {}},
+        {"a glow's corner over the field",
+         [&] { WritePixel(*buildPMAP, field.left, field.top, ~ReadPixel(*buildPMAP, field.left, field.top) & 0x7FFF); },
+         [] {}},
+        {"the clean bar changed", [&] { fill(backPMAP, 0x001F); },
+         [&] {
+             for (int v = field.top, i = 0; v < field.bottom; v++)
+                 for (int h = field.left; h < field.right; h++) WritePixel(*backPMAP, h, v, cleanBack[size_t(i++)]);
+         }},
+        {"the number's colour", [&] { entry104 = RGBColor{0xFFFF, 0, 0}; }, [&] { entry104 = kept104; }},
+        {"the port's text face", [&] { port.txFace = kStyleUnderline; }, [&] { port.txFace = kStylePlain; }},
+        {"the port's text mode", [&] { port.txMode = srcCopy; }, [&] { port.txMode = srcOr; }},
+        {"the port's back colour", [&] { port.backColor = RGBColor{0, 0xFFFF, 0}; },
+         [&] { port.backColor = RGBColor{0xFFFF, 0xFFFF, 0xFFFF}; }},
+    };
+    const Time time = gameTIME;
+    for (uint8_t clock : {0, 1}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.change << (clock ? ", the clock shown" : ", the day shown"));
+            heroFILE.showClock = clock;
+            gameTIME.Set(13, 14, 0);
+            DisplayTime();
+            c.make();
+            port.pen = Point{0, 0};
+            DisplayTime();
+            const std::vector<uint16_t> drawnAgain = fieldPixels(buildPMAP);
+            const Point pen = port.pen;
+            const RGBColor fore = port.foreColor;
+
+            fill(buildPMAP, 0x5555);  // drawn afresh: the field as drawing leaves it
+            port.pen = Point{0, 0};
+            DisplayTime();
+            EXPECT_TRUE(drawnAgain == fieldPixels(buildPMAP));
+            EXPECT_EQ(pen.h, port.pen.h);
+            EXPECT_EQ(pen.v, port.pen.v);
+            EXPECT_TRUE(fore.red == port.foreColor.red && fore.green == port.foreColor.green &&
+                        fore.blue == port.foreColor.blue);
+            c.undo();
+        }
+    }
+    gameTIME = time;
+    heroFILE.showClock = 0;
+    DisplayTime();
 }
 
 TEST_F(StatusBarTest, HealthBarLengthFollowsTheHealth) {

@@ -9,14 +9,17 @@
 #include "engine/pixels/main_window.h"
 #include "platform/toolkit/pixmap.h"
 
-inline std::vector<uint16_t> BuildPixels() {
-    const PixMap& map = **buildPMAP;
+// A 640 x 480 16-bit pixel map's pixels, row after row.
+inline std::vector<uint16_t> PixelsOf(PixMapHandle handle) {
+    const PixMap& map = **handle;
     std::vector<uint16_t> pixels(640 * 480);
     for (int v = 0; v < 480; v++)
         std::memcpy(&pixels[size_t(v) * 640], static_cast<const uint8_t*>(map.baseAddr) + v * PixMapStride(&map),
                     640 * 2);
     return pixels;
 }
+
+inline std::vector<uint16_t> BuildPixels() { return PixelsOf(buildPMAP); }
 
 inline void PutBuildPixels(const std::vector<uint16_t>& pixels) {
     const PixMap& map = **buildPMAP;

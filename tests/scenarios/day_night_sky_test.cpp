@@ -3,13 +3,18 @@
 // (the pictures are written to the build folder to be looked at).
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
+#include "engine/pixels/main_window.h"
+#include "engine/pixels/pixmap_registry.h"
+#include "game/core/globals.h"
 #include "game/core/work_pixmaps.h"
+#include "game/view/cross_fade.h"
 #include "game/view/day_night.h"
+#include "platform/toolkit/drawing.h"
 #include "platform/toolkit/pixmap.h"
+#include "scenarios/build_pixels.h"
 #include "scenarios/scenario_script.h"
 #include "scenarios/scenario_test.h"
 #include "support/playback_match.h"
@@ -78,12 +83,7 @@ TEST_F(DayNightSky, TheCheapRefreshCatchesUpToTheWholeSkyAndANewSpanBlendsNothin
         gameTIME = time;
         CalcSkyColors();
         UpdateSkyColors(full);
-        const PixMap& map = **scenePMAP;
-        std::vector<uint16_t> pixels(640 * 480);
-        for (int v = 0; v < 480; v++)
-            std::memcpy(&pixels[size_t(v) * 640],
-                        static_cast<const uint8_t*>(map.baseAddr) + v * PixMapStride(&map), 640 * 2);
-        return pixels;
+        return PixelsOf(scenePMAP);
     };
     refreshedAt(Time{17, 0, 0}, 1);
     ASSERT_EQ(skyFade, 128);
@@ -94,6 +94,51 @@ TEST_F(DayNightSky, TheCheapRefreshCatchesUpToTheWholeSkyAndANewSpanBlendsNothin
     const std::vector<uint16_t> spanEnd = refreshedAt(Time{17, 59, 56}, 1);
     EXPECT_EQ(refreshedAt(Time{18, 0, 0}, 0), spanEnd) << "a new span's start blends nothing";
     EXPECT_EQ(skyFade, 0);
+}
+
+// The refresh leaves out the passes that would rewrite what the sky
+// already holds. Through a whole day of steps from midnight (the spans of
+// one picture and of two, the falls to each span's start), with jumps of
+// many levels and a whole-sky blend part-way, the sky stays the one that
+// blending every level's pass gives.
+TEST_F(DayNightSky, TheRefreshLeavesTheSkyAsBlendingEveryPassWould) {
+    GameHarness::Settings settings;
+    settings.time = Time{0, 0, 0};
+    GameHarness game;
+    game.OpenLevel("Ante Room ll", settings);
+    const Rect bounds = mainRECT;
+    PixMapHandle everyPass = nullptr;
+    ASSERT_EQ(CreatePixMap2(16, &everyPass, &bounds, 1, 0, 0), 0);
+    CopyBits(scenePMAP, everyPass, &mainRECT, &mainRECT, srcCopy, nullptr);
+    int32_t everyPassFade = skyFade;
+
+    const auto advance = [&](int32_t seconds, uint8_t full) {
+        int32_t now = gameTIME.hour * 3600 + gameTIME.minute * 60 + gameTIME.second + seconds;
+        gameTIME.Set(int8_t(now / 3600 % 24), int8_t(now / 60 % 60), int8_t(now % 60));
+        CalcSkyColors();
+        UpdateSkyColors(full);
+        const SkyMap& sky = mainLEVEL.skyMap;
+        PixMapHandle prev = sky.pictMap[prevSkyNum], next = sky.pictMap[nextSkyNum];
+        if (full) {
+            BlendSprite(prev, next, everyPass, &skyPICT, &skyPICT, &skyRECT, &mainRECT, skyFade, 1);
+            everyPassFade = skyFade;
+            return;
+        }
+        if (everyPassFade - skyFade < -7) everyPassFade = skyFade - 7;
+        if (everyPassFade <= skyFade)
+            for (int32_t level = everyPassFade; level <= skyFade; level++)
+                BlendSprite(prev, next, everyPass, &skyPICT, &skyPICT, &skyRECT, &mainRECT, level, 0);
+        everyPassFade = skyFade;
+    };
+    for (int step = 1; step <= 21600; step++) {
+        const uint8_t full = step == 12300;                 // 13:40, in the day's one picture
+        const int32_t seconds = step % 2000 == 0 ? 600 : 4;  // now and then a jump of 10 minutes
+        advance(seconds, full);
+        if (step % 15 != 0 && !full) continue;
+        ASSERT_EQ(PixelsOf(scenePMAP), PixelsOf(everyPass))
+            << int(gameTIME.hour) << ":" << int(gameTIME.minute) << ":" << int(gameTIME.second);
+    }
+    DestroyPixMap_Graphics(&everyPass);
 }
 
 // Recorded at night, at dusk and at dawn in a room with the animal calls on
