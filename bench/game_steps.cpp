@@ -12,7 +12,8 @@
 // - LogicStepsBusyRoom: the same with every spark in flight and the extras
 //   and special effects full (smoke, fires and tumbling debris), topped up
 //   each step as they end.
-// Needs a display (Xvfb).
+// Needs a display (Xvfb). A profiler can be kept to the timed steps:
+// profile_scope.h.
 #include <benchmark/benchmark.h>
 
 #include "engine/display/game_window.h"
@@ -25,6 +26,7 @@
 #include "game/objects/fire_smoke.h"
 #include "game/objects/shatter.h"
 #include "game/objects/spark.h"
+#include "profile_scope.h"
 #include "scenarios/scenario_script.h"
 
 namespace {
@@ -52,17 +54,23 @@ void Walk(benchmark::State& state, StepProc step) {
     GameHarness game;
     game.OpenLevel("Ante Room ll");
     int i = 0;
+    ProfileScope::Enable();
     for (auto _ : state) {
         if (i == kWalkSteps) {
             state.PauseTiming();
+            ProfileScope::Disable();
             game.OpenLevel("Ante Room ll");
             i = 0;
+            ProfileScope::Enable();
             state.ResumeTiming();
         }
         step(game, RoomWalkStep(i++));
-        if (gameOVER) return state.SkipWithError("the walk ended the game");
-        if (!IsLevel("Ante Room ll")) return state.SkipWithError("the walk left the room");
+        if (gameOVER || !IsLevel("Ante Room ll")) {
+            ProfileScope::Disable();
+            return state.SkipWithError(gameOVER ? "the walk ended the game" : "the walk left the room");
+        }
     }
+    ProfileScope::Disable();
     state.SetItemsProcessed(state.iterations());
 }
 
@@ -136,7 +144,9 @@ void LogicStepsRunning(benchmark::State& state) {
     for (auto _ : state) {
         if (i % kStepsALife == 0) {
             state.PauseTiming();
+            ProfileScope::Disable();
             game.OpenLevel("Ledges");
+            ProfileScope::Enable();
             state.ResumeTiming();
         }
         game.ScriptInput(i++ % 20 < 10 ? kStepRight : kStepLeft, 0);
@@ -144,6 +154,7 @@ void LogicStepsRunning(benchmark::State& state) {
         AnimationLoop();
         GameLoop();
     }
+    ProfileScope::Disable();
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(LogicStepsRunning)->Unit(benchmark::kMicrosecond);
