@@ -88,7 +88,9 @@ public:
 
     // Cells and pieces (level_cells.cpp). x, y are level pixels.
     uint16_t* operator()(int16_t column, int16_t row, int16_t layer);
-    uint16_t GetPiece(int8_t layer, int32_t cell) const;
+    // 0xFFFF for a cell outside the level or a layer the level does not
+    // have. Inline below: the scan near the view asks it of every cell.
+    inline uint16_t GetPiece(int8_t layer, int32_t cell) const;
     void SetPiece(int8_t layer, int32_t cell, uint16_t pieceNumber);
     int32_t NumPieces() const { return numCells; }
     int16_t GetPieceNumber(int16_t x, int16_t y) const;
@@ -333,6 +335,11 @@ inline int32_t Quotient(int32_t value, int32_t divisor) {
     return value / divisor;
 }
 }  // namespace level_cells
+
+inline uint16_t Level::GetPiece(int8_t layer, int32_t cell) const {
+    if (cell < 0 || cell >= numCells || layer < 0 || layer >= numLayers) return 0xFFFF;
+    return piece[uint32_t(layer)][uint32_t(cell)];
+}
 
 // Sparks and debris ask for mask pixels thousands of times a step, most of
 // them for several layers at one pixel: the clamping, the quotients and the

@@ -10,12 +10,6 @@ uint16_t* Level::operator()(int16_t column, int16_t row, int16_t layer) {
     return &piece[uint32_t(layer)][uint32_t(row * sizeX + column)];
 }
 
-// A layer the level does not have answers as a cell outside it.
-uint16_t Level::GetPiece(int8_t layer, int32_t cell) const {
-    if (cell < 0 || cell >= numCells || layer < 0 || layer >= numLayers) return 0xFFFF;
-    return piece[uint32_t(layer)][uint32_t(cell)];
-}
-
 void Level::SetPiece(int8_t layer, int32_t cell, uint16_t pieceNumber) {
     if (cell < 0 || cell >= numCells || layer < 0 || layer >= numLayers) return;
     piece[uint32_t(layer)][uint32_t(cell)] = pieceNumber;

@@ -41,6 +41,14 @@ struct Cell {
     bool inView;
 };
 
+bool IsGate(uint16_t piece) { return piece == kShutGate || piece == kOpenGate; }
+bool IsGlint(uint16_t piece) { return piece >= kFirstGlint && piece <= kLastGlint; }
+bool IsRoots(uint16_t piece) { return piece == kRoots || piece == kRoots + 1; }
+bool IsLitPicture(uint16_t piece) {
+    return piece == kHolidayCandle || piece == kCandle || piece == kOrbHolder || piece == kOrbHolder + 1 ||
+           piece == kSlaves;
+}
+
 // The gate opens in the first quarter hour after midnight and shuts outside
 // it, unless the hero has once opened it (the shield room's flag, which the
 // hero file keeps).
@@ -54,7 +62,7 @@ void MoonGates(const Cell& cell) {
 // One motionless spark on each water cell in view, every call.
 void WaterGlint(const Cell& cell) {
     const uint16_t surface = mainLEVEL.GetPiece(kWaterLayer, cell.index);
-    if (surface < kFirstGlint || surface > kLastGlint || !cell.inView) return;
+    if (!IsGlint(surface) || !cell.inView) return;
     if (WallPixel(&mainLEVEL, CentreH(cell.rect), int16_t(cell.rect.top + 4)) != kWaterWall) return;
     const uint32_t r4 = RandomOf(4);
     const uint32_t r32 = RandomOf(32);
@@ -119,21 +127,89 @@ void ScanCell(const Cell& cell, uint8_t includeView) {
     const uint16_t marker = activates || levelEXTRA.hasRoots ? mainLEVEL.GetPiece(kMarkerLayer, cell.index) : 0;
     MoonGates(cell);
     if (levelEXTRA.hasWater) WaterGlint(cell);
-    if (levelEXTRA.hasRoots && (marker == kRoots || marker == kRoots + 1)) Roots(cell, marker, includeView);
+    if (levelEXTRA.hasRoots && IsRoots(marker)) Roots(cell, marker, includeView);
     if (!activates) return;
     ActivateMarker(cell.rect, cell.index, marker);
     PictureLayer(cell);
 }
 
-// The cell's rectangle as GetPieceRect gives it, from the column and row the
-// scan already knows instead of two divisions of the index; a column or row
-// off the grid goes by the index as before.
-Rect CellRect(int32_t column, int32_t row) {
-    if (column < 0 || column >= mainLEVEL.sizeX || row < 0) return mainLEVEL.GetPieceRect(column + row * mainLEVEL.sizeX);
-    const auto left = int16_t(column * mainLEVEL.pieceWidth);
-    const auto top = int16_t(row * mainLEVEL.pieceHeight);
-    return Rect{top, left, int16_t(top + mainLEVEL.pieceHeight), int16_t(left + mainLEVEL.pieceWidth)};
-}
+// What the scan reads of the level at every cell, held in locals for the
+// many cells passed over and taken again after each cell that acts: an
+// activator may change the level.
+class ScanView {
+public:
+    ScanView() { Refresh(); }
+    void Refresh() {
+        sizeX = mainLEVEL.sizeX;
+        numCells = mainLEVEL.numCells;
+        pieceWidth = mainLEVEL.pieceWidth;
+        pieceHeight = mainLEVEL.pieceHeight;
+        view = mainLEVEL.viewRect;
+        gates = Layer(kGateLayer);
+        water = Layer(kWaterLayer);
+        markers = Layer(kMarkerLayer);
+        pictures = Layer(kPictureLayer);
+        hasWater = levelEXTRA.hasWater != 0;
+        hasRoots = levelEXTRA.hasRoots != 0;
+    }
+
+    int32_t Index(int32_t column, int32_t row) const { return column + row * sizeX; }
+
+    // The cell's rectangle as GetPieceRect gives it, from the column and row
+    // the scan already knows instead of two divisions of the index; a column
+    // or row off the grid goes by the index as before.
+    Rect CellRect(int32_t column, int32_t row) const {
+        if (!OnGrid(column, row)) return mainLEVEL.GetPieceRect(Index(column, row));
+        const auto left = int16_t(column * pieceWidth);
+        const auto top = int16_t(row * pieceHeight);
+        return Rect{top, left, int16_t(top + pieceHeight), int16_t(left + pieceWidth)};
+    }
+
+    // RectsOverlap of the cell's rectangle and the view, taken a row and a
+    // column at a time on the grid.
+    bool RowInView(int32_t row) const {
+        const auto top = int16_t(row * pieceHeight);
+        return SpansOverlap(top, int16_t(top + pieceHeight), view.top, view.bottom);
+    }
+    bool InView(int32_t column, int32_t row, bool rowInView) const {
+        if (!OnGrid(column, row)) return RectsOverlap(CellRect(column, row), view);
+        const auto left = int16_t(column * pieceWidth);
+        return rowInView && SpansOverlap(left, int16_t(left + pieceWidth), view.left, view.right);
+    }
+
+    // Whether ScanCell would do anything in the cell as it is now: a moon
+    // gate, a water surface in view, roots, or where the cell activates a
+    // marker or a lit picture. Most cells of a scan lie in view and hold
+    // none of these; they are passed over after these few reads, which
+    // ScanCell would make alike, so no draw and no change is lost.
+    bool Acts(int32_t index, bool inView, bool activates) const {
+        if (IsGate(Piece(gates, index))) return true;
+        if (hasWater && inView && IsGlint(Piece(water, index))) return true;
+        if (activates || hasRoots) {
+            const uint16_t marker = Piece(markers, index);
+            if (activates && marker != 0) return true;
+            if (hasRoots && IsRoots(marker)) return true;
+        }
+        return activates && IsLitPicture(Piece(pictures, index));
+    }
+
+private:
+    bool OnGrid(int32_t column, int32_t row) const { return column >= 0 && column < sizeX && row >= 0; }
+    // The layer's cells; nil for a layer the level does not have.
+    static const uint16_t* Layer(int8_t layer) {
+        return layer < mainLEVEL.numLayers ? mainLEVEL.piece[uint32_t(layer)].Data() : nullptr;
+    }
+    // As GetPiece answers.
+    uint16_t Piece(const uint16_t* layer, int32_t index) const {
+        return layer && index >= 0 && index < numCells ? layer[index] : 0xFFFF;
+    }
+
+    int32_t sizeX{}, numCells{};
+    int32_t pieceWidth{}, pieceHeight{};
+    Rect view{};
+    const uint16_t *gates{}, *water{}, *markers{}, *pictures{};
+    bool hasWater{}, hasRoots{};
+};
 
 // Cells under the span from `start` to `end`: one more when start is not on
 // a cell boundary.
@@ -147,13 +223,16 @@ void ActivateViewSprites(uint8_t includeView) {
     const Rect area = mainLEVEL.actionRect;
     const int32_t firstColumn = area.left / kCell, firstRow = area.top / kCell;
     const int32_t columns = CellsOver(area.left, area.right), rows = CellsOver(area.top, area.bottom);
+    ScanView level;
     for (int32_t row = firstRow; row < firstRow + rows; row++) {
+        bool rowInView = level.RowInView(row);
         for (int32_t column = firstColumn; column < firstColumn + columns; column++) {
-            Cell cell{};
-            cell.index = column + row * mainLEVEL.sizeX;
-            cell.rect = CellRect(column, row);
-            cell.inView = RectsOverlap(cell.rect, mainLEVEL.viewRect);
-            ScanCell(cell, includeView);
+            const int32_t index = level.Index(column, row);
+            const bool inView = level.InView(column, row, rowInView);
+            if (!level.Acts(index, inView, includeView != 0 || !inView)) continue;
+            ScanCell(Cell{index, level.CellRect(column, row), inView}, includeView);
+            level.Refresh();
+            rowInView = level.RowInView(row);
         }
     }
     SwarmStep();

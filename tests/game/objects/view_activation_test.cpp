@@ -9,6 +9,7 @@
 #include "game/core/camera.h"
 #include "game/core/game_state.h"
 #include "game/levels/level_extra_utilities.h"
+#include "game/levels/mask_pixels.h"
 #include "game/objects/furnishing_fixture.h"
 #include "support/random_draw_log.h"
 
@@ -165,6 +166,52 @@ TEST_F(ViewActivation, TheMoonGateOpensInTheQuarterHourAfterMidnightOnly) {
     for (int tick = 0; tick < 12; tick++) AnimateDoor();
     EXPECT_EQ(mainLEVEL.GetPiece(3, gate), 5856);
     EXPECT_EQ(heroFILE.vtShieldOpen, 1);
+    DOOR.base.on = 0;
+}
+
+// Cells whose pieces act through their own layers: a water surface glints
+// only in view over water, a candle lights where the cell activates, a moon
+// gate turns in view and in the band alike. Cells around them hold nothing.
+TEST_F(ViewActivation, SurfacesCandlesAndGatesActWhereTheirCellsAreScanned) {
+    constexpr uint16_t kGlint = 15940, kCandle = 1052, kShutGate = 5852;
+    struct Case {
+        const char* what;
+        int8_t layer;
+        uint16_t piece;
+        int16_t column, row;
+        uint8_t includeView;
+        bool water, waterUnder;
+        int sparks, glows;
+        bool gateOpens;
+    } cases[] = {
+        {"glint in view", 6, kGlint, 15, 15, 0, true, true, 1, 0, false},
+        {"glint in the band", 6, kGlint, 9, 12, 0, true, true, 0, 0, false},
+        {"glint in a room without water", 6, kGlint, 15, 15, 0, false, true, 0, 0, false},
+        {"glint over no water", 6, kGlint, 15, 15, 0, true, false, 0, 0, false},
+        {"candle in the band", 4, kCandle, 9, 12, 0, false, false, 0, 1, false},
+        {"candle in view", 4, kCandle, 15, 15, 0, false, false, 0, 0, false},
+        {"candle in view at the reset", 4, kCandle, 15, 15, 1, false, false, 0, 1, false},
+        {"gate in the band", 3, kShutGate, 9, 12, 0, false, false, 0, 0, true},
+    };
+    gameTIME.Set(0, 5, 0);
+    for (const Case& c : cases) {
+        EmptyPools();
+        for (uint32_t i = 0; i < SPARK.Size(); i++) SPARK[i].Reset();
+        DOOR.base.on = 0;
+        levelEXTRA.hasWater = c.water;
+        if (c.waterUnder) Paint(c.column, c.row, 2, kWaterMask);
+        mainLEVEL.SetPiece(c.layer, Cell(c.column, c.row), c.piece);
+        RandomDrawLog log;
+        ActivateViewSprites(c.includeView);
+        EXPECT_EQ(LiveSparks(), c.sparks) << c.what;
+        size_t scanDraws = 0;
+        for (const RecordedDraw& draw : log.draws()) scanDraws += draw.file == "view_activation.cpp";
+        EXPECT_EQ(scanDraws, c.sparks * 2u) << c.what << ": a glint draws its row and its column";
+        EXPECT_EQ(OnCount(EXTRA), c.glows) << c.what;
+        EXPECT_EQ(bool(DOOR.base.on), c.gateOpens) << c.what;
+        mainLEVEL.SetPiece(c.layer, Cell(c.column, c.row), 0);
+        mainLEVEL.SetPiece(2, Cell(c.column, c.row), 0);
+    }
     DOOR.base.on = 0;
 }
 
