@@ -22,9 +22,23 @@ uint32_t FindPrime(uint32_t n) {
 
 int32_t SlowSqrt(int32_t n) {
     if (n <= 0) return 0;
+    constexpr int kRounds = 20;
     // r never reaches 0: from r >= 1 the next r is at least 1.
     int32_t r = 10000;
-    for (int round = 0; round < 20; round++) r = (r + n / r) >> 1;
+    int round = 0;
+    // While r exceeds n, n / r is 0 and a round only halves r.
+    for (; round < kRounds && r > n; round++) r >>= 1;
+    // The rounds left are answered without making them once r settles: on
+    // a value that every later round gives again, or (one less than a
+    // square) on a pair of values the rounds take in turn.
+    int32_t previous = 0;
+    for (; round < kRounds; round++) {
+        const int32_t next = (r + n / r) >> 1;
+        if (next == r) return r;
+        if (next == previous) return (kRounds - round - 1) % 2 == 0 ? next : r;
+        previous = r;
+        r = next;
+    }
     return r;
 }
 

@@ -87,7 +87,7 @@ void RefillLives() {
             CheckLives();
         }
     }
-    if (statusBAR.statsDelay == 0 && !statusBAR.refillActive && InSafeRoom() && gameSAVE) {
+    if (statusBAR.statsDelay == 0 && !statusBAR.refillActive && gameSAVE && InSafeRoom()) {
         heroFILE.Save(0);
         gameSAVE = 0;
     }

@@ -56,8 +56,10 @@ bool PounderPixel(int16_t h, int16_t v) {
 }
 
 bool WallPixel2(int16_t h, int16_t v, uint8_t code) {
+    // The pixel's cell is found once for the five layers.
+    const Level::MaskPoint point = mainLEVEL.GetMaskPoint(h, v);
     for (int16_t layer : {3, 4, 6, 7, 2}) {
-        const uint8_t mask = mainLEVEL.GetMaskPixel8(h, v, layer, 0);
+        const uint8_t mask = mainLEVEL.GetMaskPixel8(point, layer, 0);
         if (mask >= kWallCode || mask == code) return true;
     }
     return HERO.byteP && PounderPixel(h, v);

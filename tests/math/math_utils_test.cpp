@@ -28,6 +28,23 @@ TEST(MathUtils, RootsAndSums) {
     EXPECT_EQ(SummationTotal(4), 10);
 }
 
+// The root settles within the twenty rounds or, one below a square, swings
+// between two values: the answer is the one the twentieth round leaves.
+TEST(MathUtils, TheRootIsWhatTwentyRoundsFromTenThousandLeave) {
+    auto twentyRounds = [](int32_t n) {
+        int32_t r = 10000;
+        for (int round = 0; round < 20; round++) r = (r + n / r) >> 1;
+        return r;
+    };
+    EXPECT_EQ(SlowSqrt(3), 2) << "one below a square: the swing ends on the upper value";
+    EXPECT_EQ(SlowSqrt(8), 3);
+    for (int32_t n = 1; n <= 70000; n++) ASSERT_EQ(SlowSqrt(n), twentyRounds(n)) << n;
+    for (int64_t s = 2; s <= 46341; s++)
+        for (int64_t n : {s * s - 2, s * s - 1, s * s, s * s + 1})
+            if (n <= INT32_MAX) ASSERT_EQ(SlowSqrt(int32_t(n)), twentyRounds(int32_t(n))) << n;
+    for (int32_t n = INT32_MAX; n > INT32_MAX - 1000; n--) ASSERT_EQ(SlowSqrt(n), twentyRounds(n)) << n;
+}
+
 TEST(MathUtils, AnglesFollowTheSinglePrecisionConstants) {
     struct Case {
         int16_t x, y;
