@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/sprites/frame.h"
+#include "engine/sprites/on_flag.h"
 #include "platform/toolkit/pixmap.h"
 #include "platform/types.h"
 
@@ -58,7 +59,7 @@ public:
     int16_t flipH{};        // nonzero: mirrored left-right
     int16_t flipV{};        // nonzero: mirrored top-bottom
     int16_t turns{};        // quarter turns 0 to 3; 1 and 3 exchange width and height
-    uint8_t on{};           // active and drawn
+    OnFlag on;              // active and drawn
     Frame* frames{};        // the first frame of the current array
     FrameArray frameArray{};
 };

@@ -38,6 +38,7 @@ SpriteClass::SpriteClass() {
     ChainInOrder().push_back(this);
     parts.ManualInit(kPartCount);
     parts.SetName("part");
+    for (uint32_t n = 0; n < kPartCount; n++) parts[n].on.Mirror(&partsOn, uint8_t(n));
     Reset();
 }
 
@@ -105,6 +106,7 @@ void SpriteClass::SetDrawRect() {
     SectRect(&drawClip, &view.destRect, &drawClip);
     // Parts are moved by the scroll position alone; the game's view starts
     // at the screen's origin, so they land where the sprite does.
+    if (!AnyPartOn()) return;
     for (uint32_t n = 0; n < kPartCount; n++) {
         SpritePart& part = parts[n];
         if (!part.on) continue;
@@ -116,6 +118,7 @@ void SpriteClass::SetDrawRect() {
 void SpriteClass::CheckInBounds() { inBounds = InLevelBounds(base.rect) ? 1 : 0; }
 
 void SpriteClass::DisableParts() {
+    if (!AnyPartOn()) return;
     for (uint32_t n = 0; n < kPartCount; n++) parts[n].on = 0;
 }
 

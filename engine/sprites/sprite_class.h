@@ -106,6 +106,9 @@ public:
 
     void SetType(int16_t newType) { type = newType; }
     void DisableParts();
+    // Whether any of the parts is on: a pass over the parts ends at once
+    // without reading them when none is.
+    bool AnyPartOn() const { return partsOn != 0; }
     // Copies the rectangle into clipRect; nothing for none.
     void SetClip(const Rect* r);
     // flipH = 1 when facing left (-1), else 0; returns it.
@@ -114,6 +117,9 @@ public:
     SpriteClass* nextSprite{};
     SpriteClass* prevSprite{};
     Array<SpritePart> parts;  // exactly 4, named "part"
+
+private:
+    uint64_t partsOn{};  // bit n: part n is on, kept by the parts' flags
 };
 
 // The chain of every sprite constructed, oldest first; curSPRITE is the

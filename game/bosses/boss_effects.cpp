@@ -159,9 +159,8 @@ void AnimateFire(SpriteVT& fire) {
 }  // namespace
 
 void MoveBossEffects() {
-    for (bossPowNum = int8_t(BOSSPOW.Size() - 1); bossPowNum >= 0; bossPowNum--) {
+    for (bossPowNum = int8_t(FirstOn(BOSSPOW)); bossPowNum >= 0; bossPowNum = NextOn(BOSSPOW, bossPowNum)) {
         SpriteVT& s = Current();
-        if (!s.base.on) continue;
         switch (s.base.action) {
         case action::shipside: MoveShipSide(s); break;
         case action::bkexplode:
@@ -176,9 +175,8 @@ void MoveBossEffects() {
 }
 
 void AnimateBossEffects() {
-    for (bossPowNum = int8_t(BOSSPOW.Size() - 1); bossPowNum >= 0; bossPowNum--) {
+    for (bossPowNum = int8_t(FirstOn(BOSSPOW)); bossPowNum >= 0; bossPowNum = NextOn(BOSSPOW, bossPowNum)) {
         SpriteVT& s = Current();
-        if (!s.base.on) continue;
         if (s.base.actionCount > 0) {  // stepTime
             s.base.actionCount--;
             continue;

@@ -92,9 +92,8 @@ BossRoutine BossAnimateFor(int16_t action) { return Find(kAnimateRows, action); 
 void MoveBosses() {
     MoveBlackKnight();
     MoveHalvek();
-    for (bossNum = int8_t(BOSS.Size() - 1); bossNum >= 0; bossNum--) {
+    for (bossNum = int8_t(FirstOn(BOSS)); bossNum >= 0; bossNum = NextOn(BOSS, bossNum)) {
         const Boss& boss = BOSS[uint32_t(bossNum)];
-        if (!boss.base.on) continue;
         const BossRoutine routine = BossMoveFor(boss.base.action);
         if (routine.run && !routine.run()) return;
     }
@@ -104,9 +103,8 @@ void MoveBosses() {
 
 void AnimateBosses() {
     AnimateBlackKnight();
-    for (bossNum = int8_t(BOSS.Size() - 1); bossNum >= 0; bossNum--) {
+    for (bossNum = int8_t(FirstOn(BOSS)); bossNum >= 0; bossNum = NextOn(BOSS, bossNum)) {
         Boss& boss = BOSS[uint32_t(bossNum)];
-        if (!boss.base.on) continue;
         if (boss.base.action == action::dragon) DragonBreath();
         ChantTrigger(boss);
         if (boss.base.actionCount > 0) {  // stepTime: the frame is held

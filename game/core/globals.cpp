@@ -68,6 +68,8 @@ FreeSprite cataBOWL;
 FreeSprite CHAND;
 Array<FreeSprite> ROPE(2);
 Array<Generator> GENER(16);
+// The pools keep the bits of which slots are on from the start.
+const bool poolFlagsMirrored = (MirrorPoolFlags(), true);
 LevelExtra levelEXTRA;
 Level mainLEVEL;
 InputData heroINPUT;

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "engine/core/array.h"
+#include "engine/sprites/on_flag.h"
 #include "game/bosses/boss.h"
 #include "game/core/free_sprite.h"
 #include "game/core/game_records.h"
@@ -60,17 +61,52 @@ extern int8_t henchNum, crowNum, specNum, cloudNum, extraNum, trapNum, guardNum,
 // The weapon of WEAP drawn after every other weapon in front; none for none.
 extern Weapon* topWEAP;
 
-// Scans the pool with its cursor from the last slot down and stops on the
-// first object that is off: true, with the cursor on it. With every object
-// in play the scan ends with the cursor at -1 and the answer false.
+// Every pool of sprites keeps the bits of which of its slots are on (each
+// slot's flag keeps its own bit), so that its loops and searches read a word
+// instead of every slot. Set up once, as the pools are built.
+void MirrorPoolFlags();
+
+// The bits of the pool's slots, slot n at bit n % 64 of word n / 64; none
+// for a pool that keeps none (one of a test): its slots are read instead.
+template <class Sprite>
+const uint64_t* OnBitsOf(const Array<Sprite>& pool) {
+    return pool.Size() != 0 ? pool[0].base.on.MirrorWord() : nullptr;
+}
+
+// The highest slot below `end` (at most the pool's size) that is on, or off;
+// -1 for none.
+template <class Sprite>
+int32_t HighestSlotBelow(const Array<Sprite>& pool, int32_t end, bool on) {
+    if (end > int32_t(pool.Size())) end = int32_t(pool.Size());
+    if (const uint64_t* bits = OnBitsOf(pool)) return on_bits::HighestBelow(bits, end, on);
+    while (--end >= 0 && (pool[uint32_t(end)].base.on != 0) != on) {
+    }
+    return end;
+}
+
+// The pool's highest free slot: true, with the cursor on it. With every
+// object in play the answer is false and the cursor -1, as a scan from the
+// last slot down would leave it.
 template <class Sprite, class Cursor>
 bool FindFreeSlot(Array<Sprite>& pool, Cursor& cursor) {
-    // The scan runs on a local copy: the cursor, a byte the pool's reads may
-    // alias, would be stored and read back on every turn.
-    Cursor i = Cursor(pool.Size() - 1);
-    while (i >= 0 && pool[uint32_t(i)].base.on) i--;
-    cursor = i;
-    return i >= 0;
+    cursor = Cursor(HighestSlotBelow(pool, int32_t(pool.Size()), false));
+    return cursor >= 0;
+}
+
+// A pool loop over the objects that are on, from the highest slot down:
+//   for (c = FirstOn(pool); c >= 0; c = NextOn(pool, c)) { ...pool[c]... }
+// visits the slots, and leaves the cursor, as
+//   for (c = size - 1; c >= 0; c--) if (pool[c].base.on) { ... }
+// does, also when the loop's body moves the cursor or turns objects on or
+// off: the slots between are skipped unread.
+template <class Sprite>
+int32_t FirstOn(const Array<Sprite>& pool) {
+    return HighestSlotBelow(pool, int32_t(pool.Size()), true);
+}
+template <class Sprite, class Cursor>
+Cursor NextOn(const Array<Sprite>& pool, Cursor cursor) {
+    if (cursor <= 0) return Cursor(cursor - 1);
+    return Cursor(HighestSlotBelow(pool, int32_t(cursor), true));
 }
 
 // The free generator with the highest index, reset, generNum on it; none

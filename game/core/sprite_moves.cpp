@@ -5,6 +5,7 @@
 
 void OffsetSprite(SpriteClass& sprite, int16_t dh, int16_t dv) {
     OffsetRect(&sprite.base.rect, dh, dv);
+    if (!sprite.AnyPartOn()) return;
     for (uint32_t n = 0; n < SpriteClass::kPartCount; n++) {
         if (sprite.parts[n].on) OffsetRect(&sprite.parts[n].rect, dh, dv);
     }

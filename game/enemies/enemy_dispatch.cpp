@@ -119,9 +119,8 @@ void AnimateEnemies() {
 }
 
 void AnimateTraps() {
-    for (trapNum = int8_t(TRAP.Size() - 1); trapNum >= 0; trapNum--) {
+    for (trapNum = int8_t(FirstOn(TRAP)); trapNum >= 0; trapNum = NextOn(TRAP, trapNum)) {
         SpriteVT& trap = TRAP[uint32_t(trapNum)];
-        if (!trap.base.on) continue;
         if (trap.base.action == action::flag)
             CycleFrame(trap, kFlagLastFrame);
         else if (trap.base.action == action::gears)

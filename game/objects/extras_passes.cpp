@@ -171,50 +171,40 @@ void MoveSpikeWall() {
 }  // namespace
 
 void AnimateExtras() {
-    for (itemNum = int8_t(ITEM.Size() - 1); itemNum >= 0; itemNum--) {
-        ItemVT& item = ITEM[uint32_t(itemNum)];
-        if (item.base.on) AnimateItem(item);
-    }
-    for (weapNum = int8_t(WEAP.Size() - 1); weapNum >= 0; weapNum--) {
+    for (itemNum = int8_t(FirstOn(ITEM)); itemNum >= 0; itemNum = NextOn(ITEM, itemNum))
+        AnimateItem(ITEM[uint32_t(itemNum)]);
+    for (weapNum = int8_t(FirstOn(WEAP)); weapNum >= 0; weapNum = NextOn(WEAP, weapNum)) {
         Weapon& weapon = WEAP[uint32_t(weapNum)];
-        if (weapon.base.on && weapon.base.action == action::splash) AnimateSprite_Splash(&weapon);
+        if (weapon.base.action == action::splash) AnimateSprite_Splash(&weapon);
     }
-    for (mugNum = int8_t(MUG.Size() - 1); mugNum >= 0; mugNum--) {
+    for (mugNum = int8_t(FirstOn(MUG)); mugNum >= 0; mugNum = NextOn(MUG, mugNum)) {
         SpriteVT& mug = MUG[uint32_t(mugNum)];
-        if (mug.base.on && mug.animDir == 1) SpinMug(mug);
+        if (mug.animDir == 1) SpinMug(mug);
     }
-    for (extraNum = int8_t(EXTRA.Size() - 1); extraNum >= 0; extraNum--) {
+    for (extraNum = int8_t(FirstOn(EXTRA)); extraNum >= 0; extraNum = NextOn(EXTRA, extraNum)) {
         SpriteVT& s = EXTRA[uint32_t(extraNum)];
-        if (!s.base.on) continue;
         FlickerExtra(s);
         if (s.timer != 0)
             s.timer--;
         else
             AnimateExtraKind(s);
     }
-    for (fireNum = int8_t(FIRE.Size() - 1); fireNum >= 0; fireNum--) {
+    for (fireNum = int8_t(FirstOn(FIRE)); fireNum >= 0; fireNum = NextOn(FIRE, fireNum)) {
         SpriteVT& fire = FIRE[uint32_t(fireNum)];
-        if (!fire.base.on) continue;
         if (fire.timer != 0)
             fire.timer--;
         else if (fire.base.action == action::splash)
             AnimateSprite_Splash(&fire);
     }
-    for (bouldNum = int8_t(BOULD.Size() - 1); bouldNum >= 0; bouldNum--) {
-        SpriteVT& boulder = BOULD[uint32_t(bouldNum)];
-        if (boulder.base.on) AnimateBoulder(boulder);
-    }
+    for (bouldNum = int8_t(FirstOn(BOULD)); bouldNum >= 0; bouldNum = NextOn(BOULD, bouldNum))
+        AnimateBoulder(BOULD[uint32_t(bouldNum)]);
     AnimateBombs();
-    for (explNum = int8_t(EXPL.Size() - 1); explNum >= 0; explNum--) {
-        SpriteVT& s = EXPL[uint32_t(explNum)];
-        if (s.base.on) AnimateExplosion(s);
-    }
+    for (explNum = int8_t(FirstOn(EXPL)); explNum >= 0; explNum = NextOn(EXPL, explNum))
+        AnimateExplosion(EXPL[uint32_t(explNum)]);
     if (SPELL.base.on) AnimateSpell();
     AnimateWater();
-    for (stalacNum = int8_t(STALAC.Size() - 1); stalacNum >= 0; stalacNum--) {
-        SpriteVT& s = STALAC[uint32_t(stalacNum)];
-        if (s.base.on) AnimateStalactite(s);
-    }
+    for (stalacNum = int8_t(FirstOn(STALAC)); stalacNum >= 0; stalacNum = NextOn(STALAC, stalacNum))
+        AnimateStalactite(STALAC[uint32_t(stalacNum)]);
     AnimateSpells();
     AnimateStars();
     AnimateTorches();
@@ -223,9 +213,9 @@ void AnimateExtras() {
 }
 
 void MoveExtrasBySpeed() {
-    for (extraNum = int8_t(EXTRA.Size() - 1); extraNum >= 0; extraNum--) {
+    for (extraNum = int8_t(FirstOn(EXTRA)); extraNum >= 0; extraNum = NextOn(EXTRA, extraNum)) {
         SpriteVT& s = EXTRA[uint32_t(extraNum)];
-        if (!s.base.on || s.base.action == action::leaf) continue;
+        if (s.base.action == action::leaf) continue;
         if (s.base.action != action::puff) {
             OffsetSprite_VT(s, int16_t(s.speedH), int16_t(s.speedV));
             continue;
@@ -241,22 +231,20 @@ void MoveExtrasBySpeed() {
 
 void MoveExtras() {
     MoveMugs();
-    for (extraNum = int8_t(EXTRA.Size() - 1); extraNum >= 0; extraNum--) {
-        SpriteVT& s = EXTRA[uint32_t(extraNum)];
-        if (s.base.on) MoveExtraKind(s);
-    }
+    for (extraNum = int8_t(FirstOn(EXTRA)); extraNum >= 0; extraNum = NextOn(EXTRA, extraNum))
+        MoveExtraKind(EXTRA[uint32_t(extraNum)]);
     for (torchNum = int8_t(TORCH.Size() - 1); torchNum >= 0; torchNum--) CheckSpriteBounds(&TORCH[uint32_t(torchNum)]);
-    for (itemNum = int8_t(ITEM.Size() - 1); itemNum >= 0; itemNum--) {
+    for (itemNum = int8_t(FirstOn(ITEM)); itemNum >= 0; itemNum = NextOn(ITEM, itemNum)) {
         ItemVT& item = ITEM[uint32_t(itemNum)];
-        if (item.base.on && item.base.action != action::splash) MoveItem(item);
+        if (item.base.action != action::splash) MoveItem(item);
     }
-    for (bombNum = int8_t(BOMB.Size() - 1); bombNum >= 0; bombNum--) {
+    for (bombNum = int8_t(FirstOn(BOMB)); bombNum >= 0; bombNum = NextOn(BOMB, bombNum)) {
         SpriteVT& bomb = BOMB[uint32_t(bombNum)];
-        if (bomb.base.on && (bomb.base.action == action::bomb || bomb.base.action == action::bombfall)) MoveBomb(bomb);
+        if (bomb.base.action == action::bomb || bomb.base.action == action::bombfall) MoveBomb(bomb);
     }
-    for (flyNum = int8_t(FLY.Size() - 1); flyNum >= 0; flyNum--) {
+    for (flyNum = int8_t(FirstOn(FLY)); flyNum >= 0; flyNum = NextOn(FLY, flyNum)) {
         SpriteVT& moth = FLY[uint32_t(flyNum)];
-        if (moth.base.on && moth.base.action == action::moth) MoveMoth(moth);
+        if (moth.base.action == action::moth) MoveMoth(moth);
     }
     MoveFireballs();
     MoveSpells();

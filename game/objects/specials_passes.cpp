@@ -136,18 +136,16 @@ void FadeArmourIcon(SpriteVT& icon) {
 }  // namespace
 
 void MoveSpecials() {
-    for (specNum = int8_t(SPEC.Size() - 1); specNum >= 0; specNum--) {
+    for (specNum = int8_t(FirstOn(SPEC)); specNum >= 0; specNum = NextOn(SPEC, specNum)) {
         SpriteVT& s = SPEC[uint32_t(specNum)];
-        if (s.base.on && s.base.action == action::smokecloud)
+        if (s.base.action == action::smokecloud)
             OffsetSprite_VT(s, int16_t(s.speedH), int16_t(s.speedV));
     }
 }
 
 void AnimateSpecials() {
-    for (specNum = int8_t(SPEC.Size() - 1); specNum >= 0; specNum--) {
-        SpriteVT& s = SPEC[uint32_t(specNum)];
-        if (s.base.on) AnimateSpecial(s);
-    }
+    for (specNum = int8_t(FirstOn(SPEC)); specNum >= 0; specNum = NextOn(SPEC, specNum))
+        AnimateSpecial(SPEC[uint32_t(specNum)]);
     if (statPOW.base.on) FadePowerIcon(statPOW);
     for (SpriteVT& icon : statARMOR)
         if (icon.base.on) FadeArmourIcon(icon);

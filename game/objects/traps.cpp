@@ -54,9 +54,8 @@ void RestoreKeyholes() {
 void MoveTraps() {
     TraceCall("MoveTraps");
     bool pounderHeard = false;
-    for (trapNum = int8_t(TRAP.Size() - 1); trapNum >= 0; trapNum--) {
+    for (trapNum = int8_t(FirstOn(TRAP)); trapNum >= 0; trapNum = NextOn(TRAP, trapNum)) {
         SpriteVT& trap = TRAP[uint32_t(trapNum)];
-        if (!trap.base.on) continue;
         switch (trap.base.action) {
             case action::trapdoor: MoveTrapDoor(); break;
             case action::weight: MoveWeight(); break;

@@ -56,6 +56,7 @@ public:
         Put(first);
         Put(more...);
     }
+    void Put(const OnFlag& on) { Put(uint8_t(on)); }
     void Put(const Rect& r) { Put(r.top, r.left, r.bottom, r.right); }
     void Put(const Point& p) { Put(p.v, p.h); }
     void PutSet(const void* pointer) { Put(uint8_t(pointer != nullptr)); }

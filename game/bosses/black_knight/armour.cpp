@@ -154,8 +154,8 @@ void MoveBlackKnightArmor() {
         if (second == kChaseTuneSecond && !mainMUSIC.Playing()) StartChaseTune();
         if (second == kChaseSecond && !armorChase) LaunchChase();
     }
-    for (bossPowNum = int8_t(BOSSPOW.Size() - 1); bossPowNum >= 0; bossPowNum--) {
+    for (bossPowNum = int8_t(FirstOn(BOSSPOW)); bossPowNum >= 0; bossPowNum = NextOn(BOSSPOW, bossPowNum)) {
         SpriteVT& piece = BOSSPOW[uint32_t(bossPowNum)];
-        if (piece.base.on && piece.base.action == action::bkarmor) StepPiece(piece);
+        if (piece.base.action == action::bkarmor) StepPiece(piece);
     }
 }
