@@ -6,26 +6,19 @@
 uint32_t randomSEED = 0;
 
 namespace {
-RandomDrawObserver drawObserver = nullptr;
-void* drawObserverData = nullptr;
+void* observerData = nullptr;
 }  // namespace
 
-void SeedRandom() { randomSEED = PlatformDateTime(); }
+namespace random_draws {
+RandomDrawObserver observer = nullptr;
 
-uint32_t SubRandom_Trace(const char* file, int32_t line, const char* function, const char* text) {
-    randomSEED = NextRandomState(randomSEED);
-    if (drawObserver) drawObserver(randomSEED, RandomCallSite{file, line, function, text}, drawObserverData);
+void Report(const char* file, int32_t line, const char* function, const char* text) {
+    if (observer) observer(randomSEED, RandomCallSite{file, line, function, text}, observerData);
     CheckReplay_Trace(file, line, function, text);
-    return randomSEED;
 }
+}  // namespace random_draws
 
-int32_t RandomRange_Trace(int32_t lo, int32_t hi, const char* file, int32_t line, const char* function,
-                          const char* text) {
-    if (lo == hi) return lo;
-    const uint32_t draw = SubRandom_Trace(file, line, function, text);
-    const uint32_t span = uint32_t(hi) - uint32_t(lo);
-    return int32_t(uint32_t(lo) + draw % span);
-}
+void SeedRandom() { randomSEED = PlatformDateTime(); }
 
 int32_t RandomBit(uint32_t mask) {
     if (mask == 0) return -1;
@@ -63,6 +56,6 @@ int CountBits(uint32_t x) {
 }
 
 void SetRandomDrawObserver(RandomDrawObserver observer, void* data) {
-    drawObserver = observer;
-    drawObserverData = data;
+    random_draws::observer = observer;
+    observerData = data;
 }

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "engine/app/replay.h"
 #include "engine/math/random_step.h"
 
 // The generator's state. Callers may read, save, set and restore it to get a
@@ -19,15 +20,43 @@ extern uint32_t randomSEED;
 // Seeds the generator from the calendar clock (seconds since 1904, local).
 void SeedRandom();
 
+// Test seam: an observer told of every traced draw, after the state moved.
+struct RandomCallSite {
+    const char* file;
+    int32_t line;
+    const char* function;
+    const char* text;
+};
+using RandomDrawObserver = void (*)(uint32_t state, const RandomCallSite& site, void* data);
+void SetRandomDrawObserver(RandomDrawObserver observer, void* data);
+
+namespace random_draws {
+extern RandomDrawObserver observer;  // nil: none
+// Tells the observer and the replay's sync trace of the draw just made.
+void Report(const char* file, int32_t line, const char* function, const char* text);
+}  // namespace random_draws
+
 // Advances randomSEED once and reports the draw with its call site; returns
-// the new state (always within 65089 to 199669847).
-uint32_t SubRandom_Trace(const char* file, int32_t line, const char* function, const char* text);
+// the new state (always within 65089 to 199669847). Inline: a busy step
+// draws thousands of times, and a draw is reported only while an observer or
+// a replay's sync trace listens.
+inline uint32_t SubRandom_Trace(const char* file, int32_t line, const char* function, const char* text) {
+    randomSEED = NextRandomState(randomSEED);
+    if (random_draws::observer || mainREPLAY.traceFile) [[unlikely]]
+        random_draws::Report(file, line, function, text);
+    return randomSEED;
+}
 
 // lo when lo equals hi (no draw); otherwise lo + one draw modulo (hi - lo),
 // unsigned 32-bit: lo to hi - 1 for lo < hi, and lo plus the new state when
 // hi is below lo.
-int32_t RandomRange_Trace(int32_t lo, int32_t hi, const char* file, int32_t line, const char* function,
-                          const char* text);
+inline int32_t RandomRange_Trace(int32_t lo, int32_t hi, const char* file, int32_t line, const char* function,
+                                 const char* text) {
+    if (lo == hi) return lo;
+    const uint32_t draw = SubRandom_Trace(file, line, function, text);
+    const uint32_t span = uint32_t(hi) - uint32_t(lo);
+    return int32_t(uint32_t(lo) + draw % span);
+}
 
 // A draw reduced modulo n; 0 when n is 0 (the draw is still made).
 inline uint32_t RandomModulo(uint32_t draw, uint32_t n) { return n == 0 ? 0 : draw % n; }
@@ -51,12 +80,3 @@ uint32_t RandomBits(uint32_t mask, int keep);
 void DistributeNum(uint32_t mask, int total, int* values, int count);
 int CountBits(uint32_t x);
 
-// Test seam: an observer told of every traced draw, after the state moved.
-struct RandomCallSite {
-    const char* file;
-    int32_t line;
-    const char* function;
-    const char* text;
-};
-using RandomDrawObserver = void (*)(uint32_t state, const RandomCallSite& site, void* data);
-void SetRandomDrawObserver(RandomDrawObserver observer, void* data);

@@ -26,42 +26,46 @@ void WallCache::Refit(const Level& level) {
     level_ = &level;
     revision_ = level.MaskRevision();
     const int32_t width = level.pieceWidth, height = level.pieceHeight;
+    const int32_t right = level.levelRect.right, bottom = level.levelRect.bottom, sizeX = level.sizeX;
     constexpr int16_t kHighestWallLayer = *std::max_element(std::begin(kWallLayers), std::end(kWallLayers));
-    fits_ = level.numLayers > kHighestWallLayer && level.numCells > 0 && level.levelRect.right > 0 && level.levelRect.bottom > 0 &&
-            IsPowerOfTwo(width) && IsPowerOfTwo(height) && width * height <= kLargestCellBytes;
+    fits_ = level.numLayers > kHighestWallLayer && level.numCells > 0 && right > 0 && bottom > 0 && sizeX > 0 &&
+            IsPowerOfTwo(width) && IsPowerOfTwo(height) && width * height <= kLargestCellBytes &&
+            (right + width - 1) / width <= sizeX && (bottom + height - 1) / height * sizeX <= level.numCells;
     if (!fits_) return;
-    right_ = level.levelRect.right;
-    bottom_ = level.levelRect.bottom;
-    sizeX_ = level.sizeX;
-    numCells_ = level.numCells;
-    widthShift_ = uint8_t(__builtin_ctz(uint32_t(width)));
-    heightShift_ = uint8_t(__builtin_ctz(uint32_t(height)));
-    cellBytes_ = width * height;
-    const int32_t slots = kCacheBytes / cellBytes_;
-    slotOfCell_.assign(uint32_t(numCells_), -1);
+    grid_.right = int16_t(right);
+    grid_.bottom = int16_t(bottom);
+    grid_.sizeX = sizeX;
+    grid_.widthShift = uint8_t(__builtin_ctz(uint32_t(width)));
+    grid_.heightShift = uint8_t(__builtin_ctz(uint32_t(height)));
+    grid_.cellShift = uint8_t(grid_.widthShift + grid_.heightShift);
+    grid_.widthMask = width - 1;
+    grid_.heightMask = height - 1;
+    const int32_t slots = kCacheBytes / (width * height);
+    kept_.assign(uint32_t(level.numCells), KeptCell{});
     cellOfSlot_.assign(uint32_t(slots), -1);
     keyOfSlot_.resize(uint32_t(slots));
-    walls_.resize(uint32_t(slots * cellBytes_));
+    walls_.resize(uint32_t(kCacheBytes));
     nextSlot_ = 0;
 }
 
 int32_t WallCache::Fill(const Level& level, int32_t cell) {
-    int32_t slot = slotOfCell_[uint32_t(cell)];
-    if (slot < 0) {
-        slot = nextSlot_;
+    KeptCell& kept = kept_[uint32_t(cell)];
+    if (kept.walls < 0) {
+        const int32_t slot = nextSlot_;
         nextSlot_ = (nextSlot_ + 1) % int32_t(cellOfSlot_.size());
-        if (cellOfSlot_[uint32_t(slot)] >= 0) slotOfCell_[uint32_t(cellOfSlot_[uint32_t(slot)])] = -1;
+        if (cellOfSlot_[uint32_t(slot)] >= 0) kept_[uint32_t(cellOfSlot_[uint32_t(slot)])] = KeptCell{};
         cellOfSlot_[uint32_t(slot)] = cell;
-        slotOfCell_[uint32_t(cell)] = slot;
+        kept.walls = slot << grid_.cellShift;
     }
-    Key& key = keyOfSlot_[uint32_t(slot)];
+    kept.checkedIn = scope_;
+    Key& key = keyOfSlot_[uint32_t(kept.walls >> grid_.cellShift)];
     for (int i = 0; i < kWallLayerCount; i++) key.piece[i] = level.piece[uint32_t(kWallLayers[i])][uint32_t(cell)];
 
-    const int32_t width = 1 << widthShift_, height = 1 << heightShift_;
-    uint8_t* walls = &walls_[uint32_t(slot * cellBytes_)];
-    std::fill(walls, walls + cellBytes_, uint8_t(0));
-    Level::MaskPoint point =
-        level.GetMaskPoint(int16_t((cell % sizeX_) << widthShift_), int16_t((cell / sizeX_) << heightShift_));
+    const int32_t width = grid_.widthMask + 1, height = grid_.heightMask + 1;
+    uint8_t* walls = &walls_[uint32_t(kept.walls)];
+    std::fill(walls, walls + width * height, uint8_t(0));
+    Level::MaskPoint point = level.GetMaskPoint(int16_t((cell % grid_.sizeX) << grid_.widthShift),
+                                                int16_t((cell / grid_.sizeX) << grid_.heightShift));
     for (int i = 0; i < kWallLayerCount; i++) {
         if (key.piece[i] == 0) continue;
         for (int32_t v = 0; v < height; v++) {
@@ -73,5 +77,33 @@ int32_t WallCache::Fill(const Level& level, int32_t cell) {
             for (int32_t h = 0; h < width; h++) row[h] = std::max(row[h], mask[h]);
         }
     }
-    return slot;
+    return kept.walls;
+}
+
+int32_t WallCache::Check(const Level& level, int32_t cell) {
+    KeptCell& kept = kept_[uint32_t(cell)];
+    if (kept.walls < 0 || !Holds(level, keyOfSlot_[uint32_t(kept.walls >> grid_.cellShift)], cell))
+        return Fill(level, cell);
+    kept.checkedIn = scope_;
+    return kept.walls;
+}
+
+void WallCache::OpenScope(const Level& level) {
+    if (&level != level_ || level.MaskRevision() != revision_) Refit(level);
+    // After 2^32 scopes the numbers come round again: every cell is then
+    // marked unchecked, so no cell's old number passes for the new scope's.
+    if (++lastScope_ == 0) {
+        for (KeptCell& kept : kept_) kept.checkedIn = 0;
+        lastScope_ = 1;
+    }
+    scope_ = lastScope_;
+}
+
+WallScope::WallScope(WallCache& cache, const Level& level) : cache_(cache), level_(level) {
+    cache_.OpenScope(level);
+    fits_ = cache_.fits_;
+    grid_ = cache_.grid_;
+    kept_ = cache_.kept_.data();
+    walls_ = cache_.walls_.data();
+    scope_ = cache_.scope_;
 }

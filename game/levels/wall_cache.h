@@ -11,6 +11,10 @@
 //
 // A bounded number of cells is kept, the oldest filled giving way to a new
 // one, so a large level costs no more memory than a small one.
+//
+// A pass that reads many walls and writes nothing of the level (the sparks,
+// the debris) reads through a WallScope: within it a kept cell is compared
+// with the level's pieces at its first read only.
 #pragma once
 
 #include <cstdint>
@@ -28,31 +32,57 @@ uint8_t ReadWallPixel(const Level& level, int16_t h, int16_t v);
 
 class WallCache {
 public:
-    // The wall value at (h, v), as ReadWallPixel answers it. Inline: the
-    // sparks ask it for every spark each step.
-    uint8_t At(const Level& level, int16_t h, int16_t v) {
+    // The wall value at (h, v), as ReadWallPixel answers it. Inlined into
+    // its caller, the mask pixels' wall read, whose only work it is.
+    [[gnu::always_inline]] uint8_t At(const Level& level, int16_t h, int16_t v) {
         if (&level != level_ || level.MaskRevision() != revision_) Refit(level);
         if (!fits_) return ReadWallPixel(level, h, v);
-        const int16_t x = level_cells::Clamp(h, 0, int16_t(right_ - 1));
-        const int16_t y = level_cells::Clamp(v, 0, int16_t(bottom_ - 1));
-        const int32_t column = x >> widthShift_, row = y >> heightShift_;
-        const int32_t cell = column + row * sizeX_;
-        if (cell >= numCells_) return ReadWallPixel(level, h, v);
-        int32_t slot = slotOfCell_[uint32_t(cell)];
-        if (slot < 0 || !Holds(level, keyOfSlot_[uint32_t(slot)], cell)) slot = Fill(level, cell);
-        const int32_t inCell = ((y - (row << heightShift_)) << widthShift_) + (x - (column << widthShift_));
-        return walls_[uint32_t(slot * cellBytes_ + inCell)];
+        const Spot spot = grid_.Locate(h, v);
+        int32_t walls = kept_[uint32_t(spot.cell)].walls;
+        if (walls < 0 || !Holds(level, keyOfSlot_[uint32_t(walls >> grid_.cellShift)], spot.cell))
+            walls = Fill(level, spot.cell);
+        return walls_[uint32_t(walls + spot.inCell)];
     }
 
 private:
+    friend class WallScope;
+
+    // A pixel clamped into the level: its cell and its byte within the cell.
+    struct Spot {
+        int32_t cell;
+        int32_t inCell;
+    };
+    // The level's shape as the kept cells see it: cells of a power of two
+    // wide and high, the level's pixels all within its cells.
+    struct Grid {
+        int16_t right = 0, bottom = 0;  // the level's size in pixels
+        int32_t sizeX = 0;
+        uint8_t widthShift = 0, heightShift = 0, cellShift = 0;  // cell size as powers of two
+        int32_t widthMask = 0, heightMask = 0;
+
+        Spot Locate(int16_t h, int16_t v) const {
+            int32_t x = h, y = v;
+            if (uint16_t(h) >= uint16_t(right) || uint16_t(v) >= uint16_t(bottom)) [[unlikely]] {
+                x = level_cells::Clamp(h, 0, int16_t(right - 1));
+                y = level_cells::Clamp(v, 0, int16_t(bottom - 1));
+            }
+            return {(x >> widthShift) + (y >> heightShift) * sizeX, ((y & heightMask) << widthShift) + (x & widthMask)};
+        }
+    };
+    // A cell's place among the kept values, and the scope in which it was
+    // last compared with the level's pieces or filled.
+    struct KeptCell {
+        uint32_t checkedIn = 0;
+        int32_t walls = -1;  // the offset of its values in walls_; -1: not kept
+    };
     // The cell's pieces in the solid layers, in kWallLayers' order.
     struct Key {
         uint16_t piece[kWallLayerCount];
     };
 
     // Drops every kept cell and takes the level's shape, for a new level or
-    // changed masks. Only levels with every solid layer and cells of a power
-    // of two wide and high are kept (fits_).
+    // changed masks. Only levels with every solid layer and a Grid's cells
+    // are kept (fits_).
     void Refit(const Level& level);
     static bool Holds(const Level& level, const Key& key, int32_t cell) {
         const Array<uint16_t>* layers = level.piece.Data();
@@ -62,22 +92,65 @@ private:
                layers[kWallLayers[4]][c] == key.piece[4];
     }
     // Fills the cell's slot, or the oldest filled one, with the cell's wall
-    // values; answers the slot.
+    // values, marked as checked in the open scope; answers their offset.
     int32_t Fill(const Level& level, int32_t cell);
+    // The cell's values compared with the level's pieces (filled afresh when
+    // they differ) and marked as checked in the open scope; answers their
+    // offset.
+    int32_t Check(const Level& level, int32_t cell);
+
+    // A scope opens on the level (refitting for a new level or changed
+    // masks) and takes a number no open scope had before; 0 is none.
+    void OpenScope(const Level& level);
+    void CloseScope() { scope_ = 0; }
 
     const Level* level_ = nullptr;
     uint32_t revision_ = 0;
     bool fits_ = false;
-    int16_t right_ = 0, bottom_ = 0;  // the level's size in pixels
-    int16_t sizeX_ = 0;
-    int32_t numCells_ = 0;
-    uint8_t widthShift_ = 0, heightShift_ = 0;  // cell size as powers of two
-    int32_t cellBytes_ = 0;
-    std::vector<int32_t> slotOfCell_;  // -1: not kept
+    Grid grid_;
+    std::vector<KeptCell> kept_;       // a cell's entry
     std::vector<int32_t> cellOfSlot_;  // -1: empty
     std::vector<Key> keyOfSlot_;
-    std::vector<uint8_t> walls_;  // cellBytes_ a slot, rows of the cell's width
+    std::vector<uint8_t> walls_;  // a cell's pixels a slot, rows of the cell's width
     int32_t nextSlot_ = 0;
+    uint32_t scope_ = 0;      // the open scope's number
+    uint32_t lastScope_ = 0;  // the last number taken
 };
 
 extern WallCache mainWALLS;  // the cache of mainLEVEL's wall values
+
+// Wall reads of a stretch of work that writes nothing of the level: no
+// piece, no maskTable entry, no mask tile, no change of shape, whether
+// through the level's calls, a cell's address or its layers' arrays. Each
+// kept cell is compared with the level's pieces at its first read in the
+// stretch; later reads answer from the kept values at once. Reads through
+// WallCache::At within the stretch answer as always. Scopes do not nest.
+class WallScope {
+public:
+    WallScope(WallCache& cache, const Level& level);
+    ~WallScope() { cache_.CloseScope(); }
+    WallScope(const WallScope&) = delete;
+    WallScope& operator=(const WallScope&) = delete;
+
+    // The wall value at (h, v), as ReadWallPixel answers it; inlined into
+    // the reading loops.
+    [[gnu::always_inline]] uint8_t At(int16_t h, int16_t v) const {
+        if (!fits_) return ReadWallPixel(level_, h, v);
+        const WallCache::Spot spot = grid_.Locate(h, v);
+        const WallCache::KeptCell kept = kept_[spot.cell];
+        const int32_t walls = kept.checkedIn == scope_ ? kept.walls : cache_.Check(level_, spot.cell);
+        return walls_[walls + spot.inCell];
+    }
+
+private:
+    WallCache& cache_;
+    const Level& level_;
+    // Copies of the cache's shape and tables, which keep their values and
+    // places while the scope is open: the reads need not go back to the
+    // cache for them after each write of the reader's own.
+    bool fits_;
+    WallCache::Grid grid_;
+    const WallCache::KeptCell* kept_;
+    const uint8_t* walls_;
+    uint32_t scope_;
+};

@@ -10,7 +10,7 @@
 #include "game/core/pools.h"
 #include "game/core/sprite_moves.h"
 #include "game/core/sprite_splashes.h"
-#include "game/levels/mask_pixels.h"
+#include "game/levels/wall_cache.h"
 
 namespace {
 
@@ -21,8 +21,16 @@ constexpr int32_t kFastestFall = 17;  // pixels a step
 constexpr int32_t kQuarterSplash = 0x4000;
 constexpr int8_t kRestingFade = 2;
 
-uint8_t Wall(int32_t h, int32_t v) { return WallPixel(&mainLEVEL, int16_t(h), int16_t(v)); }
-bool Solid(int32_t h, int32_t v) { return Wall(h, v) > kSolidWall; }
+// The wall reads of the pass: it writes nothing of the level.
+class Walls {
+public:
+    Walls() : scope_(mainWALLS, mainLEVEL) {}
+    uint8_t At(int32_t h, int32_t v) const { return scope_.At(int16_t(h), int16_t(v)); }
+    bool Solid(int32_t h, int32_t v) const { return At(h, v) > kSolidWall; }
+
+private:
+    WallScope scope_;
+};
 
 int16_t MidH(const Rect& r) { return int16_t(r.left + (r.right - r.left) / 2); }
 int16_t MidV(const Rect& r) { return int16_t(r.top + (r.bottom - r.top) / 2); }
@@ -35,28 +43,31 @@ int16_t PushLimitV() { return int16_t(mainLEVEL.levelRect.bottom - mainLEVEL.lev
 // probes 8 pixels in from each edge cross over on a piece narrower than 9
 // pixels (a half-size stone), so a push also stops where the piece's other
 // edge would enter a wall: it never walks on through the wall it left.
-void BounceOffWalls(SpriteVT& s) {
+void BounceOffWalls(SpriteVT& s, const Walls& walls) {
     const Rect& r = s.base.rect;
-    const auto leftBlocked = [&r] { return Solid(r.left, MidV(r)) || Solid(r.left + 8, MidV(r)); };
-    const auto rightBlocked = [&r] { return Solid(r.right - 1, MidV(r)) || Solid(r.right - 9, MidV(r)); };
-    if (s.speedH < 0 && leftBlocked() && !Solid(r.right - 1, MidV(r))) {
-        for (int16_t n = PushLimit(); n > 0 && leftBlocked() && !Solid(r.right, MidV(r)); n--)
+    const auto solid = [&walls, &r](int32_t h) { return walls.Solid(h, MidV(r)); };
+    const auto leftBlocked = [&solid, &r] { return solid(r.left) || solid(r.left + 8); };
+    const auto rightBlocked = [&solid, &r] { return solid(r.right - 1) || solid(r.right - 9); };
+    if (s.speedH < 0 && leftBlocked() && !solid(r.right - 1)) {
+        for (int16_t n = PushLimit(); n > 0 && leftBlocked() && !solid(r.right); n--)
             OffsetSprite_VT(s, 1, 0);
         s.speedH = -s.speedH / 2;
     }
-    if (s.speedH > 0 && rightBlocked() && !Solid(r.left, MidV(r))) {
-        for (int16_t n = PushLimit(); n > 0 && rightBlocked() && !Solid(r.left - 1, MidV(r)); n--)
+    if (s.speedH > 0 && rightBlocked() && !solid(r.left)) {
+        for (int16_t n = PushLimit(); n > 0 && rightBlocked() && !solid(r.left - 1); n--)
             OffsetSprite_VT(s, -1, 0);
         s.speedH = -s.speedH / 2;
     }
 }
 
-bool HitsCeiling(const Rect& r) {
-    const uint8_t top = Wall(MidH(r), r.top), below = Wall(MidH(r), r.bottom + 9);
+bool HitsCeiling(const Rect& r, const Walls& walls) {
+    const uint8_t top = walls.At(MidH(r), r.top), below = walls.At(MidH(r), r.bottom + 9);
     return (top > kSolidWall && below <= kSolidWall) || (top == kCeilingMark && below <= 3);
 }
 
-bool HitsFloor(const Rect& r) { return Solid(MidH(r), r.bottom - 1) && !Solid(MidH(r), r.bottom - 10); }
+bool HitsFloor(const Rect& r, const Walls& walls) {
+    return walls.Solid(MidH(r), r.bottom - 1) && !walls.Solid(MidH(r), r.bottom - 10);
+}
 
 // The bounce off a floor: wood keeps half of a fall above 4, anything else a
 // quarter of a fall above 6; slower falls stop dead.
@@ -67,7 +78,7 @@ int32_t FloorBounce(int16_t action, int32_t speedV) {
 
 // Falls or rises by vSpeed in slices of at most eight pixels, ending the
 // move in water, against a ceiling or on a floor.
-void MoveVertically(SpriteVT& s) {
+void MoveVertically(SpriteVT& s, const Walls& walls) {
     const Rect& r = s.base.rect;
     auto remaining = int16_t(s.speedV);
     while (remaining != 0) {
@@ -75,15 +86,16 @@ void MoveVertically(SpriteVT& s) {
         OffsetSprite_VT(s, 0, move);
         remaining = int16_t(remaining - move);
         if (CheckWaterSplash_Self(&s, 0, kQuarterSplash, 0, 1)) return;
-        if (s.speedV < 0 && HitsCeiling(r)) {
-            for (int16_t n = PushLimitV(); n > 0 && (Solid(MidH(r), r.top) || Wall(MidH(r), r.top) == kCeilingMark);
-                 n--)
+        if (s.speedV < 0 && HitsCeiling(r, walls)) {
+            for (int16_t n = PushLimitV();
+                 n > 0 && (walls.Solid(MidH(r), r.top) || walls.At(MidH(r), r.top) == kCeilingMark); n--)
                 OffsetSprite_VT(s, 0, 1);
             s.speedV = -s.speedV;
             return;
         }
-        if (HitsFloor(r)) {
-            for (int16_t n = PushLimitV(); n > 0 && Solid(MidH(r), r.bottom - 1); n--) OffsetSprite_VT(s, 0, -1);
+        if (HitsFloor(r, walls)) {
+            for (int16_t n = PushLimitV(); n > 0 && walls.Solid(MidH(r), r.bottom - 1); n--)
+                OffsetSprite_VT(s, 0, -1);
             s.speedV = FloorBounce(s.base.action, s.speedV);
             return;
         }
@@ -123,12 +135,12 @@ void SettleOrFade(SpriteVT& s) {
     }
 }
 
-void MovePiece(SpriteVT& s) {
+void MovePiece(SpriteVT& s, const Walls& walls) {
     OffsetSprite_VT(s, int16_t(s.speedH), 0);
-    BounceOffWalls(s);
-    MoveVertically(s);
+    BounceOffWalls(s, walls);
+    MoveVertically(s, walls);
     const Rect& r = s.base.rect;
-    if (!Solid(MidH(r), r.bottom))
+    if (!walls.Solid(MidH(r), r.bottom))
         Tumble(s);
     else
         SettleOrFade(s);
@@ -144,8 +156,9 @@ bool IsDebris(int16_t action) {
 
 void MoveBricks() {
     TraceCall("MoveBricks");
+    const Walls walls;
     for (specNum = int8_t(SPEC.Size() - 1); specNum >= 0; specNum--) {
         SpriteVT& s = SPEC[uint32_t(specNum)];
-        if (s.base.on && IsDebris(s.base.action)) MovePiece(s);
+        if (s.base.on && IsDebris(s.base.action)) MovePiece(s, walls);
     }
 }

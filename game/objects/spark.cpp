@@ -6,13 +6,14 @@
 #include "game/core/globals.h"
 #include "game/core/pools.h"
 #include "game/levels/mask_pixels.h"
+#include "game/levels/wall_cache.h"
 
 namespace {
 
 constexpr uint8_t kSolidWall = 139;  // wall values above this are solid
 constexpr int32_t kSubStep = 2048;   // eight pixels, 24.8
 
-bool IsSolid(int32_t h, int32_t v) { return WallPixel(&mainLEVEL, int16_t(h), int16_t(v)) > kSolidWall; }
+bool IsSolid(uint8_t wall) { return wall > kSolidWall; }
 
 bool IsWater(uint8_t wall) { return wall == 6 || wall == 40; }
 
@@ -39,37 +40,40 @@ void FillSpark(Spark& s, int8_t minSpeed, int8_t maxSpeed, RGBAColor16 color, in
     }
 }
 
-// A gravity spark meeting a floor: buried when the ground is solid four
-// pixels higher too, otherwise lifted out and bounced up at three quarters.
-void LandSpark(Spark& s) {
-    if (IsSolid(s.hPos >> 8, (s.vPos >> 8) - 4)) {
+// A gravity spark meeting a floor at its position: buried when the ground
+// is solid four pixels higher too, otherwise lifted out and bounced up at
+// three quarters.
+void LandSpark(Spark& s, const WallScope& walls) {
+    const auto h = int16_t(s.hPos >> 8);
+    if (IsSolid(walls.At(h, int16_t((s.vPos >> 8) - 4)))) {
         s.active = 0;
         return;
     }
-    while (IsSolid(s.hPos >> 8, s.vPos >> 8)) {
+    do {
         s.vPos -= 256;
         if ((s.vPos >> 8) < 0) {
             s.active = 0;
             return;
         }
-    }
+    } while (IsSolid(walls.At(h, int16_t(s.vPos >> 8))));
     s.vSpeed = -(s.vSpeed * 3) / 4;
 }
 
-void MoveVertically(Spark& s) {
+// A gravity spark falling during play, in sub-steps of at most eight
+// pixels: it drowns in water or lands on a floor, ending its fall there.
+void Fall(Spark& s, const WallScope& walls) {
     int32_t remaining = s.vSpeed;
     while (remaining != 0) {
-        const int32_t move = remaining > kSubStep ? kSubStep : remaining < -kSubStep ? -kSubStep : remaining;
+        const int32_t move = remaining > kSubStep ? kSubStep : remaining;
         s.vPos += move;
         remaining -= move;
-        if (!gamePLAY || !s.gravity || s.vSpeed <= 0) continue;
-        const uint8_t wall = WallPixel(&mainLEVEL, int16_t(s.hPos >> 8), int16_t(s.vPos >> 8));
+        const uint8_t wall = walls.At(int16_t(s.hPos >> 8), int16_t(s.vPos >> 8));
         if (IsWater(wall)) {
             s.active = 0;
             return;
         }
-        if (wall > kSolidWall) {
-            LandSpark(s);
+        if (IsSolid(wall)) {
+            LandSpark(s, walls);
             return;
         }
     }
@@ -81,21 +85,26 @@ void Spark::Reset() { *this = Spark{}; }
 
 void DoSparks(int16_t n, int8_t minSpeed, int8_t maxSpeed, RGBAColor16 color, int16_t h, int16_t v,
               uint8_t alphaJitter, int16_t minAngle, int16_t maxAngle, uint8_t gravity) {
-    if (gamePLAY && IsSolid(h, v)) return;
+    if (gamePLAY && IsSolid(WallPixel(&mainLEVEL, h, v))) return;
     // A local cursor, as in MoveSparks; the global one is left where the
     // walk ends: one below the last spark filled, or -1.
     Spark* const pool = SPARK.Data();
     int32_t i = int32_t(SPARK.Size()) - 1;
-    for (; i >= 0 && n > 0; i--) {
-        Spark& s = pool[i];
-        if (s.active) continue;
-        FillSpark(s, minSpeed, maxSpeed, color, h, v, alphaJitter, minAngle, maxAngle, gravity);
-        n--;
+    for (; n > 0; n--) {
+        while (i >= 0 && pool[i].active) i--;  // on to the next free slot
+        if (i < 0) break;
+        FillSpark(pool[i--], minSpeed, maxSpeed, color, h, v, alphaJitter, minAngle, maxAngle, gravity);
     }
     sparkNum = int16_t(i);
 }
 
 void MoveSparks() {
+    // Only gravity sparks falling during play meet water and floors; a
+    // rising or weightless spark, or any spark outside play, moves by its
+    // whole speed at once. The sparks write nothing of the level: their wall
+    // reads share one scope.
+    const bool collide = gamePLAY != 0;
+    const WallScope walls(mainWALLS, mainLEVEL);
     // A local cursor over the pool: the global one, written each turn, would
     // make every turn read the pool's address again. It is left past the
     // first spark, as the walk leaves it.
@@ -104,11 +113,15 @@ void MoveSparks() {
         Spark& s = pool[i];
         if (!s.active) continue;
         s.hPos += s.hSpeed;
-        MoveVertically(s);
-        if (!s.active) continue;
+        if (collide && s.gravity && s.vSpeed > 0) {
+            Fall(s, walls);
+            if (!s.active) continue;
+        } else {
+            s.vPos += s.vSpeed;
+        }
+        const int32_t pull = s.gravity ? int32_t(s.dist) * 32 : 0;
         s.hSpeed = s.hSpeed * 7 / 8;
-        s.vSpeed = s.vSpeed * 7 / 8;
-        if (s.gravity) s.vSpeed += int32_t(s.dist) * 32;
+        s.vSpeed = s.vSpeed * 7 / 8 + pull;
         s.color.alpha = int8_t(s.color.alpha - 1);
         if (s.color.alpha <= 0) s.active = 0;
     }

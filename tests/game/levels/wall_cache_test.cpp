@@ -1,7 +1,8 @@
 // The wall values kept cell by cell for the level in play: every pixel, in
 // the level and past its edges, answers as the layers themselves say, also
-// when the cells kept outnumber the cache's room; and a wall read just
-// before a change of any kind reads the new value just after it.
+// when the cells kept outnumber the cache's room, read one by one or within
+// a scope of reads; and a wall read just before a change of any kind reads
+// the new value just after it, also in the next scope.
 #include "game/levels/wall_cache.h"
 
 #include <gtest/gtest.h>
@@ -18,14 +19,22 @@ namespace {
 class WallCacheTest : public MainLevelInPlay {
 protected:
     // Every pixel of the level and a band past each edge, read twice (the
-    // second time from the kept cells), against the layers' own answer.
+    // second time from the kept cells), against the layers' own answer:
+    // one by one, then within one scope, which also sees its kept cells give
+    // way to others.
     void ExpectEveryPixelAsTheLayersSay() {
+        ExpectEveryPixelReads("one by one", [](int16_t h, int16_t v) { return WallPixel(&mainLEVEL, h, v); });
+        const WallScope scope(mainWALLS, mainLEVEL);
+        ExpectEveryPixelReads("in a scope", [&scope](int16_t h, int16_t v) { return scope.At(h, v); });
+    }
+
+    void ExpectEveryPixelReads(const char* how, const std::function<uint8_t(int16_t, int16_t)>& read) {
         for (int pass = 0; pass < 2; pass++) {
             for (int16_t v = -3; v < mainLEVEL.levelRect.bottom + 3; v++) {
                 for (int16_t h = -3; h < mainLEVEL.levelRect.right + 3; h++) {
                     const uint8_t expected = ReadWallPixel(mainLEVEL, h, v);
-                    if (WallPixel(&mainLEVEL, h, v) != expected) {
-                        ADD_FAILURE() << "pass " << pass << " h " << h << " v " << v << " expected "
+                    if (read(h, v) != expected) {
+                        ADD_FAILURE() << how << " pass " << pass << " h " << h << " v " << v << " expected "
                                       << int(expected);
                         return;
                     }
@@ -33,6 +42,8 @@ protected:
             }
         }
     }
+
+    static uint8_t ReadInAScope(int16_t h, int16_t v) { return WallScope(mainWALLS, mainLEVEL).At(h, v); }
 };
 
 // Solid and non-solid layers overlapping in part of a cell, water under a
@@ -52,9 +63,21 @@ TEST_F(WallCacheTest, EveryPixelReadsTheLargestSolidMaskValueAlsoWhenCellsGiveWa
     ExpectEveryPixelAsTheLayersSay();
 }
 
+// Cells of a size the cache does not keep (not a power of two) are read
+// from the layers, in a scope too.
+TEST_F(WallCacheTest, CellsOfOtherSizesReadAsTheLayersSay) {
+    mainLEVEL.pieceWidth = 24;
+    MakeLevel(28, 14);
+    Paint(1, 1, 3, 150, 4, 20, 2, 18);
+    Paint(2, 1, 6, 6);
+    ExpectEveryPixelAsTheLayersSay();
+    mainLEVEL.pieceWidth = 32;  // the level the other tests make
+}
+
 // A wall read keeps its cell; each way of changing the level then changes
-// what the same pixel reads at once. Cell (0, 0) reads 150 and cell (1, 0)
-// 160 before the change.
+// what the same pixel reads at once, one by one and in the next scope of
+// reads (which reads it first). Cell (0, 0) reads 150 and cell (1, 0) 160
+// before the change.
 TEST_F(WallCacheTest, AChangeOfAnyKindIsReadAtOnce) {
     PixMapHandle blankMasks = nullptr;
     ASSERT_EQ(CreatePixMap(8, &blankMasks, QuickRect(0, 0, 640, 480), 1, 0, 1), 0);
@@ -86,9 +109,11 @@ TEST_F(WallCacheTest, AChangeOfAnyKindIsReadAtOnce) {
         MakeLevel(20, 14);
         Paint(0, 0, 3, 150);
         Paint(1, 0, 3, 160);
-        ASSERT_EQ(WallPixel(&mainLEVEL, 8, 8), 150);
+        ASSERT_EQ(ReadInAScope(8, 8), 150);
+        ASSERT_EQ(ReadInAScope(40, 8), 160);
         ASSERT_EQ(WallPixel(&mainLEVEL, 40, 8), 160);
         c.change();
+        EXPECT_EQ(ReadInAScope(40, 8), c.after);
         EXPECT_EQ(WallPixel(&mainLEVEL, 40, 8), c.after);
     }
     DestroyPixMap(&blankMasks);
