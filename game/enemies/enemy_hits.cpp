@@ -33,7 +33,7 @@ void HitMugs(HitCall& call) {
 
 void HitKnives(HitCall& call) {
     if (!call.WeaponKind()) return;
-    for (bossPowNum = int8_t(BOSSPOW.Size() - 1); bossPowNum >= 0; bossPowNum--) {
+    for (bossPowNum = int8_t(FirstOn(BOSSPOW)); bossPowNum >= 0; bossPowNum = NextOn(BOSSPOW, bossPowNum)) {
         SpriteVT& knife = BOSSPOW[uint32_t(bossPowNum)];
         if (!knife.base.on || knife.base.action != action::bkknife || knife.byte21) continue;  // bounced
         if (!call.Meets(knife.realRect)) continue;

@@ -82,7 +82,7 @@ void TestMugs() {
 }
 
 void TestKnives() {
-    for (bossPowNum = int8_t(BOSSPOW.Size() - 1); bossPowNum >= 0; bossPowNum--) {
+    for (bossPowNum = int8_t(FirstOn(BOSSPOW)); bossPowNum >= 0; bossPowNum = NextOn(BOSSPOW, bossPowNum)) {
         SpriteVT& knife = BOSSPOW[uint32_t(bossPowNum)];
         if (!knife.base.on || knife.base.action != action::bkknife || knife.byte21) continue;  // bounced
         if (!Touches(knife.realRect)) continue;
@@ -113,7 +113,7 @@ void TestThrownKnives() {
 // particles at once burn.
 void TestGasAndDragonFire() {
     int32_t hotParticles = 0;
-    for (bossPowNum = int8_t(BOSSPOW.Size() - 1); bossPowNum >= 0; bossPowNum--) {
+    for (bossPowNum = int8_t(FirstOn(BOSSPOW)); bossPowNum >= 0; bossPowNum = NextOn(BOSSPOW, bossPowNum)) {
         SpriteVT& p = BOSSPOW[uint32_t(bossPowNum)];
         if (!p.base.on) continue;
         if (p.base.action == action::smokecloud) {
@@ -269,14 +269,14 @@ void Spiked(const SpriteVT& spikes) {
 }
 
 void TestTraps() {
-    for (trapNum = int8_t(TRAP.Size() - 1); trapNum >= 0; trapNum--) {
+    for (trapNum = int8_t(FirstOn(TRAP)); trapNum >= 0; trapNum = NextOn(TRAP, trapNum)) {
         SpriteVT& t = TRAP[uint32_t(trapNum)];
         if (!t.base.on || t.base.action != action::spikes || t.base.step < 2 || !Touches(t.base.rect)) continue;
         const bool bouncing = HERO.base.action == action::land && HERO.base.nextAction == action::jump;
         if (HERO.base.rect.bottom > t.base.rect.bottom + 1 || HERO.speedV < 0 || bouncing) continue;
         Spiked(t);
     }
-    for (trapNum = int8_t(TRAP.Size() - 1); trapNum >= 0; trapNum--) {
+    for (trapNum = int8_t(FirstOn(TRAP)); trapNum >= 0; trapNum = NextOn(TRAP, trapNum)) {
         SpriteVT& t = TRAP[uint32_t(trapNum)];
         if (t.base.on && t.base.action == action::gears && Touches(t.realRect)) HeroKill(0);
     }

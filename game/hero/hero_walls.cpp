@@ -45,7 +45,7 @@ void PushOut(int16_t probe, int16_t y, uint8_t code, int8_t dir) {
 }  // namespace
 
 bool PounderPixel(int16_t h, int16_t v) {
-    for (trapNum = int8_t(TRAP.Size() - 1); trapNum >= 0; trapNum--) {
+    for (trapNum = int8_t(FirstOn(TRAP)); trapNum >= 0; trapNum = NextOn(TRAP, trapNum)) {
         const SpriteVT& t = TRAP[trapNum];
         const Rect& r = t.base.rect;
         if (t.base.on && t.base.action == act::pounder && h >= r.left + 4 && h < r.right - 4 && v >= r.top &&
