@@ -1,19 +1,19 @@
 #include "engine/core/call_trace.h"
 
 namespace {
-bool traceOn = false;
 std::vector<std::string>& Log() {
     static std::vector<std::string> log;
     return log;
 }
 }  // namespace
 
-void TraceCall(const char* name) {
-    if (traceOn) Log().emplace_back(name);
-}
+namespace call_trace {
+bool on = false;
+void Record(const char* name) { Log().emplace_back(name); }
+}  // namespace call_trace
 
 void SetCallTraceOn(bool on) {
-    traceOn = on;
+    call_trace::on = on;
     Log().clear();
 }
 

@@ -261,7 +261,7 @@ TEST_F(Mutants, AShieldRaisedUnderANightCloudCatchesItsBolt) {
     for (int step = 0; step < 800 && !HERO.heroByte5; step++) {
         for (uint32_t slot = 0; slot < CLOUD.Size(); slot++) delays[slot] = StrikeDelay(CLOUD[slot]);
         const bool standing = HERO.base.action == act::shieldstand;
-        game.Step(standing ? kStepAction : 0);
+        game.Step(standing ? uint32_t(kStepAction) : 0u);
         raised = raised || HERO.base.action == act::shieldhold;
         EXPECT_NE(HERO.base.action, act::shock) << "never shocked: the shield was up at every bolt";
     }

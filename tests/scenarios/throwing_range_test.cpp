@@ -230,7 +230,9 @@ TEST_F(ThrowingRange, TheTippedBucketRightsItselfOnceItsColumnHasLandedLingeredA
     EXPECT_EQ(column->base.rect.bottom, mainLEVEL.levelRect.bottom);
     int lingered = 0;
     ASSERT_TRUE(StepUntil(0, [&] { return !column->base.on; }, 10, [&] {
-        if (++lingered < 6) EXPECT_TRUE(WATER.base.on && bucket->base.step == 6) << "still tipped, pouring";
+        if (++lingered < 6) {
+            EXPECT_TRUE(WATER.base.on && bucket->base.step == 6) << "still tipped, pouring";
+        }
     })) << "it ends";
     EXPECT_EQ(lingered, 6);
     EXPECT_FALSE(WATER.base.on) << "the falling water ends with it";
