@@ -42,15 +42,16 @@ void WallCache::Refit(const Level& level) {
     grid_.heightMask = height - 1;
     const int32_t slots = kCacheBytes / (width * height);
     kept_.assign(uint32_t(level.numCells), KeptCell{});
+    keyOfCell_.resize(uint32_t(level.numCells));
     cellOfSlot_.assign(uint32_t(slots), -1);
-    keyOfSlot_.resize(uint32_t(slots));
-    walls_.resize(uint32_t(kCacheBytes));
+    zeros_ = slots * width * height;
+    walls_.assign(uint32_t(zeros_ + width * height), 0);
     nextSlot_ = 0;
 }
 
 int32_t WallCache::Fill(const Level& level, int32_t cell) {
     KeptCell& kept = kept_[uint32_t(cell)];
-    if (kept.walls < 0) {
+    if (kept.walls < 0 || kept.walls == zeros_) {
         const int32_t slot = nextSlot_;
         nextSlot_ = (nextSlot_ + 1) % int32_t(cellOfSlot_.size());
         if (cellOfSlot_[uint32_t(slot)] >= 0) kept_[uint32_t(cellOfSlot_[uint32_t(slot)])] = KeptCell{};
@@ -58,7 +59,7 @@ int32_t WallCache::Fill(const Level& level, int32_t cell) {
         kept.walls = slot << grid_.cellShift;
     }
     kept.checkedIn = scope_;
-    Key& key = keyOfSlot_[uint32_t(kept.walls >> grid_.cellShift)];
+    Key& key = keyOfCell_[uint32_t(cell)];
     for (int i = 0; i < kWallLayerCount; i++) key.piece[i] = level.piece[uint32_t(kWallLayers[i])][uint32_t(cell)];
 
     const int32_t width = grid_.widthMask + 1, height = grid_.heightMask + 1;
@@ -77,12 +78,19 @@ int32_t WallCache::Fill(const Level& level, int32_t cell) {
             for (int32_t h = 0; h < width; h++) row[h] = std::max(row[h], mask[h]);
         }
     }
+    if (std::all_of(walls, walls + width * height, [](uint8_t value) { return value == 0; })) {
+        // The slot goes back, the next to be taken.
+        const int32_t slot = kept.walls >> grid_.cellShift;
+        cellOfSlot_[uint32_t(slot)] = -1;
+        nextSlot_ = slot;
+        kept.walls = zeros_;
+    }
     return kept.walls;
 }
 
 int32_t WallCache::Check(const Level& level, int32_t cell) {
     KeptCell& kept = kept_[uint32_t(cell)];
-    if (kept.walls < 0 || !Holds(level, keyOfSlot_[uint32_t(kept.walls >> grid_.cellShift)], cell))
+    if (kept.walls < 0 || !Holds(level, keyOfCell_[uint32_t(cell)], cell))
         return Fill(level, cell);
     kept.checkedIn = scope_;
     return kept.walls;
@@ -97,13 +105,4 @@ void WallCache::OpenScope(const Level& level) {
         lastScope_ = 1;
     }
     scope_ = lastScope_;
-}
-
-WallScope::WallScope(WallCache& cache, const Level& level) : cache_(cache), level_(level) {
-    cache_.OpenScope(level);
-    fits_ = cache_.fits_;
-    grid_ = cache_.grid_;
-    kept_ = cache_.kept_.data();
-    walls_ = cache_.walls_.data();
-    scope_ = cache_.scope_;
 }

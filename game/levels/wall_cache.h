@@ -10,7 +10,10 @@
 // before, answers at once.
 //
 // A bounded number of cells is kept, the oldest filled giving way to a new
-// one, so a large level costs no more memory than a small one.
+// one, so a large level costs no more memory than a small one. Cells whose
+// values are all 0 (open air, most of a room) share one block of zeros
+// rather than taking a slot each: they never give way, and the reads of
+// things flying through the air stay on that one block's few cache lines.
 //
 // A pass that reads many walls and writes nothing of the level (the sparks,
 // the debris) reads through a WallScope: within it a kept cell is compared
@@ -39,7 +42,7 @@ public:
         if (!fits_) return ReadWallPixel(level, h, v);
         const Spot spot = grid_.Locate(h, v);
         int32_t walls = kept_[uint32_t(spot.cell)].walls;
-        if (walls < 0 || !Holds(level, keyOfSlot_[uint32_t(walls >> grid_.cellShift)], spot.cell))
+        if (walls < 0 || !Holds(level, keyOfCell_[uint32_t(spot.cell)], spot.cell))
             walls = Fill(level, spot.cell);
         return walls_[uint32_t(walls + spot.inCell)];
     }
@@ -73,7 +76,7 @@ private:
     // last compared with the level's pieces or filled.
     struct KeptCell {
         uint32_t checkedIn = 0;
-        int32_t walls = -1;  // the offset of its values in walls_; -1: not kept
+        int32_t walls = -1;  // the offset of its values in walls_ (its slot's or the zeros'); -1: not kept
     };
     // The cell's pieces in the solid layers, in kWallLayers' order.
     struct Key {
@@ -92,7 +95,8 @@ private:
                layers[kWallLayers[4]][c] == key.piece[4];
     }
     // Fills the cell's slot, or the oldest filled one, with the cell's wall
-    // values, marked as checked in the open scope; answers their offset.
+    // values, marked as checked in the open scope; answers their offset. A
+    // cell whose values are all 0 gives its slot back and reads the zeros.
     int32_t Fill(const Level& level, int32_t cell);
     // The cell's values compared with the level's pieces (filled afresh when
     // they differ) and marked as checked in the open scope; answers their
@@ -109,9 +113,10 @@ private:
     bool fits_ = false;
     Grid grid_;
     std::vector<KeptCell> kept_;       // a cell's entry
+    std::vector<Key> keyOfCell_;       // the pieces a kept cell's values were read from
     std::vector<int32_t> cellOfSlot_;  // -1: empty
-    std::vector<Key> keyOfSlot_;
-    std::vector<uint8_t> walls_;  // a cell's pixels a slot, rows of the cell's width
+    std::vector<uint8_t> walls_;  // a cell's pixels a slot, rows of the cell's width; then the zeros
+    int32_t zeros_ = 0;           // the offset of the block of zeros in walls_
     int32_t nextSlot_ = 0;
     uint32_t scope_ = 0;      // the open scope's number
     uint32_t lastScope_ = 0;  // the last number taken
@@ -127,7 +132,16 @@ extern WallCache mainWALLS;  // the cache of mainLEVEL's wall values
 // WallCache::At within the stretch answer as always. Scopes do not nest.
 class WallScope {
 public:
-    WallScope(WallCache& cache, const Level& level);
+    // Inline, so that the reading loops may keep the copies below in
+    // registers.
+    WallScope(WallCache& cache, const Level& level) : cache_(cache), level_(level) {
+        cache_.OpenScope(level);
+        fits_ = cache_.fits_;
+        grid_ = cache_.grid_;
+        kept_ = cache_.kept_.data();
+        walls_ = cache_.walls_.data();
+        scope_ = cache_.scope_;
+    }
     ~WallScope() { cache_.CloseScope(); }
     WallScope(const WallScope&) = delete;
     WallScope& operator=(const WallScope&) = delete;

@@ -47,7 +47,8 @@ protected:
 };
 
 // Solid and non-solid layers overlapping in part of a cell, water under a
-// floor, and cells enough (40 x 14) that the kept cells give way to others.
+// floor, and walled cells enough (half of 40 x 14, each at least a speck)
+// that the kept cells give way to others; the open half reads as open air.
 TEST_F(WallCacheTest, EveryPixelReadsTheLargestSolidMaskValueAlsoWhenCellsGiveWay) {
     MakeLevel(40, 14);
     Paint(0, 0, 3, 150, 4, 20, 2, 30);
@@ -60,7 +61,39 @@ TEST_F(WallCacheTest, EveryPixelReadsTheLargestSolidMaskValueAlsoWhenCellsGiveWa
     Paint(17, 5, 4, 40);
     Paint(17, 5, 6, 140, 20, 21);
     for (int16_t column = 20; column < 40; column += 3) Paint(column, int16_t(column % 14), 3, uint8_t(column + 100));
+    const uint16_t speck = PaintPiece(1, 31, 32, 31, 32);
+    for (uint32_t cell = 0; cell < 40 * 14; cell += 2) {
+        if (mainLEVEL.piece[2][cell] == 0) mainLEVEL.SetPiece(2, int32_t(cell), speck);
+    }
     ExpectEveryPixelAsTheLayersSay();
+}
+
+// Open cells read alike from one block of zeros: a piece set in one of them
+// reads at once while the others stay open, and the cell reads open again
+// once the piece is gone, each read one by one and in a scope.
+TEST_F(WallCacheTest, AnOpenCellWalledAndOpenedAgainReadsAtOnce) {
+    MakeLevel(20, 14);
+    Paint(0, 0, 3, 150);
+    const struct {
+        const char* what;
+        uint16_t piece;  // in layer 3 of cell (1, 0)
+        uint8_t after, below;  // at (40, 8) and (40, 20)
+    } steps[] = {
+        {"open", 0, 0, 0},
+        {"walled", PaintPiece(250), 250, 250},
+        {"open again", 0, 0, 0},
+        {"walled in part", PaintPiece(120, 0, 16), 120, 0},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        mainLEVEL.SetPiece(3, 1, step.piece);
+        EXPECT_EQ(ReadInAScope(40, 8), step.after);
+        EXPECT_EQ(WallPixel(&mainLEVEL, 40, 8), step.after);
+        EXPECT_EQ(ReadInAScope(40, 20), step.below);
+        EXPECT_EQ(ReadInAScope(72, 8), 0);  // another open cell
+        EXPECT_EQ(WallPixel(&mainLEVEL, 72, 40), 0);
+        EXPECT_EQ(ReadInAScope(8, 8), 150);
+    }
 }
 
 // Cells of a size the cache does not keep (not a power of two) are read
