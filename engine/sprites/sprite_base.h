@@ -37,7 +37,13 @@ public:
     // The frame at step n of the current array; none for a step outside it
     // (below 0, or not below its size, an array of size 0 or less holding its
     // one frame), or when the sprite has no current array.
-    Frame* GetFrame(int16_t n) const;
+    Frame* GetFrame(int16_t n) const {
+        if (!frames || n < 0) return nullptr;
+        // A layout may list a one-frame array with size 0: its frame is still there.
+        const int16_t count = frames->FrameCount();
+        if (n >= (count > 1 ? count : 1)) return nullptr;
+        return frames + n;
+    }
     Frame* CurrentFrame() const { return GetFrame(step); }
 
     // Makes the array whose first frame is given the current one, with the

@@ -3,18 +3,10 @@
 #include "engine/sprites/level_view.h"
 #include "platform/toolkit/rects.h"
 
-void OffsetSprite(SpriteClass& sprite, int16_t dh, int16_t dv) {
-    OffsetRect(&sprite.base.rect, dh, dv);
-    if (!sprite.AnyPartOn()) return;
+void OffsetParts(SpriteClass& sprite, int16_t dh, int16_t dv) {
     for (uint32_t n = 0; n < SpriteClass::kPartCount; n++) {
         if (sprite.parts[n].on) OffsetRect(&sprite.parts[n].rect, dh, dv);
     }
-}
-
-void OffsetSprite_VT(SpriteBaseVT& sprite, int16_t dh, int16_t dv) {
-    OffsetSprite(sprite, dh, dv);
-    sprite.moveDelta.h = int16_t(sprite.moveDelta.h + dh);
-    sprite.moveDelta.v = int16_t(sprite.moveDelta.v + dv);
 }
 
 void CalculateMoveDeltaH(SpriteBaseVT& sprite) {

@@ -7,6 +7,7 @@
 
 #include "engine/sprites/sprite_class.h"
 #include "game/core/sprite_classes.h"
+#include "platform/toolkit/rects.h"
 #include "platform/types.h"
 
 // The centre of the rectangle, each coordinate truncated toward zero.
@@ -14,10 +15,21 @@ inline Point RectCentre(const Rect& r) {
     return Point{int16_t(r.top + (r.bottom - r.top) / 2), int16_t(r.left + (r.right - r.left) / 2)};
 }
 
+// Moves the rectangle of each part that is on.
+void OffsetParts(SpriteClass& sprite, int16_t dh, int16_t dv);
 // Moves the sprite's rectangle, and the rectangle of each part that is on.
-void OffsetSprite(SpriteClass& sprite, int16_t dh, int16_t dv);
+// Inline: most sprites that move have no part on, and the effects move
+// hundreds of times a step.
+inline void OffsetSprite(SpriteClass& sprite, int16_t dh, int16_t dv) {
+    OffsetRect(&sprite.base.rect, dh, dv);
+    if (sprite.AnyPartOn()) OffsetParts(sprite, dh, dv);
+}
 // OffsetSprite, and the move added to moveDelta.
-void OffsetSprite_VT(SpriteBaseVT& sprite, int16_t dh, int16_t dv);
+inline void OffsetSprite_VT(SpriteBaseVT& sprite, int16_t dh, int16_t dv) {
+    OffsetSprite(sprite, dh, dv);
+    sprite.moveDelta.h = int16_t(sprite.moveDelta.h + dh);
+    sprite.moveDelta.v = int16_t(sprite.moveDelta.v + dv);
+}
 // Adds to moveDelta how far the centre of the sprite's rectangle lies from
 // the centre of oldRect (centres truncate toward zero).
 void CalculateMoveDeltaH(SpriteBaseVT& sprite);

@@ -10,6 +10,7 @@
 #include "game/hero/rope_checks.h"
 #include "game/hero/ropes.h"
 #include "game/levels/mask_pixels.h"
+#include "game/levels/wall_cache.h"
 
 namespace {
 constexpr uint8_t kWallCode = 252;
@@ -56,11 +57,17 @@ bool PounderPixel(int16_t h, int16_t v) {
 }
 
 bool WallPixel2(int16_t h, int16_t v, uint8_t code) {
-    // The pixel's cell is found once for the five layers.
-    const Level::MaskPoint point = mainLEVEL.GetMaskPoint(h, v);
-    for (int16_t layer : {3, 4, 6, 7, 2}) {
-        const uint8_t mask = mainLEVEL.GetMaskPixel8(point, layer, 0);
-        if (mask >= kWallCode || mask == code) return true;
+    if (code >= kWallCode) {
+        // A layer's value of 252 or more, the code included, is one where the
+        // largest of the five is: the level's kept wall values answer.
+        if (WallPixel(&mainLEVEL, h, v) >= kWallCode) return true;
+    } else {
+        // The pixel's cell is found once for the five layers.
+        const Level::MaskPoint point = mainLEVEL.GetMaskPoint(h, v);
+        for (int16_t layer : kWallLayers) {
+            const uint8_t mask = mainLEVEL.GetMaskPixel8(point, layer, 0);
+            if (mask >= kWallCode || mask == code) return true;
+        }
     }
     return HERO.byteP && PounderPixel(h, v);
 }

@@ -10,6 +10,7 @@
 #include "game/core/pools.h"
 #include "game/core/sprite_moves.h"
 #include "game/core/sprite_splashes.h"
+#include "game/levels/mask_pixels.h"
 #include "game/levels/wall_cache.h"
 
 namespace {
@@ -76,30 +77,42 @@ int32_t FloorBounce(int16_t action, int32_t speedV) {
     return speedV > 6 ? -speedV / 4 : 0;
 }
 
+bool IsWater(uint8_t wall) { return wall == kWaterMask || wall == kSwampWaterMask; }
+
+// What MoveVertically leaves known of the wall under the piece: the value at
+// its bottom centre, read where the piece now stands, or none when the piece
+// has moved since (or nothing was read).
+constexpr int16_t kUnknown = -1;
+
 // Falls or rises by vSpeed in slices of at most eight pixels, ending the
-// move in water, against a ceiling or on a floor.
-void MoveVertically(SpriteVT& s, const Walls& walls) {
+// move in water, against a ceiling or on a floor. The water test reads the
+// wall under the piece through the pass's walls first: the splash check,
+// which reads it again, is made only where there is water.
+int16_t MoveVertically(SpriteVT& s, const Walls& walls) {
     const Rect& r = s.base.rect;
     auto remaining = int16_t(s.speedV);
+    int16_t under = kUnknown;
     while (remaining != 0) {
         const int16_t move = remaining > kSubStep ? kSubStep : remaining < -kSubStep ? int16_t(-kSubStep) : remaining;
         OffsetSprite_VT(s, 0, move);
         remaining = int16_t(remaining - move);
-        if (CheckWaterSplash_Self(&s, 0, kQuarterSplash, 0, 1)) return;
+        under = walls.At(MidH(r), r.bottom);
+        if (IsWater(uint8_t(under)) && CheckWaterSplash_Self(&s, 0, kQuarterSplash, 0, 1)) return kUnknown;
         if (s.speedV < 0 && HitsCeiling(r, walls)) {
             for (int16_t n = PushLimitV();
                  n > 0 && (walls.Solid(MidH(r), r.top) || walls.At(MidH(r), r.top) == kCeilingMark); n--)
                 OffsetSprite_VT(s, 0, 1);
             s.speedV = -s.speedV;
-            return;
+            return kUnknown;
         }
         if (HitsFloor(r, walls)) {
             for (int16_t n = PushLimitV(); n > 0 && walls.Solid(MidH(r), r.bottom - 1); n--)
                 OffsetSprite_VT(s, 0, -1);
             s.speedV = FloorBounce(s.base.action, s.speedV);
-            return;
+            return kUnknown;
         }
     }
+    return under;
 }
 
 // In the air a piece tumbles (three draws: frame, flip, flip), keeping its
@@ -109,10 +122,7 @@ void MoveVertically(SpriteVT& s, const Walls& walls) {
 void Tumble(SpriteVT& s) {
     if (s.speedV <= kFastestFall - 2) s.speedV += 2;
     s.base.step = uint8_t(RandomOf(4));
-    const int32_t scale = s.scale;
-    s.scale = 0;
-    FitScaledKeepingBottom(s);
-    s.scale = scale;
+    RefitStanding(s);
     s.base.flipH = uint8_t(RandomOf(2));
     s.base.flipV = uint8_t(RandomOf(2));
     if (s.byteK == 1) {  // byteK: option, a half-size piece
@@ -138,9 +148,10 @@ void SettleOrFade(SpriteVT& s) {
 void MovePiece(SpriteVT& s, const Walls& walls) {
     OffsetSprite_VT(s, int16_t(s.speedH), 0);
     BounceOffWalls(s, walls);
-    MoveVertically(s, walls);
+    int16_t under = MoveVertically(s, walls);
     const Rect& r = s.base.rect;
-    if (!walls.Solid(MidH(r), r.bottom))
+    if (under == kUnknown) under = walls.At(MidH(r), r.bottom);
+    if (under <= kSolidWall)
         Tumble(s);
     else
         SettleOrFade(s);

@@ -56,7 +56,7 @@ void CandleLight(int32_t cell, int32_t piece, int16_t h, int16_t v, uint8_t kind
 void DoSmallFlames(const Rect* r, int8_t n) {
     for (int8_t i = 0; i < n; i++) {
         SpriteVT* s = TakeEffectSlot(BOSSPOW, bossPowNum, action::smallfire);
-        if (!s) continue;
+        if (!s) break;  // nothing here frees a slot: the rest would find none either
         s->scale = kSmallFlameScale;
         s->speedH = (int32_t(RandomOf(5)) - 2) * 256;
         s->speedV = (-4 - int32_t(RandomOf(4))) * 256;
@@ -75,7 +75,7 @@ void DoSmallFlames(const Rect* r, int8_t n) {
 void DoFireSmoke(const Rect* r, int8_t n) {
     for (int8_t i = 0; i < n; i++) {
         SpriteVT* s = TakeEffectSlot(EXTRA, extraNum, action::puff);
-        if (!s) continue;
+        if (!s) break;  // nothing here frees a slot: the rest would find none either
         CentreOnFrame(*s, int16_t(r->left + DrawnLeftOffset(r)), int16_t(r->bottom - 8));
         const Point centre = RectCentre(s->base.rect);
         s->posH = int32_t(centre.h) * 256;
@@ -131,7 +131,7 @@ void SmokeAndSparks(const Rect* wallRect, int8_t n, uint8_t dark) {
     const int32_t width = wallRect->right - wallRect->left, height = wallRect->bottom - wallRect->top;
     for (int8_t i = 0; i < n; i++) {
         SpriteVT* s = TakeEffectSlot(SPEC, specNum, action::smokecloud);
-        if (!s) continue;
+        if (!s) break;  // nothing here frees a slot: the rest would find none either
         const auto dy = int16_t(height != 0 ? RandomOf(uint32_t(height)) : 0);
         const auto dx = int16_t(width != 0 ? RandomOf(uint32_t(width)) : 0);
         CentreOnFrame(*s, int16_t(wallRect->left + dx), int16_t(wallRect->top + dy));

@@ -45,7 +45,7 @@ void DoShatter(Rect* objRect, int16_t action, int8_t n, uint8_t allSmall, uint8_
     const auto objCentreH = int16_t(objRect->left + objW / 2);
     for (int8_t i = 0; i < n; i++) {
         SpriteVT* s = TakeEffectSlot(SPEC, specNum, action);
-        if (!s) continue;
+        if (!s) break;  // nothing here frees a slot: the rest would find none either
         bool small = false;
         if (action == action::stone) small = allSmall || RandomOf(2) == 1;
         s->base.step = int8_t(RandomOf(4));

@@ -9,13 +9,6 @@ void SetRect(Rect* r, int16_t left, int16_t top, int16_t right, int16_t bottom) 
     r->right = right;
 }
 
-void OffsetRect(Rect* r, int16_t dh, int16_t dv) {
-    r->left = int16_t(r->left + dh);
-    r->right = int16_t(r->right + dh);
-    r->top = int16_t(r->top + dv);
-    r->bottom = int16_t(r->bottom + dv);
-}
-
 void InsetRect(Rect* r, int16_t dh, int16_t dv) {
     r->left = int16_t(r->left + dh);
     r->right = int16_t(r->right - dh);

@@ -8,8 +8,14 @@
 
 void SetRect(Rect* r, int16_t left, int16_t top, int16_t right, int16_t bottom);
 
-// Moves the rectangle by dh horizontally and dv vertically.
-void OffsetRect(Rect* r, int16_t dh, int16_t dv);
+// Moves the rectangle by dh horizontally and dv vertically. Inline: the
+// game moves rectangles thousands of times a step.
+inline void OffsetRect(Rect* r, int16_t dh, int16_t dv) {
+    r->left = int16_t(r->left + dh);
+    r->right = int16_t(r->right + dh);
+    r->top = int16_t(r->top + dv);
+    r->bottom = int16_t(r->bottom + dv);
+}
 
 // Shrinks the rectangle by dh on the left and right and dv on the top and
 // bottom (negative values grow it). A rectangle that becomes empty is set to

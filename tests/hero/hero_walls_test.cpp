@@ -92,6 +92,36 @@ TEST_F(HeroWalls, WallPixelsAreTwoHundredFiftyTwoUpOrTheCodeInAnySolidLayer) {
     }
 }
 
+// The hero's wall (code 252) read from the level's kept wall values answers
+// as the five layers read one by one, on every pixel and beyond the edges,
+// also right after a cell already read is painted anew.
+TEST_F(HeroWalls, TheHerosWallReadsAsItsFiveLayersOnEveryPixel) {
+    HERO.byteP = 0;  // no pounder walls
+    const auto layered = [](int16_t h, int16_t v) {
+        const Level::MaskPoint point = mainLEVEL.GetMaskPoint(h, v);
+        for (int16_t layer : {3, 4, 6, 7, 2})
+            if (mainLEVEL.GetMaskPixel8(point, layer, 0) >= 252) return true;
+        return false;
+    };
+    const auto everyPixelAgrees = [&layered](const char* when) {
+        const Rect& level = mainLEVEL.levelRect;
+        int mismatches = 0;
+        for (int16_t v = int16_t(level.top - 4); v < level.bottom + 4; v++)
+            for (int16_t h = int16_t(level.left - 4); h < level.right + 4; h++)
+                if (WallPixel2(h, v, 252) != layered(h, v)) mismatches++;
+        EXPECT_EQ(mismatches, 0) << when;
+    };
+    Paint(2, 3, 4, 252, 4, 20, 0, 9);
+    Paint(2, 3, 6, 251);
+    Paint(7, 1, 2, 255, 10, 11, 3, 30);
+    Paint(0, 0, 7, 253, 0, 32, 0, 1);
+    Paint(31, 31, 3, 254, 31, 32, 31, 32);
+    everyPixelAgrees("painted");
+    Paint(2, 3, 6, 255, 16, 32, 16, 32);
+    ClearCell(3, 10, 3);
+    everyPixelAgrees("painted anew");
+}
+
 TEST_F(HeroWalls, APounderIsAWallFourPixelsNarrowerEachSideWhileTheHeroIsInPlay) {
     SpriteVT& pounder = TRAP[3];
     pounder.base.on = 1;
