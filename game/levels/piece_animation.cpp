@@ -26,8 +26,13 @@ uint32_t RecordCount(const PieceSet& set) {
 void AnimateSet(PieceSet& set) {
     Array<uint16_t>& shown = mainLEVEL.animTable;
     const uint32_t count = RecordCount(set);
+    // Most records are of pieces that do not animate: they are passed over
+    // through a pointer of the walk's own, which a frame's writes (a count,
+    // a shown frame) cannot move, rather than the set's array read again
+    // after each write.
+    Piece* const records = set.piece.Data();
     for (uint32_t j = 0; j < count; j++) {
-        Piece& animated = set.piece[j];
+        Piece& animated = records[j];
         if (animated.anim == 0) continue;
         if (animated.animCount != 0) {
             animated.animCount--;

@@ -114,17 +114,43 @@ bool ViewScan::Walkable(int32_t c, int32_t r) const {
 }
 
 template <bool kActivates>
+bool ViewScan::CellActs(int32_t i, bool waterHere) const {
+    bool acts = IsGate(gates[i]);
+    if (waterHere) acts |= IsGlint(water[i]);
+    if constexpr (kActivates)
+        acts |= (markers[i] != 0) | IsLitPicture(pictures[i]);
+    else if (hasRoots)
+        acts |= IsRoots(markers[i]);
+    return acts;
+}
+
+template <bool kActivates>
+bool ViewScan::AnyActs(int32_t i, bool waterHere) const {
+    // A layer at a time over a block of fixed length, each test joined
+    // without branches: loops the compiler does many cells at once in.
+    uint16_t any = 0;
+    for (int32_t k = 0; k < kBlock; k++) any |= uint16_t(IsGate(gates[i + k]));
+    if (waterHere)
+        for (int32_t k = 0; k < kBlock; k++) any |= uint16_t(IsGlint(water[i + k]));
+    if constexpr (kActivates) {
+        for (int32_t k = 0; k < kBlock; k++) any |= uint16_t(markers[i + k] != 0);
+        for (int32_t k = 0; k < kBlock; k++) any |= uint16_t(IsLitPicture(pictures[i + k]));
+    } else if (hasRoots) {
+        for (int32_t k = 0; k < kBlock; k++) any |= uint16_t(IsRoots(markers[i + k]));
+    }
+    return any != 0;
+}
+
+template <bool kActivates>
 int32_t ViewScan::FirstActing(int32_t from, int32_t to, bool waterHere) const {
-    // Each cell's tests are joined without branches: the one branch left,
-    // whether the cell acts, is nearly always not taken.
-    for (int32_t i = from; i < to; i++) {
-        bool acts = IsGate(gates[i]);
-        if (waterHere) acts |= IsGlint(water[i]);
-        if constexpr (kActivates)
-            acts |= (markers[i] != 0) | IsLitPicture(pictures[i]);
-        else if (hasRoots)
-            acts |= IsRoots(markers[i]);
-        if (acts) return i;
+    int32_t i = from;
+    while (i < to) {
+        if (to - i >= kBlock && !AnyActs<kActivates>(i, waterHere)) {
+            i += kBlock;
+            continue;
+        }
+        for (const int32_t end = std::min(to, i + kBlock); i < end; i++)
+            if (CellActs<kActivates>(i, waterHere)) return i;
     }
     return to;
 }

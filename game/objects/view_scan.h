@@ -61,9 +61,15 @@ private:
     // of the level, with every layer it reads.
     bool Walkable(int32_t c, int32_t r) const;
     // The first index of [from, to) in one row and on one side of the
-    // view's edges that acts; `to` for none.
+    // view's edges that acts; `to` for none. Cells are passed over a block
+    // at a time while no cell of the block acts.
     template <bool kActivates>
     int32_t FirstActing(int32_t from, int32_t to, bool waterHere) const;
+    static constexpr int32_t kBlock = 16;
+    template <bool kActivates>
+    bool AnyActs(int32_t i, bool waterHere) const;
+    template <bool kActivates>
+    bool CellActs(int32_t i, bool waterHere) const;
     // The columns of the scan whose cells overlap the view across, as one
     // run [viewFirst, viewEnd); the tight walk is left off when they do not
     // form one.
