@@ -47,6 +47,10 @@ void ViewScan::Refresh() {
         sizeX != sizeXSeen)
         FindViewColumns();
     walkable = viewColumnsRun && gates && markers && pictures && (water || !hasWater);
+    cellsInLayers = numCells;
+    for (const int8_t layer : {kGateLayer, kWaterLayer, kMarkerLayer, kPictureLayer})
+        if (layer < mainLEVEL.numLayers)
+            cellsInLayers = std::min(cellsInLayers, int32_t(mainLEVEL.piece[uint32_t(layer)].Size()));
 }
 
 void ViewScan::FindViewColumns() {
@@ -109,10 +113,6 @@ bool ViewScan::Acts(int32_t index, bool inView, bool activates) const {
     return activates && IsLitPicture(Piece(pictures, index));
 }
 
-bool ViewScan::Walkable(int32_t c, int32_t r) const {
-    return walkable && OnGrid(c, r) && int64_t(r + 1) * sizeX <= numCells;
-}
-
 template <bool kActivates>
 bool ViewScan::CellActs(int32_t i, bool waterHere) const {
     bool acts = IsGate(gates[i]);
@@ -125,42 +125,43 @@ bool ViewScan::CellActs(int32_t i, bool waterHere) const {
 }
 
 template <bool kActivates>
-bool ViewScan::AnyActs(int32_t i, bool waterHere) const {
+bool ViewScan::AnyActs(int32_t i, int32_t count, bool waterHere) const {
     // A layer at a time over a block of fixed length, each test joined
-    // without branches: loops the compiler does many cells at once in.
-    uint16_t any = 0;
-    for (int32_t k = 0; k < kBlock; k++) any |= uint16_t(IsGate(gates[i + k]));
+    // without branches, the cells past `count` read but left out: loops the
+    // compiler does many cells at once in.
+    uint16_t acts[kBlock];
+    for (int32_t k = 0; k < kBlock; k++) acts[k] = IsGate(gates[i + k]);
     if (waterHere)
-        for (int32_t k = 0; k < kBlock; k++) any |= uint16_t(IsGlint(water[i + k]));
+        for (int32_t k = 0; k < kBlock; k++) acts[k] |= IsGlint(water[i + k]);
     if constexpr (kActivates) {
-        for (int32_t k = 0; k < kBlock; k++) any |= uint16_t(markers[i + k] != 0);
-        for (int32_t k = 0; k < kBlock; k++) any |= uint16_t(IsLitPicture(pictures[i + k]));
+        for (int32_t k = 0; k < kBlock; k++) acts[k] |= (markers[i + k] != 0) | IsLitPicture(pictures[i + k]);
     } else if (hasRoots) {
-        for (int32_t k = 0; k < kBlock; k++) any |= uint16_t(IsRoots(markers[i + k]));
+        for (int32_t k = 0; k < kBlock; k++) acts[k] |= IsRoots(markers[i + k]);
     }
+    uint16_t any = 0;
+    for (int32_t k = 0; k < kBlock; k++) any |= acts[k] & uint16_t(k < count);
     return any != 0;
 }
 
 template <bool kActivates>
 int32_t ViewScan::FirstActing(int32_t from, int32_t to, bool waterHere) const {
-    int32_t i = from;
-    while (i < to) {
-        if (to - i >= kBlock && !AnyActs<kActivates>(i, waterHere)) {
-            i += kBlock;
-            continue;
-        }
-        for (const int32_t end = std::min(to, i + kBlock); i < end; i++)
-            if (CellActs<kActivates>(i, waterHere)) return i;
+    for (int32_t i = from; i < to; i += kBlock) {
+        const int32_t count = std::min(kBlock, to - i);
+        if (i + kBlock <= cellsInLayers && !AnyActs<kActivates>(i, count, waterHere)) continue;
+        for (int32_t k = i; k < i + count; k++)
+            if (CellActs<kActivates>(k, waterHere)) return k;
     }
     return to;
 }
 
 int32_t ViewScan::NextInRow(int32_t r, int32_t c) const {
     const bool rowInView = RowInView(r);
+    const bool rowWalkable = walkable && r >= 0 && int64_t(r + 1) * sizeX <= numCells;
+    const int32_t rowStart = r * sizeX;
     while (c < endColumn) {
-        if (!Walkable(c, r)) {
+        if (!rowWalkable || c < 0 || c >= sizeX) {
             const bool inView = InView(c, r, rowInView);
-            if (Acts(c + r * sizeX, inView, activatesInView || !inView)) return c;
+            if (Acts(c + rowStart, inView, activatesInView || !inView)) return c;
             c++;
             continue;
         }
@@ -174,7 +175,6 @@ int32_t ViewScan::NextInRow(int32_t r, int32_t c) const {
             inView = true;
             runEnd = std::min(gridEnd, viewEnd);
         }
-        const int32_t rowStart = r * sizeX;
         const int32_t from = rowStart + c, to = rowStart + runEnd;
         const bool waterHere = hasWater && inView;
         const int32_t acting = activatesInView || !inView ? FirstActing<true>(from, to, waterHere)

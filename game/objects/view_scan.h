@@ -57,17 +57,16 @@ private:
     uint16_t Piece(const uint16_t* layer, int32_t index) const;
     // The row's next column from `c` on that acts; endColumn for none.
     int32_t NextInRow(int32_t r, int32_t c) const;
-    // Whether the tight walk may read the cell: on the grid, in a whole row
-    // of the level, with every layer it reads.
-    bool Walkable(int32_t c, int32_t r) const;
     // The first index of [from, to) in one row and on one side of the
     // view's edges that acts; `to` for none. Cells are passed over a block
     // at a time while no cell of the block acts.
     template <bool kActivates>
     int32_t FirstActing(int32_t from, int32_t to, bool waterHere) const;
     static constexpr int32_t kBlock = 16;
+    // Whether any of the `count` cells from i on acts; the whole block is
+    // read.
     template <bool kActivates>
-    bool AnyActs(int32_t i, bool waterHere) const;
+    bool AnyActs(int32_t i, int32_t count, bool waterHere) const;
     template <bool kActivates>
     bool CellActs(int32_t i, bool waterHere) const;
     // The columns of the scan whose cells overlap the view across, as one
@@ -86,7 +85,11 @@ private:
     const uint16_t *gates{}, *water{}, *markers{}, *pictures{};
     bool hasWater{}, hasRoots{};
 
+    // Whether the tight walk may read the level: every layer it reads is
+    // there and the view's columns form one run. It reads whole rows of the
+    // grid, and a block past a row's end only within the layers' cells.
     bool walkable{};
+    int32_t cellsInLayers{};
     int32_t viewFirst{}, viewEnd{};
     // What the view's columns were found for.
     int16_t viewLeftSeen{}, viewRightSeen{};
