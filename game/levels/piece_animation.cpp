@@ -23,17 +23,29 @@ uint32_t RecordCount(const PieceSet& set) {
     return uint32_t(set.numPieces) < set.piece.Size() ? uint32_t(set.numPieces) : set.piece.Size();
 }
 
+// The first record from j on whose piece animates; count for none. Most
+// pieces do not animate: their records are passed over eight at a time,
+// their numbers joined, while none of them does.
+uint32_t NextAnimated(const Piece* records, uint32_t j, uint32_t count) {
+    constexpr uint32_t kBlock = 8;
+    for (; j + kBlock <= count; j += kBlock) {
+        uint16_t any = 0;
+        for (uint32_t k = 0; k < kBlock; k++) any |= records[j + k].anim;
+        if (any != 0) break;
+    }
+    while (j < count && records[j].anim == 0) j++;
+    return j;
+}
+
 void AnimateSet(PieceSet& set) {
     Array<uint16_t>& shown = mainLEVEL.animTable;
     const uint32_t count = RecordCount(set);
-    // Most records are of pieces that do not animate: they are passed over
-    // through a pointer of the walk's own, which a frame's writes (a count,
+    // Through a pointer of the walk's own, which a frame's writes (a count,
     // a shown frame) cannot move, rather than the set's array read again
     // after each write.
-    Piece* const records = set.piece.Data();
-    for (uint32_t j = 0; j < count; j++) {
-        Piece& animated = records[j];
-        if (animated.anim == 0) continue;
+    const Piece* const records = set.piece.Data();
+    for (uint32_t j = NextAnimated(records, 0, count); j < count; j = NextAnimated(records, j + 1, count)) {
+        Piece& animated = set.piece[j];
         if (animated.animCount != 0) {
             animated.animCount--;
             continue;
