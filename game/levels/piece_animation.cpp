@@ -27,11 +27,10 @@ uint32_t RecordCount(const PieceSet& set) {
 // pieces do not animate: their records are passed over eight at a time,
 // their numbers joined, while none of them does.
 uint32_t NextAnimated(const Piece* records, uint32_t j, uint32_t count) {
-    constexpr uint32_t kBlock = 8;
-    for (; j + kBlock <= count; j += kBlock) {
-        uint16_t any = 0;
-        for (uint32_t k = 0; k < kBlock; k++) any |= records[j + k].anim;
-        if (any != 0) break;
+    for (; j + 8 <= count; j += 8) {
+        const Piece* r = records + j;
+        if (((r[0].anim | r[1].anim) | (r[2].anim | r[3].anim)) | ((r[4].anim | r[5].anim) | (r[6].anim | r[7].anim)))
+            break;
     }
     while (j < count && records[j].anim == 0) j++;
     return j;

@@ -147,7 +147,8 @@ template <bool kActivates>
 int32_t ViewScan::FirstActing(int32_t from, int32_t to, bool waterHere) const {
     for (int32_t i = from; i < to; i += kBlock) {
         const int32_t count = std::min(kBlock, to - i);
-        if (i + kBlock <= cellsInLayers && !AnyActs<kActivates>(i, count, waterHere)) continue;
+        if (count >= kBlock / 2 && i + kBlock <= cellsInLayers && !AnyActs<kActivates>(i, count, waterHere))
+            continue;
         for (int32_t k = i; k < i + count; k++)
             if (CellActs<kActivates>(k, waterHere)) return k;
     }

@@ -59,7 +59,8 @@ private:
     int32_t NextInRow(int32_t r, int32_t c) const;
     // The first index of [from, to) in one row and on one side of the
     // view's edges that acts; `to` for none. Cells are passed over a block
-    // at a time while no cell of the block acts.
+    // at a time while no cell of the block acts; a few cells are tested one
+    // by one.
     template <bool kActivates>
     int32_t FirstActing(int32_t from, int32_t to, bool waterHere) const;
     static constexpr int32_t kBlock = 16;
