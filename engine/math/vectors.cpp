@@ -19,6 +19,14 @@ int32_t IntegerLength(int32_t x, int32_t y) {
     const int64_t squares = int64_t(x) * x + int64_t(y) * y;
     return SlowSqrt(squares > INT32_MAX ? INT32_MAX : int32_t(squares));
 }
+
+// PinVector of a vector whose length is known.
+int16_t PinToLength(int16_t* x, int16_t* y, int16_t max, int32_t length) {
+    if (max >= length || length == 0) return int16_t(length);
+    *x = int16_t(int32_t(max) * *x / length);
+    *y = int16_t(int32_t(max) * *y / length);
+    return max;
+}
 }  // namespace
 
 float Component_A_Along_B(float ax, float ay, float bx, float by) {
@@ -50,13 +58,7 @@ void SetVectorLength(float* x, float* y, float length) {
     if (current != 0) Scale(x, y, length / current);
 }
 
-int16_t PinVector(int16_t* x, int16_t* y, int16_t max) {
-    const int32_t length = IntegerLength(*x, *y);
-    if (max >= length || length == 0) return int16_t(length);
-    *x = int16_t(int32_t(max) * *x / length);
-    *y = int16_t(int32_t(max) * *y / length);
-    return max;
-}
+int16_t PinVector(int16_t* x, int16_t* y, int16_t max) { return PinToLength(x, y, max, IntegerLength(*x, *y)); }
 
 void Component_A_Along_B_Vector(int16_t* ax, int16_t* ay, int16_t bx, int16_t by) {
     const int32_t lengthB = IntegerLength(bx, by);
@@ -64,7 +66,7 @@ void Component_A_Along_B_Vector(int16_t* ax, int16_t* ay, int16_t bx, int16_t by
     const int32_t component = lengthB == 0 ? 0 : int32_t(dot / lengthB);
     *ax = bx;
     *ay = by;
-    PinVector(ax, ay, int16_t(component));
+    PinToLength(ax, ay, int16_t(component), lengthB);  // B's length, found once
 }
 
 bool LineInRect(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const Rect& rect) {

@@ -31,9 +31,15 @@ public:
         word = to;
         bit = index;
         *this = value;
+        mirrorsMade++;
     }
-    // The word the flag keeps its bit in; none when it keeps none.
+    // The word the flag keeps its bit in, none when it keeps none, and the bit.
     const uint64_t* MirrorWord() const { return word; }
+    uint8_t MirrorBit() const { return bit; }
+
+    // Counts every Mirror call: what was learnt of which flags keep which
+    // bits holds while it is unchanged.
+    static inline uint64_t mirrorsMade = 0;
 
 private:
     uint8_t value{};
@@ -45,14 +51,19 @@ private:
 // n / 64.
 namespace on_bits {
 
+// Of the members of one word below `end` (1 to 64), the highest whose bit
+// is set, or clear; -1 for none.
+inline int32_t HighestInWord(uint64_t word, int32_t end, bool set) {
+    const uint64_t bits = (set ? word : ~word) & (~uint64_t(0) >> (64 - end));
+    return bits ? 63 - std::countl_zero(bits) : -1;
+}
+
 // The highest member below `end` whose bit is set, or clear; -1 for none.
 inline int32_t HighestBelow(const uint64_t* words, int32_t end, bool set) {
     while (end > 0) {
         const int32_t w = (end - 1) / 64;
-        const int32_t inWord = end - w * 64;  // members of word w below end: 1 to 64
-        uint64_t bits = set ? words[w] : ~words[w];
-        if (inWord < 64) bits &= (uint64_t(1) << inWord) - 1;
-        if (bits) return w * 64 + 63 - std::countl_zero(bits);
+        const int32_t found = HighestInWord(words[w], end - w * 64, set);
+        if (found >= 0) return w * 64 + found;
         end = w * 64;
     }
     return -1;

@@ -1,6 +1,7 @@
 #include "engine/sprites/sprite_class.h"
 
 #include <algorithm>
+#include <bit>
 #include <vector>
 
 #include "engine/sprites/level_view.h"
@@ -20,6 +21,66 @@ std::vector<SpriteClass*>& ChainInOrder() {
     static std::vector<SpriteClass*> sprites;
     return sprites;
 }
+// Sprites joining or leaving the chain.
+uint64_t chainChanges;
+
+// The chain's sprites whose on flags keep their bits in one word (a pool's),
+// by bit: a walk over the sprites that are on reads the word instead of
+// every sprite.
+struct FlagWord {
+    const uint64_t* word;
+    uint64_t members;  // the bits of the sprites below
+    uint64_t shared;   // bits more than one sprite's flag keeps
+    SpriteClass* sprite[64];
+};
+
+// The chain split into its flag words and the sprites read one by one,
+// learnt again whenever a sprite joins or leaves the chain or a flag is
+// given a bit.
+class ChainByFlags {
+public:
+    const ChainByFlags& Current() {
+        if (chainChanges != chainSeen || OnFlag::mirrorsMade != mirrorsSeen) Learn();
+        return *this;
+    }
+    std::vector<FlagWord> words;
+    std::vector<SpriteClass*> others;
+
+private:
+    void Learn() {
+        chainSeen = chainChanges;
+        mirrorsSeen = OnFlag::mirrorsMade;
+        words.clear();
+        others.clear();
+        for (SpriteClass* sprite : ChainInOrder()) {
+            const uint64_t* word = sprite->base.on.MirrorWord();
+            if (!word) {
+                others.push_back(sprite);
+                continue;
+            }
+            FlagWord& group = GroupOf(word);
+            const uint8_t bit = sprite->base.on.MirrorBit();
+            if (group.members >> bit & 1) group.shared |= uint64_t(1) << bit;
+            group.members |= uint64_t(1) << bit;
+            group.sprite[bit] = sprite;
+        }
+        // A bit two flags keep tells of neither: their sprites are read.
+        for (FlagWord& group : words) {
+            if (group.shared == 0) continue;
+            for (SpriteClass* sprite : ChainInOrder())
+                if (sprite->base.on.MirrorWord() == group.word && group.shared >> sprite->base.on.MirrorBit() & 1)
+                    others.push_back(sprite);
+            group.members &= ~group.shared;
+        }
+    }
+    FlagWord& GroupOf(const uint64_t* word) {
+        for (FlagWord& group : words)
+            if (group.word == word) return group;
+        return words.emplace_back(FlagWord{word, 0, 0, {}});
+    }
+
+    uint64_t chainSeen{~uint64_t(0)}, mirrorsSeen{~uint64_t(0)};
+};
 }  // namespace
 
 SpriteClass::SpriteClass() {
@@ -36,6 +97,7 @@ SpriteClass::SpriteClass() {
     nextSprite = nullptr;
     numSPRITES++;
     ChainInOrder().push_back(this);
+    chainChanges++;
     parts.ManualInit(kPartCount);
     parts.SetName("part");
     for (uint32_t n = 0; n < kPartCount; n++) parts[n].on.Mirror(&partsOn, uint8_t(n));
@@ -51,6 +113,7 @@ SpriteClass::~SpriteClass() {
     numSPRITES--;
     std::vector<SpriteClass*>& chain = ChainInOrder();
     chain.erase(std::find(chain.begin(), chain.end(), this));
+    chainChanges++;
 }
 
 SpriteClass& SpriteClass::operator=(const SpriteClass& other) {
@@ -132,7 +195,16 @@ uint8_t SpriteClass::CalcFlipH() {
 }
 
 void SetSpriteOldRects() {
-    for (SpriteClass* sprite : ChainInOrder()) {
+    // Each sprite's own rectangles alone: the order of the visits is free.
+    static ChainByFlags chain;
+    const ChainByFlags& byFlags = chain.Current();
+    for (const FlagWord& group : byFlags.words) {
+        for (uint64_t on = *group.word & group.members; on != 0; on &= on - 1) {
+            SpriteClass* sprite = group.sprite[std::countr_zero(on)];
+            sprite->oldRect = sprite->base.rect;
+        }
+    }
+    for (SpriteClass* sprite : byFlags.others) {
         if (sprite->base.on) sprite->oldRect = sprite->base.rect;
     }
     curSPRITE = nullptr;

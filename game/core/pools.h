@@ -73,15 +73,27 @@ const uint64_t* OnBitsOf(const Array<Sprite>& pool) {
     return pool.Size() != 0 ? pool[0].base.on.MirrorWord() : nullptr;
 }
 
-// The highest slot below `end` (at most the pool's size) that is on, or off;
-// -1 for none.
+// HighestSlotBelow's search where the first word of bits does not hold
+// every slot below `end`: over the words, or slot by slot for a pool
+// without bits.
 template <class Sprite>
-int32_t HighestSlotBelow(const Array<Sprite>& pool, int32_t end, bool on) {
-    if (end > int32_t(pool.Size())) end = int32_t(pool.Size());
+int32_t SearchSlotsBelow(const Array<Sprite>& pool, int32_t end, bool on) {
     if (const uint64_t* bits = OnBitsOf(pool)) return on_bits::HighestBelow(bits, end, on);
     while (--end >= 0 && (pool[uint32_t(end)].base.on != 0) != on) {
     }
     return end;
+}
+
+// The highest slot below `end` (at most the pool's size) that is on, or off;
+// -1 for none. The pools' loops ask it for each object they visit: the
+// answer from the first word of bits, which holds most pools whole, is
+// found here inline.
+template <class Sprite>
+inline int32_t HighestSlotBelow(const Array<Sprite>& pool, int32_t end, bool on) {
+    if (end > int32_t(pool.Size())) end = int32_t(pool.Size());
+    const uint64_t* bits = OnBitsOf(pool);
+    if (!bits || end > 64) return SearchSlotsBelow(pool, end, on);
+    return end > 0 ? on_bits::HighestInWord(bits[0], end, on) : -1;
 }
 
 // The pool's highest free slot: true, with the cursor on it. With every

@@ -23,12 +23,28 @@ uint32_t RecordCount(const PieceSet& set) {
     return uint32_t(set.numPieces) < set.piece.Size() ? uint32_t(set.numPieces) : set.piece.Size();
 }
 
+// The first record from j on whose piece animates; count for none. Most
+// pieces do not animate: their records are passed over eight at a time,
+// their numbers joined, while none of them does.
+uint32_t NextAnimated(const Piece* records, uint32_t j, uint32_t count) {
+    for (; j + 8 <= count; j += 8) {
+        const Piece* r = records + j;
+        if (((r[0].anim | r[1].anim) | (r[2].anim | r[3].anim)) | ((r[4].anim | r[5].anim) | (r[6].anim | r[7].anim)))
+            break;
+    }
+    while (j < count && records[j].anim == 0) j++;
+    return j;
+}
+
 void AnimateSet(PieceSet& set) {
     Array<uint16_t>& shown = mainLEVEL.animTable;
     const uint32_t count = RecordCount(set);
-    for (uint32_t j = 0; j < count; j++) {
+    // Through a pointer of the walk's own, which a frame's writes (a count,
+    // a shown frame) cannot move, rather than the set's array read again
+    // after each write.
+    const Piece* const records = set.piece.Data();
+    for (uint32_t j = NextAnimated(records, 0, count); j < count; j = NextAnimated(records, j + 1, count)) {
         Piece& animated = set.piece[j];
-        if (animated.anim == 0) continue;
         if (animated.animCount != 0) {
             animated.animCount--;
             continue;

@@ -4,7 +4,6 @@
 #include "engine/blit/blit_pixel_formats.h"
 #include "engine/core/call_trace.h"
 #include "engine/math/geometry.h"
-#include "engine/sprites/level_view.h"
 #include "game/core/camera.h"
 #include "game/core/game_state.h"
 #include "game/core/game_time.h"
@@ -21,18 +20,16 @@
 #include "game/objects/slaves.h"
 #include "game/objects/spark.h"
 #include "game/objects/swarms.h"
+#include "game/objects/view_scan.h"
 #include "game/enemies/pests/pest_spawners.h"
 
 uint16_t grubDelay;
 
+using namespace view_pieces;
+
 namespace {
 constexpr int16_t kCell = 32;
-constexpr int8_t kGateLayer = 3, kPictureLayer = 4, kWaterLayer = 6, kMarkerLayer = 8;
-constexpr uint16_t kShutGate = 5852, kOpenGate = 5856;
-constexpr uint16_t kFirstGlint = 15932, kLastGlint = 15951;
 constexpr uint8_t kWaterWall = 6;
-constexpr uint16_t kRoots = 1548;  // drops leaves and grubs; the next piece, leaves only
-constexpr uint16_t kHolidayCandle = 8830, kCandle = 1052, kSlaves = 4040, kOrbHolder = 7840;
 constexpr int8_t kNoGenerator = -1;
 
 struct Cell {
@@ -40,14 +37,6 @@ struct Cell {
     Rect rect;
     bool inView;
 };
-
-bool IsGate(uint16_t piece) { return piece == kShutGate || piece == kOpenGate; }
-bool IsGlint(uint16_t piece) { return piece >= kFirstGlint && piece <= kLastGlint; }
-bool IsRoots(uint16_t piece) { return piece == kRoots || piece == kRoots + 1; }
-bool IsLitPicture(uint16_t piece) {
-    return piece == kHolidayCandle || piece == kCandle || piece == kOrbHolder || piece == kOrbHolder + 1 ||
-           piece == kSlaves;
-}
 
 // The gate opens in the first quarter hour after midnight and shuts outside
 // it, unless the hero has once opened it (the shield room's flag, which the
@@ -132,108 +121,16 @@ void ScanCell(const Cell& cell, uint8_t includeView) {
     ActivateMarker(cell.rect, cell.index, marker);
     PictureLayer(cell);
 }
-
-// What the scan reads of the level at every cell, held in locals for the
-// many cells passed over and taken again after each cell that acts: an
-// activator may change the level.
-class ScanView {
-public:
-    ScanView() { Refresh(); }
-    void Refresh() {
-        sizeX = mainLEVEL.sizeX;
-        numCells = mainLEVEL.numCells;
-        pieceWidth = mainLEVEL.pieceWidth;
-        pieceHeight = mainLEVEL.pieceHeight;
-        view = mainLEVEL.viewRect;
-        gates = Layer(kGateLayer);
-        water = Layer(kWaterLayer);
-        markers = Layer(kMarkerLayer);
-        pictures = Layer(kPictureLayer);
-        hasWater = levelEXTRA.hasWater != 0;
-        hasRoots = levelEXTRA.hasRoots != 0;
-    }
-
-    int32_t Index(int32_t column, int32_t row) const { return column + row * sizeX; }
-
-    // The cell's rectangle as GetPieceRect gives it, from the column and row
-    // the scan already knows instead of two divisions of the index; a column
-    // or row off the grid goes by the index as before.
-    Rect CellRect(int32_t column, int32_t row) const {
-        if (!OnGrid(column, row)) return mainLEVEL.GetPieceRect(Index(column, row));
-        const auto left = int16_t(column * pieceWidth);
-        const auto top = int16_t(row * pieceHeight);
-        return Rect{top, left, int16_t(top + pieceHeight), int16_t(left + pieceWidth)};
-    }
-
-    // RectsOverlap of the cell's rectangle and the view, taken a row and a
-    // column at a time on the grid.
-    bool RowInView(int32_t row) const {
-        const auto top = int16_t(row * pieceHeight);
-        return SpansOverlap(top, int16_t(top + pieceHeight), view.top, view.bottom);
-    }
-    bool InView(int32_t column, int32_t row, bool rowInView) const {
-        if (!OnGrid(column, row)) return RectsOverlap(CellRect(column, row), view);
-        const auto left = int16_t(column * pieceWidth);
-        return rowInView && SpansOverlap(left, int16_t(left + pieceWidth), view.left, view.right);
-    }
-
-    // Whether ScanCell would do anything in the cell as it is now: a moon
-    // gate, a water surface in view, roots, or where the cell activates a
-    // marker or a lit picture. Most cells of a scan lie in view and hold
-    // none of these; they are passed over after these few reads, which
-    // ScanCell would make alike, so no draw and no change is lost.
-    bool Acts(int32_t index, bool inView, bool activates) const {
-        if (IsGate(Piece(gates, index))) return true;
-        if (hasWater && inView && IsGlint(Piece(water, index))) return true;
-        if (activates || hasRoots) {
-            const uint16_t marker = Piece(markers, index);
-            if (activates && marker != 0) return true;
-            if (hasRoots && IsRoots(marker)) return true;
-        }
-        return activates && IsLitPicture(Piece(pictures, index));
-    }
-
-private:
-    bool OnGrid(int32_t column, int32_t row) const { return column >= 0 && column < sizeX && row >= 0; }
-    // The layer's cells; nil for a layer the level does not have.
-    static const uint16_t* Layer(int8_t layer) {
-        return layer < mainLEVEL.numLayers ? mainLEVEL.piece[uint32_t(layer)].Data() : nullptr;
-    }
-    // As GetPiece answers.
-    uint16_t Piece(const uint16_t* layer, int32_t index) const {
-        return layer && index >= 0 && index < numCells ? layer[index] : 0xFFFF;
-    }
-
-    int32_t sizeX{}, numCells{};
-    int32_t pieceWidth{}, pieceHeight{};
-    Rect view{};
-    const uint16_t *gates{}, *water{}, *markers{}, *pictures{};
-    bool hasWater{}, hasRoots{};
-};
-
-// Cells under the span from `start` to `end`: one more when start is not on
-// a cell boundary.
-int32_t CellsOver(int16_t start, int16_t end) { return (end - start) / kCell + (start % kCell != 0 ? 1 : 0); }
 }  // namespace
 
 void ActivateViewSprites(uint8_t includeView) {
     TraceCall("ActivateViewSprites");
     if (levelEXTRA.pestHoleDelay > 0) levelEXTRA.pestHoleDelay--;
     if (grubDelay > 0) grubDelay--;
-    const Rect area = mainLEVEL.actionRect;
-    const int32_t firstColumn = area.left / kCell, firstRow = area.top / kCell;
-    const int32_t columns = CellsOver(area.left, area.right), rows = CellsOver(area.top, area.bottom);
-    ScanView level;
-    for (int32_t row = firstRow; row < firstRow + rows; row++) {
-        bool rowInView = level.RowInView(row);
-        for (int32_t column = firstColumn; column < firstColumn + columns; column++) {
-            const int32_t index = level.Index(column, row);
-            const bool inView = level.InView(column, row, rowInView);
-            if (!level.Acts(index, inView, includeView != 0 || !inView)) continue;
-            ScanCell(Cell{index, level.CellRect(column, row), inView}, includeView);
-            level.Refresh();
-            rowInView = level.RowInView(row);
-        }
+    ViewScan scan(includeView);
+    while (scan.Next()) {
+        ScanCell(Cell{scan.Index(), scan.CellRect(), scan.InView()}, includeView);
+        scan.Refresh();
     }
     SwarmStep();
 }

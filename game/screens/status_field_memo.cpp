@@ -72,10 +72,12 @@ bool StatusFieldMemo::Settings::operator==(const Settings& other) const {
            mode == other.mode && SameColour(fore, other.fore) && SameColour(back, other.back);
 }
 
-StatusFieldMemo::Settings StatusFieldMemo::Current(FieldContent content) {
+GWorld* StatusFieldMemo::BuildPort() { return GetPixMapGWorld(buildPMAP); }
+
+StatusFieldMemo::Settings StatusFieldMemo::Current(FieldContent content, const GWorld* port) {
     Settings now;
     now.content = content;
-    if (const GWorld* port = GetPixMapGWorld(buildPMAP)) {
+    if (port) {
         now.face = port->txFace;
         now.mode = port->txMode;
         now.fore = port->foreColor;
@@ -110,8 +112,8 @@ void StatusFieldMemo::Keep(const Settings& now, const Rect& field, std::initiali
     kept = true;
 }
 
-void StatusFieldMemo::LeavePortAsDrawn() const {
-    if (GWorld* port = GetPixMapGWorld(buildPMAP)) {
+void StatusFieldMemo::LeavePortAsDrawn(GWorld* port) const {
+    if (port) {
         port->pen = penAfter;
         port->foreColor = foreAfter;
     }

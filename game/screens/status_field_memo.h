@@ -20,6 +20,8 @@
 #include "platform/toolkit/pixmap.h"
 #include "platform/types.h"
 
+struct GWorld;
+
 // A rectangle of a 16-bit pixel map, in the map's coordinates.
 struct PixelArea {
     PixMapHandle map;
@@ -38,9 +40,10 @@ public:
     // `content`; it runs unless its pixels are there already.
     template <class Drawing>
     void Draw(FieldContent content, const Rect& field, std::initializer_list<PixelArea> read, Drawing draw) {
-        const Settings now = Current(content);
+        GWorld* const port = BuildPort();
+        const Settings now = Current(content, port);
         if (Shows(now, field, read)) {
-            LeavePortAsDrawn();
+            LeavePortAsDrawn(port);
             return;
         }
         draw();
@@ -54,10 +57,12 @@ private:
         RGBColor fore{}, back{};
         bool operator==(const Settings& other) const;
     };
-    static Settings Current(FieldContent content);
+    // The build pixel map's port, found once for the settings and the pen.
+    static GWorld* BuildPort();
+    static Settings Current(FieldContent content, const GWorld* port);
     bool Shows(const Settings& now, const Rect& field, std::initializer_list<PixelArea> read) const;
     void Keep(const Settings& now, const Rect& field, std::initializer_list<PixelArea> read);
-    void LeavePortAsDrawn() const;
+    void LeavePortAsDrawn(GWorld* port) const;
 
     bool kept = false;
     Settings settings;

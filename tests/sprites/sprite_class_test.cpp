@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -162,6 +163,60 @@ TEST(SpriteChain, OldRectanglesAreTakenForSpritesThatAreOn) {
     EXPECT_EQ(on.oldRect, (Rect{5, 6, 7, 8}));
     EXPECT_EQ(off.oldRect, Rect{});
     EXPECT_EQ(curSPRITE, nullptr);
+}
+
+// Sprites whose flags keep bits in words (as a pool's do) and sprites whose
+// flags keep none, changed in every way between the passes: each pass
+// takes the old rectangle of exactly the sprites that are on.
+TEST(SpriteChain, OldRectanglesFollowEveryChangeOfFlagsBitsAndChain) {
+    uint64_t words[2]{};
+    std::vector<std::unique_ptr<SpriteClass>> sprites;
+    for (int n = 0; n < 100; n++) sprites.push_back(std::make_unique<SpriteClass>());
+    for (int n = 0; n < 90; n++) sprites[size_t(n)]->base.on.Mirror(&words[n / 64], uint8_t(n % 64));
+    for (int n = 0; n < 100; n++) sprites[size_t(n)]->base.on = n % 3 == 0;
+
+    int pass = 0;
+    const auto check = [&](const char* after) {
+        pass++;
+        std::vector<Rect> before;
+        for (SpriteClass* s : Chain()) {
+            s->base.rect = Rect{int16_t(pass), int16_t(before.size()), 0, 0};
+            before.push_back(s->oldRect);
+        }
+        SetSpriteOldRects();
+        size_t i = 0;
+        for (SpriteClass* s : Chain()) {
+            EXPECT_EQ(s->oldRect, s->base.on ? s->base.rect : before[i]) << "sprite " << i << " after " << after;
+            i++;
+        }
+    };
+    SpriteClass& keeping = *sprites[70];
+    SpriteClass& reading = *sprites[95];
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"nothing", [] {}},
+        {"flags turned on and off", [&] {
+             for (int n = 0; n < 100; n += 7) sprites[size_t(n)]->base.on = !sprites[size_t(n)]->base.on;
+         }},
+        {"a sprite copied over another", [&] { keeping = reading; }},
+        {"a new sprite joining", [&] {
+             sprites.push_back(std::make_unique<SpriteClass>());
+             sprites.back()->base.on = 1;
+         }},
+        {"a sprite leaving", [&] { sprites[3].reset(); }},
+        {"a flag given a bit", [&] { reading.base.on.Mirror(&words[1], 40); }},
+        {"a flag given a bit another flag keeps", [&] {
+             sprites[80]->base.on.Mirror(&words[1], 20);
+             sprites[84]->base.on = 0;
+             sprites[80]->base.on = 1;
+         }},
+    };
+    for (const auto& c : changes) {
+        c.change();
+        check(c.what);
+    }
 }
 
 TEST(SpriteClass, CalcFlipHAndSetClip) {

@@ -5,6 +5,7 @@
 // starts its pieces on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,28 @@ TEST_F(RoomRestart, AnimatedPiecesHoldEachFrameItsDelayPlusOneStepsAndFourDrawsA
     for (uint32_t bright : levelEXTRA.labelBright) {
         EXPECT_GE(bright, 40000u);
         EXPECT_LT(bright, 50000u);
+    }
+}
+
+// Animated pieces anywhere among many that are not, at the ends of the set
+// and beside each other, each step on; a record past the set's pieces and
+// those that do not animate are left as they are.
+TEST_F(RoomRestart, EveryAnimatedPieceOfALargeSetStepsWhereverItLies) {
+    PieceSet set;
+    FourPieceSet(&set);
+    set.piecesH = 29;
+    set.numPieces = 29;
+    const std::vector<uint16_t> animated{0, 1, 9, 17, 18, 28, 29};
+    for (uint16_t j = 0; j < 30; j++) {
+        const bool animates = std::find(animated.begin(), animated.end(), j) != animated.end();
+        set.piece[j] = Piece{0, 1, 4, uint16_t(animates ? set.GlobalPiece(j) : 0), 0, 3};
+    }
+    mainLEVEL.pset[0] = &set;
+    AnimateLevelPieces();
+    mainLEVEL.pset[0] = nullptr;
+    for (uint16_t j = 0; j < 30; j++) {
+        const bool steps = set.piece[j].anim != 0 && j < 29;
+        EXPECT_EQ(set.piece[j].animCount, steps ? 2 : 3) << "record " << j;
     }
 }
 
