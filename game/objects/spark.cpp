@@ -112,18 +112,23 @@ void MoveSparks() {
     for (int32_t i = int32_t(SPARK.Size()) - 1; i >= 0; i--) {
         Spark& s = pool[i];
         if (!s.active) continue;
-        s.hPos += s.hSpeed;
-        if (collide && s.gravity && s.vSpeed > 0) {
+        // The speeds and the pull are read before the move's writes, which
+        // the compiler could not otherwise tell from writes to them.
+        const int32_t hSpeed = s.hSpeed, vSpeed = s.vSpeed;
+        const uint8_t gravity = s.gravity;
+        s.hPos += hSpeed;
+        if (collide && gravity && vSpeed > 0) {
             Fall(s, walls);
             if (!s.active) continue;
         } else {
-            s.vPos += s.vSpeed;
+            s.vPos += vSpeed;
         }
-        const int32_t pull = s.gravity ? int32_t(s.dist) * 32 : 0;
-        s.hSpeed = s.hSpeed * 7 / 8;
+        const int32_t pull = gravity ? int32_t(s.dist) * 32 : 0;
+        s.hSpeed = hSpeed * 7 / 8;
         s.vSpeed = s.vSpeed * 7 / 8 + pull;
-        s.color.alpha = int8_t(s.color.alpha - 1);
-        if (s.color.alpha <= 0) s.active = 0;
+        const auto alpha = int8_t(s.color.alpha - 1);
+        s.color.alpha = alpha;
+        if (alpha <= 0) s.active = 0;
     }
     sparkNum = -1;
 }
