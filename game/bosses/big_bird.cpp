@@ -93,7 +93,6 @@ void AnimateFallenBigBird() {
 namespace {
 constexpr int16_t kAboveBottom = 64;  // a gliding bird stays this far above the level's bottom
 constexpr int8_t kWaterLayer = 6;
-constexpr uint8_t kWater = 6, kSwamp = 40;
 constexpr int16_t kFallLimit = 23;     // it falls faster only up to this speed
 constexpr int16_t kGravity = 4;
 constexpr int8_t kNoSplash = 32;       // specNum when the splash found no slot
@@ -162,17 +161,16 @@ void Burn(Boss& bird) {
 }
 
 uint8_t WaterUnder(const Rect& r) { return mainLEVEL.GetMaskPixel8(CentreH(r), r.bottom, kWaterLayer, 0); }
-bool IsWater(uint8_t value) { return value == kWater || value == kSwamp; }
 
 // It sinks below the water line: lifted to the surface, a splash (tinted
 // in a swamp) and its clip cut 4 pixels below the cell's top.
 void Sink(Boss& bird, uint8_t water) {
     const Rect& r = bird.base.rect;
     const Rect cell = mainLEVEL.GetPieceRect(mainLEVEL.GetPieceNumber(CentreH(r), r.bottom));
-    for (int16_t lifted = 0; IsWater(WaterUnder(r)) && lifted < mainLEVEL.levelRect.bottom; lifted++)
+    for (int16_t lifted = 0; IsWaterMask(WaterUnder(r)) && lifted < mainLEVEL.levelRect.bottom; lifted++)
         OffsetSprite_VT(bird, 0, -1);
     DoSmallSplash(kSplashAction, CentreH(r), int16_t(r.bottom + 8));
-    if (water == kSwamp && specNum != -1 && specNum != kNoSplash) SPEC[uint32_t(specNum)].lookup = swampTABLE;
+    if (water == kSwampWaterMask && specNum != -1 && specNum != kNoSplash) SPEC[uint32_t(specNum)].lookup = swampTABLE;
     Rect clip = mainLEVEL.viewRect;
     clip.bottom = int16_t(cell.top + 4);
     bird.SetClip(&clip);
@@ -185,7 +183,7 @@ void Fall(Boss& bird) {
     if (bird.speedV <= kFallLimit) bird.speedV += kGravity;
     OffsetSprite_VT(bird, 0, int16_t(bird.speedV));
     const uint8_t water = WaterUnder(r);
-    if (!Splashed(bird) && IsWater(water)) Sink(bird, water);
+    if (!Splashed(bird) && IsWaterMask(water)) Sink(bird, water);
     if (TreesPixel(CentreH(r), r.bottom) && !Splashed(bird)) {
         DoSmallSplash(kLeavesAction, CentreH(r), r.bottom);
         Splashed(bird) = 1;

@@ -96,8 +96,7 @@ void SinkInWater(SpriteVT& lift) {
 void LandInWater(SpriteVT& lift) {
     Rect& main = lift.base.rect;
     auto inWater = [&] {
-        const uint8_t wall = WallPixel(&mainLEVEL, CentreH(main), main.bottom);
-        return wall == kWaterMask || wall == kSwampWaterMask;
+        return IsWaterMask(WallPixel(&mainLEVEL, CentreH(main), main.bottom));
     };
     if (!inWater()) return;
     while (inWater() && main.bottom > mainLEVEL.levelRect.top) OffsetSprite_VT(lift, 0, -1);

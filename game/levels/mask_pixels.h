@@ -28,6 +28,9 @@ constexpr uint8_t kSwampWaterMask = 40;
 constexpr uint8_t kDoorMask = 5;
 constexpr uint8_t kTreesMask = 11;
 
+// A mask value of water: clear or swamp.
+inline bool IsWaterMask(uint8_t value) { return value == kWaterMask || value == kSwampWaterMask; }
+
 // The wall value: the largest mask value of layers 3, 4, 6, 7 and 2.
 uint8_t WallPixel(const Level* level, int16_t h, int16_t v);
 // The largest exit value (7, 8 or 9) of layers 1, 2 and 3; 0 for none.

@@ -77,8 +77,6 @@ int32_t FloorBounce(int16_t action, int32_t speedV) {
     return speedV > 6 ? -speedV / 4 : 0;
 }
 
-bool IsWater(uint8_t wall) { return wall == kWaterMask || wall == kSwampWaterMask; }
-
 // What MoveVertically leaves known of the wall under the piece: the value at
 // its bottom centre, read where the piece now stands, or none when the piece
 // has moved since (or nothing was read).
@@ -97,7 +95,7 @@ int16_t MoveVertically(SpriteVT& s, const Walls& walls) {
         OffsetSprite_VT(s, 0, move);
         remaining = int16_t(remaining - move);
         under = walls.At(MidH(r), r.bottom);
-        if (IsWater(uint8_t(under)) && CheckWaterSplash_Self(&s, 0, kQuarterSplash, 0, 1)) return kUnknown;
+        if (IsWaterMask(uint8_t(under)) && CheckWaterSplash_Self(&s, 0, kQuarterSplash, 0, 1)) return kUnknown;
         if (s.speedV < 0 && HitsCeiling(r, walls)) {
             for (int16_t n = PushLimitV();
                  n > 0 && (walls.Solid(MidH(r), r.top) || walls.At(MidH(r), r.top) == kCeilingMark); n--)

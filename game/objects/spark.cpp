@@ -15,8 +15,6 @@ constexpr int32_t kSubStep = 2048;   // eight pixels, 24.8
 
 bool IsSolid(uint8_t wall) { return wall > kSolidWall; }
 
-bool IsWater(uint8_t wall) { return wall == 6 || wall == 40; }
-
 void FillSpark(Spark& s, int8_t minSpeed, int8_t maxSpeed, RGBAColor16 color, int16_t h, int16_t v,
                uint8_t alphaJitter, int16_t minAngle, int16_t maxAngle, uint8_t gravity) {
     s.Reset();
@@ -68,7 +66,7 @@ void Fall(Spark& s, const WallScope& walls) {
         s.vPos += move;
         remaining -= move;
         const uint8_t wall = walls.At(int16_t(s.hPos >> 8), int16_t(s.vPos >> 8));
-        if (IsWater(wall)) {
+        if (IsWaterMask(wall)) {
             s.active = 0;
             return;
         }

@@ -6,8 +6,7 @@
 
 namespace {
 bool IsWater(int16_t h, int16_t v) {
-    const uint8_t wall = WallPixel(&mainLEVEL, h, v);
-    return wall == kWaterMask || wall == kSwampWaterMask;
+    return IsWaterMask(WallPixel(&mainLEVEL, h, v));
 }
 }  // namespace
 
