@@ -66,6 +66,9 @@ void Fall(Spark& s, const WallScope& walls) {
         s.vPos += move;
         remaining -= move;
         const uint8_t wall = walls.At(int16_t(s.hPos >> 8), int16_t(s.vPos >> 8));
+        // Open air, 0, is most of any fall: it is neither water nor solid.
+        if (wall == 0) [[likely]]
+            continue;
         if (IsWaterMask(wall)) {
             s.active = 0;
             return;
@@ -89,7 +92,10 @@ void DoSparks(int16_t n, int8_t minSpeed, int8_t maxSpeed, RGBAColor16 color, in
     Spark* const pool = SPARK.Data();
     int32_t i = int32_t(SPARK.Size()) - 1;
     for (; n > 0; n--) {
-        while (i >= 0 && pool[i].active) i--;  // on to the next free slot
+        // On to the next free slot, four slots a test while all four are
+        // in flight: a burst into a full pool walks it whole.
+        while (i >= 3 && (pool[i].active & pool[i - 1].active & pool[i - 2].active & pool[i - 3].active)) i -= 4;
+        while (i >= 0 && pool[i].active) i--;
         if (i < 0) break;
         FillSpark(pool[i--], minSpeed, maxSpeed, color, h, v, alphaJitter, minAngle, maxAngle, gravity);
     }
