@@ -78,7 +78,11 @@ int32_t WallCache::Fill(const Level& level, int32_t cell) {
             for (int32_t h = 0; h < width; h++) row[h] = std::max(row[h], mask[h]);
         }
     }
-    if (std::all_of(walls, walls + width * height, [](uint8_t value) { return value == 0; })) {
+    // Or-ed together rather than searched for a first non-zero value: the
+    // whole cell is read either way in open air, and the loop vectorises.
+    uint8_t anyWall = 0;
+    for (int32_t i = 0; i < width * height; i++) anyWall |= walls[i];
+    if (anyWall == 0) {
         // The slot goes back, the next to be taken.
         const int32_t slot = kept.walls >> grid_.cellShift;
         cellOfSlot_[uint32_t(slot)] = -1;
