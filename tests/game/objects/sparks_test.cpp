@@ -109,6 +109,19 @@ TEST_F(Sparks, BurstsFillTheHighestFreeSlotsAndNothingInsideAWall) {
     EXPECT_TRUE(SPARK[5].active);
 }
 
+// A full pool is passed four slots a test: the one free slot is found
+// wherever it lies against those groups, the lowest slots included.
+TEST_F(Sparks, ABurstIntoAFullPoolFindsItsOneFreeSlotAnywhere) {
+    for (const uint32_t free : {0u, 1u, 2u, 3u, 4u, 5u, 511u, 1020u, 1022u, 1023u}) {
+        for (uint32_t i = 0; i < SPARK.Size(); i++) SPARK[i].active = 1;
+        SPARK[free].active = 0;
+        DoSparks(2, 0, 0, Colour(32), 20, 20, 0, -1, -1, 0);
+        EXPECT_TRUE(SPARK[free].active) << free;
+        EXPECT_EQ(LiveSparks(), 1024) << free;
+        EXPECT_EQ(sparkNum, -1) << free;  // the second spark found no slot
+    }
+}
+
 TEST_F(Sparks, StillSparksFadeOutOverTheirLife) {
     DoSparks(1, 0, 0, Colour(3), 20, 20, 0, -1, -1, 1);
     DoSparks(1, 0, 0, Colour(0), 20, 20, 0, -1, -1, 0);
