@@ -220,10 +220,10 @@ TEST_F(Effects, AGameFullOfEffectsPlaysBackTheSameDrawnAndLogicOnly) {
     const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-effects.ru3replay";
     GameHarness::Settings settings;
     settings.prepare = FillWithEffects;
-    const std::vector<StepHashes> recorded = game.Record(file, "Ante Room ll", 300, [](int step) {
+    const std::vector<StepHashes> recorded = game.Record(file, "Ante Room ll", 600, [](int step) {
         return WalkStep(step);
     }, settings);
-    ASSERT_EQ(recorded.size(), 300u);
+    ASSERT_EQ(recorded.size(), 600u);
     const std::vector<StepHashes> played = game.Play(file, settings);
     ASSERT_TRUE(PlaysAsRecorded(recorded, played)) << "drawn";
 
