@@ -30,7 +30,7 @@ using TC = TrainingControls;
 constexpr int kShortOfTheExit = 48;
 
 // The controls the lessons up to the house's door left on.
-const std::initializer_list<uint8_t TC::*> kAfterTheHouse = {
+const std::vector<uint8_t TC::*> kAfterTheHouse = {
     &TC::canRun, &TC::canAct, &TC::canEnter, &TC::canGoUp, &TC::canUseStairs, &TC::canDuck, &TC::canCrawl,
     &TC::canPickUp};
 
