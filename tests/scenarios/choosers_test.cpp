@@ -40,6 +40,7 @@
 #include "support/screen_driver.h"
 #include "support/game_state_hash.h"
 #include "support/main_screen_run.h"
+#include "support/window_picture.h"
 
 namespace {
 
@@ -336,6 +337,8 @@ TEST_F(ChoosersTest, TheMainScreenLiesDimmedUnderEitherChooser) {
         const uint8_t* p = &frame.rgb[3 * (y * size_t(frame.width) + x)];
         return Shown{{p[0], p[1], p[2]}};
     };
+    // The window's own picture, every frame shown and read back.
+    const WindowPicture shown;
     const ScreenDriver keepsShownFrames;
     for (const bool record : {false, true}) {
         const char* which = record ? "level chooser" : "replay chooser";

@@ -110,7 +110,7 @@ void Screenshot(const char* what) {
 class FreshInstall : public ScenarioTest {
 protected:
     void TearDown() override {
-        PlatformSetPresentedFrameHook(nullptr);
+        WatchShownFrames(nullptr);
         PlatformKeepShownFrames(false);
         SetKeyboardScript(nullptr);
         PlatformResetEvents();
@@ -130,7 +130,7 @@ TEST_F(FreshInstall, FromTheFirstFilmThroughANewHerosGameToTheCreditsAndQuit) {
 
     // The films and the title, each skipped by a press as it shows.
     int presented = 0;
-    PlatformSetPresentedFrameHook([&](uint32_t) {
+    WatchShownFrames([&](uint32_t) {
         const bool down = ++presented % 20 == 10;
         if (presented % 20 == 10 || presented % 20 == 11) {
             PlatformInjectMacKey(kKeySpace, down);
@@ -138,7 +138,7 @@ TEST_F(FreshInstall, FromTheFirstFilmThroughANewHerosGameToTheCreditsAndQuit) {
         }
     });
     PlayIntros();
-    PlatformSetPresentedFrameHook(nullptr);
+    WatchShownFrames(nullptr);
     PlatformInjectMacKey(kKeySpace, false);
     PlatformInjectMouseButton(false);
     EXPECT_GT(presented, 0) << "the films showed";
