@@ -14,6 +14,7 @@
 #include "engine/math/time_utils.h"
 #include "engine/text/string_classes.h"
 #include "engine/text/strings.h"
+#include "game/hero/hero_roles.h"
 #include "game/objects/loose_weapons.h"
 #include "game/core/game_state.h"
 #include "game/core/game_time.h"
@@ -147,7 +148,7 @@ void DeathDelayStep() {
         deathExtend = 1;
     }
     if (--HERO.deathDelay != 0) return;
-    if (HERO.base.action == 257 || HERO.shortA == 358) {
+    if (HERO.base.action == 257 || hero::ActionMode(HERO) == 358) {
         GoToLevel("Ante Room ll", 0, "");
         return;
     }

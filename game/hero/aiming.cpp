@@ -20,6 +20,7 @@
 #include "game/hero/action_entry.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_input.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_standing.h"
 #include "game/hero/hero_weapons.h"
 #include "game/hero/player_input.h"
@@ -277,7 +278,7 @@ void ToggleWeapon() {
     if (holding) DropStoredWeapon();
     EnterAction(H, act::turnforw, 0, H.facing, FitV::bottom);
     H.base.nextAction = act::storeweap;
-    H.shortA = act::storeweap;  // actionMode
+    hero::ActionMode(H) = act::storeweap;
     H.animDir = 1;
     H.speedH = 0;
     if (!holding) heroFILE.takeOut = 1;

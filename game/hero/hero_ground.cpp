@@ -18,6 +18,7 @@
 #include "game/hero/hero_harm.h"
 #include "game/hero/hero_jumping.h"
 #include "engine/math/geometry.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_standing.h"
 #include "game/levels/mask_pixels.h"
 #include "game/levels/lifts.h"
@@ -142,7 +143,7 @@ void AdjustHero() {
     if (levelEXTRA.heroCarried) return;
     const int16_t a = h.base.action;
     const bool jumping = a == act::jump || a == act::runjump;
-    if ((jumping || a == act::fall || (a == act::land && h.base.nextAction == act::stand)) && h.shortA != 332) {
+    if ((jumping || a == act::fall || (a == act::land && h.base.nextAction == act::stand)) && hero::ActionMode(h) != 332) {
         if (h.speedV < kGravityLimit) {
             if (a == act::jump) h.speedV += kJumpGravity;
             if (a == act::runjump) h.speedV += kRunningJumpGravity;
@@ -157,7 +158,7 @@ void AdjustHero() {
     Rect& r = h.base.rect;
     const auto cx = int16_t(r.left + (r.right - r.left) / 2);
     const int16_t probe = h.heroByte7 || h.base.action == act::shake ? h.driftH : cx;
-    if (h.byteP && h.shortA != 332 && !IsFloorValue(FloorPixel_Hero(probe, r.bottom)) &&
+    if (h.byteP && hero::ActionMode(h) != 332 && !IsFloorValue(FloorPixel_Hero(probe, r.bottom)) &&
         IsAction(h.base.action, {act::stand, act::run, act::weapstand, act::weaprun, act::mstarStance, act::sidestep,
                            act::duck, act::crawl, act::dturnforw, act::dturnback, act::shielduse, act::dizzy,
                            act::shake, act::getup}) &&

@@ -16,6 +16,7 @@
 #include "game/hero/fatal_fall.h"
 #include "game/hero/floor_tests.h"
 #include "game/hero/hero_actions.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_standing.h"
 #include "game/herofile/hero_file.h"
 #include "game/levels/level_extra_utilities.h"
@@ -61,7 +62,7 @@ void ResetHero() {
     heroFILE.throwing = 0;
     heroFILE.aimSteps = 0;
     heroFILE.aimBack = 0;
-    if (h.shortA != act::teleport && h.shortA != act::dustoff) h.shortA = 0;
+    if (hero::ActionMode(h) != act::teleport && hero::ActionMode(h) != act::dustoff) hero::ActionMode(h) = 0;
     h.base.nextAction = 0;
     h.byte19 = -1;
     h.lift = nullptr;

@@ -13,6 +13,7 @@
 #include "game/hero/action_entry.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/chopper.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_standing.h"
 #include "game/herofile/hero_file.h"
 #include "game/objects/weapon_drop.h"
@@ -130,7 +131,7 @@ void HeroPlaceBomb() {
     EnterAction(H, act::placebomb, 0, BackEdge(H), FitV::bottom);
     H.animDir = 1;
     H.speedH = 0;
-    H.shortA = 0;
+    hero::ActionMode(H) = 0;
 }
 
 int8_t FreeRock() { return FreeSlot(ROCK, rockNum); }

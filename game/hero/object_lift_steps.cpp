@@ -23,6 +23,7 @@
 #include "game/hero/action_entry.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_animators.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/item_step_parts.h"
 #include "game/hero/item_steps.h"
 #include "game/hero/orbs.h"
@@ -198,7 +199,7 @@ void AllOrbsPlaced() {
         s.animDir = 1;
     }
     H.base.nextAction = act::turnforw;
-    H.shortA = kTenOrbsMode;  // actionMode
+    hero::ActionMode(H) = kTenOrbsMode;
     for (uint32_t i = 0; i < BOSS.Size(); i++)
         if (BOSS[i].base.on && BOSS[i].base.action == action::skulljaw) BOSS[i].shortB = kJawReaction;
 }
@@ -305,7 +306,7 @@ void StartObjectLift() {
         }
     }
     const Point centre = HeroCentre();
-    const int16_t mode = H.shortA;  // actionMode
+    const int16_t mode = hero::ActionMode(H);
     if (mode == action::trophy || mode == action::armor) {
         ItemVT& item = ITEM[uint32_t(H.shortG)];  // actionCount: the item
         H.attached = &item;
