@@ -282,7 +282,8 @@ TEST_F(ChoosersTest, AnEmptyReplayChooserOffersRecord) {
 }
 
 // A press anywhere outside the scroll and Escape close either chooser as
-// Cancel does: nothing is played or recorded and the main screen goes on.
+// Cancel does: nothing is played or recorded and the main screen goes on,
+// its focus back on the button that opened the chooser.
 TEST_F(ChoosersTest, APressOutsideTheScrollOrEscapeActsAsCancel) {
     Replays({"Alpha"});
     struct Case {
@@ -298,7 +299,7 @@ TEST_F(ChoosersTest, APressOutsideTheScrollOrEscapeActsAsCancel) {
     };
     for (const Case& c : cases) {
         ScreenGL& chooser = c.record ? static_cast<ScreenGL&>(levelsSCREEN) : listSCREEN;
-        bool opened = false, closed = false;
+        bool opened = false, closed = false, focusBack = false;
         int games = 0;
         RunMainScreen(
             [&](int frame) {
@@ -308,7 +309,10 @@ TEST_F(ChoosersTest, APressOutsideTheScrollOrEscapeActsAsCancel) {
                     KeyAt(frame, 11, kKeyEscape);
                 else
                     ClickAt(frame, 11, [&] { return kOutsideTheScroll; });
-                if (frame == 16) closed = !chooser.IsOpen() && ScreenDriver::OpenOverlays().empty();
+                if (frame == 16) {
+                    closed = !chooser.IsOpen() && ScreenDriver::OpenOverlays().empty();
+                    focusBack = ScreenDriver::Focus() == &mainButton[2];
+                }
                 return frame < 16;
             },
             [&](int) {
@@ -318,6 +322,7 @@ TEST_F(ChoosersTest, APressOutsideTheScrollOrEscapeActsAsCancel) {
         PlatformResetEvents();
         EXPECT_TRUE(opened) << c.what;
         EXPECT_TRUE(closed) << c.what;
+        EXPECT_TRUE(focusBack) << c.what << ": the focus back on the button that opened the chooser";
         EXPECT_EQ(games, 0) << c.what;
         EXPECT_TRUE(ReplayPresent("Alpha")) << c.what;
     }
