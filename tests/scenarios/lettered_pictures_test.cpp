@@ -10,8 +10,8 @@
 #include "game/core/globals.h"
 #include "game/core/pause.h"
 #include "game/core/work_pixmaps.h"
-#include "game/view/drawer_frames.h"
 #include "game/screens/status_bar.h"
+#include "game/view/drawer_frames.h"
 #include "scenarios/training_scenario.h"
 #include "support/words_shown.h"
 

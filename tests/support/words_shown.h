@@ -60,6 +60,7 @@ inline float ShareOfItsBox(const ShownFrame& frame, const Rect& region, ShownCol
 inline int CountShown(const ShownFrame& frame, const Rect& region, ShownColour colour, int tolerance = 28) {
     int count = 0;
     for (int v = region.top; v < region.bottom; v++)
-        for (int h = region.left; h < region.right; h++) count += ShownPixelIs(frame, h, v, colour, tolerance);
+        for (int h = region.left; h < region.right; h++)
+            count += ShownPixelIs(frame, h, v, colour, tolerance);
     return count;
 }

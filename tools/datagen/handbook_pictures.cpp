@@ -29,15 +29,16 @@ struct BookPicture {
     const char* name;
     int16_t width, height;
     Shape shape;
+    const char* label = nullptr;  // a button's word
 };
 
 // Book halves 270 x 440 in the view, pages 260 x 430, the cover 240 x 430,
 // Exit 35 x 25, Prev and Next 30 x 25.
 constexpr BookPicture kBookPictures[] = {
-    {"Handbook/Book-Left", 432, 704, Shape::kBookHalf},  {"Handbook/Book-Right", 432, 704, Shape::kBookHalf},
-    {"Handbook/Book-Cover", 384, 688, Shape::kCover},    {"Handbook/Page-Left", 416, 688, Shape::kPaper},
-    {"Handbook/Page-Right", 416, 688, Shape::kPaper},    {"Handbook/Exit", 56, 40, Shape::kButton},
-    {"Handbook/Prev", 48, 40, Shape::kButton},           {"Handbook/Next", 48, 40, Shape::kButton},
+    {"Handbook/Book-Left", 432, 704, Shape::kBookHalf}, {"Handbook/Book-Right", 432, 704, Shape::kBookHalf},
+    {"Handbook/Book-Cover", 384, 688, Shape::kCover},   {"Handbook/Page-Left", 416, 688, Shape::kPaper},
+    {"Handbook/Page-Right", 416, 688, Shape::kPaper},   {"Handbook/Exit", 56, 40, Shape::kButton, "Exit"},
+    {"Handbook/Prev", 48, 40, Shape::kButton, "Prev"},  {"Handbook/Next", 48, 40, Shape::kButton, "Next"},
 };
 
 // The keys a page can light: the arrow keys and the space bar.
@@ -114,7 +115,7 @@ Canvas PaintBookPicture(const BookPicture& picture) {
             break;
         case Shape::kButton:
             FramedBox(canvas, Box(0, 0, w, h), kGold, kEdge);
-            FillBox(canvas, Box(w / 4, h / 2 - 3, w * 3 / 4, h / 2 + 3), kInk);
+            Letter(canvas, picture.label, Typeface::kSansBold, 17.0f, w / 2, h / 2 + 6, Align::kCentre, kInk);
             break;
     }
     return canvas;
@@ -139,8 +140,8 @@ void DrawLargePose(Canvas& canvas, HeroPose pose, int16_t left, int16_t top) {
 
 void DrawKey(Canvas& canvas, const Rect& box, const KeyCap& cap, bool lit) {
     FramedBox(canvas, box, lit ? kKeyLit : kKeyFace, kInk);
-    Letter(canvas, cap.name, Typeface::kSansBold, 22.0f, (box.left + box.right) / 2, box.bottom - 12, Align::kCentre,
-           kInk);
+    Letter(canvas, cap.name, Typeface::kSansBold, 22.0f, (box.left + box.right) / 2, box.bottom - 12,
+           Align::kCentre, kInk);
 }
 
 Canvas PaintManualPage(const ManualPage& page) {
@@ -155,7 +156,8 @@ Canvas PaintManualPage(const ManualPage& page) {
         const bool lit = page.key == kKeyCaps[i].key;
         DrawKey(canvas, caps[i], kKeyCaps[i], lit);
         if (lit)
-            Letter(canvas, kKeyCaps[i].does, Typeface::kSansBold, 26.0f, kPageWidth / 2, 648, Align::kCentre, kInk);
+            Letter(canvas, kKeyCaps[i].does, Typeface::kSansBold, 26.0f, kPageWidth / 2, 648, Align::kCentre,
+                   kInk);
     }
     return canvas;
 }
@@ -163,8 +165,8 @@ Canvas PaintManualPage(const ManualPage& page) {
 void CheckSize(const std::string& dataFolder, const std::string& name, int16_t width, int16_t height,
                std::string* problems) {
     ImageBuffer buffer;
-    if (buffer.LoadImage(PicturePath(dataFolder, name).c_str(), 1.0f, 1) != 0 || buffer.contentWidth != width ||
-        buffer.contentHeight != height)
+    if (buffer.LoadImage(PicturePath(dataFolder, name).c_str(), 1.0f, 1) != 0 ||
+        buffer.contentWidth != width || buffer.contentHeight != height)
         *problems += "\"" + name + "\" does not read back at its size\n";
 }
 

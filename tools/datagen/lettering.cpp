@@ -14,7 +14,8 @@ FT_Face FaceOf(Typeface face) {
     static const char* const kFiles[] = {"DejaVuSans-Bold.ttf", "DejaVuSerif.ttf", "DejaVuSerif-Bold.ttf"};
     static FT_Face opened[std::size(kFiles)] = {};
     const auto n = size_t(face);
-    if (!opened[n]) opened[n] = LoadFont((std::string("/usr/share/fonts/truetype/dejavu/") + kFiles[n]).c_str());
+    if (!opened[n])
+        opened[n] = LoadFont((std::string("/usr/share/fonts/truetype/dejavu/") + kFiles[n]).c_str());
     return opened[n];
 }
 
@@ -27,7 +28,9 @@ void Letter(Canvas& canvas, const char* text, Typeface face, float size, int x, 
     std::memcpy(buffer.pixels, canvas.pixels.data(), canvas.pixels.size());
     buffer.color = RGBAColorF{float(colour.red) / 255.0f, float(colour.green) / 255.0f,
                               float(colour.blue) / 255.0f, float(colour.alpha) / 255.0f};
-    const char alignment = align == Align::kLeft ? kAlignLeft : align == Align::kCentre ? kAlignCentre : kAlignRight;
+    const char alignment = align == Align::kLeft     ? kAlignLeft
+                           : align == Align::kCentre ? kAlignCentre
+                                                     : kAlignRight;
     DrawText(&buffer, text, FaceOf(face), size, float(x), float(baseline), alignment);
     std::memcpy(canvas.pixels.data(), buffer.pixels, canvas.pixels.size());
 }
