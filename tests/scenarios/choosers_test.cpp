@@ -38,11 +38,27 @@
 #include "platform/key_codes.h"
 #include "scenarios/scenario_test.h"
 #include "support/screen_driver.h"
+#include "support/words_shown.h"
 #include "support/game_state_hash.h"
 #include "support/main_screen_run.h"
 #include "support/window_picture.h"
 
 namespace {
+
+// Cancel's cross and Record's dot (the enabled buttons of an unchosen list)
+// each fill only part of the box around them; a plain mark would fill all
+// of it.
+void ExpectTheButtonsSigns() {
+    const struct {
+        const FlatButton& button;
+        ShownColour sign;
+    } kSigns[] = {{listSCREEN.cancelButton, {0xC0, 0x30, 0x30}}, {listSCREEN.recordButton, {0xE0, 0x10, 0x10}}};
+    for (const auto& [button, sign] : kSigns) {
+        const float share = ShareOfItsBox(PlatformLastShownFrame(), button.rect, sign);
+        EXPECT_GT(share, 0.1f) << "the sign shows";
+        EXPECT_LT(share, 0.85f) << "a sign, not a square";
+    }
+}
 
 namespace fs = std::filesystem;
 
@@ -159,6 +175,7 @@ TEST_F(ChoosersTest, RecordOnAChosenLevelThenPlayItFromTheReplayChooser) {
             ReplayButtonAt(frame, 30, false);
             if (frame == 34) {
                 ScreenDriver::Screenshot(DTV_SAMPLE_DATA_DIR "/screenshot-replay-chooser.png");
+                ExpectTheButtonsSigns();
                 EXPECT_TRUE(listSCREEN.IsOpen());
                 listedReplays = Entries(replayLIST);
                 selectedReplay = replayLIST.selected;

@@ -317,19 +317,31 @@ public:
 
     static uint64_t StateHash() { return GameStateHash(); }
 
-    // The build picture as an RGBA PNG file; true when written.
-    static bool ExportPNG(const std::string& path) {
-        const PixMap& map = **buildPMAP;
-        std::vector<uint8_t> rgba;
-        rgba.reserve(640 * 480 * 4);
+    // A 16-bit picture's top-left 640 x 480 at 8 bits a channel, as the
+    // window shows a frame; by default the build picture.
+    static ShownFrame BuildFrame(PixMapHandle picture = nullptr) {
+        const PixMap& map = picture ? **picture : **buildPMAP;
+        ShownFrame frame{640, 480, {}};
+        frame.rgb.reserve(640 * 480 * 3);
         for (int y = 0; y < 480; y++) {
             const uint8_t* row = static_cast<const uint8_t*>(map.baseAddr) + size_t(y) * PixMapStride(&map);
             for (int x = 0; x < 640; x++) {
                 uint16_t p;
                 std::memcpy(&p, row + x * 2, 2);
-                for (int shift : {10, 5, 0}) rgba.push_back(uint8_t(((p >> shift) & 31) * 255 / 31));
-                rgba.push_back(255);
+                for (int shift : {10, 5, 0}) frame.rgb.push_back(uint8_t(((p >> shift) & 31) * 255 / 31));
             }
+        }
+        return frame;
+    }
+
+    // The build picture as an RGBA PNG file; true when written.
+    static bool ExportPNG(const std::string& path) {
+        const ShownFrame frame = BuildFrame();
+        std::vector<uint8_t> rgba;
+        rgba.reserve(640 * 480 * 4);
+        for (size_t i = 0; i < frame.rgb.size(); i += 3) {
+            rgba.insert(rgba.end(), frame.rgb.begin() + long(i), frame.rgb.begin() + long(i) + 3);
+            rgba.push_back(255);
         }
         return SavePNG(path.c_str(), rgba.data(), 640, 480, 0, nullptr, 0) == 1;
     }
