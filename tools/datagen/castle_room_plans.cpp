@@ -249,6 +249,6 @@ const std::vector<RoomPlan>& CastleRoomPlans() {
                                                 GargoyleBridge(), Moat(), BlackKnightsThroneRoom(), DragonsLair(),
                                                 Battlements(), BirdCourt(), WizardsStudy(), WitchsHut(),
                                                 TheEnd(), TheEnd2(), SlavePit(), ChopperLoft(), Crossroads(),
-                                                CorvinsHouse(), InsideCorvinsHouse(), TrainingYard(), MoonCourt()};
+                                                CorvinsHouse(), InsideCorvinsHouse(), TrainingYard(), MoonCourt(), RopeLoft()};
     return plans;
 }
