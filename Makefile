@@ -47,7 +47,7 @@ fuzz: deps
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DDTV_BENCHMARKS=ON -DDTV_TESTS=OFF
 	cmake --build build-bench -j $(JOBS)
-	for b in build-bench/bench/bench_*; do $$b; done
+	for b in build-bench/bench/bench_*; do $$b || exit 1; done
 
 # Builds everything (the sample data included) and starts the program from
 # the build folder, where the sample data lies beside it.
