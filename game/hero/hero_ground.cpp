@@ -13,6 +13,7 @@
 #include "game/core/sprite_moves.h"
 #include "game/hero/action_entry.h"
 #include "game/hero/chopper.h"
+#include "game/hero/hero_belts.h"
 #include "game/hero/floor_tests.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_harm.h"
@@ -170,6 +171,7 @@ void AdjustHero() {
     const int16_t now = h.base.action;
     if (!(WallPixel(&mainLEVEL, cx, r.bottom) == 0 && (now == act::jump || now == act::runjump || now == act::swing)))
         h.posV = r.bottom;
-    // Conveyor belts and checkpoints come with the level's mechanisms.
+    RideBelt();
+    // Checkpoints come with the level's mechanisms.
     if (h.chopperWorn) PassChopperCheckpoint();
 }

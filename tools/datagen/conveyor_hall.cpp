@@ -1,0 +1,62 @@
+#include "conveyor_hall.h"
+
+namespace {
+constexpr int16_t kBeltLayer = 6;
+constexpr uint16_t kLeftBelt = 2424, kRightBelt = 2680;
+}  // namespace
+
+// Its left side leads back into "Rope Loft". A shelf with a belt running
+// left (every piece of it a left end) hangs in row 11: the hero who walks
+// off the high ledge over its left part (a ladder at column 6 leads up)
+// falls to his death on it, is carried to its end and rolls off; from the
+// lower ledge at the right (its ladder at column 20) he drops onto it
+// alive, and ducking there the belt carries him over the edge. A belt
+// running right lies on the floor at columns 23 to 27.
+RoomPlan ConveyorHall() {
+    return {.name = "Conveyor Hall",
+            .columns = 30,
+            .rows = 14,
+            .back = std::vector<const char*>(14, "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb"),
+            .front =
+                {
+                    "ssssssssssssssssssssssssssssss",
+                    "s............................s",
+                    "s............................s",
+                    "s............................s",
+                    "s............................s",
+                    "s............................s",
+                    "s.....$......................s",
+                    "s....ffffff..................s",
+                    "s.....|......................s",
+                    "s.....|.............$........s",
+                    "(.....|..........ffffff......s",
+                    "(.....|...fffffff...|........s",
+                    "(.....|.............|........s",
+                    "ffffffffffffffffffffffffffffff",
+                },
+            .sideExits = {"Rope Loft"},
+            .doorExits = 0,
+            .skyMap = "Castle Sky",
+            .pieceSets = {"Ladders", "Ladder Heads", "Belts"},
+            .stamps =
+                {
+                    "..............................",
+                    "..............................",
+                    "..............................",
+                    "..............................",
+                    "..............................",
+                    "..............................",
+                    "..............................",
+                    "..............................",
+                    "..............................",
+                    "..............................",
+                    "..............................",
+                    "..........<<<<<<<.............",
+                    "..@...........................",
+                    ".......................>>>>>..",
+                },
+            .ownLegend = {
+                {'<', kLeftBelt, kBeltLayer},
+                {'>', kRightBelt, kBeltLayer},
+            }};
+}
