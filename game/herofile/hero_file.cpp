@@ -150,6 +150,7 @@ void HeroFile::ClearGameInProgress() {
     throwing = weaponSwap = takeOut = aiming = aimBack = weaponInUse = shortJump = 0;
     exitStamp = 0;
     exitLevel[0] = 0;
+    lastCheckpoint = 0;
     weaponStep = 0;
     lockedDoor = shieldUsed = shieldLoop = weaponInHand = 0;
 }

@@ -1,8 +1,9 @@
-// The conveyor belts of "Conveyor Hall": a hero standing
+// The conveyor belts and the checkpoint of "Conveyor Hall": a hero standing
 // on the floor's belt is carried 3 pixels a step its way and stops once off
 // it; one ducking on the shelf's belt is carried over its edge rather than
 // held back; a hero killed by the fall onto the shelf is carried along
-// lying dead and rolls off the belt's end.
+// lying dead and rolls off the belt's end; passing the checkpoint makes it
+// the restart point.
 #include <gtest/gtest.h>
 
 #include "engine/math/geometry.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr int16_t kFloor = 13 * 32, kShelf = 11 * 32;
 constexpr int16_t kShelfLeftEdge = 10 * 32;
 constexpr int kFloorBeltColumn = 24, kFloorBeltEnd = 28 * 32;  // runs right to column 27
+constexpr int kCheckpointColumn = 25;
 
 class ConveyorHall : public SteppedScenario {
 protected:
@@ -67,6 +69,17 @@ TEST_F(ConveyorHall, DeadOnTheBeltHeIsCarriedToItsEndAndRollsOff) {
     EXPECT_EQ(HERO.facing, -1) << "rolled off the way the belt runs";
     ASSERT_TRUE(StepUntil(0, [] { return HERO.base.rect.bottom == kFloor; }, 30));
     EXPECT_LT(Cx(), kShelfLeftEdge) << "down on the floor beside the shelf";
+}
+
+TEST_F(ConveyorHall, PassingTheCheckpointMakesItTheRestartPoint) {
+    ASSERT_TRUE(StepUntil(kStepRight, [] { return CentreH(heroSTART.base.rect) / 32 == kCheckpointColumn; }, 200));
+    EXPECT_EQ(heroSTART.base.rect.bottom, kFloor) << "standing on the floor under the stamp";
+    EXPECT_EQ(heroSTART.base.action, act::stand);
+    EXPECT_EQ(heroSTART.facing, -1) << "facing the middle of the view";
+    ASSERT_TRUE(DieOnTheShelf());
+    ASSERT_TRUE(StepUntil(0, [] { return HERO.byteP && HERO.base.action == act::stand; }, 200));
+    EXPECT_EQ(Cx() / 32, kCheckpointColumn) << "restarted at the checkpoint";
+    EXPECT_EQ(HERO.base.rect.bottom, kFloor);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "conveyor_hall.h"
 
 namespace {
-constexpr int16_t kBeltLayer = 6;
-constexpr uint16_t kLeftBelt = 2424, kRightBelt = 2680;
+constexpr int16_t kBeltLayer = 6, kStampLayer = 8;
+constexpr uint16_t kLeftBelt = 2424, kRightBelt = 2680, kCheckpoint = 3087;
 }  // namespace
 
 // Its left side leads back into "Rope Loft". A shelf with a belt running
@@ -11,7 +11,8 @@ constexpr uint16_t kLeftBelt = 2424, kRightBelt = 2680;
 // falls to his death on it, is carried to its end and rolls off; from the
 // lower ledge at the right (its ladder at column 20) he drops onto it
 // alive, and ducking there the belt carries him over the edge. A belt
-// running right lies on the floor at columns 23 to 27.
+// running right lies on the floor at columns 23 to 27, and a checkpoint
+// stamp stands in the floor's row at column 25.
 RoomPlan ConveyorHall() {
     return {.name = "Conveyor Hall",
             .columns = 30,
@@ -52,11 +53,12 @@ RoomPlan ConveyorHall() {
                     "..............................",
                     "..............................",
                     "..........<<<<<<<.............",
-                    "..@...........................",
+                    "..@......................C....",
                     ".......................>>>>>..",
                 },
             .ownLegend = {
                 {'<', kLeftBelt, kBeltLayer},
                 {'>', kRightBelt, kBeltLayer},
+                {'C', kCheckpoint, kStampLayer},
             }};
 }
