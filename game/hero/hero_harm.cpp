@@ -253,7 +253,7 @@ void HeroExplode() {
     HeroDeath();
     H.lookup = waterTABLE;
     H.shortA = act::bombexpl;
-    H.byte2 = 1;
+    H.byte1 = 1;  // onFire: burning away, he neither moves nor animates nor casts a shadow
     H.attached = nullptr;
     H.deathDelay = kDeathDelay;
     ExplodeBomb(&ORB, 2, orbTABLE);

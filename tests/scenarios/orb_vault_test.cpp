@@ -4,6 +4,7 @@
 // same state and picture every step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,29 @@ TEST_F(OrbVault, TheOrbAndTheMorningStarAreTakenAndPlayBackStepByStep) {
         const std::vector<StepHashes> played = game.Play(file, settings);
         EXPECT_TRUE(PlaysAsRecorded(recorded, played));
     }
+}
+
+// With an orb already in his pocket, pocketing the vault's orb blows the
+// hero up: from then on he burns away where he stood, fading 3 steps of
+// alpha a step, and the animation plays nothing else.
+TEST_F(OrbVault, ASecondOrbPocketedBlowsHimUpAndHeBurnsAwayWhereHeStood) {
+    GameHarness game;
+    GameHarness::Settings settings;
+    settings.prepare = [] {
+        heroFILE.powers[3] = 1;
+        TurnToward(10, kStandCell, act::orbget);
+    };
+    game.OpenLevel("Orb Vault", settings);
+    for (int step = 0; step < 200 && HERO.shortA != act::bombexpl; step++) game.Step(0);
+    ASSERT_EQ(HERO.shortA, act::bombexpl) << "blown up";
+    const Rect blownAt = HERO.base.rect;
+    const int16_t action = HERO.base.action;
+    const int8_t alpha = HERO.color.alpha;
+    for (int step = 0; step < 10; step++) game.Step(kStepRight);
+    EXPECT_EQ(HERO.base.rect, blownAt) << "he does not move";
+    EXPECT_EQ(HERO.base.action, action);
+    EXPECT_EQ(HERO.color.alpha, std::max(alpha - 30, 0)) << "he fades";
+    ForgetOrbs();
 }
 
 // Back in "Ante Room ll" with the vault's orb in his pocket, the hero
