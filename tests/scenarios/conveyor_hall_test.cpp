@@ -3,12 +3,15 @@
 // it; one ducking on the shelf's belt is carried over its edge rather than
 // held back; a hero killed by the fall onto the shelf is carried along
 // lying dead and rolls off the belt's end; passing the checkpoint makes it
-// the restart point.
+// the restart point; a fall through the floor from the ledge over it slides
+// him into "Dungeon", a landing that costs 30 however far he came.
 #include <gtest/gtest.h>
 
 #include "engine/math/geometry.h"
 #include "game/core/globals.h"
+#include "game/core/level_name.h"
 #include "game/hero/hero_actions.h"
+#include "game/herofile/hero_file.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
 #include "support/game_harness.h"
@@ -17,8 +20,8 @@ namespace {
 
 constexpr int16_t kFloor = 13 * 32, kShelf = 11 * 32;
 constexpr int16_t kShelfLeftEdge = 10 * 32;
-constexpr int kFloorBeltColumn = 24, kFloorBeltEnd = 28 * 32;  // runs right to column 27
-constexpr int kCheckpointColumn = 25;
+constexpr int kFloorBeltColumn = 25, kFloorBeltEnd = 28 * 32;  // runs right to column 27
+constexpr int kCheckpointColumn = 14;
 
 class ConveyorHall : public SteppedScenario {
 protected:
@@ -75,11 +78,21 @@ TEST_F(ConveyorHall, PassingTheCheckpointMakesItTheRestartPoint) {
     ASSERT_TRUE(StepUntil(kStepRight, [] { return CentreH(heroSTART.base.rect) / 32 == kCheckpointColumn; }, 200));
     EXPECT_EQ(heroSTART.base.rect.bottom, kFloor) << "standing on the floor under the stamp";
     EXPECT_EQ(heroSTART.base.action, act::stand);
-    EXPECT_EQ(heroSTART.facing, -1) << "facing the middle of the view";
+    EXPECT_EQ(heroSTART.facing, CentreH(heroSTART.base.drawRect) > 320 ? -1 : 1) << "facing the middle of the view";
     ASSERT_TRUE(DieOnTheShelf());
     ASSERT_TRUE(StepUntil(0, [] { return HERO.byteP && HERO.base.action == act::stand; }, 200));
     EXPECT_EQ(Cx() / 32, kCheckpointColumn) << "restarted at the checkpoint";
     EXPECT_EQ(HERO.base.rect.bottom, kFloor);
+}
+
+TEST_F(ConveyorHall, OffTheLedgeThroughTheFloorHeSlidesIntoDungeonAliveForThirty) {
+    PlaceHeroStanding(20, 10);
+    ASSERT_TRUE(StepUntil(kStepRight, [] { return IsLevel("Dungeon"); }, 120));
+    EXPECT_EQ(HERO.base.action, act::slide);
+    ASSERT_TRUE(StepUntil(0, [] { return HERO.base.action != act::slide; }, 60));
+    EXPECT_TRUE(HERO.byteP) << "the slide's landing does not kill";
+    EXPECT_EQ(HERO.health, 70) << "it costs 30";
+    EXPECT_EQ(heroFILE.heroInfo.lives, 3);
 }
 
 }  // namespace

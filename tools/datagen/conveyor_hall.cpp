@@ -2,7 +2,7 @@
 
 namespace {
 constexpr int16_t kBeltLayer = 6, kStampLayer = 8;
-constexpr uint16_t kLeftBelt = 2424, kRightBelt = 2680, kCheckpoint = 3087;
+constexpr uint16_t kLeftBelt = 2424, kRightBelt = 2680, kCheckpoint = 3087, kFallIntoDungeon = 2573;
 }  // namespace
 
 // Its left side leads back into "Rope Loft". A shelf with a belt running
@@ -10,9 +10,11 @@ constexpr uint16_t kLeftBelt = 2424, kRightBelt = 2680, kCheckpoint = 3087;
 // off the high ledge over its left part (a ladder at column 6 leads up)
 // falls to his death on it, is carried to its end and rolls off; from the
 // lower ledge at the right (its ladder at column 20) he drops onto it
-// alive, and ducking there the belt carries him over the edge. A belt
-// running right lies on the floor at columns 23 to 27, and a checkpoint
-// stamp stands in the floor's row at column 25.
+// alive, and ducking there the belt carries him over the edge. Walking off
+// that ledge's right end he falls through the gap in the floor at columns
+// 22 and 23 and slides into "Dungeon". A belt running right lies on the
+// floor at columns 25 to 27, and a checkpoint stamp stands in the floor's
+// row at column 14.
 RoomPlan ConveyorHall() {
     return {.name = "Conveyor Hall",
             .columns = 30,
@@ -30,10 +32,10 @@ RoomPlan ConveyorHall() {
                     "s....ffffff..................s",
                     "s.....|......................s",
                     "s.....|.............$........s",
-                    "(.....|..........ffffff......s",
+                    "(.....|..........fffff.......s",
                     "(.....|...fffffff...|........s",
                     "(.....|.............|........s",
-                    "ffffffffffffffffffffffffffffff",
+                    "ffffffffffffffffffffff..ffffff",
                 },
             .sideExits = {"Rope Loft"},
             .doorExits = 0,
@@ -41,7 +43,7 @@ RoomPlan ConveyorHall() {
             .pieceSets = {"Ladders", "Ladder Heads", "Belts"},
             .stamps =
                 {
-                    "..............................",
+                    "D.............................",
                     "..............................",
                     "..............................",
                     "..............................",
@@ -53,12 +55,13 @@ RoomPlan ConveyorHall() {
                     "..............................",
                     "..............................",
                     "..........<<<<<<<.............",
-                    "..@......................C....",
-                    ".......................>>>>>..",
+                    "..@...........C...............",
+                    ".........................>>>..",
                 },
             .ownLegend = {
                 {'<', kLeftBelt, kBeltLayer},
                 {'>', kRightBelt, kBeltLayer},
                 {'C', kCheckpoint, kStampLayer},
+                {'D', kFallIntoDungeon, kStampLayer},
             }};
 }
