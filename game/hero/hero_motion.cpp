@@ -214,7 +214,10 @@ void MoveHero() {
             remH = int16_t(remH - s);
             LedgeGuard();
             StairHeads();
-            if (HeroCatchSwing()) remH = 0;
+            if (HeroCatchSwing()) {
+                remH = 0;
+                if (!HangsOnChandelier()) remV = 0;  // on a rope, his fall or rise ends too
+            }
         }
         const int16_t a = h.base.action;
         if (a != act::enterdoor && a != act::ropeclimb && a != act::ropegrab) {
