@@ -152,7 +152,7 @@ void HeroFile::ClearGameInProgress() {
     exitLevel[0] = 0;
     lastCheckpoint = 0;
     weaponStep = 0;
-    lockedDoor = shieldUsed = shieldLoop = weaponInHand = 0;
+    lockedDoor = shieldLoop = weaponInHand = 0;
 }
 
 void HeroFile::CustomLevelsName(int8_t slot, StringPtr name) const {
