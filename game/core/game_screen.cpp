@@ -162,7 +162,11 @@ void DeathDelayStep() {
         GoToLevel("Ante Room ll", 0, "");
         gameOVER = 0;
     } else {
+        // The room starts again with its music playing on: its fades leave
+        // the music as it is.
+        musicFade = 0;
         ResetLevel(1, 1);
+        musicFade = 0;
         FlushToScreen_VT();
         FadeIn_VT();
         FlushToScreen_VT();
@@ -232,7 +236,9 @@ void ConfirmQuit() {
         asked = true;
         if (!gameQUIT) return;
     }
-    if (asked || InSafeRoom()) {
+    // A replay's game (played or recorded) has nothing of the player's to
+    // lose: it ends without asking, as in the safe rooms.
+    if (asked || heroFILE.replayActive || InSafeRoom()) {
         gameOVER = 1;
         return;
     }
