@@ -58,8 +58,10 @@ void DisplayPowers() {
         if (!heroFILE.armor[i]) continue;
         const Rect& slot = statusBAR.armorRect[i];
         CopyBits(statusPMAP, buildPMAP, &slot, &slot, srcCopy, nullptr);
+        // Where the piece's flash settles: centred in the slot.
+        const Rect piece = CentredInSlot(armorFRAME[i].rect, slot);
         CopySpriteRGB({.sprite = {.srcPmap = otherPMAP, .dstPmap = buildPMAP, .srcRect = &armorFRAME[i].rect,
-                                  .dstRect = &slot, .clipRect = &statusBAR.barRect},
+                                  .dstRect = &piece, .clipRect = &statusBAR.barRect},
                        .alphaPmap = GetPixMapAlpha(otherPMAP)});
     }
 }
@@ -80,8 +82,9 @@ void DisplayWeapon() {
     if (!StatusBarDrawable()) return;
     const int16_t step = GetStatusWeaponStep();
     if (step < 0) return;
-    CopySprite(otherPMAP, buildPMAP, nullptr, &weaponFRAME[step].rect, &statusBAR.weaponRect, &mainRECT, 1, -1,
-               nullptr, nullptr, 0, 0, 0, nullptr);
+    const Rect& frame = weaponFRAME[step].rect;
+    const Rect weapon = CentredInSlot(frame, statusBAR.weaponRect);
+    CopySprite(otherPMAP, buildPMAP, nullptr, &frame, &weapon, &mainRECT, 1, -1, nullptr, nullptr, 0, 0, 0, nullptr);
 }
 
 void StatusPower(int8_t power, uint8_t owned) {

@@ -29,15 +29,13 @@ struct FrameSize {
 
 // An action whose rows of frames come in sizes of their own: the walking
 // broom's large, middle and small rows, each as tall as twice its feet lie
-// below its centre; the four armour pieces of the status bar, each the size
-// of its slot, into which it is copied.
+// below its centre.
 struct RowSizes {
     int16_t action;
     int16_t rowLength;
-    Point sizes[4];  // height, width by row
+    Point sizes[3];  // height, width by row
 };
-const RowSizes kRowSizes[] = {{80, 4, {{48, 32}, {36, 24}, {28, 16}}},
-                              {277, 1, {{36, 24}, {36, 28}, {36, 24}, {36, 25}}}};
+const RowSizes kRowSizes[] = {{80, 4, {{48, 32}, {36, 24}, {28, 16}}}};
 
 // A family of actions drawn in one hue.
 struct Family {
@@ -99,7 +97,7 @@ const FrameSize kOtherSizes[] = {
     {237, 8, 40},  {238, 12, 20}, {239, 16, 24}, {240, 24, 16}, {242, 12, 24}, {243, 12, 24},
     {244, 32, 12}, {245, 32, 16}, {248, 12, 24}, {250, 24, 12}, {251, 32, 12}, {259, 24, 24}, {261, 48, 8},
     {262, 32, 12}, {263, 24, 24}, {264, 20, 28}, {265, 28, 12}, {267, 8, 8},   {268, 16, 16}, {269, 16, 16}, {272, 48, 12}, {273, 32, 12},
-    {274, 34, 88}, {275, 32, 12}, {276, 20, 32}, {278, 24, 32}, {279, 34, 64}, {281, 24, 24}, {282, 32, 12},
+    {274, 34, 88}, {275, 32, 12}, {278, 24, 32}, {279, 34, 64}, {281, 24, 24}, {282, 32, 12},
 };
 // The first family that holds an action gives its hue.
 const Family kOtherFamilies[] = {
