@@ -148,7 +148,7 @@ TEST_F(HandbookScenario, InfoOpensTheBookWhosePagesTurnAndAPressBelowClosesIt) {
         {"the book gone", [] { return !handBOOK.IsOpen(); },
          [] {
              EXPECT_TRUE(ScreenDriver::OpenOverlays().empty());
-             EXPECT_EQ(handBOOK.justClosed, 1);
+             EXPECT_EQ(ScreenDriver::Focus(), &mainButton[3]) << "the focus back on the button that opened it";
          }},
     });
     Run(hands);

@@ -20,11 +20,13 @@
 #include "engine/app/random.h"
 #include "engine/app/replay.h"
 #include "engine/pixels/graphics_hooks.h"
+#include "engine/sound/music.h"
 #include "engine/pixels/main_window.h"
 #include "game/core/game_state.h"
 #include "game/core/game_time.h"
 #include "game/core/level_name.h"
 #include "game/core/replay_files.h"
+#include "game/core/sound_objects.h"
 #include "game/core/work_pixmaps.h"
 #include "game/hero/hero_harm.h"
 #include "game/herofile/heroes_folder.h"
@@ -131,6 +133,23 @@ TEST_F(MainScreenTest, TheAttractCountdownRunsOutOnlyWhenThePlayerIsAway) {
         EXPECT_EQ(ranOut, c.runsOut) << c.what;
         EXPECT_GT(replayTime, 0) << c.what << ": the countdown starts again";
     }
+}
+
+// Sent to the back, the main screen holds its music; brought to the front
+// again, the music plays on.
+TEST_F(MainScreenTest, InTheBackTheMusicIsHeldAndPlaysOnWhenBack) {
+    bool playing = false, heldInTheBack = false, playingAgain = false;
+    RunMainScreen([&](int frame) {
+        if (frame == 4) playing = mainMUSIC.Playing();
+        if (frame == 5) PlatformInjectFocus(false);
+        if (frame == 8) heldInTheBack = !mainMUSIC.Playing();
+        if (frame == 9) PlatformInjectFocus(true);
+        if (frame == 12) playingAgain = mainMUSIC.Playing();
+        return frame < 12;
+    });
+    EXPECT_TRUE(playing);
+    EXPECT_TRUE(heldInTheBack);
+    EXPECT_TRUE(playingAgain);
 }
 
 // A minute away from the keys plays "Default Replay" from the Resources
