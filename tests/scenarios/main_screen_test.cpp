@@ -89,8 +89,8 @@ protected:
 
 // The countdown runs in frames: 60 idle seconds are 900 frames. Shortened
 // to 10 seconds (150 frames), the table shows what holds it back: a mouse
-// that trembles by 2 pixels does not, one that moves 3 pixels does, and so
-// does Caps Lock held down. A countdown that runs out plays the attract
+// that trembles by 2 pixels or creeps by 1 a frame does not, one that moves
+// 3 pixels in a frame does, and so does Caps Lock held down. A countdown that runs out plays the attract
 // replay and starts again once the main screen is back.
 TEST_F(MainScreenTest, TheAttractCountdownRunsOutOnlyWhenThePlayerIsAway) {
     RunMainScreen([](int frame) {
@@ -108,6 +108,7 @@ TEST_F(MainScreenTest, TheAttractCountdownRunsOutOnlyWhenThePlayerIsAway) {
     const Case cases[] = {
         {"still", [](int) {}, true},
         {"a 2-pixel tremble", [](int frame) { SetGameMouse(Point{int16_t(200 + frame % 2 * 2), int16_t(100 + frame % 2 * 2)}); }, true},
+        {"a creep of a pixel a frame", [](int frame) { SetGameMouse(Point{int16_t(100 + frame), 200}); }, true},
         {"a 3-pixel move every 100 frames",
          [](int frame) {
              if (frame % 100 == 99) SetGameMouse(Point{200, int16_t(frame / 100 % 2 == 0 ? 103 : 100)});
