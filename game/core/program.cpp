@@ -147,6 +147,9 @@ int RunProgram() {
     StartUp();
     MainProgram();
     if (IsFullScreen()) SetGammaColor(&blackRGB, mainDEVICE);
+    // The sound device closed before the process ends, so that OpenAL has
+    // nothing left to clean up behind the program.
+    CloseAudio();
     Shutdown(1);
     return 0;
 }
@@ -165,7 +168,9 @@ void MainProgram() {
 }
 
 void PlayIntros() {
-    if (!PREFS.showIntros || testRunMODE) return;
+    // A room asked for on the command line, as the level editor's test run,
+    // is played at once.
+    if (!PREFS.showIntros || testRunMODE || startLevelREQUESTED) return;
     LKSPMovie();
     JXLogoMovie();
     TitleScreen();

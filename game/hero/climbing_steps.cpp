@@ -15,6 +15,7 @@
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_animators.h"
 #include "game/hero/hero_probes.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_standing.h"
 #include "game/hero/ropes.h"
 #include "game/herofile/hero_file.h"
@@ -159,12 +160,12 @@ void TestPedestal(int16_t h, const uint16_t (&pieces)[2], int16_t shift) {
         H.animDir = 1;
         H.shortB = 1;  // actionTimer
         H.longA = cell;  // target
-        H.shortA = 0;
+        hero::ActionMode(H) = 0;
     }
 }
 
 void StepOffLadder() {
-    if (H.shortA == kHatchMode) {
+    if (hero::ActionMode(H) == kHatchMode) {
         Take(act::downclimb, 1, FitV::top);
         Move(0, -9);
         H.animDir = -1;
@@ -190,13 +191,13 @@ void StepOffLadder() {
 }
 
 void StepOntoLadder() {
-    if (H.shortA == kHatchMode) {
+    if (hero::ActionMode(H) == kHatchMode) {
         const SpriteClass* lift = H.lift;
         if (lift && lift->base.action == act::boat) {
             Take(act::duck, 0, FitV::bottom);
             Move(0, -4);
             H.animDir = 1;
-            H.shortA = act::boat;
+            hero::ActionMode(H) = act::boat;
         } else {
             Take(act::reach, 1, FitV::top);
             Move(int16_t(-4 * H.facing), 8);
@@ -227,7 +228,7 @@ void StepRopeTurn() {
     H.base.flipH = H.base.flipH ? 0 : 1;
     OffsetSprite(H, int16_t(-2 * H.facing), 0);
     H.shortB = 1;
-    if (H.shortA != 6) HeroAdjustRope();
+    if (hero::ActionMode(H) != 6) HeroAdjustRope();
 }
 
 void StepRopeGrab() {
@@ -236,7 +237,7 @@ void StepRopeGrab() {
     OffsetSprite(H, 0, -6);
     H.shortB = 1;
     H.dirV = -1;
-    if (H.shortA == 6 && H.lift) {
+    if (hero::ActionMode(H) == 6 && H.lift) {
         const Rect& lift = H.lift->realRect;
         RecentreHero(H, int16_t(CentreH(lift) - 2 * H.facing), CentreV(lift), true);
     } else {

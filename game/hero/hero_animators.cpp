@@ -23,6 +23,7 @@
 #include "game/hero/hero_items.h"
 #include "game/hero/hero_probes.h"
 #include "game/hero/hero_reset.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_standing.h"
 #include "game/hero/ropes.h"
 #include "game/herofile/hero_file.h"
@@ -225,7 +226,7 @@ void EndShake(Hero& sprite) {
     sprite.base.nextAction = act::stand;
     sprite.animDir = -1;
     sprite.heroSunk = 0;  // inWater
-    if (sprite.shortA == 12) sprite.byteP = 1;  // actionMode, alive
+    if (hero::ActionMode(sprite) == 12) sprite.byteP = 1;  // alive
 }
 
 // The wizard's zap: the sprite dissolves into smoke and dust.
@@ -328,7 +329,7 @@ void AnimateHero_Dizzy(Hero& sprite) {
 }
 
 void AnimateHero_Shake(Hero& sprite) {
-    if (sprite.shortA == act::wizzap) {
+    if (hero::ActionMode(sprite) == act::wizzap) {
         Dissolve(sprite);
         return;
     }
@@ -347,7 +348,7 @@ void AnimateHero_Shake(Hero& sprite) {
     sprite.heroByte7 = 0;  // dizzyStars
     sprite.stunned = 0;
     if (sprite.shakeRounds == 0 && sprite.base.step == 0 && sprite.animDir == 1) {
-        if (sprite.shortA == 12 || !BossesAllCasting()) EndShake(sprite);
+        if (hero::ActionMode(sprite) == 12 || !BossesAllCasting()) EndShake(sprite);
         return;
     }
     ShakeHead(sprite);
@@ -369,12 +370,12 @@ void AnimateHero_TurnForw(Hero& sprite) {
     if (next == act::stand || next == act::mstarStance) {
         Stand(sprite);
         OffsetSprite(sprite, int16_t(-2 * sprite.facing), 0);
-        if (sprite.shortA == 7) {
-            sprite.shortA = 0;
+        if (hero::ActionMode(sprite) == 7) {
+            hero::ActionMode(sprite) = 0;
             sprite.byteP = 1;
             mainMUSIC.FadeIn(2.0f);
-        } else if (sprite.shortA == act::teleport || sprite.shortA == act::dustoff) {
-            sprite.shortA = 0;
+        } else if (hero::ActionMode(sprite) == act::teleport || hero::ActionMode(sprite) == act::dustoff) {
+            hero::ActionMode(sprite) = 0;
             if (IsHero(sprite)) heroSTART.SetTo(sprite);
         }
     }

@@ -83,6 +83,7 @@ protected:
         fxBuffer.Dispose();
         for (ImageGL* image : {&buildIMAGE, &frameImage, &fxImage}) image->Dispose();
         for (GLShader* shader : {&grayscaleShader, &sepiaShader, &bwShader}) shader->Dispose();
+        blendedSCALING.Dispose();
         APPL.hooks.CustomGLDraw = nullptr;
         heroFILE.videoMode = kNoEffect;
         mainPREFS.SetGraphics2DMode(kSharp);
@@ -313,5 +314,37 @@ TEST_F(Presentation, EveryModeAndEffectPresentsTheRecordedPicture) {
         const uint64_t hash = HashOf(Present(frame.scaling, frame.effect));
         EXPECT_EQ(hash, frame.hash) << frame.width << " x " << frame.height << ", scaling " << int(frame.scaling)
                                     << ", effect " << int(frame.effect) << ": 0x" << std::hex << hash;
+    }
+}
+
+// Blended in one pass shows, pixel for pixel, what the two passes it stands
+// for show, at sizes below, at and above the frame target's, and under an
+// effect.
+TEST_F(Presentation, BlendedInOnePassShowsWhatTheTwoPassesShow) {
+    const struct {
+        int16_t width, height;
+        VideoMode effect;
+    } cases[] = {{800, 600, kNoEffect}, {1024, 768, kNoEffect}, {1280, 960, kNoEffect}, {1024, 768, kSepia}};
+    for (const auto& c : cases) {
+        if (mainWIND)
+            AdjustWindowSize(c.width, c.height);
+        else
+            Open(c.width, c.height);
+        ASSERT_TRUE(blendedSCALING.Available());
+        DrawPicture(NoisePixel);
+        const std::vector<WindowPixel> onePass = Present(kBlended, c.effect);
+        blendedSCALING.Dispose();
+        const std::vector<WindowPixel> twoPasses = Present(kBlended, c.effect);
+        blendedSCALING.Init();
+        int differing = 0, most = 0;
+        for (size_t i = 0; i < onePass.size(); i++) {
+            const int difference = std::max({std::abs(onePass[i].r - twoPasses[i].r),
+                                             std::abs(onePass[i].g - twoPasses[i].g),
+                                             std::abs(onePass[i].b - twoPasses[i].b)});
+            differing += difference != 0;
+            most = std::max(most, difference);
+        }
+        EXPECT_EQ(differing, 0) << c.width << " x " << c.height << ", effect " << int(c.effect)
+                                << ": most by " << most;
     }
 }

@@ -2,7 +2,10 @@
 // opacity, the view between them untouched, and the white flash's length.
 #include "game/screens/letterbox.h"
 
+#include <cstring>
+
 #include "engine/pixels/main_window.h"
+#include "engine/text/strings.h"
 #include "game/bosses/boss_effects.h"
 #include "game/screens/story_text.h"
 #include "platform/toolkit/pixel_access.h"
@@ -41,6 +44,20 @@ TEST(Letterbox, AStorySceneShowsTheRecordedPictures) {
     if (!GameHarness::Start()) GTEST_SKIP() << "no display: run under xvfb-run";
     GameHarness game;
     game.OpenLevel("Ante Room ll", ScenarioSettings{.time = {11, 58, 0}});
+    // A story of its own, no bands or lines left by an earlier one, and no
+    // knight beaten (the bar is drawn): one line, typed into the bottom band
+    // over the bar as the steps go.
+    bknightDEFEAT = 0;
+    letterboxOn = 0;
+    whiteFade = 0;
+    storyTEXT.Init(2);
+    const char* line = "The bar shows what it showed.";
+    CToPStr(line, storyTEXT[0].text);
+    storyTextSIZE = int16_t(std::strlen(line));
+    storyTEXT[0].text[0] = 0;
+    storyTextNUM = 0;
+    storyTextDELAY = 0;
+    textLineNum = 1;
     StoryMode(1);
     uint64_t scene = 0;
     for (int step = 0; step < 130; step++) {
@@ -53,7 +70,9 @@ TEST(Letterbox, AStorySceneShowsTheRecordedPictures) {
         scene = scene * 1099511628211ull ^ GameHarness::PixelHash();
     }
     EXPECT_EQ(letterboxOn, 0);
-    EXPECT_EQ(scene, 0xd569ec6775c7c160ull) << std::hex << scene;
+    storyTEXT.Init(0);
+    textLineNum = 0;
+    EXPECT_EQ(scene, 0xe030be6375567e8ull) << std::hex << scene;
 }
 
 }  // namespace

@@ -152,7 +152,7 @@ RoomPlan UpperGallery() {
 // Over "Upper Gallery": a rope in column 10 hangs from row 2 through the
 // floor to the room's bottom, where the exit down beside it leads back into
 // the gallery. A hero who comes in by no exit starts on the floor at the
-// left.
+// left; the right side leads into "Conveyor Hall".
 RoomPlan RopeLoft() {
     return {.name = "Rope Loft",
             .columns = 20,
@@ -184,12 +184,12 @@ RoomPlan RopeLoft() {
                 "s..t......:.....t..s",
                 "s.........:........s",
                 "s.........:........s",
-                "s.........:........s",
-                "s.........:........s",
-                "s.........:........s",
+                "s.........:.........",
+                "s.........:.........",
+                "s.........:.........",
                 "ssssssssss:sssssssss",
             },
-            .sideExits = {"", "", "", "Upper Gallery"},
+            .sideExits = {"", "Conveyor Hall", "", "Upper Gallery"},
             .doorExits = 0,
             .skyMap = "Castle Sky",
             .pieceSets = {"Basic Stuff"},
@@ -205,9 +205,9 @@ RoomPlan RopeLoft() {
                 "....................",
                 "....................",
                 "....................",
-                "....................",
-                "....................",
-                "....@...............",
+                "...................)",
+                "...................)",
+                "....@..............)",
                 ".........`..........",
             }};
 }
