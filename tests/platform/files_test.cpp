@@ -209,7 +209,8 @@ TEST_F(PlatformFileSystem, TrashInfoEscapesThePath) {
 // the names coming round again; killed at 100 moments, it never leaves an
 // item in the Trash without its record.
 TEST_F(PlatformFileSystem, TrashKeepsEveryItemsRecordThroughKills) {
-    const std::string files = dataHome + "/Trash/files", info = dataHome + "/Trash/info";
+    const std::string files = PlatformTrashFolder(), info = dataHome + "/Trash/info";
+    ASSERT_FALSE(files.empty());
     std::mt19937 random(89);
     for (int round = 0; round < 100; round++) {
         const pid_t child = fork();
