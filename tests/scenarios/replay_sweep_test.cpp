@@ -4,7 +4,7 @@
 // at every step. The rooms run one after another, the skill turning from
 // room to room, so that each recording starts where another game has left
 // the pools, timers and slots: what a new game reads must not come from the
-// game before. The rooms are shared out among four suites, which ctest runs
+// game before. The rooms are shared out among eight suites, which ctest runs
 // side by side.
 #include <dirent.h>
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@
 
 namespace {
 constexpr int kSteps = 300;
-constexpr int kShares = 4;
+constexpr int kShares = 8;
 
 // The rooms of the sample castle, by name, in alphabetical order.
 std::vector<std::string> CastleRooms() {
@@ -39,8 +39,9 @@ std::vector<std::string> CastleRooms() {
 }
 
 // Busy input that changes every few steps: walks both ways, jumps, fires,
-// uses, switches weapons and aims.
+// uses, switches weapons and aims, and pauses the game for a while once.
 ScriptedStep BusyStep(int step) {
+    constexpr int kPausePress = 120, kResumePress = 135;
     static constexpr uint32_t kPattern[] = {
         kStepRight,
         kStepRight | kStepJump,
@@ -55,7 +56,8 @@ ScriptedStep BusyStep(int step) {
         kStepUp | kStepAction,
         kStepRight | kStepAimDown | kStepShoot,
     };
-    const uint32_t bits = kPattern[(step / 7) % (sizeof kPattern / sizeof kPattern[0])];
+    uint32_t bits = kPattern[(step / 7) % (sizeof kPattern / sizeof kPattern[0])];
+    if (step == kPausePress || step == kResumePress) bits |= kStepPause;
     return {bits, int16_t(step % 11 == 0 ? 3 : 0)};
 }
 
@@ -89,8 +91,13 @@ void SweepShare(int share) {
 TEST(ReplaySweepFirstShare, RoomsPlayBackAsRecorded) { SweepShare(0); }
 TEST(ReplaySweepSecondShare, RoomsPlayBackAsRecorded) { SweepShare(1); }
 TEST(ReplaySweepThirdShare, RoomsPlayBackAsRecorded) { SweepShare(2); }
+TEST(ReplaySweepFourthShare, RoomsPlayBackAsRecorded) { SweepShare(3); }
+TEST(ReplaySweepFifthShare, RoomsPlayBackAsRecorded) { SweepShare(4); }
+TEST(ReplaySweepSixthShare, RoomsPlayBackAsRecorded) { SweepShare(5); }
+TEST(ReplaySweepSeventhShare, RoomsPlayBackAsRecorded) { SweepShare(6); }
 // Off until "Computer Room" plays back as recorded after the game before it:
-// its state differs from step 0, so that room still reads something a
-// previous game leaves behind.
-TEST(ReplaySweepFourthShare, DISABLED_RoomsPlayBackAsRecorded) { SweepShare(3); }
+// the recording works the terminal's chain, whose note ("These switches are
+// not used during replay recording.") stays open when the recording ends,
+// so the played game after it starts under that note and never steps.
+TEST(ReplaySweepEighthShare, DISABLED_RoomsPlayBackAsRecorded) { SweepShare(7); }
 }  // namespace

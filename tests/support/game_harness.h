@@ -68,6 +68,7 @@ enum StepBits : uint32_t {
     kStepAimDown = 1u << 9,
     kStepTeleport = 1u << 10,
     kStepWeapon = 1u << 11,
+    kStepPause = 1u << 12,
 };
 
 // A step summed up: the logic state's hash and the build picture's.
@@ -189,9 +190,10 @@ public:
         Frame();
     }
 
-    // Records a game on the level into the file (created anew): step i
-    // takes the input `input` gives it; after `steps` steps the recorder
-    // stops and the game closes. The hashes after each step.
+    // Records a game on the level into the file (created anew): frame i
+    // takes the input `input` gives it, a paused frame too; after `steps`
+    // game steps the recorder stops and the game closes. The hashes after
+    // each step.
     std::vector<StepHashes> Record(const std::string& file, const char* level, int steps,
                                    const std::function<ScriptedStep(int step)>& input,
                                    const Settings& settings = Settings()) {
@@ -209,13 +211,13 @@ public:
         if (!mainREPLAY.file) return {};
         programSaveReplay = APPL.hooks.SaveReplay;
         APPL.hooks.SaveReplay = SaveReplayGoingOn;
-        std::vector<StepHashes> hashes = RunNoting(RecordReplay, [&](int step) {
-            if (step == 0 && settings.prepare) settings.prepare();
-            if (step == steps) {
+        std::vector<StepHashes> hashes = RunNoting(RecordReplay, [&](int frame, int stepsTaken) {
+            if (frame == 0 && settings.prepare) settings.prepare();
+            if (stepsTaken == steps) {
                 mainREPLAY.Stop();
                 return false;
             }
-            const ScriptedStep s = input(step);
+            const ScriptedStep s = input(frame);
             ScriptInput(s.bits, s.aimDelta);
             return true;
         });
@@ -233,10 +235,10 @@ public:
         Pin(settings);
         const FSRef ref{file};
         if (AE_OpenFile(&ref) != 0 || !mainREPLAY.file) return {};
-        return RunNoting(PlayReplay, [this, &settings, limit](int step) {
-            if (step == 0 && settings.prepare) settings.prepare();
+        return RunNoting(PlayReplay, [this, &settings, limit](int frame, int) {
+            if (frame == 0 && settings.prepare) settings.prepare();
             ScriptInput(0, 0);
-            return step < limit;
+            return frame < limit;
         });
     }
 
@@ -245,11 +247,15 @@ public:
     static constexpr int kPlayLimit = 20000;
 
     // Runs the game `run` opens on the screen stack with the script as the
-    // keyboard. Before each frame the hashes the frame before left are noted
-    // and `step` is given the frame's number; when it answers false the game
-    // closes. The pictures of a recorded and a played game are hashed
-    // outside the recording caption, which only the recording draws.
-    std::vector<StepHashes> RunNoting(const std::function<void()>& run, const std::function<bool(int step)>& step) {
+    // keyboard. Before each frame the hashes the frame before left are noted,
+    // unless it was a paused frame, which takes no game step (the replay
+    // holds the steps, not the time spent paused between them); `step` is
+    // given the frame's number and the number of steps taken so far; when it
+    // answers false the game closes. The pictures of a recorded and a played
+    // game are hashed outside the recording caption, which only the
+    // recording draws.
+    std::vector<StepHashes> RunNoting(const std::function<void()>& run,
+                                      const std::function<bool(int frame, int stepsTaken)>& step) {
         std::vector<StepHashes> hashes;
         bool running = true;
         int frame = 0;
@@ -257,8 +263,8 @@ public:
         SetScreenFrameHook([&] {
             if (!running) return;
             if (frame == 0) PinLives();
-            if (frame > 0) hashes.push_back({StateHash(), PixelHash(kRecordingCaption)});
-            running = step(frame++);
+            if (frame > 0 && !gamePAUSE) hashes.push_back({StateHash(), PixelHash(kRecordingCaption)});
+            running = step(frame++, int(hashes.size()));
             if (!running) CloseScreen();
         });
         run();
@@ -286,6 +292,7 @@ public:
         in.aimDown = bit(kStepAimDown);
         in.teleport = bit(kStepTeleport);
         in.weapon = bit(kStepWeapon);
+        in.pause = bit(kStepPause);
         in.aimDelta = aimDelta;
         return in;
     }
