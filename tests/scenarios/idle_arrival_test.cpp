@@ -19,6 +19,7 @@ constexpr const char* kRoomsTheReadmeNames[] = {
     "Armoury",       "Pest Run",        "Aviary",         "Throwing Range", "Chopper Loft",
     "Moon Court",    "Airborne",        "Water",          "Tangled Roots",  "Corvin's House",
     "Training Yard", "Black Knight's Throne Room", "Dragon's Lair", "Gargoyle Bridge",
+    "Rope Loft",     "Conveyor Hall",
 };
 
 class IdleArrival : public SteppedScenario {};
