@@ -1,10 +1,6 @@
 #include "game/enemies/enemy_off.h"
 
 #include "engine/app/random.h"
-#include "engine/core/errors.h"
-#include "engine/dialogs/dialog_controls.h"
-#include "engine/text/string_classes.h"
-#include "game/core/frame_registry.h"
 #include "game/core/game_state.h"
 #include "game/core/game_time.h"
 #include "game/core/globals.h"
@@ -43,20 +39,6 @@ int16_t BurrowerRespawn() {
     }
 }
 
-void NameOfAction(int16_t action, Str255 name) {
-    name[0] = 0;
-    if (action >= 0 && action < kFrameArrayCount && frameLIST[action]) frameLIST[action]->GetArrayName(name);
-}
-
-void AlertUnknownType(const Generator& g, const SpriteClass& sprite) {
-    Str255 typeName, actionName;
-    NameOfAction(g.kind, typeName);
-    ParamText_(typeName, PStr(Str("%d", g.kind)), kEmptyStr, kEmptyStr);
-    AlertDialog("Unknown generator type: ^0", "^1", "OK");
-    NameOfAction(sprite.base.action, actionName);
-    ParamText_(actionName, kEmptyStr, kEmptyStr, kEmptyStr);
-    AlertDialog("Sprite action: ^0", "", "OK");
-}
 }  // namespace
 
 void EnemyOff(SpriteClass* sprite) {
@@ -109,7 +91,9 @@ void ResetGenerator(SpriteClass* sprite, uint8_t killed) {
             g->timer = countsKill ? BurrowerRespawn() : MinToMax(*g);
             return;
         default:
-            AlertUnknownType(*g, *sprite);
+            // Parachute, bottle and the other generators re-arm in their
+            // own spawn step: their countdown stays as it is.
+            return;
     }
 }
 

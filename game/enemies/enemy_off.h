@@ -15,7 +15,7 @@ void EnemyOff(SpriteClass* sprite);
 // The creature dies: no longer alive, then off.
 void EnemyKill(SpriteClass* sprite);
 // Re-arms the countdown of the sprite's generator; nothing without one. A
-// type with no rule shows two alerts and keeps its countdown.
+// type with no rule (a parachute or bottle generator) keeps its countdown.
 void ResetGenerator(SpriteClass* sprite, uint8_t killed);
 // A rat generator's wait after a kill: longer at lower skills.
 void SetRatRespawnTime(Generator* gener);

@@ -238,11 +238,7 @@ void MoveMutant(SpriteVT& m) {
     if ((!Alive(m) && !RectsOverlap(m.base.rect, mainLEVEL.outerActionRect)) ||
         (ExitReached(m) && !RectsOverlap(m.base.rect, mainLEVEL.levelRect)))
         return EnemyOff(&m);
-    if (!m.inBounds) return;
-    CheckSpriteBounds(&m);
-    // Out of range it gives its generator its place back, so that a walker
-    // wandering off does not hold the generator at its limit.
-    if (!m.base.on && m.generator >= 0) EnemyOff(&m);
+    if (m.inBounds) CheckSpriteBounds(&m);
 }
 }  // namespace
 

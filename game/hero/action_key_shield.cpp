@@ -109,6 +109,6 @@ bool RaiseShieldPower() {
     H.byteP = 0;
     H.shieldHoldTimer = 0;
     StartLoopSound(&shieldSND, heroLoopCHAN, CentreH(H.base.drawRect));
-    heroFILE.shieldUsed = 1;
+    heroFILE.shieldLoop = 1;  // the animation stops the loop once the shield is down
     return CaseStarted();
 }

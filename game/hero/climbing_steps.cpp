@@ -245,31 +245,24 @@ void StepRopeGrab() {
     }
 }
 
-// The exit the stamp marks at cell c leads somewhere: c lies in the level
-// and the side exit of the slot is named.
-bool ExitAt(int32_t cell, uint16_t stamp, int32_t slot) {
-    return PieceOrNone(kStampLayer, cell) == stamp && SideExitName(slot)[0] != 0;
-}
+}  // namespace
 
-void TakeExit(uint16_t stamp, int32_t slot) {
+bool TakeExitUpDownAt(int32_t cell, bool up) {
+    const uint16_t stamp = up ? kExitUpStamp : kExitDownStamp;
+    const int32_t slot = up ? kExitUpSlot : kExitDownSlot;
+    if (PieceOrNone(kStampLayer, cell) != stamp || SideExitName(slot)[0] == 0) return false;
     CopyString(SideExitName(slot), heroFILE.exitLevel);
     heroFILE.exitStamp = int16_t(stamp);
+    return true;
 }
-}  // namespace
 
 void CheckExitUpDown() {
     const Rect& r = H.base.rect;
     const int16_t cy = CentreV(r);
     for (int16_t i = -1; i <= 1; i++) {
         const int32_t cell = mainLEVEL.GetPieceNumber(int16_t(Cx() + 32 * i), cy);
-        if (H.dirV == -1 && r.top < 0 && ExitAt(cell, kExitUpStamp, kExitUpSlot)) {
-            TakeExit(kExitUpStamp, kExitUpSlot);
-            return;
-        }
-        if (H.dirV == 1 && r.bottom >= mainLEVEL.levelRect.bottom - 8 && ExitAt(cell, kExitDownStamp, kExitDownSlot)) {
-            TakeExit(kExitDownStamp, kExitDownSlot);
-            return;
-        }
+        if (H.dirV == -1 && r.top < 0 && TakeExitUpDownAt(cell, true)) return;
+        if (H.dirV == 1 && r.bottom >= mainLEVEL.levelRect.bottom - 8 && TakeExitUpDownAt(cell, false)) return;
     }
 }
 

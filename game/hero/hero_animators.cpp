@@ -16,10 +16,12 @@
 #include "game/core/sound_objects.h"
 #include "game/core/sprite_moves.h"
 #include "game/core/view_rects.h"
+#include "game/hero/climbing_steps.h"
 #include "game/hero/halvek.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_harm.h"
 #include "game/hero/hero_items.h"
+#include "game/hero/hero_probes.h"
 #include "game/hero/hero_reset.h"
 #include "game/hero/hero_roles.h"
 #include "game/hero/hero_standing.h"
@@ -259,6 +261,21 @@ void ClimbOutOfView(Hero& sprite) {
         OffsetSprite(sprite, 0, 1);
 }
 
+// The hero climbing down the rope never leaves the level's bottom: at its
+// edge he is held 8 pixels above it, on frame 0 centred on the rope, and
+// takes the exit down of the first of the cells 32 pixels left of, at and
+// right of his centre that marks one.
+void HoldAtLevelBottom(Hero& sprite, Point centre) {
+    const int16_t lowest = int16_t(mainLEVEL.levelRect.bottom - 8);
+    for (int16_t i = -1; i <= 1; i++) {
+        if (sprite.base.rect.bottom < lowest) return;
+        StepTo(sprite, 0, 0, FitV::bottom);
+        RecentreHero(sprite, int16_t(sprite.ropePos - 2 * sprite.facing), CentreV(sprite.base.rect), false);
+        while (sprite.base.rect.bottom > lowest) OffsetSprite(sprite, 0, -1);
+        if (TakeExitUpDownAt(mainLEVEL.GetPieceNumber(int16_t(centre.h + 32 * i), centre.v), false)) return;
+    }
+}
+
 }  // namespace
 
 void StepTo(Hero& sprite, int8_t step, int8_t side, FitV v) {
@@ -372,6 +389,8 @@ void AnimateHero_RopeClimb(Hero& sprite) {
     if (sprite.base.action == act::fall) return;
     if (sprite.shortB != 0) sprite.shortB--;
     if (!sprite.byteO) return;  // inputV
+    const Rect& r = sprite.base.rect;
+    const Point centre{.v = CentreV(r), .h = CentreH(r)};
     sprite.base.prevAction = act::ropeclimb;
     const int16_t f = F(sprite);
     if (sprite.dirV == -1) {
@@ -389,8 +408,10 @@ void AnimateHero_RopeClimb(Hero& sprite) {
     if (IsHero(sprite)) {
         if (sprite.dirV == -1 && sprite.base.drawRect.top < viewRECT.top) {
             ClimbOutOfView(sprite);
+            TakeExitUpDownAt(mainLEVEL.GetPieceNumber(centre.h, centre.v) + 1, true);
             return;
         }
+        if (sprite.dirV == 1) HoldAtLevelBottom(sprite, centre);
         if (CheckEndOfRope(greased) || HeroAdjustRope()) return;
     }
     if (sprite.heroByte19 == 0) {  // climbSoundWait

@@ -254,7 +254,7 @@ void HeroExplode() {
     HeroDeath();
     H.lookup = waterTABLE;
     hero::ActionMode(H) = act::bombexpl;
-    H.byte2 = 1;
+    H.byte1 = 1;  // onFire: burning away, he neither moves nor animates nor casts a shadow
     H.attached = nullptr;
     H.deathDelay = kDeathDelay;
     ExplodeBomb(&ORB, 2, orbTABLE);

@@ -218,7 +218,7 @@ namespace {
 // was soft and the other landings decide.
 bool HardLanding() {
     const int16_t action = HERO.base.action;
-    const int16_t drop = int16_t(HERO.base.rect.bottom - HERO.short1);
+    int16_t drop = int16_t(HERO.base.rect.bottom - HERO.short1);
     const int16_t before = HERO.base.prevAction;
     const bool hardFall = drop > kHardDrop || !HERO.byteP || HERO.inHay || HERO.poisonState == 1 ||
                           before == act::fallforw || before == act::fallback;
@@ -227,6 +227,7 @@ bool HardLanding() {
         HeroHealth(-15);
         HeroHealth(-15);
         HERO.short1 = HERO.base.rect.bottom;
+        drop = 0;  // a slide costs its 30 and no more, however far it came
         heroSTART.SetTo(HERO);
         heroSTART.base.action = act::stand;
         FitToFrame(HERO, 0, FitV::bottom);

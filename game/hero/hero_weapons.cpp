@@ -80,6 +80,9 @@ void HeroHoldWeapon(int16_t action) {
     w.facing = H.facing;
     w.weapByte3 = 0;
     LinkIntoHand(w);
+    // A swing cut short by a blow (the weapon knocked out of his hand) never
+    // reached the step that ends it; a weapon just taken has none under way.
+    heroFILE.aimBack = 0;
 }
 
 void HeroAlignRock() {

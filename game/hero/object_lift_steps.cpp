@@ -29,6 +29,7 @@
 #include "game/hero/orbs.h"
 #include "game/herofile/hero_file.h"
 #include "game/levels/level_entry.h"
+#include "game/objects/prop_activation.h"
 #include "game/objects/view_activation.h"
 #include "game/objects/switch_channels.h"
 #include "platform/toolkit/rects.h"
@@ -219,6 +220,7 @@ void OrbPlaced(SpriteVT& orb) {
         SetUpdatePiece(kPieceLayer, cell, -1, kOrbAboveLeft);
         SetUpdatePiece(kPieceLayer, cell + 1, -1, kOrbAboveRight);
     }
+    orbShineNow = 1;  // the placed orb's shine rises at once
     ActivateViewSprites(1);
     orb.base.on = 0;
     H.attached = nullptr;

@@ -106,6 +106,8 @@ bool HeroCatchSwing() {
     return CatchChandelier(H.moveRect) || rope;
 }
 
+bool HangsOnChandelier() { return H.heroLong == kChandelierSwing; }  // swing
+
 bool HeroIntoCatapultBowl() {
     const int16_t a = H.base.action;
     if (!CATAPULT.active || (a != act::jump && a != act::runjump && a != act::fall && a != act::land)) return false;

@@ -9,7 +9,9 @@
 #include "game/core/action_numbers.h"
 #include "game/core/effect_spawning.h"
 #include "game/core/game_records.h"
+#include "game/core/game_state.h"
 #include "game/core/globals.h"
+#include "game/core/level_extra.h"
 #include "game/core/pools.h"
 #include "game/core/sound_channels.h"
 #include "game/core/sound_layer.h"
@@ -30,6 +32,7 @@
 #include "game/objects/range_check.h"
 #include "game/objects/spark.h"
 #include "game/objects/splash.h"
+#include "game/screens/end_water.h"
 #include "game/screens/training_marker.h"
 #include "game/view/day_night.h"
 
@@ -39,6 +42,8 @@ constexpr int8_t kExplosionBiggest = 4;
 constexpr int8_t kChainFrame = 2;
 constexpr int8_t kBarrelSplatLast = 3;
 constexpr int8_t kCrushLast = 2;
+// The backdrop of a sea room: the end screen's ocean.
+constexpr uint8_t kOceanBackdrop = 4;
 
 // Grows to its biggest frame, asking for the next link of its chain at frame
 // 2 while links are left, then shrinks back and ends.
@@ -210,6 +215,7 @@ void AnimateExtras() {
     AnimateStars();
     AnimateTorches();
     AnimateMarker();
+    if (gamePLAY && levelEXTRA.sceneryKind == kOceanBackdrop) AnimateEndWater();
     if (FPLACE.present) AnimateFireplace();
 }
 

@@ -21,6 +21,10 @@ void ClearSprites(uint8_t keepWeapon) {
     SLAVES.shown = 0;
     for (generNum = int8_t(GENER.Size() - 1); generNum >= 0; generNum--) GENER[uint32_t(generNum)].active = 0;
     for (curSPRITE = firstSPRITE; curSPRITE; curSPRITE = curSPRITE->nextSprite) curSPRITE->base.on = 0;
+    // No throw goes on once every sprite is off: a rock slot reserved for a
+    // throw, or a rock in flight still linked to its thrower, is free again
+    // (a throw only takes a slot without a master).
+    for (fireNum = int8_t(FIRE.Size() - 1); fireNum >= 0; fireNum--) FIRE[uint32_t(fireNum)].attached = nullptr;
     for (sparkNum = int16_t(SPARK.Size() - 1); sparkNum >= 0; sparkNum--) SPARK[uint32_t(sparkNum)].active = 0;
     for (PixMapHandle sheet : bossPMAP) {
         if (sheet) SetPixMapInUse(sheet, 0);  // not made yet: nothing to release

@@ -346,11 +346,11 @@ TEST_F(ActionKey, TheShieldIsRaisedAtNightAndItsPowerOnlyFromStanding) {
         ClearScene();
         PlaceHero(100);
         heroFILE.powers[0] = 1;
-        heroFILE.shieldUsed = 0;
+        heroFILE.shieldLoop = 0;
         EnterAction(HERO, stance, 0, 0, FitV::bottom);
         EXPECT_EQ(Press(), stance == act::stand);
         EXPECT_EQ(HERO.base.action == act::shieldturn, stance == act::stand);
-        EXPECT_EQ(heroFILE.shieldUsed, stance == act::stand ? 1 : 0);
+        EXPECT_EQ(heroFILE.shieldLoop, stance == act::stand ? 1 : 0) << "the loop sound is on";
     }
     ClearScene();
     PlaceHero(100);

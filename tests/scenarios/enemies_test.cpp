@@ -290,4 +290,28 @@ TEST_F(Mutants, RecordedGamesWithMutantsPlayBackWithTheSameHashes) {
     }
 }
 
+// A game left while a mutant's rock flies leaves no rock slot held for the
+// games after it: the same input and seed, recorded after two such games,
+// make the same game, which plays back as recorded.
+TEST_F(Mutants, ARockInFlightWhenAGameEndsHoldsNoSlotInTheGamesAfter) {
+    const std::string file(DTV_SAMPLE_DATA_DIR "/scenario-rock-slots.ru3replay");
+    settings.lives = 5;  // the rocks may kill him: the game goes on
+    const auto rockInFlight = [] {
+        for (uint32_t slot = 0; slot < FIRE.Size(); slot++)
+            if (FIRE[slot].base.on && FIRE[slot].base.action == action::rock) return true;
+        return false;
+    };
+    const auto standing = [](int) { return ScriptedStep{0, 0}; };
+    std::vector<std::vector<StepHashes>> recordings;
+    for (int game_number = 0; game_number < 2; game_number++) {
+        game.OpenLevel("Airborne", settings);
+        ASSERT_TRUE(StepUntil(rockInFlight, 3000)) << "game " << game_number;
+        game.Close();
+        recordings.push_back(game.Record(file, "Airborne", 900, standing, settings));
+        ASSERT_EQ(recordings.back().size(), 900u);
+    }
+    EXPECT_TRUE(PlaysAsRecorded(recordings[0], recordings[1])) << "the second recording against the first";
+    EXPECT_TRUE(PlaysAsRecorded(recordings[1], game.Play(file, settings)));
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
 #include "game/herofile/hero_file.h"
+#include "game/screens/end_vars.h"
 #include "game/levels/level_entry.h"
 #include "scenarios/scenario_test.h"
 
@@ -105,6 +106,25 @@ TEST_F(MoonCourt, FiveQuestOrbsTheMoonsHourAndTheWallBrokenBeforeOpenTheGatesAnd
                                          At(kSecretWallColumn, kSecretWallRow - 1, kSurface),
                                          At(kSecretWallColumn, kSecretWallRow, kSurface)}),
                   c.secretWall);
+    }
+}
+
+// The ocean under the court's sky ripples as the game runs: every strip's
+// oscillator moves on, step by step.
+TEST_F(MoonCourt, TheOceanBackdropRipplesAsTheGameRuns) {
+    game.OpenLevel(kRoom);
+    const auto velocities = [] {
+        std::vector<int16_t> all;
+        for (const RippleInfo& ripple : endVARS.ripples) all.push_back(ripple.velocity);
+        return all;
+    };
+    std::vector<int16_t> last = velocities();
+    for (int step = 0; step < 8; step++) {
+        game.Step(0);
+        const std::vector<int16_t> now = velocities();
+        for (size_t strip = 0; strip < now.size(); strip++)
+            EXPECT_NE(now[strip], last[strip]) << "strip " << strip << ", step " << step;
+        last = now;
     }
 }
 

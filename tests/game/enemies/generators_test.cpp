@@ -102,15 +102,13 @@ TEST_F(Generators, AStonedCreatureLeavingPlayCountsAsAKillAndACreatureWithoutAGe
     stoneTABLE = nullptr;
 }
 
-TEST_F(Generators, ATypeWithoutAReArmRuleShowsTwoAlertsAndKeepsItsCountdown) {
+TEST_F(Generators, ATypeWithoutAReArmRuleKeepsItsCountdownAndRaisesNoAlert) {
     Generator& g = Gen(2, gt::kMoth);
     g.timer = 12;
     SpriteVT& pest = Offspring(2);
     testing::internal::CaptureStderr();
     EnemyOff(&pest);
-    const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_NE(said.find("Unknown generator type:"), std::string::npos) << said;
-    EXPECT_NE(said.find("Sprite action:"), std::string::npos) << said;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(g.timer, 12);
     EXPECT_EQ(g.live, 0);
 }
