@@ -25,14 +25,13 @@ test: build
 # The sanitizer build: the tests and the fuzz targets built once, with clang,
 # under AddressSanitizer and UndefinedBehaviorSanitizer and instrumented for
 # the fuzzer, so that `make fuzz` after `make test-sanitize` builds nothing new.
-# Its tests are all but the scenarios, which run the whole program for
-# hundreds of steps and run in `make test`; the game's readers of outside
-# data are fuzzed here.
+# Its tests are all of them, each scenario suite in its short form (its first
+# scenario: the whole program runs some four times slower so instrumented);
+# the game's readers of outside data are fuzzed here.
 SANITIZE_CONFIG = cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang \
-  -DCMAKE_CXX_COMPILER=clang++ -DDTV_SANITIZE=ON -DDTV_FUZZERS=ON -DDTV_SCENARIO_TESTS=OFF
+  -DCMAKE_CXX_COMPILER=clang++ -DDTV_SANITIZE=ON -DDTV_FUZZERS=ON -DDTV_SHORT_SCENARIOS=ON
 
-# The tests but the scenarios built with AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# The tests built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: deps
 	$(SANITIZE_CONFIG)
 	cmake --build $(ASAN) -j $(JOBS)
@@ -48,7 +47,7 @@ fuzz: deps
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DDTV_BENCHMARKS=ON -DDTV_TESTS=OFF
 	cmake --build build-bench -j $(JOBS)
-	for b in build-bench/bench/bench_*; do $$b; done
+	for b in build-bench/bench/bench_*; do $$b || exit 1; done
 
 # Builds everything (the sample data included) and starts the program from
 # the build folder, where the sample data lies beside it.

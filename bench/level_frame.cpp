@@ -7,7 +7,9 @@
 // one pixel a frame, and a view jumping between two far places (every tile
 // re-composed). Then the game's own picture of that room: DrawGameView
 // after the program's start-up on the sample data (the game window needs a
-// display: run it under xvfb-run); and that picture with the free sprites
+// display: run it under xvfb-run), the room opened afresh by the scenario
+// harness for each benchmark, so that each starts from the same state
+// whatever ran before it; and that picture with the free sprites
 // placed in the room and 120 sprites drawn through the game's draw wrappers
 // over their shadows, with "Smooth Scaling" off and on; and a busy room:
 // 150 objects of the pools (tints, lookup tables, glows, alpha planes), 500
@@ -47,7 +49,7 @@
 #include "game/view/shadow_mode.h"
 #include "game/view/day_night.h"
 #include "game/view/sprite_draw_wrappers.h"
-#include "support/headless_game.h"
+#include "support/game_harness.h"
 #include "tests/support/placed_free_sprite.h"
 
 namespace {
@@ -72,7 +74,8 @@ public:
         package = FileClassOfPath(kPackage);
         level.SetupFolders(&package, nullptr);
         level.AddAssemblyPieceSet("Basic Assembly");
-        for (int i = 0; i < 3; i++) level.NewPixMap(640, 480, 1);
+        // As many pool pixel maps for the room's piece sets as the program makes.
+        for (int i = 0; i < 10; i++) level.NewPixMap(640, 480, 1);
         for (PixMapHandle& map : sky) CreatePixMap2(16, &map, QuickRect(0, 0, 640, 480), 1, 0, 1);
         for (int i = 0; i < kSkyPictures; i++) level.skyMap.pictMap[i] = sky[i];
         CreatePixMap(16, &build, QuickRect(0, 0, 640, 480), 1, 1, 1);
@@ -200,26 +203,24 @@ void Jump(benchmark::State& state) {
     }
 }
 
-// The game screen open on the room with the hero at its start, once per
-// process; false, with the benchmark skipped, when it cannot open.
-bool GameOpenOnTheRoom(benchmark::State& state) {
-    if (!std::getenv("DISPLAY")) {
+// The game screen opened afresh on the room with the hero at its start and
+// the game's settings pinned; false, with the benchmark skipped, when it
+// cannot open.
+bool GameOpenOnTheRoom(benchmark::State& state, GameHarness& game) {
+    if (!GameHarness::Start()) {
         state.SkipWithError("no display: run under xvfb-run");
         return false;
     }
-    static const bool opened = [] {
-        if (!StartUpHeadless(DTV_SAMPLE_DATA_DIR)) return false;
-        OpenGameScreen("Ante Room ll");
-        return !gameOVER;
-    }();
-    if (!opened) state.SkipWithError("the game did not open \"Ante Room ll\"");
-    return opened;
+    game.OpenLevel("Ante Room ll");
+    if (gameOVER) state.SkipWithError("the game did not open \"Ante Room ll\"");
+    return !gameOVER;
 }
 
 // The view composed as every frame does; the hero and the camera stay
 // still.
 void GameView(benchmark::State& state) {
-    if (!GameOpenOnTheRoom(state)) return;
+    GameHarness game;
+    if (!GameOpenOnTheRoom(state, game)) return;
     for (auto _ : state) DrawGameView();
 }
 
@@ -237,9 +238,9 @@ void PlaceFreeSprites() {
 // lookup table, a third blended by the sheet's alpha plane. Argument:
 // "Smooth Scaling".
 void ObjectsOnShadows(benchmark::State& state) {
-    if (!GameOpenOnTheRoom(state)) return;
-    static const bool placed = (PlaceFreeSprites(), true);
-    (void)placed;
+    GameHarness game;
+    if (!GameOpenOnTheRoom(state, game)) return;
+    PlaceFreeSprites();
     PREFS.spriteShadows = 1;
     PREFS.smoothScaling = uint8_t(state.range(0));
     struct Wrapped {
@@ -340,7 +341,8 @@ void PlaceBusyRoom() {
 }
 
 void BusyGameView(benchmark::State& state) {
-    if (!GameOpenOnTheRoom(state)) return;
+    GameHarness game;
+    if (!GameOpenOnTheRoom(state, game)) return;
     PlaceBusyRoom();
     for (auto _ : state) DrawGameView();
 }
@@ -354,7 +356,8 @@ void SkyAtDusk() {
 }
 
 void FullSkyUpdate(benchmark::State& state) {
-    if (!GameOpenOnTheRoom(state)) return;
+    GameHarness game;
+    if (!GameOpenOnTheRoom(state, game)) return;
     SkyAtDusk();
     for (auto _ : state) UpdateSkyColors(1);
 }
@@ -362,7 +365,8 @@ void FullSkyUpdate(benchmark::State& state) {
 // Each call the clock moves on 14 seconds, about one fade level of a
 // one-hour span, so every call blends one phase of the pattern.
 void IncrementalSkyUpdate(benchmark::State& state) {
-    if (!GameOpenOnTheRoom(state)) return;
+    GameHarness game;
+    if (!GameOpenOnTheRoom(state, game)) return;
     SkyAtDusk();
     UpdateSkyColors(1);
     for (auto _ : state) {

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <ctime>
 
+#include "platform/termination.h"
+
 namespace {
 constexpr uint64_t kNanosecondsPerSecond = 1000000000u;
 constexpr uint64_t kTicksPerSecond = 60;
@@ -44,7 +46,9 @@ void PlatformSleepUntil(uint64_t deadline) {
     timespec until{};
     until.tv_sec = time_t(deadline / kNanosecondsPerSecond);
     until.tv_nsec = long(deadline % kNanosecondsPerSecond);
+    // A termination signal wakes the sleeper, whose caller then answers it.
     while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
+        if (PlatformTerminationRequested()) return;
     }
 }
 

@@ -2,13 +2,13 @@
 
 #include <SDL.h>
 
-#include <csignal>
 #include <cstring>
 #include <deque>
 
 #include "platform/clock.h"
 #include "platform/joysticks.h"
 #include "platform/key_codes.h"
+#include "platform/termination.h"
 #include "platform/video.h"
 
 namespace {
@@ -21,10 +21,6 @@ bool hasFocus = true;
 bool ignoreSystemFocus = false;
 Point mouse{0, 0};
 SDLMod injectedSdlModifiers = KMOD_NONE;  // the modifier state injected key events carry
-volatile std::sig_atomic_t terminationRequested = 0;
-
-void OnTerminationSignal(int) { terminationRequested = 1; }
-
 bool SdlEventsRunning() { return PlatformVideoRunning(); }
 
 bool IsHeld(uint8_t key) { return keysHeld[key >> 3] & (1u << (key & 7)); }
@@ -140,13 +136,11 @@ void Translate(const SDL_Event& sdl) {
     }
 }
 
-// Moves what SDL and the signal handler have into the queue, until at least
-// `wanted` events wait or nothing more is there.
+// Moves what SDL has into the queue, until at least `wanted` events wait or
+// nothing more is there. A termination signal is answered first: every loop
+// that waits polls here.
 void Collect(size_t wanted) {
-    if (terminationRequested) {
-        terminationRequested = 0;
-        queue.push_back(NewEvent(PlatformEventKind::QuitRequested));
-    }
+    PlatformRespondToTermination();
     if (!SdlEventsRunning()) return;
     SDL_Event sdl;
     while (queue.size() < wanted && SDL_PollEvent(&sdl)) {
@@ -191,7 +185,7 @@ uint16_t SymbolOfMacKey(uint8_t key) {
 }  // namespace
 
 bool PlatformStartEvents() {
-    PlatformSetTerminationHandler(OnTerminationSignal);
+    PlatformInstallTerminationSignals();
     return PlatformStartVideo();
 }
 
@@ -214,6 +208,7 @@ void PlatformFlushEvents(uint32_t kindMask) {
 }
 
 void PlatformGiveTimeToSystem() {
+    PlatformRespondToTermination();
     if (SdlEventsRunning()) SDL_PumpEvents();
 }
 

@@ -71,7 +71,7 @@ enum class PlatformEventKind : uint8_t {
     MouseDragged,  // moved with the button held
     FocusGained,
     FocusLost,
-    QuitRequested,  // window closed or SIGTERM
+    QuitRequested,  // the window closed
 };
 
 struct PlatformEvent {
@@ -85,7 +85,7 @@ struct PlatformEvent {
 };
 
 // Brings up SDL's event handling (the video subsystem, with no window),
-// key repeat and the SIGTERM handler. Safe to call again. Returns false when
+// key repeat and the termination signals' handlers. Safe to call again. Returns false when
 // SDL cannot start; injected events still work then.
 bool PlatformStartEvents();
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/termination.h"
 
 namespace {
 struct TimerEntry {
@@ -66,7 +67,9 @@ void PlatformFireDueTimers() {
 
 void PlatformWaitUntil(uint64_t deadline) {
     PlatformFireDueTimers();
-    while (PlatformNowNanoseconds() < deadline) {
+    // A termination signal cuts the wait short: the caller's next event
+    // poll answers it.
+    while (PlatformNowNanoseconds() < deadline && !PlatformTerminationRequested()) {
         uint64_t wake = firing ? deadline : std::min(deadline, EarliestDue());
         PlatformSleepUntil(wake);
         PlatformFireDueTimers();

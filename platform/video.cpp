@@ -2,17 +2,19 @@
 
 #include <SDL.h>
 
-#include <csignal>
 #include <cstdlib>
 
+#include "platform/termination.h"
+
 namespace {
-void (*terminationHandler)(int) = nullptr;
 uint32_t session = 0;
 
 void ApplyEventSettings() {
     SDL_EnableUNICODE(1);
     SDL_EnableKeyRepeat(SDL_DEFAULT_REPEAT_DELAY, SDL_DEFAULT_REPEAT_INTERVAL);
-    if (terminationHandler) std::signal(SIGTERM, terminationHandler);
+    // SDL has put in its own handlers of TERM and INT, which would turn the
+    // signal into a window-close event.
+    PlatformInstallTerminationSignals();
 }
 }  // namespace
 
@@ -36,9 +38,4 @@ uint32_t PlatformVideoSession() { return session; }
 void PlatformRestartVideo() {
     if (PlatformVideoRunning()) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     PlatformStartVideo();
-}
-
-void PlatformSetTerminationHandler(void (*handler)(int)) {
-    terminationHandler = handler;
-    if (handler) std::signal(SIGTERM, handler);
 }

@@ -7,8 +7,8 @@
 #include <cstdint>
 
 // Starts the video subsystem when it is not running, with the event
-// settings the program relies on (typed characters, key repeat, our own
-// SIGTERM handler in place of SDL's). False when SDL cannot start.
+// settings the program relies on (typed characters, key repeat, the
+// termination signals' handlers in place of SDL's). False when SDL cannot start.
 bool PlatformStartVideo();
 
 // True while the video subsystem runs.
@@ -21,7 +21,3 @@ uint32_t PlatformVideoSession();
 // Stops and restarts the subsystem, which is the only way SDL 1.2 closes its
 // window. Waiting events are lost; the settings above are applied again.
 void PlatformRestartVideo();
-
-// Installs the handler that SIGTERM should reach (the event layer's); it is
-// put back every time SDL starts, since SDL puts in its own.
-void PlatformSetTerminationHandler(void (*handler)(int));

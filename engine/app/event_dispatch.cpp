@@ -188,7 +188,7 @@ void DoOSEvent() {
     } else {
         isFrontProcess = 0;
         ReportWithFlag(suspendEVENT);
-        if (APPL.gameWindow) FullScreenMode(0);
+        if (APPL.gameWindow) FullScreenMode(kWindowedWhileAway);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "engine/app/program_utilities.h"
 #include "platform/events.h"
 #include "platform/system.h"
+#include "platform/termination.h"
 #include "platform/toolkit/font_registry.h"
 
 uint8_t didStartup;
@@ -57,6 +58,11 @@ void* ZeroFilledAligned(std::size_t size, std::align_val_t alignment) {
     return block;
 }
 
+void EndOnTerminationSignal() {
+    APPL.SaveBeforeExit();
+    Shutdown(0);
+}
+
 [[noreturn]] void OutOfMemory() {
     ErrorDialog("Out of memory.", "operator new", 0, 1);
     // Only reached when a fatal error was already shutting down.
@@ -78,6 +84,7 @@ void Startup() {
     // From here on a fatal error takes the application down in order before
     // the process ends.
     SetFatalShutdownProc([] { Shutdown(1); });
+    PlatformSetTerminationResponder(EndOnTerminationSignal);
     InitGlobals();
     mainDEVICE = GetMainDevice();
     cursorVIS = 1;

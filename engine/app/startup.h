@@ -32,7 +32,11 @@ extern std::string appFolderURL, resourcesFoldURL, fontsFoldURL, soundsFoldURL, 
 
 // Brings up the engine's own state, once, after the game has filled APPL:
 // the colours, the date, the random seed, the application's folders, the
-// font numbers, the gray tables and the platform's events.
+// font numbers, the gray tables and the platform's events. From then on a
+// termination signal (TERM, INT, HUP) ends the program at the next event
+// poll of whatever loop waits: the SaveBeforeExit hook saves what is due,
+// Shutdown takes the application down and the process ends with 0, as a
+// quit the user asked for.
 void Startup();
 void InitGlobals();
 // Finds the application's folders and makes Resources the current folder.

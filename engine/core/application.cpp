@@ -57,6 +57,8 @@ void ApplInfo::CustomGLDraw() { CallHook(hooks.CustomGLDraw); }
 
 void ApplInfo::Shutdown() { CallHook(hooks.Shutdown); }
 
+void ApplInfo::SaveBeforeExit() { CallHook(hooks.SaveBeforeExit); }
+
 void ApplInfo::LockLocalPixMaps() { CallHook(hooks.LockLocalPixMaps); }
 
 void ApplInfo::UnlockLocalPixMaps() { CallHook(hooks.UnlockLocalPixMaps); }

@@ -46,6 +46,9 @@ struct ApplHooks {
     int16_t (*CalcCustomPieceProp)(PieceSet* pieceSet, uint16_t piece);
     void (*ErrorTrap)();
     uint8_t (*SaveReplay)();
+    // Saves what is due before a termination signal ends the program; the
+    // game installs it once what it would save has been loaded.
+    void (*SaveBeforeExit)();
 };
 
 class ApplInfo {
@@ -76,6 +79,7 @@ public:
     CGrafPtr CustomGWorldDraw();  // nil without a hook: present the build pixel map
     void CustomGLDraw();
     void Shutdown();
+    void SaveBeforeExit();
     void LockLocalPixMaps();
     void UnlockLocalPixMaps();
     void SaveReplayPrefs();

@@ -166,6 +166,11 @@ void FullScreenModeGL(uint8_t on) {
 }
 
 void FullScreenMode_Displays(uint8_t mode) {
+    if (mode == kWindowedWhileAway) {
+        // Only the window changes: the player's mode and its menu mark stay.
+        FullScreenModeGL(0);
+        return;
+    }
     if (mode == kPreferredScreenMode) mode = mainPREFS.FullScreen();
     mode = mode ? 1 : 0;
     FullScreenModeGL(mode);

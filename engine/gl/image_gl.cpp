@@ -18,17 +18,50 @@ struct TextureFormat {
     int32_t bytesPerPixel;
 };
 
-// 16-bit 5-5-5 pixel maps upload as they are and draw opaque; 32-bit
-// sources are bytes red, green, blue, alpha; anything but 8 and 16 is 32.
+// 16-bit 5-5-5 pixel maps draw opaque: they are widened to 32 bits here
+// (Expanded555) and upload as 8-bit channels, which the driver copies as
+// they are, where handing it 5-5-5 texels costs it a conversion of its own
+// more than twice as slow. 32-bit sources are bytes red, green, blue,
+// alpha; anything but 8 and 16 is 32.
 TextureFormat FormatOfDepth(int16_t depth) {
     switch (depth) {
         case 8:
             return {GL_LUMINANCE, GL_LUMINANCE, GL_UNSIGNED_BYTE, 1};
         case 16:
-            return {GL_RGB5, GL_BGRA, GL_UNSIGNED_SHORT_1_5_5_5_REV, 2};
+            return {GL_RGB8, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, 4};
         default:
             return {GL_RGBA, GL_RGBA, GL_UNSIGNED_BYTE, 4};
     }
+}
+
+// Each 5-5-5 pixel as the 32-bit word 0xFFRRGGBB of its 8-bit channels:
+// each channel's five bits repeated into eight, as the driver widens them.
+const std::vector<uint32_t>& WideningTable() {
+    static const std::vector<uint32_t> table = [] {
+        std::vector<uint32_t> words(32768);
+        auto widen = [](uint32_t five) { return five << 3 | five >> 2; };
+        for (uint32_t p = 0; p < words.size(); p++)
+            words[p] = 0xFF000000u | widen(p >> 10 & 31) << 16 | widen(p >> 5 & 31) << 8 | widen(p & 31);
+        return words;
+    }();
+    return table;
+}
+
+// The rectangle `source` of 5-5-5 pixels (rows rowBytes apart) widened to
+// 32 bits, rows packed.
+const uint32_t* Expanded555(const void* pixels, int32_t rowBytes, Rect source) {
+    static std::vector<uint32_t> wide;
+    const int32_t w = source.right - source.left, h = source.bottom - source.top;
+    wide.resize(size_t(w) * size_t(h));
+    const std::vector<uint32_t>& table = WideningTable();
+    for (int32_t y = 0; y < h; y++) {
+        const auto* row = reinterpret_cast<const uint16_t*>(static_cast<const uint8_t*>(pixels) +
+                                                            ptrdiff_t(source.top + y) * rowBytes) +
+                          source.left;
+        uint32_t* out = wide.data() + size_t(y) * size_t(w);
+        for (int32_t x = 0; x < w; x++) out[x] = table[row[x] & 0x7FFF];
+    }
+    return wide.data();
 }
 
 // The edge column and row are at most this many texels long.
@@ -52,6 +85,7 @@ int16_t TextureDepth(GLuint texture) {
         case GL_LUMINANCE16:
         case GL_INTENSITY16:
         case GL_RGB5:
+        case GL_RGB8:
             return 16;
         default:
             return 32;
@@ -91,6 +125,11 @@ Rect NewTextureFromBuffer(GLuint* texture, const void* pixels, int32_t rowBytes,
     const int32_t h = std::max(0, source.bottom - source.top);
     const int32_t tw = NextPowTwo(w), th = NextPowTwo(h);
     const TextureFormat f = FormatOfDepth(depth);
+    if (depth == 16 && pixels && w > 0 && h > 0) {
+        pixels = Expanded555(pixels, rowBytes, source);
+        rowBytes = w * 4;
+        source = Rect{0, 0, int16_t(h), int16_t(w)};
+    }
     const GLint rowLength = rowBytes / f.bytesPerPixel;
 
     if (*texture == 0) glGenTextures(1, texture);

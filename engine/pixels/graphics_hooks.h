@@ -31,7 +31,10 @@ struct GraphicsHooks {
 extern GraphicsHooks JXEL;
 
 // Full-screen modes.
-enum : uint8_t { kWindowedMode = 0, kFullScreenMode = 1, kPreferredScreenMode = 255 };
+// The modes FullScreenMode takes. kWindowedWhileAway leaves full screen while
+// the program is in the background without changing the player's choice,
+// which kPreferredScreenMode brings back.
+enum : uint8_t { kWindowedMode = 0, kFullScreenMode = 1, kWindowedWhileAway = 2, kPreferredScreenMode = 255 };
 
 int32_t NormBright();  // 0 without a slot
 // Without a slot: a 16-bit pixel map for depths below 16, a 32-bit one for

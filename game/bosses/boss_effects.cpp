@@ -14,6 +14,7 @@
 #include "game/core/sound_objects.h"
 #include "game/core/sprite_moves.h"
 #include "game/levels/mask_pixels.h"
+#include "game/objects/effect_roles.h"
 #include "game/objects/thrown_blades.h"
 #include "platform/toolkit/rects.h"
 
@@ -29,16 +30,10 @@ constexpr int32_t kFullFire = 100;  // fire and smoke scale, per cent
 
 SpriteVT& Current() { return BOSSPOW[uint32_t(bossPowNum)]; }
 
-// stateE: a lingering flame; swingLimit: the bound of a ship side's bob;
-// byteH: a knife that has bounced.
-int8_t& Lingering(SpriteVT& s) { return s.byteB; }
-int32_t& SwingLimit(SpriteVT& s) { return s.longB; }
-int8_t& Bounced(SpriteVT& s) { return s.byte8; }
-
 int16_t Chunk(int32_t left) { return int16_t(std::clamp<int32_t>(left, -kSubStep, kSubStep)); }
 
 void MoveShipSide(SpriteVT& side) {
-    int32_t& limit = SwingLimit(side);
+    int32_t& limit = effect::SwingLimit(side);
     if (limit < 0) {
         side.speedV -= kBobAccel;
         if (side.speedV <= limit) limit = -limit;
@@ -88,7 +83,7 @@ void Stick(SpriteVT& knife) {
 }
 
 void MoveKnife(SpriteVT& knife) {
-    if (Bounced(knife)) {
+    if (effect::Bounced(knife)) {
         if (knife.speedV <= kKnifeFallLimit) knife.speedV++;
         if (knife.speedH != 0) knife.speedH += knife.speedH > 0 ? -1 : 1;
     }
@@ -96,7 +91,7 @@ void MoveKnife(SpriteVT& knife) {
         const int16_t chunk = Chunk(left);
         OffsetSprite_VT(knife, chunk, 0);
         left -= chunk;
-        if (!Bounced(knife) && TipSolid(knife) && !TailSolid(knife)) {
+        if (!effect::Bounced(knife) && TipSolid(knife) && !TailSolid(knife)) {
             Stick(knife);
             break;
         }
@@ -144,7 +139,7 @@ void AnimateSmoke(SpriteVT& smoke) {
 }
 
 void AnimateFire(SpriteVT& fire) {
-    if (Lingering(fire) == 1) {
+    if (effect::Lingering(fire) == 1) {
         fire.scale -= 1;
         fire.color.alpha = int8_t(fire.color.alpha - 2);
         if (fire.scale <= 0 || fire.color.alpha <= 0) fire.base.on = 0;

@@ -10,6 +10,7 @@
 #include "game/core/effect_spawning.h"
 #include "game/core/globals.h"
 #include "game/enemies/wall_eyes.h"
+#include "game/hero/hero_roles.h"
 #include "game/herofile/hero_file.h"
 #include "game/hero/hero_standing.h"
 #include "game/hero/orbs.h"
@@ -40,7 +41,7 @@ void HoldHeroForChant(const Boss& boss, ChantHold hold) {
             r.right = int16_t(r.left + frame->Width());
         r.top = int16_t(r.bottom - frame->Height());
     }
-    HERO.shortA = kTurnedForwardHold;  // timerA
+    hero::ActionMode(HERO) = kTurnedForwardHold;
     HERO.animDir = 1;
     HERO.byte9 = kArmsUp;  // flagA: the arm pose
     HERO.speedV = HERO.speedH = 0;

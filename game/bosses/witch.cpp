@@ -30,6 +30,8 @@
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
 #include "game/hero/hero_harm.h"
+#include "game/hero/hero_roles.h"
+#include "game/objects/effect_roles.h"
 #include "game/objects/floor_fitting.h"
 #include "game/objects/splash.h"
 #include "platform/toolkit/rects.h"
@@ -76,7 +78,7 @@ void Sparkle(bool stone) {
     s->speedH = s->speedV = 0;
     s->level = 0;  // shade
     s->animDir = 1;
-    s->byteJ = 3;  // kind
+    effect::Kind(*s) = 3;  // one twinkle, drawn in front of the hero
     s->color.red = stone ? 28 : 24;
     s->color.green = stone ? 52 : 12;
     s->color.blue = stone ? 12 : 32;
@@ -96,7 +98,7 @@ void WitchSpell() {
         if (HERO.color.alpha > kSparkleAlpha) Sparkle(stone);
         return;
     }
-    HERO.shortA = kZapped;  // timerA
+    hero::ActionMode(HERO) = kZapped;
     HERO.deathDelay = 30;
     HERO.base.on = 0;
 }

@@ -30,6 +30,7 @@
 #include "game/core/sound_objects.h"
 #include "game/core/sprite_moves.h"
 #include "game/hero/hero_harm.h"
+#include "game/hero/hero_roles.h"
 #include "game/levels/level_extra_utilities.h"
 #include "game/objects/fire_smoke.h"
 #include "game/objects/floor_fitting.h"
@@ -177,7 +178,7 @@ void Lightning(Boss& w) {
     OffsetSprite_VT(bolt, -12, 4);
     bolt.base.flipH = 0;
     if (Spell(w)) {
-        HERO.shortA = kZapped;  // timerA
+        hero::ActionMode(HERO) = kZapped;
         HERO.deathDelay = int8_t(GameSecs(3));
         HERO.color.red = HERO.color.green = HERO.color.blue = 63;
     } else {
@@ -188,7 +189,7 @@ void Lightning(Boss& w) {
 }
 
 bool HeroGone() {
-    return HERO.shortA == kZapped || HERO.base.action == action::bones || !HERO.base.on;  // timerA
+    return hero::ActionMode(HERO) == kZapped || HERO.base.action == action::bones || !HERO.base.on;
 }
 
 void Cast(Boss& w) {
@@ -228,7 +229,7 @@ void Cast(Boss& w) {
     }
     if ((!spell || !spell->base.on) && HERO.base.on) Lightning(w);
     w.animDir = 1;
-    w.base.actionCount = HERO.shortA == kZapped || HERO.base.action == action::shock ? 4 : 10;
+    w.base.actionCount = hero::ActionMode(HERO) == kZapped || HERO.base.action == action::shock ? 4 : 10;
 }
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "engine/levels/level.h"
 #include "engine/sprites/level_view.h"
 #include "game/core/globals.h"
+#include "game/hero/hero_roles.h"
 #include "game/objects/stamps.h"
 #include "platform/toolkit/rects.h"
 
@@ -225,7 +226,7 @@ void CheckHeroScroll(uint8_t jump) {
     // Carried off or sunk into grave dirt: the view stays where it is.
     if (levelEXTRA.heroCarried || hero.heroSunk) return;
 
-    if (hero.shortA == kCentredState) viewLOC = Centre(hero.base.rect);
+    if (hero::ActionMode(hero) == kCentredState) viewLOC = Centre(hero.base.rect);
     FollowHero(hero);
     if (hero.lift) viewLOC = Centre(hero.base.rect);
     LookAtCameraPin(hero);

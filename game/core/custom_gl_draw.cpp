@@ -22,6 +22,7 @@ ImageGL buildIMAGE;
 GLFrameBuffer frameBuffer, fxBuffer;
 ImageGL frameImage, fxImage;
 GLShader grayscaleShader, sepiaShader, bwShader;
+BlendedScaling blendedSCALING;
 GLint grayscaleTexture = -1, sepiaTexture = -1, bwTexture = -1, bwWidth = -1, bwHeight = -1;
 Rect highDefRECT;
 Rect fxRect;
@@ -122,9 +123,12 @@ void DrawBuildImage(int8_t scalingMode) {
             buildIMAGE.Draw(mainRECT);
             break;
         case kBlended:
+            // Half sharp, half smooth; unscaled, both would be the same.
+            // One pass where the GL can, else sharp and then smooth at
+            // half alpha over it.
+            if (PictureScaled() && blendedSCALING.Draw(buildIMAGE, mainRECT)) break;
             buildIMAGE.Smoothing(0);
             buildIMAGE.Draw(mainRECT);
-            // Half sharp, half smooth; unscaled, both would be the same.
             if (PictureScaled()) {
                 buildIMAGE.Smoothing(1);
                 buildIMAGE.alpha = 0.5f;
@@ -164,6 +168,7 @@ void InitShaders() {
         ErrorDialog("Couldn't allocate render buffer", "InitShaders()", 0, 1);
         return;
     }
+    blendedSCALING.Init();
     for (const VideoEffect& effect : kVideoEffects)
         if (effect.shader->Compile(effect.source) == GL_NO_ERROR) effect.shader->Link();
     for (const VideoEffect& effect : kVideoEffects) {

@@ -8,6 +8,7 @@
 
 #include <GL/glew.h>
 
+#include "engine/gl/blended_scaling.h"
 #include "engine/gl/gl_frame_buffer.h"
 #include "engine/gl/gl_shaders.h"
 #include "engine/gl/image_gl.h"
@@ -24,14 +25,16 @@ extern ImageGL frameImage, fxImage;
 // (-1 when absent).
 extern GLShader grayscaleShader, sepiaShader, bwShader;
 extern GLint grayscaleTexture, sepiaTexture, bwTexture, bwWidth, bwHeight;
+// "Blended Graphics" of a scaled picture in one pass, where the GL offers it.
+extern BlendedScaling blendedSCALING;
 // (0, 0, 768, 1024): the size of both render targets.
 extern Rect highDefRECT;
 // The region of the render target used this frame.
 extern Rect fxRect;
 
 // Once, after the game window exists: the two render targets (fatal
-// "Couldn't allocate render buffer" when either cannot be made) and the
-// three shaders. A shader that does not compile or link leaves its effect
+// "Couldn't allocate render buffer" when either cannot be made), the one
+// pass of blended scaling and the three shaders. A shader that does not compile or link leaves its effect
 // showing the normal picture.
 void InitShaders();
 // Draws one frame into the window: the hook of the window's presentation.

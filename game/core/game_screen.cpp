@@ -6,6 +6,17 @@
 #include "engine/app/event_pump.h"
 #include "engine/app/key_state.h"
 #include "engine/app/replay.h"
+#include "engine/app/mouse_input.h"
+#include "engine/gui/gui_vars.h"
+#include "engine/pixels/port_stack.h"
+#include "engine/pixels/quickdraw_text.h"
+#include "game/core/game_fonts.h"
+#include "game/core/sound_channels.h"
+#include "game/core/sound_layer.h"
+#include "game/core/sound_objects.h"
+#include "game/screens/status_bar.h"
+#include "platform/toolkit/rects.h"
+#include "platform/toolkit/text.h"
 #include "engine/core/application.h"
 #include "engine/sound/al_sources.h"
 #include "engine/core/call_trace.h"
@@ -14,6 +25,7 @@
 #include "engine/math/time_utils.h"
 #include "engine/text/string_classes.h"
 #include "engine/text/strings.h"
+#include "game/hero/hero_roles.h"
 #include "game/objects/loose_weapons.h"
 #include "game/core/game_state.h"
 #include "game/core/game_time.h"
@@ -111,6 +123,34 @@ void RefreshFrameRate() {
 
 namespace {
 // The playback keys: fast-forward, the room skip, and the stop keys.
+// The chime an octave up and "Skipping room..." across the middle of the
+// picture, the last thing shown until the skip ends.
+void AnnounceRoomSkip() {
+    PlaySound_RU3(&orbSND[1], heroCHAN, nullptr, 255, 72, 0);
+    PushPort();
+    SetPort_(buildWORLD, nullptr);
+    PushTextParams();
+    TextFont(blackmoorFONT);
+    TextSize(18);
+    DrawString2(PStr("Skipping room\xC9"), 320, 240, kJustifyCentre, -1, 104, 0, 14);
+    PopTextParams();
+    PopPort();
+}
+
+// A click on the status bar's clock while the game is paused shows or hides
+// the clock, and the hero's file keeps the choice.
+void ClockClickWhilePaused() {
+    int16_t h = 0, v = 0;
+    if (!ClickEvent(&h, &v)) return;
+    const Point where = LocalToGame(Point{v, h});
+    if (!PtInRect(where, &statusBAR.timeRect)) return;
+    PlaySound_RU3(&mainGUI.buttonSound, NextChanRU3(), nullptr, 255, 60, 0);
+    heroFILE.showClock = !heroFILE.showClock;
+    DisplayTime();
+    FlushToScreen_VT();
+    heroFILE.SavePrefs(0);
+}
+
 void ReplayPlaybackKeys() {
     if (!replaySKIP.skipping) {
         const bool honoured = !PREFS.EnhancedFPS() || fpsInterpolate;
@@ -124,6 +164,7 @@ void ReplayPlaybackKeys() {
         if (KeyState(kKeyDownArrow)) replaySKIP.skipRequested = 1;
         if (replaySKIP.skipRequested && honoured) {
             QuietAllALSources();
+            AnnounceRoomSkip();
             FlushToScreen_VT();
             replaySKIP.skipping = 1;
             if (inMAZE) replaySKIP.mazeSkip = 1;
@@ -147,7 +188,7 @@ void DeathDelayStep() {
         deathExtend = 1;
     }
     if (--HERO.deathDelay != 0) return;
-    if (HERO.base.action == 257 || HERO.shortA == 358) {
+    if (HERO.base.action == 257 || hero::ActionMode(HERO) == 358) {
         GoToLevel("Ante Room ll", 0, "");
         return;
     }
@@ -162,7 +203,11 @@ void DeathDelayStep() {
         GoToLevel("Ante Room ll", 0, "");
         gameOVER = 0;
     } else {
+        // The room starts again with its music playing on: its fades leave
+        // the music as it is.
+        musicFade = 0;
         ResetLevel(1, 1);
+        musicFade = 0;
         FlushToScreen_VT();
         FadeIn_VT();
         FlushToScreen_VT();
@@ -222,7 +267,14 @@ void EventLoop() {
     if (IsGameSuspended()) return;
     if (mainREPLAY.GetState() == kReplayPlaying) ReplayPlaybackKeys();
     if (KeyEvent(kKeyQ, kCommandKey) || KeyEvent(kKeyEscape, -1) || quitEVENT || heroINPUT.escape) ConfirmQuit();
-    HandleWindowButton(nullptr);
+    if (gamePAUSE) {
+        UserInput input{};
+        GetUserInput(&input);
+        HandleWindowButton(&input);
+        ClockClickWhilePaused();
+    } else {
+        HandleWindowButton(nullptr);
+    }
 }
 
 void ConfirmQuit() {
@@ -232,7 +284,9 @@ void ConfirmQuit() {
         asked = true;
         if (!gameQUIT) return;
     }
-    if (asked || InSafeRoom()) {
+    // A replay's game (played or recorded) has nothing of the player's to
+    // lose: it ends without asking, as in the safe rooms.
+    if (asked || heroFILE.replayActive || InSafeRoom()) {
         gameOVER = 1;
         return;
     }

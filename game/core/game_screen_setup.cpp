@@ -7,6 +7,9 @@
 #include "engine/app/program_utilities.h"
 #include "engine/app/replay.h"
 #include "engine/app/startup.h"
+#include "engine/files/file_class.h"
+#include "engine/blit/colour_effect_dispatch.h"
+#include "engine/pixels/colour_tables.h"
 #include "engine/pixels/graphics_hooks.h"
 #include "engine/gl/gl_fader.h"
 #include "engine/pixels/main_window.h"
@@ -18,7 +21,10 @@
 #include "game/bosses/black_knight/armour.h"
 #include "game/bosses/black_knight/knight.h"
 #include "game/bosses/boss_effects.h"
+#include "game/core/action_numbers.h"
+#include "game/core/frame_registry.h"
 #include "game/core/game_images.h"
+#include "game/core/lookup_tables.h"
 #include "game/core/game_records.h"
 #include "game/core/sound_channels.h"
 #include "game/core/sound_objects.h"
@@ -38,6 +44,7 @@
 #include "game/hero/screen_shake.h"
 #include "game/hero/hero_reset.h"
 #include "game/herofile/hero_file.h"
+#include "game/herofile/hero_file_keys.h"
 #include "game/levels/labyrinth/labyrinth.h"
 #include "game/levels/level_entry.h"
 #include "game/screens/help_box.h"
@@ -80,23 +87,40 @@ const GameSheet kGameSheets[] = {
     {"Hero/Hero Animations 2", &heroPMAP2, false},
     {"Hero/Hero Animations 2 (overlay)", &overlayPMAP, false},
     {"Enemies/Enemies", &enemyPMAP, true},
+    {"Enemies/Enemies (alpha)", &enemyPMAP, true, true},
     {"Hero/Hero Shield", &shieldPMAP, false},
+    {"Hero/Hero Shield (alpha)", &shieldPMAP, false, true},
     {"Objects/Special Stuff", &specPMAP, false},
+    {"Objects/Special Stuff (alpha)", &specPMAP, false, true},
     {"Objects/Other Stuff", &otherPMAP, false},
     {"Objects/Other Stuff (alpha)", &otherPMAP, false, true},
     {"Hero/Chopper Pack", &chopperPMAP, false},
     {"Hero/Chopper Pack (overlay)", &chopOverlayPMAP, false},
 };
 
+// In the holiday season the guards wear the holiday sheet over their
+// pictures: placed from the first frame of their walk, 4 pixels in.
+void CoverGuardsForHalloween() {
+    const Rect& walk = frameLIST[action::guardwalk]->rect;
+    LoadImageRU3("Holiday/Halloween 2", enemyPMAP, int16_t(walk.left + 4), walk.top, nullptr);
+}
+
+// The chopper's wreck in the hero's own colours: its frame drawn onto itself
+// through his colour table, then the overlay's unrecoloured details over it.
+void ColourChopperWreck() {
+    const Rect wreck = frameLIST[action::chopdie]->rect;
+    CopySpriteRGB({.sprite = {.srcPmap = chopperPMAP, .dstPmap = chopperPMAP, .srcRect = &wreck, .dstRect = &wreck},
+                   .lookupTable = heroFILE.colorTable});
+    CopyBits(chopOverlayPMAP, chopperPMAP, &wreck, &wreck, transparent, nullptr);
+}
+
 void LoadGameSheets() {
     for (const GameSheet& sheet : kGameSheets) {
         Rect at = sheet.atMainRect ? mainRECT : (**sheet.pmap)->bounds;
-        // The graphics package of the sample data does not hold every sheet
-        // yet: a missing one leaves its pixel map as it is.
-        imagePARAMS.reportMissing = 0;
         LoadImageRU3(sheet.name, sheet.intoAlpha ? GetPixMapAlpha(*sheet.pmap) : *sheet.pmap, &at, nullptr);
     }
-    imagePARAMS.Reset();
+    if (halloweenMODE) CoverGuardsForHalloween();
+    ColourChopperWreck();
 }
 
 // The masks of every piece in one indexed picture of the built-in levels
@@ -104,6 +128,14 @@ void LoadGameSheets() {
 void LoadPieceMasks() {
     const std::string path = ru3LevelsFILE.ref.path + "/Piece Masks (indexed).png";
     PlacePNG_Point(path.c_str(), masksPMAP, 0, 0, nullptr);
+}
+
+// A poisoned hero's colours: his own, with the band of hues around 28
+// degrees (his skin) turned to the poison's tint.
+void BuildPoisonTable() {
+    NewLookupTable(&poisonTABLE);
+    CopyLookupTable(heroFILE.colorTable, poisonTABLE);
+    AdjustLookupHue(poisonTABLE, 28, 13613);
 }
 
 void FlushInput() {
@@ -160,6 +192,8 @@ void GameScreen::Open() {
     levelEXTRA.Reset();
     FPLACE.Init();
     CHOP.Reset();
+    HERO.lookup = heroSTART.lookup = heroFILE.colorTable;
+    BuildPoisonTable();
     InitCamera();
     heroSTART.facing = 1;
     heroSTART.base.flipH = 0;
@@ -174,6 +208,9 @@ void GameScreen::Open() {
     statusBAR.Reset();
     BuildStatusBar();
     LoadPieceMasks();
+    // The next scene picture is read afresh, whatever the last game showed.
+    const Str255 noName{};
+    SetPixMapPictName(scenePMAP, noName);
     char firstLevel[256];
     // The level editor's test level belongs to a custom set: that set's
     // level, even when another set holds one of the same name.
@@ -191,6 +228,7 @@ void GameScreen::CloseEffect() { AdvanceScreenState(); }
 void GameScreen::Close() {
     ClearSprites(0);
     mainLEVEL.skyMap.skyObjects = 1;
+    mainLEVEL.skyMap.horizon = 440;
     CalcSkyColors();
     UpdateSkyColors(1);
     HERO.poisonState = 0;
@@ -199,8 +237,9 @@ void GameScreen::Close() {
     HERO.chopperWorn = 0;
     ResetHeroColors();
     heroINPUT.Clear(1);
-    inMAZE = inLABY = 0;
+    inMAZE = inLABY = mazeSliceCHANGE = 0;
     DisposeBlackKnight();
+    CloseFile(&heroFILE.file);
 }
 
 void GameScreen::Dispose() {

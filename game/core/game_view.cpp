@@ -11,7 +11,11 @@
 #include "engine/pixels/quickdraw_text.h"
 #include "engine/app/startup.h"
 #include "game/view/black_knight.h"
+#include "engine/app/replay.h"
+#include "game/core/game_fonts.h"
 #include "game/core/game_screen.h"
+#include "game/core/picture_rects.h"
+#include "game/core/replay_files.h"
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
 #include "game/core/camera.h"
@@ -27,6 +31,7 @@
 #include "game/screens/letterbox.h"
 #include "game/levels/level_entry.h"
 #include "game/objects/extras.h"
+#include "game/screens/copy_scale_sprite.h"
 #include "game/screens/game_cursor.h"
 #include "game/screens/preferences.h"
 #include "game/screens/story_text.h"
@@ -49,6 +54,7 @@
 #include "game/view/undrawn_frame.h"
 #include "game/view/weapon_drawers.h"
 #include "platform/toolkit/rects.h"
+#include "platform/toolkit/font_strikes.h"
 #include "platform/toolkit/text.h"
 
 namespace {
@@ -124,6 +130,20 @@ void PlaceHalfStepBack(SpriteClass* sprite) {
 }
 
 void DrawLayer(int16_t layer) { mainLEVEL.Draw(layer); }
+
+// The played replay's name, centred at the top with the face of the hero
+// who plays it before it, in his colours.
+void DrawReplayCaption() {
+    TextFont(chanceryFONT);
+    TextFace(kStyleItalic);
+    TextSize(14);
+    const int16_t width = StringWidth(replaySTR);
+    const int16_t faceLeft = int16_t(314 - width / 2 - 8);
+    const Rect face{4, faceLeft, 20, int16_t(faceLeft + 16)};
+    CopyScaleSprite(heroPMAP, buildPMAP, nullptr, &facePICT, &face, &viewRECT, 1, -1, heroFILE.colorTable,
+                    nullptr, 0, 0, 0, nullptr);
+    DrawString2(replaySTR, 326, 6, kJustifyCentre, -1, 104, 0, 14);
+}
 }  // namespace
 
 void SetSpriteDrawRects_VT() {
@@ -213,13 +233,16 @@ void DrawGameView() {
 }
 
 void DrawFPS() {
-    if (!PREFS.showFPS || gamePAUSE || !buildWORLD) return;
+    if (!buildWORLD) return;
     PushPort();
     SetPort_(buildWORLD, nullptr);
     PushTextParams();
-    DefaultTextParams();
-    TextSize(9);
-    DrawString2(fpsSTR, 6, 4, kJustifyLeft, -1, 15, 0, 14);
+    if (PREFS.showFPS && !gamePAUSE) {
+        DefaultTextParams();
+        TextSize(9);
+        DrawString2(fpsSTR, 6, 4, kJustifyLeft, -1, 15, 0, 14);
+    }
+    if (PREFS.showReplayInfo && mainREPLAY.GetState() == kReplayPlaying && replaySTR[0] != 0) DrawReplayCaption();
     PopTextParams();
     PopPort();
 }
@@ -238,6 +261,13 @@ void SetupGameView() {
     MoveRopes();
     MoveSunMoon();
     ShowHideStars();
+    // The sky goes on drifting from where it was: the room's sky is drawn
+    // at the drift reached so far, not where its map had it.
+    SkyMap& sky = mainLEVEL.skyMap;
+    if (sky.skyObjects) {
+        sky.driftPosH = sky.driftSumH;
+        sky.driftPosV = sky.driftSumV;
+    }
     PrepareLevelCache();
     // The clean bar under every field, which each field restores from.
     CopyBits(statusPMAP, backPMAP, &statusBAR.barRect, &statusBAR.barRect, srcCopy, nullptr);

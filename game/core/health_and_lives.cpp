@@ -11,6 +11,7 @@
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
 #include "game/hero/hero_harm.h"
+#include "game/hero/hero_roles.h"
 #include "game/herofile/hero_file.h"
 #include "game/herofile/hero_stats.h"
 #include "game/objects/shield.h"
@@ -98,7 +99,7 @@ void CheckHeroStats() {
         gameSAVE = 1;
         return;
     }
-    const int16_t state = HERO.shortA;
+    const int16_t state = hero::ActionMode(HERO);
     statusBAR.statsDelay = state == kTeleportedIn ? GameSecs(1) : state == kDustedOff ? GameSecs(4.5f) : 1;
 }
 

@@ -36,6 +36,7 @@
 #include "game/core/game_state.h"
 #include "game/core/game_view.h"
 #include "game/core/globals.h"
+#include "game/core/health_and_lives.h"
 #include "game/core/input_devices.h"
 #include "game/core/lookup_tables.h"
 #include "game/core/menus.h"
@@ -52,6 +53,7 @@
 #include "game/levels/level_file_extras.h"
 #include "game/screens/game_prefs_dialog.h"
 #include "game/screens/intro_films.h"
+#include "game/herofile/hero_file.h"
 #include "game/herofile/old_hero_files.h"
 #include "game/screens/main_controls.h"
 #include "game/screens/main_screen.h"
@@ -80,6 +82,16 @@ void InstallHooks() {
     hooks.CalcCustomPieceProp = CalcCustomPieceProp;
 }
 
+// What a termination signal must not lose: the progress of a game standing
+// in a safe room that waits to be saved (outside the safe rooms progress is
+// never saved, as the player's own quit warns) and the preferences.
+void SaveBeforeExit() {
+    if (gamePLAY && gameSAVE && InSafeRoom()) {
+        heroFILE.Save(0);
+        gameSAVE = 0;
+    }
+    SavePreferences();
+}
 }  // namespace
 
 void StartUp() {
@@ -110,6 +122,8 @@ void StartUp() {
     InitInputDevices();
     OpenDataFiles();
     LoadPreferences();
+    // Saved before then, the defaults would overwrite the player's file.
+    APPL.hooks.SaveBeforeExit = SaveBeforeExit;
     InitAudio();
     if (KeyDown(kOptionKey)) MainPrefsDialog(0);
     EnableVBLSync();
@@ -133,6 +147,9 @@ int RunProgram() {
     StartUp();
     MainProgram();
     if (IsFullScreen()) SetGammaColor(&blackRGB, mainDEVICE);
+    // The sound device closed before the process ends, so that OpenAL has
+    // nothing left to clean up behind the program.
+    CloseAudio();
     Shutdown(1);
     return 0;
 }
@@ -151,7 +168,9 @@ void MainProgram() {
 }
 
 void PlayIntros() {
-    if (!PREFS.showIntros || testRunMODE) return;
+    // A room asked for on the command line, as the level editor's test run,
+    // is played at once.
+    if (!PREFS.showIntros || testRunMODE || startLevelREQUESTED) return;
     LKSPMovie();
     JXLogoMovie();
     TitleScreen();

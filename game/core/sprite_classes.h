@@ -25,7 +25,7 @@
 //   chain lift's and pounder's clip, the gate's rest top) -> rect1, rect2;
 //   hideRect (a snake's, level pixels) -> rect3;  solid -> byte1;  inFront
 //   (an item's, shine's or extra's draw layer; the orb carried in front) ->
-//   byte2;  bobOffset -> byte3;  pictureNumber, shineKind -> byte4;
+//   byte2;  bobOffset -> byte3;  pictureNumber -> byte4;
 //   glowStrength -> byte5;  flicker -> byte6;  hitFlag (a broom's),
 //   hideFlag (a snake's) -> byte7;  lookState, clawFrame, chant
 //   (an eye's, the gargoyle's, the wizard's) -> byte10;

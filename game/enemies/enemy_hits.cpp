@@ -14,6 +14,7 @@
 #include "game/objects/boulders.h"
 #include "game/enemies/hit_reactions.h"
 #include "game/enemies/hit_rules.h"
+#include "game/objects/effect_roles.h"
 #include "game/objects/thrown_blades.h"
 
 bool HitCall::Meets(const Rect& r) const { return RectsOverlap(*area, r); }
@@ -35,7 +36,7 @@ void HitKnives(HitCall& call) {
     if (!call.WeaponKind()) return;
     for (bossPowNum = int8_t(FirstOn(BOSSPOW)); bossPowNum >= 0; bossPowNum = NextOn(BOSSPOW, bossPowNum)) {
         SpriteVT& knife = BOSSPOW[uint32_t(bossPowNum)];
-        if (!knife.base.on || knife.base.action != action::bkknife || knife.byte21) continue;  // bounced
+        if (!knife.base.on || knife.base.action != action::bkknife || effect::Bounced(knife)) continue;
         if (!call.Meets(knife.realRect)) continue;
         BounceKnife(0);
         if (call.Count()) return;

@@ -14,6 +14,7 @@
 #include "game/enemies/hero_hazard_reactions.h"
 #include "game/enemies/hero_pest_hits.h"
 #include "game/enemies/hit_rules.h"
+#include "game/objects/effect_roles.h"
 #include "game/objects/thrown_blades.h"
 #include "game/hero/hero_harm.h"
 #include "game/hero/hero_standing.h"
@@ -84,7 +85,7 @@ void TestMugs() {
 void TestKnives() {
     for (bossPowNum = int8_t(FirstOn(BOSSPOW)); bossPowNum >= 0; bossPowNum = NextOn(BOSSPOW, bossPowNum)) {
         SpriteVT& knife = BOSSPOW[uint32_t(bossPowNum)];
-        if (!knife.base.on || knife.base.action != action::bkknife || knife.byte21) continue;  // bounced
+        if (!knife.base.on || knife.base.action != action::bkknife || effect::Bounced(knife)) continue;
         if (!Touches(knife.realRect)) continue;
         const int8_t dir = MissileDirection(knife);
         if (OwnsArmour(kBodyArmourPiece)) {

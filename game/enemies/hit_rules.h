@@ -4,7 +4,7 @@
 //
 // The hits know the fields of the creatures by their roles; beyond the
 // placers' map in sprite_classes.h: burnt (killed by fire) -> byte20;
-// bounced (a mug's, a knife's) -> byte21; recovery (a henchman's) ->
+// bounced (a mug's) -> byte21; recovery (a henchman's) ->
 // byte22; gazeMagnitude, gazeV, gazeH (a wall eye's) -> byte12, byte13,
 // byte14; a wall eye's mode -> byte10; auxLong -> longC; a broom's kind (broomSize) -> byteJ; a broom's
 // state, a bolt's state -> byteB; soundChannel -> count0. A weapon's

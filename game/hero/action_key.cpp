@@ -8,6 +8,7 @@
 #include "game/hero/action_key_cases.h"
 #include "game/hero/action_key_terms.h"
 #include "game/hero/hero_actions.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/player_input.h"
 #include "game/herofile/hero_file.h"
 #include "game/screens/help_system.h"
@@ -171,7 +172,7 @@ bool TryPieceTurn(const PieceTurn& t) {
     if (t.newFacing) SetHeroFacing(t.newFacing);
     EnterPlaced(t.turn, 0, t.fit, int16_t(mark + t.facingSteps * H.facing + t.placeDx));
     H.base.nextAction = t.next;
-    if (t.state != kKeepState) H.shortA = t.state;
+    if (t.state != kKeepState) hero::ActionMode(H) = t.state;
     if (t.keeps & kHoldFirst) H.shortB = 1;
     if (t.keeps & kPiece) H.shortF = int16_t(piece);
     if (t.keeps & kPieceIndex) H.shortG = int16_t(piece);

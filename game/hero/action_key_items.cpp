@@ -13,6 +13,7 @@
 #include "game/hero/action_key_cases.h"
 #include "game/hero/action_key_terms.h"
 #include "game/hero/hero_actions.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_weapons.h"
 #include "game/screens/help_system.h"
 
@@ -41,7 +42,7 @@ void TurnToTake(ItemVT& item) {
     H.base.nextAction = act::orbget;
     H.shortB = 1;
     H.longA = ProbeFeet(0, -8).cell;
-    H.shortA = item.base.action;
+    hero::ActionMode(H) = item.base.action;
     item.byteB = 1;
     H.byteP = 0;
     H.takingItem = 1;

@@ -11,6 +11,7 @@
 #include "game/hero/action_key_terms.h"
 #include "game/hero/floor_tests.h"
 #include "game/hero/hero_actions.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_standing.h"
 #include "game/herofile/hero_file.h"
 #include "game/screens/help_system.h"
@@ -87,7 +88,7 @@ bool PullCord() {
     const int16_t x = int16_t(handle.probe.ccx + handle.offset);
     SetHeroFacing(FacingToward(x));
     EnterPlaced(act::turnback, 0, Fit::centre, int16_t(x - 6 * H.facing));
-    H.shortA = 0;
+    hero::ActionMode(H) = 0;
     H.base.nextAction = act::reach;
     H.shortB = 1;
     H.longA = handle.probe.cell;
@@ -107,7 +108,7 @@ bool OpenDoorCase() {
         heroFILE.lockedDoor = d.locked ? 1 : 0;
         EnterInPlace(act::turnback, 0, Fit::backEdge);
         H.base.nextAction = d.locked ? act::reachpocket : act::opendoor;
-        H.shortA = 0;
+        hero::ActionMode(H) = 0;
         H.level = 1;
         H.longA = probe.cell;
         H.shortF = int16_t(piece);

@@ -20,6 +20,7 @@
 #include "game/hero/action_key_terms.h"
 #include "game/hero/floor_tests.h"
 #include "game/hero/hero_actions.h"
+#include "game/hero/hero_roles.h"
 #include "game/herofile/hero_file.h"
 #include "game/objects/floor_fitting.h"
 #include "game/screens/help_system.h"
@@ -88,7 +89,7 @@ bool TurnCogwheel() {
         const int16_t place = int16_t(HeroCentre() < cogCentre ? cogCentre - 12 : cogCentre + 12);
         EnterPlaced(act::turnback, 0, Fit::backEdge, place);
         H.base.nextAction = act::opendoor;
-        H.shortA = kCogwheelMode;
+        hero::ActionMode(H) = kCogwheelMode;
         H.shortG = extraNum;
         return CaseStarted();
     }
@@ -108,6 +109,6 @@ bool RaiseShieldPower() {
     H.byteP = 0;
     H.shieldHoldTimer = 0;
     StartLoopSound(&shieldSND, heroLoopCHAN, CentreH(H.base.drawRect));
-    heroFILE.shieldUsed = 1;
+    heroFILE.shieldLoop = 1;  // the animation stops the loop once the shield is down
     return CaseStarted();
 }

@@ -20,6 +20,7 @@
 #include "game/hero/action_entry.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_input.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_standing.h"
 #include "game/hero/hero_weapons.h"
 #include "game/hero/player_input.h"
@@ -182,7 +183,7 @@ void SwingWeapon(Weapon& weapon) {
 // The morning star swings round to the front: its blow strikes 48 x 32
 // pixels right of the hero's centre whichever way he faces.
 void SwingMorningStar(Weapon& star) {
-    EnterAction(H, act::swingmstar, 0, H.facing, FitV::bottom);
+    EnterAction(H, act::swingmstar, 0, BackEdge(H), FitV::bottom);
     H.animDir = 1;
     if (!H.byteN)  // inputH
         H.speedH = 4 * H.facing;
@@ -212,10 +213,6 @@ void Press() {
     if (c.canBomb && heroFILE.heroInfo.bombs > 0 && FreeBomb() != -1 && LaysBombs()) HeroPlaceBomb();
     Weapon* weapon = H.HasWeapon(0);
     const int16_t a = H.base.action;
-    // A swing cut short (a blow or a stun before its end) never reaches the
-    // step that ends it: a hero standing or running again has no swing under
-    // way, and the flag left over would refuse every later swing.
-    if (IsAction(a, {act::weapstand, act::weaprun, act::stand, act::run})) heroFILE.aimBack = 0;
     if (!heroFILE.aimBack && weapon &&
         (IsAction(a, {act::weapstand, act::weaprun, act::stand, act::run}) ||
          (a == act::weapblock && H.base.step == 0 && H.animDir == -1))) {
@@ -275,9 +272,9 @@ void ToggleWeapon() {
     const bool holding = H.HasWeapon(0) != nullptr;
     if (!holding && heroFILE.weapon == 0) return;
     if (holding) DropStoredWeapon();
-    EnterAction(H, act::turnforw, 0, H.facing, FitV::bottom);
+    EnterAction(H, act::turnforw, 0, BackEdge(H), FitV::bottom);
     H.base.nextAction = act::storeweap;
-    H.shortA = act::storeweap;  // actionMode
+    hero::ActionMode(H) = act::storeweap;
     H.animDir = 1;
     H.speedH = 0;
     if (!holding) heroFILE.takeOut = 1;

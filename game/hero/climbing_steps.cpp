@@ -15,6 +15,7 @@
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_animators.h"
 #include "game/hero/hero_probes.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_standing.h"
 #include "game/hero/ropes.h"
 #include "game/herofile/hero_file.h"
@@ -159,12 +160,12 @@ void TestPedestal(int16_t h, const uint16_t (&pieces)[2], int16_t shift) {
         H.animDir = 1;
         H.shortB = 1;  // actionTimer
         H.longA = cell;  // target
-        H.shortA = 0;
+        hero::ActionMode(H) = 0;
     }
 }
 
 void StepOffLadder() {
-    if (H.shortA == kHatchMode) {
+    if (hero::ActionMode(H) == kHatchMode) {
         Take(act::downclimb, 1, FitV::top);
         Move(0, -9);
         H.animDir = -1;
@@ -190,13 +191,13 @@ void StepOffLadder() {
 }
 
 void StepOntoLadder() {
-    if (H.shortA == kHatchMode) {
+    if (hero::ActionMode(H) == kHatchMode) {
         const SpriteClass* lift = H.lift;
         if (lift && lift->base.action == act::boat) {
             Take(act::duck, 0, FitV::bottom);
             Move(0, -4);
             H.animDir = 1;
-            H.shortA = act::boat;
+            hero::ActionMode(H) = act::boat;
         } else {
             Take(act::reach, 1, FitV::top);
             Move(int16_t(-4 * H.facing), 8);
@@ -227,7 +228,7 @@ void StepRopeTurn() {
     H.base.flipH = H.base.flipH ? 0 : 1;
     OffsetSprite(H, int16_t(-2 * H.facing), 0);
     H.shortB = 1;
-    if (H.shortA != 6) HeroAdjustRope();
+    if (hero::ActionMode(H) != 6) HeroAdjustRope();
 }
 
 void StepRopeGrab() {
@@ -236,7 +237,7 @@ void StepRopeGrab() {
     OffsetSprite(H, 0, -6);
     H.shortB = 1;
     H.dirV = -1;
-    if (H.shortA == 6 && H.lift) {
+    if (hero::ActionMode(H) == 6 && H.lift) {
         const Rect& lift = H.lift->realRect;
         RecentreHero(H, int16_t(CentreH(lift) - 2 * H.facing), CentreV(lift), true);
     } else {
@@ -244,31 +245,24 @@ void StepRopeGrab() {
     }
 }
 
-// The exit the stamp marks at cell c leads somewhere: c lies in the level
-// and the side exit of the slot is named.
-bool ExitAt(int32_t cell, uint16_t stamp, int32_t slot) {
-    return PieceOrNone(kStampLayer, cell) == stamp && SideExitName(slot)[0] != 0;
-}
+}  // namespace
 
-void TakeExit(uint16_t stamp, int32_t slot) {
+bool TakeExitUpDownAt(int32_t cell, bool up) {
+    const uint16_t stamp = up ? kExitUpStamp : kExitDownStamp;
+    const int32_t slot = up ? kExitUpSlot : kExitDownSlot;
+    if (PieceOrNone(kStampLayer, cell) != stamp || SideExitName(slot)[0] == 0) return false;
     CopyString(SideExitName(slot), heroFILE.exitLevel);
     heroFILE.exitStamp = int16_t(stamp);
+    return true;
 }
-}  // namespace
 
 void CheckExitUpDown() {
     const Rect& r = H.base.rect;
     const int16_t cy = CentreV(r);
     for (int16_t i = -1; i <= 1; i++) {
         const int32_t cell = mainLEVEL.GetPieceNumber(int16_t(Cx() + 32 * i), cy);
-        if (H.dirV == -1 && r.top < 0 && ExitAt(cell, kExitUpStamp, kExitUpSlot)) {
-            TakeExit(kExitUpStamp, kExitUpSlot);
-            return;
-        }
-        if (H.dirV == 1 && r.bottom >= mainLEVEL.levelRect.bottom - 8 && ExitAt(cell, kExitDownStamp, kExitDownSlot)) {
-            TakeExit(kExitDownStamp, kExitDownSlot);
-            return;
-        }
+        if (H.dirV == -1 && r.top < 0 && TakeExitUpDownAt(cell, true)) return;
+        if (H.dirV == 1 && r.bottom >= mainLEVEL.levelRect.bottom - 8 && TakeExitUpDownAt(cell, false)) return;
     }
 }
 

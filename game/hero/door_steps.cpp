@@ -16,6 +16,7 @@
 #include "game/hero/action_entry.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_harm.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_sound.h"
 #include "game/hero/hero_standing.h"
 #include "game/hero/climbing_steps.h"
@@ -88,7 +89,7 @@ void TurnCogwheel() {
 void OpenTheDoor() {
     if (heroFILE.lockedDoor) {
         HeroSound(&keySND);
-        H.shortA = kDoorMode;
+        hero::ActionMode(H) = kDoorMode;
         OpenLock(H.longA);
         return;
     }
@@ -102,7 +103,7 @@ void OpenTheDoor() {
 // Working a door, a lock, a coin slot, the cogwheel, the telescope or a
 // switch; the cogwheel keeps turning while the action input is held.
 void OpenDoorStep() {
-    const int16_t mode = H.shortA;
+    const int16_t mode = hero::ActionMode(H);
     if (H.animDir == 1 && H.base.step == 0 &&
         (mode == kDoorMode || mode == kCogwheelMode || mode == kCoinSlotMode)) {
         Frame(1);
@@ -130,7 +131,7 @@ void OpenDoorStep() {
                 LookTelescope();
             else
                 H.base.actionCount = GameSecs(1.0f);
-            H.shortA = act::giveup;
+            hero::ActionMode(H) = act::giveup;
         } else {
             // A switch, or a paid coin slot: the slot machine's switch
             // starts its reels.
@@ -190,7 +191,7 @@ void DuckTurnBack() {
 
 // An exit that leads up or down moves the hero on the frames named.
 void ExitSlope(int8_t upFrame, int8_t slopeFrame) {
-    const int16_t mode = H.shortA;
+    const int16_t mode = hero::ActionMode(H);
     if (mode != act::upstair && mode != act::downstair) return;
     const int16_t dir = mode == act::upstair ? -1 : 1;
     if (H.base.step == upFrame) Move(0, int16_t(2 * dir));
@@ -230,7 +231,7 @@ void CrawlEnter() {
     }
     H.level = int8_t(H.level > 12 ? 12 : std::max(H.level - 2, 0));
     H.base.actionCount = 1;
-    const int16_t mode = H.shortA;
+    const int16_t mode = hero::ActionMode(H);
     if (mode != act::upstair && mode != act::downstair) return;
     const int16_t dir = mode == act::upstair ? -1 : 1;
     const int8_t s = H.base.step;
@@ -276,7 +277,7 @@ void EnterDoor() {
             H.anchorV = int16_t(before - (now.top + (now.bottom - now.top) / 2));
             for (uint32_t p = 0; p < SpriteClass::kPartCount; p++)
                 if (H.parts[p].on) OffsetRect(&H.parts[p].rect, 0, int16_t(-H.anchorV));
-            H.shortA = 0;
+            hero::ActionMode(H) = 0;
             H.level = 31;
         }
     }
@@ -376,9 +377,9 @@ void ReachPocket() {
         Frame(--s);
     }
     if (s == 0) {
-        if (heroFILE.heroInfo.keys > 0 && H.shortA == kDoorMode)
+        if (heroFILE.heroInfo.keys > 0 && hero::ActionMode(H) == kDoorMode)
             UseKey();
-        else if (H.shortA == kCoinSlotMode && heroFILE.heroInfo.rocks > 4)
+        else if (hero::ActionMode(H) == kCoinSlotMode && heroFILE.heroInfo.rocks > 4)
             Enter(act::opendoor, 0);
         else
             Frame(3);
@@ -388,7 +389,7 @@ void ReachPocket() {
         H.base.prevAction = act::reachpocket;
         H.animDir = -1;
         H.base.actionCount = 0;
-        H.shortA = act::giveup;
+        hero::ActionMode(H) = act::giveup;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_doors.h"
 #include "game/hero/hero_probes.h"
+#include "game/hero/hero_roles.h"
 #include "game/herofile/hero_file.h"
 #include "game/screens/help_system.h"
 
@@ -35,7 +36,7 @@ void TurnOntoLadder(int16_t x, uint16_t top, bool rungs) {
     EnterAction(H, act::turnback, 0, FrontEdge(H), FitV::bottom);
     H.animDir = 1;  // stepDir
     H.base.nextAction = act::endclimb;
-    H.shortA = 0;  // actionMode
+    hero::ActionMode(H) = 0;
     H.base.actionCount = 0;
     H.speedH = H.speedV = 0;
     H.dirV = 1;
@@ -64,12 +65,12 @@ void ClimbOntoLadderFromAbove() {
 }
 
 void ClimbDownHatch() {
-    if (H.shortA == kHatchMode || H.shortA == kBoatMode) return;
+    if (hero::ActionMode(H) == kHatchMode || hero::ActionMode(H) == kBoatMode) return;
     const PieceProbe p = ProbePiece(int16_t(Cx() - 16), int16_t(Bottom() + 16), kHatchLayer);
     if (p.piece != kHatch || !HeroLiesWithin(H, p.pc + 16 - 32, p.pc + 16 + 32)) return;
     TakeAction(H, act::downclimb, 0);
     RecentreHero(H, int16_t(p.pc + 16 + 2 * H.facing), int16_t(p.rect.top - 8), true);
-    H.shortA = kHatchMode;
+    hero::ActionMode(H) = kHatchMode;
     H.speedH = H.speedV = 0;
     H.animDir = 1;
 }

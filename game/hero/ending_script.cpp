@@ -13,6 +13,7 @@
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_animation.h"
 #include "game/hero/hero_harm.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_standing.h"
 #include "game/hero/stare_up.h"
 #include "game/levels/level_entry.h"
@@ -153,7 +154,7 @@ void TurnBack(Hero& hero) {
     EnterAction(hero, act::turnforw, 1, BackEdge(hero), FitV::bottom);
     hero.base.nextAction = act::stand;
     hero.animDir = -1;
-    halvek::ActionMode(hero) = 0;
+    hero::ActionMode(hero) = 0;
     heroINPUT.left = 1;
 }
 
@@ -167,7 +168,7 @@ void HeroStage() {
             if (endGameTIME < kHeroWalks) break;
             if (x > kHeroWaits) {
                 in.left = 1;
-                halvek::ActionMode(hero) = 0;
+                hero::ActionMode(hero) = 0;
                 break;
             }
             Face(hero, 1);
@@ -183,7 +184,7 @@ void HeroStage() {
                 LeaveThroneRoom();
             } else {
                 in.right = 1;
-                halvek::ActionMode(hero) = 0;
+                hero::ActionMode(hero) = 0;
             }
             break;
         case 2:
@@ -201,7 +202,7 @@ void HeroStage() {
         case 4:
             timer++;
             if (hero.base.action == act::stand && timer >= kStareAfter) HeroStareUp();
-            if (halvek::ActionMode(hero) == kStaring && timer >= kTurnBackAfter) TurnBack(hero);
+            if (hero::ActionMode(hero) == kStaring && timer >= kTurnBackAfter) TurnBack(hero);
             if (hero.base.action == act::run && x <= kJumpPoint) in.jump = in.down = 1;
             if (hero.base.action == act::ropeclimb) {
                 in.left = 0;

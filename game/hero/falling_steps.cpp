@@ -15,6 +15,7 @@
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_harm.h"
 #include "game/hero/hero_jumping.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_sound.h"
 #include "game/herofile/hero_stats.h"
 #include "game/levels/mask_pixels.h"
@@ -103,7 +104,7 @@ void HayBounce() {
 // in a haystack he bounces and climbs out.
 void HardLanding() {
     H.base.action = act::fall;
-    const bool squashed = H.shortA == kSquashedMode;
+    const bool squashed = hero::ActionMode(H) == kSquashedMode;
     if (H.shortB > 0) {
         if (H.base.step == 3 && !squashed) Move(0, -6);
         H.shortB--;
@@ -178,7 +179,7 @@ void ToppleEnd() {
     if (H.byteP && OnFloor()) {
         if (!H.inHay) {
             Enter(act::getup, 0);
-            if (H.shortA != kDustOffMode && H.shortA != kKnockedMode) H.shortA = 0;
+            if (hero::ActionMode(H) != kDustOffMode && hero::ActionMode(H) != kKnockedMode) hero::ActionMode(H) = 0;
             H.base.actionCount = 2;
             H.speedV = H.speedH = 0;
         } else {
@@ -207,9 +208,9 @@ void ToppleSlide() {
 // Knocked over forward or backward: four frames, held on the ground, then
 // up again; over an edge he drops, with a roll to follow he rolls.
 void Topple() {
-    if (H.shortA == kFullGravityMode)
+    if (hero::ActionMode(H) == kFullGravityMode)
         H.speedV = std::min(H.speedV + kFallGravity, kFallSpeedLimit);
-    else if (H.shortA == kKnockedMode && H.base.nextAction != act::roll)
+    else if (hero::ActionMode(H) == kKnockedMode && H.base.nextAction != act::roll)
         H.speedV += kKnockGravity;
     if (H.base.step == 3 && !OnFloor()) {
         HeroFall(1, 0);
@@ -284,7 +285,7 @@ void Roll() {
         H.facing = int8_t(-H.facing);
     }
     H.base.nextAction = 0;
-    H.shortA = kKnockedMode;
+    hero::ActionMode(H) = kKnockedMode;
 }
 }  // namespace
 
@@ -294,7 +295,7 @@ void HeroSteps_Fall() {
         case act::fall:
             if (H.base.step != 0)
                 HardLanding();
-            else if (H.shortA == kTubeMode)
+            else if (hero::ActionMode(H) == kTubeMode)
                 TubeTravel();
             else
                 InTheAir();

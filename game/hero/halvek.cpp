@@ -21,6 +21,7 @@
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_animators.h"
 #include "game/hero/hero_jumping.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_standing.h"
 #include "game/hero/hero_steering.h"
 #include "game/hero/rope_checks.h"
@@ -181,7 +182,7 @@ void MoveHalvek() {
     const int16_t action = h.base.action;
     const bool falling = action == act::jump || action == act::runjump || action == act::fall ||
                          (action == act::land && h.base.nextAction == act::stand);
-    if (falling && halvek::ActionMode(h) != act::catapult && h.speedV <= kFallLimit) {
+    if (falling && hero::ActionMode(h) != act::catapult && h.speedV <= kFallLimit) {
         if (action == act::jump) h.speedV += 5;
         if (action == act::runjump) h.speedV += 3;
     }

@@ -4,9 +4,9 @@
 // climb ropes and be dizzy; his input record halvekINPUT is written by the
 // ending script, and his pictures come from his own sheet halvekPMAP.
 //
-// His fields by role: visible (he is drawn) -> byteC;  actionMode ->
-// shortA;  actionTimer (his stage's step count) -> shortB;  inputV, dirV
-// (on a rope) -> byteO, dirV;  dizzyStars, starPhase, starCount ->
+// His fields by role (his actionMode is the hero's, hero_roles.h):
+// visible (he is drawn) -> byteC;  actionTimer (his stage's step count) ->
+// shortB;  inputV, dirV (on a rope) -> byteO, dirV;  dizzyStars, starPhase, starCount ->
 // heroByte7, heroByte8, heroByte15.
 #pragma once
 
@@ -16,7 +16,6 @@
 
 namespace halvek {
 inline int8_t& Visible(Hero& h) { return h.byteC; }
-inline int16_t& ActionMode(Hero& h) { return h.shortA; }
 inline int16_t& ActionTimer(Hero& h) { return h.shortB; }
 }  // namespace halvek
 

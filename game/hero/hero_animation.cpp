@@ -27,6 +27,7 @@
 #include "game/hero/hero_harm.h"
 #include "game/hero/hero_jumping.h"
 #include "game/hero/hero_reset.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_sound.h"
 #include "game/hero/hero_standing.h"
 #include "game/hero/hero_parts.h"
@@ -80,13 +81,13 @@ void StepStand() {
         H.heroByte7 = 0;   // dizzyStars
         H.stunned = 0;
     }
-    if (H.shortA == 7) {  // actionMode
+    if (hero::ActionMode(H) == 7) {
         TurnTowardViewer();
         H.animDir = 1;
         H.shortG = -1;  // actionCount
         H.shortB = 15;
     }
-    if (H.shortA == 12) {
+    if (hero::ActionMode(H) == 12) {
         TurnTowardViewer();
         H.animDir = 1;
         H.byte9 = -1;  // headPose
@@ -120,11 +121,11 @@ void StepGetUp() {
     if (H.base.step < 2) {
         StepTo(H, int8_t(H.base.step + 1), 0, FitV::bottom);
     } else {
-        if (H.shortA == act::dustoff) {
+        if (hero::ActionMode(H) == act::dustoff) {
             HeroDustOff();
             H.base.nextAction = act::shake;
-            H.shortA = act::dustoff;
-        } else if (H.shortA == act::dizzy || H.shortA == 4 || H.poisonState == 1) {
+            hero::ActionMode(H) = act::dustoff;
+        } else if (hero::ActionMode(H) == act::dizzy || hero::ActionMode(H) == 4 || H.poisonState == 1) {
             HeroDizzy(H);
         } else {
             HeroStand();
@@ -173,7 +174,7 @@ void StepDuck() {
         // At the bottom of the duck: the duck input decides whether he rises.
         const bool held = PlayerInput(duck);
         const bool heldStar = weapon && weapon->base.action == act::mstar;
-        const bool seated = H.shortA == act::catapult || H.shortA == act::boat;
+        const bool seated = hero::ActionMode(H) == act::catapult || hero::ActionMode(H) == act::boat;
         if ((!held && !seated) || heldStar) {
             if (heldStar) {
                 HeroDuckDropWeapon();
@@ -222,7 +223,7 @@ void StepPullChain() {
     H.facing = H.turnFacing;  // chainFacing
     H.base.flipH = H.facing == -1 ? 1 : 0;
     EndPull();
-    H.shortA = 0;
+    hero::ActionMode(H) = 0;
 }
 
 void StepPullSwitch() {
@@ -313,7 +314,7 @@ void StepDownClimb() {
     EnterAction(H, act::crawl, 0, 0, FitV::centre);
     OffsetSprite_VT(H, int16_t(-2 * H.facing), -7);
     H.animDir = 1;
-    H.shortA = 0;
+    hero::ActionMode(H) = 0;
 }
 
 // The hero idles in front of the castle, stepping between resting pictures

@@ -16,11 +16,14 @@
 #include "game/core/sound_objects.h"
 #include "game/core/sprite_moves.h"
 #include "game/core/view_rects.h"
+#include "game/hero/climbing_steps.h"
 #include "game/hero/halvek.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_harm.h"
 #include "game/hero/hero_items.h"
+#include "game/hero/hero_probes.h"
 #include "game/hero/hero_reset.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_standing.h"
 #include "game/hero/ropes.h"
 #include "game/herofile/hero_file.h"
@@ -223,7 +226,7 @@ void EndShake(Hero& sprite) {
     sprite.base.nextAction = act::stand;
     sprite.animDir = -1;
     sprite.heroSunk = 0;  // inWater
-    if (sprite.shortA == 12) sprite.byteP = 1;  // actionMode, alive
+    if (hero::ActionMode(sprite) == 12) sprite.byteP = 1;  // alive
 }
 
 // The wizard's zap: the sprite dissolves into smoke and dust.
@@ -256,6 +259,21 @@ void ClimbOutOfView(Hero& sprite) {
     }
     while (sprite.base.rect.top + toView < viewRECT.top && sprite.base.rect.bottom < mainLEVEL.levelRect.bottom)
         OffsetSprite(sprite, 0, 1);
+}
+
+// The hero climbing down the rope never leaves the level's bottom: at its
+// edge he is held 8 pixels above it, on frame 0 centred on the rope, and
+// takes the exit down of the first of the cells 32 pixels left of, at and
+// right of his centre that marks one.
+void HoldAtLevelBottom(Hero& sprite, Point centre) {
+    const int16_t lowest = int16_t(mainLEVEL.levelRect.bottom - 8);
+    for (int16_t i = -1; i <= 1; i++) {
+        if (sprite.base.rect.bottom < lowest) return;
+        StepTo(sprite, 0, 0, FitV::bottom);
+        RecentreHero(sprite, int16_t(sprite.ropePos - 2 * sprite.facing), CentreV(sprite.base.rect), false);
+        while (sprite.base.rect.bottom > lowest) OffsetSprite(sprite, 0, -1);
+        if (TakeExitUpDownAt(mainLEVEL.GetPieceNumber(int16_t(centre.h + 32 * i), centre.v), false)) return;
+    }
 }
 
 }  // namespace
@@ -311,7 +329,7 @@ void AnimateHero_Dizzy(Hero& sprite) {
 }
 
 void AnimateHero_Shake(Hero& sprite) {
-    if (sprite.shortA == act::wizzap) {
+    if (hero::ActionMode(sprite) == act::wizzap) {
         Dissolve(sprite);
         return;
     }
@@ -330,7 +348,7 @@ void AnimateHero_Shake(Hero& sprite) {
     sprite.heroByte7 = 0;  // dizzyStars
     sprite.stunned = 0;
     if (sprite.shakeRounds == 0 && sprite.base.step == 0 && sprite.animDir == 1) {
-        if (sprite.shortA == 12 || !BossesAllCasting()) EndShake(sprite);
+        if (hero::ActionMode(sprite) == 12 || !BossesAllCasting()) EndShake(sprite);
         return;
     }
     ShakeHead(sprite);
@@ -352,12 +370,12 @@ void AnimateHero_TurnForw(Hero& sprite) {
     if (next == act::stand || next == act::mstarStance) {
         Stand(sprite);
         OffsetSprite(sprite, int16_t(-2 * sprite.facing), 0);
-        if (sprite.shortA == 7) {
-            sprite.shortA = 0;
+        if (hero::ActionMode(sprite) == 7) {
+            hero::ActionMode(sprite) = 0;
             sprite.byteP = 1;
             mainMUSIC.FadeIn(2.0f);
-        } else if (sprite.shortA == act::teleport || sprite.shortA == act::dustoff) {
-            sprite.shortA = 0;
+        } else if (hero::ActionMode(sprite) == act::teleport || hero::ActionMode(sprite) == act::dustoff) {
+            hero::ActionMode(sprite) = 0;
             if (IsHero(sprite)) heroSTART.SetTo(sprite);
         }
     }
@@ -371,6 +389,8 @@ void AnimateHero_RopeClimb(Hero& sprite) {
     if (sprite.base.action == act::fall) return;
     if (sprite.shortB != 0) sprite.shortB--;
     if (!sprite.byteO) return;  // inputV
+    const Rect& r = sprite.base.rect;
+    const Point centre{.v = CentreV(r), .h = CentreH(r)};
     sprite.base.prevAction = act::ropeclimb;
     const int16_t f = F(sprite);
     if (sprite.dirV == -1) {
@@ -388,8 +408,10 @@ void AnimateHero_RopeClimb(Hero& sprite) {
     if (IsHero(sprite)) {
         if (sprite.dirV == -1 && sprite.base.drawRect.top < viewRECT.top) {
             ClimbOutOfView(sprite);
+            TakeExitUpDownAt(mainLEVEL.GetPieceNumber(centre.h, centre.v) + 1, true);
             return;
         }
+        if (sprite.dirV == 1) HoldAtLevelBottom(sprite, centre);
         if (CheckEndOfRope(greased) || HeroAdjustRope()) return;
     }
     if (sprite.heroByte19 == 0) {  // climbSoundWait

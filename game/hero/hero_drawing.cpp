@@ -14,6 +14,7 @@
 #include "game/core/work_pixmaps.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_reset.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_weapons.h"
 #include "game/herofile/hero_file.h"
 #include "game/view/free_sprite_drawing.h"
@@ -164,7 +165,7 @@ void DrawByAction() {
         case act::fallback: Plain(heroPMAP, &H.drawClip, H.lookup, nullptr); break;
         case act::fall:
             Plain(heroPMAP, &H.drawClip, H.lookup, nullptr);
-            if (H.shortA == 9 && !shadowMode) Plain(heroPMAP, &H.drawClip, H.lookup, QuickRGBA16(36, 40, 40, 32));
+            if (hero::ActionMode(H) == 9 && !shadowMode) Plain(heroPMAP, &H.drawClip, H.lookup, QuickRGBA16(36, 40, 40, 32));
             break;
         case act::shake:
             if (H.byte11)  // fadeLevel
@@ -276,7 +277,7 @@ void DrawHeroTurnForw() {
     Plain(heroPMAP, &viewRECT, H.lookup, nullptr);
     if (H.base.step != 1) return;
     const Rect head = HeadRect(int16_t(DrawCentre() - 6), int16_t(H.base.drawRect.top + 2));
-    const int16_t mode = H.shortA;  // actionMode
+    const int16_t mode = hero::ActionMode(H);
     const void* table = H.lookup;
     const Rect* source = &headturnPICT[mode == 5 || mode == 7 || mode == 12 || mode == 212 ? 4 : 5];
     if (mode == 9) {

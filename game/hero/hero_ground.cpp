@@ -13,15 +13,21 @@
 #include "game/core/sprite_moves.h"
 #include "game/hero/action_entry.h"
 #include "game/hero/chopper.h"
+#include "game/hero/hero_belts.h"
 #include "game/hero/floor_tests.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_harm.h"
 #include "game/hero/hero_jumping.h"
+#include "game/hero/hero_probes.h"
 #include "engine/math/geometry.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_standing.h"
 #include "game/levels/mask_pixels.h"
 #include "game/levels/lifts.h"
+#include "game/herofile/hero_file.h"
+#include "game/objects/stamps.h"
 #include "game/objects/switch_sprite.h"
+#include "platform/toolkit/rects.h"
 
 namespace {
 constexpr int32_t kGravityLimit = 12;
@@ -29,6 +35,9 @@ constexpr int32_t kJumpGravity = 5;
 constexpr int32_t kRunningJumpGravity = 3;
 constexpr int32_t kChopperDrag = 3;
 constexpr int16_t kChopperCheckpointV = 376;  // 64 above the view's bottom
+constexpr int8_t kStampLayer = 8;
+constexpr int32_t kCheckpointStamp = 3087;
+constexpr int16_t kViewCentreH = 320;
 
 bool IsFloorValue(int16_t value) { return value > kFloorAbove; }
 
@@ -111,6 +120,35 @@ void PassChopperCheckpoint() {
     AlignChopperParts_Fly(&start);
 }
 
+// A checkpoint stamp in one of the nine cells around his feet, other than
+// the one last taken, becomes the restart point: standing on the floor
+// under the stamp, facing the middle of the view.
+void PassCheckpoints() {
+    const Hero& h = HERO;
+    const Rect& level = mainLEVEL.levelRect;
+    const int16_t cx = CentreH(h.base.rect), bottom = h.base.rect.bottom;
+    for (int16_t i = 0; i <= 2; i++) {
+        for (int16_t j = 0; j <= 2; j++) {
+            const int32_t cell = mainLEVEL.GetPieceNumber(int16_t(cx + 32 * i - 32), int16_t(bottom + 32 * j - 56));
+            if (PieceOrNone(kStampLayer, cell) != kCheckpointStamp || cell == heroFILE.lastCheckpoint) continue;
+            heroFILE.lastCheckpoint = cell;
+            Rect r = mainLEVEL.GetPieceRect(cell);
+            CheckOffsetStamp(cell, -1, &r);
+            const Rect unfloored = r;
+            while (!IsFloorValue(WallPixel(&mainLEVEL, CentreH(r), r.bottom)) && r.bottom <= level.bottom)
+                OffsetRect(&r, 0, 1);
+            if (r.bottom > level.bottom) r = unfloored;
+            Hero& start = heroSTART;
+            start.base.rect = r;
+            TakeAction(start, act::stand, 0);
+            start.base.on = 1;
+            start.SetDrawRect();
+            start.facing = int8_t(kViewCentreH < CentreH(start.base.drawRect) ? -1 : 1);
+            start.base.flipH = start.facing < 0 ? 1 : 0;
+        }
+    }
+}
+
 bool OnRopeTop(const Hero& h, int16_t cx) {
     const Rect& r = h.base.rect;
     const uint8_t rope = RopePixel(cx, r.bottom);
@@ -142,7 +180,7 @@ void AdjustHero() {
     if (levelEXTRA.heroCarried) return;
     const int16_t a = h.base.action;
     const bool jumping = a == act::jump || a == act::runjump;
-    if ((jumping || a == act::fall || (a == act::land && h.base.nextAction == act::stand)) && h.shortA != 332) {
+    if ((jumping || a == act::fall || (a == act::land && h.base.nextAction == act::stand)) && hero::ActionMode(h) != 332) {
         if (h.speedV < kGravityLimit) {
             if (a == act::jump) h.speedV += kJumpGravity;
             if (a == act::runjump) h.speedV += kRunningJumpGravity;
@@ -157,7 +195,7 @@ void AdjustHero() {
     Rect& r = h.base.rect;
     const auto cx = int16_t(r.left + (r.right - r.left) / 2);
     const int16_t probe = h.heroByte7 || h.base.action == act::shake ? h.driftH : cx;
-    if (h.byteP && h.shortA != 332 && !IsFloorValue(FloorPixel_Hero(probe, r.bottom)) &&
+    if (h.byteP && hero::ActionMode(h) != 332 && !IsFloorValue(FloorPixel_Hero(probe, r.bottom)) &&
         IsAction(h.base.action, {act::stand, act::run, act::weapstand, act::weaprun, act::mstarStance, act::sidestep,
                            act::duck, act::crawl, act::dturnforw, act::dturnback, act::shielduse, act::dizzy,
                            act::shake, act::getup}) &&
@@ -170,6 +208,7 @@ void AdjustHero() {
     const int16_t now = h.base.action;
     if (!(WallPixel(&mainLEVEL, cx, r.bottom) == 0 && (now == act::jump || now == act::runjump || now == act::swing)))
         h.posV = r.bottom;
-    // Conveyor belts and checkpoints come with the level's mechanisms.
+    RideBelt();
+    PassCheckpoints();
     if (h.chopperWorn) PassChopperCheckpoint();
 }

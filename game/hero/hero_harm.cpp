@@ -20,6 +20,7 @@
 #include "game/hero/floor_tests.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_jumping.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_sound.h"
 #include "game/hero/hero_standing.h"
 #include "game/hero/stairs.h"
@@ -198,7 +199,7 @@ bool HeroStun(int8_t dir, int8_t healthDelta) {
     HeroSound(&tripSND);
     H.shortB = 0;
     H.base.nextAction = 0;
-    H.shortA = 0;
+    hero::ActionMode(H) = 0;
     heroFILE.weaponInUse = 0;
     if (H.base.action == act::downstair || H.base.action == act::upstair) {
         HeroRollStairs();
@@ -252,8 +253,8 @@ void HeroExplode() {
     ORB.count0 = int32_t(NextChanRU3());
     HeroDeath();
     H.lookup = waterTABLE;
-    H.shortA = act::bombexpl;
-    H.byte2 = 1;
+    hero::ActionMode(H) = act::bombexpl;
+    H.byte1 = 1;  // onFire: burning away, he neither moves nor animates nor casts a shadow
     H.attached = nullptr;
     H.deathDelay = kDeathDelay;
     ExplodeBomb(&ORB, 2, orbTABLE);
@@ -315,7 +316,7 @@ void HeroGiveUp() {
     H.speedV = H.speedH = 0;
     H.base.action = act::gaveUp;
     H.base.nextAction = act::giveup;
-    if (H.shortA == act::giveup) H.shortA = 0;
+    if (hero::ActionMode(H) == act::giveup) hero::ActionMode(H) = 0;
 }
 
 bool CheckTombstone() {

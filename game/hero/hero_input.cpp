@@ -22,6 +22,7 @@
 #include "game/hero/floor_tests.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_jumping.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_standing.h"
 #include "game/hero/hero_steering.h"
 #include "game/hero/player_input.h"
@@ -40,7 +41,7 @@ namespace {
 constexpr uint8_t kDuckLessonStage = 5, kShovelMovesLessonStage = 19;
 // A step in which the hero takes no input at all.
 bool HeroOutOfReach() {
-    return (storyMODE && !inputsLOCK) || gameQUIT || !HERO.base.on || HERO.shortA == 5 || HERO.shortA == 12 ||
+    return (storyMODE && !inputsLOCK) || gameQUIT || !HERO.base.on || hero::ActionMode(HERO) == 5 || hero::ActionMode(HERO) == 12 ||
            HERO.lookup == stoneTABLE;
 }
 
@@ -59,14 +60,14 @@ void DownActs() {
         OffsetSprite_VT(h, 0, 12);
         h.oldRect = h.base.rect;
     }
-    if (h.base.action == act::ropeclimb && h.shortA == 6) HeroFall(1, 0);
+    if (h.base.action == act::ropeclimb && hero::ActionMode(h) == 6) HeroFall(1, 0);
     if (helpSYST.controls.canUseStairs && IsAction(h.base.action, {act::stand, act::run})) {
         CheckStairsDown();
         ClimbOntoLadderFromAbove();
     }
     if (!h.byteN && !h.byteO && h.base.action == act::upstair) TurnOnStairs(int8_t(-h.facing), act::downstair);
     if (h.base.action == act::downstair) h.byteO = 1;
-    if (IsAction(h.base.action, {act::climb, act::ropeclimb}) && h.shortA != 6) {
+    if (IsAction(h.base.action, {act::climb, act::ropeclimb}) && hero::ActionMode(h) != 6) {
         h.byteO = 1;
         h.dirV = 1;
     }
@@ -84,7 +85,7 @@ void DownActs() {
 // head room rises to a duck.
 void DuckStep() {
     Hero& h = HERO;
-    if ((duckKey || h.shortA == 332) && IsAction(h.base.action, {act::stand, act::weapstand})) {
+    if ((duckKey || hero::ActionMode(h) == 332) && IsAction(h.base.action, {act::stand, act::weapstand})) {
         EnterAction(h, h.HasWeapon(0) ? act::weapduck : act::duck, 0, 0, FitV::bottom);
         OffsetSprite(h, int16_t(2 * h.facing), 0);
         h.speedH = 0;

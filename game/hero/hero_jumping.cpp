@@ -14,6 +14,7 @@
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_harm.h"
 #include "game/hero/hero_input.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_standing.h"
 #include "game/hero/ropes.h"
 #include "game/herofile/hero_file.h"
@@ -203,7 +204,7 @@ void HeroFall(uint8_t whoa, int8_t side) {
     if (whoa && HERO.byteP && HERO.health > 0 && !HERO.inHay)
         PlaySound_RU3(&whoaSND[0], NextChanRU3(), &HERO.base.drawRect, 255, 60, 0);
     EnterAction(HERO, act::fall, 0, side, FitV::bottom);
-    HERO.animDir = HERO.shortA == 2 ? -1 : 1;
+    HERO.animDir = hero::ActionMode(HERO) == 2 ? -1 : 1;
     HERO.speedH = 0;
     HERO.speedV = 12;
     HERO.lift = nullptr;
@@ -217,7 +218,7 @@ namespace {
 // was soft and the other landings decide.
 bool HardLanding() {
     const int16_t action = HERO.base.action;
-    const int16_t drop = int16_t(HERO.base.rect.bottom - HERO.short1);
+    int16_t drop = int16_t(HERO.base.rect.bottom - HERO.short1);
     const int16_t before = HERO.base.prevAction;
     const bool hardFall = drop > kHardDrop || !HERO.byteP || HERO.inHay || HERO.poisonState == 1 ||
                           before == act::fallforw || before == act::fallback;
@@ -226,6 +227,7 @@ bool HardLanding() {
         HeroHealth(-15);
         HeroHealth(-15);
         HERO.short1 = HERO.base.rect.bottom;
+        drop = 0;  // a slide costs its 30 and no more, however far it came
         heroSTART.SetTo(HERO);
         heroSTART.base.action = act::stand;
         FitToFrame(HERO, 0, FitV::bottom);
@@ -295,7 +297,7 @@ void HeroLand(int8_t alignPoint) {
             HERO.base.step = int8_t(HERO.base.step + 1);
             FitToFrame(HERO, FrontEdge(HERO), FitV::bottom);
             HERO.speedV = 0;
-            HERO.shortA = 0;
+            hero::ActionMode(HERO) = 0;
         } else if (HERO.byteP && action != act::fallforw && action != act::fallback) {
             if (action != act::hitwall) {
                 if (HERO.base.nextAction == act::dizzy) HeroDizzy(HERO);

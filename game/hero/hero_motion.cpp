@@ -25,6 +25,7 @@
 #include "game/herofile/hero_file.h"
 #include "game/levels/mask_pixels.h"
 #include "game/levels/lifts.h"
+#include "game/objects/belts.h"
 #include "game/objects/warp_zones.h"
 #include "game/screens/status_bar.h"
 
@@ -79,7 +80,9 @@ void LedgeGuard() {
         return;
     }
     if (!FloorPixel_Hero(int16_t(realCx - 4), real.bottom) && !FloorPixel_Hero(int16_t(realCx + 4), real.bottom)) return;
-    // Conveyor belts do not hold him back; they come with the mechanisms.
+    // A belt carries him over its edge.
+    const auto beltBelow = int16_t(real.bottom + 4);
+    if (CheckBelts(int16_t(realCx - 4), beltBelow) || CheckBelts(int16_t(realCx + 4), beltBelow)) return;
     const auto overEdge = [&](int16_t h1, int16_t realH) {
         return FloorPixel_Hero(h1, r.bottom) == 0 || FloorPixel_Hero(realH, int16_t(real.bottom - 4)) > kFloorAbove;
     };
@@ -211,7 +214,10 @@ void MoveHero() {
             remH = int16_t(remH - s);
             LedgeGuard();
             StairHeads();
-            if (HeroCatchSwing()) remH = 0;
+            if (HeroCatchSwing()) {
+                remH = 0;
+                if (!HangsOnChandelier()) remV = 0;  // on a rope, his fall or rise ends too
+            }
         }
         const int16_t a = h.base.action;
         if (a != act::enterdoor && a != act::ropeclimb && a != act::ropegrab) {

@@ -6,6 +6,7 @@
 #include "game/core/globals.h"
 #include "game/core/hero_sprite.h"
 #include "game/hero/hero_actions.h"
+#include "game/hero/hero_roles.h"
 #include "platform/toolkit/rects.h"
 
 PieceProbe ProbePiece(int16_t h, int16_t v, int8_t layer) {
@@ -29,10 +30,10 @@ bool HeroLiesWithin(const Hero& hero, int32_t left, int32_t right) {
 void EnterOpening(Hero& hero, int16_t leftCode, int16_t rightCode, int16_t rise, int16_t top, int32_t cell) {
     constexpr uint16_t kLowLintel = 2895;
     if (leftCode == 7 && rightCode == 7) {
-        hero.shortA = act::upstair;  // actionMode
+        hero::ActionMode(hero) = act::upstair;
         hero.longJ = -rise;          // doorDY
     } else if (leftCode == 9 && rightCode == 9) {
-        hero.shortA = act::downstair;
+        hero::ActionMode(hero) = act::downstair;
         hero.longJ = rise;
     }
     Rect clip = hero.base.rect;

@@ -1,5 +1,7 @@
 #include "game/hero/hero_reset.h"
 
+#include <algorithm>
+
 #include "engine/core/call_trace.h"
 #include "engine/sprites/sprite_alignment.h"
 #include "game/core/camera.h"
@@ -16,10 +18,13 @@
 #include "game/hero/fatal_fall.h"
 #include "game/hero/floor_tests.h"
 #include "game/hero/hero_actions.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_standing.h"
+#include "game/hero/hero_weapons.h"
 #include "game/herofile/hero_file.h"
 #include "game/levels/level_extra_utilities.h"
 #include "game/screens/help_system.h"
+#include "platform/toolkit/rects.h"
 
 namespace {
 constexpr int8_t kFullHealth = 100;
@@ -36,6 +41,24 @@ void EnterFlying() {
     StopLoopChannel(heroLoopCHAN);
     LoopChopperEngine(&chopperSND[0]);
     if (!heroFILE.heroInfo.gas) ChopperNoGas();
+}
+
+// On a bar his hands reach above the body: the hot rectangle of the hands'
+// first frame, placed in the hands' part and mirrored with him, widens the
+// solid rectangle, whose bottom is then raised by 2.
+void AddBarHands() {
+    const SpritePart& hands = HERO.parts[3];
+    const Frame* first = hands.GetFrame(0);
+    if (!first || first->HotRectCount() < 1) return;
+    Rect reach = first->HotRect(0);
+    MapRect(&reach, &first->rect, &hands.rect);
+    if (HERO.base.flipH)
+        OffsetRect(&reach, int16_t((hands.rect.right - reach.right) - (reach.left - hands.rect.left)), 0);
+    Rect& real = HERO.realRect;
+    real.left = std::min(real.left, reach.left);
+    real.top = std::min(real.top, reach.top);
+    real.right = std::max(real.right, reach.right);
+    real.bottom = int16_t(std::max(real.bottom, reach.bottom) - 2);
 }
 }  // namespace
 
@@ -61,7 +84,7 @@ void ResetHero() {
     heroFILE.throwing = 0;
     heroFILE.aimSteps = 0;
     heroFILE.aimBack = 0;
-    if (h.shortA != act::teleport && h.shortA != act::dustoff) h.shortA = 0;
+    if (hero::ActionMode(h) != act::teleport && hero::ActionMode(h) != act::dustoff) hero::ActionMode(h) = 0;
     h.base.nextAction = 0;
     h.byte19 = -1;
     h.lift = nullptr;
@@ -85,7 +108,10 @@ void ResetHero() {
     CheckHeroScroll(1);
     UpdateScrollView(1);
     ReplaceStamps();
-    if (h.HasWeapon(0)) h.HasWeapon(0)->base.on = 1;
+    if (Weapon* weapon = h.HasWeapon(0)) {
+        weapon->base.on = 1;
+        HeroAlignWeapon();
+    }
     // The training's lesson shows its note again at once.
     if (helpSYST.active) helpSYST.stageDelay = 0;
     if (!bknightDEFEAT) {
@@ -100,7 +126,7 @@ void SetHeroReal() {
     if (HERO.lookup == waterTABLE || HERO.lookup2 == waterTABLE) SetSpriteReal(&HERO, 0);
     if (!HERO.base.on || !HERO.byteP) return;
     SetSpriteReal(&HERO, 0);
-    // The hands on a bar reach above the body; they come with the bars.
+    if (HERO.base.action == act::hangbar) AddBarHands();
 }
 
 void ResetHeroColors() { HERO.lookup = HERO.poisonState == 2 ? poisonTABLE : heroFILE.colorTable; }

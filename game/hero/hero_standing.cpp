@@ -20,6 +20,7 @@
 #include "game/hero/hero_harm.h"
 #include "game/hero/hero_jumping.h"
 #include "game/hero/hero_reset.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_walls.h"
 #include "game/hero/floor_tests.h"
 #include "game/hero/screen_shake.h"
@@ -296,7 +297,7 @@ void HeroTrip() {
     DropWeapon(&HERO, 1, int8_t(4 * HERO.facing), 0);
     EnterAction(HERO, act::fallforw, 0, BackEdge(HERO), FitV::bottom);
     HERO.short1 = HERO.base.rect.bottom;
-    HERO.shortA = 4;
+    hero::ActionMode(HERO) = 4;
     HERO.shortB = 0;
     HERO.speedH = 12 * HERO.facing;
     HERO.speedV = -7;
@@ -344,7 +345,7 @@ void HeroSquash() {
     DropWeapon(&HERO, 1, 0, 0);
     EnterAction(HERO, act::fall, 3, 0, FitV::bottom);
     OffsetSprite(HERO, 0, -4);
-    HERO.shortA = 2;
+    hero::ActionMode(HERO) = 2;
     HERO.animDir = -1;
     HERO.shortB = 0;
     HERO.speedV = HERO.speedH = 0;

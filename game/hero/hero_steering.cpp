@@ -12,6 +12,7 @@
 #include "game/hero/chopper.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_jumping.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/rope_checks.h"
 #include "game/hero/ropes.h"
 #include "game/hero/stairs.h"
@@ -113,7 +114,7 @@ void LeaveRope(Hero& hero, int8_t f) {
         hero.facing = f;
         hero.base.flipH = f > 0 ? 0 : 1;
         hero.lift = reached;
-        hero.shortA = reached ? 6 : 0;
+        hero::ActionMode(hero) = reached ? 6 : 0;
         if (reached) hero.ropePos = int16_t(reached->realRect.left + (reached->realRect.right - reached->realRect.left) / 2);
     } else {
         EnterAction(hero, act::jump, 4, 0, FitV::top);

@@ -13,6 +13,7 @@
 #include "game/hero/action_entry.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/chopper.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_standing.h"
 #include "game/herofile/hero_file.h"
 #include "game/objects/weapon_drop.h"
@@ -79,6 +80,9 @@ void HeroHoldWeapon(int16_t action) {
     w.facing = H.facing;
     w.weapByte3 = 0;
     LinkIntoHand(w);
+    // A swing cut short by a blow (the weapon knocked out of his hand) never
+    // reached the step that ends it; a weapon just taken has none under way.
+    heroFILE.aimBack = 0;
 }
 
 void HeroAlignRock() {
@@ -130,7 +134,7 @@ void HeroPlaceBomb() {
     EnterAction(H, act::placebomb, 0, BackEdge(H), FitV::bottom);
     H.animDir = 1;
     H.speedH = 0;
-    H.shortA = 0;
+    hero::ActionMode(H) = 0;
 }
 
 int8_t FreeRock() { return FreeSlot(ROCK, rockNum); }

@@ -10,6 +10,7 @@
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_animators.h"
 #include "game/hero/hero_items.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_sound.h"
 #include "game/hero/hero_standing.h"
 #include "game/hero/item_step_parts.h"
@@ -114,7 +115,7 @@ void StepPlaceBomb() {
             H.animDir = -1;
         } else if (step < 5) {
             StepTo(H, int8_t(step + 1), BackEdge(H), FitV::bottom);
-            if (H.shortA == kPickupMode && H.base.step == 1) {
+            if (hero::ActionMode(H) == kPickupMode && H.base.step == 1) {
                 H.animDir = -1;
                 TakeTheItem();
                 H.base.actionCount = 1;  // stepDelay
@@ -123,7 +124,7 @@ void StepPlaceBomb() {
         return;
     }
     if (H.animDir != -1) return;
-    if (H.shortA == kPickupMode && step > 0)
+    if (hero::ActionMode(H) == kPickupMode && step > 0)
         StepTo(H, int8_t(step - 1), BackEdge(H), FitV::bottom);
     else
         BackToDuck();

@@ -23,11 +23,13 @@
 #include "game/hero/action_entry.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_animators.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/item_step_parts.h"
 #include "game/hero/item_steps.h"
 #include "game/hero/orbs.h"
 #include "game/herofile/hero_file.h"
 #include "game/levels/level_entry.h"
+#include "game/objects/prop_activation.h"
 #include "game/objects/view_activation.h"
 #include "game/objects/switch_channels.h"
 #include "platform/toolkit/rects.h"
@@ -198,7 +200,7 @@ void AllOrbsPlaced() {
         s.animDir = 1;
     }
     H.base.nextAction = act::turnforw;
-    H.shortA = kTenOrbsMode;  // actionMode
+    hero::ActionMode(H) = kTenOrbsMode;
     for (uint32_t i = 0; i < BOSS.Size(); i++)
         if (BOSS[i].base.on && BOSS[i].base.action == action::skulljaw) BOSS[i].shortB = kJawReaction;
 }
@@ -218,6 +220,7 @@ void OrbPlaced(SpriteVT& orb) {
         SetUpdatePiece(kPieceLayer, cell, -1, kOrbAboveLeft);
         SetUpdatePiece(kPieceLayer, cell + 1, -1, kOrbAboveRight);
     }
+    orbShineNow = 1;  // the placed orb's shine rises at once
     ActivateViewSprites(1);
     orb.base.on = 0;
     H.attached = nullptr;
@@ -305,7 +308,7 @@ void StartObjectLift() {
         }
     }
     const Point centre = HeroCentre();
-    const int16_t mode = H.shortA;  // actionMode
+    const int16_t mode = hero::ActionMode(H);
     if (mode == action::trophy || mode == action::armor) {
         ItemVT& item = ITEM[uint32_t(H.shortG)];  // actionCount: the item
         H.attached = &item;

@@ -14,6 +14,7 @@
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_animators.h"
 #include "game/hero/hero_items.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_sound.h"
 #include "game/hero/hero_weapons.h"
 #include "game/hero/item_step_parts.h"
@@ -109,7 +110,7 @@ void ReachDone() {
         PlayChainPull();
         DoSwitchPiece(cell, 0);
     }
-    if (H.shortA == kClimbDownMode) {  // actionMode
+    if (hero::ActionMode(H) == kClimbDownMode) {
         EnterAction(H, act::endclimb, 0, 0, FitV::top);
         OffsetSprite_VT(H, int16_t(4 * H.facing), -8);
     } else {
@@ -135,7 +136,7 @@ void StepReach() {
         } else if (step == 0) {
             EnterAction(H, act::turnback, 1, 0, FitV::bottom);
             H.base.nextAction = act::stand;
-            if (H.shortA != kClimbDownMode) H.shortA = 0;
+            if (hero::ActionMode(H) != kClimbDownMode) hero::ActionMode(H) = 0;
             H.animDir = -1;
             Move(int16_t(2 * f));
         }

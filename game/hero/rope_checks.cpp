@@ -10,6 +10,7 @@
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_items.h"
 #include "game/hero/hero_probes.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/ropes.h"
 #include "game/levels/mask_pixels.h"
 
@@ -81,7 +82,7 @@ void GrabRope(Hero& hero, int16_t x) {
     StopOnRope(hero);
     if (IsHero(hero)) HeroAdjustRope();
     hero.lift = nullptr;
-    hero.shortA = 0;  // actionMode
+    hero::ActionMode(hero) = 0;
 }
 
 void GrabLiftRope(Hero& hero, SpriteVT& lift) {
@@ -91,7 +92,7 @@ void GrabLiftRope(Hero& hero, SpriteVT& lift) {
     PlaySound_RU3(&oughSND, heroCHAN, &hero.base.drawRect, 255, 60, 0);
     StopOnRope(hero);
     hero.lift = &lift;
-    hero.shortA = kLiftRopeMode;
+    hero::ActionMode(hero) = kLiftRopeMode;
     hero.ropePos = CentreH(lr);
 }
 }  // namespace

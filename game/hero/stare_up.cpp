@@ -3,6 +3,7 @@
 #include "game/core/globals.h"
 #include "game/hero/action_entry.h"
 #include "game/hero/hero_actions.h"
+#include "game/hero/hero_roles.h"
 
 namespace {
 // The scripted pose the turn toward the player ends in.
@@ -12,7 +13,7 @@ constexpr int16_t kStareUpMode = 5;
 void HeroStareUp() {
     Hero& h = HERO;
     EnterAction(h, act::turnforw, 0, 0, FitV::bottom);
-    h.shortA = kStareUpMode;  // actionMode
+    hero::ActionMode(h) = kStareUpMode;
     h.base.nextAction = 0;
     h.animDir = 1;
     h.byte9 = 0;  // headPose

@@ -13,6 +13,7 @@
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_jumping.h"
 #include "game/hero/hero_probes.h"
+#include "game/hero/hero_roles.h"
 #include "game/objects/machinery_motion.h"
 #include "game/objects/swing_alignment.h"
 #include "game/objects/switch_channels.h"
@@ -105,6 +106,8 @@ bool HeroCatchSwing() {
     return CatchChandelier(H.moveRect) || rope;
 }
 
+bool HangsOnChandelier() { return H.heroLong == kChandelierSwing; }  // swing
+
 bool HeroIntoCatapultBowl() {
     const int16_t a = H.base.action;
     if (!CATAPULT.active || (a != act::jump && a != act::runjump && a != act::fall && a != act::land)) return false;
@@ -112,14 +115,14 @@ bool HeroIntoCatapultBowl() {
     const Rect& r = H.base.rect;
     const bool comingDown = CentreV(r) - CentreV(H.oldRect) > 0;
     if (!Meets(r, bowl) || r.bottom >= bowl.bottom + 8 || !comingDown) return false;
-    H.shortA = kInBowl;  // mode
+    hero::ActionMode(H) = kInBowl;
     inputsLOCK = 1;
     HeroLand(6);
     const Point before = CentreOf(H.base.rect);
     RecentreHero(H, int16_t(CentreH(bowl) - 2), int16_t(CentreV(bowl) - 16), true);
     H.anchorH = int16_t(before.h - CentreH(H.base.rect));  // shiftH
     H.anchorV = int16_t(before.v - CentreV(H.base.rect));  // shiftV
-    H.shortA = kInBowl;  // the landing cleared it
+    hero::ActionMode(H) = kInBowl;  // the landing cleared it
     CATAPULT.state = 1;  // rocking before the throw
     CATAPULT.flag7 = kRockingSteps;  // timer
     cataBOWL.active = 1;

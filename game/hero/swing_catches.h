@@ -7,6 +7,8 @@
 // Each stretch of the horizontal pass. True when he took hold of a rope or
 // the chandelier: his speeds are 0 and the pass's travel ends.
 bool HeroCatchSwing();
+// The swing he holds is the chandelier.
+bool HangsOnChandelier();
 // Each stretch of the vertical pass, after the haystack. True when he came
 // down into the bowl: he sits in it, the catapult rocks, and the pass ends.
 bool HeroIntoCatapultBowl();

@@ -19,6 +19,7 @@
 #include "game/hero/hero_animators.h"
 #include "game/hero/hero_harm.h"
 #include "game/hero/hero_probes.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_standing.h"
 #include "game/hero/hero_weapons.h"
 #include "game/hero/item_steps.h"
@@ -46,7 +47,7 @@ void Take(int16_t action, int8_t step, int8_t side, FitV v) { EnterAction(H, act
 // Facing the player while the armour piece's ring passes over him.
 constexpr int16_t kArmorPose = 12;
 
-bool ScriptedPose() { return H.shortA == 5 || H.shortA == 7 || H.shortA == kArmorPose; }
+bool ScriptedPose() { return hero::ActionMode(H) == 5 || hero::ActionMode(H) == 7 || hero::ActionMode(H) == kArmorPose; }
 
 void SetFacing(int8_t facing) {
     H.facing = facing;
@@ -66,7 +67,7 @@ void HeroSound(ALSound* sound) { PlaySound_RU3(sound, heroCHAN, &H.base.drawRect
 // Turned toward the viewer, forward: frame 1, then the next action.
 void TurnForwardEnded() {
     if (ScriptedPose()) return;
-    if (H.shortA == kTubeMode) {
+    if (hero::ActionMode(H) == kTubeMode) {
         if (H.shortB != 0) {
             H.shortB--;
             return;
@@ -111,7 +112,7 @@ void StepTurnForward() {
         if (H.base.step <= 0) {
             H.base.step++;
             FitToFrame(H, FrontEdge(H), FitV::bottom);
-            if (H.base.step == 1 && H.shortA == kArmorPose) HeroGetArmor();
+            if (H.base.step == 1 && hero::ActionMode(H) == kArmorPose) HeroGetArmor();
         } else {
             TurnForwardEnded();
         }
@@ -161,7 +162,7 @@ void StartLadderTop() {
 }
 
 void StartOpenDoor() {
-    if (H.shortA == 0) {
+    if (hero::ActionMode(H) == 0) {
         if (!heroFILE.lockedDoor) {
             HeroSound(&handleSND);
         } else if (heroFILE.heroInfo.keys == 0) {
@@ -170,11 +171,11 @@ void StartOpenDoor() {
             HeroSound(&keySND);
             heroFILE.heroInfo.keys--;
             DisplayKeys();
-            H.shortA = kUnlockMode;
+            hero::ActionMode(H) = kUnlockMode;
         }
         return;
     }
-    if (H.shortA == kHandbookMode) {
+    if (hero::ActionMode(H) == kHandbookMode) {
         // The handbook opens at the logs, but not in a replay played back;
         // the hero turns back and stands.
         if (mainREPLAY.GetState() != kReplayPlaying) ShowHandbook(1);
@@ -182,12 +183,12 @@ void StartOpenDoor() {
         H.animDir = -1;
         H.base.nextAction = act::stand;
     }
-    if (H.shortA == kKeyboardMode) HeroSound(&keyboardSND);
-    if (H.shortA != kCogwheelMode) H.base.actionCount = 2;
-    if (H.shortA == kArcadeMode) PlayLevelSound_RU3(&arcadeSND, heroCHAN, &H.base.rect, 255, 60);
-    if (H.shortA == kGroanMode) {
+    if (hero::ActionMode(H) == kKeyboardMode) HeroSound(&keyboardSND);
+    if (hero::ActionMode(H) != kCogwheelMode) H.base.actionCount = 2;
+    if (hero::ActionMode(H) == kArcadeMode) PlayLevelSound_RU3(&arcadeSND, heroCHAN, &H.base.rect, 255, 60);
+    if (hero::ActionMode(H) == kGroanMode) {
         PlayLevelSound_RU3(&groanSND, heroCHAN, &H.base.rect, 255, 60);
-        H.shortA = kGiveUpMode;
+        hero::ActionMode(H) = kGiveUpMode;
     }
 }
 
@@ -199,7 +200,7 @@ void StartEnterDoor() {
     const Rect& level = mainLEVEL.levelRect;
     const bool inside = h >= level.left && h < level.right && v >= level.top && v < level.bottom;
     if (inside && mainLEVEL.GetPiece(3, mainLEVEL.GetPieceNumber(h, v)) == kStairDoorPiece) {
-        H.shortA = kStairDoorMode;
+        hero::ActionMode(H) = kStairDoorMode;
         H.longJ = -8;  // doorDY
     } else {
         H.level--;  // bright
@@ -289,7 +290,7 @@ void StepTurnBackForward() {
 }
 
 void StepTurnBackBackward() {
-    if (H.shortA == kHatchMode) return;
+    if (hero::ActionMode(H) == kHatchMode) return;
     if (H.base.step > 0) {
         H.base.step--;
         FitToFrame(H, FrontEdge(H), FitV::bottom);
@@ -311,7 +312,7 @@ void StepTurnBackBackward() {
     }
     H.speedH = heroFILE.aimBack ? -3 * H.facing : 0;
     const bool standing = IsAction(next, {act::stand, act::weapstand, act::mstarStance});
-    if (standing && H.shortA == kGiveUpMode) {
+    if (standing && hero::ActionMode(H) == kGiveUpMode) {
         HeroGiveUp();
         OffsetSprite(H, int16_t(-2 * H.facing), 0);
         return;
@@ -327,7 +328,7 @@ void StepTurnBackBackward() {
             H.speedH = 0;
         }
     }
-    if (H.shortA != 7) H.shortA = 0;
+    if (hero::ActionMode(H) != 7) hero::ActionMode(H) = 0;
     H.base.prevAction = 0;
 }
 

@@ -19,6 +19,7 @@
 #include "game/hero/hero_harm.h"
 #include "game/hero/hero_input.h"
 #include "game/hero/hero_probes.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_standing.h"
 #include "game/hero/stairs.h"
 #include "game/herofile/hero_file.h"
@@ -130,7 +131,7 @@ bool EnterTube() {
     clip.top = int16_t(clip.top - 54);
     clip.bottom = int16_t(clip.bottom + 64);
     H.SetClip(&clip);
-    H.shortA = kTubeMode;
+    hero::ActionMode(H) = kTubeMode;
     H.shortB = kTubeTimer;
     PlaySound_RU3(&tubeSND[0], NextChanRU3(), &H.base.drawRect, 64, 60, 0);
     return true;
@@ -141,7 +142,7 @@ void ClimbOn(int16_t x, int16_t next, uint16_t target, bool rungs) {
     EnterAction(H, act::turnback, 0, FrontEdge(H), FitV::bottom);
     H.animDir = 1;
     H.base.nextAction = next;
-    H.shortA = 0;
+    hero::ActionMode(H) = 0;
     H.speedH = H.speedV = 0;
     H.base.actionCount = 0;
     H.dirV = -1;
@@ -198,7 +199,7 @@ void HeroActionUp() {
     if (IsAction(H.base.action, {act::stand, act::run}) && !LookForWaysUp()) return;
     if (!H.byteN && !H.byteO && H.base.action == act::downstair) TurnOnStairs(int8_t(-H.facing), act::upstair);
     if (H.base.action == act::upstair) H.byteO = 1;  // inputV
-    if (IsAction(H.base.action, {act::climb, act::ropeclimb}) && H.shortA != kLiftRopeMode) {
+    if (IsAction(H.base.action, {act::climb, act::ropeclimb}) && hero::ActionMode(H) != kLiftRopeMode) {
         H.byteO = 1;
         H.dirV = -1;
     }
@@ -208,7 +209,7 @@ void HeroActionUp() {
         if (H.speedV > -kChopperClimbSpeed) H.speedV = std::max(H.speedV - kChopperClimb, -kChopperClimbSpeed);
         H.byteO = 1;  // inputV
     }
-    if (H.base.action == act::turnback && H.shortA == kHatchMode) {
+    if (H.base.action == act::turnback && hero::ActionMode(H) == kHatchMode) {
         H.base.nextAction = act::reach;
         H.animDir = 1;
     }

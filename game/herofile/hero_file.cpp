@@ -150,8 +150,9 @@ void HeroFile::ClearGameInProgress() {
     throwing = weaponSwap = takeOut = aiming = aimBack = weaponInUse = shortJump = 0;
     exitStamp = 0;
     exitLevel[0] = 0;
+    lastCheckpoint = 0;
     weaponStep = 0;
-    lockedDoor = shieldUsed = shieldLoop = weaponInHand = 0;
+    lockedDoor = shieldLoop = weaponInHand = 0;
 }
 
 void HeroFile::CustomLevelsName(int8_t slot, StringPtr name) const {

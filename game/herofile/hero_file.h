@@ -218,8 +218,9 @@ public:
     // The game in progress, not saved: steering and aiming (a throw under
     // way, a weapon switch asked for, aiming at the mouse, aiming backward,
     // the weapon in use, a short running jump), a pending exit (its stamp,
-    // -1 a front door, and the level), the door worked is locked, the
-    // shield raised and its loop sound, the hand, and the tube taken.
+    // -1 a front door, and the level), the checkpoint last taken, the door
+    // worked is locked, the shield raised with its loop sound on, the hand,
+    // and the tube taken.
     int8_t aimSteps{};
     uint8_t throwing{};
     uint8_t weaponSwap{};  // a weapon switch is asked for
@@ -230,9 +231,9 @@ public:
     uint8_t shortJump{};
     int16_t exitStamp{};
     Str31 exitLevel{};
+    int32_t lastCheckpoint{};  // the cell of the checkpoint stamp last taken
     int8_t weaponStep{};
     uint8_t lockedDoor{};
-    uint8_t shieldUsed{};
     uint8_t shieldLoop{};
     uint8_t weaponInHand{};
     int8_t customSlot = -1;

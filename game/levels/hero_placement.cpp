@@ -18,6 +18,7 @@
 #include "game/hero/chopper.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_reset.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_standing.h"
 #include "game/herofile/hero_file.h"
 #include "game/levels/exit_areas.h"
@@ -458,6 +459,6 @@ void HeroTeleportIn() {
     H.shortB = 0;  // state counter
     H.base.nextAction = act::stand;
     H.base.prevAction = act::teleport;
-    H.shortA = act::teleport;  // follow-up action
+    hero::ActionMode(H) = act::teleport;
     START.SetTo(H);
 }

@@ -11,6 +11,7 @@
 #include "game/core/replay_skip.h"
 #include "game/core/sound_channels.h"
 #include "game/core/sound_objects.h"
+#include "game/hero/hero_roles.h"
 #include "game/objects/special_objects.h"
 #include "engine/levels/setup_sky_map.h"
 #include "engine/files/file_finding.h"
@@ -164,7 +165,7 @@ void AdvanceSkillAfterStory() {
 // A hero walking into a doorway stands; one a boss carried off is alive
 // again.
 void StandArrivingHero() {
-    if (HERO.shortA == kWalkIntoDoorway) HeroStand();  // follow-up action
+    if (hero::ActionMode(HERO) == kWalkIntoDoorway) HeroStand();
     if (levelEXTRA.heroCarried) HERO.byteP = 1;        // alive
 }
 
@@ -189,7 +190,7 @@ void LayHeroDownAfterGameOver() {
     Hero& start = heroSTART;
     EnterAction(start, act::fallforw, 3, 0, FitV::bottom);
     start.base.actionCount = GameSecs(2);
-    start.shortA = act::dustoff;  // follow-up action
+    hero::ActionMode(start) = act::dustoff;
     gameOVER = 0;
 }
 

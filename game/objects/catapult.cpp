@@ -10,6 +10,7 @@
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
 #include "game/core/sprite_moves.h"
+#include "game/hero/hero_roles.h"
 #include "game/objects/machinery_motion.h"
 
 namespace {
@@ -27,7 +28,7 @@ void Launch(int8_t speed) {
     OffsetSprite(HERO, -16, -16);
     HERO.speedH = HERO.speedV = -speed;
     HERO.clipRect = mainLEVEL.levelRect;
-    HERO.shortA = 0;  // mode
+    hero::ActionMode(HERO) = 0;
     HERO.base.flipH = 1;
     HERO.facing = -1;
     HERO.shortB = HERO.shortC = 0;  // timer2, timer3
@@ -76,6 +77,6 @@ void MoveCatapult() {
     if (angle != arm.Angle()) arm.ChangeAngle(angle);
     RotateFreeRect(&arm.rect, angle);
     AlignCatapultBowl();
-    if (HERO.shortA == kInBowl && arm.state == kFiring) RideArm();
+    if (hero::ActionMode(HERO) == kInBowl && arm.state == kFiring) RideArm();
     if (arm.state == kFiring && angle == kLaunchAngle) arm.state = 0;
 }

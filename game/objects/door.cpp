@@ -11,6 +11,7 @@
 #include "game/core/sound_objects.h"
 #include "game/core/sprite_moves.h"
 #include "game/hero/hero_actions.h"
+#include "game/hero/hero_roles.h"
 #include "game/herofile/hero_file.h"
 #include "game/levels/exit_areas.h"
 #include "game/objects/door_sprite.h"
@@ -184,7 +185,7 @@ void OpenLock(int32_t cell) {
         hero.base.prevAction = act::reachpocket;
         hero.animDir = -1;
         hero.base.actionCount = 0;
-        hero.shortA = act::giveup;  // timerA: the shrug that follows
+        hero::ActionMode(hero) = act::giveup;  // the shrug that follows
         // He puts back the key he took out of his pocket for this door.
         heroFILE.heroInfo.keys++;
         DisplayKeys();

@@ -8,6 +8,7 @@
 #include "game/core/pools.h"
 #include "game/core/sprite_moves.h"
 #include "game/enemies/enemy_off.h"
+#include "game/objects/effect_roles.h"
 #include "game/objects/spark.h"
 
 namespace {
@@ -63,7 +64,7 @@ void DoSmallFlames(const Rect* r, int8_t n) {
         s->posH = (r->left + DrawnLeftOffset(r)) * 256;
         s->posV = (r->bottom - 8) * 256;
         s->longK = 1;  // longK: angle, the anchor mode of the bosses' pass
-        s->byteK = 1;  // byteK: option
+        effect::Lingering(*s) = 1;  // the bosses' pass fades it slowly
         CentreOnFrame(*s, int16_t(s->posH >> 8), int16_t(s->posV >> 8));
         const auto warm = uint8_t(32 + RandomOf(16));
         s->color.red = s->color.green = warm;

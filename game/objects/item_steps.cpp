@@ -11,6 +11,7 @@
 #include "game/hero/floor_tests.h"
 #include "game/objects/bomb_blast.h"
 #include "game/objects/belts.h"
+#include "game/objects/effect_roles.h"
 #include "game/objects/splash.h"
 
 namespace {
@@ -55,7 +56,7 @@ void Sparkle(ItemVT& item) {
         s->color.SetBright(32);
         s->byte2 = item.byte2;  // byte2: front
     }
-    s->byte4 = 1;  // byte4: shineKind, a one-shot sparkle
+    effect::Kind(*s) = 1;  // a one-shot sparkle over treasure or a trophy
     s->SpriteBaseVT::Activate();
     s->scale = kHalfSize;
     s->speedH = s->speedV = 0;

@@ -7,6 +7,7 @@
 #include "game/core/game_records.h"
 #include "game/core/globals.h"
 #include "game/core/level_extra.h"
+#include "game/hero/hero_roles.h"
 #include "platform/toolkit/rects.h"
 
 namespace {
@@ -57,7 +58,7 @@ uint16_t KeyholeAt(int16_t h, int16_t v, Rect* cell) {
 // that drops the weight this time.
 uint8_t HeroAtTrappedKeyhole() {
     const int16_t action = HERO.base.action;
-    if (action != action::stand && action != action::run && HERO.byteA != 1) return 0;  // mode
+    if (action != action::stand && action != action::run && hero::ActionMode(HERO) != 1) return 0;
     const Rect& hero = HERO.base.rect;
     const int16_t centre = CentreH(hero);
     const uint8_t trapped = levelEXTRA.levelFlag2;  // trappedKeyhole
@@ -99,7 +100,7 @@ void MoveSlaves() {
         return;
     }
     if (!SLAVES.shown) return;
-    if (RectsOverlap(HERO.base.rect, SLAVES.area) && HERO.byteP) {  // ready
+    if (RectsOverlap(HERO.base.rect, SLAVES.area) && hero::Alive(HERO)) {
         if (SLAVES.heroNear == 0) SLAVES.heroNear = 1, SLAVES.step = kLookLeft;
     } else {
         SLAVES.heroNear = 0;

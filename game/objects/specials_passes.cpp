@@ -8,6 +8,7 @@
 #include "game/core/pools.h"
 #include "game/core/sprite_moves.h"
 #include "game/objects/debris.h"
+#include "game/objects/effect_roles.h"
 #include "game/objects/fire_smoke.h"
 #include "game/objects/splash.h"
 
@@ -81,7 +82,7 @@ void AnimateTwinkle(SpriteVT& s) {
         } else if (s.level <= 0) {
             s.level = 0;
             s.timer = int8_t(GameSecs(1));
-            if (s.byte4 >= 1 && s.byte4 <= 3) s.base.on = 0;  // byte4: shineKind, one-shot sparkles
+            if (effect::Kind(s) >= 1 && effect::Kind(s) <= 3) s.base.on = 0;  // one-shot sparkles
         }
     }
     FitScaledCentred(s);

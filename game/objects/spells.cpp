@@ -14,6 +14,7 @@
 #include "game/core/sprite_moves.h"
 #include "game/hero/action_entry.h"
 #include "game/hero/floor_tests.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/powers.h"
 #include "game/objects/poured_water.h"
 #include "game/screens/status_bar.h"
@@ -51,7 +52,7 @@ void AbsorbRing() {
     PlaySound_RU3(&shakeSND, heroCHAN, &HERO.base.drawRect, 255, 60, 0);
     EnterAction(HERO, action::shake, 0, 0, FitV::bottom);
     HERO.animDir = 1;
-    HERO.byteA = 0;  // mode
+    hero::ActionMode(HERO) = 0;
     HERO.shakeRounds = int8_t(S.lookup == purpleTABLE ? 3 : 30);
     HERO.shortD = GameSecs(1.5f);  // timer3
     if (S.lookup == shieldTABLE)

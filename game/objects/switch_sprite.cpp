@@ -14,6 +14,7 @@
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
 #include "game/hero/hero_actions.h"
+#include "game/hero/hero_roles.h"
 #include "game/objects/door_sprite.h"
 #include "game/objects/custom_set_chooser.h"
 #include "game/objects/fire_smoke.h"
@@ -140,7 +141,7 @@ void LeverStep(SpriteVT& lever) {
         if (IsSwitchStamp(cell)) {
             DoSwitchPiece(cell, 0);
         } else {
-            HERO.shortA = act::giveup;  // timerA: he shrugs when his pull ends
+            hero::ActionMode(HERO) = act::giveup;  // he shrugs when his pull ends
             if (IsLevel("Computer Room")) SparkLever(lever);
         }
         lever.animDir = -1;

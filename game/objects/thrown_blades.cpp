@@ -13,6 +13,7 @@
 #include "game/core/sound_objects.h"
 #include "game/core/sprite_moves.h"
 #include "game/enemies/henchmen/henchman.h"
+#include "game/objects/effect_roles.h"
 #include "game/objects/spark.h"
 #include "platform/toolkit/rects.h"
 
@@ -51,7 +52,7 @@ void BounceKnife(uint8_t hard) {
         knife.speedH = -knife.speedH;
     } else {
         knife.speedH = -knife.speedH / 4;
-        knife.byte21 = 1;  // bounced: it falls from now on
+        effect::Bounced(knife) = 1;  // it falls from now on
     }
     knife.facing = int8_t(-knife.facing);
     AnimateKnife();
@@ -85,7 +86,7 @@ void StickKnife() {
 
 void AnimateKnife() {
     SpriteVT& knife = BOSSPOW[uint32_t(bossPowNum)];
-    if (knife.byte21 != 1 || knife.animDir != 1) return;
+    if (effect::Bounced(knife) != 1 || knife.animDir != 1) return;
     if (knife.base.step != 0) {
         AlignNextStep(&knife, 0, 0);
         knife.base.turns = int16_t((knife.base.turns + 1) % 4);

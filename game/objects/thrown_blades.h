@@ -4,8 +4,8 @@
 // action knife) bouncing off walls and barriers, and a struck-down
 // henchman's knife flying off behind him.
 //
-// A knight's knife's fields by their roles: bounced and falling -> byte21
-// (as the hit tests read it); the glint it carries -> attached; frame hold
+// A knight's knife keeps its roles as the effects name them
+// (effect_roles.h); the glint it carries -> attached; frame hold
 // -> base.actionCount; quarter turns -> base.turns. A loose knife's: thrown
 // and dangerous -> byteT; bounced -> weapByte1; drag countdown -> shortB.
 #pragma once

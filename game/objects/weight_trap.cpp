@@ -10,6 +10,7 @@
 #include "game/core/sprite_moves.h"
 #include "game/enemies/hit_reactions.h"
 #include "game/enemies/henchmen/rock_thrower.h"
+#include "game/hero/hero_roles.h"
 #include "game/objects/thrown_blades.h"
 #include "game/hero/hero_standing.h"
 #include "game/hero/screen_shake.h"
@@ -77,7 +78,7 @@ bool Land(SpriteVT& weight) {
     PlayLevelSound_RU3(&weightSND, NextChanRU3(), &weight.base.rect, 255, 60);
     weight.speedV = 0;
     weight.byteQ = 1;  // toggle: landed
-    if (HERO.shortA == kHeroSquashed) PlaySound_RU3(&tripSND, heroCHAN, &HERO.base.drawRect, 255, 60, 0);
+    if (hero::ActionMode(HERO) == kHeroSquashed) PlaySound_RU3(&tripSND, heroCHAN, &HERO.base.drawRect, 255, 60, 0);
     ShakeScreen(0, 1, 0, 1, 7);
     return true;
 }

@@ -22,6 +22,10 @@ constexpr float kNameSize = 19.0f;
 constexpr float kSkillSize = 17.0f;
 constexpr float kOrbsSize = 19.0f;
 constexpr float kScoreSize = 21.0f;
+// The score ends this far left of the row's right edge, the "%" 3 pixels
+// after it: far enough in that the "%" of the list's face ends inside the
+// row.
+constexpr float kScoreRightOfRow = 24.0f;
 constexpr float kDimTextAlpha = 0.75f;
 constexpr const char* kSkillAbbreviations[] = {"Nov.", "Beg.", "Int.", "Adv."};
 constexpr int16_t kHeadCentreRightOfLine = 8;
@@ -73,8 +77,8 @@ void HeroList::RenderEntries() {
             DrawRowText(buffer, kSkillAbbreviations[hero.skill], kSkillSize, right - 136.0f, mid + 4.0f, kAlignLeft);
         DrawRowText(buffer, std::to_string(hero.orbs), kOrbsSize, right - 72.0f, mid + 4.0f, kAlignLeft);
         buffer->color.alpha = 1.0f;
-        DrawRowText(buffer, std::to_string(hero.score), kScoreSize, right - 16.0f, mid + 6.0f, kAlignRight);
-        DrawRowText(buffer, "%", kScoreSize, right - 13.0f, mid + 6.0f, kAlignLeft);
+        DrawRowText(buffer, std::to_string(hero.score), kScoreSize, right - kScoreRightOfRow, mid + 6.0f, kAlignRight);
+        DrawRowText(buffer, "%", kScoreSize, right - kScoreRightOfRow + 3.0f, mid + 6.0f, kAlignLeft);
         FinishListText(buffer, &entry.image, used);
         RenderHead(e);
     }
@@ -89,7 +93,8 @@ void HeroList::RenderHead(int16_t e) {
     EraseRect(&work);
     CopySprite(heroPMAP, buildPMAP, nullptr, &facePICT, &work, nullptr, 1, -1,
                hero.colorTable, nullptr, 0, 0, 0, nullptr);
-    CopyRect16To32(buildPMAP, build32PMAP, &work, &work, nullptr, nullptr);
+    // Clipped to the work rectangle: a copy without a clip copies nothing.
+    CopyRect16To32(buildPMAP, build32PMAP, &work, &work, &work, nullptr);
     hero.head.Update(build32PMAP, &work, nullptr, 1);
     PopPort();
 }

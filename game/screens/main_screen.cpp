@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/gui/control_gl.h"
+#include "engine/gui/control_navigation.h"
 #include "engine/app/event_dispatch.h"
 #include "engine/app/event_pump.h"
 #include "engine/app/key_state.h"
@@ -40,6 +42,8 @@
 #include "game/herofile/heroes_folder.h"
 #include "game/screens/game_cursor.h"
 #include "game/screens/handbook.h"
+#include "game/screens/levels_screen.h"
+#include "game/screens/list_screen.h"
 #include "game/screens/help_system.h"
 #include "game/screens/hero_list.h"
 #include "game/screens/main_controls.h"
@@ -167,6 +171,21 @@ void LayOutHeroList() {
 // replay named there, the level editor's test run, a level to start in.
 bool StartCommandLineRequest();
 
+// Once a chooser or the handbook has closed, the focus comes back to the
+// button that opened it, so that keys and joysticks work the screen again.
+void TakeFocusBack() {
+    if (listSCREEN.justClosed || levelsSCREEN.justClosed) {
+        if (!levelsSCREEN.IsOpen()) SnapMouseToControl(&mainButton[2]);
+        listSCREEN.justClosed = levelsSCREEN.justClosed = 0;
+        ClearPressedControl();
+    }
+    if (handBOOK.justClosed) {
+        SnapMouseToControl(&mainButton[3]);
+        handBOOK.justClosed = 0;
+        ClearPressedControl();
+    }
+}
+
 // Idle frames count down to the attract replay; a player's hand or the
 // program going to the back starts the count again.
 void CountDownToAttractReplay() {
@@ -175,10 +194,9 @@ void CountDownToAttractReplay() {
     const bool moved = std::abs(mouse.h - lastMouse.h) > kMouseJitter || std::abs(mouse.v - lastMouse.v) > kMouseJitter;
     const bool active = moved || ClickEvent() || KeyEvent(-1, -1) || AutoKeyEvent(-1) || MenuEvent() ||
                         KeyState(kCapsLock) || !IsFrontProcess();
-    if (active) {
-        replayTime = GameSecs(float(setReplayTime));
-        lastMouse = mouse;
-    }
+    // Moves count from frame to frame: a mouse that creeps is left idle.
+    lastMouse = mouse;
+    if (active) replayTime = GameSecs(float(setReplayTime));
     if (replayTime > 0) {
         replayTime--;
         return;
@@ -348,6 +366,7 @@ void MainScreen::OpenEffect() {
 void MainScreen::Main() {
     if (HeroWalkMode() == kHeroStanding) HandleCursorRU3();
     ProcessScreens();
+    TakeFocusBack();
     if (StartCommandLineRequest()) return;
     CountDownToAttractReplay();
     FollowOptionKey();

@@ -136,7 +136,20 @@ void HandleKeys() {
 }
 }  // namespace
 
+// Sent to the back, the main screen holds its music and the level's loops;
+// brought to the front again, they play on.
+void HoldSoundsInTheBack() {
+    const uint8_t hold = SuspendEvent() ? 1 : ResumeEvent() ? 0 : 2;
+    if (hold == 2) return;
+    if (hold)
+        PauseMusic(&mainMUSIC);
+    else
+        UnPauseMusic(&mainMUSIC);
+    for (uint32_t channel : loopCHAN) PauseChannelRU3(channel, hold);
+}
+
 void MainScreen::Events() {
+    HoldSoundsInTheBack();
     const int16_t before = heroLIST.selected;
     if (!isFrontProcess || AnyScreenOpen()) return;
     const bool walking = HeroWalkMode() != kHeroStanding;

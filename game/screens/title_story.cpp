@@ -29,6 +29,16 @@ constexpr const char* kStory[8][3] = {
     {"Only tales of his bravery", "remained in the village", "... until now."},
     {"A new hero has come to face", "the castle of Vantrel and", "destroy the Black Knight."},
 };
+// The size a caption line is drawn at: its own, unless the line, measured in
+// the face it is drawn in, would run past the caption's edges (a face wider
+// than the caption was laid out for); it is then drawn just small enough to
+// fit with a margin on both sides.
+float FittedSize(const char* text, float size, int16_t captionWidth) {
+    constexpr float kMargin = 8.0f;
+    const int32_t width = DrawTextWidth(text, blackchanceryFONT[0], size);
+    const float room = float(captionWidth) - 2.0f * kMargin;
+    return width > room ? size * room / float(width) : size;
+}
 }  // namespace
 
 void BuildStoryText(char part) {
@@ -47,8 +57,8 @@ void RenderStoryText() {
     for (int line = 0; line < 3; line++) {
         char text[256];
         PToCStr(titleCAPTION.textStr[line], text);
-        DrawText(&buffer, text, blackchanceryFONT[0], 20.0f / scale, float(area.right) / 2.0f,
-                 float(27 + 36 * line), kAlignCentre);
+        DrawText(&buffer, text, blackchanceryFONT[0], FittedSize(text, 20.0f / scale, area.right),
+                 float(area.right) / 2.0f, float(27 + 36 * line), kAlignCentre);
     }
     ImageGL& image = titleVARS.storyImage;
     image.New(buffer, area);

@@ -11,6 +11,7 @@
 #include "game/core/pools.h"
 #include "game/core/view_rects.h"
 #include "game/core/work_pixmaps.h"
+#include "game/objects/effect_roles.h"
 #include "game/view/drawer_frames.h"
 #include "game/view/projectile_drawers.h"
 #include "game/view/sprite_draw_wrappers.h"
@@ -37,16 +38,16 @@ void DrawExtra(SpriteVT& extra) {
         case action::slots:
             break;  // the switch drawer's
         case action::splash:
-            if (extra.byteJ >= 0 && extra.byteJ <= 3)  // variant; 3 has no table
-                ScaleFrameRGB(otherPMAP, base, source, View(), 1, extra.byteJ == 3 ? nullptr : extra.lookup,
-                              &extra.color, 0, 0, 0, nullptr);
+            if (const int8_t variant = effect::Kind(extra); variant >= 0 && variant <= 3)  // 3 has no table
+                ScaleFrameRGB(otherPMAP, base, source, View(), 1, variant == 3 ? nullptr : extra.lookup, &extra.color,
+                              0, 0, 0, nullptr);
             break;
         case action::divide:
             ScaleFrameRGB(otherPMAP, base, FrameRect(divideFRAME, 6, base.step), View(), 0, nullptr, nullptr,
                           flip, 0, 0, base.mask);
             break;
         case action::puff: {
-            const Rect* puff = FrameRect(&puffFRAME[0][0], 8, base.step + 4 * extra.byteJ);
+            const Rect* puff = FrameRect(&puffFRAME[0][0], 8, base.step + 4 * effect::Kind(extra));
             if (puff)
                 CopySpriteRGB16(otherPMAP, buildPMAP, nullptr, puff, &base.drawRect, View(), 1, -1, nullptr,
                                 &extra.color, flip, Low(base.flipV), 0, nullptr, nullptr, nullptr);
@@ -158,7 +159,7 @@ void DrawExtras() {
     for (specNum = int8_t(SPEC.Size() - 1); specNum >= 0; specNum--) {
         SpriteVT& shine = SPEC[uint32_t(specNum)];
         if (!shine.base.on || shine.base.action != action::orbshine ||
-            uint8_t(shine.byteJ) != kOrbShineInFront)
+            uint8_t(effect::Kind(shine)) != kOrbShineInFront)
             continue;
         shine.color.alpha = shine.level;  // level: light
         ScaleFrameRGB(skyStuffPMAP, shine.base, FrameRect(shine.base), View(), 0, nullptr, &shine.color, 0, 0,

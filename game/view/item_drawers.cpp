@@ -16,6 +16,7 @@
 #include "game/core/pools.h"
 #include "game/core/view_rects.h"
 #include "game/core/work_pixmaps.h"
+#include "game/objects/effect_roles.h"
 #include "game/view/clock_drawing.h"
 #include "game/view/drawer_frames.h"
 #include "game/view/projectile_drawers.h"
@@ -27,7 +28,7 @@ namespace {
 
 constexpr int16_t kNone = -1;  // no action: drawn by nobody
 
-// A shine's kind (byte4): over treasure or over an item.
+// A shine's kind: over treasure or over an item.
 enum ShineKind : int8_t { kTreasureShine = 1, kItemShine = 2 };
 
 // The item moved by its bob offset (byte3) while it is drawn.
@@ -45,7 +46,7 @@ bool OnLayer(const SpriteVT& sprite, uint8_t layer) {
 void DrawShines(uint8_t layer, int8_t kind) {
     for (specNum = int8_t(SPEC.Size() - 1); specNum >= 0; specNum--) {
         SpriteVT& shine = SPEC[uint32_t(specNum)];
-        if (!OnLayer(shine, layer) || shine.base.action != action::orbshine || shine.byte4 != kind) continue;
+        if (!OnLayer(shine, layer) || shine.base.action != action::orbshine || effect::Kind(shine) != kind) continue;
         shine.color.alpha = shine.level;
         ScaleFrameRGB(skyStuffPMAP, shine.base, FrameRect(shine.base), &viewRECT, 0, nullptr, &shine.color, 0,
                       0, 0, GetPixMapAlpha(skyStuffPMAP));

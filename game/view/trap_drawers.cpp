@@ -17,6 +17,7 @@
 #include "game/core/view_rects.h"
 #include "game/core/work_pixmaps.h"
 #include "game/levels/shadow_table.h"
+#include "game/objects/effect_roles.h"
 #include "game/screens/copy_scale_sprite.h"
 #include "game/view/drawer_frames.h"
 #include "game/view/projectile_drawers.h"
@@ -158,7 +159,7 @@ void DrawEarlySpec(SpriteVT& spec) {
             DrawSpecGlow(spec);
             break;
         case action::orbshine:
-            if (shadowMode || spec.byteJ != 0) break;  // variant
+            if (shadowMode || effect::Kind(spec) != 0) break;  // a room's orb shine only
             spec.color.alpha = spec.level;             // level: light
             ScaleFrameRGB(skyStuffPMAP, spec.base, FrameRect(spec.base), View(), 0, nullptr, &spec.color, 0,
                           0, 0, GetPixMapAlpha(skyStuffPMAP));
@@ -236,7 +237,7 @@ void DrawSplashSpec(const SpriteVT& splash) {
     if (!source) return;
     const Rect* at = &splash.base.drawRect;
     // The blend tables these splashes name act only on 8-bit pictures.
-    switch (splash.byteJ) {  // variant
+    switch (effect::Kind(splash)) {
         case 2:
             CopySprite(otherPMAP, buildPMAP, nullptr, source, at, View(), 1, -1, fireTABLE, nullptr, 0, 0, 0,
                        nullptr);
@@ -280,7 +281,7 @@ void DrawLateSpec(SpriteVT& spec) {
         case action::puff:
             if (!shadowMode)
                 CopyFrameRGB(otherPMAP, spec.base,
-                             FrameRect(&puffFRAME[0][0], 8, spec.base.step + 4 * spec.byteJ), View(), 1,
+                             FrameRect(&puffFRAME[0][0], 8, spec.base.step + 4 * effect::Kind(spec)), View(), 1,
                              nullptr, &spec.color, flip, nullptr);
             break;
         case action::bombfire:

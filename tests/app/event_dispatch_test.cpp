@@ -132,7 +132,7 @@ TEST_F(EventDispatch, SuspendAndResumeAreToldWithOnlyTheirFlagRaised) {
     ASSERT_EQ(notices.size(), 2u);
     EXPECT_TRUE(notices[1].resume && !notices[1].suspend);
     EXPECT_EQ(IsFrontProcess_Var(), 1);
-    EXPECT_EQ(screenModes, (std::vector<int>{0, 255}));
+    EXPECT_EQ(screenModes, (std::vector<int>{kWindowedWhileAway, kPreferredScreenMode}));
 }
 
 TEST_F(EventDispatch, InTheBackgroundOnlySystemEventsAreHandled) {

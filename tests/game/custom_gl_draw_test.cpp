@@ -83,6 +83,7 @@ protected:
         fxBuffer.Dispose();
         for (ImageGL* image : {&buildIMAGE, &frameImage, &fxImage}) image->Dispose();
         for (GLShader* shader : {&grayscaleShader, &sepiaShader, &bwShader}) shader->Dispose();
+        blendedSCALING.Dispose();
         APPL.hooks.CustomGLDraw = nullptr;
         heroFILE.videoMode = kNoEffect;
         mainPREFS.SetGraphics2DMode(kSharp);
@@ -244,5 +245,106 @@ TEST_F(Presentation, SavesAScreenshotOfEachModeAndEffect) {
         for (const WindowPixel& p : shown) rgba.insert(rgba.end(), {p.r, p.g, p.b, 255});
         const std::string path = std::string(DTV_SAMPLE_DATA_DIR) + "/screenshot-" + shot.name + ".png";
         EXPECT_EQ(SavePNG(path.c_str(), rgba.data(), frame.width, frame.height, 0, nullptr, 0), 1) << path;
+    }
+}
+
+namespace {
+// 5-5-5 noise: every pixel unlike its neighbours, so that each filter mixes
+// colours of all kinds.
+uint16_t NoisePixel(int x, int y) {
+    uint32_t h = uint32_t(y * 640 + x) * 2654435761u;
+    h ^= h >> 15;
+    h *= 2246822519u;
+    h ^= h >> 13;
+    return uint16_t(h & 0x7FFF);
+}
+
+// FNV-1a over the window's bytes.
+uint64_t HashOf(const std::vector<WindowPixel>& pixels) {
+    uint64_t hash = 14695981039346656037ull;
+    for (const WindowPixel& p : pixels)
+        for (uint8_t byte : {p.r, p.g, p.b}) hash = (hash ^ byte) * 1099511628211ull;
+    return hash;
+}
+
+struct PresentedFrame {
+    int16_t width, height;
+    int8_t scaling, effect;
+    uint64_t hash;
+};
+
+// What each scaling mode and effect presented of the noise picture when
+// these hashes were recorded, unscaled, at 1024 x 768 and above the frame
+// target's size. A change of the presentation's code must leave each one.
+const PresentedFrame kPresentedFrames[] = {
+    {640, 480, kSharp, kNoEffect, 0x9d1b294e56d42258ull},
+    {640, 480, kBlended, kNoEffect, 0x9d1b294e56d42258ull},
+    {640, 480, kSmooth, kNoEffect, 0x9d1b294e56d42258ull},
+    {640, 480, kSharp, kGrayscale, 0xdd2b7e72f5980dcbull},
+    {640, 480, kBlended, kSepia, 0x42eeffc70855ebcdull},
+    {640, 480, kSmooth, kBlackWhite, 0xb17bfa9ffb9febd5ull},
+    {1024, 768, kSharp, kNoEffect, 0x186f57ee6369e465ull},
+    {1024, 768, kBlended, kNoEffect, 0xc968e2fc385b2e0dull},
+    {1024, 768, kSmooth, kNoEffect, 0x813d408fe985800eull},
+    {1024, 768, kSharp, kGrayscale, 0x584bd39ea06f5503ull},
+    {1024, 768, kBlended, kGrayscale, 0x8ad4c277b15772c5ull},
+    {1024, 768, kSmooth, kGrayscale, 0xb6b5efb736917feull},
+    {1024, 768, kSharp, kSepia, 0x40f83b50bf862605ull},
+    {1024, 768, kBlended, kSepia, 0xcaa023bc33b5603aull},
+    {1024, 768, kSmooth, kSepia, 0xc03616b5aeaffc57ull},
+    {1024, 768, kSharp, kBlackWhite, 0x768d4c479d6e8360ull},
+    {1024, 768, kBlended, kBlackWhite, 0x6488e150894548d5ull},
+    {1024, 768, kSmooth, kBlackWhite, 0x7c748a3a2f21b76dull},
+    {1280, 960, kSharp, kNoEffect, 0x141b5a881b95e651ull},
+    {1280, 960, kBlended, kNoEffect, 0xf33826a983799a93ull},
+    {1280, 960, kSmooth, kNoEffect, 0x6f657b6ec52661adull},
+    {1280, 960, kBlended, kGrayscale, 0x72ab51ff59a0e8a0ull},
+    {1280, 960, kBlended, kSepia, 0x399b6dc289484b74ull},
+    {1280, 960, kBlended, kBlackWhite, 0x8509c938feb15c0full},
+};
+}  // namespace
+
+TEST_F(Presentation, EveryModeAndEffectPresentsTheRecordedPicture) {
+    for (const PresentedFrame& frame : kPresentedFrames) {
+        if (mainWIND)
+            AdjustWindowSize(frame.width, frame.height);
+        else
+            Open(frame.width, frame.height);
+        DrawPicture(NoisePixel);
+        const uint64_t hash = HashOf(Present(frame.scaling, frame.effect));
+        EXPECT_EQ(hash, frame.hash) << frame.width << " x " << frame.height << ", scaling " << int(frame.scaling)
+                                    << ", effect " << int(frame.effect) << ": 0x" << std::hex << hash;
+    }
+}
+
+// Blended in one pass shows, pixel for pixel, what the two passes it stands
+// for show, at sizes below, at and above the frame target's, and under an
+// effect.
+TEST_F(Presentation, BlendedInOnePassShowsWhatTheTwoPassesShow) {
+    const struct {
+        int16_t width, height;
+        VideoMode effect;
+    } cases[] = {{800, 600, kNoEffect}, {1024, 768, kNoEffect}, {1280, 960, kNoEffect}, {1024, 768, kSepia}};
+    for (const auto& c : cases) {
+        if (mainWIND)
+            AdjustWindowSize(c.width, c.height);
+        else
+            Open(c.width, c.height);
+        ASSERT_TRUE(blendedSCALING.Available());
+        DrawPicture(NoisePixel);
+        const std::vector<WindowPixel> onePass = Present(kBlended, c.effect);
+        blendedSCALING.Dispose();
+        const std::vector<WindowPixel> twoPasses = Present(kBlended, c.effect);
+        blendedSCALING.Init();
+        int differing = 0, most = 0;
+        for (size_t i = 0; i < onePass.size(); i++) {
+            const int difference = std::max({std::abs(onePass[i].r - twoPasses[i].r),
+                                             std::abs(onePass[i].g - twoPasses[i].g),
+                                             std::abs(onePass[i].b - twoPasses[i].b)});
+            differing += difference != 0;
+            most = std::max(most, difference);
+        }
+        EXPECT_EQ(differing, 0) << c.width << " x " << c.height << ", effect " << int(c.effect)
+                                << ": most by " << most;
     }
 }

@@ -2,10 +2,16 @@
 // opacity, the view between them untouched, and the white flash's length.
 #include "game/screens/letterbox.h"
 
+#include <cstring>
+
 #include "engine/pixels/main_window.h"
+#include "engine/text/strings.h"
 #include "game/bosses/boss_effects.h"
 #include "game/screens/story_text.h"
 #include "platform/toolkit/pixel_access.h"
+#include "game/herofile/hero_file.h"
+#include "game/screens/status_bar.h"
+#include "support/game_harness.h"
 #include "support/game_screen_fixture.h"
 
 namespace {
@@ -27,6 +33,46 @@ TEST_F(GameScreenTest, LetterboxBandsBlackenTopAndBottomAndTheFlashLastsThirtyTw
     while (whiteFade > 0 && frames < 100) DrawLetterbox(), frames++;
     EXPECT_EQ(frames, 32);
     CloseGame();
+}
+
+// A story scene on the sample room, pinned by the harness: the bands fade
+// in over 100 steps while the clock runs (its field redrawn under them), a
+// counter of the bar changes halfway, then the bands fade out. The pictures
+// of every step, hashed together, are those recorded when the bar was
+// composed anew under the bands at every step.
+TEST(Letterbox, AStorySceneShowsTheRecordedPictures) {
+    if (!GameHarness::Start()) GTEST_SKIP() << "no display: run under xvfb-run";
+    GameHarness game;
+    game.OpenLevel("Ante Room ll", ScenarioSettings{.time = {11, 58, 0}});
+    // A story of its own, no bands or lines left by an earlier one, and no
+    // knight beaten (the bar is drawn): one line, typed into the bottom band
+    // over the bar as the steps go.
+    bknightDEFEAT = 0;
+    letterboxOn = 0;
+    whiteFade = 0;
+    storyTEXT.Init(2);
+    const char* line = "The bar shows what it showed.";
+    CToPStr(line, storyTEXT[0].text);
+    storyTextSIZE = int16_t(std::strlen(line));
+    storyTEXT[0].text[0] = 0;
+    storyTextNUM = 0;
+    storyTextDELAY = 0;
+    textLineNum = 1;
+    StoryMode(1);
+    uint64_t scene = 0;
+    for (int step = 0; step < 130; step++) {
+        if (step == 50) {
+            heroFILE.heroInfo.rocks = int8_t(heroFILE.heroInfo.rocks + 3);
+            DisplayRocks();
+        }
+        if (step == 100) StoryMode(0);
+        game.Step(0);
+        scene = scene * 1099511628211ull ^ GameHarness::PixelHash();
+    }
+    EXPECT_EQ(letterboxOn, 0);
+    storyTEXT.Init(0);
+    textLineNum = 0;
+    EXPECT_EQ(scene, 0xaecd5f4d827ffcb0ull) << std::hex << scene;
 }
 
 }  // namespace

@@ -183,14 +183,14 @@ TEST(HeroInfo, ResetEndsTheGameInProgressOfTheGameBefore) {
     // replay played after it, must not start holding any of that.
     HeroFile& f = heroFILE;
     f.weaponInHand = f.weaponSwap = f.takeOut = f.weaponInUse = f.throwing = f.aiming = f.aimBack = 1;
-    f.shortJump = f.lockedDoor = f.shieldUsed = f.shieldLoop = 1;
+    f.shortJump = f.lockedDoor = f.shieldLoop = 1;
     f.aimSteps = 4;
     f.weaponStep = 3;
     f.exitStamp = -1;
     f.exitLevel[0] = 4;
     f.heroInfo.Reset();
     for (const uint8_t flag : {f.weaponInHand, f.weaponSwap, f.takeOut, f.weaponInUse, f.throwing, f.aiming,
-                               f.aimBack, f.shortJump, f.lockedDoor, f.shieldUsed, f.shieldLoop})
+                               f.aimBack, f.shortJump, f.lockedDoor, f.shieldLoop})
         EXPECT_EQ(flag, 0);
     EXPECT_EQ(f.aimSteps, 0);
     EXPECT_EQ(f.weaponStep, 0);

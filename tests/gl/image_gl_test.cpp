@@ -50,29 +50,35 @@ protected:
     const Rect kDest{0, 0, 32, 32};
 };
 
+// The 5-5-5 frame is widened to 8-bit channels on its way, each channel's
+// five bits repeated into eight as the driver itself would widen them.
 TEST_F(ImageGLTest, SixteenBitFrameUploadsIntoPowersOfTwoWithZeroEdges) {
     DepthPixMap frame(16, 640, 480);
     for (int y = 0; y < 480; y++)
         for (int x = 0; x < 640; x++) frame.Set<uint16_t>(x, y, 0x7FFF);
+    frame.Set<uint16_t>(1, 0, uint16_t(3 << 10 | 4 << 5 | 1));
+    frame.Set<uint16_t>(2, 0, uint16_t(0x8000 | 16 << 10 | 30 << 5));  // the top bit is no alpha
     image.Update(frame.handle(), Rect{0, 0, 480, 640}, nullptr, 0);
     EXPECT_EQ(image.texWidth, 1024);
     EXPECT_EQ(image.texHeight, 512);
     EXPECT_EQ(image.Width(), 640);
     EXPECT_EQ(image.Height(), 480);
     EXPECT_EQ(image.hasAlpha, 0);
-    EXPECT_EQ(InternalFormat(), GL_RGB5);
+    EXPECT_EQ(InternalFormat(), GL_RGB8);
     EXPECT_FLOAT_EQ(image.texCoords[3][0], 0.625f);
     EXPECT_FLOAT_EQ(image.texCoords[3][1], 0.9375f);
     EXPECT_FLOAT_EQ(image.texCoords[0][0], 0.0f);
 
     std::vector<RGBA8> texels = Texels();
     EXPECT_EQ(Texel(texels, 639, 479), kWhite);
+    EXPECT_EQ(Texel(texels, 1, 0), (RGBA8{24, 33, 8, 255}));
+    EXPECT_EQ(Texel(texels, 2, 0), (RGBA8{132, 247, 0, 255}));
     for (int y : {0, 479}) EXPECT_EQ(Texel(texels, 640, y), kBlack) << y;
     for (int x : {0, 640}) EXPECT_EQ(Texel(texels, x, 480), kBlack) << x;
 
     // Re-created at a size with no pixels, the texture keeps its depth.
     image.Update(Rect{0, 0, 10, 10});
-    EXPECT_EQ(InternalFormat(), GL_RGB5);
+    EXPECT_EQ(InternalFormat(), GL_RGB8);
     EXPECT_EQ(image.texWidth, 16);
 }
 

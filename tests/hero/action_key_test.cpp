@@ -19,6 +19,7 @@
 #include "engine/text/strings.h"
 #include "game/core/action_numbers.h"
 #include "game/core/frame_registry.h"
+#include "game/core/game_records.h"
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
 #include "game/core/pools.h"
@@ -27,6 +28,7 @@
 #include "game/hero/hero_items.h"
 #include "game/hero/hero_standing.h"
 #include "game/herofile/hero_file.h"
+#include "game/objects/slaves.h"
 #include "game/level_in_play.h"
 
 namespace {
@@ -240,6 +242,20 @@ TEST_F(ActionKey, EachCaseFiresExactlyInsideItsWindowAndLeavesItsTarget) {
     }
 }
 
+// Turning to the key hook that drops the weight, the hero is in the mode
+// the slaves watch for: their heads shake their warning.
+TEST_F(ActionKey, TheSlavesWarnWhileTheHeroTurnsToTheTrappedKeyHook) {
+    Piece(4, kHeadCell, 1304);
+    levelEXTRA.levelFlag2 = 0;  // the left hook drops the weight
+    PlaceHero(335);
+    ASSERT_TRUE(Press());
+    ASSERT_EQ(HERO.base.action, act::turnback);
+    ActivateSlaves(Rect{256, 320, 288, 352});
+    MoveSlaves();
+    EXPECT_EQ(SLAVES.headShake, 1);
+    SLAVES = SlaveHeads{};
+}
+
 TEST_F(ActionKey, AHeldKeyFiresOnTheFirstStepInsideAWindowAndOncePerPress) {
     Piece(4, kFeetCell, 3);  // rocks: the window is 313 to 335
     PlaceHero(311);
@@ -330,11 +346,11 @@ TEST_F(ActionKey, TheShieldIsRaisedAtNightAndItsPowerOnlyFromStanding) {
         ClearScene();
         PlaceHero(100);
         heroFILE.powers[0] = 1;
-        heroFILE.shieldUsed = 0;
+        heroFILE.shieldLoop = 0;
         EnterAction(HERO, stance, 0, 0, FitV::bottom);
         EXPECT_EQ(Press(), stance == act::stand);
         EXPECT_EQ(HERO.base.action == act::shieldturn, stance == act::stand);
-        EXPECT_EQ(heroFILE.shieldUsed, stance == act::stand ? 1 : 0);
+        EXPECT_EQ(heroFILE.shieldLoop, stance == act::stand ? 1 : 0) << "the loop sound is on";
     }
     ClearScene();
     PlaceHero(100);

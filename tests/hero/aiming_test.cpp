@@ -10,6 +10,8 @@
 #include "game/hero/aiming.h"
 #include "game/hero/hero_parts.h"
 #include "game/hero/hero_standing.h"
+#include "game/hero/hero_weapons.h"
+#include "game/objects/weapon_drop.h"
 #include "hero/hands_fixture.h"
 
 namespace {
@@ -151,15 +153,24 @@ TEST_F(Aiming, TheCrossbowFiresOneBoltAtATime) {
     EXPECT_EQ(bolts, 1) << "no second bolt while one flies";
 }
 
-// A swing cut short before its end (the hero stood again by a blow or a
-// stun) leaves no swing under way: the next press swings again.
-TEST_F(Aiming, AfterASwingCutShortTheNextPressSwingsAgain) {
+// A swing cut short before its end (a blow knocks the weapon out of his
+// hand) leaves no swing under way once he takes a weapon again: the next
+// press swings; a press while standing with the swing still under way does
+// not.
+TEST_F(Aiming, AfterASwingCutShortTheNextWeaponTakenSwingsAgain) {
     Hold(act::sword);
     HeroStand();
     heroINPUT.shoot = 1;
     HeroAimMouse();
     ASSERT_EQ(HERO.base.action, act::weapswing);
     Release();
+    HeroStand();
+    heroINPUT.shoot = 1;
+    HeroAimMouse();
+    EXPECT_NE(HERO.base.action, act::weapswing) << "the swing is still under way";
+    Release();
+    DropWeapon(&HERO, 0, 0, 0);
+    HeroHoldWeapon(act::sword);
     HeroStand();
     heroINPUT.shoot = 1;
     HeroAimMouse();

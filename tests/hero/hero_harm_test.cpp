@@ -291,7 +291,7 @@ TEST_F(HeroHarm, BlownUpByTheOrbHeDiesInItsBlastWithTheFullDeathDelay) {
     EXPECT_EQ(HERO.byteP, 0);
     EXPECT_EQ(HERO.lookup, waterTABLE);
     EXPECT_EQ(HERO.shortA, act::bombexpl);
-    EXPECT_EQ(HERO.byte2, 1);
+    EXPECT_EQ(HERO.byte1, 1) << "on fire";
     EXPECT_EQ(HERO.attached, nullptr);
     EXPECT_EQ(HERO.deathDelay, 30);
     ORB.Reset();

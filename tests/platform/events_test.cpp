@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <vector>
 
 #include "platform/key_codes.h"
@@ -144,13 +143,9 @@ TEST_F(PlatformEvents, MouseMovesCarryTheirDeltaAndDragWhileTheButtonIsHeld) {
     EXPECT_EQ(PlatformGlobalMouse(), (Point{10, 3}));
 }
 
-TEST_F(PlatformEvents, WindowCloseAndTerminationSignalRequestQuit) {
+TEST_F(PlatformEvents, WindowCloseRequestsQuit) {
     PlatformInjectQuit();
     EXPECT_EQ(TakeAll().at(0).kind, PlatformEventKind::QuitRequested);
-    std::raise(SIGTERM);
-    std::vector<PlatformEvent> events = TakeAll();
-    ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(events[0].kind, PlatformEventKind::QuitRequested);
 }
 
 TEST_F(PlatformEvents, FlushDropsOnlyTheKindsAsked) {

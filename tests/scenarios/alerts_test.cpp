@@ -158,6 +158,24 @@ TEST_F(Alerts, QuitGameAsksOverTheWaitingGameAndCancelGoesBackToItAsItWas) {
     EXPECT_EQ(GetScreenState(), kScreenClosing);
 }
 
+// Escape stops a replay being played; the game it played then ends at once,
+// outside the safe rooms too: there is nothing of the player's to lose.
+TEST_F(Alerts, EscapeDuringAPlayedReplayEndsItWithoutAsking) {
+    const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-escape-from-a-replay.ru3replay";
+    constexpr int kSteps = 40;
+    GameHarness game;
+    ASSERT_EQ(game.Record(file, kRoom, kSteps, [](int) { return ScriptedStep{kStepRight, 0}; }).size(),
+              size_t(kSteps));
+    GameHarness::Settings settings;
+    settings.prepare = [] {
+        PlatformInjectMacKey(kKeyEscape, true);
+        PlatformInjectMacKey(kKeyEscape, false);
+    };
+    // Asked, the game would wait on the alert to the end of the recording.
+    EXPECT_LT(game.Play(file, settings, kSteps).size(), size_t(kSteps)) << "the game ended at the Escape";
+    EXPECT_TRUE(ScreenDriver::OpenOverlays().empty()) << "no Quit Game over the replay";
+}
+
 TEST_F(Alerts, HelpNotesStackAndOnlyTheFrontOneAnswersWhicheverCloses) {
     GameHarness game;
     game.OpenLevel(kRoom);

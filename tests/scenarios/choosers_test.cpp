@@ -38,10 +38,27 @@
 #include "platform/key_codes.h"
 #include "scenarios/scenario_test.h"
 #include "support/screen_driver.h"
+#include "support/words_shown.h"
 #include "support/game_state_hash.h"
 #include "support/main_screen_run.h"
+#include "support/window_picture.h"
 
 namespace {
+
+// Cancel's cross and Record's dot (the enabled buttons of an unchosen list)
+// each fill only part of the box around them; a plain mark would fill all
+// of it.
+void ExpectTheButtonsSigns() {
+    const struct {
+        const FlatButton& button;
+        ShownColour sign;
+    } kSigns[] = {{listSCREEN.cancelButton, {0xC0, 0x30, 0x30}}, {listSCREEN.recordButton, {0xE0, 0x10, 0x10}}};
+    for (const auto& [button, sign] : kSigns) {
+        const float share = ShareOfItsBox(PlatformLastShownFrame(), button.rect, sign);
+        EXPECT_GT(share, 0.1f) << "the sign shows";
+        EXPECT_LT(share, 0.85f) << "a sign, not a square";
+    }
+}
 
 namespace fs = std::filesystem;
 
@@ -158,6 +175,7 @@ TEST_F(ChoosersTest, RecordOnAChosenLevelThenPlayItFromTheReplayChooser) {
             ReplayButtonAt(frame, 30, false);
             if (frame == 34) {
                 ScreenDriver::Screenshot(DTV_SAMPLE_DATA_DIR "/screenshot-replay-chooser.png");
+                ExpectTheButtonsSigns();
                 EXPECT_TRUE(listSCREEN.IsOpen());
                 listedReplays = Entries(replayLIST);
                 selectedReplay = replayLIST.selected;
@@ -281,7 +299,8 @@ TEST_F(ChoosersTest, AnEmptyReplayChooserOffersRecord) {
 }
 
 // A press anywhere outside the scroll and Escape close either chooser as
-// Cancel does: nothing is played or recorded and the main screen goes on.
+// Cancel does: nothing is played or recorded and the main screen goes on,
+// its focus back on the button that opened the chooser.
 TEST_F(ChoosersTest, APressOutsideTheScrollOrEscapeActsAsCancel) {
     Replays({"Alpha"});
     struct Case {
@@ -297,7 +316,7 @@ TEST_F(ChoosersTest, APressOutsideTheScrollOrEscapeActsAsCancel) {
     };
     for (const Case& c : cases) {
         ScreenGL& chooser = c.record ? static_cast<ScreenGL&>(levelsSCREEN) : listSCREEN;
-        bool opened = false, closed = false;
+        bool opened = false, closed = false, focusBack = false;
         int games = 0;
         RunMainScreen(
             [&](int frame) {
@@ -307,7 +326,10 @@ TEST_F(ChoosersTest, APressOutsideTheScrollOrEscapeActsAsCancel) {
                     KeyAt(frame, 11, kKeyEscape);
                 else
                     ClickAt(frame, 11, [&] { return kOutsideTheScroll; });
-                if (frame == 16) closed = !chooser.IsOpen() && ScreenDriver::OpenOverlays().empty();
+                if (frame == 16) {
+                    closed = !chooser.IsOpen() && ScreenDriver::OpenOverlays().empty();
+                    focusBack = ScreenDriver::Focus() == &mainButton[2];
+                }
                 return frame < 16;
             },
             [&](int) {
@@ -317,6 +339,7 @@ TEST_F(ChoosersTest, APressOutsideTheScrollOrEscapeActsAsCancel) {
         PlatformResetEvents();
         EXPECT_TRUE(opened) << c.what;
         EXPECT_TRUE(closed) << c.what;
+        EXPECT_TRUE(focusBack) << c.what << ": the focus back on the button that opened the chooser";
         EXPECT_EQ(games, 0) << c.what;
         EXPECT_TRUE(ReplayPresent("Alpha")) << c.what;
     }
@@ -336,6 +359,8 @@ TEST_F(ChoosersTest, TheMainScreenLiesDimmedUnderEitherChooser) {
         const uint8_t* p = &frame.rgb[3 * (y * size_t(frame.width) + x)];
         return Shown{{p[0], p[1], p[2]}};
     };
+    // The window's own picture, every frame shown and read back.
+    const WindowPicture shown;
     const ScreenDriver keepsShownFrames;
     for (const bool record : {false, true}) {
         const char* which = record ? "level chooser" : "replay chooser";

@@ -39,8 +39,20 @@
 #include "support/main_screen_run.h"
 #include "support/random_draw_log.h"
 #include "support/screen_driver.h"
+#include "support/words_shown.h"
 
 namespace {
+
+// "Action" and "Duck" written on the board above their key boxes, where
+// the board is bare without the words.
+void ExpectTheActionsBesideTheKeyBoxes() {
+    constexpr ShownColour kLabel{0xD8, 0xD0, 0xC0};
+    for (int box : {4, 5}) {
+        const Rect& key = configSCREEN.keyRects[box];
+        const Rect above{int16_t(key.top - 12), int16_t(key.left - 8), int16_t(key.top - 2), int16_t(key.right + 8)};
+        EXPECT_GE(MostRunsInARow(PlatformLastShownFrame(), above, kLabel), 3) << "key box " << box;
+    }
+}
 
 std::string HeroPath(const std::string& name) { return heroFOLD.ref.path + "/" + name + ".ru3hero"; }
 
@@ -309,6 +321,7 @@ TEST_F(ConfigScreenTest, AStickHalfBindsBothDirectionsTheCalibrationWidensAndCle
         driver.Frames(60);
         EXPECT_EQ(configSCREEN.rect.left, home.left + 40) << "the dialog slid 40 right";
         ASSERT_TRUE(ScreenDriver::Screenshot(std::string(DTV_SAMPLE_DATA_DIR) + "/screenshot-configuration.png"));
+        ExpectTheActionsBesideTheKeyBoxes();
 
         driver.Click(CentreOf(configSCREEN.clearButton.rect));
         EXPECT_EQ(FindJoystickActionSource(0), -1);

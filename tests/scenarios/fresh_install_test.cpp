@@ -50,6 +50,7 @@
 #include "scenarios/throne_room_people.h"
 #include "support/main_screen_run.h"
 #include "support/screen_driver.h"
+#include "support/words_shown.h"
 
 namespace {
 
@@ -107,10 +108,26 @@ void Screenshot(const char* what) {
     ScreenDriver::Screenshot(std::string(DTV_SAMPLE_DATA_DIR) + "/screenshot-fresh-install-" + what + ".png");
 }
 
+// The skills' names beside their radios, and the roster's first row: the
+// hero's head in his colours, not a black square, and his score's "%"
+// whole inside the row.
+void ExpectTheMainScreensWords(const ShownFrame& frame) {
+    constexpr ShownColour kCream{0xE0, 0xE0, 0xC0}, kBlack{0, 0, 0};
+    for (const RadioGL& radio : skillRadio) {
+        const Rect title{radio.rect.top, radio.rect.left, radio.rect.bottom, int16_t(radio.rect.left + 160)};
+        EXPECT_GE(MostRunsInARow(frame, title, kCream), 4) << "a skill's name";
+    }
+    const Rect& row = heroLIST.lines[0];
+    const Rect head{int16_t(CentreV(row) - 6), row.left, int16_t(CentreV(row) + 6), int16_t(row.left + 16)};
+    EXPECT_LT(CountShown(frame, head, kBlack), 12 * 16 / 2) << "the head in his colours";
+    const Rect rowEnd{row.top, int16_t(row.right - 2), row.bottom, row.right};
+    EXPECT_EQ(CountShown(frame, rowEnd, kBlack, 60), 0) << "the score's \"%\" ends inside the row";
+}
+
 class FreshInstall : public ScenarioTest {
 protected:
     void TearDown() override {
-        PlatformSetPresentedFrameHook(nullptr);
+        WatchShownFrames(nullptr);
         PlatformKeepShownFrames(false);
         SetKeyboardScript(nullptr);
         PlatformResetEvents();
@@ -130,7 +147,7 @@ TEST_F(FreshInstall, FromTheFirstFilmThroughANewHerosGameToTheCreditsAndQuit) {
 
     // The films and the title, each skipped by a press as it shows.
     int presented = 0;
-    PlatformSetPresentedFrameHook([&](uint32_t) {
+    WatchShownFrames([&](uint32_t) {
         const bool down = ++presented % 20 == 10;
         if (presented % 20 == 10 || presented % 20 == 11) {
             PlatformInjectMacKey(kKeySpace, down);
@@ -138,7 +155,7 @@ TEST_F(FreshInstall, FromTheFirstFilmThroughANewHerosGameToTheCreditsAndQuit) {
         }
     });
     PlayIntros();
-    PlatformSetPresentedFrameHook(nullptr);
+    WatchShownFrames(nullptr);
     PlatformInjectMacKey(kKeySpace, false);
     PlatformInjectMouseButton(false);
     EXPECT_GT(presented, 0) << "the films showed";
@@ -228,6 +245,7 @@ TEST_F(FreshInstall, FromTheFirstFilmThroughANewHerosGameToTheCreditsAndQuit) {
             case kBack:
                 backOnTheMainScreen = heroLIST.visible != 0;
                 Screenshot("main-screen-after-the-game");
+                ExpectTheMainScreensWords(PlatformLastShownFrame());
                 hands.Click(mainButton[1].rect);
                 hands.Wait(10);
                 stage = kQuit;

@@ -23,6 +23,7 @@
 #include "scenarios/scenario_test.h"
 #include "support/main_screen_run.h"
 #include "support/screen_driver.h"
+#include "support/words_shown.h"
 
 namespace {
 
@@ -87,6 +88,14 @@ void Screenshot(const char* name) {
     EXPECT_TRUE(ScreenDriver::Screenshot(std::string(DTV_SAMPLE_DATA_DIR) + "/screenshot-" + name + ".png")) << name;
 }
 
+// A manual page's title in ink above its picture: a word breaks the band's
+// rows into several runs.
+void ExpectAPageTitle(const Rect& page) {
+    constexpr ShownColour kInk{0x40, 0x30, 0x20};
+    const Rect titleBand{page.top, page.left, int16_t(page.top + (page.bottom - page.top) * 45 / 664), page.right};
+    EXPECT_GE(MostRunsInARow(PlatformLastShownFrame(), titleBand, kInk), 4) << "the page's title";
+}
+
 class HandbookScenario : public ScenarioTest {
 protected:
     void SetUp() override {
@@ -118,6 +127,7 @@ TEST_F(HandbookScenario, InfoOpensTheBookWhosePagesTurnAndAPressBelowClosesIt) {
              EXPECT_EQ(handBOOK.currentPage, 0);
              EXPECT_EQ(handBOOK.buttons[Handbook::kPrev].visible, 0);
              Screenshot("handbook-first-page");
+             ExpectAPageTitle(handBOOK.pictureRects[1]);
          },
          Button(Handbook::kNext)},
         {"the sheet turning", [] { return handBOOK.state == Handbook::kTurningForward; }, nullptr,
@@ -138,7 +148,7 @@ TEST_F(HandbookScenario, InfoOpensTheBookWhosePagesTurnAndAPressBelowClosesIt) {
         {"the book gone", [] { return !handBOOK.IsOpen(); },
          [] {
              EXPECT_TRUE(ScreenDriver::OpenOverlays().empty());
-             EXPECT_EQ(handBOOK.justClosed, 1);
+             EXPECT_EQ(ScreenDriver::Focus(), &mainButton[3]) << "the focus back on the button that opened it";
          }},
     });
     Run(hands);

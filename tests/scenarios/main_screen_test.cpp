@@ -20,11 +20,13 @@
 #include "engine/app/random.h"
 #include "engine/app/replay.h"
 #include "engine/pixels/graphics_hooks.h"
+#include "engine/sound/music.h"
 #include "engine/pixels/main_window.h"
 #include "game/core/game_state.h"
 #include "game/core/game_time.h"
 #include "game/core/level_name.h"
 #include "game/core/replay_files.h"
+#include "game/core/sound_objects.h"
 #include "game/core/work_pixmaps.h"
 #include "game/hero/hero_harm.h"
 #include "game/herofile/heroes_folder.h"
@@ -89,8 +91,8 @@ protected:
 
 // The countdown runs in frames: 60 idle seconds are 900 frames. Shortened
 // to 10 seconds (150 frames), the table shows what holds it back: a mouse
-// that trembles by 2 pixels does not, one that moves 3 pixels does, and so
-// does Caps Lock held down. A countdown that runs out plays the attract
+// that trembles by 2 pixels or creeps by 1 a frame does not, one that moves
+// 3 pixels in a frame does, and so does Caps Lock held down. A countdown that runs out plays the attract
 // replay and starts again once the main screen is back.
 TEST_F(MainScreenTest, TheAttractCountdownRunsOutOnlyWhenThePlayerIsAway) {
     RunMainScreen([](int frame) {
@@ -108,6 +110,7 @@ TEST_F(MainScreenTest, TheAttractCountdownRunsOutOnlyWhenThePlayerIsAway) {
     const Case cases[] = {
         {"still", [](int) {}, true},
         {"a 2-pixel tremble", [](int frame) { SetGameMouse(Point{int16_t(200 + frame % 2 * 2), int16_t(100 + frame % 2 * 2)}); }, true},
+        {"a creep of a pixel a frame", [](int frame) { SetGameMouse(Point{int16_t(100 + frame), 200}); }, true},
         {"a 3-pixel move every 100 frames",
          [](int frame) {
              if (frame % 100 == 99) SetGameMouse(Point{200, int16_t(frame / 100 % 2 == 0 ? 103 : 100)});
@@ -130,6 +133,23 @@ TEST_F(MainScreenTest, TheAttractCountdownRunsOutOnlyWhenThePlayerIsAway) {
         EXPECT_EQ(ranOut, c.runsOut) << c.what;
         EXPECT_GT(replayTime, 0) << c.what << ": the countdown starts again";
     }
+}
+
+// Sent to the back, the main screen holds its music; brought to the front
+// again, the music plays on.
+TEST_F(MainScreenTest, InTheBackTheMusicIsHeldAndPlaysOnWhenBack) {
+    bool playing = false, heldInTheBack = false, playingAgain = false;
+    RunMainScreen([&](int frame) {
+        if (frame == 4) playing = mainMUSIC.Playing();
+        if (frame == 5) PlatformInjectFocus(false);
+        if (frame == 8) heldInTheBack = !mainMUSIC.Playing();
+        if (frame == 9) PlatformInjectFocus(true);
+        if (frame == 12) playingAgain = mainMUSIC.Playing();
+        return frame < 12;
+    });
+    EXPECT_TRUE(playing);
+    EXPECT_TRUE(heldInTheBack);
+    EXPECT_TRUE(playingAgain);
 }
 
 // A minute away from the keys plays "Default Replay" from the Resources

@@ -4,12 +4,17 @@
 // same state and picture every step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "engine/levels/level.h"
+#include "engine/math/geometry.h"
 #include "engine/text/strings.h"
+#include "game/core/action_numbers.h"
 #include "game/core/globals.h"
+#include "game/core/pools.h"
 #include "game/hero/action_entry.h"
 #include "game/hero/hero_actions.h"
 #include "game/herofile/hero_file.h"
@@ -79,10 +84,33 @@ TEST_F(OrbVault, TheOrbAndTheMorningStarAreTakenAndPlayBackStepByStep) {
     }
 }
 
+// With an orb already in his pocket, pocketing the vault's orb blows the
+// hero up: from then on he burns away where he stood, fading 3 steps of
+// alpha a step, and the animation plays nothing else.
+TEST_F(OrbVault, ASecondOrbPocketedBlowsHimUpAndHeBurnsAwayWhereHeStood) {
+    GameHarness game;
+    GameHarness::Settings settings;
+    settings.prepare = [] {
+        heroFILE.powers[3] = 1;
+        TurnToward(10, kStandCell, act::orbget);
+    };
+    game.OpenLevel("Orb Vault", settings);
+    for (int step = 0; step < 200 && HERO.shortA != act::bombexpl; step++) game.Step(0);
+    ASSERT_EQ(HERO.shortA, act::bombexpl) << "blown up";
+    const Rect blownAt = HERO.base.rect;
+    const int16_t action = HERO.base.action;
+    const int8_t alpha = HERO.color.alpha;
+    for (int step = 0; step < 10; step++) game.Step(kStepRight);
+    EXPECT_EQ(HERO.base.rect, blownAt) << "he does not move";
+    EXPECT_EQ(HERO.base.action, action);
+    EXPECT_EQ(HERO.color.alpha, std::max(alpha - 30, 0)) << "he fades";
+    ForgetOrbs();
+}
+
 // Back in "Ante Room ll" with the vault's orb in his pocket, the hero
 // stands at the first empty pedestal and presses the action key once: he
 // reaches into the pocket and sets the orb on it, and the hero file counts
-// it as quest orb 0, from the vault.
+// it as quest orb 0, from the vault; the orb's shine rises over it.
 TEST_F(OrbVault, TheOrbCarriedToAnteRoomIIIsSetOnThePedestalHeStandsAt) {
     constexpr int32_t kAnteColumns = 40, kPedestalColumn = 14;
     constexpr int32_t kPedestalCell = 12 * kAnteColumns + kPedestalColumn;
@@ -105,6 +133,17 @@ TEST_F(OrbVault, TheOrbCarriedToAnteRoomIIIsSetOnThePedestalHeStandsAt) {
     EXPECT_EQ(mainLEVEL.GetPiece(4, kPedestalCell), 8096) << "the pedestal holds the orb";
     EXPECT_EQ(mainLEVEL.GetPiece(4, kPedestalCell - kAnteColumns), 7840) << "the orb over it";
     EXPECT_EQ(heroFILE.powers[3], 0) << "the pocket is empty";
+    const Rect pedestal = mainLEVEL.GetPieceRect(kPedestalCell);
+    const auto rising = [&] {
+        for (uint32_t i = 0; i < SPEC.Size(); i++) {
+            const SpriteVT& s = SPEC[i];
+            if (s.base.on && s.base.action == action::orbshine && s.animDir == 1 &&
+                std::abs(CentreH(s.base.rect) - CentreH(pedestal)) < 32)
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(rising()) << "the placed orb's shine rises";
     const auto text = [](ConstStringPtr s) { return std::string(reinterpret_cast<const char*>(s + 1), s[0]); };
     EXPECT_EQ(text(heroFILE.orbs[0].room), "Orb Vault");
     EXPECT_EQ(text(heroFILE.orbs[HeroFile::kCarriedOrbSlot].room), "");

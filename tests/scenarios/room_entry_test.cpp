@@ -67,6 +67,24 @@ TEST_F(RoomEntry, EachRoomPlaysItsChoiceAndTheMusicChangesOnlyWhenTheChoiceDoes)
     EXPECT_TRUE(mainMUSIC.Playing());
 }
 
+// A death restarts the room with its music playing on: the restart's fades
+// leave the music alone.
+TEST_F(RoomEntry, TheRoomsMusicPlaysOnAfterADeath) {
+    GameHarness::Settings settings;
+    settings.lives = 3;
+    game.OpenLevel("Hazard Room", settings);
+    game.Step(0);
+    const std::string music = mainMUSIC.name;
+    ASSERT_TRUE(Plays("Zorozu")) << music;
+    int steps = 0;
+    while (HERO.deathDelay == 0 && steps++ < 300) game.Step(kStepRight);
+    ASSERT_NE(HERO.deathDelay, 0) << "the hero fell into the pit";
+    while (heroFILE.heroInfo.lives == 3 && steps++ < 600) game.Step(0);
+    ASSERT_EQ(heroFILE.heroInfo.lives, 2) << "the room restarted with a life less";
+    for (int i = 0; i < 5; i++) game.Step(0);
+    EXPECT_TRUE(Plays(music.c_str())) << mainMUSIC.name;
+}
+
 // A frame another room's set left in the animation table for a piece
 // number of "Workshop Stairs" (which animates nothing) is not shown there.
 TEST_F(RoomEntry, ARoomEnteredShowsNoFrameLeftByAnotherRoomsSet) {

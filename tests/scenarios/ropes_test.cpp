@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/math/geometry.h"
+#include "engine/sprites/sprite_alignment.h"
 #include "game/core/globals.h"
 #include "game/core/sprite_moves.h"
 #include "game/hero/action_entry.h"
@@ -135,6 +136,23 @@ TEST_F(Ropes, AlongTheBarSixPixelsAStepUpTo12PixelsInsideItsEnd) {
     EXPECT_EQ(lefts[1] - lefts[0], 6);
     EXPECT_EQ(HERO.base.rect.right, 256 - 12) << "held inside the bar's right end";
     EXPECT_EQ(HERO.base.action, act::hangbar);
+}
+
+// Hanging on the bar, his hands count in his solid rectangle, which covers
+// his body and them, its bottom raised 2 pixels off the body's.
+TEST_F(Ropes, OnTheBarHisHandsReachUpIntoHisSolidRectangle) {
+    PlaceHeroStanding(5, 19);
+    ASSERT_TRUE(StepUntil(kStepJump, [] { return HERO.base.action == act::hangbar; }, 10));
+    game.Step(0);
+    const Rect body = GetHotRect(&HERO.base, 0);
+    const Rect& hands = HERO.parts[3].rect;
+    ASSERT_TRUE(HERO.parts[3].on);
+    const Rect& real = HERO.realRect;
+    EXPECT_LE(real.top, body.top);
+    EXPECT_GE(real.top, hands.top) << "no higher than the hands reach";
+    EXPECT_LE(real.left, body.left);
+    EXPECT_GE(real.right, body.right);
+    EXPECT_EQ(real.bottom, body.bottom - 2) << "raised 2 off the body's bottom";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/math/geometry.h"
 #include "game/core/globals.h"
@@ -24,7 +25,7 @@ using TC = TrainingControls;
 struct Drowning {
     const char* level;
     uint8_t stage;
-    std::initializer_list<uint8_t TC::*> controlsOn;  // what the lessons before left on
+    std::vector<uint8_t TC::*> controlsOn;  // what the lessons before left on
 };
 
 void PrintTo(const Drowning& d, std::ostream* os) { *os << d.level << ", lesson " << int(d.stage); }

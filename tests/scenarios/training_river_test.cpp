@@ -25,12 +25,14 @@
 namespace {
 
 using TC = TrainingControls;
+// The river's lessons run as a suite of their own, beside the house's.
+using TrainingRiver = Training;
 
 // He stops this far from the left side.
 constexpr int kShortOfTheExit = 48;
 
 // The controls the lessons up to the house's door left on.
-const std::initializer_list<uint8_t TC::*> kAfterTheHouse = {
+const std::vector<uint8_t TC::*> kAfterTheHouse = {
     &TC::canRun, &TC::canAct, &TC::canEnter, &TC::canGoUp, &TC::canUseStairs, &TC::canDuck, &TC::canCrawl,
     &TC::canPickUp};
 
@@ -40,7 +42,7 @@ const std::initializer_list<uint8_t TC::*> kAfterTheHouse = {
 // up after a ride; the dock again; the end of the climb at the tree
 // platform; each rope held on the way over and on the way back; the left
 // side exit taken from the ladder's foot.
-TEST_F(Training, TheRiversLessonsTakenInPlayFromTheJumpsToTheSideExit) {
+TEST_F(TrainingRiver, TheRiversLessonsTakenInPlayFromTheJumpsToTheSideExit) {
     game.OpenLevel(kHouse, {.prepare = StartTraining});  // the bottle lies there for every training
     heroFILE.heroInfo.elixirs = 0;
     FromStage(9, kAfterTheHouse);
@@ -83,7 +85,7 @@ uint32_t UpToTheSideExit() {
 
 // The lessons from the jumps up to the side exit, recorded with every note
 // read and closed while the game waits, play back the same.
-TEST_F(Training, TheRiversLessonsRecordedPlayBackTheSame) {
+TEST_F(TrainingRiver, TheRiversLessonsRecordedPlayBackTheSame) {
     const auto fromTheJumps = [] {
         helpSYST.StartTraining();
         for (auto control : kAfterTheHouse) helpSYST.controls.*control = 1;
@@ -100,7 +102,7 @@ TEST_F(Training, TheRiversLessonsRecordedPlayBackTheSame) {
 // up to the side exit, recorded with every note read and closed while the
 // game waits (the ropes swinging all the while the game runs), plays back
 // the same.
-TEST_F(Training, TheLessonsFromTheWelcomeToTheSideExitRecordedPlayBackTheSame) {
+TEST_F(TrainingRiver, TheLessonsFromTheWelcomeToTheSideExitRecordedPlayBackTheSame) {
     RecordAndPlayBack("training-welcome-to-exit", kHouse, 3400, UpToTheSideExit, StartTraining);
     EXPECT_EQ(helpSYST.stage, 16) << "the played game reached the ladder's foot too";
     EXPECT_LT(CentreH(HERO.base.rect), kShortOfTheExit);

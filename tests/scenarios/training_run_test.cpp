@@ -15,6 +15,9 @@
 
 namespace {
 
+// The whole training runs as a suite of its own, beside the lessons'.
+using TrainingRun = Training;
+
 // Frames of the whole training's recording: the lessons, every note's wait,
 // and the teleport into the game after the potion.
 constexpr int kWholeTraining = 5900;
@@ -26,7 +29,7 @@ ScriptedStep ThroughTheTraining(ThroughTheYard& yard) {
     return yard.Input();
 }
 
-TEST_F(Training, APersonTakesAllTheLessonsFromTheWelcomeToThePotionDrunk) {
+TEST_F(TrainingRun, APersonTakesAllTheLessonsFromTheWelcomeToThePotionDrunk) {
     game.OpenLevel(kHouse, {.prepare = StartTraining});
     ThroughTheYard yard;
     std::vector<int> lessons{helpSYST.stage};
@@ -45,7 +48,7 @@ TEST_F(Training, APersonTakesAllTheLessonsFromTheWelcomeToThePotionDrunk) {
         << "the teleport takes him into the game";
 }
 
-TEST_F(Training, TheWholeTrainingRecordedInOneGamePlaysBackTheSame) {
+TEST_F(TrainingRun, TheWholeTrainingRecordedInOneGamePlaysBackTheSame) {
     ThroughTheYard yard;
     // Once the potion is drunk he stands in the game's first room: no input.
     const auto player = [&yard] { return helpSYST.active ? ThroughTheTraining(yard) : ScriptedStep{0, 0}; };

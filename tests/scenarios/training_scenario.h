@@ -117,7 +117,7 @@ protected:
     // The training at the stage as the lessons before it left it: the
     // stage's note shown and closed, the controls only those the lessons
     // switched on.
-    void FromStage(uint8_t stage, std::initializer_list<uint8_t TrainingControls::*> on) {
+    void FromStage(uint8_t stage, const std::vector<uint8_t TrainingControls::*>& on) {
         helpSYST.StartTraining();
         for (auto control : on) helpSYST.controls.*control = 1;
         helpSYST.stage = stage;

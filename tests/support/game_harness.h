@@ -10,7 +10,8 @@
 // scripted devices always join the merge. Each
 // step can be summed up by a hash of the 640 x 480 build picture and a hash
 // of the logic state (support/game_state_hash.h), and the picture exported
-// as PNG. A scripted game can also be recorded into a replay file and the
+// as PNG. The frames are composed but not shown in the window unless a test
+// asks for that (support/window_picture.h). A scripted game can also be recorded into a replay file and the
 // file played back, both on the screen stack as the program runs them.
 //
 // With "Enhanced FPS" a step spans two frames: the frame that carries the
@@ -48,10 +49,10 @@
 #include "game/screens/replay_info.h"
 #include "game/screens/status_bar.h"
 #include "game/view/day_night.h"
-#include "platform/gl_context.h"
 #include "platform/toolkit/dialog_script.h"
 #include "support/headless_game.h"
 #include "support/game_state_hash.h"
+#include "support/window_picture.h"
 
 // The input bits of one scripted step.
 enum StepBits : uint32_t {
@@ -100,8 +101,13 @@ class GameHarness {
 public:
     using Settings = ScenarioSettings;
 
-    // Brings the program up (once per process); false without a display.
-    static bool Start() { return std::getenv("DISPLAY") && StartUpHeadless(DTV_SAMPLE_DATA_DIR); }
+    // Brings the program up (once per process), its frames composed but not
+    // shown (support/window_picture.h); false without a display.
+    static bool Start() {
+        if (!std::getenv("DISPLAY") || !StartUpHeadless(DTV_SAMPLE_DATA_DIR)) return false;
+        ComposeFramesWithoutShowing();
+        return true;
+    }
 
     ~GameHarness() { Close(); }
 
@@ -147,7 +153,7 @@ public:
         ScriptInput(bits, aimDelta);
         bool pressedOn = false;
         uint32_t framesShown = 0;
-        PlatformSetPresentedFrameHook([&](uint32_t) {
+        WatchShownFrames([&](uint32_t) {
             if (eachFrameShown) eachFrameShown();
             if (++framesShown == kFramesOfTheLongestStep) {
                 pressedOn = true;
@@ -156,7 +162,7 @@ public:
         });
         Frame();
         if (PREFS.enhancedFPS && GetScreenState() == kScreenRunning) Frame();
-        PlatformSetPresentedFrameHook(nullptr);
+        WatchShownFrames(nullptr);
         ScriptInput(bits, aimDelta);
         if (GetScreenState() != kScreenRunning) return StepEnd::kGameClosed;
         if (pressedOn) return StepEnd::kGameOver;
@@ -311,19 +317,31 @@ public:
 
     static uint64_t StateHash() { return GameStateHash(); }
 
-    // The build picture as an RGBA PNG file; true when written.
-    static bool ExportPNG(const std::string& path) {
-        const PixMap& map = **buildPMAP;
-        std::vector<uint8_t> rgba;
-        rgba.reserve(640 * 480 * 4);
+    // A 16-bit picture's top-left 640 x 480 at 8 bits a channel, as the
+    // window shows a frame; by default the build picture.
+    static ShownFrame BuildFrame(PixMapHandle picture = nullptr) {
+        const PixMap& map = picture ? **picture : **buildPMAP;
+        ShownFrame frame{640, 480, {}};
+        frame.rgb.reserve(640 * 480 * 3);
         for (int y = 0; y < 480; y++) {
             const uint8_t* row = static_cast<const uint8_t*>(map.baseAddr) + size_t(y) * PixMapStride(&map);
             for (int x = 0; x < 640; x++) {
                 uint16_t p;
                 std::memcpy(&p, row + x * 2, 2);
-                for (int shift : {10, 5, 0}) rgba.push_back(uint8_t(((p >> shift) & 31) * 255 / 31));
-                rgba.push_back(255);
+                for (int shift : {10, 5, 0}) frame.rgb.push_back(uint8_t(((p >> shift) & 31) * 255 / 31));
             }
+        }
+        return frame;
+    }
+
+    // The build picture as an RGBA PNG file; true when written.
+    static bool ExportPNG(const std::string& path) {
+        const ShownFrame frame = BuildFrame();
+        std::vector<uint8_t> rgba;
+        rgba.reserve(640 * 480 * 4);
+        for (size_t i = 0; i < frame.rgb.size(); i += 3) {
+            rgba.insert(rgba.end(), frame.rgb.begin() + long(i), frame.rgb.begin() + long(i) + 3);
+            rgba.push_back(255);
         }
         return SavePNG(path.c_str(), rgba.data(), 640, 480, 0, nullptr, 0) == 1;
     }

@@ -14,6 +14,7 @@
 #include "engine/app/main_prefs.h"
 #include "engine/app/screen.h"
 #include "engine/dialogs/alert_dialogs.h"
+#include "engine/pixels/graphics_hooks.h"
 #include "engine/text/strings.h"
 #include "game/core/game_images.h"
 #include "game/core/globals.h"
@@ -54,8 +55,11 @@ inline bool StartUpHeadless(const char* dataFolder) {
     PrepareMainLevel();
     mainSCREEN.Initialize();
     // Every game is opened from the main screen, which has loaded the hero's
-    // sheet the game draws him and his face from.
+    // sheet the game draws him and his face from, and the torches its
+    // scenery and the rooms' torches burn with.
     LoadImageRU3("Hero/Hero Animations", heroPMAP, 0, 0, nullptr);
+    LoadImageRU3("Objects/Torches", torchPMAP, 0, 0, nullptr);
+    LoadImageRU3("Objects/Torches (alpha)", GetPixMapAlpha(torchPMAP), 0, 0, nullptr);
     return true;
 }
 

@@ -15,8 +15,8 @@
 #include "game/screens/hero_list.h"
 #include "game/screens/preferences.h"
 #include "platform/events.h"
-#include "platform/gl_context.h"
 #include "support/screen_driver.h"
+#include "support/window_picture.h"
 
 // A scene that runs frames of its own, off the screen stack (the game over
 // scene waiting for a press, a modal dialog), and shows this many frames
@@ -39,7 +39,7 @@ inline void RunMainScreen(const std::function<bool(int)>& mainFrame, const std::
                           int frameLimit = 5000, const std::function<bool(Screen*, int)>& otherFrame = {}) {
     int mainFrames = 0, gameFrames = 0, otherFrames = 0;
     int shownOffTheStack = 0;
-    PlatformSetPresentedFrameHook([&](uint32_t) {
+    WatchShownFrames([&](uint32_t) {
         if (++shownOffTheStack < kFramesShownOffTheScreenStack) return;
         ADD_FAILURE()
             << "the run is held in a scene off the screen stack (" << shownOffTheStack
@@ -67,7 +67,7 @@ inline void RunMainScreen(const std::function<bool(int)>& mainFrame, const std::
     });
     OpenScreen(&mainSCREEN);
     SetScreenFrameHook(nullptr);
-    PlatformSetPresentedFrameHook(nullptr);
+    WatchShownFrames(nullptr);
 }
 
 // The script worked through a screen driver on the main screen's second

@@ -19,6 +19,7 @@
 #include "platform/events.h"
 #include "platform/gl_context.h"
 #include "platform/joysticks.h"
+#include "support/window_picture.h"
 
 class ScreenDriver {
 public:
@@ -78,8 +79,13 @@ public:
     static ScreenGL* Front() { return frontScreen; }
     static ControlGL* Focus() { return navCONTROL; }
 
-    // The last frame shown, as an RGB PNG file; true when written.
+    // The last frame shown, as an RGB PNG file; true when written. Where
+    // the frames are composed only, the frame as it stands is shown for it.
     static bool Screenshot(const std::string& path) {
+        if (!FramesReachTheWindow()) {
+            PlatformKeepShownFrames(true);
+            ShowComposedFrame();
+        }
         const ShownFrame& shown = PlatformLastShownFrame();
         if (shown.rgb.empty()) return false;
         std::vector<uint8_t> rgba;

@@ -10,6 +10,7 @@
 #include "engine/blit/colour_effect_dispatch.h"
 #include "engine/pixels/graphics_hooks.h"
 #include "game/core/lookup_tables.h"
+#include "game/objects/effect_roles.h"
 #include "game/objects/item_steps.h"
 #include "game/view/boss_drawers.h"
 #include "game/view/enemy_drawers.h"
@@ -214,7 +215,7 @@ TEST_F(DrawerCases, WhatEachObjectLeavesInTheShadowPass) {
         // treasure, items and the switch
         {"treasure", [] { Ready(Place(ITEM[0], 342, 0, 100, 390)); }, treasurePass, InShadowPass::kSilhouette,
          treasurePass},
-        {"treasure shine", [] { Ready(Place(SPEC[0], 306, 0, 100, 300)).byte4 = 1; }, treasurePass,
+        {"treasure shine", [] { effect::Kind(Ready(Place(SPEC[0], 306, 0, 100, 300))) = 1; }, treasurePass,
          InShadowPass::kNothing, treasurePass},
         {"item",
          [] {

@@ -4,6 +4,7 @@
 // shadows on.
 #include "engine/pixels/graphics_hooks.h"
 #include "game/core/lookup_tables.h"
+#include "game/objects/effect_roles.h"
 #include "room_objects.h"
 
 namespace {
@@ -228,10 +229,10 @@ TEST_F(RoomGallery, TreasureItemsAndSwitch) {
     Place(ITEM[3], 277, 1, 160, 390).base.mask = GetPixMapAlpha(otherPMAP);
     Place(ITEM[4], 240, 0, 200, 390);
     SpriteVT& treasureShine = Place(SPEC[0], 306, 0, 20, 300);
-    treasureShine.byte4 = 1;
+    effect::Kind(treasureShine) = 1;
     treasureShine.level = 24;
     SpriteVT& itemShine = Place(SPEC[1], 306, 0, 100, 300);
-    itemShine.byte4 = 2;
+    effect::Kind(itemShine) = 2;
     itemShine.byte2 = 1;
     itemShine.level = 24;
     Place(SWITCH, 237, 1, 260, 300);
@@ -244,7 +245,7 @@ TEST_F(RoomGallery, TreasureItemsAndSwitch) {
     SpriteVT& glow = Place(EXTRA[3], 304, 0, 520, 300);
     glow.level = 20;
     glow.color16 = 0x7FFF & 0x3DEF;
-    Gallery("items", 3881513577u, 4063220330u);
+    Gallery("items", 1748592839u, 986466468u);  // each shine drawn once, by its own drawer
     EXPECT_EQ(ITEM[0].base.drawRect.top, 390) << "the bob offset is taken off again";
 }
 

@@ -95,22 +95,23 @@ void BarracksParams(PlistTag* params) {
 // platform over two ropes that hang down to a ledge, off the ledge's right
 // end, which is a drop point, and along the floor to the exit stamp by the
 // room's right side. The floor's creatures, holes and generator lie from
-// column 8 on and its snakes under the ledge, away from where a hero
-// arrives at the start and by either side: they come at him across the
-// room, in his sight.
+// column 8 on, the snakes on the middle platform and the bats under the
+// ceiling of the room's right half, away from where a hero arrives at the
+// start and by either side: they come at him across the room, in his
+// sight, and a hero standing at the start lives ten seconds and more.
 RoomPlan Menagerie() {
     RoomPlan room = Room("Menagerie",
                          Hall({
-                             {1, "s.B...C...D.........LY.......s"},
+                             {1, "s............B..C...LY...D...s"},
                              {3, "s...K.........P..............s"},
-                             {4, "s................n...........s"},
+                             {4, "s............ST..n...........s"},
                              {5, "s..ffff.....ffff.ff|ff|fff...s"},
                              {6, "s..................:..:......s"},
                              {7, "s.......W..........:..:M.....s"},
                              {8, "s..................:..:......s"},
                              {9, "s.<...............ffffffff>..s"},
                              {10, "(.......H.J..................)"},
-                             {11, "(........RG.N........S.TF..U.)"},
+                             {11, "(........RG.N...........F..U.)"},
                              {12, "(.@.......Q..Z...............)"},
                          }),
                          "Armoury", "Ante Room");

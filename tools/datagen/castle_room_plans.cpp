@@ -7,6 +7,7 @@
 #include "cellar_room.h"
 #include "chopper_loft.h"
 #include "climbing_rooms.h"
+#include "conveyor_hall.h"
 #include "entry_rooms.h"
 #include "ending_rooms.h"
 #include "enemy_rooms.h"
@@ -249,6 +250,7 @@ const std::vector<RoomPlan>& CastleRoomPlans() {
                                                 GargoyleBridge(), Moat(), BlackKnightsThroneRoom(), DragonsLair(),
                                                 Battlements(), BirdCourt(), WizardsStudy(), WitchsHut(),
                                                 TheEnd(), TheEnd2(), SlavePit(), ChopperLoft(), Crossroads(),
-                                                CorvinsHouse(), InsideCorvinsHouse(), TrainingYard(), MoonCourt()};
+                                                CorvinsHouse(), InsideCorvinsHouse(), TrainingYard(), MoonCourt(), RopeLoft(),
+                                                ConveyorHall()};
     return plans;
 }

@@ -2,7 +2,8 @@
 // (the marks that lead onto them and the landing at their head), a plain
 // and a rung ladder and a ladder's head, ropes, a stopper, a greased rope
 // and a hang bar, the exit up and down stamps, and "Upper Gallery", the
-// room above "Great Hall" that its ladder leads up into.
+// room above "Great Hall" that its ladder leads up into, and "Rope Loft"
+// over it, reached by the gallery's rope.
 #pragma once
 
 #include <vector>
@@ -16,3 +17,4 @@ std::vector<SamplePieceSet> ClimbingPieceSets();
 // the exit up and down stamps'.
 std::vector<PieceLegend> ClimbingLegend();
 RoomPlan UpperGallery();
+RoomPlan RopeLoft();

@@ -4,6 +4,7 @@
 
 #include "engine/gl/image_buffer.h"
 #include "game/core/picture_rects.h"
+#include "lettering.h"
 #include "plain_art.h"
 
 namespace {
@@ -45,8 +46,25 @@ Canvas Dialog() {
 
 Canvas DialogShadow() { return FilledCanvas(kDialogWidth, kDialogHeight, kShadow); }
 
+// What each of the nine key boxes does, written beside it on the board: the
+// point in the dialog (as the boxes' table gives them) of the word's
+// baseline and how the word lies about it.
+struct KeyLabel {
+    const char* words;
+    int h, baseline;
+    Align align;
+};
+constexpr KeyLabel kKeyLabels[] = {
+    {"Left", 109, 168, Align::kRight},    {"Right", 211, 168, Align::kLeft}, {"Up", 160, 112, Align::kCentre},
+    {"Down", 160, 193, Align::kCentre},   {"Action", 108, 92, Align::kCentre}, {"Duck", 212, 92, Align::kCentre},
+    {"Jump", 244, 196, Align::kCentre},   {"Teleport", 320, 144, Align::kCentre},
+    {"Weapon", 92, 196, Align::kCentre},
+};
+constexpr float kLabelSize = 15.0f;
+
 // The board with a cap under each of the screen's nine key boxes (a box
-// lies one pixel above its table entry, as the screen places it).
+// lies one pixel above its table entry, as the screen places it), each
+// with what it does beside it.
 Canvas Keyboard() {
     Canvas canvas = FilledCanvas(kKeyboardWidth, kKeyboardHeight, kClear);
     FramedBox(canvas, Box(0, 0, kKeyboardHeight, kKeyboardWidth), kBoard, kEdge);
@@ -56,6 +74,9 @@ Canvas Keyboard() {
                   Box(Scaled(key.top - 1 - kKeyboardTop), Scaled(key.left - kKeyboardLeft),
                       Scaled(key.bottom - 1 - kKeyboardTop), Scaled(key.right - kKeyboardLeft)),
                   kKeyCap, kEdge);
+    for (const KeyLabel& label : kKeyLabels)
+        Letter(canvas, label.words, Typeface::kSansBold, kLabelSize, Scaled(label.h - kKeyboardLeft),
+               Scaled(label.baseline - 1 - kKeyboardTop), label.align, kKeyCap);
     return canvas;
 }
 

@@ -6,13 +6,16 @@
 
 namespace {
 constexpr int16_t kColumns = 30, kRows = 14, kMarkers = 8, kPlants = 4;
-constexpr int16_t kTimedBatColumn = 4, kTimedBatRow = 1;
+constexpr int16_t kTimedBatColumn = 16, kTimedBatRow = 1;
 constexpr int32_t kBatDelaySeconds = 2;
 // A stem whose pod opens to the right, and one whose pod opens to the left.
 constexpr uint16_t kStemRight = 9519, kStemLeft = 9520;
 constexpr uint16_t kPodMarker = 272;
 
-// The bat under the ceiling takes off after its delay on every skill.
+// The bat under the ceiling takes off after its delay on every skill. It
+// hangs in the room's middle, and the vultures' bottom bound lies above the
+// floor's walkers, so that a hero arriving on the floor has his first
+// seconds to look around: the vultures dive at him on the walkways.
 void AviaryParams(PlistTag* params) {
     PlistTag* timing = params->FindDictionary(std::to_string(kTimedBatRow * kColumns + kTimedBatColumn).c_str(), 1)
                            ->FindDictionary("Timing", 1);
@@ -44,7 +47,7 @@ RoomPlan Aviary() {
             .front =
                 {
                     "ssssssssssssssssssssssssssssss",
-                    "s...B........................s",
+                    "s...............B............s",
                     "s............................s",
                     "s.............v..............s",
                     "s......W.....................s",
@@ -74,9 +77,9 @@ RoomPlan Aviary() {
                     "..............................",
                     "..............................",
                     ".............................r",
-                    "...................<........>.",
+                    "..............u....<........>.",
                     "..............................",
-                    ".l............u.......o.......",
+                    ".l....................o.......",
                     "..............................",
                 },
             .ownLegend =

@@ -10,8 +10,10 @@
 #include "game/core/action_numbers.h"
 #include "game/core/frame_registry.h"
 #include "game/core/picture_rects.h"
+#include "game/screens/status_bar.h"
 #include "hero_poses.h"
 #include "layout_files.h"
+#include "lettering.h"
 #include "maze_scenery.h"
 #include "object_frames.h"
 #include "packed_layouts.h"
@@ -72,6 +74,13 @@ void PaintSpecial(Canvas& canvas) {
         FramedBox(canvas, Rect{8, int16_t(8 + 40 * i), 40, int16_t(40 + 40 * i)}, ArtColour(i), kBorder);
     PaintSpecialStuffObjects(canvas);
 }
+// The pause picture: its word in gold on a dark plaque.
+void PaintPaused(Canvas& canvas) {
+    const Rect& r = pausedPICT;
+    FramedBox(canvas, r, Colour{0x30, 0x24, 0x1C, 0xFF}, Colour{0xD0, 0xB0, 0x40, 0xFF});
+    Letter(canvas, "Paused", Typeface::kSerifBold, 26.0f, (r.left + r.right) / 2, r.bottom - 9, Align::kCentre,
+           Colour{0xE0, 0xC0, 0x50, 0xFF});
+}
 void PaintOther(Canvas& canvas) {
     PaintBoxes(canvas, itemPICT, 9, 0);
     PaintBoxes(canvas, skillPICT, 4, 1);
@@ -79,7 +88,7 @@ void PaintOther(Canvas& canvas) {
     PaintBoxes(canvas, &sunmoonPICT, 1, 4);
     PaintBoxes(canvas, ampmPICT, 2, 5);
     PaintBoxes(canvas, &lifePICT, 1, 6);
-    PaintBoxes(canvas, &pausedPICT, 1, 7);
+    PaintPaused(canvas);
     PaintBoxes(canvas, &doormaskUpPICT, 1, 0);
     PaintDoorMask(canvas);
     PaintBoxes(canvas, hullMaskPICT, 2, 2);
@@ -120,11 +129,20 @@ void PaintPumpkin(Canvas& canvas) {
                  int16_t(canvas.width - eye)},
             kBorder);
 }
-// The regions of the bar, framed on see-through white; the back is plain.
+// The bar's fields, framed on see-through white, where the game draws into
+// them; the room's name on a light plaque that its purple reads on. The
+// back is plain.
 void PaintStatusBar(Canvas& canvas) {
-    for (int i = 0; i < 16; i++)
-        FramedBox(canvas, Rect{4, int16_t(4 + 40 * i), 36, int16_t(36 + 40 * i)}, {0xB0, 0x90, 0x50, 0xFF},
-                  kBorder);
+    constexpr Colour kField{0xB0, 0x90, 0x50, 0xFF}, kPlaque{0xE0, 0xD8, 0xB0, 0xFF};
+    SetupPictureRects();
+    const StatusBar& bar = statusBAR;
+    FramedBox(canvas, Rect{2, 2, 38, int16_t(bar.nameRect.right - 2)}, kPlaque, kBorder);
+    for (const Rect* field : {&bar.skillRect, &bar.rocksRect, &bar.healthRect, &bar.scoreRect, &bar.livesRect,
+                              &bar.elixirsRect, &bar.warpsRect, &bar.keysRect, &bar.bombsRect, &bar.gasRect,
+                              &bar.timeRect, &bar.weaponRect})
+        FramedBox(canvas, *field, kField, kBorder);
+    for (const Rect& slot : bar.powerRect) FramedBox(canvas, slot, kField, kBorder);
+    for (const Rect& slot : bar.armorRect) FramedBox(canvas, slot, kField, kBorder);
 }
 void PaintStatusBarBack(Canvas& canvas) { FillBox(canvas, Rect{0, 0, 40, 640}, {0x40, 0x30, 0x28, 0xFF}); }
 

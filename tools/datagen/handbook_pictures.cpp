@@ -4,6 +4,7 @@
 
 #include "engine/gl/image_buffer.h"
 #include "hero_poses.h"
+#include "lettering.h"
 #include "plain_art.h"
 
 namespace {
@@ -28,21 +29,23 @@ struct BookPicture {
     const char* name;
     int16_t width, height;
     Shape shape;
+    const char* label = nullptr;  // a button's word
 };
 
 // Book halves 270 x 440 in the view, pages 260 x 430, the cover 240 x 430,
 // Exit 35 x 25, Prev and Next 30 x 25.
 constexpr BookPicture kBookPictures[] = {
-    {"Handbook/Book-Left", 432, 704, Shape::kBookHalf},  {"Handbook/Book-Right", 432, 704, Shape::kBookHalf},
-    {"Handbook/Book-Cover", 384, 688, Shape::kCover},    {"Handbook/Page-Left", 416, 688, Shape::kPaper},
-    {"Handbook/Page-Right", 416, 688, Shape::kPaper},    {"Handbook/Exit", 56, 40, Shape::kButton},
-    {"Handbook/Prev", 48, 40, Shape::kButton},           {"Handbook/Next", 48, 40, Shape::kButton},
+    {"Handbook/Book-Left", 432, 704, Shape::kBookHalf}, {"Handbook/Book-Right", 432, 704, Shape::kBookHalf},
+    {"Handbook/Book-Cover", 384, 688, Shape::kCover},   {"Handbook/Page-Left", 416, 688, Shape::kPaper},
+    {"Handbook/Page-Right", 416, 688, Shape::kPaper},   {"Handbook/Exit", 56, 40, Shape::kButton, "Exit"},
+    {"Handbook/Prev", 48, 40, Shape::kButton, "Prev"},  {"Handbook/Next", 48, 40, Shape::kButton, "Next"},
 };
 
 // The keys a page can light: the arrow keys and the space bar.
 enum class Key { kNone, kLeft, kRight, kUp, kDown, kSpace };
 
 struct ManualPage {
+    const char* title;
     HeroPose pose;
     Key key;
 };
@@ -50,13 +53,38 @@ struct ManualPage {
 // Pages 1 to 18: standing, walking and running, jumping, ducking and
 // crawling, climbing and reaching, what hurts him, and getting up again.
 constexpr ManualPage kManualPages[] = {
-    {HeroPose::kStand, Key::kNone},        {HeroPose::kStride, Key::kRight},      {HeroPose::kPass, Key::kLeft},
-    {HeroPose::kLeap, Key::kSpace},        {HeroPose::kRunningLeap, Key::kSpace}, {HeroPose::kCrouch, Key::kDown},
-    {HeroPose::kCrawl, Key::kDown},        {HeroPose::kReach, Key::kUp},          {HeroPose::kArmAim, Key::kUp},
-    {HeroPose::kTeeter, Key::kLeft},       {HeroPose::kFall, Key::kNone},         {HeroPose::kRoll, Key::kDown},
-    {HeroPose::kWallBump, Key::kRight},    {HeroPose::kHeadBump, Key::kUp},       {HeroPose::kDizzy, Key::kNone},
-    {HeroPose::kToppleBack, Key::kNone},   {HeroPose::kLie, Key::kNone},          {HeroPose::kGetUp, Key::kUp},
+    {"Standing", HeroPose::kStand, Key::kNone},
+    {"Walking", HeroPose::kStride, Key::kRight},
+    {"Walking Back", HeroPose::kPass, Key::kLeft},
+    {"Jumping", HeroPose::kLeap, Key::kSpace},
+    {"Running Jump", HeroPose::kRunningLeap, Key::kSpace},
+    {"Ducking", HeroPose::kCrouch, Key::kDown},
+    {"Crawling", HeroPose::kCrawl, Key::kDown},
+    {"Reaching Up", HeroPose::kReach, Key::kUp},
+    {"Aiming", HeroPose::kArmAim, Key::kUp},
+    {"Teetering", HeroPose::kTeeter, Key::kLeft},
+    {"Falling", HeroPose::kFall, Key::kNone},
+    {"Rolling", HeroPose::kRoll, Key::kDown},
+    {"Hitting a Wall", HeroPose::kWallBump, Key::kRight},
+    {"Bumping His Head", HeroPose::kHeadBump, Key::kUp},
+    {"Dizzy", HeroPose::kDizzy, Key::kNone},
+    {"Knocked Down", HeroPose::kToppleBack, Key::kNone},
+    {"Lying Down", HeroPose::kLie, Key::kNone},
+    {"Getting Up", HeroPose::kGetUp, Key::kUp},
 };
+
+// The caps bear the hero's keys as a new hero has them; the line under them
+// says what the lit one does.
+struct KeyCap {
+    Key key;
+    const char* name;
+    const char* does;
+};
+constexpr KeyCap kKeyCaps[] = {{Key::kUp, "W", "W: up, climb"},
+                               {Key::kLeft, "A", "A: left"},
+                               {Key::kDown, "S", "S: duck, crawl"},
+                               {Key::kRight, "D", "D: right"},
+                               {Key::kSpace, "Space", "Space: jump"}};
 
 std::string PicturePath(const std::string& dataFolder, const std::string& name) {
     return dataFolder + "/RU3 Graphics.ru3data/" + name + ".png";
@@ -87,7 +115,7 @@ Canvas PaintBookPicture(const BookPicture& picture) {
             break;
         case Shape::kButton:
             FramedBox(canvas, Box(0, 0, w, h), kGold, kEdge);
-            FillBox(canvas, Box(w / 4, h / 2 - 3, w * 3 / 4, h / 2 + 3), kInk);
+            Letter(canvas, picture.label, Typeface::kSansBold, 17.0f, w / 2, h / 2 + 6, Align::kCentre, kInk);
             break;
     }
     return canvas;
@@ -110,26 +138,35 @@ void DrawLargePose(Canvas& canvas, HeroPose pose, int16_t left, int16_t top) {
         }
 }
 
-void DrawKey(Canvas& canvas, const Rect& box, bool lit) { FramedBox(canvas, box, lit ? kKeyLit : kKeyFace, kInk); }
+void DrawKey(Canvas& canvas, const Rect& box, const KeyCap& cap, bool lit) {
+    FramedBox(canvas, box, lit ? kKeyLit : kKeyFace, kInk);
+    Letter(canvas, cap.name, Typeface::kSansBold, 22.0f, (box.left + box.right) / 2, box.bottom - 12,
+           Align::kCentre, kInk);
+}
 
 Canvas PaintManualPage(const ManualPage& page) {
     Canvas canvas = FilledCanvas(kPageWidth, kPageHeight, kClear);
     FramedBox(canvas, Box(40, 40, kPageWidth - 40, 420), kFrameFill, kInk);
     const int16_t poseLeft = int16_t((kPageWidth - kPoseWidth * kPoseScale) / 2);
     DrawLargePose(canvas, page.pose, poseLeft, int16_t(230 - kPoseHeight * kPoseScale / 2));
-    DrawKey(canvas, Box(178, 460, 226, 500), page.key == Key::kUp);
-    DrawKey(canvas, Box(124, 506, 172, 546), page.key == Key::kLeft);
-    DrawKey(canvas, Box(178, 506, 226, 546), page.key == Key::kDown);
-    DrawKey(canvas, Box(232, 506, 280, 546), page.key == Key::kRight);
-    DrawKey(canvas, Box(84, 570, 320, 610), page.key == Key::kSpace);
+    Letter(canvas, page.title, Typeface::kSerifBold, 30.0f, kPageWidth / 2, 32, Align::kCentre, kInk);
+    const Rect caps[] = {Box(178, 460, 226, 500), Box(124, 506, 172, 546), Box(178, 506, 226, 546),
+                         Box(232, 506, 280, 546), Box(84, 570, 320, 610)};
+    for (size_t i = 0; i < std::size(kKeyCaps); i++) {
+        const bool lit = page.key == kKeyCaps[i].key;
+        DrawKey(canvas, caps[i], kKeyCaps[i], lit);
+        if (lit)
+            Letter(canvas, kKeyCaps[i].does, Typeface::kSansBold, 26.0f, kPageWidth / 2, 648, Align::kCentre,
+                   kInk);
+    }
     return canvas;
 }
 
 void CheckSize(const std::string& dataFolder, const std::string& name, int16_t width, int16_t height,
                std::string* problems) {
     ImageBuffer buffer;
-    if (buffer.LoadImage(PicturePath(dataFolder, name).c_str(), 1.0f, 1) != 0 || buffer.contentWidth != width ||
-        buffer.contentHeight != height)
+    if (buffer.LoadImage(PicturePath(dataFolder, name).c_str(), 1.0f, 1) != 0 ||
+        buffer.contentWidth != width || buffer.contentHeight != height)
         *problems += "\"" + name + "\" does not read back at its size\n";
 }
 

@@ -62,7 +62,8 @@ std::vector<PieceLegend> HazardLegend() {
 // hall), the start beside the tall left wall, a pit four rows deep
 // (128 pixels), a step two rows down (64 pixels), water, a tree, a haystack
 // at the bottom of a pit, a tunnel under a low ceiling one row above the
-// floor, grave dirt and a tombstone, lava, and the deadly wall.
+// floor, grave dirt and a tombstone, lava, and the deadly wall. A stamp in
+// the top left corner plays "Zorozu" in the room.
 const RoomPlan& HazardRoom() {
     static const RoomPlan plan = {
         .name = "Hazard Room",
@@ -70,7 +71,7 @@ const RoomPlan& HazardRoom() {
         .rows = 17,
         .back = std::vector<const char*>(17, "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb"),
         .front = {"ssssssssssssssssssssssssssssssssssssssssssssssss",
-                  "s..............................................s",
+                  "sm.............................................s",
                   "s..............................................s",
                   "s..............................................s",
                   "s..............................................s",

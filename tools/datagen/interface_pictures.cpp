@@ -1,5 +1,6 @@
 #include "interface_pictures.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/gl/image_buffer.h"
@@ -16,7 +17,10 @@ constexpr Colour kParchment{0xE8, 0xD8, 0xB0, 0xFF};
 
 // A panel framed in the edge colour; parchment is a light panel that the
 // notes' black text reads on.
-enum class Shape { kPanel, kParchment, kMarked, kShadow, kSolid };
+// The list screens' buttons carry the sign of what they do: a cross for
+// Cancel, a triangle for Play, a tick for OK, a bin for Delete and a dot
+// for Record (at 20 x 20 in the view a sign reads where a word cannot).
+enum class Shape { kPanel, kParchment, kMarked, kShadow, kSolid, kCross, kTriangle, kTick, kBin, kDot };
 
 struct InterfacePicture {
     const char* name;
@@ -50,11 +54,11 @@ constexpr InterfacePicture kPictures[] = {
     {"Interface/MiniOrb", 24, 24, Shape::kMarked},
     // 20 x 20 in the view: the list screens' buttons and the pictures
     // beside their entries.
-    {"Interface/Controls/Cancel", 32, 32, Shape::kMarked, kCancelMark},
-    {"Interface/Controls/Play", 32, 32, Shape::kMarked, kGoMark},
-    {"Interface/Controls/OK", 32, 32, Shape::kMarked, kGoMark},
-    {"Interface/Controls/Delete", 32, 32, Shape::kMarked, kDeleteMark},
-    {"Interface/Controls/Record", 32, 32, Shape::kMarked, kRecordMark},
+    {"Interface/Controls/Cancel", 32, 32, Shape::kCross, kCancelMark},
+    {"Interface/Controls/Play", 32, 32, Shape::kTriangle, kGoMark},
+    {"Interface/Controls/OK", 32, 32, Shape::kTick, kGoMark},
+    {"Interface/Controls/Delete", 32, 32, Shape::kBin, kDeleteMark},
+    {"Interface/Controls/Record", 32, 32, Shape::kDot, kRecordMark},
     {"Interface/Replay", 32, 32, Shape::kMarked, kRecordMark},
     {"Interface/Levels", 32, 32, Shape::kMarked, kGoMark},
     {"Interface/Generic", 32, 32, Shape::kMarked},
@@ -63,6 +67,23 @@ constexpr InterfacePicture kPictures[] = {
 
 std::string PicturePath(const std::string& dataFolder, const char* name) {
     return dataFolder + "/RU3 Graphics.ru3data/" + name + ".png";
+}
+
+// Whether the button's sign covers pixel (h, v) of its 32 x 32 picture.
+bool InSign(Shape shape, int h, int v) {
+    const int x = h - 16, y = v - 16;
+    switch (shape) {
+        case Shape::kCross: return std::abs(std::abs(x) - std::abs(y)) <= 2 && std::abs(x) <= 10;
+        case Shape::kTriangle: return x >= -8 && x <= 10 && std::abs(y) <= (10 - x) / 2;
+        case Shape::kTick:
+            return (x >= -10 && x <= -3 && std::abs(y - (x + 3) - 6) <= 2) ||
+                   (x >= -3 && x <= 10 && std::abs(y - 6 + (x + 3)) <= 2);
+        case Shape::kBin:
+            return (y >= -10 && y <= -8 && std::abs(x) <= 10) ||
+                   (y >= -6 && y <= 11 && std::abs(x) <= 7 && (std::abs(x) >= 5 || x == 0 || y >= 9));
+        case Shape::kDot: return x * x + y * y <= 81;
+        default: return false;
+    }
 }
 
 Canvas Paint(const InterfacePicture& picture) {
@@ -76,6 +97,10 @@ Canvas Paint(const InterfacePicture& picture) {
                 Rect{int16_t(picture.height / 4), int16_t(picture.width / 4), int16_t(picture.height * 3 / 4),
                      int16_t(picture.width * 3 / 4)},
                 picture.mark);
+    for (int v = 0; v < picture.height; v++)
+        for (int h = 0; h < picture.width; h++)
+            if (InSign(picture.shape, h, v))
+                FillBox(canvas, Rect{int16_t(v), int16_t(h), int16_t(v + 1), int16_t(h + 1)}, picture.mark);
     return canvas;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/pixels/png_images.h"
 #include "game/core/action_numbers.h"
 #include "layout_files.h"
+#include "lettering.h"
 #include "plain_art.h"
 #include "sounds.h"
 
@@ -92,11 +93,12 @@ Canvas Water() {
     return water;
 }
 
-// A framed gold plaque on a clear ground.
+// The game's name in gold on a framed plaque, on a clear ground.
 Canvas Title() {
     Canvas title = FilledCanvas(kTitleWidth, kTitleHeight, kClear);
     FramedBox(title, Box(0, 0, kTitleWidth, kTitleHeight), Colour{0x80, 0x10, 0x10, 0xFF}, kGold);
-    for (int i = 0; i < 7; i++) FillBox(title, Box(40 + 52 * i, 60, 76 + 52 * i, 120), kGold);
+    Letter(title, "Duravu", Typeface::kSerifBold, 56.0f, kTitleWidth / 2, 76, Align::kCentre, kGold);
+    Letter(title, "to Vantrel", Typeface::kSerifBold, 56.0f, kTitleWidth / 2, 146, Align::kCentre, kGold);
     return title;
 }
 
@@ -106,10 +108,11 @@ Canvas Buttons() {
     return buttons;
 }
 
-// A cream bar for each skill, longer with the skill.
+// The skill's name in cream, beside its radio button.
+constexpr const char* kSkillNames[] = {"Novice", "Beginner", "Intermediate", "Advanced"};
 Canvas RadioTitle(int skill) {
     Canvas title = FilledCanvas(kRadioTitleWidth, kRadioTitleHeight, kClear);
-    FillBox(title, Box(2, 6, 80 + 36 * skill, 20), kCream);
+    Letter(title, kSkillNames[skill], Typeface::kSansBold, 20.0f, 2, 20, Align::kLeft, kCream);
     return title;
 }
 

@@ -37,6 +37,7 @@ struct ObjectArt {
     // held at the right end's (point 1), so that a swing turned to 90
     // degrees hangs it straight down.
     bool lying = false;
+    bool arrow = false;  // a gold arrow pointing down, on see-through white
 };
 
 // The layout loader takes a layout's arrays in registration order, one
@@ -64,7 +65,7 @@ const ObjectArt kSpecialStuff[] = {
     {339, {320, 8}, 32, 64, false},    // secret door: the wall it hides is copied here
     // The training's gold arrow, as wide as a cell: the spot under it where
     // the hero must stand is 16 pixels narrower.
-    {325, {328, 48}, 32, 32, false},
+    {.action = 325, .origin = {328, 48}, .width = 32, .height = 32, .anchorAtBottom = false, .arrow = true},
 };
 const ObjectArt kTorches[] = {
     {349, {8, 0}, 16, 32, true},   // torches
@@ -175,10 +176,34 @@ void PaintShirt(Canvas& canvas, const Rect& box) {
     }
 }
 
+// A gold arrow pointing down at the spot under the box: a shaft in the top
+// half, a head narrowing to the bottom, outlined.
+void PaintArrow(Canvas& canvas, const Rect& box) {
+    constexpr Colour kGold{0xD8, 0xB0, 0x30, 0xFF};
+    FillBox(canvas, box, kSeeThrough);
+    const int width = box.right - box.left, height = box.bottom - box.top, centre = (box.left + box.right) / 2;
+    const auto row = [&](int v, int halfWidth, Colour colour) {
+        FillBox(canvas, Rect{int16_t(box.top + v), int16_t(centre - halfWidth), int16_t(box.top + v + 1),
+                             int16_t(centre + halfWidth)},
+                colour);
+    };
+    for (int v = 0; v < height; v++) {
+        const bool shaft = v < height / 2;
+        const int half = shaft ? width / 6 : (height - v) * width / height;
+        row(v, half + 1, kOutline);
+        if (v > 0 && v < height - 1) row(v, half, kGold);
+    }
+}
+
 void Paint(Canvas& canvas, const ObjectLayout& layout) {
     int n = layout.firstColour;
     for (const ObjectArt& art : ArtOf(layout))
         for (int step = 0; step < kFrameArrays[art.action].count; step++) {
+            if (art.arrow) {
+                PaintArrow(canvas, FrameBox(art, step));
+                n++;
+                continue;
+            }
             FramedBox(canvas, FrameBox(art, step), ArtColour(n++), kOutline);
             if (art.figure) PaintShirt(canvas, FrameBox(art, step));
         }

@@ -17,6 +17,7 @@
 #include "game/enemies/stoning.h"
 #include "game/hero/floor_tests.h"
 #include "game/objects/dust.h"
+#include "game/objects/effect_roles.h"
 #include "game/objects/floor_fitting.h"
 
 namespace {
@@ -67,7 +68,7 @@ void StartKnifeThrow() {
     glint->speedH = glint->speedV = 0;
     glint->level = 0;  // shade
     glint->animDir = 1;
-    glint->byteJ = kGlintKind;
+    effect::Kind(*glint) = kGlintKind;
     k.attached = glint;
 }
 

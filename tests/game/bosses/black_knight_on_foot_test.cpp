@@ -11,6 +11,7 @@
 #include "game/bosses/boss_kinds.h"
 #include "game/core/lookup_tables.h"
 #include "game/enemies/stoning.h"
+#include "game/objects/specials_passes.h"
 
 namespace {
 
@@ -105,6 +106,25 @@ TEST_F(KnightOnFoot, HisWalkDrawsFiftyOnlyAfterTheThirtyFailsAndAGuardOfHisOwnTh
     EXPECT_EQ(BOSSPOW[99].base.action, action::bkknife);
     EXPECT_EQ(BOSSPOW[99].speedH, 20);
     EXPECT_EQ(BOSSPOW[99].attached, glint) << "the glint goes with the knife";
+}
+
+// The glint on his hand twinkles once and gives its special slot back.
+TEST_F(KnightOnFoot, TheGlintOfHisKnifeTwinklesOnceAndEnds) {
+    SpriteVT& k = Knight(action::bkwalk, 320);
+    k.speedH = 0;
+    knight::TimerE(k) = 5;  // no shake yet
+    PutHero(430, 480);      // level with him, beyond his reach
+    SeedForDraw(50, 1, true, 1);
+    MoveBlackKnight();
+    ASSERT_EQ(k.base.action, action::bkdefend);
+    MoveBlackKnight();
+    ASSERT_EQ(k.base.action, action::bkthrowknife);
+    ASSERT_NE(k.attached, nullptr);
+    const SpriteVT& glint = *k.attached;
+    int steps = 0;
+    while (glint.base.on && steps < 100) AnimateSpecials(), steps++;
+    EXPECT_FALSE(glint.base.on) << "a glint that never ends holds its special slot for good";
+    EXPECT_EQ(steps, 12);
 }
 
 TEST_F(KnightOnFoot, ThreeFireballsToTheHeadForceAShakeUnlessTheHeroIsDownOrStunned) {

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "bosses_in_play.h"
+#include "game/objects/effect_roles.h"
+#include "game/objects/fire_smoke.h"
+#include "game/objects/thrown_blades.h"
 
 namespace {
 
@@ -38,7 +41,7 @@ TEST_F(Effects, AKnifeSticksOnlyWithItsTipInTheWallAndItsTailFree) {
         SpriteVT& knife = PutEffect(50, action::bkknife, c.centre, 100);
         knife.facing = 1;
         knife.speedH = 8;
-        knife.byte8 = c.bounced;
+        effect::Bounced(knife) = c.bounced;
         MoveBossEffects();
         EXPECT_EQ(knife.base.action == action::knifestick, c.sticks) << c.centre;
         EXPECT_EQ(knife.base.rect.right, c.right) << c.centre;
@@ -66,13 +69,47 @@ TEST_F(Effects, FireFadesWithItsScaleAndALingeringFlameSlowly) {
 
     SpriteVT& flame = PutEffect(11, action::smallfire);
     flame.scale = 100;
-    flame.byteB = 1;  // lingering
+    effect::Lingering(flame) = 1;
     flame.color.alpha = 4;
     AnimateBossEffects();
     EXPECT_EQ(flame.scale, 99);
     EXPECT_EQ(flame.color.alpha, 2);
     AnimateBossEffects();
     EXPECT_FALSE(flame.base.on);
+}
+
+// The knife the sword strikes back falls from then on: it slows, gains
+// speed downward and passes a wall its point meets.
+TEST_F(Effects, AKnifeTheSwordBouncesFallsAndNeverSticks) {
+    for (int16_t row = 0; row < 14; row++) Paint(10, row, 3, 138);  // a wall from x 320 to 352
+    SpriteVT& knife = PutEffect(50, action::bkknife, 310, 100);
+    knife.facing = -1;
+    knife.speedH = -20;
+    bossPowNum = 50;
+    BounceKnife(0);  // back toward the wall at a quarter of its speed
+    ASSERT_EQ(knife.speedH, 5);
+    for (int32_t fall = 1; fall <= 3; fall++) {
+        MoveBossEffects();
+        ASSERT_EQ(knife.base.action, action::bkknife) << "its point went into the wall: it stuck";
+        EXPECT_EQ(knife.speedV, fall);
+        EXPECT_EQ(knife.speedH, 5 - fall);
+    }
+}
+
+// The flames over a burning rectangle fade slowly: a scale point and two
+// alpha levels an animation step.
+TEST_F(Effects, SmallFlamesLinger) {
+    const Rect burning{190, 290, 210, 310};
+    DoSmallFlames(&burning, 2);
+    std::vector<SpriteVT*> flames;
+    for (uint32_t i = 0; i < BOSSPOW.Size(); i++)
+        if (BOSSPOW[i].base.on && BOSSPOW[i].base.action == action::smallfire) flames.push_back(&BOSSPOW[i]);
+    ASSERT_EQ(flames.size(), 2u);
+    AnimateBossEffects();
+    for (const SpriteVT* flame : flames) {
+        EXPECT_EQ(flame->scale, 99);
+        EXPECT_EQ(flame->color.alpha, 30);
+    }
 }
 
 TEST_F(Effects, ParticlesDriftSlowAndTakeTheirTurnedFrameAtTheirScale) {

@@ -12,6 +12,7 @@
 
 #include "bosses_in_play.h"
 #include "game/bosses/boss_kinds.h"
+#include "game/objects/specials_passes.h"
 #include "support/fatal_error.h"
 
 namespace {
@@ -255,6 +256,24 @@ TEST_F(Chanting, WithoutTheOrbTheWitchConjuresThrowsTheStoneballAndHoldsSixtySte
     EXPECT_EQ(w.base.actionCount, 60) << "the sending-away hold";
     FramesUntil(1, action::witchcast, [&] { return w.base.action == action::witchstir; });
     EXPECT_EQ(w.base.nextAction, 0) << "nothing pending: the pauses resume";
+}
+
+// Each sparkle over the hero fading under her spell twinkles once and gives
+// its special slot back.
+TEST_F(Chanting, TheWitchsSparklesOverTheFadingHeroTwinkleOnceAndEnd) {
+    for (uint32_t i = 0; i < SPEC.Size(); i++) SPEC[i].Reset(), SPEC[i].base.on = 0;
+    Boss& w = Witch();
+    w.base.step = 3;  // her casting frame
+    bossNum = 1;
+    WitchSpell();
+    ASSERT_GE(specNum, 0);
+    const SpriteVT& sparkle = SPEC[uint32_t(specNum)];
+    ASSERT_TRUE(sparkle.base.on);
+    ASSERT_EQ(sparkle.base.action, action::orbshine);
+    int steps = 0;
+    while (sparkle.base.on && steps < 100) AnimateSpecials(), steps++;
+    EXPECT_FALSE(sparkle.base.on) << "a sparkle that never ends holds its special slot for good";
+    EXPECT_EQ(steps, 12);
 }
 
 TEST_F(Chanting, TheWitchDrawsAtEveryArrivalAtFrameZeroAndAgainOnlyWhenAPauseStarts) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/core/effect_spawning.h"
+#include "game/objects/effect_roles.h"
 #include "game/objects/effects_in_play.h"
 #include "game/objects/specials_passes.h"
 #include "support/random_draw_log.h"
@@ -24,7 +25,7 @@ protected:
 
 TEST_F(Specials, ASparkleTwinklesUpAndDownOnceAndEndsOnItsTwelfthStep) {
     SpriteVT& s = Special(action::orbshine);
-    s.byte4 = 1;  // a one-shot sparkle
+    effect::Kind(s) = 1;  // a one-shot sparkle
     s.level = 0;
     s.animDir = 1;
     s.scale = 0x8000;
@@ -42,7 +43,7 @@ TEST_F(Specials, ASparkleTwinklesUpAndDownOnceAndEndsOnItsTwelfthStep) {
 
 TEST_F(Specials, ADarkOrbShineDrawsEachStepButNotWhileItRests) {
     SpriteVT& s = Special(action::orbshine);
-    s.byte4 = 0;
+    effect::Kind(s) = 0;
     s.level = 6;
     s.animDir = -1;
     AnimateSpecials();  // dims out and rests

@@ -9,6 +9,7 @@
 #include "game/core/game_records.h"
 #include "game/core/level_extra.h"
 #include "game/core/lookup_tables.h"
+#include "game/hero/hero_roles.h"
 #include "game/herofile/hero_file.h"
 #include "game/levels/mask_pixels.h"
 #include "game/objects/moths.h"
@@ -94,6 +95,7 @@ TEST_F(SpellsMothsSlaves, RingsTurnBackBeyondTheHeroAndAreAbsorbedOnlyPastFourPi
     for (const Case& c : cases) {
         Ring(c.lookup, c.top, c.dir, c.speedV);
         HERO.base.action = action::stand;
+        hero::ActionMode(HERO) = 1;  // reaching for a key hook
         MoveSpells();
         EXPECT_EQ(SPELL.dirV, c.dirAfter) << c.top;
         EXPECT_EQ(SPELL.base.on != 0, c.on) << c.top;
@@ -101,6 +103,7 @@ TEST_F(SpellsMothsSlaves, RingsTurnBackBeyondTheHeroAndAreAbsorbedOnlyPastFourPi
             EXPECT_EQ(HERO.base.action, action::shake);
             EXPECT_EQ(HERO.shakeRounds, c.lookup == purpleTABLE ? 3 : 30);
             EXPECT_EQ(HERO.shortD, 22);
+            EXPECT_EQ(hero::ActionMode(HERO), 0) << "the shake is his whole control state";
         }
     }
     fireTABLE = saved[0], shieldTABLE = saved[1], purpleTABLE = saved[2];

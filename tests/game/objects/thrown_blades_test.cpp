@@ -2,6 +2,7 @@
 // bouncing off walls and barriers or flying off a struck-down henchman.
 #include <gtest/gtest.h>
 
+#include "game/objects/effect_roles.h"
 #include "game/objects/thrown_blades.h"
 #include "game/objects/weapons_in_play.h"
 
@@ -28,21 +29,21 @@ TEST_F(ThrownBlades, ASoftBounceSendsTheKnifeBackAtAQuarterAndSpinsItAtOnce) {
     SpriteVT& knife = KnightsKnife(1);
     BounceKnife(0);
     EXPECT_EQ(knife.speedH, -5);
-    EXPECT_EQ(knife.byte21, 1) << "it falls from now on";
+    EXPECT_EQ(effect::Bounced(knife), 1) << "it falls from now on";
     EXPECT_EQ(knife.facing, -1);
     EXPECT_EQ(knife.base.step, 1) << "its first spin step";
 
     SpriteVT& hard = KnightsKnife(-1);
     BounceKnife(1);
     EXPECT_EQ(hard.speedH, 20);
-    EXPECT_EQ(hard.byte21, 0);
+    EXPECT_EQ(effect::Bounced(hard), 0);
     EXPECT_EQ(hard.facing, 1);
     EXPECT_EQ(hard.base.step, 0) << "a flying knife does not spin";
 }
 
 TEST_F(ThrownBlades, ABouncedKnifeTurnsAQuarterAtEveryReturnToItsFirstFrame) {
     SpriteVT& knife = KnightsKnife(1);
-    knife.byte21 = 1;
+    effect::Bounced(knife) = 1;
     const int8_t steps[] = {1, 0, 1, 0, 1, 0, 1, 0};
     const int16_t turns[] = {0, 1, 1, 2, 2, 3, 3, 0};
     for (int i = 0; i < 8; i++) {

@@ -1,0 +1,64 @@
+// One frame of "Ante Room ll" presented in a 1024 x 768 window, as the game
+// does it each frame: the composed 640 x 480 picture uploaded, drawn in a
+// "Graphics 2D Mode" or through a video effect, and the buffers swapped
+// (not waiting for the display's refresh). Blended is measured twice side
+// by side: in its one pass, and in the two passes (sharp, then smooth at
+// half alpha) drawn where the GL offers no fragment programs. The CPU
+// column is the whole process's (the software GL's threads included), the
+// time the wall clock's (the X server's share of the swap included).
+// Needs a display (Xvfb).
+#include <benchmark/benchmark.h>
+
+#include "engine/app/main_prefs.h"
+#include "engine/display/game_window.h"
+#include "engine/display/gl_presentation.h"
+#include "game/core/custom_gl_draw.h"
+#include "support/game_harness.h"
+
+namespace {
+
+enum ScalingMode : int8_t { kSharp = 0, kBlended = 1, kSmooth = 2 };
+enum VideoMode : int8_t { kNoEffect = 0, kGrayscale = 1, kSepia = 2, kBlackWhite = 3 };
+enum class Passes { kBest, kTwo };
+
+void Present(benchmark::State& state, ScalingMode scaling, VideoMode effect, Passes passes) {
+    if (!GameHarness::Start()) return state.SkipWithError("no display: run under xvfb-run");
+    GameHarness game;
+    game.OpenLevel("Ante Room ll");
+    game.Step(0);
+    AdjustWindowSize(1024, 768);
+    const int8_t savedScaling = mainPREFS.Graphics2DMode();
+    const uint8_t synchronised = VBLSyncEnabled();
+    DisableVBLSync();
+    mainPREFS.SetGraphics2DMode(scaling);
+    heroFILE.videoMode = effect;
+    if (passes == Passes::kTwo) blendedSCALING.Dispose();
+    for (auto _ : state) FlushToScreen_Displays(mainWIND);
+    if (passes == Passes::kTwo) blendedSCALING.Init();
+    heroFILE.videoMode = kNoEffect;
+    mainPREFS.SetGraphics2DMode(savedScaling);
+    if (synchronised) EnableVBLSync();
+    state.SetItemsProcessed(state.iterations());
+}
+
+BENCHMARK_CAPTURE(Present, sharp, kSharp, kNoEffect, Passes::kBest)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK_CAPTURE(Present, blended, kBlended, kNoEffect, Passes::kBest)
+    ->Unit(benchmark::kMicrosecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK_CAPTURE(Present, blended_two_passes, kBlended, kNoEffect, Passes::kTwo)
+    ->Unit(benchmark::kMicrosecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK_CAPTURE(Present, smooth, kSmooth, kNoEffect, Passes::kBest)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK_CAPTURE(Present, grayscale, kBlended, kGrayscale, Passes::kBest)
+    ->Unit(benchmark::kMicrosecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK_CAPTURE(Present, sepia, kBlended, kSepia, Passes::kBest)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK_CAPTURE(Present, black_and_white, kBlended, kBlackWhite, Passes::kBest)
+    ->Unit(benchmark::kMicrosecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,291 @@
+// A termination signal (TERM, INT, HUP) ends the program in every state it
+// can wait in: the process ends with 0 within two seconds and the
+// preferences and the hero file are saved. Each case runs the real start-up
+// and the real loops in a child process under Xvfb; the child's script
+// brings it into the state and tells the test, which then sends the signal.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "engine/app/event_dispatch.h"
+#include "engine/app/main_prefs.h"
+#include "engine/app/screen.h"
+#include "engine/text/strings.h"
+#include "game/application_record.h"
+#include "game/core/game_screen.h"
+#include "game/core/game_state.h"
+#include "game/core/globals.h"
+#include "game/core/program.h"
+#include "game/screens/alert_screen.h"
+#include "game/screens/main_screen.h"
+#include "game/screens/preferences.h"
+#include "game/screens/title_screen.h"
+#include "engine/dialogs/alert_dialogs.h"
+#include "platform/events.h"
+#include "platform/gl_context.h"
+#include "platform/key_codes.h"
+#include "platform/toolkit/dialog_script.h"
+#include "platform/user_folders.h"
+#include "support/scratch_folder.h"
+
+namespace {
+enum class State { Films, Title, StartUpAlert, MainScreen, Dialog, SafeRoom, UnsafeRoom, QuitGameOpen, Unfocused };
+
+struct Case {
+    const char* name;
+    State state;
+};
+
+const Case kCases[] = {
+    {"Films", State::Films},
+    {"Title", State::Title},
+    {"StartUpAlert", State::StartUpAlert},
+    {"MainScreen", State::MainScreen},
+    {"Dialog", State::Dialog},
+    {"SafeRoom", State::SafeRoom},
+    {"UnsafeRoom", State::UnsafeRoom},
+    {"QuitGameOpen", State::QuitGameOpen},
+    {"Unfocused", State::Unfocused},
+};
+
+const int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+std::string DataFolder(const std::string& home) { return home + "/.local/share/Duravu to Vantrel"; }
+
+bool Exists(const std::string& path) {
+    struct stat item {};
+    return stat(path.c_str(), &item) == 0;
+}
+
+int64_t ModifiedNanoseconds(const std::string& path) {
+    struct stat item {};
+    if (stat(path.c_str(), &item) != 0) return -1;
+    return int64_t(item.st_mtim.tv_sec) * 1000000000 + item.st_mtim.tv_nsec;
+}
+
+void PressKey(uint8_t key) {
+    PlatformInjectMacKey(key, true);
+    PlatformInjectMacKey(key, false);
+}
+
+// The child's script: it drives the program into `state` through the
+// program's own input and tells the test once there (one byte on `ready`).
+class Script {
+public:
+    Script(State state, int ready) : state(state), ready(ready) {}
+
+    void Install() {
+        // A dialog tells as soon as its modal loop runs (the start-up
+        // alert's, or the one the main screen is asked for).
+        if (state == State::StartUpAlert || state == State::Dialog)
+            PlatformScriptDialogInspect([this](WindowRef) { Tell(); });
+        PlatformSetPresentedFrameHook([this](uint32_t) { OnFramePresented(); });
+        SetScreenFrameHook([this] { OnScreenFrame(); });
+    }
+
+private:
+    State state;
+    int ready;
+    bool told = false;
+    int presented = 0;             // frames shown so far
+    int screenFrames = 0;          // frames of the current screen
+    Screen* screen = nullptr;
+
+    // Tells the preferences file's path and the heroes folder's, a line each.
+    void Tell() {
+        if (told) return;
+        told = true;
+        const std::string paths = mainPREFS.FilePath() + "\n" + heroFOLD.ref.path + "\n";
+        (void)!write(ready, paths.data(), paths.size());
+    }
+
+    void OnFramePresented() {
+        presented++;
+        switch (state) {
+            case State::Films:
+                if (presented > 10) Tell();
+                break;
+            case State::Title:
+                // Each film ends on a key; the title then runs its loop.
+                if (titleSEQUENCE.loop > 5)
+                    Tell();
+                else if (titleSEQUENCE.loop == 0 && presented % 20 == 0)
+                    PressKey(kKeyA);
+                break;
+            case State::Unfocused:
+                if (!isFrontProcess) Tell();
+                break;
+            default:
+                break;
+        }
+    }
+
+    void OnScreenFrame() {
+        Screen* current = GetCurrentScreen();
+        screenFrames = current == screen ? screenFrames + 1 : 0;
+        screen = current;
+        switch (state) {
+            case State::MainScreen:
+                if (current == &mainSCREEN && screenFrames > 5) Tell();
+                break;
+            case State::Dialog:
+                if (current == &mainSCREEN && screenFrames == 5) prefsEVENT = 1;  // as the menu's item asks
+                break;
+            case State::Unfocused:
+                if (current == &mainSCREEN && screenFrames == 5) PlatformInjectFocus(false);
+                if (!isFrontProcess) Tell();
+                break;
+            case State::SafeRoom:
+                if (current == &gameSCREEN && screenFrames == 10) {
+                    gameSAVE = 1;  // progress waits to be saved, as after a room of the castle
+                    Tell();
+                }
+                break;
+            case State::UnsafeRoom:
+                if (current == &gameSCREEN && screenFrames == 10) Tell();
+                break;
+            case State::QuitGameOpen:
+                if (current == &gameSCREEN && screenFrames == 10) PressKey(kKeyEscape);
+                if (alertSCREEN.IsOpen() && alertSCREEN.GetIDString() == "Quit Game") Tell();
+                break;
+            default:
+                break;
+        }
+    }
+};
+
+void StartLevel(const char* name) {
+    CToPStr(name, gotoLevelNAME);
+    startLevelREQUESTED = 1;
+}
+
+// The child: a home of its own, the preferences a later start finds, the
+// state's own set-up, then the program as main runs it.
+[[noreturn]] void RunProgramInto(State state, const std::string& home, int ready) {
+    PlatformUserFolders folders;
+    folders.executableFolder = DTV_SAMPLE_DATA_DIR;
+    folders.home = home;
+    folders.temporary = home;
+    PlatformSetUserFolders(folders);
+    // Other processes' windows on the shared display take no focus from it.
+    PlatformIgnoreSystemFocus(true);
+    SetupApplicationRecord();  // the preferences' folder is named after the program
+    mainPREFS.SetFileName("RU3 Prefs");
+    PREFS.Defaults();
+    PREFS.showIntros = state == State::Films || state == State::Title;
+    SavePreferences();
+    if (state == State::StartUpAlert) {
+        // A hero file the start-up cannot read is reported in an alert.
+        const std::string heroes = DataFolder(home) + "/RU3 Heroes";
+        mkdir(heroes.c_str(), 0700);
+        (void)!symlink("Lost Hero", (heroes + "/Lost Hero").c_str());
+    }
+    if (state == State::SafeRoom) StartLevel("Ante Room ll");
+    if (state == State::UnsafeRoom || state == State::QuitGameOpen) StartLevel("Throwing Range");
+    static Script script(state, ready);
+    script.Install();
+    InstallAlertPresenter();
+    std::_Exit(RunProgram() == 0 ? 100 : 101);  // a signal must end it before
+}
+
+std::string MakeHome(const std::string& name) {
+    const std::string home = ScratchPath(name);
+    mkdir(home.c_str(), 0700);
+    mkdir((home + "/.local").c_str(), 0700);
+    mkdir((home + "/.local/share").c_str(), 0700);
+    mkdir(DataFolder(home).c_str(), 0700);
+    return home;
+}
+
+// Reads what the child tells once in its state: the preferences file's path
+// and the heroes folder's. False when it ended before.
+bool ReadPaths(int from, std::string* prefs, std::string* heroes) {
+    std::string text;
+    char buffer[512];
+    ssize_t got;
+    while (std::count(text.begin(), text.end(), '\n') < 2 && (got = read(from, buffer, sizeof buffer)) > 0)
+        text.append(buffer, size_t(got));
+    const size_t first = text.find('\n');
+    if (first == std::string::npos || std::count(text.begin(), text.end(), '\n') < 2) return false;
+    *prefs = text.substr(0, first);
+    *heroes = text.substr(first + 1, text.size() - first - 2);
+    return true;
+}
+
+// Waits at most two seconds for the child to end; its status, or nothing
+// (the child is then killed).
+std::optional<int> EndWithinTwoSeconds(pid_t child) {
+    const auto start = std::chrono::steady_clock::now();
+    int status = 0;
+    while (std::chrono::steady_clock::now() - start < std::chrono::seconds(2)) {
+        if (waitpid(child, &status, WNOHANG) == child) return status;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    return std::nullopt;
+}
+
+class TerminationSignals : public testing::TestWithParam<Case> {};
+
+TEST_P(TerminationSignals, EndTheProgramInOrderWithinTwoSeconds) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (Xvfb)";
+    ASSERT_FALSE(ProcessScratchFolder().empty());
+    for (int signal : kSignals) {
+        SCOPED_TRACE(strsignal(signal));
+        const std::string home = MakeHome(std::string(GetParam().name) + "-" + std::to_string(signal));
+        int pipeEnds[2];
+        ASSERT_EQ(pipe(pipeEnds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(pipeEnds[0]);
+            RunProgramInto(GetParam().state, home, pipeEnds[1]);
+        }
+        close(pipeEnds[1]);
+        std::string prefs, heroes;
+        const bool reached = ReadPaths(pipeEnds[0], &prefs, &heroes);
+        close(pipeEnds[0]);
+        if (!reached) {
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+            ADD_FAILURE() << "the program ended before it reached the state";
+            continue;
+        }
+        // The program has read its preferences: what the test finds after
+        // the signal was written then.
+        std::remove(prefs.c_str());
+        const std::string hero = heroes + "/Hero.ru3hero";
+        const int64_t heroBefore = ModifiedNanoseconds(hero);
+        kill(child, signal);
+        const std::optional<int> status = EndWithinTwoSeconds(child);
+        if (!status) {
+            ADD_FAILURE() << "still running two seconds after the signal";
+            continue;
+        }
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
+            << (WIFSIGNALED(*status) ? "killed by signal " + std::to_string(WTERMSIG(*status))
+                                     : "exit status " + std::to_string(WEXITSTATUS(*status)));
+        EXPECT_TRUE(Exists(prefs)) << "the preferences were not saved";
+        if (GetParam().state == State::SafeRoom) {
+            EXPECT_GT(ModifiedNanoseconds(hero), heroBefore) << "the progress due was not saved";
+        }
+        if (heroBefore >= 0) {
+            EXPECT_TRUE(Exists(hero)) << "the hero file was lost";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWaitingState, TerminationSignals, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+}  // namespace

@@ -1,0 +1,71 @@
+// A newcomer sent to a room looks around before he moves: in every room the
+// README sends him to, a hero who arrives at the room's start and stands
+// still is alive ten seconds later. (Rooms that test a fight from the first
+// step, and the rooms beyond them, are not among them.)
+#include <gtest/gtest.h>
+
+#include "game/core/game_time.h"
+#include "game/core/globals.h"
+#include "scenarios/scenario_test.h"
+
+namespace {
+
+constexpr const char* kRoomsTheReadmeNames[] = {
+    "Ante Room ll",
+    "Ante Room",
+    "Great Hall",
+    "Upper Gallery",
+    "Arsenal",
+    "Workshop",
+    "Laboratory",
+    "Dungeon",
+    "Crossroads",
+    "Courtyard",
+    "East Labyrinth",
+    "West Labyrinth",
+    "Hedge Maze",
+    "Ledges",
+    "Hazard Room",
+    "Action Room",
+    "Orb Vault",
+    "Gatehouse",
+    "Puzzle Room",
+    "Doors",
+    "Computer Room",
+    "Winch Gallery",
+    "Trap Hall",
+    "Wrap Court",
+    "Menagerie",
+    "Armoury",
+    "Pest Run",
+    "Aviary",
+    "Throwing Range",
+    "Chopper Loft",
+    "Moon Court",
+    "Airborne",
+    "Water",
+    "Tangled Roots",
+    "Corvin's House",
+    "Training Yard",
+    "Black Knight's Throne Room",
+    "Dragon's Lair",
+    "Gargoyle Bridge",
+};
+
+class IdleArrival : public SteppedScenario {};
+
+TEST_F(IdleArrival, AHeroStandingWhereHeArrivesLivesTenSeconds) {
+    const int steps = GameSecs(10);
+    for (const char* room : kRoomsTheReadmeNames) {
+        SCOPED_TRACE(room);
+        game.OpenLevel(room);
+        int step = 0;
+        while (step < steps && HERO.deathDelay == 0) {
+            game.Step(0);
+            step++;
+        }
+        EXPECT_EQ(HERO.deathDelay, 0) << "killed at step " << step;
+    }
+}
+
+}  // namespace

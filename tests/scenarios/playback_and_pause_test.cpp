@@ -1,0 +1,98 @@
+// What a played replay and a paused game answer: a played replay shows its
+// hero's name and face at the top of the view while "Show Replay Info" is
+// on (the game it plays is the same either way), and Down Arrow skips the
+// room with a chime and "Skipping room..." over the last picture; a click on
+// the status bar's clock while the game is paused shows or hides the clock.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/text/string_classes.h"
+#include "engine/text/strings.h"
+#include "engine/math/geometry.h"
+#include "game/core/globals.h"
+#include "game/core/pause.h"
+#include "game/core/replay_files.h"
+#include "game/core/sound_channels.h"
+#include "game/core/sound_objects.h"
+#include "game/screens/status_bar.h"
+#include "platform/events.h"
+#include "platform/key_codes.h"
+#include "game/screens/preferences.h"
+#include "scenarios/scenario_test.h"
+#include "support/scratch_folder.h"
+#include "support/screen_driver.h"
+
+namespace {
+
+class PlaybackAndPause : public ScenarioTest {
+protected:
+    // A dozen steps to the right in "Workshop", recorded into the file.
+    static void RecordWalk(GameHarness& game, const std::string& file) {
+        ASSERT_EQ(game.Record(file, "Workshop", kSteps, [](int) { return ScriptedStep{kStepRight, 0}; }).size(),
+                  size_t(kSteps));
+    }
+    static constexpr int kSteps = 12;
+};
+
+TEST_F(PlaybackAndPause, APlayedReplayShowsItsHerosNameWhileShowReplayInfoIsOn) {
+    const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-replay-caption.ru3replay";
+    // The hero who records is Marta, named by her file.
+    heroFILE.file.ref.path = ScratchPath("Marta.ru3hero");
+    std::fclose(std::fopen(heroFILE.file.ref.path.c_str(), "wb"));
+    GameHarness game;
+    RecordWalk(game, file);
+
+    // Played as the replay list plays the one chosen: by its name.
+    CopyString(PStr("Marta's walk"), mainREPLAY.name);
+    const std::vector<StepHashes> plain = game.Play(file);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(replaySTR + 1), replaySTR[0]), "Marta");
+    GameHarness::Settings captioned;
+    captioned.prepare = [] { PREFS.showReplayInfo = 1; };
+    const std::vector<StepHashes> shown = game.Play(file, captioned);
+    ASSERT_EQ(shown.size(), plain.size());
+    ASSERT_GE(shown.size(), size_t(kSteps));
+    for (size_t i = 0; i < shown.size(); i++) EXPECT_EQ(shown[i].state, plain[i].state) << "step " << i;
+    // While the replay plays; its last frames, once it has ended, show none.
+    for (size_t i = 0; i < size_t(kSteps); i++)
+        EXPECT_NE(shown[i].pixels, plain[i].pixels) << "step " << i << ": the caption is drawn";
+}
+
+TEST_F(PlaybackAndPause, DownArrowSkipsTheRoomWithAChimeAndSaysSo) {
+    const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-room-skip.ru3replay";
+    GameHarness game;
+    RecordWalk(game, file);
+    const std::vector<StepHashes> plain = game.Play(file);
+    GameHarness::Settings skipping;
+    skipping.prepare = [] { PlatformInjectMacKey(kKeyDownArrow, true); };
+    const std::vector<StepHashes> skipped = game.Play(file, skipping);
+    PlatformInjectMacKey(kKeyDownArrow, false);
+    ASSERT_FALSE(skipped.empty());
+    // Nothing is drawn while the room is skipped: the picture left is the
+    // last one drawn with the words over it, which no drawn step shows.
+    for (const StepHashes& drawn : plain) EXPECT_NE(skipped.back().pixels, drawn.pixels);
+    EXPECT_EQ(ChannelIsPlayingSound(heroCHAN, &orbSND[1]), 1) << "the chime on the hero's channel";
+}
+
+TEST_F(PlaybackAndPause, AClickOnTheClockWhilePausedShowsOrHidesItAndTheHerosFileKeepsIt) {
+    heroFILE.file.ref.path = ScratchPath("Clock.ru3hero");
+    GameHarness game;
+    game.OpenLevel("Workshop");
+    game.Step(0);
+    PauseGame();
+    ScreenDriver driver(&gameSCREEN);
+    const uint8_t shown = heroFILE.showClock;
+    driver.Click(CentreOf(statusBAR.timeRect));
+    EXPECT_NE(heroFILE.showClock, shown);
+    HeroFile saved;
+    saved.file.ref.path = heroFILE.file.ref.path;
+    ASSERT_EQ(saved.LoadPrefs(&saved.file), 0);
+    EXPECT_EQ(saved.showClock, heroFILE.showClock);
+    driver.Click(CentreOf(statusBAR.timeRect));
+    EXPECT_EQ(heroFILE.showClock, shown);
+    PauseGame();
+}
+
+}  // namespace
