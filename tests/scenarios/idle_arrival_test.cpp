@@ -50,6 +50,11 @@ constexpr const char* kRoomsTheReadmeNames[] = {
     "Black Knight's Throne Room",
     "Dragon's Lair",
     "Gargoyle Bridge",
+    "Machine Hall",
+    "Belfry",
+    "Invaders",
+    "Watch Hall",
+    "Quarry",
 };
 
 class IdleArrival : public SteppedScenario {};

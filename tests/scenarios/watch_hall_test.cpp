@@ -59,6 +59,12 @@ protected:
         settings.lives = 99;  // eyes, buckets and brooms hurt him: the room goes on, never to its end
         game.OpenLevel(room, settings);
     }
+    // The hero beside the bucket, which hops at a hero near it, with the
+    // eyes closed, so that they leave him there.
+    static void StandBesideTheBucket() {
+        PlaceHeroStanding(18, 13);
+        DisableEyes();
+    }
     void OpenAtTheBroom() {
         Open("Watch Hall");
         PlaceHeroStanding(27, 13);
@@ -150,6 +156,7 @@ TEST_F(Creatures, ClosedEyesWakeAgain) {
 }
 
 TEST_F(Creatures, TheBucketWakesHopsSplashesAndTurnsThenGlowsAndBreaks) {
+    settings.prepare = StandBesideTheBucket;
     Open("Watch Hall");
     ASSERT_EQ(CountOn(ENEMY, action::buckethop), 1);
     SpriteVT* bucket = nullptr;
@@ -157,8 +164,15 @@ TEST_F(Creatures, TheBucketWakesHopsSplashesAndTurnsThenGlowsAndBreaks) {
         if (ENEMY[i].base.on) bucket = &ENEMY[i];
     bool hopped = false, splashed = false, turned = false;
     int8_t facing = bucket->facing;
+    uint8_t lives = heroFILE.heroInfo.lives;
     for (int step = 0; step < 400 && !(hopped && splashed && turned); step++) {
         game.Step(0);
+        // Its hop kills him and he comes back in at the start, far from it:
+        // he is set down beside it again.
+        if (heroFILE.heroInfo.lives != lives && HERO.deathDelay == 0) {
+            StandBesideTheBucket();
+            lives = heroFILE.heroInfo.lives;
+        }
         hopped = hopped || bucket->speedV < 0;
         splashed = splashed || CountOn(EXTRA, action::splash) > 0;
         turned = turned || bucket->facing != facing;

@@ -81,16 +81,17 @@ RoomPlan SlavePit() {
     return room;
 }
 
-// Between "Guard Post" on the left and "Kitchen" on the right. The hero
-// starts at the left. The rock thrower has his boulders on his
-// left and throws them to the right; the brewery henchman has his barrels
-// on his right, throws them to the left, toward the hero, and the mace at
-// his left is at hand when the hero comes near. High on the right a ledge
-// keeps a watching hero out of the way of what they throw.
+// Between "Guard Post" on the left and "Kitchen" on the right. The rock
+// thrower has his boulders on his left and throws them to the right; the
+// brewery henchman has his barrels on his right, throws them to the left,
+// and the mace at his left is at hand when the hero comes near. High on the
+// right a ledge keeps a watching hero out of the way of what they throw:
+// the hero starts on it and looks down on them before he drops to the floor.
 RoomPlan Quarry() {
     RoomPlan room = FloorRoom("Quarry",  //
-                              "(.@....o..............*......)",
+                              "(......o..............*......)",
                               "........r...........mw........");
+    room.front[7] = "s.........................@..s";
     room.front[8] = "s......................ffff..s";
     room.front[11] = "(............................)";
     room.sideExits = {"Guard Post", "Kitchen"};
