@@ -55,6 +55,7 @@ constexpr const char* kRoomsTheReadmeNames[] = {
     "Invaders",
     "Watch Hall",
     "Quarry",
+    "Guard Post",
 };
 
 class IdleArrival : public SteppedScenario {};
