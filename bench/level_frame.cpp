@@ -13,7 +13,8 @@
 // placed in the room and 120 sprites drawn through the game's draw wrappers
 // over their shadows, with "Smooth Scaling" off and on; and a busy room:
 // 150 objects of the pools (tints, lookup tables, glows, alpha planes), 500
-// sparks and the shadow pass. And the sky of that room at dusk: a full
+// sparks and the shadow pass; and the view of a story scene, under the
+// letterbox's bands. And the sky of that room at dusk: a full
 // update (both pictures and their alpha planes blended into the composed
 // sky) and the cheap one a game step makes when the fade rises one level.
 #include <benchmark/benchmark.h>
@@ -46,6 +47,7 @@
 #include "game/core/game_view.h"
 #include "game/levels/back_procedures.h"
 #include "game/screens/preferences.h"
+#include "game/screens/story_text.h"
 #include "game/view/shadow_mode.h"
 #include "game/view/day_night.h"
 #include "game/view/sprite_draw_wrappers.h"
@@ -340,6 +342,21 @@ void PlaceBusyRoom() {
     PREFS.spriteShadows = 1;
 }
 
+// The view of a story scene: the letterbox's bands at full strength over
+// the view and the status bar, the story's line typed in the bottom band.
+void StoryGameView(benchmark::State& state) {
+    GameHarness game;
+    if (!GameOpenOnTheRoom(state, game)) return;
+    StoryMode(1);
+    letterboxAlpha = 32;
+    storyTEXT.Init(2);
+    CToPStr("The bands are drawn over the bar.", storyTEXT[0].text);
+    for (auto _ : state) DrawGameView();
+    StoryMode(0);
+    letterboxOn = 0;
+    storyTEXT.Init(0);
+}
+
 void BusyGameView(benchmark::State& state) {
     GameHarness game;
     if (!GameOpenOnTheRoom(state, game)) return;
@@ -382,6 +399,7 @@ BENCHMARK(OnePixelScroll)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Jump)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GameView)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ObjectsOnShadows)->ArgName("smooth")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StoryGameView)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BusyGameView)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FullSkyUpdate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(IncrementalSkyUpdate)->Unit(benchmark::kMicrosecond);

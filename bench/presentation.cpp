@@ -1,4 +1,5 @@
-// One frame of "Ante Room ll" presented in a 1024 x 768 window, as the game
+// The upload of the composed 640 x 480 picture into its texture, and one
+// frame of "Ante Room ll" presented in a 1024 x 768 window, as the game
 // does it each frame: the composed 640 x 480 picture uploaded, drawn in a
 // "Graphics 2D Mode" or through a video effect, and the buffers swapped
 // (not waiting for the display's refresh). Blended is measured twice side
@@ -12,6 +13,7 @@
 #include "engine/app/main_prefs.h"
 #include "engine/display/game_window.h"
 #include "engine/display/gl_presentation.h"
+#include "engine/pixels/main_window.h"
 #include "game/core/custom_gl_draw.h"
 #include "support/game_harness.h"
 
@@ -41,6 +43,19 @@ void Present(benchmark::State& state, ScalingMode scaling, VideoMode effect, Pas
     state.SetItemsProcessed(state.iterations());
 }
 
+// The composed picture uploaded into its texture alone, finished.
+void Upload(benchmark::State& state) {
+    if (!GameHarness::Start()) return state.SkipWithError("no display: run under xvfb-run");
+    GameHarness game;
+    game.OpenLevel("Ante Room ll");
+    game.Step(0);
+    for (auto _ : state) {
+        buildIMAGE.Update(buildPMAP, mainRECT, nullptr, 0);
+        glFinish();
+    }
+}
+
+BENCHMARK(Upload)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK_CAPTURE(Present, sharp, kSharp, kNoEffect, Passes::kBest)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK_CAPTURE(Present, blended, kBlended, kNoEffect, Passes::kBest)
     ->Unit(benchmark::kMicrosecond)

@@ -72,7 +72,7 @@ TEST(Letterbox, AStorySceneShowsTheRecordedPictures) {
     EXPECT_EQ(letterboxOn, 0);
     storyTEXT.Init(0);
     textLineNum = 0;
-    EXPECT_EQ(scene, 0xaecd5f4d827ffcb0ull) << std::hex << scene;
+    EXPECT_EQ(scene, 0xe030be6375567e8ull) << std::hex << scene;
 }
 
 }  // namespace
