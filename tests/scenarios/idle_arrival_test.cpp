@@ -50,6 +50,14 @@ constexpr const char* kRoomsTheReadmeNames[] = {
     "Black Knight's Throne Room",
     "Dragon's Lair",
     "Gargoyle Bridge",
+    "Rope Loft",
+    "Conveyor Hall",
+    "Machine Hall",
+    "Belfry",
+    "Invaders",
+    "Watch Hall",
+    "Quarry",
+    "Guard Post",
 };
 
 class IdleArrival : public SteppedScenario {};

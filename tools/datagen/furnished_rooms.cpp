@@ -1,5 +1,7 @@
 #include "furnished_rooms.h"
 
+#include <utility>
+
 namespace {
 constexpr int16_t kStampLayer = 8;
 constexpr int16_t kRows = 14;
@@ -62,12 +64,19 @@ std::vector<const char*> HallOpenBothSides(const char* floor) {
 }
 }  // namespace
 
+// The hero starts on a shelf over the floor, between the pounders and the
+// chain lift: the boulders rolled out at the left edge pass under him, and
+// he looks around before he drops down among the machines.
 RoomPlan MachineHall() {
+    std::vector<const char*> front = HallOpenBothSides("ffffffff..ffffffffffffffffffff");  // from "Workshop" into "Trap Hall"
+    front[6] = "s...............@............s";
+    front[7] = "(..............fff...........)";
+    front[9] = "(............................)";
     return {.name = "Machine Hall",
             .columns = 30,
             .rows = kRows,
             .back = std::vector<const char*>(kRows, kBack),
-            .front = HallOpenBothSides("ffffffff..ffffffffffffffffffff"),  // from "Workshop" into "Trap Hall"
+            .front = std::move(front),
             .sideExits = {"Workshop", "Trap Hall"},
             .doorExits = 0,
             .skyMap = "Castle Sky",
@@ -80,6 +89,10 @@ RoomPlan MachineHall() {
                        "D.............................", ".............................."}};
 }
 
+// The vultures perch right of their left bound and sweep no further left,
+// and the mosquitoes swarm at a hero right of it: the hero starting left of
+// it has his first seconds to look around, and they come at him once he
+// walks under them.
 RoomPlan Belfry() {
     return {.name = "Belfry",
             .columns = 30,
@@ -90,12 +103,15 @@ RoomPlan Belfry() {
             .doorExits = 0,
             .skyMap = "Castle Sky",
             .stamps = {"5.6..7........................", "..........S...........S.......",
-                       "..............................", "...v....................U.....",
+                       "........L<...................>", "............v...........U.....",
                        "..............................", "..............................",
                        "..............................", "...............A..............",
                        "..............................", "........M.........y...........",
                        "..............................", "..............................",
-                       "..............................", ".............................."}};
+                       "..............................", ".............................."},
+            .ownLegend = {{'L', 2821, kStampLayer},    // the vultures' left bound
+                          {'<', 2566, kStampLayer},    // the mosquitoes' zone
+                          {'>', 2567, kStampLayer}}};
 }
 
 RoomPlan WrapCourt() {
