@@ -14,8 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/gui/overlay_screens.h"
-#include "game/screens/alert_screen.h"
 #include "support/game_harness.h"
 #include "support/playback_match.h"
 
@@ -41,12 +39,8 @@ std::vector<std::string> CastleRooms() {
 }
 
 // Busy input that changes every few steps: walks both ways, jumps, fires,
-// uses, switches weapons and aims, and pauses the game for a while once. A
-// note the game shows is read and closed with its "Continue", as a player
-// does.
+// uses, switches weapons and aims, and pauses the game for a while once.
 ScriptedStep BusyStep(int step) {
-    if (frontScreen && frontScreen->GetIDString() == "Note")
-        static_cast<AlertScreen*>(frontScreen)->buttons[AlertScreen::kDefaultButton].Press(1);
     constexpr int kPausePress = 120, kResumePress = 135;
     static constexpr uint32_t kPattern[] = {
         kStepRight,
@@ -102,9 +96,8 @@ TEST(ReplaySweepFifthShare, RoomsPlayBackAsRecorded) { SweepShare(4); }
 TEST(ReplaySweepSixthShare, RoomsPlayBackAsRecorded) { SweepShare(5); }
 TEST(ReplaySweepSeventhShare, RoomsPlayBackAsRecorded) { SweepShare(6); }
 // Off until "Computer Room" plays back as recorded after the game before it:
-// its recording works the terminal's chain, whose note ("These switches are
-// not used during replay recording.") can still be open when the recording
-// ends, and the played game after it then starts under that note and never
-// steps.
+// the recording works the terminal's chain, whose note ("These switches are
+// not used during replay recording.") stays open when the recording ends,
+// so the played game after it starts under that note and never steps.
 TEST(ReplaySweepEighthShare, DISABLED_RoomsPlayBackAsRecorded) { SweepShare(7); }
 }  // namespace
