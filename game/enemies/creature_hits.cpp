@@ -107,8 +107,8 @@ uint8_t HitBigBird(int8_t kind) {
     if (BurnsKind(kind)) {
         SoundAtScreen(&dragonSND[0], bird);
         bird.lookup = fireTABLE;
-        bird.shortG = 0;  // counter
-        bird.byte20 = 1;  // burnt
+        boss::TimerG(bird) = 0;
+        boss::Burnt(bird) = 1;
     } else {
         SoundAtScreen(&bigbirdSND, bird);
     }

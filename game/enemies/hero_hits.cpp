@@ -296,7 +296,7 @@ void TouchBigBird(Boss& bird) {
     const Rect old = bird.base.rect;
     bird.base.step++;
     CenterRectToFrame(&bird.base.rect, CentreH(old), CentreV(old), bird.base.CurrentFrame());
-    bird.byteQ = 0;  // engaged
+    boss::StateT(bird) = 0;  // harmless now
     if (HERO.base.action != action::shielduse) HeroKill(0);
 }
 
