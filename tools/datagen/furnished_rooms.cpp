@@ -1,7 +1,10 @@
 #include "furnished_rooms.h"
 
+#include <utility>
+
 namespace {
-constexpr int16_t kStampLayer = 8;
+constexpr int16_t kStampLayer = 8, kLeverLayer = 4;
+constexpr uint16_t kLever = 1556, kSwitchChannel3 = 1805;
 constexpr int16_t kRows = 14;
 const char* const kBack = "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb";
 
@@ -62,22 +65,28 @@ std::vector<const char*> HallOpenBothSides(const char* floor) {
 }
 }  // namespace
 
+// The lever at column 18 fires channel 3, whose stamp above the rock lift
+// at column 22 holds it sunk in the floor until then.
 RoomPlan MachineHall() {
+    std::vector<const char*> front = HallOpenBothSides("ffffffff..ffffffffffffffffffff");  // from "Workshop" into "Trap Hall"
+    front[8] = "(.................\xA1..........)";  // at the hero's hands
     return {.name = "Machine Hall",
             .columns = 30,
             .rows = kRows,
             .back = std::vector<const char*>(kRows, kBack),
-            .front = HallOpenBothSides("ffffffff..ffffffffffffffffffff"),  // from "Workshop" into "Trap Hall"
+            .front = std::move(front),
             .sideExits = {"Workshop", "Trap Hall"},
             .doorExits = 0,
             .skyMap = "Castle Sky",
+            .pieceSets = {"Basic Stuff"},
             .stamps = {"..............................", "......E.............C.........",
                        "..............................", "..........P..Q................",
                        "..............................", "...................O..........",
                        "..............................", "..............................",
-                       "..............................", "o........234..........J.....l.",
+                       "..................\xA3...\xA3.......", "o........234..........J.....l.",
                        "..............................", "..............................",
-                       "D.............................", ".............................."}};
+                       "D.............................", ".............................."},
+            .ownLegend = {{'\xA1', kLever, kLeverLayer}, {'\xA3', kSwitchChannel3, kStampLayer}}};
 }
 
 RoomPlan Belfry() {
