@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 
@@ -83,7 +84,21 @@ void TranslateKey(const SDL_KeyboardEvent& sdl) {
     queue.push_back(event);
 }
 
+// SDL 1.2 reports each notch of the wheel as a press and a release of
+// button 4 (up) or 5 (down): the press is the wheel's event, never a click.
+void TranslateWheel(const SDL_MouseButtonEvent& sdl) {
+    if (sdl.type != SDL_MOUSEBUTTONDOWN) return;
+    mouse = Point{int16_t(sdl.y), int16_t(sdl.x)};
+    PlatformEvent event = NewEvent(PlatformEventKind::MouseWheel);
+    event.wheelDelta = sdl.button == SDL_BUTTON_WHEELUP ? 1 : -1;
+    queue.push_back(event);
+}
+
 void TranslateButton(const SDL_MouseButtonEvent& sdl) {
+    if (sdl.button == SDL_BUTTON_WHEELUP || sdl.button == SDL_BUTTON_WHEELDOWN) {
+        TranslateWheel(sdl);
+        return;
+    }
     if (sdl.button != SDL_BUTTON_LEFT) return;  // only the primary button is a key of the engine
     mouse = Point{int16_t(sdl.y), int16_t(sdl.x)};
     buttonHeld = sdl.type == SDL_MOUSEBUTTONDOWN;
@@ -286,6 +301,18 @@ void PlatformInjectMouseMotion(int16_t dh, int16_t dv) {
     sdl.motion.x = uint16_t(mouse.h + dh);
     sdl.motion.y = uint16_t(mouse.v + dv);
     Translate(sdl);
+}
+
+void PlatformInjectMouseWheel(int16_t notches) {
+    SDL_Event sdl{};
+    sdl.button.button = notches > 0 ? SDL_BUTTON_WHEELUP : SDL_BUTTON_WHEELDOWN;
+    sdl.button.x = uint16_t(mouse.h);
+    sdl.button.y = uint16_t(mouse.v);
+    for (int notch = 0; notch < std::abs(notches); notch++)
+        for (const uint8_t type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            sdl.type = type;
+            Translate(sdl);
+        }
 }
 
 namespace {

@@ -1,5 +1,5 @@
-// Keyboard, mouse, focus and quit events of the platform, read without
-// waiting. Events arrive already in the engine's terms: key codes by key
+// Keyboard, mouse, wheel, focus and quit events of the platform, read
+// without waiting. Events arrive already in the engine's terms: key codes by key
 // position (platform/key_codes.h), modifier bits, points with v before h.
 // Works with SDL's dummy video driver and with no window; tests feed events
 // through the injection calls at the end, which take the same road as the
@@ -69,6 +69,7 @@ enum class PlatformEventKind : uint8_t {
     MouseUp,
     MouseMoved,
     MouseDragged,  // moved with the button held
+    MouseWheel,    // the wheel turned a notch (SDL reports it as buttons 4 and 5)
     FocusGained,
     FocusLost,
     QuitRequested,  // the window closed
@@ -81,6 +82,7 @@ struct PlatformEvent {
     uint16_t modifiers;
     Point where;    // the mouse in global coordinates
     Point delta;    // moves: the movement
+    int16_t wheelDelta;  // the wheel: 1 a notch away from the user (up), -1 toward
     uint32_t when;  // ticks
 };
 
@@ -129,13 +131,15 @@ void PlatformSetDoubleClickTicks(uint32_t ticks);
 // Events posted to the queue as if SDL had reported them: key events by
 // position (the hardware code SDL reports, 0 for none) and SDL 1.2 key
 // symbol, or by key code (the engine posts typed characters this way); the
-// mouse, the focus and the closing of the window. Tests feed the pump with
+// mouse, its wheel (notches away from the user positive, each one a press
+// and release of button 4 or 5), the focus and the closing of the window. Tests feed the pump with
 // them. PlatformResetEvents (tests only) forgets waiting events and all held
 // state.
 void PlatformInjectKey(uint8_t hardwareCode, uint16_t symbol, bool down);
 void PlatformInjectMacKey(uint8_t keyCode, bool down);
 void PlatformInjectMouseButton(bool down);
 void PlatformInjectMouseMotion(int16_t dh, int16_t dv);
+void PlatformInjectMouseWheel(int16_t notches);
 void PlatformInjectFocus(bool gained);
 void PlatformInjectQuit();
 void PlatformResetEvents();

@@ -6,9 +6,11 @@
 #include "engine/core/stack.h"
 #include "engine/math/system_idle.h"
 #include "engine/app/keyboard_map.h"
+#include "engine/pixels/main_window.h"
 #include "platform/app_events.h"
 #include "platform/key_codes.h"
 #include "platform/timers.h"
+#include "platform/toolkit/control_events.h"
 
 EventRecord theEVENT;
 EventRecord* gEventREC = &theEVENT;
@@ -87,6 +89,19 @@ void ConvertToRecord(const PlatformEvent& event, EventRecord* record) {
     }
 }
 
+// The wheel goes to the game window's handlers as it turns, as the system
+// calls a window's wheel handler; it is never the frame's event. The game
+// window's content fills the surface, so its point is the event's own.
+void SendWheelToGameWindow(const PlatformEvent& event) {
+    DialogEvent wheel{};
+    wheel.kind = DialogEventKind::MouseWheel;
+    wheel.window = mainWIND;
+    wheel.where = event.where;
+    wheel.modifiers = event.modifiers;
+    wheel.wheelDelta = event.wheelDelta;
+    PlatformSendDialogEvent(wheel);
+}
+
 // Releases every key that the platform's key map shows up, and the button.
 void ReleaseKeysShownUp() {
     uint8_t keyMap[16];
@@ -161,6 +176,9 @@ uint8_t GetEvent(uint16_t mask, EventRecord* record) {
             case PlatformEventKind::MouseMoved:
             case PlatformEventKind::MouseDragged:
                 AddMouseMovement(event.delta);
+                continue;
+            case PlatformEventKind::MouseWheel:
+                SendWheelToGameWindow(event);
                 continue;
             case PlatformEventKind::FocusGained:
             case PlatformEventKind::FocusLost:

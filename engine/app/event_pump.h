@@ -2,7 +2,7 @@
 // events without blocking, counts every key and mouse-button transition in
 // the key tables (key_state.h), adds mouse movement to the mouse delta and
 // leaves the frame's event in an event record, which the predicates below
-// test.
+// test. The mouse wheel goes to the game window's handlers instead.
 #pragma once
 
 #include <cstdint>

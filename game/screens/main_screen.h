@@ -63,8 +63,10 @@ void PlayGame();
 // The main screen's handler of a chosen menu item; the game screen calls it
 // too.
 void MainMenus();
-// The scroll wheel's handler on the game window: the platform reports no
-// wheel events yet, so there is nothing to install.
+// The scroll wheel's handler on the game window (once on each window): a
+// notch scrolls the list under the pointer by one entry, the replay or level
+// chooser's list while it is enabled, else the roster on the main screen
+// while the program is in front.
 void InstallScrollWheelHandler();
 // The corner window button: fades in while the mouse is near it and, while
 // no game runs (or it is paused), cycles full screen, a 640 x 480 window, a

@@ -150,6 +150,7 @@ void HoldSoundsInTheBack() {
 
 void MainScreen::Events() {
     HoldSoundsInTheBack();
+    if (ResumeEvent()) InstallScrollWheelHandler();
     const int16_t before = heroLIST.selected;
     if (!isFrontProcess || AnyScreenOpen()) return;
     const bool walking = HeroWalkMode() != kHeroStanding;
@@ -192,8 +193,6 @@ void MainMenus() {
         MainPrefsDialog(0);
     }
 }
-
-void InstallScrollWheelHandler() {}
 
 ControlGL* HandleWindowButton(UserInput* input) {
     FlatButton& button = windowBUTTON;

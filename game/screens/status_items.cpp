@@ -58,10 +58,8 @@ void DisplayPowers() {
         if (!heroFILE.armor[i]) continue;
         const Rect& slot = statusBAR.armorRect[i];
         CopyBits(statusPMAP, buildPMAP, &slot, &slot, srcCopy, nullptr);
-        // Where the piece's flash settles: centred in the slot.
-        const Rect piece = CentredInSlot(armorFRAME[i].rect, slot);
         CopySpriteRGB({.sprite = {.srcPmap = otherPMAP, .dstPmap = buildPMAP, .srcRect = &armorFRAME[i].rect,
-                                  .dstRect = &piece, .clipRect = &statusBAR.barRect},
+                                  .dstRect = &slot, .clipRect = &statusBAR.barRect},
                        .alphaPmap = GetPixMapAlpha(otherPMAP)});
     }
 }
@@ -82,9 +80,8 @@ void DisplayWeapon() {
     if (!StatusBarDrawable()) return;
     const int16_t step = GetStatusWeaponStep();
     if (step < 0) return;
-    const Rect& frame = weaponFRAME[step].rect;
-    const Rect weapon = CentredInSlot(frame, statusBAR.weaponRect);
-    CopySprite(otherPMAP, buildPMAP, nullptr, &frame, &weapon, &mainRECT, 1, -1, nullptr, nullptr, 0, 0, 0, nullptr);
+    CopySprite(otherPMAP, buildPMAP, nullptr, &weaponFRAME[step].rect, &statusBAR.weaponRect, &mainRECT, 1, -1,
+               nullptr, nullptr, 0, 0, 0, nullptr);
 }
 
 void StatusPower(int8_t power, uint8_t owned) {

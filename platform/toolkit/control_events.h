@@ -25,6 +25,7 @@ enum class DialogEventKind : uint8_t {
     FocusGained,
     EditCommand,    // Cut, Copy, Paste or Clear aimed at the focused field
     MouseMoved,     // the mouse moved over the window (content coordinates)
+    MouseWheel,     // the wheel turned over the window (content coordinates)
     BoundsChanged,  // the window's bounds changed
 };
 
@@ -43,6 +44,7 @@ struct DialogEvent {
     uint16_t modifiers;
     int16_t part;  // control hits: the part clicked (tabs: the tab number)
     Point where;   // content coordinates
+    int16_t wheelDelta;  // the wheel: notches away from the user (up) positive
     uint32_t editCommand;
     const char* pasteText;  // Paste: the text pasted
 };

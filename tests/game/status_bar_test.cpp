@@ -371,7 +371,7 @@ TEST_F(StatusBarTest, TheBarOfTheFixtureHeroMatchesItsGoldenPicture) {
     HERO.poisonState = 0;
     CopyBits(statusPMAP, buildPMAP, &statusBAR.barRect, &statusBAR.barRect, srcCopy, nullptr);
     DrawStatusBar();
-    EXPECT_EQ(Fnv1a(BarPixels()), 3108730264u) << "the bar drawn anew: compare it by eye before taking a new hash";
+    EXPECT_EQ(Fnv1a(BarPixels()), 360897004u) << "the bar drawn anew: compare it by eye before taking a new hash";
 }
 
 TEST_F(StatusBarTest, EveryArmourPieceHeldShowsInItsSlot) {

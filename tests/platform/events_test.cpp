@@ -143,6 +143,24 @@ TEST_F(PlatformEvents, MouseMovesCarryTheirDeltaAndDragWhileTheButtonIsHeld) {
     EXPECT_EQ(PlatformGlobalMouse(), (Point{10, 3}));
 }
 
+// SDL 1.2 reports the wheel as presses and releases of buttons 4 and 5:
+// each notch is one wheel event at the mouse, and never a click.
+TEST_F(PlatformEvents, EachNotchOfTheWheelIsAWheelEventNotAClick) {
+    PlatformInjectMouseMotion(40, 30);
+    PlatformFlushEvents(PlatformKindBit(PlatformEventKind::MouseMoved));
+    PlatformInjectMouseWheel(2);
+    PlatformInjectMouseWheel(-1);
+    const std::vector<PlatformEvent> events = TakeAll();
+    ASSERT_EQ(events.size(), 3u);
+    const int16_t deltas[] = {1, 1, -1};
+    for (size_t n = 0; n < events.size(); n++) {
+        EXPECT_EQ(events[n].kind, PlatformEventKind::MouseWheel) << n;
+        EXPECT_EQ(events[n].wheelDelta, deltas[n]) << n;
+        EXPECT_EQ(events[n].where, (Point{30, 40})) << n;
+    }
+    EXPECT_FALSE(PlatformButton());
+}
+
 TEST_F(PlatformEvents, WindowCloseRequestsQuit) {
     PlatformInjectQuit();
     EXPECT_EQ(TakeAll().at(0).kind, PlatformEventKind::QuitRequested);

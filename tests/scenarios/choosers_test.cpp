@@ -23,6 +23,7 @@
 #include "game/core/level_name.h"
 #include "game/core/replay_files.h"
 #include "game/herofile/hero_file.h"
+#include "game/herofile/heroes_folder.h"
 #include "game/levels/levels_menu.h"
 #include "game/objects/custom_set_chooser.h"
 #include "engine/text/string_classes.h"
@@ -343,6 +344,62 @@ TEST_F(ChoosersTest, APressOutsideTheScrollOrEscapeActsAsCancel) {
         EXPECT_EQ(games, 0) << c.what;
         EXPECT_TRUE(ReplayPresent("Alpha")) << c.what;
     }
+}
+
+// The mouse wheel over a list scrolls it a line a notch, down toward the
+// list's end and up back, and clicks nothing: the replay chooser's list
+// while the chooser is open, the "Heroes of Merit" roster on the main
+// screen.
+TEST_F(ChoosersTest, TheWheelScrollsTheListUnderThePointerALineANotch) {
+    for (int n = 0; n < 20; n++) std::ofstream(folder + "/Replay " + std::to_string(n) + kReplayExtension) << "x";
+    FindHeroesFolder();
+    std::vector<std::string> heroes;
+    for (int n = 0; n < 12; n++) {
+        HeroFile hero;
+        hero.New(1, 1);
+        const std::string name = "Wheel " + std::to_string(n);
+        ASSERT_EQ(NewHeroFile(&hero, name.c_str(), nullptr), 0);
+        heroes.push_back(heroFOLD.ref.path + "/" + name + ".ru3hero");
+    }
+    ASSERT_TRUE(RememberAHero());
+    struct Turn {
+        int frame;
+        int16_t notches;
+    };
+    const Turn kTurns[] = {{8, -3}, {10, 1}};
+    // The list's first line and its selection after each turn.
+    const auto watch = [&](ListGL& list, int frame, std::vector<int16_t>* tops, int16_t* selected) {
+        for (const Turn& turn : kTurns) {
+            if (frame == turn.frame) {
+                SetGameMouse(Centre(list.rect));
+                PlatformInjectMouseWheel(turn.notches);
+            }
+            if (frame == turn.frame + 1) tops->push_back(list.top);
+        }
+        *selected = list.selected;
+    };
+    std::vector<int16_t> chooserTops, rosterTops;
+    int16_t chooserSelected = -1, rosterSelected = -1, rosterChosen = -1, lines = 0;
+    RunMainScreen([&](int frame) {
+        ReplayButtonAt(frame, 4, false);
+        if (frame > 4) watch(replayLIST, frame, &chooserTops, &chooserSelected);
+        return frame < 12;
+    });
+    if (listSCREEN.IsOpen()) listSCREEN.Close();
+    RunMainScreen([&](int frame) {
+        if (frame == 1) {
+            rosterChosen = heroLIST.selected;
+            lines = heroLIST.NumLines();
+        }
+        if (frame > 1) watch(heroLIST, frame, &rosterTops, &rosterSelected);
+        return frame < 12;
+    });
+    for (const std::string& file : heroes) fs::remove(file);
+    EXPECT_EQ(chooserTops, (std::vector<int16_t>{3, 2})) << "the replay chooser's list";
+    EXPECT_EQ(chooserSelected, -1) << "no replay chosen";
+    ASSERT_LT(lines, 13) << "the roster holds more heroes than its lines";
+    EXPECT_EQ(rosterTops, (std::vector<int16_t>{3, 2})) << "the roster";
+    EXPECT_EQ(rosterSelected, rosterChosen) << "the hero stays chosen";
 }
 
 // Under either chooser the whole main screen lies dimmed to half: the

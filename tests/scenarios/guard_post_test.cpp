@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -57,9 +58,12 @@ class GuardPost : public SteppedScenario {
 protected:
     // Steps until an arrow of `action` appears that also `holds` (any, when
     // none is given): that arrow, or nullptr when none did within `limit`.
-    const SpriteVT* StepUntilArrow(int16_t action, int limit, bool (*holds)(const SpriteVT&) = nullptr) {
+    // `each` sees every step.
+    const SpriteVT* StepUntilArrow(int16_t action, int limit, bool (*holds)(const SpriteVT&) = nullptr,
+                                   const std::function<void()>& each = [] {}) {
         for (int step = 0; step < limit; step++) {
             game.Step(0);
+            each();
             for (uint32_t i = 0; i < ARROW.Size(); i++)
                 if (ARROW[i].base.on && ARROW[i].base.action == action && (!holds || holds(ARROW[i])))
                     return &ARROW[i];
@@ -71,6 +75,8 @@ protected:
 TEST_F(GuardPost, GuardsPatrolTurnShootAndComeOutOfTheirDoor) {
     GameHarness::Settings settings;  // skill 1
     settings.lives = 9;              // the arrows kill him: he comes back in
+    // Beside the start, off its safe floor, where the guards shoot at him.
+    settings.prepare = [] { PlaceHeroStanding(18, kFloorBottom / 32); };
     game.OpenLevel(kRoom, settings);
     GuardWatch watch;
     for (int step = 0; step < 400; step++) {
@@ -86,15 +92,22 @@ TEST_F(GuardPost, GuardsPatrolTurnShootAndComeOutOfTheirDoor) {
     EXPECT_TRUE(watch.doorGuard) << "a guard came out of the door";
 }
 
-// The hero behind the barrier: arrows shot at him glance off it and fly back
-// the way they came, and the barrier stays shut.
+// The barrier between the hero and the guard door: the door guards' arrows
+// shot at him glance off it and fly back the way they came, and the barrier
+// stays shut.
 TEST_F(GuardPost, AnArrowShotAtTheHeroBehindTheBarrierBouncesOffIt) {
     GameHarness::Settings settings;
     settings.lives = 9;
-    settings.prepare = [] { PlaceHeroStanding(1, kFloorBottom / 32); };
+    // Beside the start, off its safe floor, where the guards shoot at him;
+    // the floor guard stood down, so that the arrows shot at him are the
+    // door guards'.
+    settings.prepare = [] { PlaceHeroStanding(18, kFloorBottom / 32); };
     game.OpenLevel(kRoom, settings);
     const auto glanced = [](const SpriteVT& arrow) { return arrow.byteB != 0; };
-    const SpriteVT* bounced = StepUntilArrow(action::arrow, 400, glanced);
+    const SpriteVT* bounced = StepUntilArrow(action::arrow, 400, glanced, [] {
+        for (uint32_t i = 0; i < GUARD.Size(); i++)
+            if (GUARD[i].base.rect.bottom == kFloorBottom && !GUARD[i].byteO) GUARD[i].base.on = 0;
+    });
     EXPECT_NE(bounced, nullptr) << "an arrow glanced off the barrier";
     EXPECT_EQ(mainLEVEL.GetPiece(4, 11 * mainLEVEL.sizeX + 3), 541) << "the barrier stays shut";
 }

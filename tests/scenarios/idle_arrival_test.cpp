@@ -52,6 +52,12 @@ constexpr const char* kRoomsTheReadmeNames[] = {
     "Gargoyle Bridge",
     "Rope Loft",
     "Conveyor Hall",
+    "Machine Hall",
+    "Belfry",
+    "Invaders",
+    "Watch Hall",
+    "Quarry",
+    "Guard Post",
 };
 
 class IdleArrival : public SteppedScenario {};

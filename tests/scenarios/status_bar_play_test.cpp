@@ -10,10 +10,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/pixels/graphics_hooks.h"
+#include "engine/pixels/main_window.h"
+#include "game/core/frame_registry.h"
 #include "game/core/globals.h"
 #include "game/core/new_item.h"
+#include "game/core/work_pixmaps.h"
 #include "game/herofile/hero_file.h"
 #include "game/screens/status_bar.h"
+#include "platform/toolkit/pixel_access.h"
 #include "scenarios/build_pixels.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
@@ -52,6 +57,32 @@ protected:
         game.Step(0);
     }
 };
+
+// The pixels of the sheet's frame that its alpha plane keeps whole, each
+// found in the build picture at the same place from the slot's top left.
+::testing::AssertionResult CopiedIntoSlot(const Rect& frame, const Rect& slot) {
+    const PixMapHandle alpha = GetPixMapAlpha(otherPMAP);
+    int compared = 0;
+    for (int16_t y = 0; y < frame.bottom - frame.top && slot.top + y < slot.bottom; y++)
+        for (int16_t x = 0; x < frame.right - frame.left && slot.left + x < slot.right; x++) {
+            if (ReadPixel(*alpha, frame.left + x, frame.top + y) < 32) continue;
+            const uint32_t sheet = ReadPixel(*otherPMAP, frame.left + x, frame.top + y);
+            const uint32_t shown = ReadPixel(*buildPMAP, slot.left + x, slot.top + y);
+            if (sheet != shown)
+                return ::testing::AssertionFailure() << "pixel " << x << ", " << y << " of the frame is not at the slot's";
+            compared++;
+        }
+    if (compared == 0) return ::testing::AssertionFailure() << "no opaque pixel";
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(StatusBarInPlay, TheStoredWeaponAndTheArmourAreCopiedIntoTheirSlots) {
+    for (uint8_t& piece : heroFILE.armor) piece = 1;
+    heroFILE.weapon = 330;  // the sword
+    Open("Ante Room ll");
+    for (int i = 0; i < 4; i++) EXPECT_TRUE(CopiedIntoSlot(armorFRAME[i].rect, statusBAR.armorRect[i])) << i;
+    EXPECT_TRUE(CopiedIntoSlot(weaponFRAME[GetStatusWeaponStep()].rect, statusBAR.weaponRect));
+}
 
 TEST_F(StatusBarInPlay, ASnakeBiteShortensTheHealthBarAlone) {
     Open("Pest Run");

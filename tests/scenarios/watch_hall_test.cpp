@@ -59,11 +59,22 @@ protected:
         settings.lives = 99;  // eyes, buckets and brooms hurt him: the room goes on, never to its end
         game.OpenLevel(room, settings);
     }
+    // The hero beside the bucket, which hops at a hero near it, with the
+    // eyes closed, so that they leave him there.
+    static void StandBesideTheBucket() {
+        PlaceHeroStanding(18, 13);
+        DisableEyes();
+    }
     void OpenAtTheBroom() {
         Open("Watch Hall");
         PlaceHeroStanding(27, 13);
     }
-    static void Heal() { HERO.health = 100; }
+    // Healed, and the eyes come alive about him closed, so that only the
+    // brooms act on him.
+    static void Heal() {
+        HERO.health = 100;
+        DisableEyes();
+    }
     void HealedStep() {
         game.Step(0);
         Heal();
@@ -98,16 +109,22 @@ protected:
     GameHarness::Settings settings;
 };
 
+// The hero set down in the hall's right half, where the eyes wait: they come
+// alive as the view comes to them. Killed, he comes back in at the start,
+// far from them, and is set down there again.
 TEST_F(Creatures, TheEyesLockOnAndShootAtTheHero) {
+    const auto amongTheEyes = [] { PlaceHeroStanding(21, 13); };
+    settings.prepare = amongTheEyes;
     Open("Watch Hall");
-    ASSERT_NE(EyeOfKind(kBurningEye), nullptr);
-    ASSERT_NE(EyeOfKind(kSlimeEye), nullptr);
+    ASSERT_TRUE(StepUntil(0, [] { return EyeOfKind(kBurningEye) && EyeOfKind(kSlimeEye); }, 30));
     bool lockedOn = false, shotAlongItsPath = false, burnt = false, puddle = false;
     bool flying[16] = {};
     for (int step = 0; step < 600 && !(shotAlongItsPath && puddle && burnt); step++) {
         const uint8_t lives = heroFILE.heroInfo.lives;
         const int16_t health = HERO.health;
         game.Step(0);
+        if (heroFILE.heroInfo.lives < lives) burnt = true;
+        if (burnt && HERO.deathDelay == 0 && CentreH(HERO.base.rect) < 4 * 32) amongTheEyes();
         const SpriteVT* eye = EyeOfKind(kBurningEye);
         if (!eye) continue;
         lockedOn = lockedOn || eye->speedH != 0 || eye->speedV != 0;
@@ -150,6 +167,7 @@ TEST_F(Creatures, ClosedEyesWakeAgain) {
 }
 
 TEST_F(Creatures, TheBucketWakesHopsSplashesAndTurnsThenGlowsAndBreaks) {
+    settings.prepare = StandBesideTheBucket;
     Open("Watch Hall");
     ASSERT_EQ(CountOn(ENEMY, action::buckethop), 1);
     SpriteVT* bucket = nullptr;
@@ -157,8 +175,15 @@ TEST_F(Creatures, TheBucketWakesHopsSplashesAndTurnsThenGlowsAndBreaks) {
         if (ENEMY[i].base.on) bucket = &ENEMY[i];
     bool hopped = false, splashed = false, turned = false;
     int8_t facing = bucket->facing;
+    uint8_t lives = heroFILE.heroInfo.lives;
     for (int step = 0; step < 400 && !(hopped && splashed && turned); step++) {
         game.Step(0);
+        // Its hop kills him and he comes back in at the start, far from it:
+        // he is set down beside it again.
+        if (heroFILE.heroInfo.lives != lives && HERO.deathDelay == 0) {
+            StandBesideTheBucket();
+            lives = heroFILE.heroInfo.lives;
+        }
         hopped = hopped || bucket->speedV < 0;
         splashed = splashed || CountOn(EXTRA, action::splash) > 0;
         turned = turned || bucket->facing != facing;

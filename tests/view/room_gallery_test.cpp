@@ -245,7 +245,7 @@ TEST_F(RoomGallery, TreasureItemsAndSwitch) {
     SpriteVT& glow = Place(EXTRA[3], 304, 0, 520, 300);
     glow.level = 20;
     glow.color16 = 0x7FFF & 0x3DEF;
-    Gallery("items", 1748592839u, 986466468u);  // each shine drawn once, by its own drawer
+    Gallery("items", 1753179369u, 4022227724u);  // each shine drawn once, by its own drawer
     EXPECT_EQ(ITEM[0].base.drawRect.top, 390) << "the bob offset is taken off again";
 }
 

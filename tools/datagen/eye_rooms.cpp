@@ -43,13 +43,15 @@ RoomPlan Walled(const char* name, std::vector<const char*> front, std::vector<co
 
 // The last of the rooms beyond "Pest Run": its right side leads back to
 // "Boss Pool", which joins it to "Pest Run" on its left; its left side
-// leads on to the bosses' rooms, first "Hog Run".
+// leads on to the bosses' rooms, first "Hog Run". The eyes and the bucket
+// wait in the room's right half, beyond the view the hero starts in: he
+// looks around before he walks to them, and they come alive as he does.
 RoomPlan WatchHall() {
     return Walled("Watch Hall",
                   {
                       "ssssssssssssssssssssssssssssss",
                       "s............................s",
-                      "s............E...............s",
+                      "s........................E...s",
                       "s............................s",
                       "s............................s",
                       "s............................s",
@@ -57,9 +59,9 @@ RoomPlan WatchHall() {
                       "s...................R........s",
                       "s.............ffffffffffff...s",
                       "s............................s",
-                      "(...........A................)",
+                      "(........................A...)",
                       "(............................)",
-                      "(.@.U...................k....)",
+                      "(.@.................U...k....)",
                       "ffffffffffffffffffffffffffffff",
                   },
                   WatchHallStamps(), {"Hog Run", "Boss Pool"});

@@ -101,6 +101,8 @@ RoomPlan Aviary() {
             .pieceParams = AviaryParams};
 }
 
+// The vultures' left bound lies right of the start: they sweep no further
+// left, and a hero arriving there looks around before he walks under them.
 RoomPlan Invaders() {
     return {.name = "Invaders",
             .columns = kColumns,
@@ -120,14 +122,15 @@ RoomPlan Invaders() {
                     "s............................s",
                     "s............................)",
                     "s............................)",
-                    "s.@..........................)",
+                    "s.@...l......................)",
                     "ffffffffffffffffffffffffffffff",
                 },
             .sideExits = {"", "Aviary"},
             .doorExits = 0,
             .skyMap = "Castle Sky",
             .ownLegend = {
-                {'v', 263, kMarkers},  // a vulture, flying right,
-                {'V', 264, kMarkers},  // and one flying left
+                {'v', 263, kMarkers},   // a vulture, flying right,
+                {'V', 264, kMarkers},   // and one flying left
+                {'l', 2821, kMarkers},  // the vultures' left bound
             }};
 }

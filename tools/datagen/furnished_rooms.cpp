@@ -65,11 +65,17 @@ std::vector<const char*> HallOpenBothSides(const char* floor) {
 }
 }  // namespace
 
-// The lever at column 18 fires channel 3, whose stamp above the rock lift
-// at column 22 holds it sunk in the floor until then.
+// The hero starts on a shelf over the floor, between the pounders and the
+// chain lift: the boulders rolled out at the left edge pass under him, and
+// he looks around before he drops down among the machines. The lever at
+// column 18 fires channel 3, whose stamp above the rock lift at column 22
+// holds it sunk in the floor until then.
 RoomPlan MachineHall() {
     std::vector<const char*> front = HallOpenBothSides("ffffffff..ffffffffffffffffffff");  // from "Workshop" into "Trap Hall"
+    front[6] = "s...............@............s";
+    front[7] = "(..............fff...........)";
     front[8] = "(.................\xA1..........)";  // at the hero's hands
+    front[9] = "(............................)";
     return {.name = "Machine Hall",
             .columns = 30,
             .rows = kRows,
@@ -89,6 +95,10 @@ RoomPlan MachineHall() {
             .ownLegend = {{'\xA1', kLever, kLeverLayer}, {'\xA3', kSwitchChannel3, kStampLayer}}};
 }
 
+// The vultures perch right of their left bound and sweep no further left,
+// and the mosquitoes swarm at a hero right of it: the hero starting left of
+// it has his first seconds to look around, and they come at him once he
+// walks under them.
 RoomPlan Belfry() {
     return {.name = "Belfry",
             .columns = 30,
@@ -99,12 +109,15 @@ RoomPlan Belfry() {
             .doorExits = 0,
             .skyMap = "Castle Sky",
             .stamps = {"5.6..7........................", "..........S...........S.......",
-                       "..............................", "...v....................U.....",
+                       "........L<...................>", "............v...........U.....",
                        "..............................", "..............................",
                        "..............................", "...............A..............",
                        "..............................", "........M.........y...........",
                        "..............................", "..............................",
-                       "..............................", ".............................."}};
+                       "..............................", ".............................."},
+            .ownLegend = {{'L', 2821, kStampLayer},    // the vultures' left bound
+                          {'<', 2566, kStampLayer},    // the mosquitoes' zone
+                          {'>', 2567, kStampLayer}}};
 }
 
 RoomPlan WrapCourt() {

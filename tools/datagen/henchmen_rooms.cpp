@@ -81,16 +81,17 @@ RoomPlan SlavePit() {
     return room;
 }
 
-// Between "Guard Post" on the left and "Kitchen" on the right. The hero
-// starts at the left. The rock thrower has his boulders on his
-// left and throws them to the right; the brewery henchman has his barrels
-// on his right, throws them to the left, toward the hero, and the mace at
-// his left is at hand when the hero comes near. High on the right a ledge
-// keeps a watching hero out of the way of what they throw.
+// Between "Guard Post" on the left and "Kitchen" on the right. The rock
+// thrower has his boulders on his left and throws them to the right; the
+// brewery henchman has his barrels on his right, throws them to the left,
+// and the mace at his left is at hand when the hero comes near. High on the
+// right a ledge keeps a watching hero out of the way of what they throw:
+// the hero starts on it and looks down on them before he drops to the floor.
 RoomPlan Quarry() {
     RoomPlan room = FloorRoom("Quarry",  //
-                              "(.@....o..............*......)",
+                              "(......o..............*......)",
                               "........r...........mw........");
+    room.front[7] = "s.........................@..s";
     room.front[8] = "s......................ffff..s";
     room.front[11] = "(............................)";
     room.sideExits = {"Guard Post", "Kitchen"};
@@ -125,7 +126,10 @@ RoomPlan Kitchen() {
 // between them and the rest of the room. Behind the wall that turns the
 // ledge guard, a nook floored level with the ledge: arrows shot at a hero
 // standing there stick in that wall. A doorway on the floor, left of where
-// the hero comes in, leads into "Slave Pit".
+// the hero comes in, leads into "Slave Pit". The floor about the start is
+// marked safe: the guards raise their crossbows at him there but shoot only
+// once he steps off it; and a low step beside the doorway turns the floor
+// guards before they reach him.
 RoomPlan GuardPost() {
     return {.name = "Guard Post",
             .columns = 20,
@@ -142,8 +146,8 @@ RoomPlan GuardPost() {
                       "s..................s",
                       "s.............d....s",
                       "s..\\..........d....s",
-                      "s..|..........d....)",
-                      "...E..........d..@.)",
+                      "s..|..........d..@.)",
+                      "...E..........dk...)",
                       "ffffffffffffffffffff"},
             .sideExits = {"", "Quarry"},
             .doorExits = 1,
@@ -162,7 +166,7 @@ RoomPlan GuardPost() {
                        "......P.............",
                        "....................",
                        ".............q......",
-                       "g........G..........",
+                       "g........G......SS..",
                        "...................."},
             .ownLegend = {
                 {'G', 268, kMarkers},    // a guard
@@ -171,5 +175,6 @@ RoomPlan GuardPost() {
                 {'\\', 285, 4},          // the barrier, top
                 {'|', 541, 4},           // its middle
                 {'E', 797, 4},           // its bottom
+                {'S', 3084, kMarkers},   // where the hero is never shot
             }};
 }

@@ -29,13 +29,15 @@ struct FrameSize {
 
 // An action whose rows of frames come in sizes of their own: the walking
 // broom's large, middle and small rows, each as tall as twice its feet lie
-// below its centre.
+// below its centre; the four armour pieces of the status bar, each the size
+// of its slot, into which it is copied.
 struct RowSizes {
     int16_t action;
     int16_t rowLength;
-    Point sizes[3];  // height, width by row
+    Point sizes[4];  // height, width by row
 };
-const RowSizes kRowSizes[] = {{80, 4, {{48, 32}, {36, 24}, {28, 16}}}};
+const RowSizes kRowSizes[] = {{80, 4, {{48, 32}, {36, 24}, {28, 16}}},
+                              {277, 1, {{36, 24}, {36, 28}, {36, 24}, {36, 25}}}};
 
 // A family of actions drawn in one hue.
 struct Family {
@@ -50,11 +52,10 @@ Colour ShadowHue(int index) {
     return Colour{uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb), 0xFF};
 }
 
-// An action whose frames are too large for the rows, each frame placed
-// where it is given instead.
+// An action whose frames do not fit the rows, each frame placed where it is
+// given instead, at its size from the tables above.
 struct PlacedApart {
     int16_t action;
-    int16_t width, height;
     const Point* origins;  // (v, h), one for each of the action's frames
 };
 
@@ -94,10 +95,10 @@ const Family kEnemyFamilies[] = {
 };
 
 const FrameSize kOtherSizes[] = {
-    {237, 8, 40},  {238, 12, 20}, {239, 16, 24}, {240, 24, 16}, {242, 12, 24}, {243, 12, 24},
+    {237, 8, 40},  {238, 12, 20}, {239, 16, 24}, {240, 24, 16}, {241, 40, 96}, {242, 12, 24}, {243, 12, 24},
     {244, 32, 12}, {245, 32, 16}, {248, 12, 24}, {250, 24, 12}, {251, 32, 12}, {259, 24, 24}, {261, 48, 8},
     {262, 32, 12}, {263, 24, 24}, {264, 20, 28}, {265, 28, 12}, {267, 8, 8},   {268, 16, 16}, {269, 16, 16}, {272, 48, 12}, {273, 32, 12},
-    {274, 34, 88}, {275, 32, 12}, {278, 24, 32}, {279, 34, 64}, {281, 24, 24}, {282, 32, 12},
+    {274, 34, 88}, {275, 32, 12}, {276, 20, 32}, {278, 24, 32}, {279, 34, 64}, {281, 24, 24}, {282, 32, 12},
 };
 // The first family that holds an action gives its hue.
 const Family kOtherFamilies[] = {
@@ -113,12 +114,17 @@ const Family kOtherFamilies[] = {
 };
 
 // The door's frames, as large as the door's two cells by three, in the room
-// the rows and the fixed pictures leave: four right of the rows' last one,
-// two under it at the left edge, two down the right edge, clear of the gate's
-// masks and of where a gate's mask is read as far as a gate comes down.
+// the rows and the fixed pictures leave: four under the rows, two under
+// those at the left edge, two down the right edge, clear of the gate's masks
+// and of where a gate's mask is read as far as a gate comes down.
 constexpr Point kDoorOrigins[] = {{252, 140}, {252, 182}, {252, 224}, {252, 266},
                                   {316, 0},   {316, 42},  {246, 598}, {344, 598}};
-const PlacedApart kOtherApart[] = {{241, 40, 96, kDoorOrigins}};
+// The status bar's stored weapon and armour pieces, each the size of its
+// slot: side by side right of those four doors, above the hull masks.
+constexpr Point kWeaponOrigins[] = {{252, 420}, {252, 442}, {252, 464}, {252, 486}, {252, 508}, {252, 530}};
+constexpr Point kArmorOrigins[] = {{252, 310}, {252, 336}, {252, 366}, {252, 392}};
+const PlacedApart kOtherApart[] = {
+    {241, kDoorOrigins}, {276, kWeaponOrigins}, {277, kArmorOrigins}};
 
 // Clear of the fixed pictures: the item, status and hull pictures lie below
 // row 320, the door masks and the barrier right of column 596.
@@ -183,8 +189,8 @@ std::vector<PlacedFrame> Pack(const PackedLayout& layout) {
         if (const PlacedApart* apart = ApartOf(layout, action)) {
             for (int step = 0; step < count; step++) {
                 const Point at = apart->origins[step];
-                placed.push_back({action, step, Rect{at.v, at.h, int16_t(at.v + apart->height),
-                                                     int16_t(at.h + apart->width)}});
+                const Point size = SizeOf(layout, action, step);
+                placed.push_back({action, step, Rect{at.v, at.h, int16_t(at.v + size.v), int16_t(at.h + size.h)}});
             }
             continue;
         }
