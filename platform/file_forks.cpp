@@ -118,6 +118,8 @@ OSErr WriteTemporaryBeside(const std::string& path, const void* data, size_t cou
 }  // namespace
 
 int PlatformOpenRegularFile(const std::string& path, bool writable, OSErr* result) {
+    OSErr unasked;
+    if (!result) result = &unasked;
     // Non-blocking, so that opening a FIFO does not wait for a writer; no
     // terminal becomes the controlling one.
     int fd = open(path.c_str(), (writable ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
@@ -140,6 +142,8 @@ int PlatformOpenRegularFile(const std::string& path, bool writable, OSErr* resul
 }
 
 FILE* PlatformOpenRegularStream(const std::string& path, OSErr* result) {
+    OSErr unasked;
+    if (!result) result = &unasked;
     int fd = PlatformOpenRegularFile(path, false, result);
     if (fd < 0) return nullptr;
     FILE* stream = fdopen(fd, "rb");

@@ -15,9 +15,11 @@
 // descriptor before anything is read, so a FIFO, device, socket or folder
 // named where a file is expected is refused at once with paramErr. Gives the
 // descriptor (blocking again, close-on-exec), or -1 with *result set.
-int PlatformOpenRegularFile(const std::string& path, bool writable, OSErr* result);
+// Every reader of outside data opens through this (tools/check-opens finds
+// any other open); `result` may be nil when the reason does not matter.
+int PlatformOpenRegularFile(const std::string& path, bool writable, OSErr* result = nullptr);
 // The same as a stream for reading ("rb"); nil with *result set.
-FILE* PlatformOpenRegularStream(const std::string& path, OSErr* result);
+FILE* PlatformOpenRegularStream(const std::string& path, OSErr* result = nullptr);
 // The stream is open on a regular file: reading it to its end cannot wait.
 bool PlatformStreamIsRegularFile(FILE* stream);
 

@@ -37,29 +37,42 @@ std::string EscapedPath(const std::string& path) {
     return escaped;
 }
 
-// Claims the record's name (created exclusively, as the Trash's rules ask)
-// and writes it.
-OSErr WriteInfoRecord(const std::string& name, const std::string& originalPath) {
-    int fd = open(InfoPath(name).c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
-    if (fd < 0) return PlatformResultOfErrno(errno);
+// The record's text for an item trashed from `originalPath` now.
+std::string InfoText(const std::string& originalPath) {
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     char date[32];
     std::strftime(date, sizeof date, "%Y-%m-%dT%H:%M:%S", &local);
-    std::string text = "[Trash Info]\nPath=" + EscapedPath(originalPath) + "\nDeletionDate=" + date + "\n";
-    bool written = write(fd, text.data(), text.size()) == ssize_t(text.size());
+    return "[Trash Info]\nPath=" + EscapedPath(originalPath) + "\nDeletionDate=" + date + "\n";
+}
+
+// Writes the claimed record; a record that cannot be written whole goes.
+OSErr WriteInfoRecord(int fd, const std::string& name, const std::string& text) {
+    const bool written = write(fd, text.data(), text.size()) == ssize_t(text.size());
     close(fd);
-    if (!written) {
-        unlink(InfoPath(name).c_str());
-        return ioErr;
-    }
-    return noErr;
+    if (written) return noErr;
+    unlink(InfoPath(name).c_str());
+    return ioErr;
 }
 
 bool ItemExists(const std::string& path) {
     struct stat item {};
     return lstat(path.c_str(), &item) == 0;
+}
+
+// Claims the name's record in the Trash before its item comes, by creating
+// it exclusively (`make` does, with open's O_EXCL or link): a claimed name
+// is never the item of another. A record whose item is not in the Trash is
+// left over from an interrupted move and is tidied away, once.
+template <class Make>
+OSErr ClaimRecord(const std::string& files, const std::string& name, Make make) {
+    for (int attempt = 0;; attempt++) {
+        const int made = make();
+        if (made >= 0) return noErr;
+        if (errno != EEXIST || attempt > 0 || ItemExists(files + "/" + name)) return PlatformResultOfErrno(errno);
+        unlink(InfoPath(name).c_str());
+    }
 }
 }  // namespace
 
@@ -77,10 +90,15 @@ OSErr PlatformMoveToTrash(const std::string& path) {
     std::string destination = files + "/" + name;
     if (!ItemExists(path)) return fnfErr;
     if (ItemExists(destination)) return dupFNErr;
-    // A record without its item is left over from an interrupted move: the
-    // name is free again.
-    unlink(InfoPath(name).c_str());
-    OSErr result = WriteInfoRecord(name, path);
+    // The record first, the item after it, so that no item ever lies in the
+    // Trash without its record: a move cut short leaves at most a record
+    // without its item, which the next move of that name tidies away.
+    int fd = -1;
+    OSErr result = ClaimRecord(files, name, [&] {
+        fd = open(InfoPath(name).c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+        return fd;
+    });
+    if (result == noErr) result = WriteInfoRecord(fd, name, InfoText(path));
     if (result != noErr) return result;
     result = PlatformRenameItem(path, destination);
     if (result != noErr) unlink(InfoPath(name).c_str());
@@ -90,10 +108,22 @@ OSErr PlatformMoveToTrash(const std::string& path) {
 OSErr PlatformRenameInTrash(const std::string& name, const std::string& newName) {
     std::string files = PlatformTrashFolder();
     if (files.empty()) return dirNFErr;
-    OSErr result = PlatformRenameItem(files + "/" + name, files + "/" + newName);
+    if (!ItemExists(files + "/" + name)) return fnfErr;
+    if (ItemExists(files + "/" + newName)) return dupFNErr;
+    // The new name's record is claimed first (a second name of the item's
+    // record, or a fresh one when the item came without), then the item
+    // moves, then the old name's record goes: cut short anywhere, the Trash
+    // holds at most a record without its item, never an item without one.
+    const bool hadRecord = ItemExists(InfoPath(name));
+    int fd = -1;
+    OSErr result = ClaimRecord(files, newName, [&] {
+        if (hadRecord) return link(InfoPath(name).c_str(), InfoPath(newName).c_str());
+        fd = open(InfoPath(newName).c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+        return fd;
+    });
+    if (result == noErr && !hadRecord) result = WriteInfoRecord(fd, newName, InfoText(files + "/" + name));
     if (result != noErr) return result;
-    // The record follows its item; a missing record is not the caller's failure.
-    unlink(InfoPath(newName).c_str());
-    rename(InfoPath(name).c_str(), InfoPath(newName).c_str());
-    return noErr;
+    result = PlatformRenameItem(files + "/" + name, files + "/" + newName);
+    unlink(InfoPath(result == noErr ? name : newName).c_str());
+    return result;
 }

@@ -10,6 +10,7 @@
 #include "engine/files/paths.h"
 #include "engine/app/audio_prefs.h"
 #include "platform/file_forks.h"
+#include "platform/files.h"
 #include "platform/result_codes.h"
 
 MainPrefs mainPREFS;
@@ -40,12 +41,15 @@ int16_t MainPrefs::Load(PlistTag* tree) {
     if (const int16_t failure = CheckArguments(*this, tree)) return failure;
     OSErr opened = noErr;
     FILE* stream = PlatformOpenRegularStream(FilePath(), &opened);  // never waits on a FIFO
-    // A file cut short or damaged is no more use than a missing one.
     const bool readable = stream && tree->LoadFile(stream) == 0;
     if (stream) std::fclose(stream);
     if (!readable) {
         Defaults(1);
-        return -3;
+        if (opened == fnfErr) return -3;
+        // Damaged (cut short, not a property list, not a file): the next
+        // save would overwrite the player's settings for good.
+        damagedCopy = KeepDamagedCopy();
+        return kDamagedFile;
     }
     tree->GetChar("Monitor Mode", &monitorMode, 0);
     tree->GetBoolean("Full Screen", &fullScreen, 0);
@@ -54,6 +58,17 @@ int16_t MainPrefs::Load(PlistTag* tree) {
     if (APPL.onlinePrefs) LoadOnlinePrefs(tree);
     LoadAudioPrefs(tree);
     return 0;
+}
+
+std::string MainPrefs::KeepDamagedCopy() const {
+    const std::string base = GetPreferencesPath() + PathStr() + fileName + " (damaged";
+    for (int n = 1; n < 100; n++) {
+        const std::string copy = base + (n == 1 ? std::string() : " " + std::to_string(n)) + ").plist";
+        const OSErr moved = PlatformRenameItem(FilePath(), copy);
+        if (moved == noErr) return copy;
+        if (moved != dupFNErr) break;
+    }
+    return std::string();
 }
 
 int16_t MainPrefs::Save(PlistTag* tree) {

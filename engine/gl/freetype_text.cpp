@@ -8,6 +8,7 @@
 
 #include "engine/text/text_encoding.h"
 #include "engine/gl/image_buffer.h"
+#include "platform/file_forks.h"
 
 FT_Library fontLibrary = nullptr;
 
@@ -113,6 +114,11 @@ void InitFreeType() {
 
 FT_Face LoadFont(const char* path) {
     if (!path || !OpenLibrary()) return nullptr;
+    // FreeType opens the path itself: only a path checked to name a regular
+    // file reaches it, so that a FIFO there cannot hold the program.
+    FILE* checked = PlatformOpenRegularStream(path);
+    if (!checked) return nullptr;
+    std::fclose(checked);
     FT_Face face = nullptr;
     if (FT_New_Face(fontLibrary, path, 0, &face) != 0) return nullptr;
     if (face->num_charmaps > 0 && FT_Select_Charmap(face, face->charmaps[0]->encoding) != 0) {

@@ -1,10 +1,10 @@
 #include "engine/gl/gl_shaders.h"
 
-#include <fstream>
-#include <iterator>
+#include <cstdio>
 #include <vector>
 
 #include "engine/gl/gl_errors.h"
+#include "platform/file_forks.h"
 #include "platform/result_codes.h"
 
 namespace {
@@ -108,8 +108,16 @@ void GLShader::DisposeIfEmpty() {
 }
 
 std::string ReadFile(const char* path, bool* ok) {
-    std::ifstream in(path ? path : "", std::ios::binary);
-    std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (ok) *ok = in.is_open() && !in.bad();
+    std::string content;
+    FILE* in = PlatformOpenRegularStream(path ? path : "");
+    bool read = in != nullptr;
+    if (in) {
+        char block[4096];
+        size_t got;
+        while ((got = std::fread(block, 1, sizeof block, in)) > 0) content.append(block, got);
+        read = !std::ferror(in);
+        std::fclose(in);
+    }
+    if (ok) *ok = read;
     return content;
 }

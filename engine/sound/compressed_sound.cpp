@@ -1,4 +1,5 @@
 #include "engine/sound/compressed_sound.h"
+#include "platform/file_forks.h"
 
 #include <bit>
 
@@ -9,7 +10,7 @@ constexpr int kHostBigEndian = std::endian::native == std::endian::big ? 1 : 0;
 
 bool CompressedSound::Load(const char* path) {
     Dispose();
-    file = std::fopen(path, "rb");
+    file = PlatformOpenRegularStream(path);
     if (!file) return false;
     // The decoder reads the file but leaves closing it to Dispose.
     if (ov_test_callbacks(file, &decoder, nullptr, 0, OV_CALLBACKS_NOCLOSE) == 0) {

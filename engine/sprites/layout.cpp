@@ -14,6 +14,7 @@
 #include "engine/pixels/graphics_hooks.h"
 #include "engine/text/string_numbers.h"
 #include "engine/text/strings.h"
+#include "platform/file_forks.h"
 
 uint8_t layoutsInited = 0;
 int16_t curMaster = 0;
@@ -58,8 +59,8 @@ struct PlistTree {
 bool ReadLayoutFile(const Layout& layout, const FSRef* folder, PlistTree* tree) {
     const std::string folderPath = folder ? PathOfFSRef(folder) : GetResourcesPath() + PathStr() + "Layouts";
     const std::string path = folderPath + PathStr() + FileSystemName(layout.name);
-    FILE* stream = std::fopen(path.c_str(), "rb");
-    if (!stream) stream = std::fopen((path + ".plist").c_str(), "rb");
+    FILE* stream = PlatformOpenRegularStream(path);
+    if (!stream) stream = PlatformOpenRegularStream(path + ".plist");
     if (!stream) return false;
     const bool parsed = tree->root.LoadFile(stream) == 0;
     std::fclose(stream);

@@ -6,6 +6,7 @@
 
 #include "engine/gl/image_buffer.h"
 #include "platform/result_codes.h"
+#include "platform/file_forks.h"
 
 namespace {
 constexpr size_t kChunkBytes = 4096;
@@ -41,7 +42,7 @@ void VideoStream::QueuePage(ogg_page* oggPage) {
 uint32_t VideoStream::Position() const { return file ? uint32_t(std::ftell(file)) : 0; }
 
 OSErr VideoStream::Load(const char* path) {
-    FILE* opened = std::fopen(path, "rb");
+    FILE* opened = PlatformOpenRegularStream(path);
     if (!opened) return fnfErr;
     Dispose();
     file = opened;

@@ -91,8 +91,8 @@ void WitchSpell() {
     const bool stone = witch.byteQ;                             // stateT: the stone spell
     if (stone && witch.base.actionCount == kStoneHold) HeroStone();
     if (HERO.color.alpha > 0) {
-        if (HERO.shortD > 0)  // timerD: the delay before the fade
-            HERO.shortD--;
+        if (hero::ActionTimer2(HERO) > 0)  // the delay before the fade
+            hero::ActionTimer2(HERO)--;
         else
             HERO.color.alpha--;
         if (HERO.color.alpha > kSparkleAlpha) Sparkle(stone);

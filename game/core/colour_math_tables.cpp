@@ -12,6 +12,7 @@
 #include "platform/big_endian.h"
 #include "platform/result_codes.h"
 #include "platform/toolkit/color_conversions.h"
+#include "platform/file_forks.h"
 
 int32_t* cos360 = nullptr;
 int32_t* sin360 = nullptr;
@@ -65,7 +66,7 @@ void LoadCLUTVT3(CTabHandle* clut, const char* name) {
         ErrorDialog("Couldn't find the CLUT:", name, 0, 1);
 
     PlistTag root;
-    FILE* stream = std::fopen(file.ref.path.c_str(), "rb");
+    FILE* stream = PlatformOpenRegularStream(file.ref.path);
     const bool parsed = stream && root.LoadFile(stream) == 0;
     if (stream) std::fclose(stream);
     auto* table = new ColorTable{};
@@ -82,7 +83,7 @@ void LoadCLUTVT3(CTabHandle* clut, const char* name) {
 void LoadMathTable(int32_t** table, const char* name) {
     const std::string path = GetResourcesPath() + PathStr() + name;
     uint8_t bytes[kMathTableBytes];
-    FILE* stream = std::fopen(path.c_str(), "rb");
+    FILE* stream = PlatformOpenRegularStream(path);
     const bool read = stream && std::fread(bytes, 1, sizeof bytes, stream) == sizeof bytes;
     if (stream) std::fclose(stream);
     if (!read) {

@@ -7,6 +7,7 @@ bool NewItem(int8_t kind, int16_t h, int16_t v, uint8_t toFloor) {
     if (!FindFreeSlot(ITEM, itemNum)) return false;
     ItemVT& item = ITEM[uint32_t(itemNum)];
     item.SpriteVT::Reset();
+    item.noteText[0] = 0;  // the text stays with the note that had the slot before
     item.base.rect = Rect{int16_t(v - 8), int16_t(h - 8), int16_t(v + 8), int16_t(h + 8)};
     item.byteJ = kind;
     if (toFloor) AdjustSpriteToFloor(&item, 0, 0);

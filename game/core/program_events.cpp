@@ -14,6 +14,7 @@
 #include "engine/text/strings.h"
 #include "game/application_record.h"
 #include "platform/result_codes.h"
+#include "platform/file_forks.h"
 
 uint8_t testRunMODE;
 Str255 testRunFileNAME;
@@ -68,7 +69,7 @@ int16_t AE_OpenFile(const FSRef* file) {
     GetStringExtension(name, extension, '.');
     if (!CharInPStr('.', name) || !EqualStr(extension, PStr("ru3replay"), true, true)) return 0;
     mainREPLAY.path = file->path;
-    mainREPLAY.file = std::fopen(file->path.c_str(), "rb");
+    mainREPLAY.file = PlatformOpenRegularStream(file->path);
     mainREPLAY.tracePath.clear();
     mainREPLAY.traceFile = nullptr;
     return 0;

@@ -21,6 +21,7 @@
 #include "game/screens/replay_info.h"
 #include "platform/files.h"
 #include "platform/result_codes.h"
+#include "platform/file_forks.h"
 
 Str31 replaySTR;
 
@@ -95,7 +96,7 @@ bool OpenReplayFile(const char* name) {
     if (found != noErr) return false;
     CloseReplayFile();
     mainREPLAY.path = replay.ref.path;
-    mainREPLAY.file = std::fopen(mainREPLAY.path.c_str(), "rb");
+    mainREPLAY.file = PlatformOpenRegularStream(mainREPLAY.path);
     mainREPLAY.traceFile = nullptr;
     return mainREPLAY.file != nullptr;
 }

@@ -34,19 +34,13 @@
 //   laser's, a step) -> long1;  threadAnchor (a spider's, two longs) ->
 //   long2, long3;  state (a mutant's, the banshee's) -> short2;  spin (an
 //   egg's quarter turns) -> short4;  flame (a lit bomb's) -> short5.
-// The short-lived effects: kind (a splash's tint) -> byteJ;  linkAction ->
-// base.prevAction;  hPos, vPos -> posH, posV;  hSpeed, vSpeed -> speedH,
-// speedV;  vFacing -> dirV;  option (a half-size piece) -> byteK;  setH,
-// fallSpeed (a leaf's) -> shortD, shortE;  count (an explosion's links to
-// come, a glow's peaks or fades, a cloud's drifting frames, a slot machine's
-// switch) -> shortG;  ready -> byteP;  bright -> level;  toggle (an
-// explosion's request for its next link: chainPending) -> byteT;  toggle (a
-// fire's flicker) -> byteQ;  timer2, timer3 ->
-// shortB, shortC;  glowColor -> color16;  stage (a slot machine's) ->
-// byteR;  subKind (a broom divide's) -> byteL;  front -> byte2;  fading ->
-// byte8;  stampCell, stampPiece -> long2, long3;  soundChannel -> count0;
-// angle (a flame's anchor mode, a mug's quarter turns) -> longK;  master
-// (the black knight's alert) -> attached;  edgeTurn (a broom's) -> byteR.
+// The short-lived effects name their roles in game/objects/effect_roles.h;
+// beside them: linkAction -> base.prevAction;  hPos, vPos -> posH, posV;
+// hSpeed, vSpeed -> speedH, speedV;  vFacing -> dirV;  bright -> level;
+// toggle (a fire's flicker) -> byteQ;  glowColor -> color16;  stage (a
+// slot machine's) -> byteR;  subKind (a broom divide's) -> byteL;  front ->
+// byte2;  soundChannel -> count0;  master (the black knight's alert) ->
+// attached;  edgeTurn (a broom's) -> byteR.
 // Items: option (fading in, floating) -> byteK;  kind -> byteJ;  bobSpeed,
 // bobTarget, bobDelay -> byte11, byte14, byte15.
 // The placers and activators of a room's objects (bosses, vultures,

@@ -10,6 +10,7 @@
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
 #include "game/core/sprite_moves.h"
+#include "game/objects/effect_roles.h"
 #include "platform/toolkit/rects.h"
 
 namespace {
@@ -31,7 +32,7 @@ void MakePart(const BlastPart& part, int16_t x, int16_t y) {
     s.Reset();
     StartAction(s, part.action, part.frame);
     s.animDir = part.stepDir;
-    s.shortB = part.holdReload;  // countdown: frame hold reload
+    effect::Timer2(s) = part.holdReload;
     s.speedV = -1;               // rises a pixel a step
     if (part.action == action::smokecloud)
         s.color.red = s.color.green = s.color.blue = 16, s.color.alpha = 8;  // dark and faint
@@ -44,7 +45,7 @@ void MakePart(const BlastPart& part, int16_t x, int16_t y) {
     s.anchorV = int16_t(before.v - after.v);  // centreDeltaV
     s.SpriteBaseVT::Activate();
     s.speedH = 0;
-    s.longC = 0;  // auxLong
+    effect::AuxLong(s) = 0;
     s.level = kGlow;
     s.timer = part.holdReload;  // frameDelay
 }

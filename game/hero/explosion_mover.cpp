@@ -9,6 +9,7 @@
 #include "game/hero/hero_harm.h"
 #include "game/levels/mask_pixels.h"
 #include "game/objects/blast_wall.h"
+#include "game/objects/effect_roles.h"
 #include "game/objects/explosion.h"
 
 namespace {
@@ -47,8 +48,8 @@ void MoveExplosions() {
         SpriteVT& link = EXPL[uint32_t(explNum)];
         if (!link.base.on) continue;
         const int8_t cursor = explNum;
-        if (link.byteT) {  // byteT: chainPending
-            link.byteT = 0;
+        if (effect::ChainPending(link)) {
+            effect::ChainPending(link) = 0;
             DoExplosion(&link, link.facing, link.dirV, 0, link.lookup);
             explNum = cursor;
         }

@@ -10,6 +10,13 @@ namespace hero {
 // act::teleport after a warp...).
 template <class H>
 constexpr auto& ActionMode(H& h) { return h.shortA; }
+// actionTimer, actionTimer2 (the objects call them timer2 and timer3): the
+// step counts of his current action; a struck shield flashes while
+// actionTimer2 counts down, and a shake lasts as long.
+template <class H>
+constexpr auto& ActionTimer(H& h) { return h.shortB; }
+template <class H>
+constexpr auto& ActionTimer2(H& h) { return h.shortD; }
 // alive (the objects call it ready): he is in normal control and can be
 // hurt.
 template <class H>

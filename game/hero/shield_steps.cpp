@@ -12,6 +12,7 @@
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_animators.h"
 #include "game/hero/hero_reset.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_sound.h"
 #include "game/hero/hero_standing.h"
 #include "game/hero/player_input.h"
@@ -102,7 +103,7 @@ void StepShieldStand() {
     if (!H.heroByte5) return;  // shieldCharged
     StatusPower(HeroFile::kShieldPower, 1);
     BeginPose(1);
-    H.shortD = kChargedPose;  // actionTimer2
+    hero::ActionTimer2(H) = kChargedPose;
     H.color.red = H.color.green = H.color.blue = 32;
     H.color.alpha = 32;
 }
@@ -115,14 +116,14 @@ void StepShieldHold() {
             H.shieldHoldTimer--;
         } else {
             H.animDir = -1;
-            H.shortD = 0;  // actionTimer2
+            hero::ActionTimer2(H) = 0;
         }
     } else if (H.animDir == -1) {
-        if (H.shortD != 0) {  // actionTimer2: a struck shield flashes
+        if (hero::ActionTimer2(H) != 0) {  // a struck shield flashes
             const uint8_t level = H.color.red == 32 ? 40 : 32;
             H.color.red = H.color.green = H.color.blue = level;
             Fit();
-            H.shortD--;
+            hero::ActionTimer2(H)--;
         } else if (H.base.step >= 1) {
             StepTo(H, int8_t(H.base.step - 1), 0, FitV::bottom);
         } else {
@@ -141,7 +142,7 @@ void StepShieldTurn() {
     } else if (H.animDir == 1) {
         BeginPose(0);
         Move(-2);
-        H.shortD = H.shortB = 1;  // actionTimer2, actionTimer
+        hero::ActionTimer2(H) = hero::ActionTimer(H) = 1;
     }
     CheckBelt();
 }
@@ -165,7 +166,7 @@ void StepShieldUse() {
         H.shieldHoldTimer = 0;  // shieldCount: a fresh press
     }
     const bool over = !down || H.heroByte5 || H.shieldHoldTimer > kPoseAfterPress;
-    if (over && (H.shortD == 0 || down)) {
+    if (over && (hero::ActionTimer2(H) == 0 || down)) {
         EndPose();
     } else {
         if (H.shortB == 0) {  // actionTimer: a new frame every second step
@@ -174,9 +175,9 @@ void StepShieldUse() {
         } else {
             H.shortB--;
         }
-        if (H.shortD != 0) H.shortD--;
+        if (hero::ActionTimer2(H) != 0) hero::ActionTimer2(H)--;
         H.shieldHoldTimer++;
-        if (down) H.shortD = 1;
+        if (down) hero::ActionTimer2(H) = 1;
     }
     CheckBelt();
 }

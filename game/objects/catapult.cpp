@@ -31,7 +31,7 @@ void Launch(int8_t speed) {
     hero::ActionMode(HERO) = 0;
     HERO.base.flipH = 1;
     HERO.facing = -1;
-    HERO.shortB = HERO.shortC = 0;  // timer2, timer3
+    hero::ActionTimer(HERO) = hero::ActionTimer2(HERO) = 0;
     inputsLOCK = 0;
     cataBOWL.active = 0;
 }

@@ -12,6 +12,7 @@
 #include "game/core/sprite_splashes.h"
 #include "game/levels/mask_pixels.h"
 #include "game/levels/wall_cache.h"
+#include "game/objects/effect_roles.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ void Tumble(SpriteVT& s) {
     RefitStanding(s);
     s.base.flipH = uint8_t(RandomOf(2));
     s.base.flipV = uint8_t(RandomOf(2));
-    if (s.byteK == 1) {  // byteK: option, a half-size piece
+    if (effect::Option(s) == 1) {  // a half-size piece
         Rect& r = s.base.rect;
         const auto dh = int16_t((r.right - r.left) / 4), dv = int16_t((r.bottom - r.top) / 4);
         r = Rect{int16_t(r.top + 2 * dv), int16_t(r.left + dh), r.bottom, int16_t(r.right - dh)};

@@ -5,6 +5,7 @@
 #include "game/core/effect_spawning.h"
 #include "game/core/pools.h"
 #include "game/core/sprite_moves.h"
+#include "game/objects/effect_roles.h"
 
 namespace {
 
@@ -37,10 +38,10 @@ bool DoLeaf(int16_t h, int16_t v, int8_t facing) {
     CentreOnFrame(*s, h, v);
     s->SpriteBaseVT::Activate();
     s->facing = facing;
-    s->shortD = kLeafSway;  // shortD: the leaf's sway speed
-    s->shortE = kLeafFall;  // shortE: its fall speed
-    s->speedH = facing * int32_t(s->shortD != 0 ? RandomOf(s->shortD) : 0);
-    s->speedV = s->shortE;
+    effect::SetH(*s) = kLeafSway;
+    effect::FallSpeed(*s) = kLeafFall;
+    s->speedH = facing * int32_t(effect::SetH(*s) != 0 ? RandomOf(effect::SetH(*s)) : 0);
+    s->speedV = effect::FallSpeed(*s);
     s->base.flipH = facing == -1 ? 1 : 0;
     return true;
 }

@@ -4,6 +4,7 @@
 #include "game/core/effect_spawning.h"
 #include "game/core/pools.h"
 #include "game/core/sprite_moves.h"
+#include "game/objects/effect_roles.h"
 
 namespace {
 
@@ -20,9 +21,9 @@ void DoExplosion(SpriteVT* source, int8_t dh, int8_t dv, int8_t delay, uint16_t*
     s->facing = dh;
     s->dirV = dv;
     s->speedH = s->speedV = 0;
-    s->byteP = 1;  // byteP: ready
+    effect::Ready(*s) = 1;
     s->animDir = 1;
-    s->shortG = source->shortG;  // shortG: links still to come
+    effect::Count(*s) = effect::Count(*source);  // links still to come
     s->timer = delay;
     s->lookup = lookup;
     s->base.flipH = source->base.flipH;

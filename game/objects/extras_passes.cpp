@@ -18,6 +18,7 @@
 #include "game/core/sound_objects.h"
 #include "game/core/sprite_moves.h"
 #include "game/objects/bomb_fall.h"
+#include "game/objects/effect_roles.h"
 #include "game/objects/extra_kinds.h"
 #include "game/objects/bombs.h"
 #include "game/objects/bucket_water.h"
@@ -56,9 +57,9 @@ void AnimateExplosion(SpriteVT& s) {
         RefitCentred(s);
         if (s.base.step == kExplosionBiggest) {
             s.animDir = -1;
-        } else if (s.base.step == kChainFrame && s.shortG != 0) {
-            s.shortG--;   // shortG: links still to come
-            s.byteT = 1;  // byteT: chainPending, a request for the next link
+        } else if (s.base.step == kChainFrame && effect::Count(s) != 0) {
+            effect::Count(s)--;
+            effect::ChainPending(s) = 1;  // the next link is asked for
         }
     } else if (s.animDir == -1 && s.base.step > 0) {
         s.base.step--;
@@ -76,7 +77,7 @@ void SpinMug(SpriteVT& mug) {
         return;
     }
     AlignNextStep(&mug, 0, 0);
-    mug.longK = (mug.longK + 1) & 3;  // longK: angle, the quarter turns
+    effect::Angle(mug) = (effect::Angle(mug) + 1) & 3;
 }
 
 void AnimateBoulder(SpriteVT& s) {
@@ -108,7 +109,7 @@ void AnimateSpell() {
     if (SPELL.base.action == action::fbring)
         SPELL.base.step = uint8_t((SPELL.base.step + 1) & 3);
     else if (SPELL.base.action == action::wizzap)
-        SPELL.shortC = int16_t(!SPELL.shortC);  // shortC: timer3
+        effect::Timer3(SPELL) = int16_t(!effect::Timer3(SPELL));
 }
 
 // The embers' colour, an opaque orange.

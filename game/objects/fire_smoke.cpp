@@ -42,15 +42,15 @@ void CandleLight(int32_t cell, int32_t piece, int16_t h, int16_t v, uint8_t kind
     s->speedH = s->speedV = 0;
     if (kind != 0) {
         s->level = kElectricGlow;  // level: bright
-        s->shortG = 1;             // shortG: count, the fades left
+        effect::Count(*s) = 1;  // fades once
         s->color16 = kElectricGlowColour;
         return;
     }
     s->level = kCandleGlow;
-    s->shortG = 0;
+    effect::Count(*s) = 0;
     s->color16 = kCandleGlowColour;
-    s->long2 = cell;  // long2, long3: stampCell, stampPiece
-    s->long3 = piece;
+    effect::StampCell(*s) = cell;
+    effect::StampPiece(*s) = piece;
     if (cell >= 0 && cell < mainLEVEL.NumPieces()) mainLEVEL.SetPiece(kStampLayer, cell, 0);
 }
 
@@ -63,7 +63,7 @@ void DoSmallFlames(const Rect* r, int8_t n) {
         s->speedV = (-4 - int32_t(RandomOf(4))) * 256;
         s->posH = (r->left + DrawnLeftOffset(r)) * 256;
         s->posV = (r->bottom - 8) * 256;
-        s->longK = 1;  // longK: angle, the anchor mode of the bosses' pass
+        effect::Angle(*s) = 1;  // the anchor mode of the bosses' pass
         effect::Lingering(*s) = 1;  // the bosses' pass fades it slowly
         CentreOnFrame(*s, int16_t(s->posH >> 8), int16_t(s->posV >> 8));
         const auto warm = uint8_t(32 + RandomOf(16));
@@ -86,7 +86,7 @@ void DoFireSmoke(const Rect* r, int8_t n) {
         s->speedV = -512 - int32_t(RandomOf(512));
         DrawFlips(*s);
         s->timer = 1;
-        s->byteK = 1;  // byteK: option, the slow fade
+        effect::Option(*s) = 1;  // the slow fade
         s->animDir = -1;
         s->color = QuickRGBA16(16, 16, 16, 16);
     }
@@ -106,7 +106,7 @@ void DoSmokeCloud(int16_t h, int16_t v) {
     if (!s) return;
     CentreOnFrame(*s, h, v);
     s->SpriteBaseVT::Activate();
-    s->shortG = 2;  // shortG: count, the frames it still drifts sideways
+    effect::Count(*s) = 2;  // the frames it still drifts sideways
     s->speedV = -1 - int32_t(RandomOf(2));
     s->timer = 4;
     s->color = QuickRGBA16(12, 12, 12, 16);
@@ -158,7 +158,7 @@ bool AnimateSprite_Fire(SpriteClass* sprite) {
 }
 
 void AnimateSprite_FadeAway(SpriteVT* sprite) {
-    if (!sprite->byte8) return;  // byte8: fading
+    if (!effect::Fading(*sprite)) return;
     if (sprite->color.alpha <= 4)
         EnemyOff(sprite);
     else

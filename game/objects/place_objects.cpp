@@ -42,9 +42,9 @@ constexpr uint16_t kFirstTreasure = 3920, kLastTreasure = 3939;
 constexpr int16_t kClockSize = 56;
 
 void ResetRoomSettings() {
-    laserTIMER.running = 0;
-    laserTIMER.laserCount = 0;
-    laserTIMER.position = 0;
+    // The whole timer: a room without beams still hashes its countdown,
+    // delays, order and direction, which must not come from the room before.
+    laserTIMER = LaserTimer{};
     clockON = 0;
     levelEXTRA.ambientSounds = levelEXTRA.echoHall = levelEXTRA.echoCave = 0;
     vultCount = 0;

@@ -5,6 +5,7 @@
 #include "game/core/effect_spawning.h"
 #include "game/core/lookup_tables.h"
 #include "game/core/pools.h"
+#include "game/objects/effect_roles.h"
 #include "platform/toolkit/rects.h"
 
 namespace {
@@ -68,7 +69,7 @@ void DoShatter(Rect* objRect, int16_t action, int8_t n, uint8_t allSmall, uint8_
         }
         if (dark) s->color.SetBright(kDarkBrightness);
         if (small) {
-            s->byteK = 1;  // byteK: a half-size piece
+            effect::Option(*s) = 1;  // a half-size piece
             Rect& r = s->base.rect;
             InsetRect(&r, int16_t((r.right - r.left) / 4), int16_t((r.bottom - r.top) / 4));
         }

@@ -37,7 +37,7 @@ void AnimateBombFire(SpriteVT& s) {
 }
 
 void AnimateSmokeCloud(SpriteVT& s) {
-    s.timer = int8_t(s.shortB);  // shortB: timer2, the frame delay
+    s.timer = int8_t(effect::Timer2(s));
     if (s.base.step > kLastSmokeFrame) {
         s.base.on = 0;
         return;
@@ -59,7 +59,7 @@ void AnimateGlow(SpriteVT& s) {
         }
         bright = kGlowHigh;
         s.animDir = -1;
-        if (s.shortG != 0 && --s.shortG == 0) s.base.on = 0;  // shortG: count, the peaks left
+        if (effect::Count(s) != 0 && --effect::Count(s) == 0) s.base.on = 0;
     } else if (bright > kGlowLow) {
         bright--;
     } else {

@@ -54,7 +54,7 @@ void AbsorbRing() {
     HERO.animDir = 1;
     hero::ActionMode(HERO) = 0;
     HERO.shakeRounds = int8_t(S.lookup == purpleTABLE ? 3 : 30);
-    HERO.shortD = GameSecs(1.5f);  // timer3
+    hero::ActionTimer2(HERO) = GameSecs(1.5f);
     if (S.lookup == shieldTABLE)
         StatusPower(2, 1);
     else if (S.lookup == fireTABLE)

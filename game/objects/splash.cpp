@@ -10,6 +10,7 @@
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
 #include "game/enemies/enemy_off.h"
+#include "game/objects/effect_roles.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ bool DoSplash(int16_t action, int16_t h, int16_t v, int8_t tint, int8_t firstSte
     FitScaledKeepingBottom(*s);
     s->SpriteBaseVT::Activate();
     if (action == action::splash && tint == kSwampTint) s->lookup = swampTABLE;
-    s->byteJ = tint;  // byteJ: the splash's tint
+    effect::Kind(*s) = tint;
     if (action == action::splash)
         s->color.alpha = kSplashOpacity;
     else
@@ -75,7 +76,7 @@ void DoSplash2(int16_t h, int16_t v, int8_t tint) {
     StandOnFrame(*s, h, v);
     s->SpriteBaseVT::Activate();
     if (tint == kSwampTint) s->lookup = swampTABLE;
-    s->byteJ = tint;  // byteJ: the splash's tint
+    effect::Kind(*s) = tint;
     s->scale = 0;
     PlaySound_RU3(&splashSND[0], NextChanRU3(), &s->base.rect, kFullVolume, kNaturalNote, 0);
 }

@@ -18,6 +18,7 @@
 #include "game/core/sprite_moves.h"
 #include "game/core/view_rects.h"
 #include "game/hero/hero_harm.h"
+#include "game/hero/hero_roles.h"
 #include "game/herofile/hero_file.h"
 #include "game/levels/mask_pixels.h"
 #include "game/objects/fire_smoke.h"
@@ -103,7 +104,7 @@ bool StrikeHero(SpriteVT& c) {
     if (HERO.base.action == kShieldHold) {
         PlaySound_RU3(&shieldgetSND, heroCHAN, &HERO.base.drawRect, 255, 60, 0);
         RefitStanding(HERO);
-        HERO.shortC = kHeroStrikeFlickers;  // timer3
+        hero::ActionTimer2(HERO) = kHeroStrikeFlickers;  // the held shield flashes
         HERO.animDir = -1;
         HERO.lookup = shieldTABLE;
         HERO.heroByte5 = 1;  // shieldCharged

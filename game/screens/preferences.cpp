@@ -1,9 +1,11 @@
 #include "game/screens/preferences.h"
 
 #include <cstdio>
+#include <string>
 
 #include "engine/app/main_prefs.h"
 #include "engine/data/plist_tag.h"
+#include "engine/dialogs/alert_dialogs.h"
 #include "engine/text/strings.h"
 #include "game/core/replay_skip.h"
 
@@ -39,6 +41,15 @@ void LoadFlag(PlistTag& tree, const FlagKey& k) {
     if (tree.GetBoolean(k.key, &value, 0)) PREFS.*k.flag = value ? 1 : 0;
 }
 
+// Once: the damaged file has been moved aside, so the next start finds none.
+void ReportDamagedPreferences() {
+    const std::string& copy = mainPREFS.DamagedCopyPath();
+    AlertDialog("The preferences file is damaged, so the settings start from their defaults. The damaged file is kept as:",
+                copy.empty() ? ("(it could not be kept: " + mainPREFS.FilePath() + " is replaced at the next save)").c_str()
+                             : copy.c_str(),
+                "OK");
+}
+
 void SaveString(PlistTag& tree, const char* key, ConstStringPtr text) {
     char c[32];
     PToCStr(text, c);
@@ -63,9 +74,11 @@ uint8_t Preferences::EnhancedFPS() const { return replaySKIP.skipping ? 0 : enha
 
 void LoadPreferences() {
     PlistTag tree;
-    if (mainPREFS.Load(&tree) != 0) {
+    const int16_t loaded = mainPREFS.Load(&tree);
+    if (loaded == MainPrefs::kDamagedFile) ReportDamagedPreferences();
+    if (loaded != 0) {
         PREFS.Defaults();
-        prefsNEW = 1;
+        prefsNEW = loaded != MainPrefs::kDamagedFile;  // a damaged file is no first start
         return;
     }
     for (const FlagKey& k : kFlagKeys) LoadFlag(tree, k);

@@ -6,11 +6,13 @@
 #include FT_SIZES_H
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
 #include <tuple>
 
+#include "platform/file_forks.h"
 #include "platform/toolkit/font_registry.h"
 #include "platform/toolkit/mac_roman.h"
 
@@ -46,7 +48,10 @@ const FontFile& OpenFontFile(const char* path) {
     auto found = files.find(path);
     if (found != files.end()) return found->second;
     FontFile file{nullptr, false};
-    if (Library() && FT_New_Face(Library(), path, 0, &file.face) == 0) {
+    // FreeType opens the path itself: only a regular file may reach it.
+    FILE* checked = PlatformOpenRegularStream(path);
+    if (checked) std::fclose(checked);
+    if (checked && Library() && FT_New_Face(Library(), path, 0, &file.face) == 0) {
         if (FT_Select_Charmap(file.face, FT_ENCODING_UNICODE) != 0)
             file.romanCharmap = FT_Select_Charmap(file.face, FT_ENCODING_APPLE_ROMAN) == 0;
     } else {

@@ -123,18 +123,29 @@ TEST_F(MainPrefsTest, MissingKeysKeepTheirValues) {
     EXPECT_EQ(windowSIZE, (Point{480, 800}));
 }
 
-TEST_F(MainPrefsTest, CutShortFileGivesTheDefaultsAndIsLeftAsItIs) {
+// A damaged file gives the defaults and is kept aside, whole, where the
+// next save cannot reach it; a second one finds the first copy's name taken.
+// A missing file is no damage.
+TEST_F(MainPrefsTest, DamagedFileGivesTheDefaultsAndIsKeptAside) {
     PlistTag full;
     full.SetBoolean("Full Screen", 0);
     ASSERT_EQ(mainPREFS.Save(&full), 0);
     full.DeleteChildren();
     const std::string text = FileText();
-    WriteFile(text.substr(0, text.size() / 2));
-    mainPREFS.fullScreen = 0;
+    const std::string folder = dataHome + "/Duravu to Vantrel/";
+    const std::string damaged[] = {text.substr(0, text.size() / 2), "not a property list"};
+    const std::string copies[] = {folder + "RU3 Prefs (damaged).plist", folder + "RU3 Prefs (damaged 2).plist"};
+    for (int i = 0; i < 2; i++) {
+        WriteFile(damaged[i]);
+        mainPREFS.fullScreen = 0;
+        EXPECT_EQ(mainPREFS.Load(&tree), MainPrefs::kDamagedFile);
+        EXPECT_EQ(mainPREFS.fullScreen, 1);
+        EXPECT_EQ(mainPREFS.graphics2DMode, 1);
+        EXPECT_EQ(mainPREFS.DamagedCopyPath(), copies[i]);
+        EXPECT_EQ(ReadFile(copies[i]), damaged[i]);
+        EXPECT_FALSE(Exists(PrefsPath())) << "the next save must not overwrite it";
+    }
     EXPECT_EQ(mainPREFS.Load(&tree), -3);
-    EXPECT_EQ(mainPREFS.fullScreen, 1);
-    EXPECT_EQ(mainPREFS.graphics2DMode, 1);
-    EXPECT_EQ(FileText(), text.substr(0, text.size() / 2));
 }
 
 TEST_F(MainPrefsTest, FailedSaveLeavesTheOldFileWhole) {

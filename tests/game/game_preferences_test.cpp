@@ -150,6 +150,21 @@ TEST_F(GamePreferences, NamesOfThirtyTwoCharactersOrMoreReadAsEmpty) {
     EXPECT_EQ(Text(prevHERO), "") << "a missing name is empty";
 }
 
+// A damaged file is no first start: the player is told once, in an alert
+// naming the copy kept aside, and the next start finds no file to report.
+TEST_F(GamePreferences, ADamagedFileIsKeptAsideAndReportedOnce) {
+    std::ofstream(mainPREFS.FilePath(), std::ios::binary) << "<plist><dict><key>Show";
+    testing::internal::CaptureStderr();  // every alert's text goes there
+    for (int start = 0; start < 2; start++) LoadPreferences();
+    const std::string told = testing::internal::GetCapturedStderr();
+    const std::string message = "The preferences file is damaged";
+    ASSERT_NE(told.find(message), std::string::npos) << told;
+    EXPECT_EQ(told.find(message, told.find(message) + 1), std::string::npos) << "told twice: " << told;
+    EXPECT_NE(told.find("RU3 Prefs (damaged).plist"), std::string::npos) << told;
+    EXPECT_EQ(ReadFile(mainPREFS.DamagedCopyPath()), "<plist><dict><key>Show");
+    EXPECT_EQ(prefsNEW, 1) << "the second start found no file";
+}
+
 TEST_F(GamePreferences, WithoutAFileTheDefaultsAreTakenAndTheHandbookAsked) {
     PREFS.hardwareCursor = 1;
     PREFS.sepiaUnlock = PREFS.mirrorUnlock = 1;

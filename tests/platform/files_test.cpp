@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <random>
 
 #include "platform/file_forks.h"
 #include "platform/file_types.h"
@@ -200,6 +203,34 @@ TEST_F(PlatformFileSystem, TrashInfoEscapesThePath) {
     ASSERT_EQ(PlatformMoveToTrash(odd), noErr);
     std::string record = ReadFile(dataHome + "/Trash/info/a b%c.trashinfo");
     EXPECT_NE(record.find("Path=" + root + "/a%20b%25c\n"), std::string::npos) << record;
+}
+
+// A child moves files into the Trash and renames them there without end,
+// the names coming round again; killed at 100 moments, it never leaves an
+// item in the Trash without its record.
+TEST_F(PlatformFileSystem, TrashKeepsEveryItemsRecordThroughKills) {
+    const std::string files = PlatformTrashFolder(), info = dataHome + "/Trash/info";
+    ASSERT_FALSE(files.empty());
+    std::mt19937 random(89);
+    for (int round = 0; round < 100; round++) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int n = 0;; n++) {
+                const std::string name = "Item " + std::to_string(n % 4);
+                WriteFile(root + "/" + name, "x");
+                PlatformMoveToTrash(root + "/" + name);
+                PlatformRenameInTrash(name, name + " of " + std::to_string(round) + "." + std::to_string(n));
+            }
+        }
+        usleep(useconds_t(random() % 4000));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        std::vector<std::string> items;
+        ASSERT_EQ(PlatformListFolder(files, &items), noErr);
+        for (const std::string& item : items)
+            ASSERT_TRUE(Exists(info + "/" + item + ".trashinfo")) << item << " lies in the Trash without its record";
+    }
 }
 
 TEST_F(PlatformFileSystem, UserFoldersComeFromTheSeam) {

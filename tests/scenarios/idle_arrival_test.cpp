@@ -50,6 +50,8 @@ constexpr const char* kRoomsTheReadmeNames[] = {
     "Black Knight's Throne Room",
     "Dragon's Lair",
     "Gargoyle Bridge",
+    "Rope Loft",
+    "Conveyor Hall",
 };
 
 class IdleArrival : public SteppedScenario {};

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -15,11 +16,13 @@
 #include "engine/dialogs/alert_dialogs.h"
 #include "engine/gui/overlay_screens.h"
 #include "game/core/replay_skip.h"
+#include "game/herofile/hero_file.h"
 #include "game/screens/alert_screen.h"
 #include "game/screens/handbook.h"
 #include "platform/key_codes.h"
 #include "scenarios/scenario_test.h"
 #include "support/pstring_text.h"
+#include "support/scratch_folder.h"
 #include "support/screen_driver.h"
 
 namespace {
@@ -69,6 +72,7 @@ protected:
         game.Close();
         replaySKIP.skipping = 0;
         InstallAlertPresenter();
+        std::remove(ScratchPath("restless.ru3hero").c_str());
     }
 
     // Plays every room at the skill with a restless player; the alerts
@@ -83,7 +87,11 @@ protected:
             GameHarness::Settings settings;
             settings.skill = skill;
             settings.lives = 99;
-            settings.prepare = [] { replaySKIP.skipping = 1; };
+            settings.prepare = [] {
+                replaySKIP.skipping = 1;
+                // A player's hero saves his progress into a file of his own.
+                heroFILE.file.ref.path = ScratchPath("restless.ru3hero");
+            };
             game.OpenLevel(room.c_str(), settings);
             std::mt19937 player(uint32_t(room.size() * 131 + skill));
             uint32_t bits = 0;

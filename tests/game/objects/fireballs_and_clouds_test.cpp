@@ -10,6 +10,7 @@
 #include "game/core/game_state.h"
 #include "game/core/level_extra.h"
 #include "game/core/view_rects.h"
+#include "game/hero/shield_steps.h"
 #include "game/herofile/hero_file.h"
 #include "game/objects/effects_in_play.h"
 #include "game/objects/fireballs.h"
@@ -162,6 +163,11 @@ TEST_F(FireAndClouds, AShieldHeldUpUnderACloudCatchesTheBoltAndDelaysEveryCloud)
     MoveClouds();
     EXPECT_TRUE(c.byteQ);
     EXPECT_EQ(HERO.heroByte5, 1) << "the shield is charged";
+    ASSERT_EQ(HERO.animDir, -1);
+    std::vector<int> flashes;
+    for (int i = 0; i < 5; i++) HeroSteps_Shield(), flashes.push_back(HERO.color.red);
+    EXPECT_EQ(flashes, (std::vector<int>{40, 32, 40, 32, 32})) << "the caught bolt flashes on the shield";
+    HERO.base.action = 218;
     EXPECT_EQ(c.shortB, 55);
     EXPECT_EQ(other.shortB, 55);
     c.byteQ = 0;
