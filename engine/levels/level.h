@@ -93,6 +93,8 @@ public:
     inline uint16_t GetPiece(int8_t layer, int32_t cell) const;
     void SetPiece(int8_t layer, int32_t cell, uint16_t pieceNumber);
     int32_t NumPieces() const { return numCells; }
+    // The cell under a level pixel, clamped into the level; -1 while no
+    // level is loaded (no cells to be in).
     int16_t GetPieceNumber(int16_t x, int16_t y) const;
     Rect GetPieceRect(int32_t cell) const;
 

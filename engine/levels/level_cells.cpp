@@ -16,6 +16,7 @@ void Level::SetPiece(int8_t layer, int32_t cell, uint16_t pieceNumber) {
 }
 
 int16_t Level::GetPieceNumber(int16_t x, int16_t y) const {
+    if (numCells <= 0 || pieceWidth == 0 || pieceHeight == 0) return -1;
     x = Clamp(x, 0, int16_t(levelRect.right - 1));
     y = Clamp(y, 0, int16_t(levelRect.bottom - 1));
     return int16_t((y / pieceHeight) * sizeX + x / pieceWidth);

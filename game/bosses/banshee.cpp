@@ -5,10 +5,10 @@
 // flies on and never comes back while the room lasts. Nothing the hero
 // throws or swings touches it.
 //
-// Its fields by role: timerA (-1 waiting, 0 in flight) -> shortA;  timerB
-// (wails to come) -> shortB;  timerD (steps to the next wail, -1 at night)
-// -> shortD;  stateD (carrying) -> byteA;  stateT (may still grab) ->
-// byteQ;  master -> attached;  riding -> lift;  the arm -> part 0.
+// Its fields by role: timerA (-1 waiting, 0 in flight);  timerB (wails to
+// come);  timerD (steps to the next wail, -1 at night);  stateD (carrying);
+// stateT (may still grab);  master -> attached;  riding -> lift;  the arm ->
+// part 0.
 #include <algorithm>
 
 #include "engine/app/random.h"
@@ -18,10 +18,11 @@
 #include "engine/sprites/sprite_alignment.h"
 #include "game/bosses/boss.h"
 #include "game/bosses/boss_kinds.h"
+#include "game/bosses/boss_roles.h"
 #include "game/core/action_numbers.h"
 #include "game/core/effect_spawning.h"
-#include "game/core/game_state.h"
 #include "game/core/frame_registry.h"
+#include "game/core/game_state.h"
 #include "game/core/globals.h"
 #include "game/core/level_extra.h"
 #include "game/core/pools.h"
@@ -32,6 +33,7 @@
 #include "game/core/view_rects.h"
 #include "game/enemies/stoning.h"
 #include "game/hero/chopper_tumble.h"
+#include "game/hero/hero_roles.h"
 #include "game/herofile/hero_file.h"
 #include "game/levels/level_entry.h"
 #include "game/objects/shield.h"
@@ -48,11 +50,11 @@ constexpr int32_t kSubStep = 8;      // the grab is tested after every move of a
 constexpr int16_t kDyingWithChopper = 52;
 constexpr int16_t kArmAlign = 1, kWingAlign = 2, kHandAlign = 4, kHeroAlign = 0;
 
-int16_t& Flight(Boss& b) { return b.shortA; }
-int16_t& Wails(Boss& b) { return b.shortB; }
-int16_t& NextWail(Boss& b) { return b.shortD; }
-int8_t& Carrying(Boss& b) { return b.byteA; }
-int8_t& MayGrab(Boss& b) { return b.byteQ; }
+int16_t& Flight(Boss& b) { return boss::TimerA(b); }
+int16_t& Wails(Boss& b) { return boss::TimerB(b); }
+int16_t& NextWail(Boss& b) { return boss::TimerD(b); }
+int8_t& Carrying(Boss& b) { return boss::StateD(b); }
+int8_t& MayGrab(Boss& b) { return boss::StateT(b); }
 SpritePart& Arm(Boss& b) { return b.parts[0]; }
 
 // Day runs from 5:30 to 17:59.
@@ -138,7 +140,7 @@ bool Sweep(Boss& b, int16_t move) {
     const int16_t hand = int16_t(CentreH(b.base.rect) + kHandReach * b.facing);
     const int16_t hero = CentreH(HERO.base.rect);
     if (MayGrab(b) && !Carrying(b) && (b.facing == 1 ? hand > hero : hand < hero)) {
-        if (HERO.byteP || HeroUsingShield())  // alive
+        if (hero::Alive(HERO) || HeroUsingShield())  // alive
             Grab(b);
         else
             MayGrab(b) = 0;
@@ -153,7 +155,7 @@ bool Sweep(Boss& b, int16_t move) {
 
 void Fly(Boss& b, int16_t distance) {
     AlignNextStep(&b, kWingAlign, int16_t(b.base.step <= 2 ? b.base.step + 1 : 0));
-    if (!Carrying(b) && HERO.byteP) {  // alive
+    if (!Carrying(b) && hero::Alive(HERO)) {  // alive
         const Rect& r = b.base.rect;
         const int16_t dv = int16_t(HERO.base.rect.top - kAboveHead - CentreV(r));
         OffsetSprite(b, 0, dv);

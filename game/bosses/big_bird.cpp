@@ -5,10 +5,9 @@
 // fireball), sinks into water or drops through the trees, and below the
 // view it waits to come again.
 //
-// Its fields by role: stateN (base speed) -> byteM;  stateT (may home) ->
-// byteQ;  alive -> byteP;  flagJ (splashed) -> byte18;  byteB (set
-// alight) -> byte2;  timerB (cries to come) -> shortB;  rotation (the
-// homing angle in degrees) -> longK;  posX, posY -> posH, posV.
+// Its fields by role: stateN (base speed);  stateT (may home);  alive;  flagJ
+// (splashed);  byteB (set alight);  timerB (cries to come);  rotation (the
+// homing angle in degrees);  posX, posY -> posH, posV.
 #include "game/bosses/big_bird.h"
 
 #include <cstdlib>
@@ -19,6 +18,7 @@
 #include "engine/sprites/level_view.h"
 #include "game/bosses/boss.h"
 #include "game/bosses/boss_kinds.h"
+#include "game/bosses/boss_roles.h"
 #include "game/core/action_numbers.h"
 #include "game/core/colour_math_tables.h"
 #include "game/core/effect_spawning.h"
@@ -33,6 +33,7 @@
 #include "game/core/sprite_moves.h"
 #include "game/core/view_rects.h"
 #include "game/enemies/stoning.h"
+#include "game/hero/hero_roles.h"
 #include "game/levels/mask_pixels.h"
 #include "game/objects/fire_smoke.h"
 #include "game/objects/shield.h"
@@ -53,14 +54,14 @@ void Come(Boss& bird) {
     CentreWithParts(bird, int16_t(CentreH(view) - bird.facing * (halfWidth + kOutside)), int16_t(view.top + 32));
     bird.base.flipH = bird.facing == -1;
     bird.animDir = 1;
-    bird.byteM = 16;  // stateN
+    boss::StateN(bird) = 16;
     bird.posH = CentreH(bird.base.rect) * 256;
     bird.posV = CentreV(bird.base.rect) * 256;
-    bird.byteP = 1;    // alive
-    bird.byteQ = 1;    // stateT: come
-    bird.byte18 = 0;   // flagJ
+    boss::Alive(bird) = 1;
+    boss::StateT(bird) = 1;  // come
+    boss::FlagJ(bird) = 0;
     bird.lookup = nullptr;
-    bird.byte2 = 0;    // byteB
+    boss::Alight(bird) = 0;
     bird.ResetClip();
 }
 }  // namespace
@@ -74,10 +75,10 @@ bool MoveWaitingBigBird() {
         return true;
     }
     if (IsLevel("Invaders") && levelEXTRA.switchReady.Size() > 0 && levelEXTRA.switchReady[0] == 0) return false;
-    CryBeyondView(&bigbirdSND, bird.facing, bird.shortB);
+    CryBeyondView(&bigbirdSND, bird.facing, boss::TimerB(bird));
     wait = kCryStep;
-    bird.shortB--;  // timerB: the cries still to come
-    if (bird.shortB == 0) Come(bird);
+    boss::TimerB(bird)--;  // the cries still to come
+    if (boss::TimerB(bird) == 0) Come(bird);
     return true;
 }
 
@@ -98,9 +99,9 @@ constexpr int16_t kGravity = 4;
 constexpr int8_t kNoSplash = 32;       // specNum when the splash found no slot
 constexpr int16_t kSplashAction = 240, kLeavesAction = 317;
 
-int8_t& BaseSpeed(Boss& b) { return b.byteM; }
-int8_t& Homing(Boss& b) { return b.byteQ; }
-int8_t& Splashed(Boss& b) { return b.byte18; }
+int8_t& BaseSpeed(Boss& b) { return boss::StateN(b); }
+int8_t& Homing(Boss& b) { return boss::StateT(b); }
+int8_t& Splashed(Boss& b) { return boss::FlagJ(b); }
 
 int16_t Speed16(int32_t speed) { return int16_t(speed); }
 
@@ -114,7 +115,7 @@ void Home(Boss& bird) {
     const Rect& r = bird.base.rect;
     const int16_t angle =
         AngleFromCoords_Slow(CentreH(r), CentreV(r), int16_t(CentreH(hero) + 2 * vH), int16_t(CentreV(hero) + 2 * vV));
-    bird.longK = angle;
+    boss::Rotation(bird) = angle;
     const int32_t speed = BaseSpeed(bird) + std::abs(vV) / 5;
     bird.posH += cos360[angle] * speed;
     bird.posV += sin360[angle] * speed;
@@ -135,7 +136,7 @@ void FlyStraight(Boss& bird) {
 }
 
 void Fly(Boss& bird) {
-    if ((HERO.byteP || HeroUsingShield()) && Homing(bird))  // alive
+    if ((hero::Alive(HERO) || HeroUsingShield()) && Homing(bird))  // alive
         Home(bird);
     else
         FlyStraight(bird);
@@ -194,8 +195,8 @@ void Fall(Boss& bird) {
 
 void ResetBigBird(SpriteVT* bird) {
     bird->base.action = kBigBirdWaiting;
-    bird->shortB = 3;   // timerB: cries before it comes
-    bird->byte18 = 0;   // flagJ
+    boss::TimerB(*bird) = 3;  // cries before it comes
+    boss::FlagJ(*bird) = 0;
     bird->speedV = bird->speedH = 0;
     levelEXTRA.bigBirdCountdown = levelEXTRA.bigBirdDelay;
 }

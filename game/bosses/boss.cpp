@@ -9,6 +9,7 @@
 #include "game/core/sound_channels.h"
 #include "game/core/sound_layer.h"
 #include "game/core/view_rects.h"
+#include "game/hero/hero_roles.h"
 #include "game/objects/weapon_drop.h"
 
 void Boss::Reset() {
@@ -60,7 +61,7 @@ void SnatchHero() {
     HERO.animDir = 1;
     HERO.speedH = HERO.speedV = 0;
     HERO.heroByte7 = 0;  // dizzy
-    HERO.byteP = 0;      // alive
+    hero::Alive(HERO) = 0;  // alive
     levelEXTRA.heroCarried = 1;
 }
 

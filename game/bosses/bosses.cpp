@@ -6,6 +6,7 @@
 #include "game/bosses/boss.h"
 #include "game/bosses/boss_effects.h"
 #include "game/bosses/boss_kinds.h"
+#include "game/bosses/boss_roles.h"
 #include "game/bosses/gargoyle.h"
 #include "game/core/action_numbers.h"
 #include "game/core/globals.h"
@@ -72,14 +73,15 @@ bool Standing(int16_t heroAction) { return heroAction == action::stand || heroAc
 // 20 pixels of the middle of its zone, or, for the wizard, into its second
 // rectangle.
 void ChantTrigger(const Boss& boss) {
-    if ((boss.byteJ != kWizardKind && boss.byteJ != kWitchKind) || !Standing(HERO.base.action)) return;  // kind
+    if ((boss::Kind(boss) != kWizardKind && boss::Kind(boss) != kWitchKind) || !Standing(HERO.base.action))
+        return;
     const Rect& hero = HERO.base.rect;
     const int16_t centre = int16_t(boss.zone.left + (boss.zone.right - boss.zone.left) / 2);
     const bool inZone = RectsOverlap(hero, boss.zone) && hero.left > centre - kZoneHalfWidth &&
                         hero.right < centre + kZoneHalfWidth;
-    const bool inOther = RectsOverlap(hero, boss.rect2) && boss.byteJ == kWizardKind;  // other
+    const bool inOther = RectsOverlap(hero, boss::Other(boss)) && boss::Kind(boss) == kWizardKind;
     if (!inZone && !inOther) return;
-    if (boss.byteJ == kWizardKind)
+    if (boss::Kind(boss) == kWizardKind)
         WizardChant();
     else
         WitchChant();

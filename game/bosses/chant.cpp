@@ -6,14 +6,15 @@
 #include "engine/math/geometry.h"
 #include "engine/sprites/level_view.h"
 #include "game/bosses/boss.h"
+#include "game/bosses/boss_roles.h"
 #include "game/core/action_numbers.h"
 #include "game/core/effect_spawning.h"
 #include "game/core/globals.h"
 #include "game/enemies/wall_eyes.h"
 #include "game/hero/hero_roles.h"
-#include "game/herofile/hero_file.h"
 #include "game/hero/hero_standing.h"
 #include "game/hero/orbs.h"
+#include "game/herofile/hero_file.h"
 #include "platform/toolkit/rects.h"
 
 namespace {
@@ -23,13 +24,13 @@ constexpr int8_t kArmsUp = -1;             // the arm pose 255
 }  // namespace
 
 void ApplyOrbRule(Boss& boss) {
-    if (OrbInLevel() && heroFILE.powers[kOrbPower] == 0) boss.byteQ = 1;  // stateT
+    if (OrbInLevel() && heroFILE.powers[kOrbPower] == 0) boss::StateT(boss) = 1;
 }
 
 void HoldHeroForChant(const Boss& boss, ChantHold hold) {
     HeroStand();
     Rect& r = HERO.base.rect;
-    if (!hold.keepInOther || !RectsOverlap(r, boss.rect2))  // other
+    if (!hold.keepInOther || !RectsOverlap(r, boss::Other(boss)))
         CentreWithParts(HERO, CentreH(boss.zone), CentreV(r));
     HERO.facing = hold.facing;
     HERO.base.flipH = hold.facing == -1;
@@ -45,7 +46,7 @@ void HoldHeroForChant(const Boss& boss, ChantHold hold) {
     HERO.animDir = 1;
     HERO.byte9 = kArmsUp;  // flagA: the arm pose
     HERO.speedV = HERO.speedH = 0;
-    HERO.byteP = 0;       // alive
+    hero::Alive(HERO) = 0;  // alive
     HERO.heroByte4 = 1;   // scripted: fireballs pass through him
     DisableEyes();
 }

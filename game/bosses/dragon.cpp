@@ -3,12 +3,11 @@
 // comes out again. The bucket's water puts it to sleep on the floor; it
 // wakes, rises back to its lair's height and withdraws.
 //
-// Its fields by role: extra -> rect1 (the home rectangle: its mouth edge is
-// the lair's mouth, its top the home height);  other -> rect2 (the travel
-// limits, the same mouth line);  setH -> byteC;  timerB (the pause) ->
-// shortB;  timerD (the sleep) -> shortD;  stateP (doused) -> byteO;
-// stateR (still falling) -> byteV;  alive -> byteP;  stepTime ->
-// base.actionCount;  baseLong (the roar's channel) -> count0.
+// Its fields by role: extra (the home rectangle: its mouth edge is the lair's
+// mouth, its top the home height);  other (the travel limits, the same mouth
+// line);  setH;  timerB (the pause);  timerD (the sleep);  stateP (doused);
+// stateR (still falling);  alive;  stepTime -> base.actionCount;  baseLong
+// (the roar's channel) -> count0.
 #include <algorithm>
 
 #include "engine/app/random.h"
@@ -16,9 +15,9 @@
 #include "engine/math/geometry.h"
 #include "game/bosses/boss.h"
 #include "game/bosses/boss_kinds.h"
-#include "game/enemies/dragon_fire_gas.h"
 #include "game/bosses/boss_pixmap.h"
 #include "game/bosses/boss_placement.h"
+#include "game/bosses/boss_roles.h"
 #include "game/core/action_numbers.h"
 #include "game/core/effect_spawning.h"
 #include "game/core/game_time.h"
@@ -29,6 +28,7 @@
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
 #include "game/core/sprite_moves.h"
+#include "game/enemies/dragon_fire_gas.h"
 #include "game/herofile/hero_file.h"
 #include "game/levels/mask_pixels.h"
 #include "game/objects/fire_smoke.h"
@@ -57,18 +57,18 @@ void PlaceDragon(const Rect& cell, uint16_t piece) {
         main.right = int16_t(cell.left + width);
     main.top = int16_t(cell.bottom - height);
     OffsetRect(&main, int16_t(-dragon->facing * width), -8);
-    dragon->rect2 = main;  // other
-    dragon->rect1 = main;  // extra
-    dragon->rect2.top = int16_t(cell.top - kOtherReach);
-    dragon->rect2.bottom = cell.bottom;
+    boss::Other(*dragon) = main;
+    boss::Extra(*dragon) = main;
+    boss::Other(*dragon).top = int16_t(cell.top - kOtherReach);
+    boss::Other(*dragon).bottom = cell.bottom;
     dragon->Activate();
     dragon->speedH = dragon->facing * 12;
-    dragon->byteC = int8_t(dragon->facing * 2);  // targetH
-    dragon->shortD = 5;                          // delay
-    dragon->shortB = 25;                         // countdown
+    boss::SetH(*dragon) = int8_t(dragon->facing * 2);  // targetH
+    boss::TimerD(*dragon) = 5;                         // delay
+    boss::TimerB(*dragon) = 25;                        // countdown
     dragon->animDir = 1;                         // stepDir
-    dragon->byteP = 1;                           // alive
-    dragon->byteN = 0;                           // phase
+    boss::Alive(*dragon) = 1;
+    boss::Phase(*dragon) = 0;
 }
 
 namespace {
@@ -102,8 +102,8 @@ void AnimateDragon() {
     } else if (dragon.animDir == 1 && dragon.base.step == 2) {
         dragon.animDir = -1;
         dragon.speedH = -2 * dragon.facing;
-        dragon.byteC = int8_t(-12 * dragon.facing);  // setH
-        dragon.shortB = 4;                          // timerB
+        boss::SetH(dragon) = int8_t(-12 * dragon.facing);
+        boss::TimerB(dragon) = 4;
     }
 }
 
@@ -112,19 +112,19 @@ constexpr int16_t kNeckReach = 16;  // the neck stretches within this of fully o
 constexpr int16_t kFireHold = 15;
 constexpr uint8_t kSolid = 139;     // wall values above are solid
 
-int8_t& SetH(Boss& d) { return d.byteC; }
-int8_t& Doused(Boss& d) { return d.byteO; }
-int8_t& Falling(Boss& d) { return d.byteV; }
-int8_t& Alive(Boss& d) { return d.byteP; }
-int16_t& Pause(Boss& d) { return d.shortB; }
-int16_t& Sleep(Boss& d) { return d.shortD; }
+int8_t& SetH(Boss& d) { return boss::SetH(d); }
+int8_t& Doused(Boss& d) { return boss::StateP(d); }
+int8_t& Falling(Boss& d) { return boss::StateR(d); }
+int8_t& Alive(Boss& d) { return boss::Alive(d); }
+int16_t& Pause(Boss& d) { return boss::TimerB(d); }
+int16_t& Sleep(Boss& d) { return boss::TimerD(d); }
 
 uint8_t Wall(int16_t h, int16_t v) { return WallPixel(&mainLEVEL, h, v); }
 
 void Move(Boss& d, int32_t dh, int32_t dv) { OffsetSprite_VT(d, int16_t(dh), int16_t(dv)); }
 
 // The mouth line the dragon's edges are measured against.
-int16_t Mouth(const Boss& d) { return d.facing == 1 ? d.rect2.right : d.rect2.left; }
+int16_t Mouth(const Boss& d) { return d.facing == 1 ? boss::Other(d).right : boss::Other(d).left; }
 
 bool Home(const Boss& d) {
     return d.facing == 1 ? d.base.rect.right <= Mouth(d) : d.base.rect.left >= Mouth(d);
@@ -235,8 +235,8 @@ void SleepItOff(Boss& d) {
         d.speedV--;
     }
     Move(d, d.speedH, d.speedV);
-    if (r.top >= d.rect1.top) return;
-    while (r.top < d.rect1.top) Move(d, 0, 1);
+    if (r.top >= boss::Extra(d).top) return;
+    while (r.top < boss::Extra(d).top) Move(d, 0, 1);
     d.speedH = -2 * d.facing;
     SetH(d) = int8_t(-12 * d.facing);
     Doused(d) = 0;
@@ -259,7 +259,7 @@ void MoveDragon() {
     // Only the part past the lair's mouth can hurt.
     d.realRect = d.base.rect;
     if (d.facing == -1)
-        d.realRect.right = d.rect1.left;
+        d.realRect.right = boss::Extra(d).left;
     else
-        d.realRect.left = d.rect1.right;
+        d.realRect.left = boss::Extra(d).right;
 }

@@ -1,14 +1,15 @@
 // A fire jet: every period it burns for six steps, up or down, roaring
 // only when it fires upward.
+#include "engine/math/geometry.h"
 #include "game/bosses/boss.h"
 #include "game/bosses/boss_kinds.h"
-#include "game/enemies/dragon_fire_gas.h"
-#include "engine/math/geometry.h"
+#include "game/bosses/boss_roles.h"
 #include "game/core/globals.h"
 #include "game/core/pools.h"
 #include "game/core/sound_channels.h"
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
+#include "game/enemies/dragon_fire_gas.h"
 
 namespace {
 constexpr int16_t kBurnSteps = 5;  // it burns while its countdown is at most this
@@ -19,7 +20,7 @@ constexpr int kParticlesAStep = 4;
 
 void MoveFireJet() {
     Boss& jet = BOSS[uint32_t(bossNum)];
-    int16_t& countdown = jet.shortB;  // timerB; timerC: the period; stateA: its direction
+    int16_t& countdown = boss::TimerB(jet);  // timerC: the period; stateA: its direction
     if (countdown > 0) countdown--;
     if (countdown <= kBurnSteps) {
         if (countdown == kBurnSteps && jet.dirV == kUp)
@@ -28,5 +29,5 @@ void MoveFireJet() {
         const int16_t v = jet.dirV == kUp ? int16_t(r.bottom - kNozzle) : int16_t(r.top + kNozzle);
         for (int i = 0; i < kParticlesAStep; i++) DoDragonFire(CentreH(r), v, jet.dirV, 1);
     }
-    if (countdown == 0) countdown = jet.shortC;
+    if (countdown == 0) countdown = boss::TimerC(jet);
 }

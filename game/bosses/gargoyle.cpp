@@ -4,10 +4,11 @@
 
 #include "engine/app/random.h"
 #include "engine/math/geometry.h"
+#include "engine/sprites/level_view.h"
 #include "engine/sprites/sprite_alignment.h"
 #include "engine/text/strings.h"
-#include "engine/sprites/level_view.h"
 #include "game/bosses/boss.h"
+#include "game/bosses/boss_roles.h"
 #include "game/core/action_numbers.h"
 #include "game/core/effect_spawning.h"
 #include "game/core/game_time.h"
@@ -20,8 +21,9 @@
 #include "game/core/sprite_moves.h"
 #include "game/core/view_rects.h"
 #include "game/enemies/stoning.h"
-#include "game/herofile/hero_file.h"
 #include "game/hero/hero_jumping.h"
+#include "game/hero/hero_roles.h"
+#include "game/herofile/hero_file.h"
 #include "game/levels/level_entry.h"
 #include "game/levels/lifts.h"
 #include "game/levels/mask_pixels.h"
@@ -45,13 +47,13 @@ Boss& Gargoyle() { return BOSS[uint32_t(bossNum)]; }
 // never), timerE the wait it is reset to, timerB the cries still to come or
 // the steps before a drop, stateT attacking (flying) or falling (burning),
 // stateD carrying the hero, byteH turned back, timerG the smoulder count.
-int16_t& Wait(SpriteVT& g) { return g.shortD; }
-int16_t& FullWait(SpriteVT& g) { return g.shortH; }
-int16_t& Countdown(SpriteVT& g) { return g.shortB; }
-int8_t& Engaged(SpriteVT& g) { return g.byteQ; }
-int8_t& Carrying(SpriteVT& g) { return g.byteA; }
-int8_t& TurnedBack(SpriteVT& g) { return g.byte8; }
-int16_t& Smoulder(SpriteVT& g) { return g.shortG; }
+int16_t& Wait(SpriteVT& g) { return boss::TimerD(g); }
+int16_t& FullWait(SpriteVT& g) { return boss::ArrivalDelay(g); }
+int16_t& Countdown(SpriteVT& g) { return boss::TimerB(g); }
+int8_t& Engaged(SpriteVT& g) { return boss::StateT(g); }
+int8_t& Carrying(SpriteVT& g) { return boss::StateD(g); }
+int8_t& TurnedBack(SpriteVT& g) { return boss::TurnedBack(g); }
+int16_t& Smoulder(SpriteVT& g) { return boss::TimerG(g); }
 
 bool IsFloor(int16_t h, int16_t v) { return WallPixel(&mainLEVEL, h, v) > kFloor; }
 
@@ -143,7 +145,7 @@ void MoveFlying(Boss& g) {
     if (FarOutsideLevel(g)) return;  // a gargoyle that missed flies on out of sight
     const int32_t dx = g.speedH;
     Flap(g);
-    if (!Carrying(g) && HERO.byteP) {  // alive
+    if (!Carrying(g) && hero::Alive(HERO)) {  // alive
         OffsetSprite(g, 0, int16_t(HERO.base.rect.top - 16 - CentreV(g.base.rect)));
         CalculateMoveDeltaV(g);
     }
@@ -156,7 +158,7 @@ void MoveFlying(Boss& g) {
         GargoyleCheckPit();
         const int16_t heroCentre = CentreH(HERO.base.rect);
         if (Engaged(g) && !Carrying(g) && (g.facing == 1 ? lead > heroCentre : lead < heroCentre)) {
-            if (HERO.byteP || HeroUsingShield())
+            if (hero::Alive(HERO) || HeroUsingShield())
                 Grab(g);
             else
                 Engaged(g) = 0;

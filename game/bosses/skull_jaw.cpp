@@ -5,9 +5,9 @@
 // mouth. The hero on the jaw or walking through a door is drawn behind the
 // scenery.
 //
-// Its fields by role: stateA (placed, in play) -> dirV;  extra (its home)
-// -> rect1;  timerB (the start's delay) -> shortB;  timerD (shake steps
-// left) -> shortD;  stateF (the extra lowering speed) -> byteD.
+// Its fields by role: stateA (placed, in play) -> dirV;  extra (its home);
+// timerB (the start's delay);  timerD (shake steps left);  stateF (the extra
+// lowering speed).
 #include "engine/app/random.h"
 #include "engine/blit/blit_pixel_formats.h"
 #include "engine/core/call_trace.h"
@@ -17,6 +17,7 @@
 #include "game/bosses/boss_kinds.h"
 #include "game/bosses/boss_pixmap.h"
 #include "game/bosses/boss_placement.h"
+#include "game/bosses/boss_roles.h"
 #include "game/core/action_numbers.h"
 #include "game/core/effect_spawning.h"
 #include "game/core/globals.h"
@@ -43,9 +44,9 @@ constexpr int16_t kHomeH = 320, kHomeV = 264;
 constexpr int16_t kOpenDrop = 74;     // an open jaw hangs this far below home
 
 int8_t& InPlay(Boss& jaw) { return jaw.dirV; }
-int16_t& Delay(Boss& jaw) { return jaw.shortB; }
-int16_t& Shake(Boss& jaw) { return jaw.shortD; }
-int8_t& Lowering(Boss& jaw) { return jaw.byteD; }
+int16_t& Delay(Boss& jaw) { return boss::TimerB(jaw); }
+int16_t& Shake(Boss& jaw) { return boss::TimerD(jaw); }
+int8_t& Lowering(Boss& jaw) { return boss::StateF(jaw); }
 
 // The cell of the jaw's mouth and its right neighbour take the opening
 // pieces.
@@ -73,7 +74,7 @@ void Stop(Boss& jaw) {
 }
 
 void Lower(Boss& jaw) {
-    const int16_t below = int16_t(jaw.base.rect.top - jaw.rect1.top);
+    const int16_t below = int16_t(jaw.base.rect.top - boss::Extra(jaw).top);
     int8_t& lowering = Lowering(jaw);
     if (below < kSlowBelow) {
         if (lowering <= kFastest - 1) lowering++;
@@ -86,9 +87,9 @@ void Lower(Boss& jaw) {
 // A dust height below the jaw's mouth: an empty span draws nothing, a
 // negative one is taken unsigned.
 int16_t DustHeight(const Boss& jaw) {
-    const auto span = uint32_t(jaw.rect1.bottom - (jaw.base.rect.top + 32));
+    const auto span = uint32_t(boss::Extra(jaw).bottom - (jaw.base.rect.top + 32));
     const uint32_t drop = span == 0 ? 0 : RandomOfIn("MoveSkullJaw", span);
-    return int16_t(jaw.rect1.bottom - int32_t(drop));
+    return int16_t(boss::Extra(jaw).bottom - int32_t(drop));
 }
 
 // Dust trickles from both sides of the jaw.
@@ -109,7 +110,7 @@ void PlaceSkullJaw() {
     StartAction(*jaw, action::skulljaw);
     CentreOnFrame(*jaw, kHomeH, kHomeV);
     jaw->Activate();
-    jaw->rect1 = jaw->base.rect;  // extra: home
+    boss::Extra(*jaw) = jaw->base.rect;  // home
     InPlay(*jaw) = 1;
     if (!mainLEVEL.builtIn || !CheckAllOrbs()) return;
     OffsetSprite(*jaw, 0, kOpenDrop);
@@ -131,7 +132,7 @@ void MoveSkullJaw() {
                 Shake(jaw)--;
             else if (jaw.speedV > 0)
                 Lower(jaw);
-            if (jaw.base.rect.top < jaw.rect1.top + kDustBelow) Dust(jaw);
+            if (jaw.base.rect.top < boss::Extra(jaw).top + kDustBelow) Dust(jaw);
         }
         const Rect& hero = HERO.base.rect;
         const bool onJaw = RectsOverlap(hero, jaw.base.rect) && hero.bottom < jaw.base.rect.top + kBehindReach;

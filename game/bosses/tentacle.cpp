@@ -5,9 +5,10 @@
 #include "engine/pixels/graphics_hooks.h"
 #include "engine/sprites/sprite_alignment.h"
 #include "game/bosses/boss.h"
-#include "game/bosses/boss_pixmap.h"
 #include "game/bosses/boss_kinds.h"
+#include "game/bosses/boss_pixmap.h"
 #include "game/bosses/boss_placement.h"
+#include "game/bosses/boss_roles.h"
 #include "game/core/action_numbers.h"
 #include "game/core/effect_spawning.h"
 #include "game/core/game_images.h"
@@ -35,7 +36,7 @@ void PlaceTentacle(const Rect& cell) {
     StandOnFrame(*tentacle, CentreH(cell), cell.bottom);
     Rect& main = tentacle->base.rect;
     OffsetRect(&main, 0, -16);
-    Rect& band = tentacle->rect2;  // other
+    Rect& band = boss::Other(*tentacle);
     band = main;
     band.left = int16_t(cell.left - kBandReach);
     band.right = int16_t(cell.right + kBandReach);
@@ -47,10 +48,10 @@ void PlaceTentacle(const Rect& cell) {
     const int16_t width = int16_t(band.right - band.left);
     const int16_t surface = width > 0 ? int16_t(RandomOf(width)) : 0;  // no draw for a band without width
     CentreOnFrame(*tentacle, int16_t(band.left + surface), CentreV(main));
-    tentacle->byteB = 0;  // state: waiting below
+    boss::StateE(*tentacle) = 0;  // state: waiting below
     tentacle->health = 100;
-    tentacle->shortB = RandomRange(GameSecs(3), GameSecs(4));  // countdown
-    tentacle->byteP = 1;                                       // alive
+    boss::TimerB(*tentacle) = RandomRange(GameSecs(3), GameSecs(4));  // countdown
+    boss::Alive(*tentacle) = 1;
     tentacle->level = 32;                                      // glow
 }
 
@@ -65,8 +66,8 @@ Boss& Tentacle() { return BOSS[uint32_t(bossNum)]; }
 // the next, timerD its frame delay once dead, shade its flash, other the
 // stretch of water it roams (top: how high it rises, bottom: the water line).
 enum Phase : int8_t { kSubmerged = 0, kRising = 1, kSinking = 2 };
-int8_t& PhaseOf(Boss& t) { return t.byteB; }
-int16_t& Wait(Boss& t) { return t.shortB; }
+int8_t& PhaseOf(Boss& t) { return boss::StateE(t); }
+int16_t& Wait(Boss& t) { return boss::TimerB(t); }
 
 int16_t NextWait(int8_t skill) {
     switch (skill) {
@@ -82,14 +83,14 @@ int16_t NextWait(int8_t skill) {
 }
 
 void Surface(Boss& t) {
-    DoSplash(action::splash, CentreH(t.base.rect), t.rect2.bottom, 1, 0, 1, 0x10000, 0);
+    DoSplash(action::splash, CentreH(t.base.rect), boss::Other(t).bottom, 1, 0, 1, 0x10000, 0);
     OffsetSprite_VT(t, 0, -kBurst);
     PhaseOf(t) = kRising;
     Wait(t) = GameSecs(1);
 }
 
 void Rise(Boss& t) {
-    const Rect& other = t.rect2;
+    const Rect& other = boss::Other(t);
     if (t.base.rect.top > other.top) {
         t.speedV = std::max<int32_t>(t.speedV - 1, -kTopSpeed);
         OffsetSprite_VT(t, int16_t(t.speedH), int16_t(t.speedV));
@@ -105,7 +106,7 @@ void Rise(Boss& t) {
 // Down toward the hero; under the water it moves to a new spot, and a dead
 // tentacle is gone.
 bool Sink(Boss& t) {
-    const Rect& other = t.rect2;
+    const Rect& other = boss::Other(t);
     if (t.base.rect.top < other.bottom) {
         t.speedV = std::min<int32_t>(t.speedV + 1, kTopSpeed);
         OffsetSprite_VT(t, int16_t(t.speedH), int16_t(t.speedV));
@@ -117,7 +118,7 @@ bool Sink(Boss& t) {
     const int16_t spot = int16_t(other.left + (width > 0 ? int16_t(RandomOf(width)) : 0));
     OffsetSprite(t, int16_t(spot - CentreH(t.base.rect)), 0);
     Wait(t) = NextWait(heroFILE.SkillLevel());
-    if (!t.byteP) {  // alive
+    if (!boss::Alive(t)) {
         t.base.on = 0;
         return false;
     }
@@ -129,8 +130,8 @@ void Ripple(Boss& t) {
     if (!((PhaseOf(t) != kSubmerged && t.base.step == 0) || t.base.step == 3)) return;
     const int32_t reach = t.realRect.right - t.realRect.left + 16;
     const int16_t offset = reach != 0 ? int16_t(RandomOf(reach)) : 0;
-    DoSplash(action::splash, int16_t(t.realRect.left + offset), int16_t(t.rect2.bottom - kRippleDepth), 1, 0, 0,
-             0x8000, 0);
+    DoSplash(action::splash, int16_t(t.realRect.left + offset), int16_t(boss::Other(t).bottom - kRippleDepth),
+             1, 0, 0, 0x8000, 0);
 }
 }  // namespace
 
@@ -158,13 +159,13 @@ void AnimateTentacle() {
         t.animDir = -1;
     else if (t.base.step == 0 && t.animDir == -1)
         t.animDir = 1;
-    if (!t.byteP) t.base.actionCount = ++t.shortD;  // alive; stepTime grows with the frame delay
+    if (!boss::Alive(t)) t.base.actionCount = ++boss::TimerD(t);  // stepTime grows with the frame delay
     SetSpriteReal(&t, 0);
     if (t.level > 32) {  // shade
         t.level = int8_t(t.level - 2);
-        if (t.level <= 32) t.level = t.byteP ? 32 : 40;
+        if (t.level <= 32) t.level = boss::Alive(t) ? 32 : 40;
     }
-    if (t.byteP)
+    if (boss::Alive(t))
         t.color.green = uint8_t(t.level);
     else
         t.color.red = uint8_t(t.level);

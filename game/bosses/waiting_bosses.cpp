@@ -4,6 +4,7 @@
 #include "engine/math/geometry.h"
 #include "game/bosses/boss.h"
 #include "game/bosses/boss_placement.h"
+#include "game/bosses/boss_roles.h"
 #include "game/core/game_time.h"
 #include "game/core/globals.h"
 #include "game/herofile/hero_file.h"
@@ -44,9 +45,9 @@ void PlaceGargoyle() {
     if (!gargoyle) return;
     gargoyle->base.action = kGargoyleWaiting;
     gargoyle->facing = 0;
-    gargoyle->shortH = GargoyleArrival(heroFILE.SkillLevel());  // arrivalDelay
-    gargoyle->shortD = gargoyle->shortH;                        // delay: the countdown
-    gargoyle->shortB = 4;                                       // countdown: cries before it shows
+    boss::ArrivalDelay(*gargoyle) = GargoyleArrival(heroFILE.SkillLevel());
+    boss::TimerD(*gargoyle) = boss::ArrivalDelay(*gargoyle);  // delay: the countdown
+    boss::TimerB(*gargoyle) = 4;                              // countdown: cries before it shows
     gargoyle->Activate();
 }
 
@@ -55,10 +56,10 @@ void PlaceBanshee() {
     if (!banshee) return;
     banshee->base.action = kBansheeAction;
     banshee->facing = 0;
-    banshee->shortA = -1;  // waitMode: waiting
-    banshee->shortH = -1;  // arrivalDelay
-    banshee->shortD = -1;  // delay
-    banshee->shortB = 4;   // countdown
+    boss::TimerA(*banshee) = -1;  // waitMode: waiting
+    boss::ArrivalDelay(*banshee) = -1;
+    boss::TimerD(*banshee) = -1;  // delay
+    boss::TimerB(*banshee) = 4;   // countdown
     banshee->Activate();
 }
 
@@ -67,7 +68,7 @@ void PlaceBigBird(const Rect& cell) {
     if (!bird) return;
     bird->base.action = kBigBirdWaiting;
     bird->facing = CentreH(cell) < CentreH(mainLEVEL.levelRect) ? 1 : -1;
-    bird->shortB = 3;  // countdown: cries before it shows
+    boss::TimerB(*bird) = 3;  // countdown: cries before it shows
     ArmBigBirdTimers(heroFILE.SkillLevel());
     bird->Activate();
 }

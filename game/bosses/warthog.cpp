@@ -4,6 +4,7 @@
 #include "engine/sprites/level_view.h"
 #include "game/bosses/boss.h"
 #include "game/bosses/boss_kinds.h"
+#include "game/bosses/boss_roles.h"
 #include "game/core/action_numbers.h"
 #include "game/core/effect_spawning.h"
 #include "game/core/globals.h"
@@ -28,10 +29,10 @@ void ActivateWarthog(const Rect& cell, int32_t index, uint16_t piece) {
     hog->facing = CentreH(HERO.base.rect) < CentreH(hog->base.rect) ? -1 : 1;
     hog->CalcFlipH();
     hog->speedH = kRunSpeed;
-    hog->byteP = 1;  // alive
+    boss::Alive(*hog) = 1;
     hog->Activate();
-    hog->long2 = index;  // originCell
-    hog->long3 = piece;  // originPiece
+    boss::OriginCell(*hog) = index;
+    boss::OriginPiece(*hog) = piece;
     if (index >= 0 && index < mainLEVEL.NumPieces()) mainLEVEL.SetPiece(8, index, 0);
 }
 
@@ -64,6 +65,7 @@ void MoveWarthog() {
     }
     if (RectsOverlap(hog.base.rect, mainLEVEL.outerActionRect)) return;
     hog.base.on = 0;
-    if (hog.byteP && hog.long2 >= 0 && hog.long2 < mainLEVEL.NumPieces())  // alive; originCell
-        mainLEVEL.SetPiece(8, hog.long2, uint16_t(hog.long3));         // originPiece
+    if (boss::Alive(hog) && boss::OriginCell(hog) >= 0 &&
+        boss::OriginCell(hog) < mainLEVEL.NumPieces())
+        mainLEVEL.SetPiece(8, boss::OriginCell(hog), uint16_t(boss::OriginPiece(hog)));
 }

@@ -6,11 +6,10 @@
 // ante room. While she holds a cast with no spell of her own, the boss
 // driver works that cast on the hero.
 //
-// Her fields by role: stateT (the orb rule) -> byteQ;  nextAction (a cast
-// or the spoon pending) -> base.nextAction;  timerG (stirring passes before
-// it) -> shortG;  timerA (the stoneball thrown) -> shortA;  master (her
-// spell) -> attached;  stepTime -> base.actionCount.  The spell's glow ->
-// color16.
+// Her fields by role: stateT (the orb rule);  nextAction (a cast or the spoon
+// pending) -> base.nextAction;  timerG (stirring passes before it);  timerA
+// (the stoneball thrown);  master (her spell) -> attached;  stepTime ->
+// base.actionCount.  The spell's glow -> color16.
 #include "engine/app/random.h"
 #include "engine/core/call_trace.h"
 #include "engine/math/geometry.h"
@@ -19,6 +18,7 @@
 #include "game/bosses/boss_kinds.h"
 #include "game/bosses/boss_pixmap.h"
 #include "game/bosses/boss_placement.h"
+#include "game/bosses/boss_roles.h"
 #include "game/bosses/chant.h"
 #include "game/core/action_numbers.h"
 #include "game/core/effect_spawning.h"
@@ -52,7 +52,7 @@ void PlaceWitch(const Rect& cell, int32_t) {
     StartAction(*witch, action::witchstir);
     StandOnFrame(*witch, CentreH(r), r.bottom);
     witch->Activate();
-    witch->byteJ = kWitchKind;  // kind
+    boss::Kind(*witch) = kWitchKind;
     witch->zone = r;
     witch->zone.top = int16_t(witch->zone.top - 32);
     OffsetRect(&witch->zone, 96, 0);
@@ -88,7 +88,7 @@ void Sparkle(bool stone) {
 void WitchSpell() {
     Boss& witch = BOSS[uint32_t(bossNum)];
     if (witch.base.step != kCastFrame || witch.attached) return;  // master
-    const bool stone = witch.byteQ;                             // stateT: the stone spell
+    const bool stone = boss::StateT(witch);                       // the stone spell
     if (stone && witch.base.actionCount == kStoneHold) HeroStone();
     if (HERO.color.alpha > 0) {
         if (hero::ActionTimer2(HERO) > 0)  // the delay before the fade
@@ -109,9 +109,9 @@ constexpr int16_t kSpellPoint = 4, kSpoonPoint = 1;
 constexpr int8_t kLastStir = 4, kLastSpoon = 4;
 
 Boss& Witch() { return BOSS[uint32_t(bossNum)]; }
-int8_t& OrbRule(Boss& w) { return w.byteQ; }
-int16_t& Passes(Boss& w) { return w.shortG; }
-int16_t& Thrown(Boss& w) { return w.shortA; }
+int8_t& OrbRule(Boss& w) { return boss::StateT(w); }
+int16_t& Passes(Boss& w) { return boss::TimerG(w); }
+int16_t& Thrown(Boss& w) { return boss::TimerA(w); }
 int16_t& Pending(Boss& w) { return w.base.nextAction; }
 SpriteVT* Spell(const Boss& w) { return w.attached; }  // master
 

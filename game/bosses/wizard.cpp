@@ -4,12 +4,11 @@
 // he conjures the fireball that grants its power, and his lightning then
 // sends the hero back to the ante room.
 //
-// His fields by role: stateT (the orb rule) -> byteQ;  master (his spell)
-// -> attached;  other (the second trigger rectangle) -> rect2;  setH,
-// stateF, timerD (the chant effects' drawing counters) -> byteC, byteD,
-// shortD;  stepTime -> base.actionCount.  The spell's: setH -> byteC;
-// stateK -> byteI;  stateT -> byteQ;  timerB, timerD -> shortB, shortD;
-// kind -> byteJ;  glow -> color16.  The hero's: timerA -> shortA.
+// His fields by role: stateT (the orb rule);  master (his spell) -> attached;
+// other (the second trigger rectangle);  setH, stateF, timerD (the chant
+// effects' drawing counters);  stepTime -> base.actionCount.  The spell's:
+// setH; stateK;  stateT;  timerB, timerD; kind;  glow -> color16.  The
+// hero's: timerA.
 #include "engine/app/random.h"
 #include "engine/core/call_trace.h"
 #include "engine/math/geometry.h"
@@ -19,9 +18,10 @@
 #include "game/bosses/boss_kinds.h"
 #include "game/bosses/boss_pixmap.h"
 #include "game/bosses/boss_placement.h"
+#include "game/bosses/boss_roles.h"
+#include "game/bosses/chant.h"
 #include "game/core/action_numbers.h"
 #include "game/core/effect_spawning.h"
-#include "game/bosses/chant.h"
 #include "game/core/game_time.h"
 #include "game/core/globals.h"
 #include "game/core/pools.h"
@@ -61,16 +61,16 @@ void PlaceWizard(const Rect& cell, int32_t) {
     StartAction(*wizard, action::wizread, 1);
     CentreOnFrame(*wizard, int16_t(CentreH(r) - 20), CentreV(r));
     wizard->Activate();
-    wizard->byteJ = kWizardKind;  // kind
+    boss::Kind(*wizard) = kWizardKind;
     wizard->animDir = 1;          // stepDir
     wizard->attached = nullptr;   // master
-    wizard->longA = c;            // cell
+    boss::Cell(*wizard) = c;
     if (c < kChantCellLimit) {
         wizard->zone = r;
         OffsetRect(&wizard->zone, -110, 0);
         wizard->zone.bottom = int16_t(wizard->zone.bottom + 32);
-        wizard->rect2 = wizard->zone;  // other
-        OffsetRect(&wizard->rect2, 32, 0);
+        boss::Other(*wizard) = wizard->zone;
+        OffsetRect(&boss::Other(*wizard), 32, 0);
         wizard->zone.bottom = int16_t(wizard->zone.bottom + 32);
     }
     NewFire(int16_t(CentreH(r) + 24), int16_t(CentreV(r) + 4));
@@ -83,7 +83,7 @@ constexpr int16_t kCastHold = 20;
 constexpr int8_t kChantLast = 8, kCastTop = 3;
 
 Boss& Wizard() { return BOSS[uint32_t(bossNum)]; }
-int8_t& OrbRule(Boss& w) { return w.byteQ; }
+int8_t& OrbRule(Boss& w) { return boss::StateT(w); }
 SpriteVT* Spell(const Boss& w) { return w.attached; }  // master
 
 void Start(Boss& w, int16_t action, int8_t step) {
@@ -130,14 +130,14 @@ void CastFireball(Boss& w) {
     StartAction(spell, action::fireball);
     CentreWithParts(spell, int16_t(CentreH(w.base.rect) + 32), int16_t(CentreV(w.base.rect) + 12));
     spell.Activate();
-    spell.byteC = 0;  // setH
+    boss::SetH(spell) = 0;
     spell.speedV = 0;
     spell.speedH = -4;
     spell.facing = 1;
-    spell.byteI = 0;   // stateK
-    spell.byteQ = 4;   // stateT
-    spell.shortB = 1;  // timerB
-    spell.byteJ = 1;   // kind
+    boss::StateK(spell) = 0;
+    boss::StateT(spell) = 4;
+    boss::TimerB(spell) = 1;
+    boss::Kind(spell) = 1;
     spell.color.alpha = 0;
     spell.color16 = 0x76A1;  // glow
     w.attached = &spell;     // master
@@ -174,7 +174,7 @@ void Lightning(Boss& w) {
     bolt.Activate();
     bolt.SetDrawRect();
     PlaySound_RU3(&lightningSND, NextChanRU3(), &bolt.base.drawRect, 255, 60, 0);
-    bolt.shortD = 1;  // timerD
+    boss::TimerD(bolt) = 1;
     OffsetSprite_VT(bolt, -12, 4);
     bolt.base.flipH = 0;
     if (Spell(w)) {
@@ -239,9 +239,9 @@ void WizardChant() {
     ApplyOrbRule(w);
     Start(w, action::wizchant, 0);
     w.animDir = 1;
-    w.byteC = 0;   // setH
-    w.byteD = 2;   // stateF
-    w.shortD = 0;  // timerD
+    boss::SetH(w) = 0;
+    boss::StateF(w) = 2;
+    boss::TimerD(w) = 0;
     w.base.actionCount = 1;
     HoldHeroForChant(w, ChantHold{1, true});
 }

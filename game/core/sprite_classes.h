@@ -27,13 +27,12 @@
 //   (an item's, shine's or extra's draw layer; the orb carried in front) ->
 //   byte2;  bobOffset -> byte3;  pictureNumber -> byte4;
 //   glowStrength -> byte5;  flicker -> byte6;  hitFlag (a broom's),
-//   hideFlag (a snake's) -> byte7;  lookState, clawFrame, chant
-//   (an eye's, the gargoyle's, the wizard's) -> byte10;
-//   gazeColumn, gazeRow (an eye's), phases (the wizard's) -> byte12,
-//   byte13;  brightness, reverse (a laser's) -> byte18, byte19;  growth (a
-//   laser's, a step) -> long1;  threadAnchor (a spider's, two longs) ->
-//   long2, long3;  state (a mutant's, the banshee's) -> short2;  spin (an
-//   egg's quarter turns) -> short4;  flame (a lit bomb's) -> short5.
+//   hideFlag (a snake's) -> byte7;  lookState (an eye's) -> byte10;
+//   gazeColumn, gazeRow (an eye's) -> byte12, byte13;  brightness,
+//   reverse (a laser's) -> byte18, byte19;  growth (a laser's, a step) ->
+//   long1;  threadAnchor (a spider's, two longs) -> long2, long3;  state
+//   (a mutant's) -> short2;  spin (an egg's quarter turns) -> short4;
+//   flame (a lit bomb's) -> short5.
 // The short-lived effects name their roles in game/objects/effect_roles.h;
 // beside them: linkAction -> base.prevAction;  hPos, vPos -> posH, posV;
 // hSpeed, vSpeed -> speedH, speedV;  vFacing -> dirV;  bright -> level;
@@ -43,8 +42,9 @@
 // attached;  edgeTurn (a broom's) -> byteR.
 // Items: option (fading in, floating) -> byteK;  kind -> byteJ;  bobSpeed,
 // bobTarget, bobDelay -> byte11, byte14, byte15.
-// The placers and activators of a room's objects (bosses, vultures,
-// machinery, props, henchmen, guards, the Halvek figure) by their roles:
+// The bosses name their roles in game/bosses/boss_roles.h.
+// The placers and activators of a room's objects (vultures, machinery,
+// props, henchmen, guards, the Halvek figure) by their roles:
 // frame -> base.step;  frameDelay -> base.actionCount;  prevMain ->
 // oldRect;  real -> realRect;  directionV -> dirV;  mode -> byteA;  state
 // -> byteB;  targetH, targetV -> byteC, byteD;  glow -> level;  stepDir ->

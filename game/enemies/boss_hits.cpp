@@ -1,6 +1,7 @@
 #include "engine/sprites/sprite_alignment.h"
 #include "game/bosses/black_knight/behaviour.h"
 #include "game/bosses/black_knight/knight.h"
+#include "game/bosses/boss_roles.h"
 #include "game/core/action_numbers.h"
 #include "game/core/effect_spawning.h"
 #include "game/core/game_time.h"
@@ -12,8 +13,8 @@
 #include "game/core/sound_objects.h"
 #include "game/core/sprite_moves.h"
 #include "game/enemies/enemy_hits.h"
-#include "game/enemies/hit_call.h"
 #include "game/enemies/enemy_off.h"
+#include "game/enemies/hit_call.h"
 #include "game/enemies/hit_reactions.h"
 #include "game/enemies/hit_rules.h"
 #include "game/enemies/stoning.h"
@@ -68,7 +69,7 @@ void BurnFace(Rect head) {
         break;
     }
     BK_Health(int8_t(-BySkill(fireballDAMAGE)), 1);
-    BKNIGHT.shortG++;  // counter: fireballs taken
+    boss::TimerG(BKNIGHT)++;  // counter: fireballs taken
 }
 
 bool ProjectileKind(int8_t kind) { return kind == kRockHit || kind == kFireballHit || kind == kStoneballHit; }
@@ -79,7 +80,7 @@ void BeatTentacle(Boss& tentacle) {
     PlaySound_RU3(&secretSND, NextChanRU3(), nullptr, 255, 60, 0);
     DoSwitchPiece(0, 1);
     tentacle.health = 0;
-    tentacle.byteP = 0;  // alive
+    boss::Alive(tentacle) = 0;
     tentacle.color.red = 40;
     mainMUSIC.FadeOut(1);
     altMUSIC.active = 1;  // resumable
@@ -89,7 +90,7 @@ void BeatTentacle(Boss& tentacle) {
 }
 
 void HitTentacle(HitCall& call, Boss& tentacle) {
-    if (!tentacle.byteP || !call.Meets(tentacle.realRect)) return;
+    if (!boss::Alive(tentacle) || !call.Meets(tentacle.realRect)) return;
     if (ProjectileKind(call.kind)) {
         SoundAtMain(&rockSND[0], tentacle);
         BounceRock(&tentacle.realRect);
@@ -142,9 +143,9 @@ void HitGargoyle(HitCall& call, Boss& gargoyle) {
 
 void HitBlackKnight(HitCall& call) {
     SpriteVT& knight = BKNIGHT;
-    if (!knight.base.on || !knight.byteQ) return;  // engaged
+    if (!knight.base.on || !boss::StateT(knight)) return;  // engaged
     const int8_t kind = call.kind;
-    if (knight.byteP && call.Meets(GetHotRect(&knight.base, 1))) {  // byteP: alive
+    if (boss::Alive(knight) && call.Meets(GetHotRect(&knight.base, 1))) {
         if (kind == kRockHit || kind == kFireballHit) GlanceOffArmour();
         if (ProjectileKind(kind)) {
             call.Count();
@@ -153,7 +154,7 @@ void HitBlackKnight(HitCall& call) {
     }
     if (!call.Meets(knight.realRect)) return;
     if (kind == kWeaponHit || kind == kSwordHit) return HitBlackKnight_Weapon();
-    if (!knight.byteP || !ProjectileKind(kind)) return;
+    if (!boss::Alive(knight) || !ProjectileKind(kind)) return;
     Rect head = knight.realRect;
     head.bottom = int16_t(head.top + kHeadHeight);
     const bool faceOpen = call.Meets(head) && knight.base.action != action::bkjump &&
@@ -163,7 +164,7 @@ void HitBlackKnight(HitCall& call) {
     } else if (faceOpen && kind == kStoneballHit) {
         if (HitEnemy_Stone(knight, nullptr)) {
             knight.speedV = 0;
-            knight.shortD = GameSecs(6);  // delay: the time he stays stone
+            boss::TimerD(knight) = GameSecs(6);  // delay: the time he stays stone
         }
     } else {
         GlanceOffArmour();

@@ -1,4 +1,5 @@
 #include "engine/sprites/sprite_alignment.h"
+#include "game/bosses/boss_roles.h"
 #include "game/core/action_numbers.h"
 #include "game/core/frame_registry.h"
 #include "game/core/game_time.h"
@@ -106,8 +107,8 @@ uint8_t HitBigBird(int8_t kind) {
     if (BurnsKind(kind)) {
         SoundAtScreen(&dragonSND[0], bird);
         bird.lookup = fireTABLE;
-        bird.shortG = 0;  // counter
-        bird.byte20 = 1;  // burnt
+        boss::TimerG(bird) = 0;
+        boss::Burnt(bird) = 1;
     } else {
         SoundAtScreen(&bigbirdSND, bird);
     }
@@ -123,9 +124,9 @@ void HitBoss(int8_t kind) {
     gargoyle.speedH = gargoyle.facing * 8;
     gargoyle.speedV = 0;
     gargoyle.base.actionCount = 1;  // frameDelay
-    gargoyle.byteQ = 1;             // engaged
-    gargoyle.longC = 0;             // auxLong
-    gargoyle.shortG = 0;            // counter
+    boss::StateT(gargoyle) = 1;     // engaged
+    boss::AuxLong(gargoyle) = 0;
+    boss::TimerG(gargoyle) = 0;  // counter
     gargoyle.lookup = fireTABLE;
-    gargoyle.byte20 = 1;  // burnt
+    boss::Burnt(gargoyle) = 1;
 }

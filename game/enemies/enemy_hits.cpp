@@ -1,19 +1,20 @@
-#include "game/bosses/black_knight/mugs.h"
 #include "game/enemies/enemy_hits.h"
 
 #include "engine/sprites/level_view.h"
+#include "game/bosses/black_knight/mugs.h"
+#include "game/bosses/boss_roles.h"
 #include "game/core/action_numbers.h"
 #include "game/core/globals.h"
+#include "game/core/lookup_tables.h"
+#include "game/core/pools.h"
 #include "game/core/sound_channels.h"
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
-#include "game/core/lookup_tables.h"
-#include "game/core/pools.h"
 #include "game/enemies/hit_call.h"
-#include "game/hero/projectiles.h"
-#include "game/objects/boulders.h"
 #include "game/enemies/hit_reactions.h"
 #include "game/enemies/hit_rules.h"
+#include "game/hero/projectiles.h"
+#include "game/objects/boulders.h"
 #include "game/objects/effect_roles.h"
 #include "game/objects/thrown_blades.h"
 
@@ -26,7 +27,7 @@ void HitMugs(HitCall& call) {
     if (!call.WeaponKind()) return;
     for (mugNum = int8_t(MUG.Size() - 1); mugNum >= 0; mugNum--) {
         SpriteVT& mug = MUG[uint32_t(mugNum)];
-        if (!mug.base.on || mug.byte21 || !call.Meets(mug.realRect)) continue;  // byte21: bounced
+        if (!mug.base.on || boss::Bounced(mug) || !call.Meets(mug.realRect)) continue;
         BounceMug(1);
         if (call.Count()) return;
     }

@@ -3,6 +3,8 @@
 #include "engine/app/random.h"
 #include "engine/core/call_trace.h"
 #include "engine/math/geometry.h"
+#include "engine/sprites/level_view.h"
+#include "game/bosses/boss_roles.h"
 #include "game/core/action_numbers.h"
 #include "game/core/effect_spawning.h"
 #include "game/core/game_state.h"
@@ -12,13 +14,12 @@
 #include "game/core/pools.h"
 #include "game/core/sprite_moves.h"
 #include "game/enemies/enemy_steps.h"
-#include "game/objects/boulders.h"
 #include "game/enemies/guard_doors.h"
 #include "game/enemies/mutants.h"
-#include "game/enemies/pests/pest_spawners.h"
 #include "game/enemies/pests/bottles.h"
+#include "game/enemies/pests/pest_spawners.h"
 #include "game/herofile/hero_file.h"
-#include "engine/sprites/level_view.h"
+#include "game/objects/boulders.h"
 
 namespace {
 namespace gt = generator_type;
@@ -48,7 +49,7 @@ bool BelowLimitOrNone(const Generator& g) { return g.maximum == 0 || g.live < g.
 // while the black knight fights.
 void AttemptElixir(Generator& g) {
     g.timer = kElixirRest;
-    if (!BKNIGHT.base.on || !BKNIGHT.byteQ || storyMODE) return;  // byteQ: engaged
+    if (!BKNIGHT.base.on || !boss::StateT(BKNIGHT) || storyMODE) return;  // on his feet
     for (itemNum = int8_t(ITEM.Size() - 1); itemNum >= 0; itemNum--) {
         const ItemVT& item = ITEM[uint32_t(itemNum)];
         if (item.base.on && RectsOverlap(item.base.rect, g.bounds)) return;

@@ -1,9 +1,10 @@
-#include "game/bosses/black_knight/mugs.h"
 #include "game/enemies/hero_hits.h"
 
 #include "engine/core/call_trace.h"
 #include "engine/sprites/level_view.h"
 #include "engine/sprites/sprite_alignment.h"
+#include "game/bosses/black_knight/mugs.h"
+#include "game/bosses/boss_roles.h"
 #include "game/core/action_numbers.h"
 #include "game/core/game_time.h"
 #include "game/core/globals.h"
@@ -14,12 +15,12 @@
 #include "game/enemies/hero_hazard_reactions.h"
 #include "game/enemies/hero_pest_hits.h"
 #include "game/enemies/hit_rules.h"
-#include "game/objects/effect_roles.h"
-#include "game/objects/thrown_blades.h"
 #include "game/hero/hero_harm.h"
 #include "game/hero/hero_standing.h"
 #include "game/herofile/hero_file.h"
 #include "game/herofile/hero_stats.h"
+#include "game/objects/effect_roles.h"
+#include "game/objects/thrown_blades.h"
 #include "game/screens/status_bar.h"
 #include "platform/toolkit/rects.h"
 
@@ -55,7 +56,7 @@ void TestBarrier() {
 
 void TestBlackKnight() {
     SpriteVT& knight = BKNIGHT;
-    if (!knight.base.on || !knight.byteP) return;  // byteP: alive
+    if (!knight.base.on || !boss::Alive(knight)) return;
     if (knight.base.action == action::bklunge && knight.speedH != 0 && Touches(GetHotRect(&knight.base, 1))) {
         Pummel();
         if (!HERO.stunned && OwnsArmour(kBodyArmourPiece)) {
@@ -295,7 +296,7 @@ void TouchBigBird(Boss& bird) {
     const Rect old = bird.base.rect;
     bird.base.step++;
     CenterRectToFrame(&bird.base.rect, CentreH(old), CentreV(old), bird.base.CurrentFrame());
-    bird.byteQ = 0;  // engaged
+    boss::StateT(bird) = 0;  // harmless now
     if (HERO.base.action != action::shielduse) HeroKill(0);
 }
 

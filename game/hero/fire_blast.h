@@ -1,5 +1,6 @@
-// A burst of flames thrown out of a sprite (a bomb, a crashing wreck). The
-// flames come with the hero's explosions: until then the blast throws none.
+// A burst of flames or smoke clouds thrown out of a sprite, with sparks: a
+// guard hit by fire or an explosion, a burning guard and the crashing
+// chandelier use it.
 #pragma once
 
 #include <cstdint>
@@ -8,4 +9,7 @@
 
 class SpriteVT;
 
-void FireBlast(SpriteVT* source, int8_t flames, int8_t sparks, uint8_t kind, Rect* area);
+// Makes `count` specials over the source (kind 0 flames, any other kind
+// smoke clouds), then `sparks` sparks from the centre of `area`; no area
+// asks for no sparks. Its draws keep their order: replays depend on it.
+void FireBlast(SpriteVT* source, int8_t count, int8_t sparks, uint8_t kind, Rect* area);

@@ -1,8 +1,13 @@
 #include "game/hero/hero_drawing.h"
 
+#include <algorithm>
+
 #include "engine/blit/colour_effect_dispatch.h"
 #include "engine/core/call_trace.h"
+#include "engine/pixels/graphics_hooks.h"
 #include "engine/pixels/main_window.h"
+#include "game/core/action_numbers.h"
+#include "game/core/effect_spawning.h"
 #include "game/core/frame_registry.h"
 #include "game/core/game_records.h"
 #include "game/core/game_state.h"
@@ -10,6 +15,7 @@
 #include "game/core/lookup_tables.h"
 #include "game/core/picture_rects.h"
 #include "game/core/pools.h"
+#include "game/core/sprite_moves.h"
 #include "game/core/view_rects.h"
 #include "game/core/work_pixmaps.h"
 #include "game/hero/hero_actions.h"
@@ -223,6 +229,16 @@ void DrawByAction() {
                                 &H.color, Flip(), 0, 0, nullptr, H.base.mask);
             break;
         case act::bones: Plain(otherPMAP, &H.drawClip, nullptr, nullptr); break;
+        case act::shielduse:
+            if (const Rect* source = HeroSource())
+                CopySpriteRGB16(shieldPMAP, buildPMAP, nullptr, source, &H.base.drawRect, &viewRECT, 0, -1, nullptr,
+                                nullptr, Flip(), 0, 0, nullptr, GetPixMapAlpha(shieldPMAP), nullptr);
+            break;
+        case act::bombexpl:
+            if (const Rect* source = HeroSource())
+                CopySpriteRGB16(otherPMAP, buildPMAP, nullptr, source, &H.base.drawRect, &viewRECT, 0, -1, nullptr,
+                                nullptr, Flip(), 0, 0, nullptr, H.base.mask, nullptr);
+            break;
         case act::teleport: DrawTeleport(); break;
         default:
             if (H.byte11)
@@ -273,21 +289,83 @@ void DrawHeroTurnBack() {
                1, -1, H.lookup, nullptr, Flip(), 0, 0);
 }
 
+namespace {
+
+// The wizard's or the witch's spell ring passing over the hero.
+bool RingPresent() { return SPELL.base.on && SPELL.base.action == action::fbring; }
+
+// The ring's size by its height over the hero, in steps of 8 pixels:
+// narrower and lower near his head and his feet, for perspective.
+Point RingSize(int n) {
+    const Rect& first = fbringFRAME[0].rect;
+    auto width = int16_t(first.right - first.left), height = int16_t(first.bottom - first.top);
+    if (n == 0 || n == 6) width = int16_t(width - 16), height = int16_t(height - 2);
+    if (n == 1 || n == 4 || n == 5) width = int16_t(width - 8), height = int16_t(height - 1);
+    return Point{height, width};
+}
+
+// Draws the part of the hero the ring has passed in the spell's colours,
+// turns his eyes toward the ring and places the ring over him at its size.
+// Returns the passed part (view coordinates).
+Rect PassRing() {
+    const Rect& spell = SPELL.base.rect;
+    const bool fromFeet = SPELL.lookup == shieldTABLE || SPELL.lookup == purpleTABLE;
+    const auto middle = int16_t(spell.top + (spell.bottom - spell.top) / 2);
+    const auto middleView = int16_t(middle + H.base.drawRect.top - H.base.rect.top);
+    Rect passed = H.base.drawRect;
+    if (fromFeet)
+        passed.top = std::max(middleView, passed.top);
+    else
+        passed.bottom = std::min(middleView, passed.bottom);
+    if (passed.bottom > passed.top)
+        DrawSprite(heroPMAP, buildPMAP, nullptr, &turnforwFRAME[1].rect, &H.base.drawRect, &passed, 1, -1,
+                   SPELL.lookup, nullptr, Flip(), 0, 0);
+    const int n = (middle - H.base.rect.top) / 8;
+    H.byte9 = n <= 2 ? 1 : 2;  // headPose: eyes up or down
+    CentreWithParts(SPELL, CentreH(H.base.rect), middle);
+    const Point size = RingSize(n);
+    const Point centre = RectCentre(SPELL.base.rect);
+    SPELL.base.rect.left = int16_t(centre.h - size.h / 2);
+    SPELL.base.rect.right = int16_t(SPELL.base.rect.left + size.h);
+    SPELL.base.rect.top = int16_t(centre.v - size.v / 2);
+    SPELL.base.rect.bottom = int16_t(SPELL.base.rect.top + size.v);
+    SPELL.SetDrawRect();
+    return passed;
+}
+
+// Half transparent over the hero, scaled to its place.
+void DrawRing() {
+    const Frame* frame = SPELL.base.CurrentFrame();
+    if (!frame || shadowMode) return;
+    CopyScaleSpriteRGB(SPELL.base.sheet, buildPMAP, nullptr, &frame->rect, &SPELL.base.drawRect, &viewRECT, 1, -1,
+                       SPELL.lookup, QuickRGBA16(32, 32, 32, 16), 0, 0, 0, nullptr, nullptr, nullptr);
+}
+
+}  // namespace
+
 void DrawHeroTurnForw() {
     Plain(heroPMAP, &viewRECT, H.lookup, nullptr);
-    if (H.base.step != 1) return;
-    const Rect head = HeadRect(int16_t(DrawCentre() - 6), int16_t(H.base.drawRect.top + 2));
     const int16_t mode = hero::ActionMode(H);
-    const void* table = H.lookup;
-    const Rect* source = &headturnPICT[mode == 5 || mode == 7 || mode == 12 || mode == 212 ? 4 : 5];
-    if (mode == 9) {
-        source = &headupPICT;
-        table = heroFILE.colorTable;
-    } else if ((mode == 5 || mode == 12) && H.byte9 != -1) {
-        source = &headlookPICT[H.byte9];
-        table = heroFILE.colorTable;
+    const bool ring = (mode == 5 || mode == 12) && RingPresent();
+    const Rect passed = ring ? PassRing() : Rect{};
+    if (H.base.step == 1) {
+        const Rect head = HeadRect(int16_t(DrawCentre() - 6), int16_t(H.base.drawRect.top + 2));
+        const void* table = H.lookup;
+        const Rect* source = &headturnPICT[mode == 5 || mode == 7 || mode == 12 || mode == 212 ? 4 : 5];
+        const bool looking = (mode == 5 || mode == 12) && H.byte9 != -1;
+        if (mode == 9) {
+            source = &headupPICT;
+            table = heroFILE.colorTable;
+        } else if (looking) {
+            source = &headlookPICT[H.byte9];
+            table = heroFILE.colorTable;
+        }
+        DrawSprite(heroPMAP, buildPMAP, nullptr, source, &head, &viewRECT, 1, -1, table, nullptr, Flip(), 0, 0);
+        if (looking && ring && passed.bottom > passed.top)
+            DrawSprite(heroPMAP, buildPMAP, nullptr, source, &head, &passed, 1, -1, SPELL.lookup, nullptr, Flip(), 0,
+                       0);
     }
-    DrawSprite(heroPMAP, buildPMAP, nullptr, source, &head, &viewRECT, 1, -1, table, nullptr, Flip(), 0, 0);
+    if (ring) DrawRing();
 }
 
 void DrawHeroChopFly() {

@@ -32,6 +32,7 @@
 #include "game/herofile/hero_file.h"
 #include "game/screens/status_bar.h"
 #include "game/screens/help_system.h"
+#include "game/screens/story_text.h"
 
 uint8_t duckKey, downKey, upKey;
 
@@ -163,8 +164,10 @@ void HeroActions() {
         } else if (!heroINPUT.teleportHeld && !h.HasWeapon(0)) {
             if (InSafeRoom()) {
                 PlaySound_RU3(&barrierSND[0], NextChanRU3(), nullptr, 255, 60, 0);
-            } else if (IsAction(h.base.action, {act::stand, act::run}) && heroFILE.heroInfo.warps > 0) {
+            } else if (IsAction(h.base.action, {act::stand, act::run}) && heroFILE.heroInfo.warps > 0 &&
+                       !StoryTextBusy()) {
                 heroFILE.heroInfo.warps--;
+                DisplayWarps();
                 helpSYST.EnableAll();
                 HeroTeleport();
             }

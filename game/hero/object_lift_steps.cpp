@@ -7,6 +7,7 @@
 #include "engine/levels/piece_updates.h"
 #include "engine/sprites/level_view.h"
 #include "game/bosses/boss.h"
+#include "game/bosses/boss_roles.h"
 #include "game/core/action_numbers.h"
 #include "game/core/effect_spawning.h"
 #include "game/core/game_state.h"
@@ -30,8 +31,8 @@
 #include "game/herofile/hero_file.h"
 #include "game/levels/level_entry.h"
 #include "game/objects/prop_activation.h"
-#include "game/objects/view_activation.h"
 #include "game/objects/switch_channels.h"
+#include "game/objects/view_activation.h"
 #include "platform/toolkit/rects.h"
 
 namespace {
@@ -202,7 +203,7 @@ void AllOrbsPlaced() {
     H.base.nextAction = act::turnforw;
     hero::ActionMode(H) = kTenOrbsMode;
     for (uint32_t i = 0; i < BOSS.Size(); i++)
-        if (BOSS[i].base.on && BOSS[i].base.action == action::skulljaw) BOSS[i].shortB = kJawReaction;
+        if (BOSS[i].base.on && BOSS[i].base.action == action::skulljaw) boss::TimerB(BOSS[i]) = kJawReaction;
 }
 
 void OrbPlaced(SpriteVT& orb) {

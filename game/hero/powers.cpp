@@ -2,6 +2,7 @@
 
 #include "engine/levels/level.h"
 #include "engine/math/geometry.h"
+#include "game/bosses/boss_roles.h"
 #include "game/core/effect_spawning.h"
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
@@ -46,7 +47,7 @@ void StartRing(int8_t kind, uint16_t* lookup) {
     // The fire ring of a wizard's spell comes from the enemies' sheet too.
     if (kind != kFireRing || AnyBossCasting()) SPELL.base.sheet = enemyPMAP;
     SPELL.Activate();
-    SPELL.shortB = 1;
+    boss::TimerB(SPELL) = 1;
     SPELL.lookup = lookup;
     SPELL.speedH = 0;
     SPELL.speedV = kind == kFireRing ? kRingSpeed : -kRingSpeed;

@@ -57,9 +57,15 @@ bool BlockedVertically(const SpriteVT& lift, Point p) {
            OutsideLevel(p);
 }
 
+// Backs a lift out of what it ran into one pixel at a time against its
+// heading, never further than the level is tall or wide. A lift with no
+// heading on that axis (a rock lift rising out of its water under its own
+// rule) has no way back to take and is left as it is.
 void BackOutVertically(SpriteVT& lift, Point& p) {
+    if (lift.dirV == 0) return;
+    const int16_t limit = int16_t(mainLEVEL.levelRect.bottom - mainLEVEL.levelRect.top);
     int16_t total = 0;
-    while (BlockedVertically(lift, p) && InBounds(&lift))
+    for (int16_t moved = 0; moved < limit && BlockedVertically(lift, p) && InBounds(&lift); moved++)
         AdjustLiftV(&lift, int8_t(-lift.dirV), &p.v, &total);
     AdjustLiftSprites(&lift, 0, total);
     lift.speedV = -lift.speedV;
@@ -67,8 +73,10 @@ void BackOutVertically(SpriteVT& lift, Point& p) {
 }
 
 void BackOutHorizontally(SpriteVT& lift, Point& p) {
+    if (lift.facing == 0) return;
+    const int16_t limit = int16_t(mainLEVEL.levelRect.right - mainLEVEL.levelRect.left);
     int16_t total = 0;
-    while (IsFloor(int16_t(p.h - lift.facing), p.v) && InBounds(&lift))
+    for (int16_t moved = 0; moved < limit && IsFloor(int16_t(p.h - lift.facing), p.v) && InBounds(&lift); moved++)
         AdjustLiftH(&lift, int8_t(-lift.facing), &p.h, &total);
     AdjustLiftSprites(&lift, total, 0);
     lift.speedH = -lift.speedH;

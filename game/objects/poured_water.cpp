@@ -2,6 +2,7 @@
 
 #include "engine/math/geometry.h"
 #include "game/bosses/boss.h"
+#include "game/bosses/boss_roles.h"
 #include "game/core/action_numbers.h"
 #include "game/core/effect_spawning.h"
 #include "game/core/game_time.h"
@@ -61,10 +62,16 @@ void FallAsleep(Boss& dragon) {
 
 void SetSleepTime(Boss& dragon) {
     switch (heroFILE.SkillLevel()) {
-        case 0: dragon.shortD = GameSecs(10.0f); break;
-        case 1: dragon.shortD = GameSecs(8.6f); break;
+        case 0:
+            boss::TimerD(dragon) = GameSecs(10.0f);
+            break;
+        case 1:
+            boss::TimerD(dragon) = GameSecs(8.6f);
+            break;
         case 2:
-        case 3: dragon.shortD = GameSecs(8.3f); break;
+        case 3:
+            boss::TimerD(dragon) = GameSecs(8.3f);
+            break;
         default: break;
     }
 }
@@ -84,10 +91,10 @@ void Douse(SpriteVT& water) {
             SetSleepTime(dragon);
             dragon.animDir = -1;
             dragon.speedV = dragon.speedH = 0;
-            dragon.byteO = 1;  // doused
-            dragon.byteP = 0;  // ready
-            dragon.byteV = 1;  // sleepMark
-        } else if (!dragon.byteO && WallPixel(&mainLEVEL, CentreH(d), int16_t(d.bottom - 3)) == 0) {
+            boss::StateP(dragon) = 1;  // doused
+            boss::Alive(dragon) = 0;   // ready
+            boss::StateR(dragon) = 1;  // sleepMark
+        } else if (!boss::StateP(dragon) && WallPixel(&mainLEVEL, CentreH(d), int16_t(d.bottom - 3)) == 0) {
             OffsetSprite(dragon, 0, 1);
         }
     }

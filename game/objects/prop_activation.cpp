@@ -2,6 +2,7 @@
 
 #include "engine/math/geometry.h"
 #include "engine/sprites/level_view.h"
+#include "game/bosses/boss_roles.h"
 #include "game/core/action_numbers.h"
 #include "game/core/effect_spawning.h"
 #include "game/core/game_time.h"
@@ -138,8 +139,8 @@ void ActivateFireJet(const Rect& cell, int32_t index, uint16_t piece) {
     jet->base.action = kFireJet;
     jet->base.rect = ShiftedByStamps(cell, index);
     const int8_t skill = heroFILE.SkillLevel();
-    jet->shortC = GameSecs(kJetIntervals[skill < 0 ? 0 : skill > 3 ? 3 : skill]);  // interval
-    jet->shortB = jet->shortC;                                                     // countdown
+    boss::TimerC(*jet) = GameSecs(kJetIntervals[skill < 0 ? 0 : skill > 3 ? 3 : skill]);  // interval
+    boss::TimerB(*jet) = boss::TimerC(*jet);                                              // countdown
     jet->dirV = piece == kJetUp ? -1 : 1;
     jet->base.on = 1;
     RecordOrigin(*jet, index, piece);

@@ -185,6 +185,8 @@ bool ReleaseWaitingLift(int8_t channel) {
             }
         } else {
             Held(lift) = 0;
+            // A rock lift rising out of its water carries the hero from now on.
+            if (lift.base.action == lift::kRockLift) lift.byteA = 1;  // solid
         }
         return true;
     }
@@ -218,13 +220,15 @@ void CountComboPull(int32_t cell, int8_t channel) {
     int32_t stampCell = -1;
     for (int32_t c = 0; c < mainLEVEL.NumPieces() && stampCell < 0; c++)
         if (mainLEVEL.GetPiece(kStampLayer, c) == kAnySwitchStamp) stampCell = c;
-    if (stampCell < 0) return;
-    Rect r = CellRect(stampCell);
+    // The sounds come from the first any-switch cell; a room without one
+    // is silent, but a solved combination still fires the any-switch
+    // channel, which releases the lifts waiting for it.
+    Rect r = stampCell >= 0 ? CellRect(stampCell) : Rect{};
     if (match) {
-        PlayLevelSound_RU3(&barrierSND[1], NextChanRU3(), &r, 255, 60);
+        if (stampCell >= 0) PlayLevelSound_RU3(&barrierSND[1], NextChanRU3(), &r, 255, 60);
         extra.comboSolved = 1;
         DoSwitchPiece(cell, 1);
-    } else {
+    } else if (stampCell >= 0) {
         PlayLevelSound_RU3(&barrierSND[0], NextChanRU3(), &r, 255, 60);
         if (PieceOf(kPieceLayer4, stampCell) == 285 && BarrierIdle()) DoBarrier(stampCell, 285, 0, 0);
     }

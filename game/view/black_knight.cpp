@@ -1,11 +1,12 @@
 #include "game/view/black_knight.h"
 
+#include "engine/app/startup.h"
 #include "engine/core/call_trace.h"
 #include "engine/pixels/main_colour_table.h"
 #include "engine/pixels/main_window.h"
 #include "engine/pixels/port_stack.h"
-#include "engine/app/startup.h"
 #include "game/bosses/black_knight/knight.h"
+#include "game/bosses/boss_roles.h"
 #include "game/core/action_numbers.h"
 #include "game/core/pools.h"
 #include "game/core/view_rects.h"
@@ -62,7 +63,7 @@ void DrawMugs() {
         SpriteVT& mug = MUG[uint32_t(n)];
         if (mug.base.on)
             DrawFrame(bknightPMAP, mug.base, FrameRect(mug.base), &mug.drawClip, nullptr, nullptr,
-                      Low(mug.base.flipH), 0, int8_t(mug.longK & 3));  // longK: the quarter turns
+                      Low(mug.base.flipH), 0, int8_t(boss::Rotation(mug) & 3));  // the quarter turns
     }
 }
 

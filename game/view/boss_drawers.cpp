@@ -8,6 +8,7 @@
 #include "engine/core/call_trace.h"
 #include "engine/pixels/graphics_hooks.h"
 #include "engine/pixels/main_window.h"
+#include "game/bosses/boss_roles.h"
 #include "game/core/action_numbers.h"
 #include "game/core/frame_registry.h"
 #include "game/core/globals.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-constexpr int16_t kBansheeHidden = -1;  // the banshee's state word (short2) while she is not seen
+constexpr int16_t kBansheeHidden = -1;  // the banshee's state word while she waits unseen
 
 // Each active boss of the pool with an action in [first, last], last slot first.
 template <class Draw>
@@ -63,11 +64,12 @@ void DrawBoss(Boss& boss) {
     }
 }
 
-// The wizard's chant counters: the toggle word (shortC, timer3) flips and
-// the phase bytes (byte12, byte13) count 0, 1, 2, 3, 0.
+// The wizard's chant counters, the ones his chant resets: the toggle word
+// flips and the phase bytes count 0, 1, 2, 3, 0.
 void AdvanceChant(Boss& wizard) {
-    wizard.shortC = int16_t(wizard.shortC == 0 ? 1 : 0);
-    for (int8_t* phase : {&wizard.byte12, &wizard.byte13}) *phase = int8_t(*phase > 2 ? 0 : *phase + 1);
+    boss::TimerD(wizard) = int16_t(boss::TimerD(wizard) == 0 ? 1 : 0);
+    for (int8_t* phase : {&boss::SetH(wizard), &boss::StateF(wizard)})
+        *phase = int8_t(*phase > 2 ? 0 : *phase + 1);
 }
 
 void CopyOwnFrame(Boss& boss) { CopyFrame(boss.base.sheet, boss.base, FrameRect(boss.base), &viewRECT, 1); }
@@ -77,11 +79,11 @@ void DrawGargoyleBody(Boss& boss) {
               Low(boss.base.flipH));
 }
 
-// The claw beside the gargoyle's feet (its claw-frame byte, byte10, picks
-// the frame), its inner edge where frame 0 puts it; stored in rect1 for the
-// gargoyle code. None when the byte names no frame.
+// The claw beside the gargoyle's feet (its claw-frame byte picks the
+// frame), its inner edge where frame 0 puts it; stored as its extra
+// rectangle for the gargoyle code. None when the byte names no frame.
 const Rect* PlaceClaw(Boss& boss) {
-    const int8_t clawFrame = boss.byte10;
+    const int8_t clawFrame = boss::ClawFrame(boss);
     const Rect* claw = FrameRect(gargclawFRAME, int32_t(std::size(gargclawFRAME)), clawFrame);
     if (!claw) return nullptr;
     const Rect& c0 = gargclawFRAME[0].rect;
@@ -99,18 +101,18 @@ const Rect* PlaceClaw(Boss& boss) {
         c.right = int16_t(c.left + w0);
         if (clawFrame != 0) c.left = int16_t(c.right - w1);
     }
-    boss.rect1 = c;
+    boss::Extra(boss) = c;
     return claw;
 }
 
 void DrawGargoyleClaw(Boss& boss) {
     if (const Rect* claw = PlaceClaw(boss))
-        DrawSprite(enemyPMAP, buildPMAP, nullptr, claw, &boss.rect1, &viewRECT, 1, -1, boss.lookup,
+        DrawSprite(enemyPMAP, buildPMAP, nullptr, claw, &boss::Extra(boss), &viewRECT, 1, -1, boss.lookup,
                    &boss.color, Low(boss.base.flipH), 0, 0);
 }
 
 void DrawBanshee(Boss& boss) {
-    if (boss.short2 == kBansheeHidden) return;  // short2: the state word
+    if (boss::TimerA(boss) == kBansheeHidden) return;  // waiting
     const uint8_t flip = Low(boss.base.flipH);
     if (const Rect* body = FrameRect(boss.base))
         DrawSpriteAlpha(enemyPMAP, buildPMAP, nullptr, body, &boss.base.drawRect, &viewRECT, 0, -1,
@@ -196,9 +198,8 @@ void DrawWizard() {
     TraceCall("DrawWizard");
     ForBosses(action::wizchant, action::wizcast, [](Boss& wizard) {
         CopyOwnFrame(wizard);
-        // byte10: the chant byte
         const bool chanting =
-            wizard.base.action == action::wizchant && wizard.base.step > 0 && wizard.byte10 == 1;
+            wizard.base.action == action::wizchant && wizard.base.step > 0 && boss::Chant(wizard) == 1;
         if ((chanting || wizard.base.action == action::wizcast) && HERO.base.action != action::teleport)
             AdvanceChant(wizard);
     });
@@ -208,9 +209,10 @@ void DrawWizard() {
 void DrawSkullJaw() {
     TraceCall("DrawSkullJaw");
     ForBosses(action::skulljaw, action::skulljaw, [](Boss& jaw) {
-        if (const Rect* source = FrameRect(jaw.base))  // rect1: the clip its movement code keeps
-            TestSpriteFX16(jaw.base.sheet, buildPMAP, nullptr, source, &jaw.base.drawRect, &jaw.rect1, 2, -1,
-                           shadTABLE, nullptr, Low(jaw.base.flipH), 0, 0, nullptr);
+        if (const Rect* source =
+                FrameRect(jaw.base))  // its extra rectangle: the clip its movement code keeps
+            TestSpriteFX16(jaw.base.sheet, buildPMAP, nullptr, source, &jaw.base.drawRect, &boss::Extra(jaw),
+                           2, -1, shadTABLE, nullptr, Low(jaw.base.flipH), 0, 0, nullptr);
     });
 }
 

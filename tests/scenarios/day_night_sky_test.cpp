@@ -54,9 +54,9 @@ TEST_F(DayNightSky, MorningDuskAndMidnightDrawTheirOwnSkies) {
     // half through its cross-fade with the first stars, the dark blue night
     // with the moon; the sky picture's cloud in front of each; the fire on
     // the hearth below.
-    EXPECT_EQ(morning, 1535270328321633325u);
-    EXPECT_EQ(dusk, 100626192351852555u);
-    EXPECT_EQ(midnight, 2297745006585109433u);
+    EXPECT_EQ(morning, 9138909831267225848u);
+    EXPECT_EQ(dusk, 3732241730567294722u);
+    EXPECT_EQ(midnight, 13446664413822152076u);
     EXPECT_EQ(SkyAt(Time{18, 30, 0}, "18-30"), dusk);
 }
 
@@ -65,9 +65,9 @@ TEST_F(DayNightSky, MorningDuskAndMidnightDrawTheirOwnSkies) {
 // them at 18:00 (its lower part hidden by the right-hand peak) and gone at
 // 19:00, when the moon rises behind the left-hand peak.
 TEST_F(DayNightSky, OverTheBattlementsTheSunGoesDownBehindTheMountains) {
-    EXPECT_EQ(SkyAt(Time{17, 0, 0}, "battlements 17-00", "Battlements"), 12158987289531867819u);
-    EXPECT_EQ(SkyAt(Time{18, 0, 0}, "battlements 18-00", "Battlements"), 2862580937530681403u);
-    EXPECT_EQ(SkyAt(Time{19, 0, 0}, "battlements 19-00", "Battlements"), 15333994736585935167u);
+    EXPECT_EQ(SkyAt(Time{17, 0, 0}, "battlements 17-00", "Battlements"), 2479110512521873155u);
+    EXPECT_EQ(SkyAt(Time{18, 0, 0}, "battlements 18-00", "Battlements"), 4583491047907205779u);
+    EXPECT_EQ(SkyAt(Time{19, 0, 0}, "battlements 19-00", "Battlements"), 14284432971800250487u);
 }
 
 // The sky refreshed as a game step refreshes it: after a jump of twenty

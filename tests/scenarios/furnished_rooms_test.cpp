@@ -6,10 +6,12 @@
 // out with him standing on it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "engine/math/geometry.h"
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
 #include "game/core/pools.h"
@@ -18,6 +20,7 @@
 #include "game/enemies/pests/vultures.h"
 #include "game/levels/level_reset.h"
 #include "game/objects/laser_timer.h"
+#include "game/hero/hero_actions.h"
 #include "game/hero/hero_jumping.h"
 #include "game/levels/lifts.h"
 #include "game/objects/warp_zones.h"
@@ -106,6 +109,47 @@ TEST_F(FurnishedRooms, EachRoomShowsItsObjectsAndARestartPlacesThemAgain) {
     EXPECT_EQ(warpRectLEFT, (Rect{32, -352, 320, 0}));
     EXPECT_EQ(warpRectRIGHT, (Rect{32, 960, 320, 1312}));
     EXPECT_EQ(Count(RoomObjects(), 'g', action::logfloat), 1) << "the logs' generator on the floor";
+}
+
+// The lever of "Machine Hall" fires the channel whose stamp above the rock
+// lift holds it sunk in the floor: released, the rock rises and the hero
+// dropped over it lands on it and stands there.
+TEST_F(FurnishedRooms, TheLeverReleasesTheRockLiftWhichRisesAndCarriesTheHero) {
+    constexpr int kLeverColumn = 18, kFloorRow = 10;
+    constexpr int16_t kReachRight = 8;
+    settings.lives = 3;
+    game.OpenLevel("Machine Hall", settings);
+    SpriteVT* rock = nullptr;
+    for (uint32_t slot = 0; slot < LIFT.Size(); slot++)
+        if (LIFT[slot].base.on && LIFT[slot].base.action == action::rocklift) rock = &LIFT[slot];
+    ASSERT_NE(rock, nullptr);
+    EXPECT_EQ(Held(*rock), 1) << "waiting for its channel";
+    EXPECT_FALSE(LiftIsSolid(*rock));
+    const int16_t sunkTop = rock->base.rect.top;
+
+    PlaceHeroStanding(kLeverColumn, kFloorRow);
+    OffsetSprite(HERO, kReachRight, 0);
+    HERO.oldRect = HERO.base.rect;
+    const auto stepUntil = [&](uint32_t bits, const std::function<bool()>& done, int limit) {
+        for (int i = 0; i < limit; i++) {
+            game.Step(bits);
+            if (done()) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(stepUntil(kStepAction, [] { return SWITCH.base.on != 0; }, 20)) << "the lever pulled";
+    ASSERT_TRUE(stepUntil(0, [] { return !SWITCH.base.on && HERO.base.action == act::stand; }, 120));
+    EXPECT_EQ(Held(*rock), 0);
+    EXPECT_TRUE(LiftIsSolid(*rock)) << "released, it carries what stands on it";
+    ASSERT_TRUE(stepUntil(0, [&] { return rock->base.rect.top < sunkTop && rock->speedV == 0; }, 300)) << "risen";
+
+    const int16_t top = rock->base.rect.top;
+    PlaceHeroStanding(CentreH(rock->base.rect) / 32, kFloorRow);
+    OffsetSprite(HERO, 0, int16_t(top - 16 - HERO.base.rect.bottom));
+    HERO.oldRect = HERO.base.rect;
+    for (int i = 0; i < 40; i++) game.Step(0);
+    EXPECT_EQ(HERO.base.rect.bottom, top) << "standing on the rock, not dropped through it";
+    EXPECT_EQ(HERO.lift, rock);
 }
 
 TEST_F(FurnishedRooms, ARecordedVisitPlaysBackWithTheSameHashes) {

@@ -2,9 +2,9 @@
 // his head's height and at the ledge's drop; the floor guard raises his
 // crossbow at the level hero and shoots him; the guard generator's door opens
 // and lets a guard out; arrows shot at the hero behind the barrier glance
-// off it; a rock knocks the floor guard down for his skill's time. A
-// recorded game in which the hero walks toward the guards plays back with
-// the same hashes every step.
+// off it; a rock knocks the floor guard down for his skill's time; a bomb
+// sets him burning and smoking. Recorded games in which the hero walks
+// toward the guards and bombs one play back with the same hashes every step.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -178,6 +178,86 @@ TEST_F(GuardPost, ARecordedGameWithTheGuardsPlaysBackWithTheSameHashes) {
     };
     const std::vector<StepHashes> recorded = game.Record(file, kRoom, 300, walk, settings);
     ASSERT_EQ(recorded.size(), 300u);
+    EXPECT_TRUE(PlaysAsRecorded(recorded, game.Play(file, settings)));
+}
+
+}  // namespace
+
+namespace {
+
+// The grey clouds a burning guard gives off, rising 1 or 2 pixels a step.
+int BurningGuardsSmoke() {
+    int n = 0;
+    for (uint32_t i = 0; i < SPEC.Size(); i++) {
+        const SpriteVT& s = SPEC[i];
+        n += s.base.on && s.base.action == action::smokecloud && s.color.red == 12 && s.color.alpha == 16 &&
+             s.shortB == 1 && (s.speedV == -1 || s.speedV == -2);
+    }
+    return n;
+}
+
+// A person who fells the floor guard with his one rock, walks up to him,
+// drops a bomb beside him and walks back out of the blast.
+struct PersonBombingTheGuard {
+    static constexpr int kGetUpLead = 10;  // steps of his time down left when the bomb goes down
+    int phase = 0, held = 0;
+    const SpriteVT* felled = nullptr;
+
+    uint32_t Input() {
+        if (!felled)
+            for (uint32_t i = 0; i < GUARD.Size(); i++)
+                if (GUARD[i].base.on && GUARD[i].base.action == action::guardfall) felled = &GUARD[i];
+        const int hero = CentreH(HERO.base.rect);
+        switch (phase) {
+            case 0:  // the rock
+                if (++held <= 3) return kStepShoot;
+                if (felled) phase = 1, held = 0;
+                return 0;
+            case 1:  // up to him
+                if (hero > CentreH(felled->base.rect) + 40) return kStepLeft;
+                phase = 2;
+                return 0;
+            case 2:  // the bomb at his side, timed to burst as he gets up
+                if (held == 0 && felled->shortB > kGetUpLead) return 0;
+                if (++held <= 4) return kStepDuck;
+                if (held <= 8) return kStepDuck | kStepShoot;
+                phase = 3;
+                return 0;
+            case 3:  // out of its reach
+                if (hero < 17 * 32) return kStepRight;
+                phase = 4;
+                return 0;
+            default: return 0;
+        }
+    }
+};
+
+// The person's bomb sets the felled guard burning: he burns on and, his time
+// down over, smokes; the recorded game plays back the same, the smoke's
+// draws made again in their order.
+TEST_F(GuardPost, ABombSetsTheFloorGuardBurningAndSmokingAndThePlaybackMatches) {
+    const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-guard-post-bomb.ru3replay";
+    GameHarness::Settings settings;
+    settings.lives = 9;
+    settings.prepare = [] {
+        heroFILE.heroInfo.rocks = 1;
+        heroFILE.heroInfo.bombs = 3;
+        PlaceHeroStanding(14, kFloorBottom / 32);
+        HERO.facing = -1;
+        HERO.base.flipH = 1;
+    };
+    PersonBombingTheGuard person;
+    int mostClouds = 0;
+    bool burnt = false;
+    const auto play = [&](int step) {
+        mostClouds = std::max(mostClouds, BurningGuardsSmoke());
+        for (uint32_t i = 0; i < GUARD.Size(); i++) burnt |= GUARD[i].base.on && GUARD[i].byte20;
+        return ScriptedStep{person.Input(), 0};
+    };
+    const std::vector<StepHashes> recorded = game.Record(file, kRoom, 240, play, settings);
+    ASSERT_EQ(recorded.size(), 240u);
+    EXPECT_TRUE(burnt) << "the guard burns";
+    EXPECT_EQ(mostClouds, 8) << "his smoke";
     EXPECT_TRUE(PlaysAsRecorded(recorded, game.Play(file, settings)));
 }
 

@@ -58,6 +58,7 @@ constexpr const char* kRoomsTheReadmeNames[] = {
     "Watch Hall",
     "Quarry",
     "Guard Post",
+    "Witch's Hut",
 };
 
 class IdleArrival : public SteppedScenario {};

@@ -2,7 +2,9 @@
 // player, running, jumping, ducking, throwing, aiming and acting in every
 // room at every skill for 2,500 steps, never sees one. The games run
 // logic-only, as a skipped replay does, so that the whole castle is cheap
-// enough to walk on every test run; each skill is its own suite.
+// enough to walk on every test run. Each skill walks the castle in four
+// suites of a quarter of the rooms each, and each suite's tests take a few
+// rooms apiece, so that no run of a suite, nor its first test alone, is long.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,6 +30,10 @@
 namespace {
 
 constexpr int kSteps = 2500;
+// The rooms, in name order, are dealt into this many groups of a few rooms;
+// each quarter of the groups is a suite.
+constexpr int kGroupsPerSuite = 5;
+constexpr int kRoomGroups = 4 * kGroupsPerSuite;
 // A restless player changes what he holds every few steps.
 constexpr int kHoldSteps = 6;
 // Frames a screen over the game may take to close.
@@ -66,7 +72,17 @@ void NoteAlert(ConstStringPtr message, ConstStringPtr detail, const char*) {
 }
 void NoteError(ConstStringPtr text, ConstStringPtr detail) { NoteAlert(text, detail, nullptr); }
 
-class NoAlertsInPlay : public ScenarioTest {
+// The rooms of the group: the group's share of the castle in name order.
+std::vector<std::string> RoomGroup(int group) {
+    const std::vector<std::string> rooms = CastleRooms();
+    EXPECT_GT(rooms.size(), 50u);
+    const size_t first = rooms.size() * size_t(group) / kRoomGroups;
+    const size_t end = rooms.size() * size_t(group + 1) / kRoomGroups;
+    return {rooms.begin() + first, rooms.begin() + end};
+}
+
+// A test's parameter is its group of rooms.
+class NoAlertsInPlay : public ScenarioTest, public testing::WithParamInterface<int> {
 protected:
     void TearDown() override {
         game.Close();
@@ -75,14 +91,12 @@ protected:
         std::remove(ScratchPath("restless.ru3hero").c_str());
     }
 
-    // Plays every room at the skill with a restless player; the alerts
-    // raised, each with its room.
-    std::vector<std::string> PlayEveryRoom(int8_t skill) {
+    // Plays each room of the test's group at the skill with a restless
+    // player; the alerts raised, each with its room.
+    std::vector<std::string> PlayRooms(int8_t skill) {
         SetAlertPresenter(AlertPresenter{NoteAlert, NoteError});
         std::vector<std::string> raised;
-        const std::vector<std::string> rooms = CastleRooms();
-        EXPECT_GT(rooms.size(), 50u);
-        for (const std::string& room : rooms) {
+        for (const std::string& room : RoomGroup(GetParam())) {
             alertsShown.clear();
             GameHarness::Settings settings;
             settings.skill = skill;
@@ -129,7 +143,7 @@ protected:
 
     void ExpectNoAlerts(int8_t skill) {
         std::string listed;
-        for (const std::string& line : PlayEveryRoom(skill)) listed += "\n  " + line;
+        for (const std::string& line : PlayRooms(skill)) listed += "\n  " + line;
         EXPECT_TRUE(listed.empty()) << listed;
     }
 
@@ -141,9 +155,22 @@ class NoAlertsInPlayBeginner : public NoAlertsInPlay {};
 class NoAlertsInPlayIntermediate : public NoAlertsInPlay {};
 class NoAlertsInPlayAdvanced : public NoAlertsInPlay {};
 
-TEST_F(NoAlertsInPlayNovice, EveryRoomPlaysWithoutAModalAlert) { ExpectNoAlerts(0); }
-TEST_F(NoAlertsInPlayBeginner, EveryRoomPlaysWithoutAModalAlert) { ExpectNoAlerts(1); }
-TEST_F(NoAlertsInPlayIntermediate, EveryRoomPlaysWithoutAModalAlert) { ExpectNoAlerts(2); }
-TEST_F(NoAlertsInPlayAdvanced, EveryRoomPlaysWithoutAModalAlert) { ExpectNoAlerts(3); }
+TEST_P(NoAlertsInPlayNovice, RoomsPlayWithoutAModalAlert) { ExpectNoAlerts(0); }
+TEST_P(NoAlertsInPlayBeginner, RoomsPlayWithoutAModalAlert) { ExpectNoAlerts(1); }
+TEST_P(NoAlertsInPlayIntermediate, RoomsPlayWithoutAModalAlert) { ExpectNoAlerts(2); }
+TEST_P(NoAlertsInPlayAdvanced, RoomsPlayWithoutAModalAlert) { ExpectNoAlerts(3); }
+
+// Each skill's quarters of the castle: suites FirstRooms/NoAlertsInPlayNovice
+// and so on, their tests one group of rooms each.
+#define EVERY_ROOM_AT_SKILL(Suite)                                                                          \
+    INSTANTIATE_TEST_SUITE_P(FirstRooms, Suite, testing::Range(0, kGroupsPerSuite));                       \
+    INSTANTIATE_TEST_SUITE_P(SecondRooms, Suite, testing::Range(kGroupsPerSuite, 2 * kGroupsPerSuite));    \
+    INSTANTIATE_TEST_SUITE_P(ThirdRooms, Suite, testing::Range(2 * kGroupsPerSuite, 3 * kGroupsPerSuite)); \
+    INSTANTIATE_TEST_SUITE_P(LastRooms, Suite, testing::Range(3 * kGroupsPerSuite, kRoomGroups))
+EVERY_ROOM_AT_SKILL(NoAlertsInPlayNovice);
+EVERY_ROOM_AT_SKILL(NoAlertsInPlayBeginner);
+EVERY_ROOM_AT_SKILL(NoAlertsInPlayIntermediate);
+EVERY_ROOM_AT_SKILL(NoAlertsInPlayAdvanced);
+#undef EVERY_ROOM_AT_SKILL
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@
 #include "game/bosses/boss.h"
 #include "game/core/action_numbers.h"
 #include "game/core/effect_spawning.h"
+#include "game/core/frame_registry.h"
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
 #include "game/core/level_extra.h"
@@ -379,6 +381,28 @@ TEST_F(ChantRooms, WithTheOrbPocketedTheWitchThrowsHerStoneballAndFadesTheHeroOu
     EXPECT_TRUE(caught) << "and caught: its power's ring runs over the hero";
     EXPECT_FALSE(IsStoned(HERO));
     EXPECT_TRUE(StepUntil(0, [] { return IsLevel("Ante Room ll"); }, 200));
+}
+
+// The power's ring runs over the hero turned toward the viewer: it is drawn
+// centred on him, narrower near his head and his feet, and his eyes follow
+// it up and down.
+TEST_F(ChantRooms, TheWitchsPowerRingIsCentredOnTheHeroSizedForPerspectiveAndWatched) {
+    game.OpenLevel("Witch's Hut", OrbInPocket());
+    ASSERT_TRUE(StepUntil(kStepLeft, [] { return HERO.base.action == action::turnforw; }, 300));
+    const Rect& frame = fbringFRAME[0].rect;
+    const int full = frame.right - frame.left;
+    int seen = 0;
+    std::set<int> widths, poses;
+    StepUntil(0, [] { return !HERO.base.on; }, 600, [&] {
+        if (!SPELL.base.on || SPELL.base.action != action::fbring || HERO.base.action != action::turnforw) return;
+        seen++;
+        EXPECT_NEAR(CentreH(SPELL.base.rect), CentreH(HERO.base.rect), 1) << "over the hero";
+        widths.insert(SPELL.base.rect.right - SPELL.base.rect.left);
+        poses.insert(HERO.byte9);  // headPose
+    });
+    ASSERT_GT(seen, 0) << "the ring ran over him";
+    EXPECT_TRUE(widths.count(full - 16) && widths.count(full - 8)) << "narrower at his ends";
+    EXPECT_EQ(poses, (std::set<int>{1, 2})) << "eyes up, then down";
 }
 
 // ---------------------------------------------------------------- the ways in

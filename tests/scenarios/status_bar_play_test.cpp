@@ -91,7 +91,7 @@ TEST_F(StatusBarInPlay, ASnakeBiteShortensTheHealthBarAlone) {
     const std::vector<uint16_t> bitten = BarRows();
     EXPECT_TRUE(bitten != before);
     EXPECT_TRUE(ChangesOnlyWithin(before, bitten, {statusBAR.healthRect}));
-    EXPECT_EQ(Fnv1a(bitten), 78167167u) << "the bar anew: compare it by eye before taking a new hash";
+    EXPECT_EQ(Fnv1a(bitten), 3852250607u) << "the bar anew: compare it by eye before taking a new hash";
 }
 
 TEST_F(StatusBarInPlay, AnElixirTakenShowsInItsCounterAlone) {
@@ -107,7 +107,7 @@ TEST_F(StatusBarInPlay, AnElixirTakenShowsInItsCounterAlone) {
     EXPECT_EQ(heroFILE.heroInfo.elixirs, elixirs + 1);
     EXPECT_TRUE(taken != before);
     EXPECT_TRUE(ChangesOnlyWithin(before, taken, {statusBAR.elixirsRect}));
-    EXPECT_EQ(Fnv1a(taken), 898278236u) << "the bar anew: compare it by eye before taking a new hash";
+    EXPECT_EQ(Fnv1a(taken), 3007458447u) << "the bar anew: compare it by eye before taking a new hash";
 }
 
 TEST_F(StatusBarInPlay, ThePitEmptiesTheHealthBarAndTheRestartShowsALifeLess) {
@@ -117,14 +117,14 @@ TEST_F(StatusBarInPlay, ThePitEmptiesTheHealthBarAndTheRestartShowsALifeLess) {
     const std::vector<uint16_t> dead = BarRows();
     EXPECT_EQ(HERO.health, 0);
     EXPECT_TRUE(ChangesOnlyWithin(start, dead, {statusBAR.healthRect}));
-    EXPECT_EQ(Fnv1a(dead), 3212437244u) << "the bar anew: compare it by eye before taking a new hash";
+    EXPECT_EQ(Fnv1a(dead), 39182583u) << "the bar anew: compare it by eye before taking a new hash";
 
     ASSERT_TRUE(StepUntil(0, [] { return HERO.deathDelay == 0; }, 40));
     const std::vector<uint16_t> restarted = BarRows();
     EXPECT_EQ(heroFILE.heroInfo.lives, 2);
     EXPECT_TRUE(restarted != start) << "a life less shows";
     EXPECT_TRUE(ChangesOnlyWithin(start, restarted, {statusBAR.livesRect}));
-    EXPECT_EQ(Fnv1a(restarted), 3791605510u) << "the bar anew: compare it by eye before taking a new hash";
+    EXPECT_EQ(Fnv1a(restarted), 775857968u) << "the bar anew: compare it by eye before taking a new hash";
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "game/hero/hero_actions.h"
 #include "game/herofile/hero_file.h"
 #include "game/screens/status_bar.h"
+#include "game/screens/story_text.h"
 #include "platform/toolkit/drawing.h"
 #include "scenarios/build_pixels.h"
 #include "scenarios/hero_placement.h"
@@ -115,6 +116,23 @@ TEST_F(ThroneRoom, HeSitsThroughHisStoryUntilAnInputThenDrinksAndThrowsMugsAtThe
     EXPECT_TRUE(StepUntil(kStepLeft, [] { return storyMODE == 0; }, 5)) << "any input ends the story";
     EXPECT_TRUE(StepUntil(0, [] { return LiveMugs() > 0; }, 60)) << "a mug thrown";
     EXPECT_TRUE(StepUntil(0, [] { return BKNIGHT.base.action == action::bksit; }, 20)) << "back to his seat";
+}
+
+// A warp does not take the hero away while the bands of the knight's story
+// are still shown; once they are gone, the next press of the key does.
+TEST_F(ThroneRoom, NoWarpWhileHisStorysBandsAreShownAndOneAfterwards) {
+    settings.prepare = [] { heroFILE.heroInfo.warps = 1; };
+    game.OpenLevel(kRoom, settings);
+    game.Step(0);
+    ASSERT_TRUE(StepUntil(kStepLeft, [] { return storyMODE == 0; }, 5)) << "any input ends the story";
+    ASSERT_TRUE(StepUntil(0, [] { return HERO.base.action == act::stand; }, 10));
+    ASSERT_TRUE(StoryTextBusy()) << "its bands fade out";
+    game.Step(kStepTeleport);
+    EXPECT_EQ(heroFILE.heroInfo.warps, 1) << "the story holds him";
+    ASSERT_TRUE(StepUntil(0, [] { return !StoryTextBusy() && HERO.base.action == act::stand; }, 120));
+    game.Step(kStepTeleport);
+    EXPECT_EQ(heroFILE.heroInfo.warps, 0) << "the warp used";
+    EXPECT_TRUE(StepUntil(0, [] { return HERO.base.action == act::teleport; }, 30)) << "he turns and goes";
 }
 
 TEST_F(ThroneRoom, TheTwoLeversDropTheChandelierAndBringHimDownToFightOnFootWithFullHealth) {

@@ -9,6 +9,9 @@
 
 #include "engine/blit/colour_effect_dispatch.h"
 #include "engine/pixels/graphics_hooks.h"
+#include "game/bosses/boss_placement.h"
+#include "game/bosses/boss_roles.h"
+#include "game/core/action_numbers.h"
 #include "game/core/lookup_tables.h"
 #include "game/objects/effect_roles.h"
 #include "game/objects/item_steps.h"
@@ -466,6 +469,23 @@ TEST_F(DrawerCases, TheEyesPupilFollowsItsLookAndGaze) {
         EXPECT_EQ(eye.rect1.left, 300 + c.dh) << int(c.look) << int(c.column) << int(c.facing);
         EXPECT_EQ(eye.rect1.top, 200 + c.dv) << int(c.look) << int(c.column) << int(c.facing);
     }
+}
+
+// The banshee's stamp leaves it waiting unseen until its flight begins.
+TEST_F(DrawerCases, AWaitingBansheeIsNotDrawnAndOneInFlightIs) {
+    for (uint32_t i = 0; i < BOSS.Size(); i++) BOSS[i].Reset(), BOSS[i].base.on = 0;
+    PlaceBanshee();
+    Boss& banshee = BOSS[2];
+    ASSERT_EQ(banshee.base.action, action::banshee);
+    Put(banshee.base, action::banshee, 0, 300, 200);
+    Put(banshee.parts[0], action::bansharm, 0, 300, 200);
+    Ready(banshee);
+    banshee.parts[0].drawRect = banshee.parts[0].rect;
+    EXPECT_EQ(Drawn(DrawGargoyle), room) << "waiting";
+    boss::TimerA(banshee) = 0;  // in flight
+    EXPECT_NE(Drawn(DrawGargoyle), room) << "in flight";
+    banshee.Reset();
+    banshee.base.on = 0;
 }
 
 TEST_F(DrawerCases, TheBarrierRisesFromBlackWithItsFrame) {

@@ -148,7 +148,7 @@ TEST_F(RoomGallery, ProjectilesGlowsAndSparks) {
         spark.vPos = (120 + 3 * i) << 8;
         spark.color = QuickRGBA16(31, uint16_t(i % 32), 0, uint16_t(i % 2 ? 32 : 16));
     }
-    Gallery("projectiles", 3534612391u, 1018805870u);
+    Gallery("projectiles", 31713028u, 3807143273u);
     trainMARK.base.on = exitMARK.base.on = 0;
 }
 

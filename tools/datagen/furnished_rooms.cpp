@@ -3,7 +3,8 @@
 #include <utility>
 
 namespace {
-constexpr int16_t kStampLayer = 8;
+constexpr int16_t kStampLayer = 8, kLeverLayer = 4;
+constexpr uint16_t kLever = 1556, kSwitchChannel3 = 1805;
 constexpr int16_t kRows = 14;
 const char* const kBack = "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb";
 
@@ -66,11 +67,14 @@ std::vector<const char*> HallOpenBothSides(const char* floor) {
 
 // The hero starts on a shelf over the floor, between the pounders and the
 // chain lift: the boulders rolled out at the left edge pass under him, and
-// he looks around before he drops down among the machines.
+// he looks around before he drops down among the machines. The lever at
+// column 18 fires channel 3, whose stamp above the rock lift at column 22
+// holds it sunk in the floor until then.
 RoomPlan MachineHall() {
     std::vector<const char*> front = HallOpenBothSides("ffffffff..ffffffffffffffffffff");  // from "Workshop" into "Trap Hall"
     front[6] = "s...............@............s";
     front[7] = "(..............fff...........)";
+    front[8] = "(.................\xA1..........)";  // at the hero's hands
     front[9] = "(............................)";
     return {.name = "Machine Hall",
             .columns = 30,
@@ -80,13 +84,15 @@ RoomPlan MachineHall() {
             .sideExits = {"Workshop", "Trap Hall"},
             .doorExits = 0,
             .skyMap = "Castle Sky",
+            .pieceSets = {"Basic Stuff"},
             .stamps = {"..............................", "......E.............C.........",
                        "..............................", "..........P..Q................",
                        "..............................", "...................O..........",
                        "..............................", "..............................",
-                       "..............................", "o........234..........J.....l.",
+                       "..................\xA3...\xA3.......", "o........234..........J.....l.",
                        "..............................", "..............................",
-                       "D.............................", ".............................."}};
+                       "D.............................", ".............................."},
+            .ownLegend = {{'\xA1', kLever, kLeverLayer}, {'\xA3', kSwitchChannel3, kStampLayer}}};
 }
 
 // The vultures perch right of their left bound and sweep no further left,

@@ -9,6 +9,7 @@
 #include "engine/math/momentum.h"
 #include "engine/pixels/graphics_hooks.h"
 #include "engine/sound/music.h"
+#include "game/bosses/boss_roles.h"
 #include "game/core/action_numbers.h"
 #include "game/core/effect_spawning.h"
 #include "game/core/game_state.h"
@@ -35,12 +36,12 @@ constexpr int16_t kChaseRise = 8;
 constexpr float kChaseSecond = 38, kChaseTuneSecond = 40, kLastBrightSecond = 83;
 constexpr uint8_t kFadeStep = 4;
 
-uint8_t& EaseStateH(SpriteVT& s) { return reinterpret_cast<uint8_t&>(s.byte16); }
-int16_t& EaseWantedH(SpriteVT& s) { return s.short4; }
-uint8_t& EaseStateV(SpriteVT& s) { return reinterpret_cast<uint8_t&>(s.byte17); }
-int16_t& EaseWantedV(SpriteVT& s) { return s.short5; }
-float& SpeedFactor(SpriteVT& s) { return s.real1; }
-int16_t& FadeInDelay(SpriteVT& s) { return s.shortB; }
+uint8_t& EaseStateH(SpriteVT& s) { return reinterpret_cast<uint8_t&>(boss::FlagH(s)); }
+int16_t& EaseWantedH(SpriteVT& s) { return boss::CountD(s); }
+uint8_t& EaseStateV(SpriteVT& s) { return reinterpret_cast<uint8_t&>(boss::FlagI(s)); }
+int16_t& EaseWantedV(SpriteVT& s) { return boss::CountE(s); }
+float& SpeedFactor(SpriteVT& s) { return boss::FloatA(s); }
+int16_t& FadeInDelay(SpriteVT& s) { return boss::TimerB(s); }
 
 // Piece `step` from the highest free slot; none when the pool is full.
 SpriteVT* NewPiece(int8_t step) { return TakeEffectSlot(BOSSPOW, bossPowNum, action::bkarmor, step); }

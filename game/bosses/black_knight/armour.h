@@ -5,11 +5,11 @@
 // half size in "The End 2". In "The End" the ending's clock also fades the
 // picture and both tunes out and ends the game.
 //
-// A piece's fields by role: posX, posY (its wandering target, plain
-// pixels) -> posH, posV;  flagH, countD (the horizontal speed's easing
-// state) -> byte16, short4;  flagI, countE (the vertical one's) -> byte17,
-// short5;  floatA (speed factor, growing to 2.0 at full size) -> real1;
-// timerB (steps before it fades in) -> shortB;  its fade-in -> color.alpha.
+// A piece's fields by role: posX, posY (its wandering target, plain pixels)
+// -> posH, posV;  flagH, countD (the horizontal speed's easing state);
+// flagI, countE (the vertical one's);  floatA (speed factor, growing to 2.0
+// at full size); timerB (steps before it fades in);  its fade-in ->
+// color.alpha.
 #pragma once
 
 #include <cstdint>

@@ -5,6 +5,7 @@
 #include "engine/app/random.h"
 #include "engine/sprites/sprite_alignment.h"
 #include "game/bosses/black_knight/knight.h"
+#include "game/bosses/boss_roles.h"
 #include "game/core/action_numbers.h"
 #include "game/core/effect_spawning.h"
 #include "game/core/game_time.h"
@@ -16,6 +17,7 @@
 #include "game/core/sprite_moves.h"
 #include "game/enemies/hit_rules.h"
 #include "game/enemies/pests/pest_activation.h"
+#include "game/hero/hero_roles.h"
 #include "game/levels/mask_pixels.h"
 #include "game/objects/spark.h"
 
@@ -67,7 +69,7 @@ bool GargoyleAbout() {
     for (int8_t n = int8_t(BOSS.Size() - 1); n >= 0; n--) {
         const Boss& g = BOSS[uint32_t(n)];
         if (!g.base.on) continue;
-        if ((g.base.action == -1 && g.shortD <= kGargoyleNear) || g.base.action == action::gargflap ||
+        if ((g.base.action == -1 && boss::TimerD(g) <= kGargoyleNear) || g.base.action == action::gargflap ||
             g.base.action == action::gargflame)
             return true;
     }
@@ -171,7 +173,7 @@ bool BK_CheckShake() {
     if (knight::TimerG(k) > 2) cooldown = 0;
     if (cooldown > 0) {
         cooldown--;
-    } else if (HERO.byteP && !HERO.stunned) {  // byteP: alive
+    } else if (hero::Alive(HERO) && !HERO.stunned) {  // byteP: alive
         if (RandomOf(100) == 0 || knight::TimerG(k) > 2 || (BK_CheckRangeH() && BK_CheckRangeV())) {
             BK_Shake();
             shook = true;

@@ -1,9 +1,9 @@
-#include "game/bosses/black_knight/knight.h"
-
 #include <algorithm>
 
 #include "engine/sprites/sprite_alignment.h"
 #include "game/bosses/black_knight/behaviour.h"
+#include "game/bosses/black_knight/knight.h"
+#include "game/bosses/boss_roles.h"
 #include "game/core/action_numbers.h"
 #include "game/core/effect_spawning.h"
 #include "game/core/frame_registry.h"
@@ -67,7 +67,7 @@ void PlaceBlackKnight(int32_t cell) {
     knight::MugInHand(k) = 0;
     knight::Alive(k) = 1;
     k.health = knight::kFullHealth;
-    k.longA = cell;
+    boss::Cell(k) = cell;
     const auto h = int16_t(k.base.rect.left + kPartInset), v = int16_t(CentreV(k.base.rect) - kPartInset);
     SpritePart& head = StartPart(k, kHead, action::bkhead, h, v);
     AlignPart(&head, 0, &k.base, 0);

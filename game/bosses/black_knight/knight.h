@@ -3,24 +3,23 @@
 // walking, guarding, throwing knives, shaking off fire and lunging until
 // the sword brings his health to zero.
 //
-// His fields by role (the names his fight gives them -> the SpriteVT
-// field): stepTime -> base.actionCount;  active -> base.on;  second ->
-// base.drawRect;  real -> realRect;  stateC (health 0..100) -> health;
-// stateE (1: a mug in hand, throw next) -> byteB;  alive -> byteP;  stateT
-// (on his feet) -> byteQ;  timerB (stand-up pause, shake length, wait
-// before the closing story) -> shortB;  timerD (stone left; steps to the
-// next knife, -1 draw one) -> shortD;  timerE (shake cool-down, -1 draw
-// one) -> shortE;  timerG (fireballs to the head; seated, 1 the up-left
-// throw; stone, the shake count) -> shortG;  cell -> longA;  posY (the
-// floor line at the start of his jump) -> posV;  lookupTable -> lookup;
-// master (the glint, the burning face or the alert mark) -> attached;
-// byteC (drawn in front of the hero) -> byte3.  His rotation, the octant
-// toward the hero while he sits, is kept in longK (the angle) rather than
-// in the quarter turns, which would turn his frames and align points.
+// His fields by role (the names his fight gives them -> the SpriteVT field):
+// stepTime -> base.actionCount;  active -> base.on;  second -> base.drawRect;
+// real -> realRect;  stateC (health 0..100) -> health; stateE (1: a mug in
+// hand, throw next);  alive;  stateT (on his feet);  timerB (stand-up pause,
+// shake length, wait before the closing story);  timerD (stone left; steps to
+// the next knife, -1 draw one);  timerE (shake cool-down, -1 draw one);
+// timerG (fireballs to the head; seated, 1 the up-left throw; stone, the
+// shake count);  cell;  posY (the floor line at the start of his jump) ->
+// posV;  lookupTable -> lookup; master (the glint, the burning face or the
+// alert mark) -> attached; byteC (drawn in front of the hero).  His rotation,
+// the octant toward the hero while he sits, is kept in the angle rather
+// than in the quarter turns, which would turn his frames and align points.
 #pragma once
 
 #include <cstdint>
 
+#include "game/bosses/boss_roles.h"
 #include "game/core/globals.h"
 
 // The opening story has started; the closing story has started (its flag
@@ -34,15 +33,15 @@ constexpr int16_t kRoomMiddle = 320;  // x of the throne room's middle
 constexpr int8_t kFullHealth = 100;
 
 inline int16_t& StepTime(SpriteVT& k) { return k.base.actionCount; }
-inline int8_t& MugInHand(SpriteVT& k) { return k.byteB; }
-inline int8_t& Alive(SpriteVT& k) { return k.byteP; }
-inline int8_t& OnFeet(SpriteVT& k) { return k.byteQ; }
-inline int16_t& TimerB(SpriteVT& k) { return k.shortB; }
-inline int16_t& TimerD(SpriteVT& k) { return k.shortD; }
-inline int16_t& TimerE(SpriteVT& k) { return k.shortE; }
-inline int16_t& TimerG(SpriteVT& k) { return k.shortG; }
-inline int32_t& Octant(SpriteVT& k) { return k.longK; }
-inline int8_t& InFront(SpriteVT& k) { return k.byte3; }
+inline int8_t& MugInHand(SpriteVT& k) { return boss::StateE(k); }
+inline int8_t& Alive(SpriteVT& k) { return boss::Alive(k); }
+inline int8_t& OnFeet(SpriteVT& k) { return boss::StateT(k); }
+inline int16_t& TimerB(SpriteVT& k) { return boss::TimerB(k); }
+inline int16_t& TimerD(SpriteVT& k) { return boss::TimerD(k); }
+inline int16_t& TimerE(SpriteVT& k) { return boss::TimerE(k); }
+inline int16_t& TimerG(SpriteVT& k) { return boss::TimerG(k); }
+inline int32_t& Octant(SpriteVT& k) { return boss::Rotation(k); }
+inline int8_t& InFront(SpriteVT& k) { return boss::InFront(k); }
 }  // namespace knight
 
 // The knight seated on the throne of the cell (its layer-6 piece is the

@@ -1,7 +1,9 @@
 #include "game/bosses/black_knight/mugs.h"
 
 #include "engine/math/geometry.h"
+#include "engine/sprites/level_view.h"
 #include "game/bosses/black_knight/knight.h"
+#include "game/bosses/boss_roles.h"
 #include "game/core/action_numbers.h"
 #include "game/core/effect_spawning.h"
 #include "game/core/pools.h"
@@ -11,7 +13,6 @@
 #include "game/core/sprite_moves.h"
 #include "game/levels/mask_pixels.h"
 #include "game/objects/spark.h"
-#include "engine/sprites/level_view.h"
 #include "platform/toolkit/rects.h"
 
 namespace {
@@ -30,8 +31,8 @@ struct Flight {
 constexpr Flight kFlights[8] = {{16, 0, 1},   {16, 0, 1},   {16, 0, 1},  {-16, 0, -1},
                                 {-16, 0, -1}, {-12, -12, -1}, {0, -16, 0}, {12, -12, 1}};
 
-int8_t& Bounced(SpriteVT& mug) { return mug.byte21; }
-int16_t& SlowDelay(SpriteVT& mug) { return mug.shortB; }
+int8_t& Bounced(SpriteVT& mug) { return boss::Bounced(mug); }
+int16_t& SlowDelay(SpriteVT& mug) { return boss::TimerB(mug); }
 
 bool IsWall(uint8_t value) { return value == 138 || value > 251; }
 

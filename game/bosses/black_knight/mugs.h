@@ -2,9 +2,8 @@
 // the throne room toward the hero, bounced by walls, the level's edge, the
 // hero and his weapons, and then falling out of the room, spinning.
 //
-// A mug's fields by role: bounced (falling) -> byte21;  timerB (steps
-// until it loses a pixel of speed) -> shortB;  rotation (its quarter
-// turns) -> longK;  real -> realRect.
+// A mug's fields by role: bounced (falling);  timerB (steps until it loses a
+// pixel of speed);  rotation (its quarter turns);  real -> realRect.
 #pragma once
 
 #include <cstdint>

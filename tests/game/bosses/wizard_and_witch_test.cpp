@@ -12,7 +12,9 @@
 
 #include "bosses_in_play.h"
 #include "game/bosses/boss_kinds.h"
+#include "game/bosses/boss_roles.h"
 #include "game/objects/specials_passes.h"
+#include "game/view/boss_drawers.h"
 #include "support/fatal_error.h"
 
 namespace {
@@ -155,6 +157,25 @@ TEST_F(Chanting, WithTheOrbInTheRoomTheWizardChantsZeroSevenEightAndEachCastEnds
     SPELL.base.on = 0;
     FramesUntil(2, action::wizcast, [&] { return HERO.base.action == action::shock; });
     EXPECT_EQ(HERO.base.action, action::shock) << "struck again on the next cast";
+}
+
+// The counters the chant resets are the ones the wizard's drawer cycles
+// while he casts: the phase bytes 0, 1, 2, 3, 0 and the toggle word.
+TEST_F(Chanting, WhileTheWizardCastsHisDrawerCyclesTheCountersHisChantReset) {
+    OrbInRoom();
+    Boss& w = Wizard();
+    bossNum = 2;
+    WizardChant();
+    EXPECT_EQ(boss::SetH(w), 0);
+    EXPECT_EQ(boss::StateF(w), 2);
+    EXPECT_EQ(boss::TimerD(w), 0);
+    FramesUntil(2, action::wizchant, [&] { return w.base.action == action::wizcast; });
+    ASSERT_EQ(w.base.action, action::wizcast);
+    const std::vector<std::vector<int>> expected{{1, 3, 1}, {2, 0, 0}, {3, 1, 1}, {0, 2, 0}};
+    for (const std::vector<int>& counters : expected) {
+        DrawWizard();
+        EXPECT_EQ((std::vector<int>{boss::SetH(w), boss::StateF(w), boss::TimerD(w)}), counters);
+    }
 }
 
 TEST_F(Chanting, WithoutTheOrbTheWizardsFireballIsFollowedByTheLightningThatSendsTheHeroHome) {
