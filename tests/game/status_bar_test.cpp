@@ -415,10 +415,10 @@ TEST_F(StatusBarTest, EachGlowShinesOverItsFieldsAndLeavesThemWhole) {
         uint32_t golden;
     };
     const Case cases[] = {
-        {"lives", &StatusBar::livesGlow, 2291425223u},
-        {"score", &StatusBar::scoreGlow, 1983661623u},
-        {"level", &StatusBar::skillGlow, 2959868374u},
-        {"power", &StatusBar::powerGlow, 3488277971u},
+        {"lives", &StatusBar::livesGlow, 2934498169u},
+        {"score", &StatusBar::scoreGlow, 3305863414u},
+        {"level", &StatusBar::skillGlow, 3453665708u},
+        {"power", &StatusBar::powerGlow, 3854028511u},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.glow);

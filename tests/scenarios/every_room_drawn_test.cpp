@@ -17,6 +17,7 @@
 #include "game/core/lookup_tables.h"
 #include "game/core/view_rects.h"
 #include "game/core/work_pixmaps.h"
+#include "game/levels/lifts.h"
 #include "game/view/drawer_frames.h"
 #include "platform/toolkit/pixel_access.h"
 #include "platform/toolkit/rects.h"
@@ -45,7 +46,8 @@ uint64_t ViewDrawn() {
 // the hero's start record (never drawn), the sun and moon (shown only where
 // the room's walls leave the sky open, which the sky's own scenarios
 // watch), a pounder or chain lift whose clip
-// (rect2) has it pulled up out of sight, and an orb's shine unlit.
+// (rect2) has it pulled up out of sight, an orb's shine unlit, and a rock
+// lift held sunk in the floor until its switch releases it.
 bool ShownOnScreen(SpriteClass& sprite) {
     Rect shown{};
     if (!sprite.base.on || !SectRect(&sprite.base.drawRect, &viewRECT, &shown)) return false;
@@ -60,6 +62,8 @@ bool ShownOnScreen(SpriteClass& sprite) {
         }
         case action::orbshine:
             return game.level != 0;
+        case action::rocklift:
+            return !Held(static_cast<SpriteVT&>(sprite));
         default:
             return true;
     }
