@@ -14,6 +14,7 @@
 #include "game/core/sprite_moves.h"
 #include "game/core/sprite_splashes.h"
 #include "game/enemies/enemy_off.h"
+#include "game/enemies/enemy_roles.h"
 #include "game/enemies/stoning.h"
 #include "game/levels/mask_pixels.h"
 #include "game/objects/broom_divide.h"
@@ -33,13 +34,6 @@ constexpr uint16_t kTurnStamp = 2311;  // a walking broom reverses here
 constexpr uint16_t kPassStamp = 3598;  // a small broom here walks through walls and off edges
 constexpr uint8_t kSolid = 139;        // wall values above this are solid
 constexpr int32_t kHalfSplash = 0x8000;
-
-int8_t& Size(SpriteVT& b) { return b.byteJ; }
-int8_t& State(SpriteVT& b) { return b.byteB; }
-int8_t& Alive(SpriteVT& b) { return b.byteP; }
-int8_t& SplitPending(SpriteVT& b) { return b.byteQ; }
-int8_t& LedgeKeeper(SpriteVT& b) { return b.byteR; }
-int16_t& Pause(SpriteVT& b) { return b.shortB; }
 
 // From the centre of the broom's rectangle down to its feet.
 int16_t FootOffset(int8_t size) {
@@ -66,7 +60,7 @@ void Reverse(SpriteVT& b) {
 // that leaves something at knee height ahead or nothing to stand on ahead.
 void Push(SpriteVT& b, int16_t push) {
     const int16_t d = push < 0 ? -1 : 1;
-    const int16_t foot = FootOffset(Size(b));
+    const int16_t foot = FootOffset(enemy::BroomSize(b));
     for (int16_t left = push; left != 0;) {
         const auto part = int16_t(std::clamp<int16_t>(left, -kPushPart, kPushPart));
         OffsetSprite_VT(b, part, 0);
@@ -81,7 +75,7 @@ bool ShouldTurn(SpriteVT& b, int16_t foot) {
     const Rect& r = b.base.rect;
     const int32_t h = CentreH(r), feet = CentreV(r) + foot;
     if (Wall(h + b.facing * kKneeAhead, feet - 4) > kSolid) return true;
-    const bool turnsAtLedges = Size(b) != kSmall || LedgeKeeper(b);
+    const bool turnsAtLedges = enemy::BroomSize(b) != kSmall || enemy::LedgeKeeper(b);
     if (turnsAtLedges && Wall(h + foot / 3 * b.facing, feet + 4) <= kSolid) return true;
     const Rect& bounds = mainLEVEL.levelRect;
     return (b.facing == -1 && r.left < bounds.left) || (b.facing == 1 && r.right > bounds.right);
@@ -91,7 +85,7 @@ bool ShouldTurn(SpriteVT& b, int16_t foot) {
 bool Fall(SpriteVT& b, int16_t foot) {
     const Rect& r = b.base.rect;
     if (Wall(r.left + 6, CentreV(r) + foot + 4) == 0 && Wall(r.right - 7, CentreV(r) + foot + 4) == 0 &&
-        !LedgeKeeper(b))
+        !enemy::LedgeKeeper(b))
         b.speedV += 2;
     const auto solidUnderFoot = [&] {
         const int32_t line = CentreV(r) + foot - 2;
@@ -112,11 +106,11 @@ bool Fall(SpriteVT& b, int16_t foot) {
 }
 
 void Walk(SpriteVT& b) {
-    const int16_t foot = FootOffset(Size(b));
+    const int16_t foot = FootOffset(enemy::BroomSize(b));
     const Rect& r = b.base.rect;
     if (StampUnder(CentreH(r) + foot / 2 * b.facing, CentreV(r), kTurnStamp)) Reverse(b);
     if (ShouldTurn(b, foot)) {
-        if (!(Size(b) == kSmall && StampUnder(CentreH(r), CentreV(r), kPassStamp))) Reverse(b);
+        if (!(enemy::BroomSize(b) == kSmall && StampUnder(CentreH(r), CentreV(r), kPassStamp))) Reverse(b);
     } else if (Fall(b, foot)) {
         return;
     }
@@ -124,26 +118,26 @@ void Walk(SpriteVT& b) {
 }
 
 void PauseStep(SpriteVT& b) {
-    if (Pause(b) > 0) {
-        Pause(b)--;
+    if (enemy::Countdown(b) > 0) {  // the pause
+        enemy::Countdown(b)--;
         return;
     }
-    if (!SplitPending(b)) {
-        State(b) = kWalking;
+    if (!enemy::Engaged(b)) {  // no split pending
+        enemy::State(b) = kWalking;
         return;
     }
     b.base.on = 0;
     const Rect& r = b.base.rect;
-    SplitBroom(int16_t(CentreH(r) + b.base.flipH * 4 - 2), r.bottom, b.facing, Size(b));
+    SplitBroom(int16_t(CentreH(r) + b.base.flipH * 4 - 2), r.bottom, b.facing, enemy::BroomSize(b));
 }
 
 // Out of range: a broom that is down, or a middle or small one, leaves play;
 // a large one puts its marker back so that its level object brings it back.
 void CheckRange(SpriteVT& b) {
     const bool inRange = RectsOverlap(b.base.rect, mainLEVEL.outerActionRect);
-    if (!Alive(b) && !inRange) EnemyOff(&b);
+    if (!enemy::Alive(b) && !inRange) EnemyOff(&b);
     if (!b.base.on) return;
-    if (Size(b) != kLarge) {
+    if (enemy::BroomSize(b) != kLarge) {
         if (!inRange) EnemyOff(&b);
     } else {
         CheckSpriteBounds(&b);
@@ -160,15 +154,15 @@ void NewBroom(int16_t h, int16_t v, int8_t direction, int8_t size, int8_t push) 
     b.SpriteBaseVT::Activate();
     b.facing = RandomOf(2) % 2 ? -1 : 1;
     b.speedH = b.facing * 2;
-    Size(b) = size;
+    enemy::BroomSize(b) = size;
     b.base.step = 0;
-    State(b) = kPausing;
+    enemy::State(b) = kPausing;
     b.animDir = RandomOf(2) % 2 ? -1 : 1;
     b.base.flipH = direction == -1 ? 1 : 0;
-    Pause(b) = kStartPause;
-    SplitPending(b) = 0;
-    LedgeKeeper(b) = 0;
-    Alive(b) = 1;
+    enemy::Countdown(b) = kStartPause;
+    enemy::Engaged(b) = 0;
+    enemy::LedgeKeeper(b) = 0;
+    enemy::Alive(b) = 1;
     Push(b, push);
     AdjustSpriteToFloor(&b, 0, 0);
 }
@@ -179,9 +173,9 @@ void MoveBrooms() {
         if (!b.base.on) continue;
         if (IsStoned(b))
             MoveEnemy_Stoned(b, kHalfSplash);
-        else if (b.base.action == action::broom && State(b) == kWalking)
+        else if (b.base.action == action::broom && enemy::State(b) == kWalking)
             Walk(b);
-        else if (b.base.action == action::broom && State(b) == kPausing)
+        else if (b.base.action == action::broom && enemy::State(b) == kPausing)
             PauseStep(b);
         if (b.base.on) CheckRange(b);
     }

@@ -2,11 +2,6 @@
 // ledges, the level's sides and the broom turn stamp, fall where nothing is
 // under either foot, and pause when hit; a large or middle broom then splits
 // into three of the next size through the broom divide.
-//
-// Fields of a broom (pool BROOM): size (broomSize, 0 large, 1 middle,
-// 2 small) -> byteJ; state (0 walking, 1 pausing) -> byteB; stride
-// direction -> animDir; alive -> byteP; split pending (engaged) -> byteQ;
-// pause countdown -> shortB; ledge keeper -> byteR; frame -> base.step.
 #pragma once
 
 #include <cstdint>

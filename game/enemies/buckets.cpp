@@ -12,6 +12,7 @@
 #include "game/core/sound_objects.h"
 #include "game/core/sprite_motion.h"
 #include "game/core/sprite_moves.h"
+#include "game/enemies/enemy_roles.h"
 #include "game/enemies/stoning.h"
 #include "game/hero/floor_tests.h"
 #include "game/herofile/hero_file.h"
@@ -24,8 +25,6 @@ constexpr int16_t kNearAcross = 128;
 constexpr int8_t kCrouchLow = 0, kHopFrame = 2;
 constexpr int8_t kSplashFirstFrame = 3;
 constexpr int8_t kWoodStep = 2;  // the wooden footstep of stepSND
-
-int8_t& Awake(SpriteVT& b) { return b.byteB; }
 
 // The hero hides behind his shield.
 bool HeroBehindShield() { return HERO.base.action == action::shielduse; }
@@ -53,8 +52,8 @@ void Hop(SpriteVT& b) {
 // Asleep it wakes; awake it steps one frame toward the crouch and back,
 // hopping when it comes up to frame 2.
 void Act(SpriteVT& b) {
-    if (!Awake(b)) {
-        Awake(b) = 1;
+    if (!enemy::State(b)) {
+        enemy::State(b) = 1;
         b.animDir = -1;
         return;
     }

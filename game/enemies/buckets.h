@@ -2,10 +2,6 @@
 // near, then crouches and hops at him again and again, spilling a little
 // water each time it lands and bouncing back from walls and the level's
 // sides. Only buckets live in the pool ENEMY.
-//
-// Fields of a bucket: awake (state) -> byteB; the direction of its next
-// frame step (stepDir) -> animDir; frame -> base.step; the lift it stands
-// on -> lift.
 #pragma once
 
 class SpriteClass;

@@ -10,6 +10,7 @@
 #include "game/core/pools.h"
 #include "game/core/sound_objects.h"
 #include "game/enemies/enemy_off.h"
+#include "game/enemies/enemy_roles.h"
 #include "game/enemies/hit_reactions.h"
 #include "game/enemies/hit_rules.h"
 #include "game/enemies/stoning.h"
@@ -28,22 +29,24 @@ void KillCrow(SpriteVT& crow, int8_t kind) {
     crow.speedH = crow.speedV = 0;
     crow.byteD = 16;  // targetV
     crow.shortB = 0;  // countdown
-    crow.byteP = 0;   // alive
+    enemy::Alive(crow) = 0;
     if (BurnsKind(kind)) FireFinish(crow);
-    else crow.byte20 = 0;  // burnt
+    else
+        enemy::Burnt(crow) = 0;
 }
 
 void CloseEye(SpriteVT& eye) {
     eye.speedH = eye.speedV = 0;
-    eye.byte12 = eye.byteC = eye.byte14 = 0;  // gazeMagnitude, targetH, gazeH
-    eye.byteD = eye.byte13 = 1;               // targetV, gazeV
+    enemy::GazeColumn(eye) = enemy::TargetH(eye) = enemy::GazeH(eye) = 0;
+    enemy::TargetV(eye) = enemy::GazeRow(eye) = 1;
     eye.facing = 1;
     eye.base.flipH = 0;
-    eye.byte10 = kEyeClosed;  // mode
-    eye.byteP = 0;            // alive
-    // delay: a negative one keeps an eye that DisableEyes closed shut until
-    // EnableEyes, on Novice as on every other skill
-    if (eye.shortD >= 0) eye.shortD = heroFILE.SkillLevel() == 0 ? GameSecs(10) : GameSecs(6);
+    enemy::LookState(eye) = kEyeClosed;
+    enemy::Alive(eye) = 0;
+    // A negative delay keeps an eye that DisableEyes closed shut until
+    // EnableEyes, on Novice as on every other skill.
+    int16_t& delay = enemy::Delay(eye);
+    if (delay >= 0) delay = heroFILE.SkillLevel() == 0 ? GameSecs(10) : GameSecs(6);
 }
 }  // namespace
 
@@ -63,7 +66,7 @@ uint8_t HitCrow(int8_t kind) {
 
 uint8_t HitBroom(int8_t kind) {
     SpriteVT& broom = BROOM[uint32_t(broomNum)];
-    const int8_t size = broom.byteJ;  // broomSize
+    const int8_t size = enemy::BroomSize(broom);
     if (IsStoned(broom)) {
         if (!Shatters(kind)) return 0;
         SoundAtMain(&crumbleSND, broom, 256, 72);
@@ -75,11 +78,11 @@ uint8_t HitBroom(int8_t kind) {
     Rect& r = broom.base.rect;
     CenterRectToFrame(&r, CentreH(r), CentreV(r), frameLIST[action::broom] + 4 * size);
     broom.base.step = 0;
-    broom.byteB = 1;  // state: pausing
+    enemy::State(broom) = 1;  // pausing
     const bool splits = size != kSmallestBroom;
     SoundAtScreen(&broomSND[splits ? 1 : 0], broom);
-    broom.shortB = splits ? 4 : 16;  // countdown
-    broom.byteQ = splits ? 1 : 0;    // engaged: a split is pending
+    enemy::Countdown(broom) = splits ? 4 : 16;
+    enemy::Engaged(broom) = splits ? 1 : 0;  // a split is pending
     return 1;
 }
 
@@ -87,10 +90,10 @@ uint8_t HitEye(int8_t kind) {
     SpriteVT& eye = EYE[uint32_t(eyeNum)];
     if (kind == kStoneballHit && eye.base.action != action::medusa) return HitEnemy_Stone(eye, nullptr);
     SoundAtScreen(&hiteyeSND, eye);
-    if (eye.byteJ == kBossEye) {
+    if (enemy::Kind(eye) == kBossEye) {
         if (--eye.health > 0) return 1;
-        eye.byte10 = kEyeClosed;  // mode
-        eye.byteP = 0;            // alive
+        enemy::LookState(eye) = kEyeClosed;
+        enemy::Alive(eye) = 0;
         eye.speedV = 0;
         return 1;
     }
@@ -124,9 +127,9 @@ void HitBoss(int8_t kind) {
     gargoyle.speedH = gargoyle.facing * 8;
     gargoyle.speedV = 0;
     gargoyle.base.actionCount = 1;  // frameDelay
-    boss::StateT(gargoyle) = 1;     // engaged
+    boss::StateT(gargoyle) = 1;
     boss::AuxLong(gargoyle) = 0;
-    boss::TimerG(gargoyle) = 0;  // counter
+    boss::TimerG(gargoyle) = 0;
     gargoyle.lookup = fireTABLE;
     boss::Burnt(gargoyle) = 1;
 }

@@ -8,6 +8,7 @@
 #include "game/core/globals.h"
 #include "game/core/lookup_tables.h"
 #include "game/core/pools.h"
+#include "game/enemies/enemy_roles.h"
 #include "game/enemies/mutants.h"
 #include "game/herofile/hero_file.h"
 #include "game/levels/mask_pixels.h"
@@ -34,11 +35,11 @@ void HoverMutant(const Rect& r, int32_t index, uint16_t piece) {
     mutant->posH = int32_t(CentreH(r)) * 256;
     mutant->posV = int32_t(r.top) * 256 + 128;
     CentreOnFrame(*mutant, int16_t(mutant->posH >> 8), int16_t(mutant->posV >> 8));
-    mutant->shortA = 10;  // waitMode: hovering
+    enemy::WaitMode(*mutant) = 10;  // hovering
     mutant->color.alpha = 12;
     mutant->dirV = 1;
     mutant->Activate();
-    mutant->byteP = 0;  // alive
+    enemy::Alive(*mutant) = 0;
     RecordOrigin(*mutant, index, piece);
 }
 
@@ -58,7 +59,7 @@ void MutantGenerator(const Rect& r, int32_t index, uint16_t piece, int16_t type,
     for (int32_t slot = int32_t(MUTANT.Size()) - 1; slot >= 0; slot--) {
         SpriteVT& mutant = MUTANT[uint32_t(slot)];
         if (!mutant.base.on || mutant.generator == kNoGenerator) continue;
-        if (mutant.short11 != gen->spawnH || mutant.short12 != gen->spawnV) continue;  // spawnH, spawnV
+        if (enemy::SpawnH(mutant) != gen->spawnH || enemy::SpawnV(mutant) != gen->spawnV) continue;
         mutant.generator = generNum;
         gen->live++;
     }
@@ -137,17 +138,17 @@ EyeKind EyeKindOf(uint16_t piece) {
 }
 
 void SetUpBossEye(SpriteVT& eye, const Rect& cell) {
-    eye.byte12 = 2;  // gazeMagnitude
+    enemy::GazeColumn(eye) = 2;
     const bool heroLeft = CentreH(HERO.base.rect) < CentreH(cell);
     eye.facing = heroLeft ? -1 : 1;
-    eye.byteC = heroLeft ? -2 : 2;  // targetH
+    enemy::TargetH(eye) = heroLeft ? -2 : 2;
     if (eyeNum % 2 == 0) {
         eye.dirV = 1;
-        eye.shortD = GameSecs(1);  // delay
+        enemy::Delay(eye) = GameSecs(1);
     } else {
         eye.dirV = -1;
     }
-    eye.speedV = eye.longB = eye.dirV * 3;  // speedV, speedTargetV
+    eye.speedV = enemy::SpeedTargetV(eye) = eye.dirV * 3;
     eye.CalcFlipH();
     const int8_t skill = heroFILE.SkillLevel();
     eye.health = kBossEyeHealth[skill < 0 ? 0 : skill > 3 ? 3 : skill];
@@ -159,10 +160,10 @@ void ActivateEye(const Rect& cell, int32_t index, uint16_t piece) {
     const Rect r = ShiftedByStamps(cell, index);
     SpriteVT& eye = EYE[uint32_t(eyeNum)];
     eye.Reset();
-    eye.byte10 = 1;  // mode: closed
-    eye.byteP = 1;   // alive
+    enemy::LookState(eye) = 1;  // closed
+    enemy::Alive(eye) = 1;
     const EyeKind kind = EyeKindOf(piece);
-    eye.byteJ = kind;
+    enemy::Kind(eye) = kind;
     if (kind == kSlimeEye) eye.lookup = slimeTABLE[0], eye.lookup2 = slimeTABLE[1];
     if (kind == kBossEye) {
         eye.lookup = bossEyeTABLE[0], eye.lookup2 = bossEyeTABLE[1];
@@ -171,10 +172,10 @@ void ActivateEye(const Rect& cell, int32_t index, uint16_t piece) {
     if (kind == kMedusa) eye.lookup2 = stoneTABLE;
     StartAction(eye, kind == kMedusa ? action::medusa : action::burneye);
     if (kind != kBossEye) eye.facing = 1;
-    eye.byteD = 1;   // targetV
-    eye.byte13 = 1;  // gazeV
+    enemy::TargetV(eye) = 1;
+    enemy::GazeRow(eye) = 1;
     StandOnFrame(eye, CentreH(r), r.bottom);
-    eye.rect2 = eye.base.rect;  // other
+    enemy::Other(eye) = eye.base.rect;
     eye.Activate();
     RecordOrigin(eye, index, piece);
 }
@@ -187,12 +188,12 @@ void ActivateBroom(const Rect& cell, int32_t index, uint16_t piece) {
     // the cell it stands in.
     broom->facing = CentreH(r) < CentreH(mainLEVEL.levelRect) ? -1 : 1;
     broom->speedH = broom->facing * 2;
-    broom->byteJ = 0;  // broomSize
+    enemy::BroomSize(*broom) = 0;
     broom->base.step = int8_t(RandomOf(4));
-    broom->byteB = 0;                           // state
+    enemy::State(*broom) = 0;
     broom->animDir = RandomOf(2) & 1 ? -1 : 1;  // stepDir
     broom->base.flipH = uint8_t(RandomOf(2) % 2);
-    broom->byteP = 1;  // alive
+    enemy::Alive(*broom) = 1;
     CentreOnFrame(*broom, CentreH(r), CentreV(r));
     OffsetRect(&broom->base.rect, 0, -7);
     // Down to 23 pixels above the floor, or to the level's bottom over a
@@ -210,7 +211,7 @@ void ActivateBucket(int32_t index) {
     if (!bucket) return;
     const Rect r = ShiftedByStamps(mainLEVEL.GetPieceRect(index), index);
     StandOnFrame(*bucket, CentreH(r), r.bottom);
-    bucket->byteP = 1;  // alive
+    enemy::Alive(*bucket) = 1;
     bucket->Activate();
     // The bucket keeps its marker as its origin, so that the cell makes no
     // second bucket while this one is in play.

@@ -3,15 +3,16 @@
 #include <algorithm>
 
 #include "engine/core/call_trace.h"
+#include "game/bosses/bosses.h"
 #include "game/core/action_numbers.h"
 #include "game/core/frame_registry.h"
 #include "game/core/pools.h"
 #include "game/core/sprite_moves.h"
-#include "game/bosses/bosses.h"
 #include "game/enemies/brooms.h"
 #include "game/enemies/buckets.h"
-#include "game/enemies/enemy_steps.h"
 #include "game/enemies/crows.h"
+#include "game/enemies/enemy_roles.h"
+#include "game/enemies/enemy_steps.h"
 #include "game/enemies/guard_steps.h"
 #include "game/enemies/henchmen/henchman_drivers.h"
 #include "game/enemies/mutants.h"
@@ -45,7 +46,8 @@ void AnimateEyes() {
 // The broom's rectangle fitted, about its centre, to frame `step` of its
 // kind's row of broomFRAME.
 void RefitBroom(SpriteVT& broom) {
-    const Frame& frame = frameLIST[action::broom][broom.byteJ * kBroomFramesPerKind + broom.base.step];  // broomSize
+    const Frame& frame =
+        frameLIST[action::broom][enemy::BroomSize(broom) * kBroomFramesPerKind + broom.base.step];
     Rect& r = broom.base.rect;
     const int16_t w = frame.Width(), h = frame.Height();
     r.left = int16_t(r.left + (r.right - r.left) / 2 - w / 2);
@@ -57,7 +59,7 @@ void RefitBroom(SpriteVT& broom) {
 // Out to frame 3, where the broom sweeps up dust (the smallest kind none),
 // then back to frame 0, where it turns about and steps on.
 void StrideWalkingBroom(SpriteVT& broom) {
-    const int8_t kind = broom.byteJ;  // broomSize
+    const int8_t kind = enemy::BroomSize(broom);
     int8_t& stride = broom.animDir;   // stepDir
     if (stride == 1) {
         if (broom.base.step < kBroomLastFrame) {
@@ -150,7 +152,7 @@ void StrideBrooms() {
         }
         if (broom.base.action == action::splash)
             AnimateSprite_Splash(&broom);
-        else if (broom.base.action == action::broom && broom.byteB == kBroomWalking)  // state
+        else if (broom.base.action == action::broom && enemy::State(broom) == kBroomWalking)
             StrideWalkingBroom(broom);
     }
 }

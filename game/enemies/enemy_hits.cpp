@@ -10,6 +10,7 @@
 #include "game/core/sound_channels.h"
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
+#include "game/enemies/enemy_roles.h"
 #include "game/enemies/hit_call.h"
 #include "game/enemies/hit_reactions.h"
 #include "game/enemies/hit_rules.h"
@@ -21,7 +22,7 @@
 bool HitCall::Meets(const Rect& r) const { return RectsOverlap(*area, r); }
 
 namespace {
-bool AliveOrStoned(const SpriteVT& s) { return s.byteP || IsStoned(s); }
+bool AliveOrStoned(const SpriteVT& s) { return enemy::Alive(s) || IsStoned(s); }
 
 void HitMugs(HitCall& call) {
     if (!call.WeaponKind()) return;
@@ -102,7 +103,7 @@ void HitPests(HitCall& call) {
 void HitBrooms(HitCall& call) {
     for (broomNum = int8_t(BROOM.Size() - 1); broomNum >= 0; broomNum--) {
         SpriteVT& broom = BROOM[uint32_t(broomNum)];
-        if (!broom.base.on || broom.byteB != 0 || !AliveOrStoned(broom)) continue;  // byteB: state, 0 walking
+        if (!broom.base.on || enemy::State(broom) != 0 || !AliveOrStoned(broom)) continue;  // 0 walking
         if (!call.Meets(InsetReal(broom, 4, 0))) continue;
         if (HitBroom(call.kind) && call.Count()) return;
     }
@@ -124,7 +125,8 @@ void HitEyes(HitCall& call) {
         if (!eye.base.on || (eye.base.action != action::burneye && eye.base.action != action::medusa)) continue;
         Rect& r = eye.realRect;
         InsetReal(eye, 2, 2);
-        if (eye.byteJ == 1) r.bottom = int16_t(r.bottom - 16);
+        if (enemy::Kind(eye) == 1)
+            r.bottom = int16_t(r.bottom - 16);
         else r.top = int16_t(r.top + 16);
         if (!call.Meets(r)) continue;
         HitEye(call.kind);

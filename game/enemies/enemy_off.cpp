@@ -6,8 +6,9 @@
 #include "game/core/globals.h"
 #include "game/core/level_extra.h"
 #include "game/core/pools.h"
-#include "game/enemies/pests/vultures.h"
+#include "game/enemies/enemy_roles.h"
 #include "game/enemies/generators.h"
+#include "game/enemies/pests/vultures.h"
 #include "game/enemies/stoning.h"
 #include "game/herofile/hero_file.h"
 
@@ -43,7 +44,7 @@ int16_t BurrowerRespawn() {
 
 void EnemyOff(SpriteClass* sprite) {
     const bool stoned = IsStoned(*sprite);
-    const uint8_t killed = sprite->byteP == 0 || stoned;  // byteP: alive
+    const uint8_t killed = enemy::Alive(*sprite) == 0 || stoned;
     if (Generator* g = GeneratorOf(*sprite)) {
         g->live--;
         ResetGenerator(sprite, killed);
@@ -60,7 +61,7 @@ void EnemyOff(SpriteClass* sprite) {
 }
 
 void EnemyKill(SpriteClass* sprite) {
-    sprite->byteP = 0;  // alive
+    enemy::Alive(*sprite) = 0;
     EnemyOff(sprite);
 }
 

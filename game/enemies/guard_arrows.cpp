@@ -13,6 +13,7 @@
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
 #include "game/core/sprite_moves.h"
+#include "game/enemies/henchmen/henchman_roles.h"
 #include "game/levels/mask_pixels.h"
 #include "game/objects/barrier.h"
 
@@ -54,14 +55,14 @@ bool BouncesOffBarrier(SpriteVT& arrow) {
     arrow.speedH = -arrow.speedH;
     arrow.facing = int8_t(-arrow.facing);
     arrow.CalcFlipH();
-    arrow.byteB = 1;  // turned back
+    henchman::StateE(arrow) = 1;  // turned back
     return true;
 }
 
 void Stick(SpriteVT& arrow) {
     PlayLevelSound_RU3(&vibrateSND, NextChanRU3(), &arrow.base.rect, 255, 60);
     AlignNextAction(&arrow, action::arrowstick, 0, 0, -1);
-    arrow.shortB = kStuckSteps;
+    henchman::TimerB(arrow) = kStuckSteps;
     arrow.speedH = arrow.speedV = 0;
 }
 
@@ -87,23 +88,23 @@ void Fly(SpriteVT& arrow) {
         arrow.base.on = 0;
         return;
     }
-    if (arrow.shortB == 0) {
+    if (henchman::TimerB(arrow) == 0) {
         if (arrow.speedV < kFastestDrop) arrow.speedV++;
-        arrow.shortB = kDropInterval;
+        henchman::TimerB(arrow) = kDropInterval;
     } else {
-        arrow.shortB--;
+        henchman::TimerB(arrow)--;
     }
 }
 
 // Stuck, it quivers between frames 1 and 2 while 11 steps or more are left,
 // then rests at frame 0 until it is gone.
 void Quiver(SpriteVT& arrow) {
-    if (arrow.shortB == 0) {
+    if (henchman::TimerB(arrow) == 0) {
         arrow.base.on = 0;
         return;
     }
-    arrow.shortB--;
-    if (arrow.shortB >= kQuiverUntil)
+    henchman::TimerB(arrow)--;
+    if (henchman::TimerB(arrow) >= kQuiverUntil)
         arrow.base.step = arrow.base.step == 1 ? 2 : 1;
     else
         arrow.base.step = 0;
@@ -124,8 +125,8 @@ void LaunchGuardArrow(const SpriteVT& guard) {
     arrow.base.flipH = guard.base.flipH;
     arrow.speedV = 0;
     arrow.speedH = kArrowSpeed * guard.facing;
-    arrow.shortB = kDropInterval;
-    arrow.byteB = 0;
+    henchman::TimerB(arrow) = kDropInterval;
+    henchman::StateE(arrow) = 0;
 }
 
 void MoveGuardArrow() {

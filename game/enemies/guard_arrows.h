@@ -2,10 +2,6 @@
 // arrow flies straight at 20 pixels a step, probed every 8 pixels, slowly
 // drops, sticks quivering in the wall it hits, or is turned back by a
 // barrier piece (which it raises).
-//
-// The generic fields by their roles for an arrow: timerB (in flight the drop
-// countdown, stuck the steps left) -> shortB;  stateE (turned back by a
-// barrier) -> byteB.
 #pragma once
 
 #include "game/core/sprite_classes.h"

@@ -55,13 +55,14 @@ bool AnotherDoorMoving(int8_t slot, const SpriteVT& door) {
 }
 
 void ReleaseGuard(int8_t slot, const SpriteVT& door) {
-    const auto h = int16_t(door.facing == 1 ? door.short11 - 16 : door.short11 + 15);
-    if (NewGuard(h, door.short12, uint8_t(door.generator), door.lookup && door.lookup == bkguardTABLE)) {
+    const auto h = int16_t(door.facing == 1 ? henchman::CountK(door) - 16 : henchman::CountK(door) + 15);
+    if (NewGuard(h, henchman::CountL(door), uint8_t(door.generator),
+                 door.lookup && door.lookup == bkguardTABLE)) {
         SpriteVT& guard = GUARD[uint32_t(guardNum)];
         guard.generator = door.generator;
-        guard.byteO = 1;  // came out of a door
-        guard.short11 = door.short11;
-        guard.short12 = door.short12;
+        henchman::StateU(guard) = 1;  // came out of a door
+        henchman::CountK(guard) = henchman::CountK(door);
+        henchman::CountL(guard) = henchman::CountL(door);
     }
     guardNum = slot;
 }
@@ -73,7 +74,7 @@ void Open(int8_t slot, SpriteVT& door) {
     if (door.base.step == 1 || door.base.step == 2) OffsetSprite(door, int16_t(kSlide * door.facing), 0);
     if (door.base.step == kReleaseFrame) ReleaseGuard(slot, door);
     if (door.base.step == kOpenFrame) {
-        door.shortB = kOpenSteps;
+        henchman::TimerB(door) = kOpenSteps;
         door.animDir = -1;
     }
 }
@@ -97,9 +98,9 @@ bool NewGuardDoor(int16_t h, int16_t v, int8_t generator) {
     SpriteVT& door = GDOOR[uint32_t(slot)];
     door.Reset();
     door.facing = int8_t(h > CentreH(mainLEVEL.levelRect) ? -1 : 1);
-    door.longA = -1;  // cell
-    door.short11 = h;
-    door.short12 = v;
+    henchman::Cell(door) = -1;
+    henchman::CountK(door) = h;
+    henchman::CountL(door) = v;
     door.base.rect = Rect{int16_t(v - 16), int16_t(h - 16), int16_t(v + 16), int16_t(h + 16)};
     StartAction(door, action::door);
     Refit(door);
@@ -115,8 +116,8 @@ bool NewGuardDoor(int16_t h, int16_t v, int8_t generator) {
 void AnimateGuardDoor() {
     SpriteVT& door = GDOOR[uint32_t(guardNum)];
     if (!door.base.on) return;
-    if (door.shortB != 0) {
-        door.shortB--;
+    if (henchman::TimerB(door) != 0) {
+        henchman::TimerB(door)--;
         return;
     }
     if (door.animDir == 1 && door.base.step < kOpenFrame)

@@ -1,12 +1,8 @@
 // Guard doors: a guard generator does not drop its guards into the room, it
 // makes a door in the wall (the GDOOR slot of a free guard slot) that slides
 // open, lets a guard step out at its fifth frame, stays open five steps and
-// closes. Two doors on one floor line open one after the other.
-//
-// The generic fields by their roles for a guard door: timerB (steps before
-// the next frame) -> shortB;  countK, countL (the spawn point asked for) ->
-// short11, short12;  cell -> longA;  lookupTable -> lookup (bkguardTABLE
-// lets out a black knight's guard).
+// closes. Two doors on one floor line open one after the other. A door
+// whose lookup table is bkguardTABLE lets out a black knight's guard.
 #pragma once
 
 #include <cstdint>

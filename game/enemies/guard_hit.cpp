@@ -40,26 +40,26 @@ void Burn(SpriteVT& guard, int8_t kind, Rect* hitRect) {
     FireBlast(&guard, 0, 20, 0, hitRect);
     DoSmallFireBlast(CentreH(*hitRect), CentreV(*hitRect), 0);
     guard.lookup = fireTABLE;
-    guard.shortG = 0;  // counter
-    guard.byte20 = 1;  // burnt
+    henchman::TimerG(guard) = 0;
+    henchman::Burnt(guard) = 1;
     if (kind == kBlastHit) guard.generator = -1;
-    guard.shortB = GameSecs(2);  // countdown
+    henchman::TimerB(guard) = GameSecs(2);
 }
 
 void KnockDown(SpriteVT& guard, int8_t kind) {
     GuardSound(&guardhitSND, guard);
-    guard.longC = 0;   // auxLong
-    guard.shortG = 0;  // counter
-    guard.byte20 = 0;  // burnt
+    henchman::AuxLong(guard) = 0;
+    henchman::TimerG(guard) = 0;
+    henchman::Burnt(guard) = 0;
     const bool forGood = kind == kThrownWeaponHit || kind == kWeaponHit || kind == kSwordHit;
-    guard.shortB = forGood ? -1 : GameSecs(kDownSecondsBySkill[heroFILE.SkillLevel() & 3]);  // countdown
+    henchman::TimerB(guard) = forGood ? -1 : GameSecs(kDownSecondsBySkill[heroFILE.SkillLevel() & 3]);
 }
 
 void Fall(SpriteVT& guard) {
     if (guard.base.action == action::guardwalk) guard.base.step = 0;
     ChangeActionStanding(guard, action::guardfall, guard.base.step);
     guard.animDir = 1;  // stepDir
-    guard.byteM = 1;    // subState
+    henchman::StateO(guard) = 1;  // the fall sound to play
 }
 
 // The shattered guard's crossbow lies where he stood; the first one won

@@ -18,6 +18,7 @@
 #include "game/enemies/guards.h"
 #include "game/enemies/stoning.h"
 #include "game/hero/fire_blast.h"
+#include "game/hero/hero_roles.h"
 #include "game/herofile/hero_file.h"
 #include "game/levels/mask_pixels.h"
 #include "game/objects/fire_smoke.h"
@@ -31,7 +32,7 @@ constexpr int16_t kLevelReach = 40;  // the hero's bottom within 39 pixels of hi
 constexpr uint16_t kSafePiece = 3084;  // the hero is never shot standing on it
 constexpr int8_t kLyingFrame = 3, kBurnCount = 9;
 
-bool Alerted(SpriteVT& guard) { return GuardAlerted(guard) != 0; }
+bool Alerted(SpriteVT& guard) { return henchman::StateT(guard) != 0; }
 int16_t Skill() { return heroFILE.SkillLevel(); }
 
 bool HeroLeftOf(const Rect& heroRect, int16_t cx) { return CentreH(heroRect) < cx; }
@@ -67,7 +68,7 @@ bool MustTurn(SpriteVT& guard, int16_t lookAhead) {
 }
 
 void WalkOrTurn(SpriteVT& guard) {
-    const int16_t lookAhead = GuardArm(guard) > kLowered ? kRaisedLookAhead : 0;
+    const int16_t lookAhead = henchman::StateD(guard) > kLowered ? kRaisedLookAhead : 0;
     if (MustTurn(guard, lookAhead)) {
         guard.facing = int8_t(-guard.facing);
         guard.CalcFlipH();
@@ -84,21 +85,23 @@ void Alert(SpriteVT& guard) {
     if (a == action::jump || a == action::runjump || a == action::slide) return;
     const int16_t bottom = guard.base.rect.bottom, heroBottom = HERO.base.rect.bottom;
     if (bottom - kLevelReach < heroBottom && heroBottom < bottom + kLevelReach) {
-        if (!Alerted(guard)) GuardShotWait(guard) = GameSecs(2.0f);
-        GuardAlerted(guard) = 1;
+        if (!Alerted(guard)) henchman::CountB(guard) = GameSecs(2.0f);
+        henchman::StateT(guard) = 1;
     } else {
-        GuardAlerted(guard) = 0;
+        henchman::StateT(guard) = 0;
     }
 }
 
 void RaiseOrLowerArm(SpriteVT& guard) {
-    if (Alerted(guard) && GuardArm(guard) < kRaised) GuardArm(guard)++;
-    else if (!Alerted(guard) && GuardArm(guard) > kLowered) GuardArm(guard)--;
+    if (Alerted(guard) && henchman::StateD(guard) < kRaised)
+        henchman::StateD(guard)++;
+    else if (!Alerted(guard) && henchman::StateD(guard) > kLowered)
+        henchman::StateD(guard)--;
 }
 
 void SetReal(SpriteVT& guard) {
     SetSpriteReal(&guard, 0);
-    if (GuardArm(guard) != kRaised) return;
+    if (henchman::StateD(guard) != kRaised) return;
     if (guard.facing == -1) guard.realRect.left = int16_t(guard.realRect.left - 8);
     else guard.realRect.right = int16_t(guard.realRect.right + 8);
 }
@@ -121,17 +124,17 @@ bool FacesHero(const SpriteVT& guard) {
 // held back) lets fly at the hero he faces, with the arm raised and his
 // arrow slot free.
 void MaybeShoot(SpriteVT& guard) {
-    if (GuardShotWait(guard) != 0) {
-        GuardShotWait(guard)--;
+    if (henchman::CountB(guard) != 0) {
+        henchman::CountB(guard)--;
         return;
     }
     const uint32_t r = RandomOfIn("MoveGuards", 50);
     const bool heldBack = Skill() == 0 && RandomOfIn("MoveGuards", 100) < 50;
-    if (r != 0 || heldBack || GuardArm(guard) != kRaised || ARROW[uint32_t(guardNum)].base.on ||
-        !FacesHero(guard) || !HERO.byteP || HeroOnSafePiece())
+    if (r != 0 || heldBack || henchman::StateD(guard) != kRaised || ARROW[uint32_t(guardNum)].base.on ||
+        !FacesHero(guard) || !hero::Alive(HERO) || HeroOnSafePiece())
         return;
     LaunchGuardArrow(guard);
-    GuardShotWait(guard) = GameSecs(4.0f);
+    henchman::CountB(guard) = GameSecs(4.0f);
 }
 
 void MoveWalkingGuard(SpriteVT& guard) {
@@ -156,19 +159,19 @@ void Walk(SpriteVT& guard) {
 // Lying: a burning guard burns on for up to 9 counts and blasts once his
 // time is up; the others get up when it is, unless held down.
 void Lie(SpriteVT& guard) {
-    const bool burning = guard.byte20 != 0;
-    if (burning && !guard.byteE) {
-        if (guard.shortG < kBurnCount) {
-            guard.shortG++;
+    const bool burning = henchman::Burnt(guard) != 0;
+    if (burning && !henchman::BlastMade(guard)) {
+        if (henchman::TimerG(guard) < kBurnCount) {
+            henchman::TimerG(guard)++;
             guard.lookup = fireTABLE;
         }
-        if (guard.shortB == 0) {
+        if (henchman::TimerB(guard) == 0) {
             FireBlast(&guard, 8, 0, 1, nullptr);
-            guard.byteE = 1;
+            henchman::BlastMade(guard) = 1;
         }
     }
-    if (guard.shortB > 0) guard.shortB--;
-    if (guard.shortB == 0 && !guard.byteS && !burning) guard.animDir = -1;
+    if (henchman::TimerB(guard) > 0) henchman::TimerB(guard)--;
+    if (henchman::TimerB(guard) == 0 && !henchman::StateQ(guard) && !burning) guard.animDir = -1;
 }
 
 void FallAndLie(SpriteVT& guard) {
@@ -183,9 +186,9 @@ void FallAndLie(SpriteVT& guard) {
         r.left = int16_t(r.left - 12);
         r.right = int16_t(r.right + 12);
     }
-    if (guard.base.step == kLyingFrame && guard.byteM) {
+    if (guard.base.step == kLyingFrame && henchman::StateO(guard)) {
         PlaySound_RU3(&guardfallSND, uint32_t(guard.count0), &guard.base.drawRect, 255, 60, 0);
-        guard.byteM = 0;
+        henchman::StateO(guard) = 0;
     }
 }
 
@@ -197,8 +200,8 @@ void GetUp(SpriteVT& guard) {
     }
     StartAction(guard, action::guardwalk);
     RefitStanding(guard);
-    GuardAlerted(guard) = 0;
-    GuardArm(guard) = kLowered;
+    henchman::StateT(guard) = 0;
+    henchman::StateD(guard) = kLowered;
     guard.parts[0].SetOn(1);
 }
 

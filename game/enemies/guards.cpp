@@ -49,9 +49,9 @@ uint8_t NewGuard(int16_t h, int16_t v, uint8_t generator, uint8_t blackKnightGua
     SettleOnFloor(*guard);
     guard->Activate();
     guard->CalcFlipH();
-    GuardAlerted(*guard) = 0;
-    GuardArm(*guard) = 1;
-    guard->byteP = 1;  // alive
+    henchman::StateT(*guard) = 0;
+    henchman::StateD(*guard) = 1;
+    henchman::Alive(*guard) = 1;
     if (blackKnightGuard) guard->lookup = guard->lookup2 = bkguardTABLE;
     SetGuardArmPosition();
     SetSpriteReal(guard, 0);
@@ -97,7 +97,8 @@ void ActivateGuard(const Rect& cell, int32_t index, uint16_t piece, uint8_t blac
         generator->timer = int16_t(RandomRange(GameSecs(1), GameSecs(3)));
         for (guardNum = int8_t(GUARD.Size() - 1); guardNum >= 0; guardNum--) {
             SpriteVT& guard = GUARD[uint32_t(guardNum)];
-            if (!guard.base.on || guard.short11 != centre.h || guard.short12 != centre.v) continue;
+            if (!guard.base.on || henchman::CountK(guard) != centre.h || henchman::CountL(guard) != centre.v)
+                continue;
             guard.generator = generNum;
             generator->live++;
         }
@@ -106,5 +107,5 @@ void ActivateGuard(const Rect& cell, int32_t index, uint16_t piece, uint8_t blac
     }
     if (!NewGuard(centre.h, centre.v, kNoGuardGenerator, blackKnightGuard)) return;
     SpriteVT& guard = GUARD[uint32_t(guardNum)];
-    RecordOrigin(guard.long2, guard.long3, index, piece);
+    RecordOrigin(henchman::OriginCell(guard), henchman::OriginPiece(guard), index, piece);
 }

@@ -3,32 +3,17 @@
 // patrol their floor, raise the crossbow when the hero comes level and shoot
 // (guard_steps.h); their doors and arrows are guard_doors.h and
 // guard_arrows.h. GUARD, GDOOR and ARROW share the cursor guardNum: slot i
-// of each belongs to guard i.
-//
-// The generic fields by their roles for a guard:
-//   stateD (arm level, 1 lowered to 4 raised and aimed) -> byteA (mode, also
-//   the arm's frame);  stateT (alerted: the hero is level with him) -> byteQ
-//   (engaged);  countB (steps until he may shoot) -> shortC;  timerB (steps
-//   lying; -1 never rises) -> shortB;  timerG (burn count) -> shortG;  byteB
-//   (burning) -> byte20 (burnt);  byteE (his fire blast is made) -> byteE;
-//   stateO (fall sound to play) -> byteM;  stateQ (stays down) -> byteS;
-//   stateU (came out of a door) -> byteO;  countK, countL (a door guard's
-//   spawn point) -> short11, short12;  alive -> byteP;  baseLong (the
-//   channel of his hit and fall sounds) -> count0;  real -> realRect;
-//   second -> base.drawRect;  stepTime -> base.actionCount;  lookupTable,
-//   baseTable -> lookup, lookup2.
+// of each belongs to guard i. Their roles in the general storage are named
+// in henchmen/henchman_roles.h.
 #pragma once
 
 #include <cstdint>
 
 #include "game/core/sprite_classes.h"
+#include "game/enemies/henchmen/henchman_roles.h"
 #include "platform/types.h"
 
 constexpr uint8_t kNoGuardGenerator = 255;
-
-inline int8_t& GuardArm(SpriteVT& guard) { return guard.byteA; }
-inline int8_t& GuardAlerted(SpriteVT& guard) { return guard.byteQ; }
-inline int16_t& GuardShotWait(SpriteVT& guard) { return guard.shortC; }
 
 // A guard standing with his bottom centre at (h, v), settled onto the floor
 // below, facing the level's centre, or away from the hero when the hero is

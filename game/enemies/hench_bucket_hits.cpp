@@ -7,9 +7,11 @@
 #include "game/core/sound_objects.h"
 #include "game/core/sprite_moves.h"
 #include "game/enemies/enemy_hits.h"
-#include "game/enemies/hit_call.h"
 #include "game/enemies/enemy_off.h"
+#include "game/enemies/enemy_roles.h"
 #include "game/enemies/henchmen/henchman_deaths.h"
+#include "game/enemies/henchmen/henchman_roles.h"
+#include "game/enemies/hit_call.h"
 #include "game/enemies/hit_rules.h"
 #include "game/enemies/stoning.h"
 #include "game/hero/projectiles.h"
@@ -36,8 +38,9 @@ void RealignWeapon(Henchman& hench, int16_t point) {
 
 // Down on the ground, re-centred on his column.
 void KnockDown(Henchman& hench) {
-    hench.byteQ = 0;  // engaged
-    ChangeActionStanding(hench, hench.byteJ == kShovelHench ? action::s_henchfall : action::b_henchfall);
+    henchman::StateT(hench) = 0;
+    ChangeActionStanding(hench,
+                         henchman::Kind(hench) == kShovelHench ? action::s_henchfall : action::b_henchfall);
     OffsetSprite(hench, int16_t(hench.posH - CentreH(hench.base.rect)), 0);
     if (Weapon* w = hench.HasWeapon(0)) {
         w->base.step = 15;
@@ -54,7 +57,7 @@ void TakeHitPose(Henchman& hench, int16_t from, int16_t pose) {
 
 // The shovel henchman and the fighter reel, and fall at low health.
 void Reel(Henchman& hench) {
-    const bool shovel = hench.byteJ == kShovelHench;
+    const bool shovel = henchman::Kind(hench) == kShovelHench;
     if (hench.health <= 62 - 12 * heroFILE.SkillLevel()) KnockDown(hench);
     TakeHitPose(hench, shovel ? action::s_henchswing : action::b_henchswing,
                 shovel ? action::s_henchhit : action::b_henchhit);
@@ -70,10 +73,10 @@ void StrikeWithWeapon(Henchman& hench) {
     int16_t recovery = int16_t((100 - hench.health) / 3);
     if (recovery > 20) recovery = 20;
     if (recovery <= 9) recovery = 10;
-    hench.byte22 = int8_t(recovery);  // recovery
-    if (hench.health == 0) return Die(hench.byteJ, kWeaponHit);
+    henchman::FlagB(hench) = int8_t(recovery);
+    if (hench.health == 0) return Die(henchman::Kind(hench), kWeaponHit);
     SoundAtScreen255(&hgroanSND, hench);
-    if (hench.byteJ == kShovelHench || hench.byteJ == kBreweryHench) Reel(hench);
+    if (henchman::Kind(hench) == kShovelHench || henchman::Kind(hench) == kBreweryHench) Reel(hench);
     // His block throws the hero's swing back, the morning star's too.
     if (Weapon* w = HERO.HasWeapon(0)) w->blocked = 1;
     HERO.base.actionCount = 2;  // frameDelay
@@ -84,8 +87,8 @@ void StrikeWithWeapon(Henchman& hench) {
 void HitHenchmen(HitCall& call) {
     for (henchNum = int8_t(HENCH.Size() - 1); henchNum >= 0; henchNum--) {
         Henchman& hench = HENCH[uint32_t(henchNum)];
-        if (!hench.base.on || !hench.byteP || !call.Meets(hench.realRect)) continue;  // byteP: alive
-        const int8_t henchKind = hench.byteJ;
+        if (!hench.base.on || !henchman::Alive(hench) || !call.Meets(hench.realRect)) continue;
+        const int8_t henchKind = henchman::Kind(hench);
         switch (call.kind) {
         case kBoltHit:
         case kSwordHit: Die(henchKind, int8_t(call.kind)); break;
@@ -111,7 +114,8 @@ void HitBuckets(HitCall& call) {
     for (enemyNum = int8_t(ENEMY.Size() - 1); enemyNum >= 0; enemyNum--) {
         SpriteVT& bucket = ENEMY[uint32_t(enemyNum)];
         const bool stoned = IsStoned(bucket);
-        if (!bucket.base.on || !(bucket.byteP || stoned) || bucket.base.action != action::buckethop) continue;
+        if (!bucket.base.on || !(enemy::Alive(bucket) || stoned) || bucket.base.action != action::buckethop)
+            continue;
         if (!call.Meets(bucket.base.rect)) continue;
         if (stoned) {
             if (!Shatters(call.kind)) return call.End(false);

@@ -10,6 +10,7 @@
 #include "game/core/lookup_tables.h"
 #include "game/core/pools.h"
 #include "game/core/view_rects.h"
+#include "game/enemies/henchmen/henchman_roles.h"
 #include "game/objects/floor_fitting.h"
 #include "game/objects/piece_params.h"
 #include "game/objects/stamps.h"
@@ -35,8 +36,8 @@ Henchman* TakeHenchSlot() {
 // The henchman keeps the marker as his origin and the marker leaves the
 // level, so that the cell makes no second henchman while he lives.
 void RecordOrigin(SpriteVT& hench, int32_t index, uint16_t piece) {
-    hench.long2 = index;  // originCell
-    hench.long3 = piece;  // originPiece
+    henchman::OriginCell(hench) = index;
+    henchman::OriginPiece(hench) = piece;
     if (index >= 0 && index < mainLEVEL.NumPieces()) mainLEVEL.SetPiece(8, index, 0);
 }
 
@@ -61,21 +62,21 @@ void ActivateWhipHench(const Rect& cell, int32_t index) {
     StartAction(*hench, action::henchstand);
     CentreOnFrame(*hench, int16_t(CentreH(cell) + 2), int16_t(CentreV(cell) - 12));
     CheckOffsetStamp(index, -1, &hench->base.rect);
-    hench->rect2 = hench->base.rect;  // other
+    henchman::Other(*hench) = hench->base.rect;
     AdjustSpriteToFloor(hench, 0, 0);
     hench->posH = CentreH(hench->base.rect);
     hench->Activate();
     SetSpriteReal(hench, 0);
     hench->base.flipH = 0;
-    hench->byteQ = 1;   // engaged
-    hench->shortG = 2;  // counter
+    henchman::StateT(*hench) = 1;
+    henchman::TimerG(*hench) = 2;
     hench->facing = 1;
-    hench->byteM = 0;  // subState
-    hench->byteJ = kWhip;
+    henchman::SubState(*hench) = 0;
+    henchman::Kind(*hench) = kWhip;
     hench->animDir = 1;           // stepDir
     hench->base.actionCount = 2;  // frameDelay
-    hench->byteP = 1;             // alive
-    hench->longA = index;         // cell
+    henchman::Alive(*hench) = 1;
+    henchman::Cell(*hench) = index;
     hench->lookup = nullptr;
     hench->health = 100;
     GiveWhip(*hench);
@@ -96,10 +97,10 @@ void ActivateShovHench(const Rect& cell, int32_t index, uint16_t piece) {
     hench->facing = 1;
     hench->animDir = 1;                     // stepDir
     hench->base.actionCount = GameSecs(2);  // frameDelay
-    hench->rect2 = cell;                    // other
-    hench->byteP = 0;                       // alive
+    henchman::Other(*hench) = cell;
+    henchman::Alive(*hench) = 0;
     hench->health = 100;
-    hench->byteJ = kShovel;
+    henchman::Kind(*hench) = kShovel;
     hench->lookup = henchTABLE[1];
     RecordOrigin(*hench, index, piece);
 }
@@ -119,25 +120,25 @@ void ActivateRockHench(const Rect& cell, int32_t index, uint16_t piece) {
     while (hench->base.rect.left - kLeftMargin < viewRECT.left) OffsetRect(&hench->base.rect, 1, 0);
     hench->posH = CentreH(hench->base.rect);
     hench->Activate();
-    hench->shortB = 2;  // countdown
-    hench->byteQ = 1;   // engaged
+    henchman::TimerB(*hench) = 2;
+    henchman::StateT(*hench) = 1;
     hench->facing = 1;
     hench->animDir = 1;    // stepDir
-    hench->rect2 = cell;   // other
-    hench->longA = index;  // cell
-    hench->byteP = 1;      // alive
+    henchman::Other(*hench) = cell;
+    henchman::Cell(*hench) = index;
+    henchman::Alive(*hench) = 1;
     switch (piece) {
         case kCookMarker:
-            hench->lookup = henchTABLE[2], hench->byteJ = kCook;
+            hench->lookup = henchTABLE[2], henchman::Kind(*hench) = kCook;
             break;
         case kSecondBreweryMarker:
-            hench->lookup = henchTABLE[3], hench->byteJ = kFighter;
+            hench->lookup = henchTABLE[3], henchman::Kind(*hench) = kFighter;
             break;
         case kBreweryMarker:
-            hench->lookup = henchTABLE[1], hench->byteJ = kFighter;
+            hench->lookup = henchTABLE[1], henchman::Kind(*hench) = kFighter;
             break;
         default:
-            hench->lookup = henchTABLE[0], hench->byteJ = kRockThrower;
+            hench->lookup = henchTABLE[0], henchman::Kind(*hench) = kRockThrower;
             break;
     }
     hench->health = 100;

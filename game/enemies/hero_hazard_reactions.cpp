@@ -13,12 +13,15 @@
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
 #include "game/core/sprite_moves.h"
+#include "game/enemies/enemy_roles.h"
+#include "game/enemies/henchmen/henchman_roles.h"
 #include "game/enemies/hit_rules.h"
 #include "game/hero/action_entry.h"
 #include "game/hero/hero_harm.h"
 #include "game/hero/hero_sound.h"
 #include "game/hero/hero_standing.h"
 #include "game/herofile/hero_stats.h"
+#include "game/objects/effect_roles.h"
 #include "game/objects/fire_smoke.h"
 #include "game/objects/spark.h"
 #include "game/objects/weapon_drop.h"
@@ -71,7 +74,7 @@ void SwingHit(Henchman& hench) {
     else if (OwnsArmour(kBodyArmourPiece)) StatusArmor(kBodyArmourPiece, 1, 1);
     hench.base.actionCount = 2;  // frameDelay
     hench.animDir = -1;          // stepDir
-    hench.byteQ = HERO.health > 0 ? 1 : 0;  // engaged
+    henchman::StateT(hench) = HERO.health > 0 ? 1 : 0;  // the swing struck him
 }
 
 // Shoved out of the henchman one pixel at a time, the way he faces.
@@ -95,10 +98,12 @@ void BodyHit(Henchman& hench) {
     if (IsAction(HERO.base.action, {action::swingmstar, action::weapblock, action::weapswing, action::weapduck,
                                     action::dizzy, action::bumpwall, action::hitwall}))
         return;
-    const bool lashing = hench.byteJ == kWhipHench && hench.base.action == 0 && hench.base.step == kLashFrame;
-    if (!(hench.byteP && Touches(hench.realRect)) && !(lashing && Touches(hench.rect1))) return;  // rect1: extra
+    const bool lashing =
+        henchman::Kind(hench) == kWhipHench && hench.base.action == 0 && hench.base.step == kLashFrame;
+    if (!(henchman::Alive(hench) && Touches(hench.realRect)) && !(lashing && Touches(henchman::Extra(hench))))
+        return;
     const int8_t dir = AwayDirection(hench.realRect);
-    if (hench.byteJ == kShovelHench || hench.byteJ == kFighterHench) {
+    if (henchman::Kind(hench) == kShovelHench || henchman::Kind(hench) == kFighterHench) {
         HeroBounce(dir, &hench.realRect);
         PushOut(hench);
     } else {
@@ -170,14 +175,19 @@ void HeroHitSwingBlade() {
 
 void HeroTouchEye() {
     SpriteVT& eye = EYE[uint32_t(eyeNum)];
-    switch (eye.byteJ) {
-    case kBurningEye: HeroShock(1); break;
-    case kSlimeEye:
-        AcidSplash(&eye, 0);
-        HeroShock(3);
-        break;
-    case kMedusaEye: HeroStone(); break;
-    default: break;
+    switch (enemy::Kind(eye)) {
+        case kBurningEye:
+            HeroShock(1);
+            break;
+        case kSlimeEye:
+            AcidSplash(&eye, 0);
+            HeroShock(3);
+            break;
+        case kMedusaEye:
+            HeroStone();
+            break;
+        default:
+            break;
     }
 }
 
@@ -218,5 +228,5 @@ void AcidPuddle(SpriteVT* drop) {
     DoSmokePuff(CentreH(r), int16_t(drop->posV));
     DoSparks(20, 5, 7, AcidGreen(), CentreH(r), int16_t(CentreV(r) - 9), 0, -1, -1, 1);
     drop->shortG = GameSecs(3);  // counter: lifetime
-    drop->longC = 0;             // auxLong
+    effect::AuxLong(*drop) = 0;
 }

@@ -12,10 +12,13 @@
 #include "game/core/sound_channels.h"
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
+#include "game/enemies/enemy_roles.h"
+#include "game/enemies/henchmen/henchman_roles.h"
 #include "game/enemies/hero_hazard_reactions.h"
 #include "game/enemies/hero_pest_hits.h"
 #include "game/enemies/hit_rules.h"
 #include "game/hero/hero_harm.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_standing.h"
 #include "game/herofile/hero_file.h"
 #include "game/herofile/hero_stats.h"
@@ -160,7 +163,9 @@ void TestStalactites() {
 void TestCrows() {
     for (crowNum = int8_t(CROW.Size() - 1); crowNum >= 0; crowNum--) {
         SpriteVT& c = CROW[uint32_t(crowNum)];
-        if (!c.base.on || !c.byteP || c.base.action == action::dead || c.base.action == action::splash) continue;
+        if (!c.base.on || !enemy::Alive(c) || c.base.action == action::dead ||
+            c.base.action == action::splash)
+            continue;
         if (Touches(c.realRect)) HeroKill(AwayDirection(c.realRect));
     }
 }
@@ -183,9 +188,9 @@ void TestArrow(SpriteVT& arrow) {
 void TestGuardsAndArrows() {
     for (guardNum = int8_t(GUARD.Size() - 1); guardNum >= 0; guardNum--) {
         SpriteVT& g = GUARD[uint32_t(guardNum)];
-        if (g.base.on && g.byteP && g.base.action != action::guardfall) {
+        if (g.base.on && henchman::Alive(g) && g.base.action != action::guardfall) {
             const SpritePart& arm = g.parts[0];
-            const bool armRaised = arm.on && g.byteQ && g.byteA == 4;  // engaged, mode
+            const bool armRaised = arm.on && henchman::StateT(g) && henchman::StateD(g) == 4;
             if (Touches(g.realRect) || (armRaised && Touches(arm.rect))) HeroKill(AwayDirection(g.realRect));
         }
         TestArrow(ARROW[uint32_t(guardNum)]);
@@ -195,7 +200,9 @@ void TestGuardsAndArrows() {
 void TestHenchmen() {
     for (henchNum = int8_t(HENCH.Size() - 1); henchNum >= 0; henchNum--) {
         Henchman& h = HENCH[uint32_t(henchNum)];
-        if (!h.base.on || h.base.action == action::henchfall || (h.base.action == 1 && h.byteJ != 1)) continue;
+        if (!h.base.on || h.base.action == action::henchfall ||
+            (h.base.action == 1 && henchman::Kind(h) != 1))
+            continue;
         HeroHitHench();
     }
 }
@@ -221,22 +228,22 @@ void TestInset(Pool& pool, Cursor& cursor, int16_t dh, Filter keep) {
 }
 
 void TestBucketsBroomsMutants() {
-    TestInset(ENEMY, enemyNum, 4, [](const SpriteVT& s) { return s.byteP != 0; });
-    TestInset(BROOM, broomNum, 4, [](const SpriteVT& s) { return s.byteP && s.byteB == 0; });  // byteB: state
+    TestInset(ENEMY, enemyNum, 4, [](const SpriteVT& s) { return enemy::Alive(s) != 0; });
+    TestInset(BROOM, broomNum, 4, [](const SpriteVT& s) { return enemy::Alive(s) && enemy::State(s) == 0; });
     // Every mutant that is on gets its real rebuilt; only a live one kills.
     for (mutantNum = int8_t(MUTANT.Size() - 1); mutantNum >= 0; mutantNum--) {
         SpriteVT& m = MUTANT[uint32_t(mutantNum)];
         if (!m.base.on) continue;
-        if (Touches(InsetReal(m, 4, 0)) && m.byteP) HeroKill(AwayDirection(m.realRect));
+        if (Touches(InsetReal(m, 4, 0)) && enemy::Alive(m)) HeroKill(AwayDirection(m.realRect));
     }
 }
 
 void TestEyes() {
     for (eyeNum = int8_t(EYE.Size() - 1); eyeNum >= 0; eyeNum--) {
         SpriteVT& e = EYE[uint32_t(eyeNum)];
-        if (!e.base.on || !e.byteP) continue;
+        if (!e.base.on || !enemy::Alive(e)) continue;
         if (e.base.action != action::burneye && e.base.action != action::medusa) continue;
-        if (Touches(InsetReal(e, 2, 2)) && e.byteP) HeroTouchEye();
+        if (Touches(InsetReal(e, 2, 2)) && enemy::Alive(e)) HeroTouchEye();
     }
 }
 
@@ -303,7 +310,7 @@ void TouchBigBird(Boss& bird) {
 void TestBosses() {
     for (bossNum = int8_t(BOSS.Size() - 1); bossNum >= 0; bossNum--) {
         Boss& b = BOSS[uint32_t(bossNum)];
-        if (!b.base.on || !b.byteP) continue;
+        if (!b.base.on || !boss::Alive(b)) continue;
         switch (b.base.action) {
         case action::bigbird:
             if (Touches(b.base.rect)) TouchBigBird(b);
@@ -325,8 +332,9 @@ void TestBosses() {
 
 bool HeroOutOfReach() {
     const Hero& h = HERO;
-    return h.base.action == action::flying || h.heroSunk || EmptyRect(&h.realRect) || !h.base.on || !h.byteP ||
-           h.heroByte5 || heroFILE.exitLevel[0] != 0;  // heroSunk: inWater; heroByte5: shieldCharging
+    return h.base.action == action::flying || h.heroSunk || EmptyRect(&h.realRect) || !h.base.on ||
+           !hero::Alive(h) || h.heroByte5 ||
+           heroFILE.exitLevel[0] != 0;  // heroSunk: inWater; heroByte5: shieldCharging
 }
 
 using HazardTest = void (*)();

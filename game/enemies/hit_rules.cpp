@@ -5,6 +5,7 @@
 #include "game/core/lookup_tables.h"
 #include "game/core/sound_channels.h"
 #include "game/core/sound_layer.h"
+#include "game/enemies/enemy_roles.h"
 #include "game/enemies/small_fire_blast.h"
 #include "game/herofile/hero_file.h"
 #include "platform/toolkit/rects.h"
@@ -39,8 +40,8 @@ void ChangeActionStanding(SpriteClass& s, int16_t action, int8_t step) {
 void FireFinish(SpriteVT& s) {
     DoSmallFireBlast(CentreH(s.base.rect), CentreV(s.base.rect), 0);
     s.lookup = fireTABLE;
-    s.shortG = 0;  // counter
-    s.byte20 = 1;  // burnt
+    enemy::Counter(s) = 0;
+    enemy::Burnt(s) = 1;
 }
 
 void SoundAtScreen(ALSound* sound, SpriteClass& s, int16_t volume, uint8_t note) {

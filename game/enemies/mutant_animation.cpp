@@ -20,6 +20,7 @@
 #include "game/enemies/mutants.h"
 #include "game/enemies/stoning.h"
 #include "game/objects/bombs.h"
+#include "game/objects/effect_roles.h"
 #include "game/objects/fire_smoke.h"
 #include "game/objects/splash.h"
 
@@ -33,27 +34,27 @@ constexpr int16_t kRockSpeed = 6;  // flightSpeed
 void Hold(SpriteVT& m) { m.base.actionCount = 1; }
 
 void Burning(SpriteVT& m) {
-    if (!Burnt(m) || WavesLeft(m) > 8) return;
-    WavesLeft(m)++;
+    if (!enemy::MutantBurnt(m) || enemy::Counter(m) > 8) return;
+    enemy::Counter(m)++;
     m.lookup = fireTABLE;
 }
 
 void StartHop(SpriteVT& m) {
     Start(m, action::mutjump, 0);
-    WavesLeft(m) = 2;
+    enemy::Counter(m) = 2;
     OffsetSprite_VT(m, 0, -kHop);
 }
 
 void Waving(SpriteVT& m) {
-    if (WavesLeft(m) > 0) {
-        WavesLeft(m)--;
+    if (enemy::Counter(m) > 0) {
+        enemy::Counter(m)--;
         m.base.step = int8_t(m.base.step ? 0 : 1);
         RefitStanding(m);
-        if (WavesLeft(m) == 0 && Hops(m) != 2 && Hops(m) != -1) Hold(m);
-    } else if (Hops(m) > 0) {
+        if (enemy::Counter(m) == 0 && enemy::Kind(m) != 2 && enemy::Kind(m) != -1) Hold(m);
+    } else if (enemy::Kind(m) > 0) {
         StartHop(m);
         m.animDir = 1;  // stepDir: up
-        Hops(m)--;
+        enemy::Kind(m)--;
     } else {
         Start(m, action::mutwalk, int8_t(RandomOf(8)));
         m.facing = RandomOf(2) & 1 ? -1 : 1;
@@ -62,7 +63,7 @@ void Waving(SpriteVT& m) {
 }
 
 void Hopping(SpriteVT& m) {
-    if (WavesLeft(m) == 0) StartHop(m);
+    if (enemy::Counter(m) == 0) StartHop(m);
     if (m.animDir == 1) {
         m.base.step = 1;
         m.animDir = -1;
@@ -75,7 +76,7 @@ void Hopping(SpriteVT& m) {
     } else {
         Start(m, action::mutwave, 1);
         m.animDir = 1;
-        WavesLeft(m) = 1;
+        enemy::Counter(m) = 1;
         OffsetSprite_VT(m, 0, kHop);
     }
 }
@@ -105,7 +106,7 @@ void ReleaseRock(SpriteVT& m, int16_t angle) {
     rock->Reset();
     StartAction(*rock, action::rock, 0);
     CentreWithParts(*rock, int16_t(c.h + m.facing * ahead), int16_t(c.v - 8));
-    rock->longK = angle;       // angle
+    effect::Angle(*rock) = angle;
     rock->byteV = kRockSpeed;  // flightSpeed
     const Point r = RectCentre(rock->base.rect);
     rock->posH = int32_t(r.h) * 256;
@@ -185,7 +186,7 @@ void AnimateMutant(SpriteVT& m) {
             break;
         case action::mutclimb: Climbing(m); break;
         case action::mutfall:
-            if (WaitMode(m) != kHovering) Burning(m);
+            if (enemy::WaitMode(m) != kHovering) Burning(m);
             break;
         case action::mutthrow: Throwing(m); break;
         case action::mutchute: ChuteOpening(m); break;

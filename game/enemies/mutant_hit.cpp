@@ -7,9 +7,10 @@
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
 #include "game/enemies/enemy_off.h"
-#include "game/enemies/mutants.h"
+#include "game/enemies/enemy_roles.h"
 #include "game/enemies/hit_reactions.h"
 #include "game/enemies/hit_rules.h"
+#include "game/enemies/mutants.h"
 #include "game/enemies/stoning.h"
 #include "game/hero/projectiles.h"
 #include "game/levels/mask_pixels.h"
@@ -77,7 +78,7 @@ uint8_t HitMutant(int8_t kind) {
     if (a == action::mutchute || a == action::mutchutefloat) {
         SoundAtScreen(&ripSND, mutant);
         ChangeActionStanding(mutant, action::mutchuterip);
-        mutant.byteP = 0;  // alive
+        enemy::Alive(mutant) = 0;
         return 0;
     }
     if (kind == kStoneballHit && !bomb) return HitEnemy_Stone(mutant, nullptr);
@@ -90,9 +91,10 @@ uint8_t HitMutant(int8_t kind) {
         ChangeActionStanding(mutant, action::mutfall, 2);
     }
     SoundAtScreen(&mutantSND[1], mutant);
-    mutant.byteP = 0;  // alive
+    enemy::Alive(mutant) = 0;
     if (BurnsKind(kind)) FireFinish(mutant);
-    else mutant.byte20 = 0;  // burnt
+    else
+        enemy::Burnt(mutant) = 0;
     return 1;
 }
 

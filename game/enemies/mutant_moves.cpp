@@ -19,6 +19,7 @@
 #include "game/enemies/mutants.h"
 #include "game/enemies/stoning.h"
 #include "game/hero/floor_tests.h"
+#include "game/hero/hero_roles.h"
 #include "game/herofile/hero_file.h"
 #include "game/levels/mask_pixels.h"
 #include "game/objects/floor_fitting.h"
@@ -45,7 +46,7 @@ void TurnAbout(SpriteVT& m) {
 }
 
 bool ShouldTurn(SpriteVT& m) {
-    if (!m.inBounds || RopeGuide(m) || ExitReached(m)) return false;
+    if (!m.inBounds || enemy::RopeGuide(m) || enemy::ExitReached(m)) return false;
     const Rect& r = m.base.rect;
     return CheckFloors(&m, int8_t(m.facing * 8), -4, 0) || !CheckFloors(&m, int8_t(m.facing * 8), 4, 0) ||
            (m.facing == -1 && BoundsPixel(r.left, int16_t(r.bottom - 8))) ||
@@ -57,10 +58,11 @@ bool ShouldTurn(SpriteVT& m) {
 void ScanForRope(SpriteVT& m) {
     const Rect& r = m.base.rect;
     const int32_t cell = mainLEVEL.GetPieceNumber(CentreH(r), int16_t(r.bottom + 24));
-    if (cell == LastCell(m)) return;
+    if (cell == enemy::Cell(m)) return;
     const Rect cellRect = mainLEVEL.GetPieceRect(cell);
     if (RopePixel(CentreH(cellRect), int16_t(r.bottom + 24)) == kRopeTop) {
-        const bool climb = RopeGuide(m) ? RopesPassed(m) == RopesToPass(m) : RandomOf(3) == 0;
+        const bool climb =
+            enemy::RopeGuide(m) ? enemy::RopesPassed(m) == enemy::RopesToPass(m) : RandomOf(3) == 0;
         if (climb && !StampAt(cell, kNoClimbStamp)) {
             Start(m, action::mutclimb, 0);
             const int16_t v = RectCentre(m.base.rect).v;
@@ -68,9 +70,9 @@ void ScanForRope(SpriteVT& m) {
             m.speedH = m.speedV = 0;
             m.base.actionCount = 1;  // frameDelay
         }
-        RopesPassed(m)++;
+        enemy::RopesPassed(m)++;
     }
-    LastCell(m) = cell;
+    enemy::Cell(m) = cell;
 }
 
 // Reserves a rock of FIRE for the throw: a slot neither in use nor reserved.
@@ -93,7 +95,7 @@ void StartThrow(SpriteVT& m) {
     m.animDir = 1;            // stepDir: the throw runs
     m.base.actionCount = 1;  // frameDelay
     m.attached = rock;       // master: the reserved rock
-    ThrowCooldown(m) = GameSecs(3);
+    enemy::Countdown(m) = GameSecs(3);  // the throw cooldown
 }
 
 bool HeroCloseAbove(const SpriteVT& m) {
@@ -107,9 +109,9 @@ bool HeroCloseAbove(const SpriteVT& m) {
 void Wave(SpriteVT& m) {
     PlaySound_RU3(&mutantSND[0], NextChanRU3(), &m.base.drawRect, 255, 60, 0);
     Start(m, action::mutwave, 0);
-    WavesLeft(m) = 10;
+    enemy::Counter(m) = 10;
     m.base.actionCount = 0;
-    Hops(m) = 2;
+    enemy::Kind(m) = 2;
 }
 
 void Walk(SpriteVT& m) {
@@ -127,20 +129,20 @@ void Walk(SpriteVT& m) {
     }
     if (m.base.action != action::mutwalk) return;
     if (IsBombMutant(m)) {
-        if (ThrowCooldown(m) == 0 && HeroCloseAbove(m)) StartThrow(m);
-    } else if (m.inBounds && !RopeGuide(m) && RandomOf(150) == 0) {
+        if (enemy::Countdown(m) == 0 && HeroCloseAbove(m)) StartThrow(m);
+    } else if (m.inBounds && !enemy::RopeGuide(m) && RandomOf(150) == 0) {
         return Wave(m);
     }
     if (m.base.action != action::mutwalk) return;
-    if (HERO.chopperWorn && HERO.byteP && HERO.base.rect.top < m.base.rect.bottom &&  // byteP: in control
-        RectsOverlap(m.base.rect, mainLEVEL.viewRect) &&
-        RandomOf(55 - heroFILE.SkillLevel() * 10) == 0 && ThrowCooldown(m) == 0)
+    if (HERO.chopperWorn && hero::Alive(HERO) && HERO.base.rect.top < m.base.rect.bottom &&
+        RectsOverlap(m.base.rect, mainLEVEL.viewRect) && RandomOf(55 - heroFILE.SkillLevel() * 10) == 0 &&
+        enemy::Countdown(m) == 0)
         StartThrow(m);
 }
 
 void Slide(SpriteVT& m) {
-    if (SlideCountdown(m) > 0)
-        SlideCountdown(m)--;
+    if (enemy::Delay(m) > 0)
+        enemy::Delay(m)--;
     else
         m.speedV += 4;
     for (int32_t left = m.speedV; left > 0;) {
@@ -149,11 +151,12 @@ void Slide(SpriteVT& m) {
         left -= part;
         if (CheckWaterSplash_Self(&m, 0, kHalfSplash, 0, 1)) return;
         const Rect& r = m.base.rect;
-        if (!RopeGuide(m) && StampAt(mainLEVEL.GetPieceNumber(CentreH(r), r.bottom), kRopeGuideStamp)) {
-            RopeGuide(m) = 1;
-            RopesToPass(m) = int8_t(RandomOf(3));
-            RopesPassed(m) = 0;
-            LastCell(m) = -1;
+        if (!enemy::RopeGuide(m) &&
+            StampAt(mainLEVEL.GetPieceNumber(CentreH(r), r.bottom), kRopeGuideStamp)) {
+            enemy::RopeGuide(m) = 1;
+            enemy::RopesToPass(m) = int8_t(RandomOf(3));
+            enemy::RopesPassed(m) = 0;
+            enemy::Cell(m) = -1;
         }
         if (CheckFloors(&m, 0, 0, 1)) {
             LiftOutOfFloor(m);
@@ -176,7 +179,7 @@ void Climb(SpriteVT& m) {
         if (RopePixel(int16_t(CentreH(r) + m.facing * 4), int16_t(r.bottom - 8)) == 0) {
             Start(m, action::mutfall, 0);
             m.speedV = 2;
-            RopeGuide(m) = 0;
+            enemy::RopeGuide(m) = 0;
             return;
         }
     }
@@ -212,9 +215,9 @@ void MoveMutant(SpriteVT& m) {
     } else {
         if (m.base.action == action::mutwalk) {
             if (!RectsOverlap(m.base.rect, mainLEVEL.viewRect))
-                ThrowCooldown(m) = GameSecs(2);
-            else if (ThrowCooldown(m) > 0)
-                ThrowCooldown(m)--;
+                enemy::Countdown(m) = GameSecs(2);
+            else if (enemy::Countdown(m) > 0)
+                enemy::Countdown(m)--;
         }
         switch (m.base.action) {
             case action::mutwalk:
@@ -223,7 +226,7 @@ void MoveMutant(SpriteVT& m) {
             case action::mutland: MutantLand(); break;
             case action::mutclimb: Climb(m); break;
             case action::mutfall:
-                if (WaitMode(m) == kHovering)
+                if (enemy::WaitMode(m) == kHovering)
                     Hover(m);
                 else
                     MutantFalling();
@@ -235,8 +238,8 @@ void MoveMutant(SpriteVT& m) {
         }
     }
     if (!m.base.on) return;
-    if ((!Alive(m) && !RectsOverlap(m.base.rect, mainLEVEL.outerActionRect)) ||
-        (ExitReached(m) && !RectsOverlap(m.base.rect, mainLEVEL.levelRect)))
+    if ((!enemy::Alive(m) && !RectsOverlap(m.base.rect, mainLEVEL.outerActionRect)) ||
+        (enemy::ExitReached(m) && !RectsOverlap(m.base.rect, mainLEVEL.levelRect)))
         return EnemyOff(&m);
     if (m.inBounds) CheckSpriteBounds(&m);
 }

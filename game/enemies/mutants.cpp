@@ -69,7 +69,7 @@ bool StartGroundMutant(SpriteVT& m, int16_t h, int16_t v, int8_t generator, int1
     CentreOnFrame(m, int16_t(h + m.facing * 8), int16_t(v - 16));
     m.speedH = slider ? m.facing * 12 : 0;
     m.speedV = slider ? 12 : 0;
-    if (slider) SlideCountdown(m) = 4;
+    if (slider) enemy::Delay(m) = 4;
     RefitStanding(m);
     m.CheckInBounds();
     return true;
@@ -109,7 +109,7 @@ void DieOnLanding(SpriteVT& m) {
         return;
     }
     PlaySound_RU3(&splatSND, NextChanRU3(), &m.base.drawRect, 255, 60, 0);
-    if (Burnt(m)) DoSmokePuff(CentreH(m.base.rect), m.base.rect.bottom);
+    if (enemy::MutantBurnt(m)) DoSmokePuff(CentreH(m.base.rect), m.base.rect.bottom);
     StartAction(m, action::mutdie, 0);
     OffsetSprite_VT(m, int16_t(m.facing * -4), 0);
 }
@@ -143,16 +143,16 @@ bool NewMutant(int16_t h, int16_t v, int8_t generator, int16_t type, uint8_t onF
     else if (!StartGroundMutant(m, h, v, generator, type, onFloor))
         return Fail();
     m.SpriteBaseVT::Activate();
-    Hops(m) = 1;
-    WavesLeft(m) = 1;
-    Alive(m) = 1;
-    LastCell(m) = -1;
+    enemy::Kind(m) = 1;
+    enemy::Counter(m) = 1;
+    enemy::Alive(m) = 1;
+    enemy::Cell(m) = -1;
     m.generator = generator;
     if (generator >= 0) {
         Generator& g = GENER[uint32_t(generator)];
         g.live++;
-        m.short11 = g.spawnH;  // spawnH
-        m.short12 = g.spawnV;  // spawnV
+        enemy::SpawnH(m) = g.spawnH;
+        enemy::SpawnV(m) = g.spawnV;
     }
     return true;
 }
@@ -176,10 +176,10 @@ void MutantFalling() {
         if (CheckWaterSplash_Self(&m, 0, kHalfSplash, 0, 1)) return;
         if (CheckFloors(&m, 0, 0, 1)) {
             LiftOutOfFloor(m);
-            if (Alive(m)) {
+            if (enemy::Alive(m)) {
                 StartAction(m, action::mutwave, 1);
-                WavesLeft(m) = 1;
-                Hops(m) = -1;
+                enemy::Counter(m) = 1;
+                enemy::Kind(m) = -1;
             } else if (IsBombMutant(m)) {
                 return DieOnLanding(m);
             } else {
@@ -190,9 +190,9 @@ void MutantFalling() {
             return;
         }
         const Rect& r = m.base.rect;
-        if (TreesPixel(CentreH(r), r.bottom) && !LeafSplashDone(m)) {
+        if (TreesPixel(CentreH(r), r.bottom) && !enemy::LeafSplashDone(m)) {
             DoSmallSplash(action::hay, CentreH(r), r.bottom);
-            LeafSplashDone(m) = 1;
+            enemy::LeafSplashDone(m) = 1;
         }
         if (!RectsOverlap(m.base.rect, mainLEVEL.outerActionRect)) return EnemyOff(&m);
     }
@@ -210,9 +210,9 @@ bool CheckMutantExit(SpriteVT* m) {
     const int32_t cell = mainLEVEL.GetPieceNumber(CentreH(r), int16_t(r.bottom - 4));
     if (cell >= 0 && cell < mainLEVEL.NumPieces() && mainLEVEL.GetPiece(8, cell) == kExitStamp) {
         const int16_t d = int16_t(CentreH(r) - CentreH(mainLEVEL.GetPieceRect(cell)));
-        if (d > -8 && d < 8) ExitReached(*m) = 1;
+        if (d > -8 && d < 8) enemy::ExitReached(*m) = 1;
     }
-    return ExitReached(*m) != 0;
+    return enemy::ExitReached(*m) != 0;
 }
 
 void UpdateGenerator_MutantParachute() {

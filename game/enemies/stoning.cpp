@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/sprites/level_view.h"
+#include "game/bosses/big_bird.h"
+#include "game/bosses/gargoyle.h"
 #include "game/core/action_numbers.h"
 #include "game/core/globals.h"
 #include "game/core/lookup_tables.h"
@@ -11,21 +14,16 @@
 #include "game/core/sprite_moves.h"
 #include "game/core/sprite_splashes.h"
 #include "game/enemies/enemy_off.h"
-#include "game/bosses/big_bird.h"
-#include "game/bosses/gargoyle.h"
+#include "game/enemies/enemy_roles.h"
 #include "game/enemies/hit_reactions.h"
 #include "game/hero/floor_tests.h"
 #include "game/objects/shatter.h"
-#include "engine/sprites/level_view.h"
 
 namespace {
 constexpr int16_t kShakeSteps = 10;
 constexpr int32_t kGravity = 4, kFallLimit = 48;
 constexpr int32_t kSlice = 8;
 constexpr int16_t kHeroShatterFall = 87;  // a stoned hero falling further breaks
-
-// counter -> shortG;  alive -> byteP;  the hero's fallTop -> short1.
-int16_t& ShakesLeft(SpriteVT& s) { return s.shortG; }
 
 bool IsOneOf(int16_t action, std::initializer_list<int16_t> actions) {
     return std::find(actions.begin(), actions.end(), action) != actions.end();
@@ -117,15 +115,15 @@ bool HitEnemy_Stone(SpriteVT& sprite, const void*) {
     if (IsStoned(sprite)) return false;
     PlayLevelSound_RU3(&freezeSND, NextChanRU3(), &sprite.base.rect, 255, 60);
     sprite.lookup = sprite.lookup2 = stoneTABLE;
-    sprite.byteP = 0;  // alive
-    ShakesLeft(sprite) = kShakeSteps;
+    enemy::Alive(sprite) = 0;
+    enemy::Counter(sprite) = kShakeSteps;
     return true;
 }
 
 void MoveEnemy_Stoned(SpriteVT& s, int32_t splashScale) {
-    if (ShakesLeft(s) != 0) {
-        OffsetSprite_VT(s, ShakesLeft(s) % 2 == 0 ? 1 : -1, 0);
-        ShakesLeft(s)--;
+    if (enemy::Counter(s) != 0) {
+        OffsetSprite_VT(s, enemy::Counter(s) % 2 == 0 ? 1 : -1, 0);
+        enemy::Counter(s)--;
     }
     if (&s == &HERO && (s.base.action == action::upstair || s.base.action == action::downstair)) return;
     if (!CheckFloors(&s, 0, 0, 1)) s.speedV = std::min(s.speedV + kGravity, kFallLimit);

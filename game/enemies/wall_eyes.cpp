@@ -19,10 +19,12 @@
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
 #include "game/core/sprite_moves.h"
+#include "game/enemies/enemy_roles.h"
 #include "game/enemies/stoning.h"
 #include "game/herofile/hero_file.h"
 #include "game/levels/mask_pixels.h"
 #include "game/objects/bomb_blast.h"
+#include "game/objects/effect_roles.h"
 #include "game/objects/spark.h"
 
 namespace {
@@ -43,21 +45,6 @@ constexpr int8_t kAimed = -1;  // the fire movers fly it along its angle
 constexpr uint16_t kBurningShot = 0x7D20, kBossShot = 0x7DB9, kSnakeColour = 0x3205;
 constexpr int8_t kSnake = 4;  // the pest kind of the medusa's snakes
 
-int8_t& Kind(SpriteVT& e) { return e.byteJ; }
-int8_t& Mode(SpriteVT& e) { return e.byte10; }
-int8_t& TargetH(SpriteVT& e) { return e.byteC; }
-int8_t& TargetV(SpriteVT& e) { return e.byteD; }
-int8_t& Magnitude(SpriteVT& e) { return e.byte12; }
-int8_t& GazeV(SpriteVT& e) { return e.byte13; }
-int8_t& GazeH(SpriteVT& e) { return e.byte14; }
-int8_t& GazeOrder(SpriteVT& e) { return e.byteM; }
-int8_t& Alive(SpriteVT& e) { return e.byteP; }
-int16_t& Delay(SpriteVT& e) { return e.shortD; }
-int16_t& Cooldown(SpriteVT& e) { return e.shortC; }
-int16_t& OpenSteps(SpriteVT& e) { return e.shortB; }
-int16_t& BobCounter(SpriteVT& e) { return e.shortG; }
-int8_t& FanToggle(SpriteVT& e) { return e.byteQ; }
-
 bool IsEyeAction(int16_t a) { return a == action::burneye || a == action::medusa; }
 bool Moving(const SpriteVT& e) { return e.speedH != 0 || e.speedV != 0; }
 int8_t Skill() { return std::clamp<int8_t>(heroFILE.SkillLevel(), 0, 3); }
@@ -72,9 +59,9 @@ void StartShot(SpriteVT& shot, int16_t action, const SpriteVT& eye) {
 }
 
 void AimAlong(SpriteVT& ball, int16_t angle, int8_t speed) {
-    ball.longK = angle;  // angle
+    effect::Angle(ball) = angle;
     ball.byteV = speed;  // flightSpeed
-    ball.byteJ = kAimed;
+    effect::Kind(ball) = kAimed;
     ball.posH = int32_t(CentreH(ball.base.rect)) * 256;
     ball.posV = int32_t(CentreV(ball.base.rect)) * 256;
 }
@@ -86,8 +73,8 @@ void FireFireball(SpriteVT& eye) {
     if (!FindFreeSlot(FIRE, fireNum)) return;
     SpriteVT& ball = FIRE[uint32_t(fireNum)];
     ball.Reset();
-    Cooldown(eye) = kFireballCooldown;
-    Mode(eye) = kClosed;
+    enemy::Interval(eye) = kFireballCooldown;
+    enemy::LookState(eye) = kClosed;
     StartAction(ball, action::fireball, int8_t(RandomOf(4)));
     CentreOnFrame(ball, CentreH(eye.base.rect), int16_t(CentreV(eye.base.rect) + kShotBelow));
     const Point from = RectCentre(eye.oldRect), to = RectCentre(eye.base.rect);
@@ -111,7 +98,7 @@ void SpitSnake(SpriteVT& medusa) {
     snake.color16 = kSnakeColour;
     snake.byteQ = 0;  // engaged
     snake.lookup = medusaTABLE;
-    snake.byteP = 1;  // alive
+    enemy::Alive(snake) = 1;
     if (StartsInWall(snake)) return;
     medusa.SetDrawRect();
     PlaySound_RU3(&snakeSND, NextChanRU3(), &medusa.base.drawRect, 255, 60, 0);
@@ -120,39 +107,44 @@ void SpitSnake(SpriteVT& medusa) {
 }
 
 void Shoot(SpriteVT& eye) {
-    if (Kind(eye) == kBurningEye) FireFireball(eye);
-    else if (Kind(eye) == kSlimeEye) AcidDrop(&eye);
+    if (enemy::Kind(eye) == kBurningEye)
+        FireFireball(eye);
+    else if (enemy::Kind(eye) == kSlimeEye)
+        AcidDrop(&eye);
 }
 
 void LockOn(SpriteVT& eye) {
     AimEyeAtHero(eye);
-    eye.speedH = TargetH(eye);
-    if (Kind(eye) != kSlimeEye) eye.speedV = TargetV(eye) == kUp ? -2 : TargetV(eye) == kDown ? 2 : 0;
-    Delay(eye) = 0;
+    eye.speedH = enemy::TargetH(eye);
+    if (enemy::Kind(eye) != kSlimeEye)
+        eye.speedV = enemy::TargetV(eye) == kUp ? -2 : enemy::TargetV(eye) == kDown ? 2 : 0;
+    enemy::Delay(eye) = 0;
 }
 
 void Wander(SpriteVT& eye) {
-    const int8_t oldH = TargetH(eye), oldV = TargetV(eye);
-    do TargetH(eye) = int8_t(int32_t(RandomOf(5)) - 2);
-    while (TargetH(eye) == oldH);
-    do TargetV(eye) = int8_t(RandomOf(3));
-    while (TargetV(eye) == oldV);
-    GazeOrder(eye) = int8_t(RandomOf(2));
+    const int8_t oldH = enemy::TargetH(eye), oldV = enemy::TargetV(eye);
+    do enemy::TargetH(eye) = int8_t(int32_t(RandomOf(5)) - 2);
+    while (enemy::TargetH(eye) == oldH);
+    do enemy::TargetV(eye) = int8_t(RandomOf(3));
+    while (enemy::TargetV(eye) == oldV);
+    enemy::SubState(eye) = int8_t(RandomOf(2));  // the gaze order
 }
 
 void ActAsWallEye(SpriteVT& eye) {
-    const uint32_t odds = Kind(eye) == kSlimeEye ? 10 : 20;
+    const uint32_t odds = enemy::Kind(eye) == kSlimeEye ? 10 : 20;
     if (Moving(eye)) {
         OffsetSprite_VT(eye, int16_t(eye.speedH), int16_t(eye.speedV));
-        if (Delay(eye) == 0 && Mode(eye) == kLooking && RandomOf(odds) == 0 && Cooldown(eye) == 0) Shoot(eye);
-        const int8_t oldH = TargetH(eye), oldV = TargetV(eye);
+        if (enemy::Delay(eye) == 0 && enemy::LookState(eye) == kLooking && RandomOf(odds) == 0 &&
+            enemy::Interval(eye) == 0)
+            Shoot(eye);
+        const int8_t oldH = enemy::TargetH(eye), oldV = enemy::TargetV(eye);
         AimEyeAtHero(eye);
-        if (TargetH(eye) != oldH || TargetV(eye) != oldV) eye.speedH = eye.speedV = 0;
+        if (enemy::TargetH(eye) != oldH || enemy::TargetV(eye) != oldV) eye.speedH = eye.speedV = 0;
         return;
     }
-    if (!Alive(eye)) return;
-    if (Kind(eye) == kSlimeEye && RandomOf(odds) == 0 && Cooldown(eye) == 0) AcidDrop(&eye);
-    if (RandomOf(4) == 0 || Kind(eye) == kSlimeEye)
+    if (!enemy::Alive(eye)) return;
+    if (enemy::Kind(eye) == kSlimeEye && RandomOf(odds) == 0 && enemy::Interval(eye) == 0) AcidDrop(&eye);
+    if (RandomOf(4) == 0 || enemy::Kind(eye) == kSlimeEye)
         LockOn(eye);
     else
         Wander(eye);
@@ -163,10 +155,10 @@ void ActAsWallEye(SpriteVT& eye) {
 void FireFan(SpriteVT& eye) {
     eye.SetDrawRect();
     PlaySound_RU3(&fballSND, NextChanRU3(), &eye.base.drawRect, 255, 60, 0);
-    Mode(eye) = kWideOpen;
-    OpenSteps(eye) = kWideOpenSteps;
-    FanToggle(eye) = !FanToggle(eye);
-    const int16_t balls = int16_t(4 + FanToggle(eye));
+    enemy::LookState(eye) = kWideOpen;
+    enemy::Countdown(eye) = kWideOpenSteps;
+    enemy::Engaged(eye) = !enemy::Engaged(eye);  // the fan toggle
+    const int16_t balls = int16_t(4 + enemy::Engaged(eye));
     for (int16_t i = 0; i < balls; i++) {
         if (!FindFreeSlot(FIRE, fireNum)) continue;
         SpriteVT& ball = FIRE[uint32_t(fireNum)];
@@ -184,26 +176,27 @@ void FireFan(SpriteVT& eye) {
 }
 
 void ActAsBossEye(SpriteVT& eye) {
-    if (BobCounter(eye) == 0) {
-        eye.longB = -eye.longB;  // speedTargetV
-        BobCounter(eye) = kBobFlip;
+    if (enemy::Counter(eye) == 0) {
+        enemy::SpeedTargetV(eye) = -enemy::SpeedTargetV(eye);
+        enemy::Counter(eye) = kBobFlip;
     } else {
-        BobCounter(eye)--;
+        enemy::Counter(eye)--;
     }
-    eye.speedV += (eye.longB > eye.speedV) - (eye.longB < eye.speedV);
+    const int32_t bob = enemy::SpeedTargetV(eye);
+    eye.speedV += (bob > eye.speedV) - (bob < eye.speedV);
     const Rect& view = mainLEVEL.viewRect;
-    const int16_t home = CentreH(eye.rect2);
+    const int16_t home = CentreH(enemy::Other(eye));
     const int16_t target = eye.facing == -1 ? std::max<int16_t>(int16_t(view.right - kBossDrift), home)
                                             : std::min<int16_t>(int16_t(view.left + kBossDrift), home);
     eye.posH = target;
     auto speed = int16_t(eye.speedH);
-    auto state = uint8_t(eye.byteE);  // easeState
-    MomentumCoord(CentreH(eye.base.rect), target, &speed, &state, &eye.shortE, 4);  // shortE: easeCount
-    eye.byteE = int8_t(state);
+    auto state = uint8_t(enemy::EaseState(eye));
+    MomentumCoord(CentreH(eye.base.rect), target, &speed, &state, &enemy::EaseCount(eye), 4);
+    enemy::EaseState(eye) = int8_t(state);
     eye.speedH = speed;
     OffsetSprite_VT(eye, int16_t(eye.speedH), int16_t(eye.speedV));
-    if (Delay(eye) != 0 || !Alive(eye)) return;
-    Delay(eye) = kFanInterval;
+    if (enemy::Delay(eye) != 0 || !enemy::Alive(eye)) return;
+    enemy::Delay(eye) = kFanInterval;
     if (RectsOverlap(eye.base.rect, mainLEVEL.viewRect)) FireFan(eye);
 }
 
@@ -248,37 +241,42 @@ void MoveEye(SpriteVT& eye) {
         return;
     }
     if (!IsEyeAction(eye.base.action)) return;
-    if (Cooldown(eye) != 0) Cooldown(eye)--;
-    if (Kind(eye) == kSlimeEye && RandomOf(3) == 0) {
+    if (enemy::Interval(eye) != 0) enemy::Interval(eye)--;  // the shot cooldown
+    if (enemy::Kind(eye) == kSlimeEye && RandomOf(3) == 0) {
         const int16_t h = int16_t(CentreH(eye.base.rect) + int32_t(RandomOf(16)) - 8);
         DoSparks(1, 1, 1, QuickRGBA16(8, 31, 0, 32), h, int16_t(CentreV(eye.base.rect) + 8), 0, -1, -1, 1);
     }
-    if (Delay(eye) > 0 && --Delay(eye) == 0 && !(Kind(eye) == kBossEye && eye.health <= 0)) Alive(eye) = 1;
-    if (Kind(eye) == kBossEye && !Alive(eye)) return FallBossEye(eye);
-    if (Kind(eye) == kMedusa && Alive(eye) && RandomOf(70 - 10 * Skill()) == 0) SpitSnake(eye);
-    if (Kind(eye) == kBossEye) return ActAsBossEye(eye);
-    if (GazeH(eye) == TargetH(eye) && GazeV(eye) == TargetV(eye)) ActAsWallEye(eye);
+    if (enemy::Delay(eye) > 0 && --enemy::Delay(eye) == 0 &&
+        !(enemy::Kind(eye) == kBossEye && eye.health <= 0))
+        enemy::Alive(eye) = 1;
+    if (enemy::Kind(eye) == kBossEye && !enemy::Alive(eye)) return FallBossEye(eye);
+    if (enemy::Kind(eye) == kMedusa && enemy::Alive(eye) && RandomOf(70 - 10 * Skill()) == 0) SpitSnake(eye);
+    if (enemy::Kind(eye) == kBossEye) return ActAsBossEye(eye);
+    if (enemy::GazeH(eye) == enemy::TargetH(eye) && enemy::GazeRow(eye) == enemy::TargetV(eye))
+        ActAsWallEye(eye);
 }
 
 // The gaze one notch toward its targets; the eye faces the side it looks to.
 void TurnGaze(SpriteVT& eye) {
-    if (GazeOrder(eye) == 0 || GazeH(eye) == TargetH(eye)) GazeV(eye) = Toward(GazeV(eye), TargetV(eye));
-    if (GazeOrder(eye) != 0 || GazeV(eye) == TargetV(eye)) {
-        const int8_t way = Toward(GazeH(eye), TargetH(eye)) - GazeH(eye);  // -1 left, 1 right, 0 there
+    if (enemy::SubState(eye) == 0 || enemy::GazeH(eye) == enemy::TargetH(eye))
+        enemy::GazeRow(eye) = Toward(enemy::GazeRow(eye), enemy::TargetV(eye));
+    if (enemy::SubState(eye) != 0 || enemy::GazeRow(eye) == enemy::TargetV(eye)) {
+        const int8_t way =
+            Toward(enemy::GazeH(eye), enemy::TargetH(eye)) - enemy::GazeH(eye);  // -1 left, 1 right, 0 there
         if (way != 0) {
             if (eye.facing == way) {
-                Magnitude(eye) = std::min<int8_t>(int8_t(Magnitude(eye) + 1), 2);
-            } else if (Magnitude(eye) == 0) {
-                Magnitude(eye) = 1;
+                enemy::GazeColumn(eye) = std::min<int8_t>(int8_t(enemy::GazeColumn(eye) + 1), 2);
+            } else if (enemy::GazeColumn(eye) == 0) {
+                enemy::GazeColumn(eye) = 1;
                 eye.facing = way;
             } else {
-                Magnitude(eye)--;
+                enemy::GazeColumn(eye)--;
             }
         }
     }
-    if (Magnitude(eye) == 0) eye.facing = 1;
+    if (enemy::GazeColumn(eye) == 0) eye.facing = 1;
     eye.CalcFlipH();
-    GazeH(eye) = int8_t(eye.facing * Magnitude(eye));
+    enemy::GazeH(eye) = int8_t(eye.facing * enemy::GazeColumn(eye));
 }
 }  // namespace
 
@@ -288,16 +286,16 @@ void AimEyeAtHero(SpriteVT& eye) {
     int8_t h = dx < -96 ? -2 : dx < -4 ? -1 : dx <= 4 ? 0 : dx <= 96 ? 1 : 2;
     const int8_t v = dy < -8 ? kUp : dy <= 8 ? kLevel : kDown;
     if (v == kLevel && (h == -1 || h == 1)) h = int8_t(h * 2);
-    TargetH(eye) = h;
-    TargetV(eye) = v;
+    enemy::TargetH(eye) = h;
+    enemy::TargetV(eye) = v;
 }
 
 void AcidDrop(SpriteVT* eye) {
     if (!FindFreeSlot(FIRE, fireNum)) return;
     SpriteVT& drop = FIRE[uint32_t(fireNum)];
     drop.Reset();
-    Cooldown(*eye) = kAcidCooldown[Skill()];
-    Mode(*eye) = kClosed;
+    enemy::Interval(*eye) = kAcidCooldown[Skill()];
+    enemy::LookState(*eye) = kClosed;
     StartAction(drop, action::aciddrop, int8_t(RandomOf(4)));
     CentreOnFrame(drop, CentreH(eye->base.rect), int16_t(CentreV(eye->base.rect) + kShotBelow));
     drop.speedV = 2;
@@ -315,8 +313,9 @@ void MoveEyes() {
 }
 
 void AnimateEye(SpriteVT& eye) {
-    const bool boss = Kind(eye) == kBossEye;
-    if (boss && OpenSteps(eye) != 0 && Alive(eye) && --OpenSteps(eye) == 0) Mode(eye) = kLooking;
+    const bool boss = enemy::Kind(eye) == kBossEye;
+    if (boss && enemy::Countdown(eye) != 0 && enemy::Alive(eye) && --enemy::Countdown(eye) == 0)
+        enemy::LookState(eye) = kLooking;
     if (eye.base.actionCount != 0) {  // frameDelay
         eye.base.actionCount--;
         return;
@@ -325,17 +324,17 @@ void AnimateEye(SpriteVT& eye) {
     eye.base.step = int8_t((eye.base.step + 1) & 3);
     eye.base.actionCount = 1;
     if (boss) {
-        if (OpenSteps(eye) != 0) return;
-        if (Delay(eye) <= 4) {
-            Mode(eye) = kClosed;
+        if (enemy::Countdown(eye) != 0) return;
+        if (enemy::Delay(eye) <= 4) {
+            enemy::LookState(eye) = kClosed;
             return;
         }
     }
-    if (Alive(eye)) {
+    if (enemy::Alive(eye)) {
         const bool blink = RandomOf(Moving(eye) ? 20 : 5) == 0;
-        Mode(eye) = blink && Mode(eye) == kLooking ? kClosed : kLooking;
+        enemy::LookState(eye) = blink && enemy::LookState(eye) == kLooking ? kClosed : kLooking;
     }
-    if (boss || Mode(eye) != kLooking) return;
+    if (boss || enemy::LookState(eye) != kLooking) return;
     TurnGaze(eye);
 }
 
@@ -344,21 +343,21 @@ void DisableEyes() {
         SpriteVT& eye = EYE[uint32_t(eyeNum)];
         if (!eye.base.on || !IsEyeAction(eye.base.action)) continue;
         eye.speedH = eye.speedV = 0;
-        GazeH(eye) = TargetH(eye) = Magnitude(eye) = 0;
-        GazeV(eye) = TargetV(eye) = kLevel;
+        enemy::GazeH(eye) = enemy::TargetH(eye) = enemy::GazeColumn(eye) = 0;
+        enemy::GazeRow(eye) = enemy::TargetV(eye) = kLevel;
         eye.facing = 1;
         eye.base.flipH = 0;
-        Mode(eye) = kClosed;
-        Delay(eye) = kDisabled;
-        Alive(eye) = 0;
+        enemy::LookState(eye) = kClosed;
+        enemy::Delay(eye) = kDisabled;
+        enemy::Alive(eye) = 0;
     }
 }
 
 void EnableEyes() {
     for (eyeNum = int8_t(EYE.Size() - 1); eyeNum >= 0; eyeNum--) {
         SpriteVT& eye = EYE[uint32_t(eyeNum)];
-        if (!eye.base.on || Delay(eye) != kDisabled || !IsEyeAction(eye.base.action)) continue;
-        Delay(eye) = 0;
-        Alive(eye) = 1;
+        if (!eye.base.on || enemy::Delay(eye) != kDisabled || !IsEyeAction(eye.base.action)) continue;
+        enemy::Delay(eye) = 0;
+        enemy::Alive(eye) = 1;
     }
 }

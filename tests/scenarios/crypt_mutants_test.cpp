@@ -70,10 +70,10 @@ SpriteVT& PlaceWalker(int16_t h, int16_t floorTop, int8_t facing) {
 
 // As a slider that crossed the rope guide stamp leaves it.
 void Guide(SpriteVT& m, int8_t ropesToPass) {
-    mutant::RopeGuide(m) = 1;
-    mutant::RopesToPass(m) = ropesToPass;
-    mutant::RopesPassed(m) = 0;
-    mutant::LastCell(m) = -1;
+    enemy::RopeGuide(m) = 1;
+    enemy::RopesToPass(m) = ropesToPass;
+    enemy::RopesPassed(m) = 0;
+    enemy::Cell(m) = -1;
 }
 
 class CryptMutants : public SteppedScenario {
@@ -126,15 +126,15 @@ TEST_F(CryptMutants, AGuidedWalkerPassesTheFirstRopeAndClimbsDownTheChosenOneThr
     Guide(m, 1);
     ASSERT_TRUE(StepUntil(0, [&] { return m.base.action == action::mutclimb; }, 120));
     EXPECT_EQ(ColumnOf(m), kChosenRope);
-    EXPECT_EQ(mutant::RopesPassed(m), 2) << "the marked rope was passed and counted";
+    EXPECT_EQ(enemy::RopesPassed(m), 2) << "the marked rope was passed and counted";
     // Down the rope, off its end, through the tree and onto the floor.
     ASSERT_TRUE(StepUntil(0, [&] { return m.base.action == action::mutfall; }, 60));
-    EXPECT_EQ(mutant::RopeGuide(m), 0) << "the guide ends at the rope's end";
+    EXPECT_EQ(enemy::RopeGuide(m), 0) << "the guide ends at the rope's end";
     ASSERT_TRUE(StepUntil(0, [&] { return m.base.action != action::mutfall; }, 60));
     EXPECT_EQ(m.base.on, 1);
     EXPECT_EQ(m.base.action, action::mutwave) << "landed alive";
     EXPECT_EQ(m.base.rect.bottom, kFloorTop);
-    EXPECT_EQ(mutant::LeafSplashDone(m), 1) << "the fall went through the tree";
+    EXPECT_EQ(enemy::LeafSplashDone(m), 1) << "the fall went through the tree";
 }
 
 TEST_F(CryptMutants, AWalkerGuidedPastTheMarkedRopeWalksOffTheLedgeIntoThePool) {
@@ -186,7 +186,7 @@ TEST_F(CryptMutants, ABombCarrierOnTheFloorThrowsARockInAnArcAtTheHeroOnTheLedge
     PlaceHeroStanding(14, 11);
     SpriteVT& carrier = PlaceWalker(int16_t(kStoneLedgeRight + 12), kFloorTop, 1);
     carrier.lookup = bombMutantTABLE;
-    mutant::ThrowCooldown(carrier) = 0;
+    enemy::Countdown(carrier) = 0;
     ASSERT_TRUE(StepUntil(0, [&] { return carrier.base.action == action::mutthrow; }, 10));
     EXPECT_EQ(carrier.facing, -1) << "turned to the hero";
     const auto rock = [] {

@@ -116,7 +116,7 @@ TEST_F(Mutants, AParachutistHitInTheAirFallsTornAndExplodesOnLandingSettingOffTh
         SpriteVT& carrier = MUTANT[uint32_t(mutantNum)];
         carrier.lookup = bombMutantTABLE;
         mutant::Start(carrier, action::mutwave, 0);  // waving where it stands while the chute comes down
-        mutant::WavesLeft(carrier) = 200;
+        enemy::Counter(carrier) = 200;
         waiting.insert(&carrier);
     }
     std::map<SpriteVT*, int> explosions;

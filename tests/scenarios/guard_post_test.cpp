@@ -46,7 +46,7 @@ struct GuardWatch {
                     ledgeTurnsAt.insert(CentreH(guard.base.rect));
                 lastLedgeFacing = guard.facing;
             }
-            if (guard.base.rect.bottom == kFloorBottom && GuardArm(guard) == 4) aimed = true;
+            if (guard.base.rect.bottom == kFloorBottom && henchman::StateD(guard) == 4) aimed = true;
             if (guard.byteO) doorGuard = true;  // came out of a door
         }
         for (uint32_t i = 0; i < GDOOR.Size(); i++) doorOpened |= GDOOR[i].base.on && GDOOR[i].base.step == 7;

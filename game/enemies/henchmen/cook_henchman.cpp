@@ -55,18 +55,18 @@ void Stand(Henchman& hench) {
         const bool right = CentreH(hench.realRect) < CentreH(mainLEVEL.viewRect);
         hench.facing = int8_t(right ? 1 : -1);
         hench.base.flipH = int16_t(right ? 0 : 1);
-        hench.byteQ = 1;  // stateT: a throw under way
+        henchman::StateT(hench) = 1;  // a throw under way
         NextFrame(hench);
         hench.base.actionCount = 1;
         return MakeKnife(hench);
     }
-    if (hench.byteQ) {
+    if (henchman::StateT(hench)) {
         AlignNextAction(&hench, action::b_henchthrow, 0, kBodyPoint, kBodyPoint);
         hench.base.actionCount = 1;
     } else {  // a throw has just ended
         AlignNextStep(&hench, kFootPoint, 0);
         hench.base.actionCount = kRest;
-        hench.byteQ = 1;
+        henchman::StateT(hench) = 1;
     }
     AlignKnife(hench);
 }
@@ -82,7 +82,7 @@ void Release(Henchman& hench) {
 }
 
 void Throw(Henchman& hench) {
-    const bool forward = hench.byteQ != 0;  // stateT
+    const bool forward = henchman::StateT(hench) != 0;
     switch (hench.base.step) {
     case 0:
         if (forward) {
@@ -126,7 +126,7 @@ void Throw(Henchman& hench) {
     case 5:
         AlignNextStep(&hench, kFootPoint, 2);
         hench.base.actionCount = 1;
-        hench.byteQ = 0;
+        henchman::StateT(hench) = 0;
         return;
     default: return;
     }

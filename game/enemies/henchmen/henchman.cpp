@@ -75,8 +75,8 @@ void HenchSound(ALSound* sound, Henchman& hench) {
 
 void HenchFall() {
     Henchman& hench = CurrentHench();
-    if (hench.shortB != 0) {  // timerB: lying still
-        hench.shortB--;
+    if (henchman::TimerB(hench) != 0) {  // lying still
+        henchman::TimerB(hench)--;
         return;
     }
     if (hench.base.step <= 3) {
@@ -84,15 +84,15 @@ void HenchFall() {
         hench.base.actionCount = 1;  // stepTime
         HenchRefit(hench);
         if (hench.base.step == 3) HenchSound(&hlandSND, hench);
-        if (hench.base.step == 4) hench.shortB = kLyingSteps;
+        if (hench.base.step == 4) henchman::TimerB(hench) = kLyingSteps;
         WhipFalls(hench);
         return;
     }
     // Only the morning star's knock-down is got up from.
-    if (hench.byte23 != kMorningStarHit || hench.base.action != action::henchfall) return;  // flagE
+    if (henchman::FlagE(hench) != kMorningStarHit || hench.base.action != action::henchfall) return;
     StartAction(hench, action::henchgetup);
     HenchRefit(hench);
-    hench.byteP = 1;  // alive
+    henchman::Alive(hench) = 1;
     hench.bodyRect = Rect{};
 }
 

@@ -3,22 +3,14 @@
 // routines act on the henchman under it.
 //
 // Beyond a game sprite a henchman keeps the two options of his marker cell
-// and the strip on which the hero can stand on his body. The generic fields
-// by their roles for a henchman:
-//   kind -> byteJ;  alive -> byteP;  stateT (a lash or throw pending, press
-//   on) -> byteQ;  timerB (steps lying, paused once) -> shortB;  timerG
-//   (lashes or knives left, swings since a pause) -> shortG;  countJ (the
-//   throw cooldown) -> shortC;  stateC (health) -> health;  flagB (steps of
-//   recovery after a weapon hit) -> byte22;  flagE (the hit kind that
-//   killed him) -> byte23;  stepTime -> base.actionCount;  other (his
-//   marker cell, the whip henchman's first rectangle) -> rect2;  posX (a
-//   plain level x) -> posH;  master (the carried object) -> attached;  real -> realRect;
-//   second -> base.drawRect;  lookupTable -> lookup.
+// and the strip on which the hero can stand on his body; the roles he keeps
+// in the general storage are named in henchman_roles.h.
 #pragma once
 
 #include <cstdint>
 
 #include "game/core/sprite_classes.h"
+#include "game/enemies/henchmen/henchman_roles.h"
 
 struct ALSound;
 

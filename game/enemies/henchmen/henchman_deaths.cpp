@@ -11,10 +11,11 @@
 #include "game/core/sound_objects.h"
 #include "game/enemies/henchmen/henchman.h"
 #include "game/enemies/henchmen/rock_thrower.h"
-#include "game/objects/thrown_blades.h"
 #include "game/hero/hero_actions.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_standing.h"
 #include "game/herofile/hero_file.h"
+#include "game/objects/thrown_blades.h"
 #include "game/objects/weapon_drop.h"
 #include "game/screens/help_system.h"
 
@@ -40,7 +41,7 @@ void StowHeroWeapon(const Weapon* heroWeapon) {
     if (!heroWeapon || helpSYST.active || heroWeapon->base.action == action::crossbow || heroFILE.weapon != 0)
         return;
     heroFILE.weaponSwap = 1;  // the stow request
-    HERO.shortB = 1;
+    hero::ActionTimer(HERO) = 1;
 }
 
 // The kill of the shovel henchman completes the training lesson that
@@ -63,11 +64,11 @@ void KillWhipHench(int8_t hitKind) {
     const Weapon* heroWeapon = HERO.HasWeapon(0);
     HenchSound(&hkillSND, hench);
     HenchDropBoulder(&hench);
-    StartFall(hench, action::henchfall, CentreH(hench.rect2));  // other
+    StartFall(hench, action::henchfall, CentreH(henchman::Other(hench)));
     hench.base.actionCount = hitKind == kMorningStarHit ? kStarFallDelay : 0;  // stepTime
-    hench.shortB = 0;       // timerB
-    hench.byteP = 0;        // alive
-    hench.byte23 = hitKind;  // flagE
+    henchman::TimerB(hench) = 0;
+    henchman::Alive(hench) = 0;
+    henchman::FlagE(hench) = hitKind;
     if (weapon && weapon->base.action == action::whip) {
         weapon->base.step = kWhipFallStep;
         weapon->base.flipH = hench.base.flipH;
@@ -83,16 +84,17 @@ void KillShovelHench(int8_t hitKind) {
     Henchman& hench = CurrentHench();
     Weapon* weapon = hench.HasWeapon(0);
     const Weapon* heroWeapon = HERO.HasWeapon(0);
-    if (hench.byteJ == kCookHench && weapon) {
+    if (henchman::Kind(hench) == kCookHench && weapon) {
         DropKnife(weapon);  // it flies off behind him, still his
         weapon = nullptr;
     }
     HenchDropBoulder(&hench);
-    StartFall(hench, hench.byteJ == kShovelHench ? action::s_henchfall : action::b_henchfall, int16_t(hench.posH));
+    StartFall(hench, henchman::Kind(hench) == kShovelHench ? action::s_henchfall : action::b_henchfall,
+              int16_t(hench.posH));
     HenchSound(&hkillSND, hench);
-    hench.byteP = 0;             // alive
+    henchman::Alive(hench) = 0;
     hench.base.actionCount = 1;  // stepTime
-    hench.byte23 = hitKind;       // flagE
+    henchman::FlagE(hench) = hitKind;
     if (weapon) DropWeapon(&hench, 1, 0, kWeaponHop);
     StowHeroWeapon(heroWeapon);
     CompleteShovelLesson();

@@ -17,7 +17,7 @@ bool Thrower(int8_t kind) { return kind == kRockHench || kind == kBreweryHench; 
 void MoveRockHenchmen() {
     const Henchman& hench = CurrentHench();
     if (hench.base.action == action::henchstand) HenchCheckGrabWeapon();
-    if (hench.byteJ == kBreweryHench) Henchmen_FightMove();
+    if (henchman::Kind(hench) == kBreweryHench) Henchmen_FightMove();
 }
 
 void AnimateThrower(Henchman& hench) {
@@ -38,23 +38,29 @@ void MoveHenchmen() {
     for (henchNum = int8_t(HENCH.Size() - 1); henchNum >= 0; henchNum--) {
         Henchman& hench = CurrentHench();
         if (!hench.base.on) continue;
-        if (hench.shortC != 0) hench.shortC--;  // countJ: the throw cooldown
-        if (hench.byteJ == kWhipHench) MoveWhipHench();
-        else if (hench.byteJ == kShovelHench) MoveShovelHenchmen();
-        else if (Thrower(hench.byteJ)) MoveRockHenchmen();
+        if (henchman::CountJ(hench) != 0) henchman::CountJ(hench)--;  // the throw cooldown
+        if (henchman::Kind(hench) == kWhipHench)
+            MoveWhipHench();
+        else if (henchman::Kind(hench) == kShovelHench)
+            MoveShovelHenchmen();
+        else if (Thrower(henchman::Kind(hench)))
+            MoveRockHenchmen();
     }
 }
 
 void AnimateHenchmen() {
     for (henchNum = int8_t(HENCH.Size() - 1); henchNum >= 0; henchNum--) {
         Henchman& hench = CurrentHench();
-        if (!hench.base.on || hench.byteJ == kWhipHench) continue;
+        if (!hench.base.on || henchman::Kind(hench) == kWhipHench) continue;
         if (hench.base.actionCount != 0) {  // stepTime
             hench.base.actionCount--;
             continue;
         }
-        if (hench.byteJ == kShovelHench) AnimateShovelHenchmen();
-        else if (hench.byteJ == kCookHench) AnimateCookHenchmen();
-        else if (Thrower(hench.byteJ)) AnimateThrower(hench);
+        if (henchman::Kind(hench) == kShovelHench)
+            AnimateShovelHenchmen();
+        else if (henchman::Kind(hench) == kCookHench)
+            AnimateCookHenchmen();
+        else if (Thrower(henchman::Kind(hench)))
+            AnimateThrower(hench);
     }
 }

@@ -36,7 +36,7 @@ constexpr FightPoses kShovelPoses{action::s_henchgrab, action::s_henchswing, act
 constexpr FightPoses kBreweryPoses{action::b_henchgrab, action::b_henchswing, action::b_henchblock,
                                    action::b_henchhit,  action::b_henchhit2,  action::b_henchfall};
 const FightPoses& PosesOf(const Henchman& hench) {
-    return hench.byteJ == kShovelHench ? kShovelPoses : kBreweryPoses;
+    return henchman::Kind(hench) == kShovelHench ? kShovelPoses : kBreweryPoses;
 }
 
 // Each axis: the low edge of one lies within the other (right and bottom
@@ -82,7 +82,7 @@ void Grab(Henchman& hench, const FightPoses& poses) {
         AlignNextAction(&hench, poses.swing, 1, kFootPoint, -1);
         hench.animDir = -1;
         StepWeapon(hench, 4);
-        hench.byteP = 1;  // alive: he can be hit now
+        henchman::Alive(hench) = 1;  // he can be hit now
         return;
     }
     AlignNextStep(&hench, kFootPoint, -1);
@@ -93,7 +93,7 @@ void Grab(Henchman& hench, const FightPoses& poses) {
             HenchSound(&weapgetSND, hench);
             HenchHoldWeapon(hench.weapon->base.action);
             hench.base.actionCount = 1;  // stepTime
-            hench.shortG = -1;           // timerG
+            henchman::TimerG(hench) = -1;
             break;
         }
         break;
@@ -116,7 +116,7 @@ void Blocked(Henchman& hench, const FightPoses& poses) {
     if (hench.weapon) hench.weapon->base.flipH = int16_t(!hench.base.flipH);
     hench.base.actionCount = 5;  // stepTime
     topWEAP = hench.weapon;
-    hench.shortG = 3;  // timerG: he pauses after this blow
+    henchman::TimerG(hench) = 3;  // he pauses after this blow
 }
 
 bool PauseDue(int16_t swings) {
@@ -129,7 +129,7 @@ bool PauseDue(int16_t swings) {
 }
 
 void SwingForward(Henchman& hench, const FightPoses& poses) {
-    hench.shortB = 0;  // timerB
+    henchman::TimerB(hench) = 0;
     AlignNextStep(&hench, kSwingPoint, int16_t(hench.base.step + 1));
     StepWeapon(hench, hench.weapon ? hench.weapon->base.step + 1 : 0);
     switch (hench.base.step) {
@@ -142,7 +142,7 @@ void SwingForward(Henchman& hench, const FightPoses& poses) {
         WeaponInFront(hench, 1);
         hench.base.actionCount = 1;  // stepTime
         hench.animDir = -1;
-        hench.byteQ = 0;  // stateT
+        henchman::StateT(hench) = 0;
         break;
     default: break;
     }
@@ -154,14 +154,14 @@ void SwingBack(Henchman& hench) {
     if (hench.base.step == 3) WeaponInFront(hench, 0);
     if (hench.base.step == 2) WeaponInFront(hench, 1);
     if (hench.base.step != 0) return;
-    hench.shortG++;  // timerG: swings since the last pause
-    const bool pressing = hench.byteQ != 0;
-    if (PauseDue(hench.shortG)) {
+    henchman::TimerG(hench)++;  // swings since the last pause
+    const bool pressing = henchman::StateT(hench) != 0;
+    if (PauseDue(henchman::TimerG(hench))) {
         if (!pressing) {
             const int n = int(RandomOfIn("AnimateHenchmen_Fighting", 35));
             hench.base.actionCount = GameSecs(float(n + kPauseBase[heroFILE.SkillLevel() & 3]) / 100.0f);
         }
-        hench.shortG = 0;
+        henchman::TimerG(hench) = 0;
     } else if (!pressing) {
         hench.base.actionCount = 1;
     }
@@ -175,7 +175,7 @@ void Swing(Henchman& hench, const FightPoses& poses) {
 }
 
 void Fall(Henchman& hench) {
-    if (hench.byteP || hench.base.step > 3) return;  // knocked down, or lying
+    if (henchman::Alive(hench) || hench.base.step > 3) return;  // knocked down, or lying
     hench.base.step++;
     HenchRefit(hench);
     if (hench.base.step == 3) HenchSound(&hlandSND, hench);
@@ -193,7 +193,8 @@ void HenchCheckGrabWeapon() {
         const Weapon& w = WEAP[uint32_t(weapNum)];
         seen = w.base.on && Overlap(w.base.rect, notice);
     }
-    if (!seen || hench.base.action != action::henchstand || hench.base.step != 0 || hench.byteJ != kBreweryHench)
+    if (!seen || hench.base.action != action::henchstand || hench.base.step != 0 ||
+        henchman::Kind(hench) != kBreweryHench)
         return;
     if (!HeroNear(hench)) return;
     const bool right = CentreH(HERO.realRect) > CentreH(hench.base.rect);
@@ -237,10 +238,11 @@ void AnimateHenchmen_Fighting() {
         StepWeapon(hench, 4);
         if (hench.weapon) hench.weapon->base.flipH = hench.base.flipH;
         hench.animDir = -1;
-        hench.byteQ = 0;  // stateT
+        henchman::StateT(hench) = 0;
     } else if (a == poses.hit) {
         AlignNextAction(&hench, poses.swing, 0, kFootPoint, -1);
-        if (hench.shortB == 0) hench.base.actionCount = 5, hench.shortB = 1;  // timerB: paused once
+        if (henchman::TimerB(hench) == 0)
+            hench.base.actionCount = 5, henchman::TimerB(hench) = 1;  // paused once
     } else if (a == poses.hit2) {
         AlignNextAction(&hench, poses.fall, 0, kFootPoint, -1);
     } else if (a == poses.fall) {
@@ -253,19 +255,19 @@ void Henchmen_FightMove() {
     const FightPoses& poses = PosesOf(hench);
     const int16_t a = hench.base.action;
     if (a == action::s_henchswing || a == action::b_henchswing || a == action::s_henchstand) SetSpriteReal(&hench, 0);
-    if (!hench.byteP) return;  // alive
-    if (hench.byte22 != 0) {   // flagB: recovering
-        hench.byte22--;
+    if (!henchman::Alive(hench)) return;
+    if (henchman::FlagB(hench) != 0) {  // recovering
+        henchman::FlagB(hench)--;
         return;
     }
-    if (hench.byteQ != 0 || hench.health > 99) return;  // pressing on, or whole
+    if (henchman::StateT(hench) != 0 || hench.health > 99) return;  // pressing on, or whole
     hench.health++;
     if (a != poses.fall) return;
     AlignNextAction(&hench, poses.swing, 1, kFootPoint, -1);  // he gets up
     hench.animDir = -1;
     StepWeapon(hench, 4);
     if (hench.weapon) hench.weapon->base.flipH = hench.base.flipH;
-    hench.byteQ = 1;
+    henchman::StateT(hench) = 1;
     const auto least = int8_t(weaponDAMAGE[heroFILE.SkillLevel() & 3]);
     if (hench.health < least) hench.health = least;
 }

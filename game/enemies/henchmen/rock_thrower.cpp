@@ -90,7 +90,7 @@ void LiftObject(Henchman& hench) {
         return;
     }
     AlignLoad(hench);
-    if (hench.byteJ == kBreweryHench) {
+    if (henchman::Kind(hench) == kBreweryHench) {
         char side = 0;
         short object = -1;
         HenchCheckThrowType(&hench, &side, &object);
@@ -110,11 +110,11 @@ void AnimateStanding(Henchman& hench) {
         HenchCheckThrowType(&hench, reinterpret_cast<char*>(&hench.facing), &object);
         if (!FreeBoulder() || hench.facing == 0) return;
         if (hench.base.step <= 0) {
-            if (hench.shortC != 0) return;  // countJ: cooling down
+            if (henchman::CountJ(hench) != 0) return;  // cooling down
             hench.base.step = 1;
             HenchRefit(hench);
             SetFlipByFacing(hench);
-            hench.shortC = ThrowCooldown(hench.byteJ);
+            henchman::CountJ(hench) = ThrowCooldown(henchman::Kind(hench));
             hench.base.actionCount = 1;  // stepTime
             return;
         }

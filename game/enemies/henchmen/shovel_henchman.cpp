@@ -76,7 +76,7 @@ void TakeUpWeapon(Henchman& hench) {
     StartAction(hench, action::s_henchstand);
     HenchRefit(hench);
     OffsetSprite(hench, 0, 5);
-    hench.byteP = 1;  // alive
+    henchman::Alive(hench) = 1;
     hench.LinkWeapon(w);
 }
 

@@ -61,15 +61,15 @@ void Aim(Henchman& hench) {
 }
 
 void Ready(Henchman& hench) {
-    if (hench.byteQ) {  // stateT: a lash to strike
+    if (henchman::StateT(hench)) {  // a lash to strike
         StartAction(hench, action::henchwhip);
         HenchRefit(hench);
         hench.base.actionCount = 1;
         return SetWhipStep(hench, 2);
     }
     Frame(hench, 0, kRest);  // the burst is over
-    hench.byteQ = 1;
-    hench.shortG = 2;  // timerG: lashes in the next burst
+    henchman::StateT(hench) = 1;
+    henchman::TimerG(hench) = 2;  // lashes in the next burst
     if (hench.weapon) hench.weapon->base.flipH = int16_t(!hench.base.flipH);
     SetWhipStep(hench, 0);
 }
@@ -90,7 +90,7 @@ void CrackOnSlaves(Henchman& hench) {
 }
 
 void Lash(Henchman& hench) {
-    const bool striking = hench.byteQ != 0;  // stateT
+    const bool striking = henchman::StateT(hench) != 0;
     switch (hench.base.step) {
     case 0:
         if (striking) {
@@ -116,7 +116,8 @@ void Lash(Henchman& hench) {
         }
         Frame(hench, 1, 1);
         Move(hench, 1);
-        if (hench.shortG != 0) hench.byteQ = 1, hench.base.actionCount = kBetweenLashes;  // the next lash
+        if (henchman::TimerG(hench) != 0)
+            henchman::StateT(hench) = 1, hench.base.actionCount = kBetweenLashes;  // the next lash
         return SetWhipStep(hench, 3);
     case 3:  // the swoop
         hench.baseLong = NextChanRU3();
@@ -128,13 +129,13 @@ void Lash(Henchman& hench) {
         PlaySound_RU3(&whipSND[1], hench.baseLong, &hench.base.drawRect, 255, 60, 0);
         Frame(hench, 5, 1);
         Move(hench, 3);
-        hench.shortG--;
+        henchman::TimerG(hench)--;
         return SetWhipStep(hench, 7);
     case 5:  // the crack
         CrackOnSlaves(hench);
         Frame(hench, 2, 1);
         Move(hench, -10);
-        hench.byteQ = 0;
+        henchman::StateT(hench) = 0;
         return SetWhipStep(hench, 4);
     default: return;
     }

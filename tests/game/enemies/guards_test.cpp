@@ -90,8 +90,8 @@ TEST_F(Guards, ANewGuardSettlesOnTheFloorAndFacesAwayFromAHeroNearHisHeightElseT
         SpriteVT& guard = GUARD[7];
         EXPECT_EQ(guard.facing, c.facing);
         EXPECT_EQ(guard.base.flipH, c.facing == -1 ? 1 : 0);
-        EXPECT_EQ(GuardArm(guard), 1);
-        EXPECT_EQ(GuardAlerted(guard), 0);
+        EXPECT_EQ(henchman::StateD(guard), 1);
+        EXPECT_EQ(henchman::StateT(guard), 0);
         EXPECT_EQ(guard.byteP, 1);
         const Rect& arm = guard.parts[0].rect;
         EXPECT_EQ(guard.parts[0].on, 1);
@@ -130,7 +130,7 @@ TEST_F(Guards, HeTurnsAtAWallAheadFartherWithHisArmRaisedAtAStepAtADropAndAtTheP
         GUARD[7].base.on = 0;
         Paint(c.column, c.row, 3, c.value, c.top, c.bottom, c.left, c.right);
         SpriteVT& guard = PutGuard();
-        GuardArm(guard) = c.arm;
+        henchman::StateD(guard) = c.arm;
         const int16_t before = CentreH(guard.base.rect);
         MoveGuards();
         EXPECT_EQ(guard.facing, c.turns ? -1 : 1);
@@ -173,20 +173,20 @@ TEST_F(Guards, LevelWithTheHeroHeRaisesHisCrossbowOverThreeStepsAndWaits30StepsB
     std::vector<int> arm;
     for (int step = 0; step < 4; step++) {
         MoveGuards();
-        arm.push_back(GuardArm(guard));
+        arm.push_back(henchman::StateD(guard));
     }
     EXPECT_EQ(arm, (std::vector<int>{2, 3, 4, 4}));
-    EXPECT_EQ(GuardAlerted(guard), 1);
-    EXPECT_EQ(GuardShotWait(guard), 30 - 4) << "set on becoming alerted, counted down since";
+    EXPECT_EQ(henchman::StateT(guard), 1);
+    EXPECT_EQ(henchman::CountB(guard), 30 - 4) << "set on becoming alerted, counted down since";
     EXPECT_EQ(guard.realRect.right, GetHotRect(&guard.base, 0).right + 8) << "the raised crossbow reaches 8 further";
     PutHero(500, int16_t(kFloorTop - 40));
     MoveGuards();
-    EXPECT_EQ(GuardAlerted(guard), 0);
-    EXPECT_EQ(GuardArm(guard), 3);
+    EXPECT_EQ(henchman::StateT(guard), 0);
+    EXPECT_EQ(henchman::StateD(guard), 3);
     PutHero(500, int16_t(kFloorTop - 10));
     HERO.base.action = action::jump;
     MoveGuards();
-    EXPECT_EQ(GuardAlerted(guard), 0) << "a jumping hero leaves him as he was";
+    EXPECT_EQ(henchman::StateT(guard), 0) << "a jumping hero leaves him as he was";
 }
 
 TEST_F(Guards, HisShotOddsAreOneIn50WithHalfHeldBackAtNoviceAndNoneAtTheHeroOnTheSafePiece) {
@@ -212,9 +212,9 @@ TEST_F(Guards, HisShotOddsAreOneIn50WithHalfHeldBackAtNoviceAndNoneAtTheHeroOnTh
         heroFILE.skill = c.skill;
         PutHero(500, kFloorTop);
         mainLEVEL.SetPiece(8, Cell(15, 11), c.safePiece ? 3084 : 0);
-        GuardAlerted(guard) = 1;
-        GuardArm(guard) = 4;
-        GuardShotWait(guard) = 0;
+        henchman::StateT(guard) = 1;
+        henchman::StateD(guard) = 4;
+        henchman::CountB(guard) = 0;
         std::vector<std::pair<uint32_t, uint32_t>> draws{{200, 1}};  // he faces the hero: no turn
         draws.insert(draws.end(), c.draws.begin(), c.draws.end());
         SeedDraws(draws);
@@ -226,7 +226,7 @@ TEST_F(Guards, HisShotOddsAreOneIn50WithHalfHeldBackAtNoviceAndNoneAtTheHeroOnTh
             EXPECT_EQ(log.draws()[i].function, "MoveGuards");
         }
         EXPECT_EQ(ARROW[7].base.on, c.shoots ? 1 : 0);
-        EXPECT_EQ(GuardShotWait(guard), c.shoots ? 60 : 0);
+        EXPECT_EQ(henchman::CountB(guard), c.shoots ? 60 : 0);
     }
     mainLEVEL.SetPiece(8, Cell(15, 11), 0);
 }
@@ -238,8 +238,8 @@ TEST_F(Guards, AnAlertedGuardFacingAwayDrawsOneIn200ToTurnButNeverTurnsAtNovice)
         SpriteVT& guard = PutGuard(-1);
         heroFILE.skill = skill;
         PutHero(500, kFloorTop);
-        GuardAlerted(guard) = 1;
-        GuardShotWait(guard) = 10;
+        henchman::StateT(guard) = 1;
+        henchman::CountB(guard) = 10;
         SeedDraws({{200, 0}});
         RandomDrawLog log;
         MoveGuards();
@@ -265,7 +265,7 @@ TEST_F(Guards, ARockKnocksHimDownForHisSkillTimeThenHeGetsUpAndWalks) {
     EXPECT_EQ(guard.base.action, action::guardwalk);
     EXPECT_EQ(lying, 75 + 1) << "75 steps lying at Advanced";
     EXPECT_EQ(guard.base.rect.bottom, kFloorTop);
-    EXPECT_EQ(GuardArm(guard), 1);
+    EXPECT_EQ(henchman::StateD(guard), 1);
     EXPECT_EQ(guard.parts[0].on, 1);
 }
 
