@@ -22,9 +22,6 @@ constexpr auto& Burnt(S& s) { return s.byte20; }
 // steps to the next turn of its bob; a stone statue's shakes left.
 template <class S>
 constexpr auto& Counter(S& s) { return s.shortG; }
-// mutantBurnt: a mutant's burning, as its movement and animation read it.
-template <class S>
-constexpr auto& MutantBurnt(S& s) { return s.byteC; }
 // kind: an eye's kind (0 burning, 1 slime, 2 boss, 3 medusa); a mutant's
 // hops still to do after the current wave (-1 none).
 template <class S>

@@ -34,7 +34,7 @@ constexpr int16_t kRockSpeed = 6;  // flightSpeed
 void Hold(SpriteVT& m) { m.base.actionCount = 1; }
 
 void Burning(SpriteVT& m) {
-    if (!enemy::MutantBurnt(m) || enemy::Counter(m) > 8) return;
+    if (!enemy::Burnt(m) || enemy::Counter(m) > 8) return;
     enemy::Counter(m)++;
     m.lookup = fireTABLE;
 }

@@ -109,7 +109,7 @@ void DieOnLanding(SpriteVT& m) {
         return;
     }
     PlaySound_RU3(&splatSND, NextChanRU3(), &m.base.drawRect, 255, 60, 0);
-    if (enemy::MutantBurnt(m)) DoSmokePuff(CentreH(m.base.rect), m.base.rect.bottom);
+    if (enemy::Burnt(m)) DoSmokePuff(CentreH(m.base.rect), m.base.rect.bottom);
     StartAction(m, action::mutdie, 0);
     OffsetSprite_VT(m, int16_t(m.facing * -4), 0);
 }

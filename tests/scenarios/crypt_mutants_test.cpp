@@ -5,10 +5,12 @@
 // the pool and leaves with a half-size splash; one stoned in mid-fall breaks
 // into 8 pieces where it lands; a bomb carrier on the floor throws a rock in
 // an arc at the hero on the ledge above; a rock kills a walker on the floor
-// where it stands, and one on the stone ledge falls. A recorded guided walk
-// plays back.
+// where it stands, and one on the stone ledge falls; one a fireball burns
+// there falls burning and leaves a smoke puff where it lands. A recorded
+// guided walk plays back.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -223,6 +225,32 @@ TEST_F(CryptMutants, ARockKillsAWalkerOnTheFloorWhereItStandsAndOneOnTheStoneLed
     ASSERT_TRUE(StepUntil(0, [&] { return !onFloor.base.on && !onLedge.base.on; }, 60,
                           [&] { landedDying |= onLedge.base.on && onLedge.base.action == action::mutdie; }));
     EXPECT_TRUE(landedDying) << "the faller dies when it lands";
+}
+
+// A fireball burns the walker on the stone ledge: it falls burning, its
+// burning count growing with the falling frames, and where it lands it
+// leaves a smoke puff standing on its feet.
+TEST_F(CryptMutants, AFireballBurnsAWalkerOnTheStoneLedgeThatFallsAndLeavesASmokePuffWhereItLands) {
+    CalmTheRoom(false);
+    SettleTheView(game);
+    SpriteVT& m = PlaceWalker(int16_t(kStoneLedgeLeft + 12), kLedgeTop, -1);
+    Rect ball{int16_t(m.base.rect.top + 8), int16_t(CentreH(m.base.rect) - 2), int16_t(m.base.rect.top + 12),
+              int16_t(CentreH(m.base.rect) + 2)};
+    ASSERT_TRUE(HitEnemies(nullptr, &ball, kFireballHit, 0));
+    EXPECT_EQ(m.base.action, action::mutfall);
+    EXPECT_EQ(m.lookup, fireTABLE);
+    ASSERT_TRUE(StepUntil(
+        0, [&] { return m.base.action == action::mutdie; }, 60))
+        << "it dies where it lands";
+    EXPECT_GT(enemy::Counter(m), 0) << "it burned on while it fell";
+    // The puff stands on its feet; the death frame then moves it 4 pixels.
+    bool puff = false;
+    for (uint32_t i = 0; i < EXTRA.Size(); i++) {
+        const SpriteVT& s = EXTRA[i];
+        puff |= s.base.on && s.base.action == action::smokepuff && s.base.rect.bottom == m.base.rect.bottom &&
+                std::abs(CentreH(s.base.rect) - CentreH(m.base.rect)) <= 4;
+    }
+    EXPECT_TRUE(puff) << "a burnt mutant leaves a smoke puff where it lands";
 }
 
 TEST_F(CryptMutants, ARecordedGuidedWalkPlaysBackStepForStep) {
