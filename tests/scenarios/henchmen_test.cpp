@@ -1,12 +1,12 @@
 // The henchmen at work in the sample castle: in "Quarry" the rock thrower
 // hurls boulders at his cooldown and the brewery henchman barrels, and the
 // brewery henchman takes up the mace beside him when the hero comes near
-// and swings it; in "Kitchen" the cook throws a knife every 51 ticks; in
-// "Barracks" the whip henchman lashes the hero near him and the shovel
-// henchman wakes, watches and arms himself. The sword fells the whip
-// henchman, whose body the hero can stand on; a weight dropped on the rock
-// thrower kills him and lets his boulder fall. Recorded games of these play
-// back with the same hashes every step.
+// and swings it; in "Kitchen" the cook throws a knife every 51 ticks that
+// flies off and kills the hero in its way; in "Barracks" the whip henchman
+// lashes the hero near him and the shovel henchman wakes, watches and arms
+// himself. The sword fells the whip henchman, whose body the hero can stand
+// on; a weight dropped on the rock thrower kills him and lets his boulder
+// fall. Recorded games of these play back with the same hashes every step.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -57,7 +57,16 @@ struct Throws {
     }
 };
 
-class Henchmen : public SteppedScenario {};
+class Henchmen : public SteppedScenario {
+protected:
+    // The Kitchen with lives to spare: its cook.
+    Henchman* OpenKitchen() {
+        GameHarness::Settings settings;
+        settings.lives = 9;
+        game.OpenLevel("Kitchen", settings);
+        return HenchOfKind(kCookHench);
+    }
+};
 
 TEST_F(Henchmen, TheQuarrysThrowersHurlTheirPilesObjectsAtTheirCooldowns) {
     GameHarness::Settings settings;  // skill 1
@@ -114,23 +123,37 @@ TEST_F(Henchmen, TheBreweryHenchmanTakesUpTheMaceWhenTheHeroComesNearAndSwings) 
 }
 
 TEST_F(Henchmen, TheCookThrowsAKnifeEvery51Ticks) {
-    GameHarness::Settings settings;
-    settings.lives = 9;
-    game.OpenLevel("Kitchen", settings);
-    Henchman* cook = HenchOfKind(kCookHench);
+    Henchman* cook = OpenKitchen();
     ASSERT_NE(cook, nullptr);
     std::vector<int> releases;
-    const Weapon* held = nullptr;
+    Weapon* held = nullptr;
     for (int step = 0; step < 170; step++) {
         game.Step(0);
         if (held && !cook->weapon) {
             releases.push_back(step);
             EXPECT_EQ(held->speedH, 16 * cook->facing);
+            held->base.on = 0;  // out of the room before it reaches the hero
         }
         held = cook->weapon;
     }
     ASSERT_GE(releases.size(), 3u);
     for (size_t i = 1; i < releases.size(); i++) EXPECT_EQ(releases[i] - releases[i - 1], 51);
+}
+
+// The released knife flies off the way he faces at 16 pixels a step,
+// turning as it goes, and kills the hero standing in its way.
+TEST_F(Henchmen, TheCooksKnifeFliesOffTheWayHeFacesAndKillsTheHeroInItsWay) {
+    Henchman* cook = OpenKitchen();
+    ASSERT_NE(cook, nullptr);
+    Weapon* knife = nullptr;
+    ASSERT_TRUE(StepUntil(0, [&] { return knife && !cook->weapon; }, 60, [&] {
+        if (cook->weapon) knife = cook->weapon;
+    })) << "a knife is thrown";
+    const int16_t from = CentreH(knife->base.rect);
+    for (int step = 0; step < 2; step++) game.Step(0);
+    EXPECT_EQ(CentreH(knife->base.rect) - from, 2 * 16 * cook->facing) << "it flies";
+    EXPECT_NE(knife->base.turns, 0) << "and turns";
+    EXPECT_TRUE(StepUntil(0, [] { return HERO.health == 0; }, 30)) << "it kills the hero";
 }
 
 // The Barracks' guards and their arrows kept out of a walk that watches the

@@ -21,7 +21,7 @@ constexpr int16_t kKnifeTurned = 3;
 // The knife still in his hand, not yet thrown.
 Weapon* KnifeInHand(Henchman& hench) {
     Weapon* knife = hench.weapon;
-    return knife && knife->byteQ == 0 ? knife : nullptr;  // stateT: flying
+    return knife && knife->byteT == 0 ? knife : nullptr;  // stateT: flying
 }
 
 void AlignKnife(Henchman& hench) {
@@ -45,7 +45,7 @@ void MakeKnife(Henchman& hench) {
     knife.base.step = 1;
     knife.base.flipH = hench.base.flipH;
     knife.base.turns = 0;
-    knife.byteQ = 0;       // stateT: in hand
+    knife.byteT = 0;       // stateT: in hand
     knife.weapByte1 = 0;   // not bounced
     AlignKnife(hench);
 }
@@ -75,7 +75,7 @@ void Release(Henchman& hench) {
     Weapon* knife = KnifeInHand(hench);
     if (!knife) return;
     OffsetSprite(*knife, 0, kKnifeDrop);
-    knife->byteQ = 1;  // flying
+    knife->byteT = 1;  // stateT: flying, which the loose weapons' mover flies
     knife->speedH = kKnifeSpeed * hench.facing;
     knife->speedV = 0;
     hench.UnlinkWeapon();

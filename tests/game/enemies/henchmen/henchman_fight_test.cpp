@@ -96,7 +96,7 @@ TEST_F(Fighters, AKnockedDownFighterGetsUpSwingingWithAtLeastTheDamageOfHisSkill
     EXPECT_EQ(hench.base.action, action::b_henchswing);
     EXPECT_EQ(hench.base.step, 1);
     EXPECT_EQ(hench.health, 25);
-    EXPECT_EQ(hench.byteQ, 1) << "presses on without healing";
+    EXPECT_EQ(henchman::StateT(hench), 1) << "presses on without healing";
     Henchmen_FightMove();
     EXPECT_EQ(hench.health, 25);
 }
@@ -155,7 +155,7 @@ using Cook = HenchmanRoom;
 TEST_F(Cook, HeThrowsAKnifeEvery51TicksTwelveTicksAfterMakingIt) {
     mainLEVEL.viewRect = Rect{0, 0, 480, 640};
     Henchman& cook = PutHench(1, kCookHench, action::henchstand, 200);
-    cook.byteQ = 1;  // stateT
+    henchman::StateT(cook) = 1;
     std::vector<int> made, thrown;
     const Weapon* held = nullptr;
     for (int tick = 0; tick < 110; tick++) {
@@ -163,7 +163,7 @@ TEST_F(Cook, HeThrowsAKnifeEvery51TicksTwelveTicksAfterMakingIt) {
         if (cook.weapon && cook.weapon != held) made.push_back(tick);
         if (held && !cook.weapon) {
             thrown.push_back(tick);
-            EXPECT_EQ(held->byteQ, 1) << "flying";
+            EXPECT_EQ(held->byteT, 1) << "flying: the loose weapons' mover flies it";
             EXPECT_EQ(held->speedH, 16);
             EXPECT_EQ(held->speedV, 0);
         }
