@@ -57,7 +57,8 @@ constexpr auto& Interval(S& s) { return s.shortC; }
 // eye's recovery countdown (-1 disabled), the boss eye's steps between fans.
 template <class S>
 constexpr auto& Delay(S& s) { return s.shortD; }
-// waitMode: 10 marks the hovering mutant.
+// waitMode (the drawers call it the mutant's state word): 10 marks the
+// hovering mutant, drawn faint and casting no shadow.
 template <class S>
 constexpr auto& WaitMode(S& s) { return s.shortA; }
 // cell: the last level cell under a mutant's feet in its rope scan, -1 none.

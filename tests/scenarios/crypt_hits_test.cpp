@@ -15,10 +15,12 @@
 #include "game/core/lookup_tables.h"
 #include "game/core/pools.h"
 #include "game/enemies/enemy_hits.h"
+#include "game/enemies/enemy_roles.h"
 #include "game/enemies/generators.h"
 #include "game/enemies/mutant_steps.h"
 #include "game/enemies/mutants.h"
 #include "game/hero/hero_actions.h"
+#include "game/hero/hero_roles.h"
 #include "game/herofile/hero_file.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
@@ -40,7 +42,7 @@ protected:
     static std::vector<SpriteVT*> LiveMutants() {
         std::vector<SpriteVT*> live;
         for (uint32_t i = 0; i < MUTANT.Size(); i++)
-            if (MUTANT[i].base.on && MUTANT[i].byteP && MUTANT[i].base.action == action::mutwalk)
+            if (MUTANT[i].base.on && enemy::Alive(MUTANT[i]) && MUTANT[i].base.action == action::mutwalk)
                 live.push_back(&MUTANT[i]);
         return live;
     }
@@ -79,10 +81,12 @@ TEST_F(CryptHits, WalkingIntoAMutantKillsTheHero) {
         for (uint32_t i = 0; i < pool->Size(); i++) (*pool)[i].base.on = 0;
     ASSERT_FALSE(LiveMutants().empty());
     const SpriteVT* killer = nullptr;
-    ASSERT_TRUE(StepUntil(kStepRight, [] { return HERO.byteP == 0; }, 150, [&] {
-        for (SpriteVT* m : LiveMutants())
-            if (RectsOverlap(m->realRect, HERO.realRect)) killer = m;
-    }));
+    ASSERT_TRUE(StepUntil(
+        kStepRight, [] { return hero::Alive(HERO) == 0; }, 150,
+        [&] {
+            for (SpriteVT* m : LiveMutants())
+                if (RectsOverlap(m->realRect, HERO.realRect)) killer = m;
+        }));
     EXPECT_NE(killer, nullptr) << "a live mutant touched him";
     EXPECT_EQ(HERO.health, 0);
     EXPECT_TRUE(StepUntil(0, [] { return HERO.deathDelay != 0; }, 60));
@@ -95,7 +99,7 @@ TEST_F(CryptHits, ARockKillsAMutantAStoneballStonesOneAndTheSwordShattersIt) {
     Rect rock{int16_t(first.base.rect.top + 4), int16_t(first.base.rect.left + 6), int16_t(first.base.rect.top + 12),
               int16_t(first.base.rect.left + 14)};
     EXPECT_TRUE(HitEnemies(nullptr, &rock, kRockHit, 0));
-    EXPECT_EQ(first.byteP, 0);
+    EXPECT_EQ(enemy::Alive(first), 0);
     EXPECT_TRUE(first.base.action == action::mutdie || first.base.action == action::mutfall);
 
     SpriteVT& second = *mutants[1];
@@ -107,7 +111,7 @@ TEST_F(CryptHits, ARockKillsAMutantAStoneballStonesOneAndTheSwordShattersIt) {
     EXPECT_TRUE(HitEnemies(nullptr, &ball, kSwordHit, 1));
     EXPECT_EQ(second.base.on, 0) << "shattered";
     for (int i = 0; i < 10; i++) game.Step(0);
-    EXPECT_TRUE(HERO.byteP) << "the dead and the shattered hurt nobody";
+    EXPECT_TRUE(hero::Alive(HERO)) << "the dead and the shattered hurt nobody";
 }
 
 // The hero on the floor with the stoneball power and the sword stored: a
@@ -123,13 +127,13 @@ TEST_F(CryptHits, HisRockKillsAMutantHisStoneballStonesOneAndHisSwordShattersIt)
         return StepUntil(0, struck, 40);
     };
     SpriteVT& first = PlaceWalker(int16_t(kHeroH + 110), 1);
-    ASSERT_TRUE(throwHeld(3, [&] { return first.byteP == 0; })) << "the rock kills it";
+    ASSERT_TRUE(throwHeld(3, [&] { return enemy::Alive(first) == 0; })) << "the rock kills it";
     EXPECT_EQ(first.base.action, action::mutdie) << "on the floor it dies where it stands";
     EXPECT_EQ(heroFILE.heroInfo.rocks, 9);
 
     SpriteVT& second = PlaceWalker(int16_t(kHeroH + 130), 1);
     ASSERT_TRUE(throwHeld(12, [&] { return second.lookup == stoneTABLE; })) << "the stoneball stones it";
-    EXPECT_EQ(second.byteP, 0) << "a statue harms nobody";
+    EXPECT_EQ(enemy::Alive(second), 0) << "a statue harms nobody";
 
     ASSERT_TRUE(StepUntil(kStepUp | kStepShoot, [] { return HERO.base.action == act::turnforw; }, 4));
     ASSERT_TRUE(StepUntil(0, [] { return HERO.HasWeapon(act::sword) != nullptr; }, 40)) << "the sword drawn";
@@ -139,7 +143,7 @@ TEST_F(CryptHits, HisRockKillsAMutantHisStoneballStonesOneAndHisSwordShattersIt)
         StepUntil(0, [&] { return !second.base.on || HERO.base.action != act::weapswing; }, 20);
     }
     EXPECT_FALSE(second.base.on) << "shattered";
-    EXPECT_TRUE(HERO.byteP) << "and he lives";
+    EXPECT_TRUE(hero::Alive(HERO)) << "and he lives";
 }
 
 // A recorded game of throws in the Crypt: the mouse moves the aim up and
@@ -172,7 +176,7 @@ TEST_F(CryptHits, ARecordedWalkIntoTheMutantsPlaysBackStepForStep) {
     const std::vector<StepHashes> recorded = game.Record(
         file, kRoom, 90,
         [&](int) {
-            died |= HERO.byteP == 0;
+            died |= hero::Alive(HERO) == 0;
             return ScriptedStep{uint32_t(kStepRight), 0};
         },
         settings);

@@ -22,6 +22,7 @@
 #include "game/core/lookup_tables.h"
 #include "game/core/pools.h"
 #include "game/enemies/enemy_hits.h"
+#include "game/enemies/enemy_roles.h"
 #include "game/enemies/generators.h"
 #include "game/enemies/mutant_steps.h"
 #include "game/enemies/mutants.h"
@@ -217,7 +218,7 @@ TEST_F(CryptMutants, ARockKillsAWalkerOnTheFloorWhereItStandsAndOneOnTheStoneLed
         Rect rock{int16_t(m->base.rect.top + 8), int16_t(CentreH(m->base.rect) - 2), int16_t(m->base.rect.top + 12),
                   int16_t(CentreH(m->base.rect) + 2)};
         EXPECT_TRUE(HitEnemies(nullptr, &rock, kRockHit, 0));
-        EXPECT_EQ(m->byteP, 0);  // alive
+        EXPECT_EQ(enemy::Alive(*m), 0);
     }
     EXPECT_EQ(onFloor.base.action, action::mutdie) << "on the thin floor it dies where it stands";
     EXPECT_EQ(onLedge.base.action, action::mutfall) << "on solid stone it falls";

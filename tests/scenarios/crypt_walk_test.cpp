@@ -12,7 +12,9 @@
 #include "engine/math/geometry.h"
 #include "game/core/globals.h"
 #include "game/core/pools.h"
+#include "game/enemies/enemy_roles.h"
 #include "game/hero/hero_actions.h"
+#include "game/hero/hero_roles.h"
 #include "game/herofile/hero_file.h"
 #include "scenarios/person_crossing_a_room.h"
 #include "scenarios/scenario_test.h"
@@ -49,7 +51,7 @@ private:
     static bool BlockClear() {
         for (uint32_t i = 0; i < MUTANT.Size(); i++) {
             const SpriteVT& m = MUTANT[i];
-            if (!m.base.on || !m.byteP || m.base.rect.bottom != kBlockTop) continue;
+            if (!m.base.on || !enemy::Alive(m) || m.base.rect.bottom != kBlockTop) continue;
             if (m.base.rect.left < 15 * kCell || m.facing < 0) return false;
         }
         return true;
@@ -81,7 +83,7 @@ TEST_F(CryptWalk, APersonClimbsOverTheStoneBlockAndJumpsThePoolAndTheWalkPlaysBa
         [&](int) {
             const Rect& r = HERO.base.rect;
             const bool standing = HERO.base.action == act::stand || HERO.base.action == act::run;
-            died |= HERO.byteP == 0 && !overPool;
+            died |= hero::Alive(HERO) == 0 && !overPool;
             onStep |= standing && r.bottom == kStepTop;
             onBlock |= onStep && standing && r.bottom == kBlockTop;
             inStrip |= onBlock && r.bottom == kFloorTop && CentreH(r) > kBlockRight && CentreH(r) < kPoolLeft;

@@ -27,6 +27,7 @@
 #include "game/core/sound_channels.h"
 #include "game/core/sound_objects.h"
 #include "game/enemies/enemy_hits.h"
+#include "game/enemies/enemy_roles.h"
 #include "game/enemies/generators.h"
 #include "game/enemies/mutant_steps.h"
 #include "game/enemies/mutants.h"
@@ -109,7 +110,7 @@ TEST_F(Mutants, AParachutistHitInTheAirFallsTornAndExplodesOnLandingSettingOffTh
               int16_t(chute->base.rect.bottom - 8), int16_t(CentreH(chute->base.rect) + 2)};
     HitEnemies(nullptr, &rock, kRockHit, 0);
     ASSERT_EQ(chute->base.action, action::mutchuterip);
-    EXPECT_EQ(chute->byteP, 0) << "no longer alive";  // alive
+    EXPECT_EQ(enemy::Alive(*chute), 0) << "no longer alive";
     std::set<SpriteVT*> waiting;
     for (const int dh : {-14, 14}) {
         ASSERT_TRUE(NewMutant(int16_t(CentreH(chute->base.rect) + dh), int16_t(kFloorTop - 12), -1, action::mutwalk, 1));

@@ -21,6 +21,8 @@
 #include "game/core/globals.h"
 #include "game/core/pools.h"
 #include "game/enemies/guards.h"
+#include "game/enemies/henchmen/henchman_roles.h"
+#include "game/hero/hero_roles.h"
 #include "game/herofile/hero_file.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
@@ -47,7 +49,7 @@ struct GuardWatch {
                 lastLedgeFacing = guard.facing;
             }
             if (guard.base.rect.bottom == kFloorBottom && henchman::StateD(guard) == 4) aimed = true;
-            if (guard.byteO) doorGuard = true;  // came out of a door
+            if (henchman::StateU(guard)) doorGuard = true;  // came out of a door
         }
         for (uint32_t i = 0; i < GDOOR.Size(); i++) doorOpened |= GDOOR[i].base.on && GDOOR[i].base.step == 7;
         for (uint32_t i = 0; i < ARROW.Size(); i++) shot |= ARROW[i].base.on != 0;
@@ -103,10 +105,11 @@ TEST_F(GuardPost, AnArrowShotAtTheHeroBehindTheBarrierBouncesOffIt) {
     // door guards'.
     settings.prepare = [] { PlaceHeroStanding(18, kFloorBottom / 32); };
     game.OpenLevel(kRoom, settings);
-    const auto glanced = [](const SpriteVT& arrow) { return arrow.byteB != 0; };
+    const auto glanced = [](const SpriteVT& arrow) { return henchman::StateE(arrow) != 0; };
     const SpriteVT* bounced = StepUntilArrow(action::arrow, 400, glanced, [] {
         for (uint32_t i = 0; i < GUARD.Size(); i++)
-            if (GUARD[i].base.rect.bottom == kFloorBottom && !GUARD[i].byteO) GUARD[i].base.on = 0;
+            if (GUARD[i].base.rect.bottom == kFloorBottom && !henchman::StateU(GUARD[i]))
+                GUARD[i].base.on = 0;
     });
     EXPECT_NE(bounced, nullptr) << "an arrow glanced off the barrier";
     EXPECT_EQ(mainLEVEL.GetPiece(4, 11 * mainLEVEL.sizeX + 3), 541) << "the barrier stays shut";
@@ -125,7 +128,7 @@ TEST_F(GuardPost, AnArrowShotAtTheHeroBehindTheLedgesWallSticksInItQuiversAndGoe
     const SpriteVT* stuck = StepUntilArrow(action::arrowstick, 600);
     ASSERT_NE(stuck, nullptr) << "an arrow struck the wall";
     EXPECT_NEAR(stuck->base.rect.right, kWallLeft, 8) << "its head at the wall";
-    EXPECT_TRUE(HERO.byteP) << "the wall took it";
+    EXPECT_TRUE(hero::Alive(HERO)) << "the wall took it";
     const Rect where = stuck->base.rect;
     std::vector<int8_t> frames;
     for (int step = 0; step < 30 && stuck->base.on; step++) {
@@ -161,7 +164,7 @@ TEST_F(GuardPost, ARockKnocksAGuardDownForHisSkillsTime) {
     for (int i = 0; i < 3; i++) game.Step(kStepShoot);
     SpriteVT* guard = nullptr;
     ASSERT_TRUE(StepUntil(0, [&] { return (guard = felled()) != nullptr; }, 40)) << "the rock strikes him";
-    EXPECT_EQ(guard->shortB, GameSecs(8)) << "his time down at skill 1";
+    EXPECT_EQ(henchman::TimerB(*guard), GameSecs(8)) << "his time down at skill 1";
     int down = 0;
     ASSERT_TRUE(StepUntil(0, [&] { return guard->animDir == -1; }, 200, [&] { down++; }));
     EXPECT_GE(down, GameSecs(8));
@@ -218,7 +221,7 @@ struct PersonBombingTheGuard {
                 phase = 2;
                 return 0;
             case 2:  // the bomb at his side, timed to burst as he gets up
-                if (held == 0 && felled->shortB > kGetUpLead) return 0;
+                if (held == 0 && henchman::TimerB(*felled) > kGetUpLead) return 0;
                 if (++held <= 4) return kStepDuck;
                 if (held <= 8) return kStepDuck | kStepShoot;
                 phase = 3;
@@ -251,7 +254,7 @@ TEST_F(GuardPost, ABombSetsTheFloorGuardBurningAndSmokingAndThePlaybackMatches) 
     bool burnt = false;
     const auto play = [&](int step) {
         mostClouds = std::max(mostClouds, BurningGuardsSmoke());
-        for (uint32_t i = 0; i < GUARD.Size(); i++) burnt |= GUARD[i].base.on && GUARD[i].byte20;
+        for (uint32_t i = 0; i < GUARD.Size(); i++) burnt |= GUARD[i].base.on && henchman::Burnt(GUARD[i]);
         return ScriptedStep{person.Input(), 0};
     };
     const std::vector<StepHashes> recorded = game.Record(file, kRoom, 240, play, settings);

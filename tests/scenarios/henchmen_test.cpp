@@ -20,7 +20,9 @@
 #include "game/core/sound_objects.h"
 #include "game/core/sprite_moves.h"
 #include "game/enemies/henchmen/henchman.h"
+#include "game/enemies/henchmen/henchman_roles.h"
 #include "game/hero/hero_actions.h"
+#include "game/hero/hero_roles.h"
 #include "game/objects/traps.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
@@ -37,7 +39,7 @@ constexpr int kFloorRow = 13, kLedgeColumn = 26, kLedgeRow = 8;
 // The live henchman of the kind; none when there is none.
 Henchman* HenchOfKind(int8_t kind) {
     for (uint32_t i = 0; i < HENCH.Size(); i++)
-        if (HENCH[i].base.on && HENCH[i].byteJ == kind) return &HENCH[i];
+        if (HENCH[i].base.on && henchman::Kind(HENCH[i]) == kind) return &HENCH[i];
     return nullptr;
 }
 
@@ -50,8 +52,8 @@ struct Throws {
     const SpriteVT* carried = nullptr;
 
     void Watch(const Henchman& hench, int step) {
-        if (hench.shortC > cooldown) starts.push_back(step);  // countJ
-        cooldown = hench.shortC;
+        if (henchman::CountJ(hench) > cooldown) starts.push_back(step);
+        cooldown = henchman::CountJ(hench);
         if (carried && !hench.attached) objects.push_back(carried->base.action);
         carried = hench.attached;
     }
@@ -119,7 +121,7 @@ TEST_F(Henchmen, TheBreweryHenchmanTakesUpTheMaceWhenTheHeroComesNearAndSwings) 
     ASSERT_NE(taken, nullptr);
     EXPECT_EQ(taken->base.action, action::mace);
     EXPECT_TRUE(swung);
-    EXPECT_EQ(brewery->byteP, 1) << "armed, he can be hit";
+    EXPECT_EQ(henchman::Alive(*brewery), 1) << "armed, he can be hit";
 }
 
 TEST_F(Henchmen, TheCookThrowsAKnifeEvery51Ticks) {
@@ -187,7 +189,7 @@ TEST_F(Henchmen, InTheBarracksTheWhipLashesTheHeroAndTheShovelHenchmanArmsHimsel
         const Henchman* shovel = HenchOfKind(kShovelHench);
         if (whip && whip->base.action == action::henchwhip && whip->facing == -1) lashedAtHero = true;
         if (shovel && shovel->base.nextAction == action::s_henchlook) woken = true;
-        if (shovel && shovel->byteP && shovel->weapon) armed = true;
+        if (shovel && henchman::Alive(*shovel) && shovel->weapon) armed = true;
     });
     EXPECT_TRUE(lashedAtHero) << "the hero is nearer than the slaves' place";
     EXPECT_TRUE(woken);
@@ -218,7 +220,7 @@ TEST_F(Henchmen, TheHerosBlockMeetsTheShovelHenchmansBlow) {
     Henchman* shovel = nullptr;
     const auto swinging = [&] {
         shovel = HenchOfKind(kShovelHench);
-        return shovel && shovel->byteP && shovel->base.action == action::s_henchswing;
+        return shovel && henchman::Alive(*shovel) && shovel->base.action == action::s_henchswing;
     };
     ASSERT_TRUE(StepUntil(0, swinging, 300, standDown)) << "he arms himself with the shovel and fights";
 
@@ -241,7 +243,7 @@ TEST_F(Henchmen, TheHerosBlockMeetsTheShovelHenchmansBlow) {
     EXPECT_EQ(HERO.health, health - 2);
     EXPECT_TRUE(rang) << "a weapon dropped";
     EXPECT_EQ(shovel->base.actionCount, 5) << "he holds the block pose";
-    EXPECT_EQ(shovel->shortG, 3) << "and pauses after this blow";
+    EXPECT_EQ(henchman::TimerG(*shovel), 3) << "and pauses after this blow";
     EXPECT_EQ(HERO.HasWeapon(0), mace);
 }
 
@@ -254,7 +256,7 @@ TEST_F(Henchmen, TheSwordFellsTheWhipHenchmanWhoseBodyTheHeroCanStandOn) {
     Henchman* whip = HenchOfKind(kWhipHench);
     ASSERT_NE(whip, nullptr);
     ASSERT_TRUE(Strike(*whip, kSwordHit));
-    EXPECT_EQ(whip->byteP, 0) << "dead";
+    EXPECT_EQ(henchman::Alive(*whip), 0) << "dead";
     EXPECT_EQ(whip->base.action, action::henchfall);
     StepUntil(0, [] { return false; }, 30, StandDownTheGuards);
     ASSERT_TRUE(whip->base.on) << "his body lies where he fell";
@@ -268,7 +270,7 @@ TEST_F(Henchmen, TheSwordFellsTheWhipHenchmanWhoseBodyTheHeroCanStandOn) {
         PlaceHeroFeetAt(int16_t(onBody ? CentreH(body) : body.right + 48), body.top);
         StepUntil(0, [] { return false; }, 30, StandDownTheGuards);
         EXPECT_EQ(HERO.base.rect.bottom, onBody ? body.top : body.bottom);
-        EXPECT_TRUE(HERO.byteP) << "unhurt";
+        EXPECT_TRUE(hero::Alive(HERO)) << "unhurt";
     }
 }
 
@@ -284,7 +286,9 @@ TEST_F(Henchmen, AWeightDroppedOnTheRockThrowerKillsHimAndHisBoulderFalls) {
     SpriteVT* boulder = rock->attached;
     const Rect& him = rock->realRect;
     DropWeight(mainLEVEL.GetPieceNumber(CentreH(him), him.top), 0);
-    ASSERT_TRUE(StepUntil(0, [&] { return !rock->byteP; }, 10)) << "the weight kills him";
+    ASSERT_TRUE(StepUntil(
+        0, [&] { return !henchman::Alive(*rock); }, 10))
+        << "the weight kills him";
     EXPECT_EQ(rock->base.action, action::henchfall);
     EXPECT_EQ(rock->attached, nullptr) << "he lets the boulder go";
     ASSERT_TRUE(boulder->base.on);

@@ -14,6 +14,7 @@
 #include "game/core/level_extra.h"
 #include "game/core/pools.h"
 #include "game/enemies/henchmen/henchman.h"
+#include "game/enemies/henchmen/henchman_roles.h"
 #include "platform/toolkit/rects.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
@@ -25,7 +26,7 @@ constexpr int kFloorRow = 13;
 
 Henchman* WhipHenchman() {
     for (uint32_t i = 0; i < HENCH.Size(); i++)
-        if (HENCH[i].base.on && HENCH[i].byteJ == kWhipHench) return &HENCH[i];
+        if (HENCH[i].base.on && henchman::Kind(HENCH[i]) == kWhipHench) return &HENCH[i];
     return nullptr;
 }
 

@@ -5,6 +5,7 @@
 
 #include "game/enemies/brooms.h"
 #include "game/enemies/enemies_in_play.h"
+#include "game/enemies/enemy_roles.h"
 #include "support/random_draw_log.h"
 
 namespace {
@@ -35,7 +36,7 @@ protected:
         SpriteVT& b = BROOM[uint32_t(broomNum)];
         b.facing = facing;
         b.speedH = facing * 2;
-        b.byteB = 0;  // walking
+        enemy::State(b) = 0;  // walking
         OffsetSprite_VT(b, 0, int16_t(floor - b.base.rect.bottom));
         return b;
     }
@@ -62,10 +63,10 @@ TEST_F(Brooms, ANewBroomStandsOnTheFloorAfterItsPush) {
         EXPECT_EQ(CentreH(b.base.rect), c.centre);
         EXPECT_EQ(b.base.rect.bottom, kFloor);
         EXPECT_EQ(b.base.flipH, 1) << "mirrored for direction -1";
-        EXPECT_EQ(b.byteB, 1) << "pausing";
-        EXPECT_EQ(b.shortB, 8);
+        EXPECT_EQ(enemy::State(b), 1) << "pausing";
+        EXPECT_EQ(enemy::Countdown(b), 8);
         EXPECT_EQ(b.speedH, b.facing * 2);
-        EXPECT_EQ(b.byteP, 1);
+        EXPECT_EQ(enemy::Alive(b), 1);
     }
     for (uint32_t i = 0; i < BROOM.Size(); i++) BROOM[i].base.on = 1;
     RandomDrawLog log;
@@ -108,7 +109,7 @@ TEST_F(Brooms, SmallBroomsWalkOffLedgesAndThroughWallsOnThePassStamp) {
     // The middle broom of a split that keeps to ledges turns there.
     small.base.on = 0;
     SpriteVT& keeper = Walker(2, 194, -1);
-    keeper.byteR = 1;  // ledge keeper
+    enemy::LedgeKeeper(keeper) = 1;  // ledge keeper
     MoveBrooms();
     EXPECT_EQ(keeper.facing, 1);
     keeper.base.on = 0;
@@ -136,9 +137,9 @@ TEST_F(Brooms, AHitBroomPausesThenSplitsAtThePointBesideItsCentre) {
         BROOM[11].base.on = 0;
         SpriteVT& b = Walker(0, 400, 1);
         b.base.flipH = mirrored;
-        b.byteB = 1;   // pausing
-        b.shortB = 4;  // as a hit leaves it
-        b.byteQ = 1;   // with a split pending
+        enemy::State(b) = 1;      // pausing
+        enemy::Countdown(b) = 4;  // as a hit leaves it
+        enemy::Engaged(b) = 1;    // with a split pending
         for (int step = 0; step < 4; step++) MoveBrooms();
         EXPECT_TRUE(b.base.on) << "four steps of pause";
         MoveBrooms();
@@ -152,10 +153,10 @@ TEST_F(Brooms, AHitBroomPausesThenSplitsAtThePointBesideItsCentre) {
     }
     // A pause without a split ends in walking.
     SpriteVT& b = Walker(2, 400, 1);
-    b.byteB = 1, b.shortB = 1;
+    enemy::State(b) = 1, enemy::Countdown(b) = 1;
     MoveBrooms();
     MoveBrooms();
-    EXPECT_EQ(b.byteB, 0);
+    EXPECT_EQ(enemy::State(b), 0);
 }
 
 TEST_F(Brooms, OutOfRangeSmallerBroomsLeaveAndALargeOnePutsItsMarkerBack) {

@@ -7,6 +7,7 @@
 
 #include "game/enemies/buckets.h"
 #include "game/enemies/enemies_in_play.h"
+#include "game/enemies/enemy_roles.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ protected:
         b.SetType(7);
         b.base.step = 1;
         b.facing = 1;
-        b.byteP = 1;
+        enemy::Alive(b) = 1;
         return b;
     }
 };
@@ -49,7 +50,7 @@ TEST_F(Buckets, ANearHeroWakesItAndItHopsAtHimOnTheFourthStep) {
         MoveBuckets();
         EXPECT_EQ(b.base.step, frames[step]) << "step " << step;
     }
-    EXPECT_EQ(b.byteB, 1) << "awake";
+    EXPECT_EQ(enemy::State(b), 1) << "awake";
     EXPECT_LT(b.speedV, 0) << "the hop";
     EXPECT_EQ(b.facing, 1) << "toward the hero";
     EXPECT_GE(b.speedH, 0);
@@ -70,14 +71,14 @@ TEST_F(Buckets, ItStaysAsleepWhileTheHeroIsAwayOrBehindHisShield) {
         StandHero(c.h, c.groundLine);
         if (c.shield) HERO.base.action = action::shielduse;
         for (int step = 0; step < 6; step++) MoveBuckets();
-        EXPECT_EQ(b.byteB, 0);
+        EXPECT_EQ(enemy::State(b), 0);
         EXPECT_EQ(b.base.step, 1) << "it keeps its frame";
     }
     ENEMY[15].base.on = 0;
     SpriteVT& b = Bucket();
     StandHero(428, kFloor + 32);
     MoveBuckets();
-    EXPECT_EQ(b.byteB, 1) << "128 across and 32 below are still near";
+    EXPECT_EQ(enemy::State(b), 1) << "128 across and 32 below are still near";
 }
 
 TEST_F(Buckets, HopSpeedsKeepToTheSkillsRanges) {
@@ -92,7 +93,7 @@ TEST_F(Buckets, HopSpeedsKeepToTheSkillsRanges) {
         for (uint32_t seed = 1; seed < 300; seed++) {
             ENEMY[15].base.on = 0;
             SpriteVT& b = Bucket();
-            b.byteB = 1;
+            enemy::State(b) = 1;
             b.animDir = 1;  // frame 2 comes next: the hop
             StandHero(200, kFloor);
             randomSEED = seed;

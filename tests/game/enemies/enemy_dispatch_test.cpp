@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "game/core/lookup_tables.h"
-#include "game/enemies/enemy_dispatch.h"
-#include "game/enemies/enemy_steps.h"
 #include "game/enemies/enemies_in_play.h"
+#include "game/enemies/enemy_dispatch.h"
+#include "game/enemies/enemy_roles.h"
+#include "game/enemies/enemy_steps.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ TEST_F(EnemyDispatch, ABroomStridesOutDustingThenBackTurningAndSteppingByItsKind
         SCOPED_TRACE(int(c.kind));
         BROOM[11].base.on = 0;
         SpriteVT& broom = Put(BROOM, broomNum, action::broom);
-        broom.byteJ = c.kind;  // broomSize
+        enemy::BroomSize(broom) = c.kind;
         broom.base.rect = c.start;
         EXPECT_EQ(Stride(broom, 6), c.steps);
     }
@@ -132,7 +133,7 @@ TEST_F(EnemyDispatch, AStonedBroomIsFrozenAndABusyBroomOnlyCountsItsDelay) {
     EXPECT_EQ(broom.base.actionCount, 2);
     EXPECT_EQ(broom.base.step, 0);
     broom.lookup = nullptr;
-    broom.byteB = 3;  // state: not walking
+    enemy::State(broom) = 3;  // not walking
     for (int i = 0; i < 4; i++) StrideBrooms();
     EXPECT_EQ(broom.base.actionCount, 0);
     EXPECT_EQ(broom.base.step, 0);

@@ -8,8 +8,10 @@
 #include "game/core/lookup_tables.h"
 #include "game/core/sound_objects.h"
 #include "game/enemies/enemy_hits.h"
-#include "game/enemies/pest_kinds.h"
+#include "game/enemies/enemy_roles.h"
+#include "game/enemies/henchmen/henchman_roles.h"
 #include "game/enemies/hits_fixture.h"
+#include "game/enemies/pest_kinds.h"
 
 namespace {
 
@@ -30,7 +32,7 @@ TEST_F(EnemyHits, AProjectileStrikesTheFirstFamilyAndItsHighestSlotABlastStrikes
         EXPECT_TRUE(HitEnemies(&ROCK[0], &area, hitAll ? kBlastHit : kRockHit, hitAll));
         EXPECT_EQ(highRat.byteP, 0);
         EXPECT_EQ(lowRat.byteP, hitAll ? 0 : 1);
-        EXPECT_EQ(mutant.byteP, hitAll ? 0 : 1);
+        EXPECT_EQ(enemy::Alive(mutant), hitAll ? 0 : 1);
         EXPECT_EQ(pestNum, hitAll ? -1 : 30) << "an early return leaves the cursor on the slot hit";
     }
     // Nothing under the rectangle: no hit.
@@ -46,12 +48,12 @@ TEST_F(EnemyHits, AStonedBucketEndsTheCallAtOnce) {
         TearDown();
         SetUp();
         SpriteVT& bucket = Put(ENEMY[15], kUnder, action::buckethop);
-        bucket.byteP = 0;
+        enemy::Alive(bucket) = 0;
         bucket.lookup = stoneTABLE;
         SpriteVT& mutant = Put(MUTANT[0], kUnder, action::mutwalk);
         EXPECT_EQ(HitEnemies(nullptr, &area, kind, 1), answer);
         EXPECT_EQ(bucket.base.on != 0, bucketStays);
-        EXPECT_EQ(mutant.byteP, 1) << "later families are not struck";
+        EXPECT_EQ(enemy::Alive(mutant), 1) << "later families are not struck";
     }
 }
 
@@ -69,14 +71,14 @@ TEST_F(EnemyHits, TheHerosWeaponWearsAHenchmanDownAndKnocksHimOver) {
         if (hench.base.action == action::s_henchhit2) StartAction(hench, action::s_henchstand);
         EXPECT_FALSE(HitEnemies(nullptr, &area, kWeaponHit, 1)) << "a weapon hit is not counted";
         EXPECT_EQ(hench.health, health);
-        EXPECT_EQ(hench.byte22, recovery);
+        EXPECT_EQ(henchman::FlagB(hench), recovery);
         EXPECT_EQ(hench.base.action, pose);
         EXPECT_EQ(HERO.animDir, -1) << "his swing is thrown back";
     }
-    EXPECT_EQ(hench.byteQ, 0) << "knocked down, no longer engaged";
+    EXPECT_EQ(henchman::StateT(hench), 0) << "knocked down, no longer engaged";
     HitEnemies(nullptr, &area, kWeaponHit, 1);
     EXPECT_EQ(hench.health, 0);
-    EXPECT_EQ(hench.byteP, 0) << "dead";
+    EXPECT_EQ(henchman::Alive(hench), 0) << "dead";
 }
 
 TEST_F(EnemyHits, StoneballsAndBlastsStopAtAHenchmanWithoutHarm) {
@@ -85,7 +87,7 @@ TEST_F(EnemyHits, StoneballsAndBlastsStopAtAHenchmanWithoutHarm) {
         hench.health = 100;
         EXPECT_TRUE(HitEnemies(nullptr, &area, kind, 0));
         EXPECT_EQ(hench.health, 100);
-        EXPECT_EQ(hench.byteP, 1);
+        EXPECT_EQ(henchman::Alive(hench), 1);
     }
 }
 

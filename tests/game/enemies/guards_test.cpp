@@ -21,7 +21,9 @@
 #include "game/enemies/guard_doors.h"
 #include "game/enemies/guard_steps.h"
 #include "game/enemies/guards.h"
+#include "game/enemies/henchmen/henchman_roles.h"
 #include "game/enemies/hit_reactions.h"
+#include "game/hero/hero_roles.h"
 #include "game/herofile/hero_file.h"
 #include "game/objects/marker_room_fixture.h"
 #include "support/random_draw_log.h"
@@ -41,7 +43,7 @@ protected:
             for (uint32_t i = 0; i < pool->Size(); i++) (*pool)[i].Reset(), (*pool)[i].base.on = 0;
         HERO.Reset();
         HERO.base.on = 1;
-        HERO.byteP = 1;  // alive
+        hero::Alive(HERO) = 1;
         PutHero(900, 200);  // far above: nobody is alerted
     }
     void TearDown() override {
@@ -92,7 +94,7 @@ TEST_F(Guards, ANewGuardSettlesOnTheFloorAndFacesAwayFromAHeroNearHisHeightElseT
         EXPECT_EQ(guard.base.flipH, c.facing == -1 ? 1 : 0);
         EXPECT_EQ(henchman::StateD(guard), 1);
         EXPECT_EQ(henchman::StateT(guard), 0);
-        EXPECT_EQ(guard.byteP, 1);
+        EXPECT_EQ(henchman::Alive(guard), 1);
         const Rect& arm = guard.parts[0].rect;
         EXPECT_EQ(guard.parts[0].on, 1);
         EXPECT_EQ(CentreH(arm), c.h + 10 * c.facing);
@@ -295,7 +297,7 @@ TEST_F(Arrows, ALaunchedArrowLeavesTheArmAt20PixelsAStep) {
     EXPECT_EQ(CentreH(arrow.base.rect), CentreH(guard.parts[0].rect));
     EXPECT_EQ(CentreV(arrow.base.rect), guard.parts[0].rect.top);
     EXPECT_EQ(arrow.speedH, 20);
-    EXPECT_EQ(arrow.shortB, 10);
+    EXPECT_EQ(henchman::TimerB(arrow), 10);
     const int16_t left = arrow.base.rect.left;
     const int16_t top = arrow.base.rect.top;
     std::vector<int> drops;
@@ -326,7 +328,7 @@ TEST_F(Arrows, ItIsProbedAfter8And16And20PixelsAndSticksInTheFirstWallItsHeadMee
         if (c.stops) {
             EXPECT_EQ(arrow.base.action, action::arrowstick);
             EXPECT_EQ(arrow.speedH, 0);
-            EXPECT_EQ(arrow.shortB, 19) << "20, counted once in the step it sticks";
+            EXPECT_EQ(henchman::TimerB(arrow), 19) << "20, counted once in the step it sticks";
             (void)head;
         } else {
             EXPECT_EQ(arrow.base.action, action::arrow) << "flown over between probes";
@@ -371,7 +373,7 @@ TEST_F(Arrows, ABarrierPieceAheadTurnsTheArrowBack) {
     EXPECT_EQ(arrow.speedH, -20);
     EXPECT_EQ(arrow.facing, -1);
     EXPECT_EQ(arrow.base.flipH, 1);
-    EXPECT_EQ(arrow.byteB, 1) << "turned back";
+    EXPECT_EQ(henchman::StateE(arrow), 1) << "turned back";
 }
 
 class GuardDoors : public Guards {};
@@ -393,9 +395,9 @@ TEST_F(GuardDoors, ADoorRightOfTheCentreSitsRightOfTheSpawnPointOpensAndLetsAGua
             const SpriteVT& guard = GUARD[uint32_t(slot)];
             ASSERT_EQ(guard.base.on, 1);
             EXPECT_EQ(CentreH(guard.base.rect), spawnH + 15);
-            EXPECT_EQ(guard.byteO, 1) << "came out of a door";
-            EXPECT_EQ(guard.short11, spawnH);
-            EXPECT_EQ(guard.short12, spawnV);
+            EXPECT_EQ(henchman::StateU(guard), 1) << "came out of a door";
+            EXPECT_EQ(henchman::CountK(guard), spawnH);
+            EXPECT_EQ(henchman::CountL(guard), spawnV);
             EXPECT_EQ(guard.generator, 3);
         }
     }

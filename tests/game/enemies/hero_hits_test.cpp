@@ -5,8 +5,9 @@
 
 #include <functional>
 
-#include "game/enemies/hits_fixture.h"
 #include "game/enemies/hero_hits.h"
+#include "game/enemies/hits_fixture.h"
+#include "game/hero/hero_roles.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ TEST_F(HeroHitTests, NothingIsTestedWhileTheHeroIsOutOfReach) {
         {"in water", [] { HERO.heroSunk = 1; }},
         {"empty hot rectangle", [] { HERO.realRect = Rect{}; }},
         {"off", [] { HERO.base.on = 0; }},
-        {"cannot be hurt", [] { HERO.byteP = 0; }},
+        {"cannot be hurt", [] { hero::Alive(HERO) = 0; }},
         {"shield charging", [] { HERO.heroByte5 = 1; }},
         {"side exit pending", [] { heroFILE.exitLevel[0] = 1, heroFILE.exitLevel[1] = 'X'; }},
     };
@@ -86,10 +87,10 @@ TEST_F(HeroHitTests, NothingIsTestedWhileTheHeroIsOutOfReach) {
         Put(TRAP[31], OnHero(), action::gears);
         Put(LASER[0], OnHero(), action::laser);
         setState();
-        const int8_t alive = HERO.byteP;
+        const int8_t alive = hero::Alive(HERO);
         HeroCheckHits();
         EXPECT_EQ(HERO.health, 100);
-        EXPECT_EQ(HERO.byteP, alive);
+        EXPECT_EQ(hero::Alive(HERO), alive);
         EXPECT_NE(HERO.base.action, action::shock);
     }
 }
@@ -104,17 +105,17 @@ TEST_F(HeroHitTests, TheSwingingBladeKillsHighHangsLowAndEndsTheWalk) {
         swingBLADE.hitRect = Rect{int16_t(HERO.base.rect.top + depth - 22), 96, int16_t(HERO.base.rect.top + depth), 128};
         Put(TRAP[31], OnHero(), action::gears);  // tested after the blade
         HeroCheckHits();
-        EXPECT_EQ(HERO.byteP, 0);
+        EXPECT_EQ(hero::Alive(HERO), 0);
         EXPECT_EQ(HERO.base.action == action::bladehang, depth == 8);
         EXPECT_EQ(TRAP[31].base.on, 1);
     }
     // A blade at rest does nothing: the gears behind it kill.
     swingBLADE.flag1 = 0;
-    HERO.byteP = 1;
+    hero::Alive(HERO) = 1;
     StartAction(HERO, action::stand);
     HERO.base.rect = HERO.realRect = kHeroRect;
     HeroCheckHits();
-    EXPECT_EQ(HERO.byteP, 0);
+    EXPECT_EQ(hero::Alive(HERO), 0);
     EXPECT_NE(HERO.base.action, action::bladehang);
 }
 
@@ -127,7 +128,7 @@ TEST_F(HeroHitTests, BodyArmourStunsOnceAKnifeButAtEveryArrow) {
     EXPECT_EQ(HERO.stunned, 0) << "an armour stun does not count as stunned";
     // The armour's flash runs: the same knife does nothing more.
     EXPECT_TRUE(statARMOR[kBodyArmourPiece].base.on);
-    HERO.byteP = 1;
+    hero::Alive(HERO) = 1;
     HeroCheckHits();
     EXPECT_EQ(HERO.health, 70);
     knife.base.on = 0;
@@ -148,7 +149,7 @@ TEST_F(HeroHitTests, AMugHurtsOnceInElevenStepsAndBouncesOff) {
     EXPECT_EQ(HERO.timer, 11);
     EXPECT_EQ(mug.byte21, 1) << "bounced";
     mug.byte21 = 0;
-    HERO.byteP = 1;
+    hero::Alive(HERO) = 1;
     HeroCheckHits();
     EXPECT_EQ(HERO.health, 65) << "the hit timer runs";
 }
@@ -202,7 +203,7 @@ TEST_F(HeroHitTests, SpikesHurtOnlyAHeroComingDownOntoThemFromTheirThirdFrame) {
         setState();
         HERO.base.rect.top = int16_t(HERO.base.rect.bottom - 44);
         HeroCheckHits();
-        EXPECT_EQ(HERO.byteP == 0, hurts);
+        EXPECT_EQ(hero::Alive(HERO) == 0, hurts);
     }
     // The boots take 35 once an animation.
     TearDown();
@@ -221,7 +222,7 @@ TEST_F(HeroHitTests, TheHelmetTurnsAFallingStalactiteIntoAKnockOnTheHead) {
     Put(STALAC[0], OnHero(), action::stalac);
     HeroCheckHits();
     EXPECT_EQ(HERO.health, 55);
-    EXPECT_EQ(HERO.byteP, 1);
+    EXPECT_EQ(hero::Alive(HERO), 1);
     EXPECT_TRUE(statARMOR[kHelmetPiece].base.on);
     HeroCheckHits();
     EXPECT_EQ(HERO.health, 55);
@@ -234,7 +235,7 @@ TEST_F(HeroHitTests, TheBigBirdStepsOnAndTurnsHarmlessButSparesTheShield) {
     HeroCheckHits();
     EXPECT_EQ(bird.base.step, 1);
     EXPECT_EQ(bird.byteQ, 0);
-    EXPECT_EQ(HERO.byteP, 1);
+    EXPECT_EQ(hero::Alive(HERO), 1);
 }
 
 }  // namespace

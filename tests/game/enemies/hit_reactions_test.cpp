@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "game/enemies/enemy_hits.h"
+#include "game/enemies/enemy_roles.h"
 #include "game/enemies/generators.h"
+#include "game/enemies/henchmen/henchman_roles.h"
 #include "game/enemies/hit_reactions.h"
-#include "game/enemies/pest_kinds.h"
 #include "game/enemies/hits_fixture.h"
+#include "game/enemies/pest_kinds.h"
 
 namespace {
 
@@ -80,8 +82,8 @@ TEST_F(HitReactions, GuardsInArmourBurntAndKnockedDown) {
     EXPECT_EQ(guard.base.action, action::guardwalk) << "armour shrugs a rock off";
     EXPECT_EQ(HitGuard(nullptr, kSwordHit, &at), 1);
     EXPECT_EQ(guard.base.action, action::guardfall);
-    EXPECT_EQ(guard.shortB, -1) << "down for good after a sword";
-    EXPECT_EQ(guard.byteM, 1);
+    EXPECT_EQ(henchman::TimerB(guard), -1) << "down for good after a sword";
+    EXPECT_EQ(henchman::StateO(guard), 1);
 
     const std::tuple<int8_t, int8_t, int16_t, int8_t> kCases[] = {
         {kRockHit, 0, 150, 2}, {kRockHit, 3, 75, 2}, {kBoltHit, 2, 90, 2}, {kFireballHit, 1, 30, 2},
@@ -92,9 +94,9 @@ TEST_F(HitReactions, GuardsInArmourBurntAndKnockedDown) {
         heroFILE.skill = skill;
         Put(GUARD[3], kSpot, action::guardwalk).generator = 2;
         EXPECT_EQ(HitGuard(nullptr, kind, &at), 1);
-        EXPECT_EQ(guard.shortB, countdown);
+        EXPECT_EQ(henchman::TimerB(guard), countdown);
         EXPECT_EQ(guard.generator, generator);
-        EXPECT_EQ(guard.byte20, kind == kFireballHit || kind == kBlastHit ? 1 : 0) << "burnt";
+        EXPECT_EQ(henchman::Burnt(guard), kind == kFireballHit || kind == kBlastHit ? 1 : 0) << "burnt";
     }
     // Stoned: a stoneball or a rock changes nothing, a sword shatters it and
     // its crossbow stays behind.
@@ -113,9 +115,9 @@ TEST_F(HitReactions, BroomsPauseAndSplitAndStonedOnesBreakByTheirSize) {
         SpriteVT& broom = Put(BROOM[4], kSpot, action::broom, size);
         broomNum = 4;
         EXPECT_EQ(HitBroom(kRockHit), 1);
-        EXPECT_EQ(broom.byteB, 1) << "pausing";
-        EXPECT_EQ(broom.shortB, size == 2 ? 16 : 4);
-        EXPECT_EQ(broom.byteQ, size == 2 ? 0 : 1) << "a split pending";
+        EXPECT_EQ(enemy::State(broom), 1) << "pausing";
+        EXPECT_EQ(enemy::Countdown(broom), size == 2 ? 16 : 4);
+        EXPECT_EQ(enemy::Engaged(broom), size == 2 ? 0 : 1) << "a split pending";
         broom.lookup = stoneTABLE;
         EXPECT_EQ(HitBroom(kRockHit), 0);
         EXPECT_EQ(HitBroom(kBlastHit), 1);
@@ -141,7 +143,7 @@ TEST_F(HitReactions, AMutantDiesStandingOnFirmGroundAndFallsAtTheLedge) {
         SpriteVT& mutant = Put(MUTANT[5], r, mutantAction);
         mutantNum = 5;
         EXPECT_EQ(HitMutant(kRockHit), 1);
-        EXPECT_EQ(mutant.byteP, 0);
+        EXPECT_EQ(enemy::Alive(mutant), 0);
         EXPECT_EQ(mutant.base.action, standing ? action::mutdie : action::mutfall);
         EXPECT_EQ(mutant.base.step, standing ? 0 : 2);
         const bool shifted = !standing && mutantAction != action::mutclimb;
@@ -155,7 +157,7 @@ TEST_F(HitReactions, ParachutesRipBombsGlanceAndBlastsSetThemOff) {
     mutantNum = 5;
     EXPECT_EQ(HitMutant(kRockHit), 0) << "not counted";
     EXPECT_EQ(chute.base.action, action::mutchuterip);
-    EXPECT_EQ(chute.byteP, 0);
+    EXPECT_EQ(enemy::Alive(chute), 0);
     EXPECT_EQ(HitMutant(kRockHit), 0);
 
     // The bomb carrier's hot rectangle 1 is its upper half: a rock below it
@@ -167,7 +169,7 @@ TEST_F(HitReactions, ParachutesRipBombsGlanceAndBlastsSetThemOff) {
     SpriteVT& rock = Put(ROCK[1], Rect{209, 200, 213, 204}, action::rock);
     rockNum = 1;
     EXPECT_EQ(HitMutant(kRockHit), 0);
-    EXPECT_EQ(carrier.byteP, 1);
+    EXPECT_EQ(enemy::Alive(carrier), 1);
     EXPECT_EQ(HitMutant(kSwordHit), 1) << "a weapon is no rock under the cursor: no glancing";
     Put(MUTANT[5], kSpot, action::mutwalk).lookup = bombMutantTABLE;
     rock.base.rect = rock.realRect = Rect{206, 200, 210, 204};
@@ -213,23 +215,23 @@ TEST_F(HitReactions, EyesCloseForTheirTimeAndTheBossEyeCountsItsPoints) {
     SpriteVT& eye = Put(EYE[1], kSpot, action::burneye, 0);
     eyeNum = 1;
     EXPECT_EQ(HitEye(kRockHit), 1);
-    EXPECT_EQ(eye.byte10, 1) << "closed";
-    EXPECT_EQ(eye.shortD, 90);
-    eye.shortD = -1;
+    EXPECT_EQ(enemy::LookState(eye), 1) << "closed";
+    EXPECT_EQ(enemy::Delay(eye), 90);
+    enemy::Delay(eye) = -1;
     EXPECT_EQ(HitEye(kRockHit), 1);
-    EXPECT_EQ(eye.shortD, -1) << "stays disabled";
+    EXPECT_EQ(enemy::Delay(eye), -1) << "stays disabled";
     heroFILE.skill = 0;
     EXPECT_EQ(HitEye(kRockHit), 1);
-    EXPECT_EQ(eye.shortD, -1) << "a disabled eye stays shut on Novice too";
-    eye.shortD = 0;
+    EXPECT_EQ(enemy::Delay(eye), -1) << "a disabled eye stays shut on Novice too";
+    enemy::Delay(eye) = 0;
     EXPECT_EQ(HitEye(kRockHit), 1);
-    EXPECT_EQ(eye.shortD, 150) << "Novice";
+    EXPECT_EQ(enemy::Delay(eye), 150) << "Novice";
 
     SpriteVT& boss = Put(EYE[1], kSpot, action::burneye, 2);
     boss.health = 3;
     for (const int8_t alive : {1, 1, 0}) {
         EXPECT_EQ(HitEye(kRockHit), 1);
-        EXPECT_EQ(boss.byteP, alive);
+        EXPECT_EQ(enemy::Alive(boss), alive);
     }
     // The medusa is never stoned; other eyes are.
     EXPECT_EQ(HitEye(kStoneballHit), 1);
@@ -238,7 +240,7 @@ TEST_F(HitReactions, EyesCloseForTheirTimeAndTheBossEyeCountsItsPoints) {
     eyeNum = 0;
     EXPECT_EQ(HitEye(kStoneballHit), 1);
     EXPECT_NE(medusa.lookup, stoneTABLE);
-    EXPECT_EQ(medusa.byteP, 0);
+    EXPECT_EQ(enemy::Alive(medusa), 0);
 }
 
 }  // namespace

@@ -13,12 +13,13 @@
 #include "engine/core/application.h"
 #include "game/core/action_numbers.h"
 #include "game/core/effect_spawning.h"
-#include "game/core/globals.h"
 #include "game/core/game_state.h"
+#include "game/core/globals.h"
 #include "game/core/level_extra.h"
 #include "game/core/lookup_tables.h"
 #include "game/core/pools.h"
 #include "game/enemies/hit_rules.h"
+#include "game/hero/hero_roles.h"
 #include "game/herofile/hero_file.h"
 #include "game/objects/effects_in_play.h"
 #include "platform/toolkit/rects.h"
@@ -61,7 +62,7 @@ protected:
         StartAction(HERO, action::stand);
         HERO.base.rect = HERO.realRect = kHeroRect;
         HERO.base.on = 1;
-        HERO.byteP = 1;
+        hero::Alive(HERO) = 1;
         HERO.health = 100;
         HERO.facing = 1;
     }
@@ -89,7 +90,7 @@ public:
     }
     // A rectangle 16 x 16 over the hero's middle.
     static Rect OnHero(int16_t dh = 0) { return Rect{290, int16_t(104 + dh), 306, int16_t(120 + dh)}; }
-    static bool HeroHurt() { return HERO.byteP == 0 || HERO.health < 100; }
+    static bool HeroHurt() { return hero::Alive(HERO) == 0 || HERO.health < 100; }
 
 protected:
     std::vector<uint16_t> tables[8]{};

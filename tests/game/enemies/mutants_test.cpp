@@ -9,6 +9,7 @@
 #include "engine/core/application.h"
 #include "game/core/lookup_tables.h"
 #include "game/enemies/enemies_in_play.h"
+#include "game/enemies/enemy_roles.h"
 #include "game/enemies/mutants.h"
 
 namespace {
@@ -54,7 +55,7 @@ TEST_F(MutantsInPlay, AGeneratorAtALevelSideFacesItsWalkersInward) {
         EXPECT_EQ(m.base.flipH, c.facing == -1);
         EXPECT_EQ(m.speedH, c.facing * 2);
         EXPECT_EQ(g.live, 1);
-        EXPECT_EQ(m.short11, c.h) << "the generator's spawn point kept";
+        EXPECT_EQ(enemy::SpawnH(m), c.h) << "the generator's spawn point kept";
     }
 }
 
@@ -63,7 +64,7 @@ TEST_F(MutantsInPlay, BombCarriersFallFourEightTwelveAndOthersEightSixteenTwenty
         SCOPED_TRACE(bomb);
         MUTANT[7].base.on = 0;
         SpriteVT& m = Put(MUTANT, mutantNum, action::mutfall, 300, 100);
-        m.byteP = 1;
+        enemy::Alive(m) = 1;
         if (bomb) m.lookup = bombMutantTABLE;
         std::vector<int> falls;
         for (int i = 0; i < 4; i++) {
@@ -78,13 +79,13 @@ TEST_F(MutantsInPlay, BombCarriersFallFourEightTwelveAndOthersEightSixteenTwenty
 
 TEST_F(MutantsInPlay, AnAliveMutantLandsWavingAndAHitOneDiesOnLanding) {
     SpriteVT& m = Put(MUTANT, mutantNum, action::mutfall, 300, 460);
-    m.byteP = 1;
+    enemy::Alive(m) = 1;
     for (int i = 0; i < 4 && m.base.action == action::mutfall; i++) mutantNum = 7, MutantFalling();
     EXPECT_EQ(m.base.action, action::mutwave);
-    EXPECT_EQ(m.byteJ, -1) << "no hop after a safe landing";
+    EXPECT_EQ(enemy::Kind(m), -1) << "no hop after a safe landing";
     EXPECT_EQ(m.base.rect.bottom, 480);
     SpriteVT& hit = Put(MUTANT, mutantNum, action::mutfall, 500, 460);
-    hit.byteP = 0;
+    enemy::Alive(hit) = 0;
     for (int i = 0; i < 4 && hit.base.action == action::mutfall; i++) mutantNum = 6, MutantFalling();
     EXPECT_EQ(hit.base.action, action::mutdie);
 }
@@ -120,11 +121,11 @@ TEST_F(MutantsInPlay, AWalkerCyclesEightFramesAndADyingMutantIsKilledAfterFrameS
     AnimateMutants();
     EXPECT_EQ(walker.base.step, 0);
     SpriteVT& dying = Put(MUTANT, mutantNum, action::mutdie, 500, 472);
-    dying.byteP = 1;
+    enemy::Alive(dying) = 1;
     int steps = 0;
     while (dying.base.on && steps < 40) AnimateMutants(), steps++;
     EXPECT_EQ(steps, 12) << "frame 1 after a step, then one every two steps, and the kill";
-    EXPECT_EQ(dying.byteP, 0);
+    EXPECT_EQ(enemy::Alive(dying), 0);
 }
 
 TEST_F(MutantsInPlay, AnExplodingCarrierShowsTheBlastFramesAndGoesOff) {

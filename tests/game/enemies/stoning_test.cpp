@@ -6,6 +6,7 @@
 
 #include "game/core/lookup_tables.h"
 #include "game/enemies/enemies_in_play.h"
+#include "game/enemies/enemy_roles.h"
 #include "game/enemies/stoning.h"
 
 namespace {
@@ -27,7 +28,7 @@ protected:
     // A statue of `action` whose bottom is at v, in the MUTANT pool.
     SpriteVT& Statue(int16_t action, int16_t bottom) {
         SpriteVT& s = Put(MUTANT, mutantNum, action, 300, int16_t(bottom - 8));
-        s.byteP = 1;  // alive
+        enemy::Alive(s) = 1;
         EXPECT_TRUE(HitEnemy_Stone(s, nullptr));
         return s;
     }
@@ -43,12 +44,12 @@ TEST_F(Statues, AStatueOnTheFloorShakesTenStepsBackToWhereItBeganAndASecondStone
     SpriteVT& s = Statue(action::guardwalk, kFloor);
     EXPECT_EQ(s.lookup, stoneTABLE);
     EXPECT_EQ(s.lookup2, stoneTABLE);
-    EXPECT_EQ(s.byteP, 0) << "no longer alive";
+    EXPECT_EQ(enemy::Alive(s), 0) << "no longer alive";
     std::vector<int> lefts;
     for (int i = 0; i < 3; i++) MoveEnemy_Stoned(s, 0x10000), lefts.push_back(s.base.rect.left);
     EXPECT_EQ(lefts, (std::vector<int>{293, 292, 293}));
     EXPECT_FALSE(HitEnemy_Stone(s, nullptr));
-    EXPECT_EQ(s.shortG, 7) << "the shake is not restarted";
+    EXPECT_EQ(enemy::Counter(s), 7) << "the shake is not restarted";
     for (int i = 0; i < 9; i++) MoveEnemy_Stoned(s, 0x10000);
     EXPECT_EQ(s.base.rect.left, 292);
     EXPECT_EQ(s.base.rect.bottom, kFloor);
@@ -73,7 +74,7 @@ TEST_F(Statues, AFallingStatueGainsFourAStepUpToFortyEightAndLandsOnTheFloorByIt
         for (uint32_t i = 0; i < SPEC.Size(); i++) SPEC[i].base.on = 0;
         MUTANT[7].base.on = 0;
         SpriteVT& s = Statue(c.action, -30);  // just inside the range's top
-        s.shortG = 0;  // no shake
+        enemy::Counter(s) = 0;                // no shake
         std::vector<int> speeds;
         for (int i = 0; i < 40 && s.base.on && s.base.rect.bottom < kFloor; i++) {
             MoveEnemy_Stoned(s, 0x10000);
@@ -92,7 +93,7 @@ TEST_F(Statues, AFallingStatueGainsFourAStepUpToFortyEightAndLandsOnTheFloorByIt
 
 TEST_F(Statues, AStatuePushedSidewaysDriftsToAStop) {
     SpriteVT& s = Statue(action::guardwalk, kFloor);
-    s.shortG = 0;
+    enemy::Counter(s) = 0;
     s.speedH = 8;
     std::vector<int> moves;
     for (int i = 0; i < 7; i++) {
@@ -105,7 +106,7 @@ TEST_F(Statues, AStatuePushedSidewaysDriftsToAStop) {
 
 TEST_F(Statues, AStatueLeavingTheRangeLeavesPlay) {
     SpriteVT& s = Statue(action::guardwalk, kFloor);
-    s.shortG = 0;
+    enemy::Counter(s) = 0;
     s.speedH = -40;
     s.base.rect = Rect{200, -20, 216, -4};
     MoveEnemy_Stoned(s, 0x10000);

@@ -9,7 +9,9 @@
 
 #include "game/core/lookup_tables.h"
 #include "game/enemies/enemies_in_play.h"
+#include "game/enemies/enemy_roles.h"
 #include "game/enemies/wall_eyes.h"
+#include "game/objects/effect_roles.h"
 
 namespace {
 
@@ -41,11 +43,11 @@ protected:
         StartAction(e, action);
         CentreOnFrame(e, kEyeH, kEyeV);
         e.SpriteBaseVT::Activate();
-        e.byteJ = kind;
-        e.byteP = 1;                  // alive
+        enemy::Kind(e) = kind;
+        enemy::Alive(e) = 1;
         e.facing = 1;
-        e.byteD = e.byte13 = 1;       // targetV, gazeV: level
-        e.rect2 = e.base.rect;        // home
+        enemy::TargetV(e) = enemy::GazeRow(e) = 1;  // level
+        enemy::Other(e) = e.base.rect;              // home
         return e;
     }
     static std::vector<int32_t> FlyingAngles() {
@@ -68,8 +70,8 @@ TEST_F(WallEyes, TheGazeTargetFollowsTheHerosSector) {
         SpriteVT& e = Eye(0);
         StandHero(c.dx, c.dy);
         AimEyeAtHero(e);
-        EXPECT_EQ(e.byteC, c.h);
-        EXPECT_EQ(e.byteD, c.v);
+        EXPECT_EQ(enemy::TargetH(e), c.h);
+        EXPECT_EQ(enemy::TargetV(e), c.v);
     }
 }
 
@@ -81,8 +83,8 @@ TEST_F(WallEyes, AcidDropsComeNoOftenerThanTheSkillAllows) {
         SpriteVT& e = Eye(1);
         AcidDrop(&e);
         const int16_t cooldowns[4] = {60, 30, 22, 15};
-        EXPECT_EQ(e.shortC, cooldowns[skill]);
-        EXPECT_EQ(e.byte10, 1) << "its eyeball closes";
+        EXPECT_EQ(enemy::Interval(e), cooldowns[skill]);
+        EXPECT_EQ(enemy::LookState(e), 1) << "its eyeball closes";
         const SpriteVT& drop = FIRE[15];
         ASSERT_TRUE(drop.base.on);
         EXPECT_EQ(drop.base.action, action::aciddrop);
@@ -99,8 +101,8 @@ TEST_F(WallEyes, AcidDropsComeNoOftenerThanTheSkillAllows) {
     for (uint32_t i = 0; i < FIRE.Size(); i++) FIRE[i].base.on = 1;
     SpriteVT& f = Eye(1);
     AcidDrop(&f);
-    EXPECT_EQ(f.shortC, 0);
-    EXPECT_EQ(f.byte10, 0);
+    EXPECT_EQ(enemy::Interval(f), 0);
+    EXPECT_EQ(enemy::LookState(f), 0);
     for (uint32_t i = 0; i < FIRE.Size(); i++) FIRE[i].base.on = 0;
 }
 
@@ -111,7 +113,7 @@ TEST_F(WallEyes, AMovingBurningEyeFiresTheWayItTravels) {
         SpriteVT& e = Eye(0);
         StandHero(int16_t(200 * way), 0);
         AimEyeAtHero(e);
-        e.byte14 = e.byte12 = e.byteC;  // gaze settled on it
+        enemy::GazeH(e) = enemy::GazeColumn(e) = enemy::TargetH(e);  // gaze settled on it
         e.facing = 1;
         e.speedH = way * 2;
         SeedForDraw(20, 1, true);
@@ -119,12 +121,12 @@ TEST_F(WallEyes, AMovingBurningEyeFiresTheWayItTravels) {
         const SpriteVT& ball = FIRE[15];
         ASSERT_TRUE(ball.base.on);
         EXPECT_EQ(ball.base.action, action::fireball);
-        EXPECT_EQ(ball.longK, way == 1 ? 0 : 180) << "its angle";
+        EXPECT_EQ(effect::Angle(ball), way == 1 ? 0 : 180) << "its angle";
         EXPECT_EQ(ball.byteV, 6) << "its speed";
-        EXPECT_EQ(ball.byteJ, -1) << "flown along its angle";
+        EXPECT_EQ(effect::Kind(ball), -1) << "flown along its angle";
         EXPECT_EQ(ball.color16, 0x7D20);
-        EXPECT_EQ(e.shortC, 45);
-        EXPECT_EQ(e.byte10, 1);
+        EXPECT_EQ(enemy::Interval(e), 45);
+        EXPECT_EQ(enemy::LookState(e), 1);
         EXPECT_EQ(e.speedH, way * 2) << "the hero stays in its sector: it keeps moving";
     }
 }
@@ -134,19 +136,19 @@ TEST_F(WallEyes, TheSlimeEyeAlwaysLocksOnAndMovesSidewaysOnly) {
     for (uint32_t seed = 1; seed < 40; seed++) {
         randomSEED = seed;
         SpriteVT& e = Eye(1);
-        e.shortD = 0;
-        e.shortC = 5;  // no acid this step
+        enemy::Delay(e) = 0;
+        enemy::Interval(e) = 5;  // no acid this step
         MoveEyes();
         EXPECT_EQ(e.speedH, 1);
         EXPECT_EQ(e.speedV, 0);
-        EXPECT_EQ(e.byteD, 2) << "its target below";
+        EXPECT_EQ(enemy::TargetV(e), 2) << "its target below";
     }
 }
 
 TEST_F(WallEyes, TheMedusaSpitsASnakeAsAPest) {
     for (uint32_t i = 0; i < PEST.Size(); i++) PEST[i].base.on = 0;
     SpriteVT& medusa = Eye(3, action::medusa);
-    medusa.byte10 = 1;  // closed: it does not shoot
+    enemy::LookState(medusa) = 1;  // closed: it does not shoot
     SeedForDraw(70, 1, true);
     MoveEyes();
     const SpriteVT& snake = PEST[35];
@@ -172,16 +174,16 @@ TEST_F(WallEyes, TheBossEyeFansFireOnlyInViewAndMirrorsItsFan) {
         SpriteVT& boss = Eye(2);
         boss.health = 4;
         boss.facing = c.facing;
-        boss.byteQ = c.toggle;
+        enemy::Engaged(boss) = c.toggle;
         MoveEyes();
         EXPECT_EQ(FlyingAngles(), c.angles);
-        EXPECT_EQ(boss.shortD, 49);
-        EXPECT_EQ(boss.byte10, 2) << "wide open";
-        EXPECT_EQ(boss.shortB, 12);
+        EXPECT_EQ(enemy::Delay(boss), 49);
+        EXPECT_EQ(enemy::LookState(boss), 2) << "wide open";
+        EXPECT_EQ(enemy::Countdown(boss), 12);
     }
     // Each ball starts 16 pixels out along its angle: the one flying down.
     const SpriteVT& down = FIRE[11];
-    EXPECT_EQ(down.longK, 90);
+    EXPECT_EQ(effect::Angle(down), 90);
     EXPECT_EQ(CentreH(down.base.rect), CentreH(EYE[1].base.rect));
     EXPECT_EQ(CentreV(down.base.rect), CentreV(EYE[1].base.rect) + 8 + 16);
 
@@ -191,14 +193,14 @@ TEST_F(WallEyes, TheBossEyeFansFireOnlyInViewAndMirrorsItsFan) {
     OffsetSprite_VT(hidden, 900, 0);  // beyond the view's right edge
     MoveEyes();
     EXPECT_TRUE(FlyingAngles().empty());
-    EXPECT_EQ(hidden.shortD, 49) << "the countdown restarts all the same";
+    EXPECT_EQ(enemy::Delay(hidden), 49) << "the countdown restarts all the same";
 }
 
 TEST_F(WallEyes, ABeatenBossEyeFallsToTheWaterRisesOutAndExplodes) {
     for (uint32_t i = 0; i < BOMB.Size(); i++) BOMB[i].base.on = 0;
     for (int16_t column = 0; column < 32; column++) Paint(column, 12, 6, 6);  // water from 384 down
     SpriteVT& boss = Eye(2);
-    boss.byteP = 0;
+    enemy::Alive(boss) = 0;
     boss.health = 0;
     for (int step = 0; step < 20 && boss.base.on; step++) MoveEyes();
     EXPECT_FALSE(boss.base.on);
@@ -211,25 +213,25 @@ TEST_F(WallEyes, ABeatenBossEyeFallsToTheWaterRisesOutAndExplodes) {
 TEST_F(WallEyes, DisabledEyesCloseAndOnlyTheyWakeAgain) {
     SpriteVT& looking = Eye(0);
     looking.speedH = 2;
-    looking.byteC = looking.byte14 = looking.byte12 = 2;
+    enemy::TargetH(looking) = enemy::GazeH(looking) = enemy::GazeColumn(looking) = 2;
     SpriteVT& stunned = EYE[0];
     stunned.SetTo(looking);
-    stunned.shortD = 90;
-    stunned.byteP = 0;
+    enemy::Delay(stunned) = 90;
+    enemy::Alive(stunned) = 0;
     EYE[0].base.on = 0;
     DisableEyes();
-    EXPECT_EQ(looking.shortD, -1);
-    EXPECT_EQ(looking.byteP, 0);
-    EXPECT_EQ(looking.byte10, 1);
+    EXPECT_EQ(enemy::Delay(looking), -1);
+    EXPECT_EQ(enemy::Alive(looking), 0);
+    EXPECT_EQ(enemy::LookState(looking), 1);
     EXPECT_EQ(looking.speedH, 0);
-    EXPECT_EQ(looking.byte12, 0);
-    EXPECT_EQ(looking.byteD, 1);
+    EXPECT_EQ(enemy::GazeColumn(looking), 0);
+    EXPECT_EQ(enemy::TargetV(looking), 1);
     EYE[0].base.on = 1;
     EnableEyes();
-    EXPECT_EQ(looking.shortD, 0);
-    EXPECT_EQ(looking.byteP, 1);
-    EXPECT_EQ(stunned.shortD, 90) << "a stunned eye keeps its own countdown";
-    EXPECT_EQ(stunned.byteP, 0);
+    EXPECT_EQ(enemy::Delay(looking), 0);
+    EXPECT_EQ(enemy::Alive(looking), 1);
+    EXPECT_EQ(enemy::Delay(stunned), 90) << "a stunned eye keeps its own countdown";
+    EXPECT_EQ(enemy::Alive(stunned), 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/enemies/henchmen/henchman_roles.h"
 #include "game/hero/hero_actions.h"
 #include "game/herofile/hero_file.h"
 #include "game/screens/help_system.h"
@@ -18,15 +19,15 @@ TEST_F(Deaths, TheWhipHenchmanFallsWithHisWhipAndLeavesABodyStrip) {
     for (const int8_t hitKind : {int8_t(4), int8_t(7)}) {
         SCOPED_TRACE(int(hitKind));
         Henchman& hench = PutHench(1, kWhipHench, action::henchwhip, 300);
-        hench.rect2 = Rect{300, 400, 332, 432};  // other: centred on 416 when he falls
+        henchman::Other(hench) = Rect{300, 400, 332, 432};  // centred on 416 when he falls
         hench.base.flipH = 1;
         Weapon& whip = PutWeapon(9, action::whip, 300, 370);
         hench.LinkWeapon(&whip);
         KillWhipHench(hitKind);
         EXPECT_EQ(hench.base.action, action::henchfall);
         EXPECT_EQ(hench.base.actionCount, hitKind == 4 ? 4 : 0);
-        EXPECT_EQ(hench.byteP, 0);
-        EXPECT_EQ(hench.byte23, hitKind);
+        EXPECT_EQ(henchman::Alive(hench), 0);
+        EXPECT_EQ(henchman::FlagE(hench), hitKind);
         EXPECT_EQ(CentreH(hench.base.rect), 416);
         EXPECT_TRUE(hench.bodyRect == (Rect{int16_t(kFloorTop - 8), 408, kFloorTop, 424}));
         EXPECT_EQ(whip.base.step, 8);
@@ -72,9 +73,9 @@ TEST_F(Deaths, AFighterDropsHisWeaponAndFallsOnHisColumn) {
     KillShovelHench(7);
     EXPECT_EQ(hench.base.action, action::s_henchfall);
     EXPECT_EQ(CentreH(hench.base.rect), 320);
-    EXPECT_EQ(hench.byteP, 0);
+    EXPECT_EQ(henchman::Alive(hench), 0);
     EXPECT_EQ(hench.base.actionCount, 1);
-    EXPECT_EQ(hench.byte23, 7);
+    EXPECT_EQ(henchman::FlagE(hench), 7);
     EXPECT_EQ(hench.weapon, nullptr);
     EXPECT_EQ(shovel.master, nullptr) << "it lies loose";
 }

@@ -7,6 +7,7 @@
 
 #include "game/enemies/henchmen/henchman_drivers.h"
 #include "game/enemies/henchmen/henchman_fighting.h"
+#include "game/enemies/henchmen/henchman_roles.h"
 #include "game/enemies/henchmen/shovel_henchman.h"
 #include "game/herofile/hero_file.h"
 #include "game/screens/help_system.h"
@@ -35,7 +36,7 @@ TEST_F(Fighters, TheyPauseAfterBlowsBySkillForTheirSkillsTime) {
         Henchman& hench = PutHench(1, kBreweryHench, action::b_henchswing, 300);
         hench.base.step = 1;
         hench.animDir = -1;
-        hench.shortG = -1;  // timerG: the weapon just taken
+        henchman::TimerG(hench) = -1;  // the weapon just taken
         std::vector<int> pauses;
         RandomDrawLog log;
         for (int tick = 0; tick < 200 && pauses.size() < c.pauses.size(); tick++) {
@@ -71,7 +72,7 @@ TEST_F(Fighters, TheHerosBlockCostsHimTwoAndTheHenchmanRecoilsThenPauses) {
     EXPECT_EQ(HERO.health, 98);
     EXPECT_EQ(hench.base.action, action::b_henchblock);
     EXPECT_EQ(hench.base.actionCount, 5);
-    EXPECT_EQ(hench.shortG, 3);
+    EXPECT_EQ(henchman::TimerG(hench), 3);
     EXPECT_EQ(topWEAP, &mace);
     EXPECT_EQ(mace.base.step, 7);
     AnimateHenchmen_Fighting();
@@ -88,7 +89,7 @@ TEST_F(Fighters, AKnockedDownFighterGetsUpSwingingWithAtLeastTheDamageOfHisSkill
     heroFILE.skill = 1;
     Henchman& hench = PutHench(1, kBreweryHench, action::b_henchfall, 300);
     hench.health = 10;
-    hench.byte22 = 2;  // flagB: recovering
+    henchman::FlagB(hench) = 2;  // recovering
     for (int step = 0; step < 2; step++) Henchmen_FightMove();
     EXPECT_EQ(hench.base.action, action::b_henchfall) << "still recovering";
     EXPECT_EQ(hench.health, 10);
@@ -112,7 +113,7 @@ TEST_F(Shovel, HeWakesWithinReachAndArmsHimselfCloserWithAWeaponAtHisFeet) {
     for (const Case& c : wakes) {
         SCOPED_TRACE(testing::Message() << c.dx << ", " << c.dy);
         Henchman& hench = PutHench(1, kShovelHench, action::s_henchrest, 500);
-        hench.byteP = 0;
+        henchman::Alive(hench) = 0;
         HERO.realRect = Rect{0, int16_t(500 + c.dx - 8), 16, int16_t(500 + c.dx + 8)};
         HERO.posV = 376 + c.dy;
         MoveShovelHenchmen();
@@ -137,14 +138,14 @@ TEST_F(Shovel, HeWakesWithinReachAndArmsHimselfCloserWithAWeaponAtHisFeet) {
         helpSYST.active = a.training;
         helpSYST.stage = a.stage;
         Henchman& hench = PutHench(1, kShovelHench, action::s_henchlook, 500);
-        hench.byteP = 0;
+        henchman::Alive(hench) = 0;
         hench.base.step = 2;
         PutHero(int16_t(500 + a.dx));
         Weapon& shovel = PutWeapon(9, action::shovel, 500 + 16, 380);
         if (a.heroHolds) HERO.LinkWeapon(&shovel);
         AnimateShovelHenchmen();
         EXPECT_EQ(hench.base.action == action::s_henchstand, a.armed);
-        EXPECT_EQ(hench.byteP, a.armed ? 1 : 0);
+        EXPECT_EQ(henchman::Alive(hench), a.armed ? 1 : 0);
         EXPECT_EQ(hench.weapon == &shovel, a.armed);
         HERO.UnlinkWeapon();
     }

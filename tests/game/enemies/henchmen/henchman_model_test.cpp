@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "game/enemies/henchmen/henchman_drivers.h"
+#include "game/enemies/henchmen/henchman_roles.h"
 #include "game/enemies/henchmen/whip_henchman.h"
 #include "game/hero/floor_tests.h"
-#include "platform/toolkit/rects.h"
+#include "game/hero/hero_roles.h"
 #include "henchman_room_fixture.h"
+#include "platform/toolkit/rects.h"
 
 namespace {
 
@@ -26,14 +28,14 @@ TEST_F(Henchmen, TheDriversCountWaitsAndCooldownsAndLeaveTheWhipHenchmanToHisMov
     // Every henchman's cooldown runs down each step, a dead cook's too, and
     // the cook is never moved.
     Henchman& cook = PutHench(1, kCookHench, action::henchstand, 200);
-    cook.byteP = 0;
-    cook.shortC = 3;
-    whip.shortC = 3;
+    henchman::Alive(cook) = 0;
+    henchman::CountJ(cook) = 3;
+    henchman::CountJ(whip) = 3;
     whip.base.actionCount = 9;
     const Rect cookAt = cook.base.rect;
     MoveHenchmen();
-    EXPECT_EQ(cook.shortC, 2);
-    EXPECT_EQ(whip.shortC, 2);
+    EXPECT_EQ(henchman::CountJ(cook), 2);
+    EXPECT_EQ(henchman::CountJ(whip), 2);
     EXPECT_EQ(whip.base.actionCount, 8);
     EXPECT_TRUE(cook.base.rect == cookAt);
 }
@@ -52,8 +54,8 @@ TEST_F(Henchmen, AHenchmanFelledBySwordLiesForGoodAndOneFelledByTheMorningStarGe
     for (const int8_t hitKind : {int8_t(7), int8_t(4)}) {
         SCOPED_TRACE(int(hitKind));
         Henchman& hench = PutHench(0, kWhipHench, action::henchfall, 300);
-        hench.byteP = 0;
-        hench.byte23 = hitKind;  // flagE
+        henchman::Alive(hench) = 0;
+        henchman::FlagE(hench) = hitKind;
         hench.health = 0;
         std::vector<int> frames;
         for (int step = 0; step < 8; step++) {
@@ -61,19 +63,19 @@ TEST_F(Henchmen, AHenchmanFelledBySwordLiesForGoodAndOneFelledByTheMorningStarGe
             frames.push_back(hench.base.step);
         }
         EXPECT_EQ(frames, (std::vector<int>{1, 1, 2, 2, 3, 3, 4, 4}));
-        EXPECT_EQ(hench.shortB, 110) << "he lies 110 steps";
+        EXPECT_EQ(henchman::TimerB(hench), 110) << "he lies 110 steps";
         const int up = StepsUntilStanding(hench, 400);
         if (hitKind == 7) {
             EXPECT_EQ(up, -1);
             EXPECT_EQ(hench.base.action, action::henchfall);
-            EXPECT_EQ(hench.shortB, 0);
-            EXPECT_EQ(hench.byteP, 0);
+            EXPECT_EQ(henchman::TimerB(hench), 0);
+            EXPECT_EQ(henchman::Alive(hench), 0);
         } else {
             // 110 lying, one to rise, five frames of getting up each held a
             // step, and one to stand.
             EXPECT_EQ(up, 110 + 1 + 10 + 1);
             EXPECT_EQ(hench.health, 100);
-            EXPECT_EQ(hench.byteP, 1);
+            EXPECT_EQ(henchman::Alive(hench), 1);
             EXPECT_EQ(hench.base.actionCount, 30) << "a rest before he aims";
             EXPECT_TRUE(hench.bodyRect == Rect{});
         }
@@ -96,7 +98,7 @@ TEST_F(Henchmen, TheFloorQueryPrefersSlotOneAndCountsTheDead) {
     EXPECT_EQ(henchNum, -1);
     Henchman& low = PutHench(0, kRockHench, action::henchstand, 300);
     Henchman& dead = PutHench(1, kWhipHench, action::henchfall, 500);
-    dead.byteP = 0;
+    henchman::Alive(dead) = 0;
     ASSERT_TRUE(CheckHenchmanPosition(&out));
     EXPECT_TRUE(out == dead.base.rect);
     OffsetRect(&dead.base.rect, 0, -1);
@@ -106,7 +108,7 @@ TEST_F(Henchmen, TheFloorQueryPrefersSlotOneAndCountsTheDead) {
 
 TEST_F(Henchmen, TheHeroStandsOnABodyStripOnly) {
     Henchman& hench = PutHench(1, kWhipHench, action::henchstand, 300);
-    HERO.byteP = 1;
+    hero::Alive(HERO) = 1;
     const Rect body = hench.base.rect;
     EXPECT_NE(FloorPixel_Hero(300, int16_t(body.bottom - 4)), kHenchmanFloor) << "a living henchman is no floor";
     hench.bodyRect = Rect{int16_t(body.bottom - 8), body.left, body.bottom, body.right};

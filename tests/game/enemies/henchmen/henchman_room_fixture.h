@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "engine/sprites/layout.h"
-#include "game/core/frame_registry.h"
 #include "game/core/action_numbers.h"
 #include "game/core/effect_spawning.h"
+#include "game/core/frame_registry.h"
 #include "game/core/globals.h"
 #include "game/core/pools.h"
 #include "game/enemies/henchmen/henchman.h"
+#include "game/enemies/henchmen/henchman_roles.h"
 #include "game/objects/marker_room_fixture.h"
 #include "support/seed_draws.h"
 
@@ -40,13 +41,13 @@ protected:
         StartAction(hench, action);
         StandOnFrame(hench, h, bottom);
         hench.Activate();
-        hench.byteJ = kind;
-        hench.byteP = 1;
+        henchman::Kind(hench) = kind;
+        henchman::Alive(hench) = 1;
         hench.health = 100;
         hench.facing = 1;
         hench.animDir = 1;
         hench.realRect = hench.base.rect;
-        hench.rect2 = hench.base.rect;
+        henchman::Other(hench) = hench.base.rect;
         hench.posH = h;
         return hench;
     }

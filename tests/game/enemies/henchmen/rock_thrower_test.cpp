@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/enemies/henchmen/henchman_drivers.h"
+#include "game/enemies/henchmen/henchman_roles.h"
 #include "game/herofile/hero_file.h"
 #include "henchman_room_fixture.h"
 #include "support/random_draw_log.h"
@@ -71,17 +72,17 @@ TEST_F(Throwers, TheCooldownIsSetWhenHeBendsByKindAndSkill) {
         SCOPED_TRACE(testing::Message() << int(c.kind) << " at skill " << int(c.skill));
         heroFILE.skill = c.skill;
         Henchman& hench = PutHench(1, c.kind, action::henchstand, kThrowerH);
-        hench.shortC = 1;  // countJ
+        henchman::CountJ(hench) = 1;
         AnimateHenchmen_Throwing();
         EXPECT_EQ(hench.base.step, 0) << "cooling down";
-        hench.shortC = 0;
+        henchman::CountJ(hench) = 0;
         RandomDrawLog log;
         AnimateHenchmen_Throwing();
         EXPECT_EQ(hench.base.step, 1);
         EXPECT_EQ(hench.facing, -1) << "the pile's side";
         EXPECT_EQ(hench.base.flipH, 1);
-        EXPECT_GE(hench.shortC, c.least);
-        EXPECT_LE(hench.shortC, c.most);
+        EXPECT_GE(henchman::CountJ(hench), c.least);
+        EXPECT_LE(henchman::CountJ(hench), c.most);
         ASSERT_EQ(log.size(), c.draw ? 1u : 0u);
         if (c.draw) {
             EXPECT_EQ(log.draws()[0].text, c.draw);
