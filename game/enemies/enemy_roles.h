@@ -92,9 +92,9 @@ template <class S>
 constexpr auto& TargetH(S& s) { return s.byteC; }
 template <class S>
 constexpr auto& TargetV(S& s) { return s.byteD; }
-// gazeColumn (the gaze magnitude), gazeRow (the vertical gaze), gazeH: an
-// eye's current gaze, 0 to 2 each, the column and row of its pupil's frame;
-// gazeH is its facing times the column.
+// gazeColumn (the gaze magnitude), gazeRow (the vertical gaze): an eye's
+// current gaze, 0 to 2 each, the column and row of its pupil's frame; gazeH,
+// -2 to 2, is its facing times the column.
 template <class S>
 constexpr auto& GazeColumn(S& s) { return s.byte12; }
 template <class S>
@@ -107,6 +107,9 @@ constexpr auto& SubState(S& s) { return s.byteM; }
 // speedTargetV: the boss eye's target vertical speed, its bob.
 template <class S>
 constexpr auto& SpeedTargetV(S& s) { return s.longB; }
+// extra: the rectangle an eye's pupil was last drawn in.
+template <class S>
+constexpr auto& Extra(S& s) { return s.rect1; }
 // other: the boss eye's home rectangle, its place when placed.
 template <class S>
 constexpr auto& Other(S& s) { return s.rect2; }
