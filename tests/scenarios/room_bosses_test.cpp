@@ -157,11 +157,19 @@ TEST_F(DragonsLair, FromTheWalkwayOverItsMouthTheBucketHoldsTheDragonHomeOrDouse
         const int health = HERO.health;
         if (out) ASSERT_TRUE(StepUntil(0, [&] { return d.base.rect.left == mouth; }, 80)) << "fully out";
         ASSERT_TRUE(StepUntil(kStepAction, [] { return levelEXTRA.levelFlag7 != 0; }, 30)) << "the bucket tipped";
+        int held = 0;  // steps he holds the tipped bucket
+        if (!out) {
+            while (held < 30 && HERO.base.action == act::lift && HERO.base.step == 1) {
+                game.Step(0);
+                held++;
+            }
+            EXPECT_EQ(held, 13) << "he holds the tipped bucket twelve steps, then lets it go";
+        }
         if (out) {
             EXPECT_TRUE(StepUntil(0, [&] { return d.byteO != 0; }, 60)) << "doused through the planks";
             EXPECT_EQ(d.base.action, action::dragsleep);
         } else {
-            int heldHome = 0;
+            int heldHome = held;
             for (int step = 0; step < 200 && levelEXTRA.levelFlag7 && d.base.rect.right == mouth; step++) {
                 game.Step(0);
                 heldHome++;
