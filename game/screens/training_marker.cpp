@@ -152,8 +152,8 @@ void SetTrainingMarker(int32_t piece, int16_t dx, int16_t dy) {
     T.color.Reset();
     T.color.alpha = kFullyShown;
     const Rect& r = T.base.rect;
-    marker::Hit(T) = Rect{int16_t(r.top + kHitDrop), int16_t(r.left + kHitInset), int16_t(r.bottom + kHitDrop),
-                   int16_t(r.right - kHitInset)};
+    marker::Hit(T) = Rect{int16_t(r.top + kHitDrop), int16_t(r.left + kHitInset),
+                          int16_t(r.bottom + kHitDrop), int16_t(r.right - kHitInset)};
 }
 
 void MoveMarker() {

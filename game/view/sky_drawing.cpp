@@ -94,8 +94,11 @@ void DrawStars() {
         if (!star.base.on) continue;
         Rect dest = star.base.rect;
         OffsetRect(&dest, 0, lowered);
-        DrawOverFrame({.sprite = {.srcPmap = skyStuffPMAP, .dstPmap = buildPMAP, .srcRect = &starPICT[sky::PictureIndex(star)],
-                                  .dstRect = &dest, .clipRect = &viewRECT},
+        DrawOverFrame({.sprite = {.srcPmap = skyStuffPMAP,
+                                  .dstPmap = buildPMAP,
+                                  .srcRect = &starPICT[sky::PictureIndex(star)],
+                                  .dstRect = &dest,
+                                  .clipRect = &viewRECT},
                        .levels = &star.color,
                        .alphaPmap = alpha});
         DrawSkyAlpha(&dest);
