@@ -80,8 +80,8 @@ void AttemptBoulder(Generator& g) {
             OffsetSprite_VT(*boulder, int16_t(level.right - r.left), 0);
         boulder->posH = int32_t(CentreH(r)) * 256;
         boulder->posV = int32_t(CentreV(r)) * 256;
-        boulder->real2 = 200.0f;  // bounceSpeed
-        boulder->real1 = 0.65f;   // bounce
+        boulder->real1 = 200.0f;  // fallAccel: its gravity, added to speedV each step
+        boulder->real2 = 0.65f;   // bounceFactor: the share of its landing speed kept
         boulder->facing = g.param;
         boulder->speedH = g.param * kBoulderSpeed;
     }
