@@ -157,7 +157,7 @@ TEST_F(PestRun, ASnakeTwistsDownTheRopeItMayTakeNeverTheMarkedOne) {
     snake.facing = 1;
     snake.CalcFlipH();
     snake.speedH = std::abs(snake.speedH);
-    PestRopeChoice(snake) = 1;
+    pest::RopeChoice(snake) = 1;
     std::vector<Rect> turns;  // where each turn of the twist began
     std::set<int16_t> twistColumns;
     bool landed = false;
@@ -205,7 +205,7 @@ TEST_F(PestRun, APestLeavingARopeThatEndsOnALedgeLandsOnTheLedge) {
         pest.facing = 1;
         pest.CalcFlipH();
         pest.speedH = std::abs(pest.speedH);
-        PestRopeChoice(pest) = 1;
+        pest::RopeChoice(pest) = 1;
         const int16_t onRope = c.kind == kSnake ? action::snaketwist : action::ratfall;
         const int16_t walking = c.kind == kSnake ? action::snake : action::ratwalk;
         bool roped = false, landed = false;
@@ -260,7 +260,7 @@ TEST_F(PestRun, AMenagerieRatWithTwoRopesToGoClimbsDownTheSecondToTheLedgeDropsO
     ASSERT_TRUE(StepUntil(kStepRight, [] { return mainLEVEL.viewRect.right >= mainLEVEL.levelRect.right; }, 300,
                           healed));
     SpriteVT* rat = nullptr;
-    const auto twoRopesToGo = [](SpriteVT& p) { return PestRopeChoice(p) == 2; };
+    const auto twoRopesToGo = [](SpriteVT& p) { return pest::RopeChoice(p) == 2; };
     ASSERT_TRUE(StepUntil(0, [&] { return (rat = PestOfKind(kRat, twoRopesToGo)) != nullptr; }, 4000, healed))
         << "the nest made a rat with two ropes to go";
     Seen seen;
@@ -271,12 +271,12 @@ TEST_F(PestRun, AMenagerieRatWithTwoRopesToGoClimbsDownTheSecondToTheLedgeDropsO
     for (int step = 0; step < 3000 && rat->base.on; step++) {
         lastRight = rat->base.rect.right;
         Step(seen);
-        if (passedAt < 0 && PestRopeChoice(*rat) == 1) passedAt = Column(*rat);
+        if (passedAt < 0 && pest::RopeChoice(*rat) == 1) passedAt = Column(*rat);
         if (climbedAt < 0 && rat->base.action == action::ratfall && rat->base.step == 0) climbedAt = Column(*rat);
         onLedge |= rat->base.action == action::ratwalk && rat->base.rect.bottom == kLedgeRow * 32;
         dropped |= onLedge && rat->base.action == action::ratfall && Column(*rat) >= kLedgeEnd;
         landed |= dropped && rat->base.action == action::ratwalk && rat->base.rect.bottom == kFloorRow * 32;
-        exiting |= landed && PestExiting(*rat);
+        exiting |= landed && pest::Exiting(*rat);
     }
     EXPECT_EQ(passedAt, kFirstRope) << "passed the first rope";
     EXPECT_EQ(climbedAt, kSecondRope) << "climbed down the second";

@@ -91,7 +91,7 @@ TEST_F(PestPool, TurningBackTwiceRestoresTheWalkAndKeepsTheCooldown) {
     EXPECT_EQ(p.facing, 1);
     EXPECT_EQ(p.base.flipH, 0);
     EXPECT_EQ(p.speedH, 2);
-    EXPECT_EQ(PestTurnCooldown(p), 30);
+    EXPECT_EQ(pest::TurnCooldown(p), 30);
 }
 
 TEST_F(PestPool, ABombWallHalfAheadIsFoundNearerFirstWithItsPartToDraw) {
@@ -119,7 +119,7 @@ TEST_F(PestPool, ABombWallHalfAheadIsFoundNearerFirstWithItsPartToDraw) {
         if (c.near) mainLEVEL.SetPiece(4, nearCell, c.near);
         EXPECT_EQ(CheckBombWalls(&p), c.found) << c.h;
         if (c.found) {
-            const Rect part = PestBombWallPart(p);
+            const Rect part = pest::HideRect(p);
             EXPECT_EQ(part.top, c.part.top) << c.h;
             EXPECT_EQ(part.left, c.part.left) << c.h;
             EXPECT_EQ(part.bottom, c.part.bottom) << c.h;
@@ -147,9 +147,9 @@ TEST_F(PestPool, AStonedPestCountsItsCooldownAndMeetsTheBoundsButIsNotAnimated) 
     far.lookup = stoneTABLE;
     SpriteVT& near = PutPest(34, pest::kRat, action::splat, 300, kFloorTop, 1);
     near.lookup = stoneTABLE;
-    PestTurnCooldown(near) = 5;
+    pest::TurnCooldown(near) = 5;
     Step();
-    EXPECT_EQ(PestTurnCooldown(near), 4);
+    EXPECT_EQ(pest::TurnCooldown(near), 4);
     EXPECT_EQ(far.base.on, 0) << "bounds still apply";
     const int8_t step = near.base.step;
     AnimatePests();
