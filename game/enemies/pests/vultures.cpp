@@ -8,6 +8,7 @@
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
 #include "game/core/pools.h"
+#include "game/enemies/pests/pest_roles.h"
 #include "game/herofile/hero_file.h"
 #include "game/objects/stamps.h"
 #include "game/screens/help_system.h"
