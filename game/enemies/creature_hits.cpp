@@ -13,6 +13,7 @@
 #include "game/enemies/enemy_roles.h"
 #include "game/enemies/hit_reactions.h"
 #include "game/enemies/hit_rules.h"
+#include "game/enemies/pests/pest_roles.h"
 #include "game/enemies/stoning.h"
 #include "game/herofile/hero_file.h"
 #include "game/objects/shatter.h"
@@ -25,11 +26,11 @@ constexpr int8_t kEyeClosed = 1;
 void KillCrow(SpriteVT& crow, int8_t kind) {
     SoundAtMain(&crowSND[1], crow);
     ChangeActionStanding(crow, action::crowfall);
-    crow.byteC = 0;  // targetH
+    pest::SetH(crow) = 0;
     crow.speedH = crow.speedV = 0;
-    crow.byteD = 16;  // targetV
-    crow.shortB = 0;  // countdown
-    enemy::Alive(crow) = 0;
+    pest::StateF(crow) = 16;  // its fall speed limit
+    pest::TimerB(crow) = 0;
+    pest::Alive(crow) = 0;
     if (BurnsKind(kind)) FireFinish(crow);
     else
         enemy::Burnt(crow) = 0;

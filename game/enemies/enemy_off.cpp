@@ -8,6 +8,7 @@
 #include "game/core/pools.h"
 #include "game/enemies/enemy_roles.h"
 #include "game/enemies/generators.h"
+#include "game/enemies/pests/pest_roles.h"
 #include "game/enemies/pests/vultures.h"
 #include "game/enemies/stoning.h"
 #include "game/herofile/hero_file.h"
@@ -51,7 +52,7 @@ void EnemyOff(SpriteClass* sprite) {
     }
     sprite->generator = kNoGenerator;
     sprite->base.SetOn(0);
-    if (sprite->type == kPestType && sprite->byteJ == kVultureKind && !inMAZE && !levelEXTRA.levelFlag1 &&
+    if (sprite->type == kPestType && pest::Kind(*sprite) == kVultureKind && !inMAZE && !levelEXTRA.levelFlag1 &&
         !stoned) {  // levelFlag1: the room is "Invaders"
         sprite->base.SetOn(1);
         sprite->base.action = -1;

@@ -17,6 +17,7 @@
 #include "game/enemies/hero_hazard_reactions.h"
 #include "game/enemies/hero_pest_hits.h"
 #include "game/enemies/hit_rules.h"
+#include "game/enemies/pests/pest_roles.h"
 #include "game/hero/hero_harm.h"
 #include "game/hero/hero_roles.h"
 #include "game/hero/hero_standing.h"
@@ -163,7 +164,7 @@ void TestStalactites() {
 void TestCrows() {
     for (crowNum = int8_t(CROW.Size() - 1); crowNum >= 0; crowNum--) {
         SpriteVT& c = CROW[uint32_t(crowNum)];
-        if (!c.base.on || !enemy::Alive(c) || c.base.action == action::dead ||
+        if (!c.base.on || !pest::Alive(c) || c.base.action == action::dead ||
             c.base.action == action::splash)
             continue;
         if (Touches(c.realRect)) HeroKill(AwayDirection(c.realRect));

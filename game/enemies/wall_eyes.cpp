@@ -20,6 +20,7 @@
 #include "game/core/sound_objects.h"
 #include "game/core/sprite_moves.h"
 #include "game/enemies/enemy_roles.h"
+#include "game/enemies/pests/pest_roles.h"
 #include "game/enemies/stoning.h"
 #include "game/herofile/hero_file.h"
 #include "game/levels/mask_pixels.h"
@@ -91,19 +92,19 @@ void SpitSnake(SpriteVT& medusa) {
     if (!FindFreeSlot(PEST, pestNum)) return;
     SpriteVT& snake = PEST[uint32_t(pestNum)];
     StartShot(snake, action::stoneball, medusa);
-    snake.byteJ = kSnake;
+    pest::Kind(snake) = kSnake;
     snake.speedH = -(2 + int32_t(RandomOf(4)));
     snake.speedV = -(2 + int32_t(RandomOf(6)));
     if ((RandomOf(2) & 1) == 0) snake.speedH = -snake.speedH;
     snake.color16 = kSnakeColour;
-    snake.byteQ = 0;  // engaged
+    pest::Engaged(snake) = 0;
     snake.lookup = medusaTABLE;
-    enemy::Alive(snake) = 1;
+    pest::Alive(snake) = 1;
     if (StartsInWall(snake)) return;
     medusa.SetDrawRect();
     PlaySound_RU3(&snakeSND, NextChanRU3(), &medusa.base.drawRect, 255, 60, 0);
     snake.SpriteBaseVT::Activate();
-    snake.shortB = 1;  // countdown
+    pest::TimerB(snake) = 1;
 }
 
 void Shoot(SpriteVT& eye) {
