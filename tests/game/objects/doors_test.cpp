@@ -16,6 +16,7 @@
 #include "game/objects/secret_door.h"
 #include "game/objects/side_gate.h"
 #include "game/objects/switch_fixture.h"
+#include "game/objects/trap_roles.h"
 #include "support/saved_hero_flag.h"
 
 namespace {
@@ -154,7 +155,7 @@ TEST_F(Doors, AWideSecretDoorFiredFromItsRightHalfSlidesOpenAndBackShut) {
     EXPECT_LE(DOOR.base.rect.right, DOOR.clipRect.left);
 
     CloseSecret(Cell(4, 5), 3);
-    EXPECT_EQ(TimerG(DOOR), 1) << "the closing slide sounds one tick late";
+    EXPECT_EQ(trap::TimerG(DOOR), 1) << "the closing slide sounds one tick late";
     EXPECT_GT(TicksUntilDoorIdle(), 0);
     EXPECT_EQ(At(4, 5, 3), 2633);
     EXPECT_EQ(At(5, 5, 3), 2634);

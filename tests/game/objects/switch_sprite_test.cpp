@@ -8,6 +8,7 @@
 #include "game/hero/hero_actions.h"
 #include "game/objects/switch_sprite.h"
 #include "game/objects/switch_fixture.h"
+#include "game/objects/trap_roles.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ TEST_F(SwitchSprite, ADoubleChainWithItsStampOverTheRightHalfFiresThatStamp) {
     Stamp(6, 5, 4);
     Worked(4);
     DoPullChain(Cell(5, 6));
-    EXPECT_EQ(Kind(SWITCH), 1);
+    EXPECT_EQ(trap::Kind(SWITCH), 1);
     EXPECT_GT(TickUntil([] { return BARRIER.base.on; }), 0);
     TickUntil([] { return !SWITCH.base.on; });
     EXPECT_EQ(At(6, 5, 4), 540);
