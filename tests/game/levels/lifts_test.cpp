@@ -83,7 +83,7 @@ SpriteVT& Lift(uint32_t slot, const Rect& real, bool solid = true) {
     SpriteVT& lift = LIFT[slot];
     lift.base.on = 1;
     lift.realRect = real;
-    lift.byteA = solid;
+    lift::Solid(lift) = solid;
     return lift;
 }
 
@@ -92,7 +92,7 @@ SpriteVT& Kind(uint32_t slot, int16_t action, const Rect& main) {
     SpriteVT& lift = LIFT[slot];
     lift.base.on = 1;
     lift.base.action = action;
-    lift.byteA = 1;
+    lift::Solid(lift) = 1;
     lift.base.rect = main;
     return lift;
 }
@@ -370,7 +370,7 @@ TEST_F(Lifts, ATombstoneShakesSinksSevenStepsBeforeItCrumblesAndGoesBelowItsClip
 
 TEST_F(Lifts, ABrokenPlatformFallsFasterAndFadesOut) {
     SpriteVT* platform = Place(10, 5, 2305);
-    platform->byteA = 0;
+    lift::Solid(*platform) = 0;
     platform->speedH = platform->speedV = 0;
     platform->color.alpha = 8;
     MoveLifts();

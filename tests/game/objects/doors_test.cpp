@@ -8,6 +8,7 @@
 
 #include "game/core/action_numbers.h"
 #include "game/hero/hero_actions.h"
+#include "game/hero/hero_roles.h"
 #include "game/herofile/hero_file.h"
 #include "game/objects/door.h"
 #include "game/objects/door_sprite.h"
@@ -103,7 +104,7 @@ TEST_F(Doors, ARandomDoorThatIsNotTheOpenOneRefusesTheKeyAndTheHeroShrugs) {
     PutClosedDoor();
     Put(5, 5, 8, 2059);  // random door 1 above and left of the key cell
     levelEXTRA.randChoice = 0;
-    HERO.shortA = 0;
+    hero::ActionMode(HERO) = 0;
     heroFILE.heroInfo.keys = 0;  // his only key is in his hand
     OpenLock(Cell(6, 6));
     EXPECT_EQ(heroFILE.heroInfo.keys, 1) << "he puts the key back";
@@ -116,7 +117,7 @@ TEST_F(Doors, ARandomDoorThatIsNotTheOpenOneRefusesTheKeyAndTheHeroShrugs) {
     OpenLock(Cell(6, 6));
     EXPECT_TRUE(BOLT.base.on) << "the open one takes the key";
     EXPECT_EQ(heroFILE.heroInfo.keys, 1) << "the lock keeps no key of the pocket";
-    HERO.shortA = 0;
+    hero::ActionMode(HERO) = 0;
     HERO.base.nextAction = 0;
     heroFILE.heroInfo.keys = 0;
 }

@@ -6,6 +6,7 @@
 #include "game/core/action_numbers.h"
 #include "game/core/event_hooks.h"
 #include "game/hero/hero_actions.h"
+#include "game/hero/hero_roles.h"
 #include "game/objects/switch_sprite.h"
 #include "game/objects/switch_fixture.h"
 #include "game/objects/trap_roles.h"
@@ -87,12 +88,12 @@ TEST_F(SwitchSprite, ALeverFiresOnItsSeventhTickAndTurnsBackOnTheTwelfthAndASeco
 
 TEST_F(SwitchSprite, ALeverWithoutAChannelMakesTheHeroShrug) {
     Put(5, 5, 4, 1300);
-    HERO.shortA = 0;
+    hero::ActionMode(HERO) = 0;
     DoPullSwitch(Cell(5, 5));
     TickUntil([] { return !SWITCH.base.on; });
     EXPECT_EQ(HERO.shortA, act::giveup);
     EXPECT_EQ(At(5, 5, 4), 1300);
-    HERO.shortA = 0;
+    hero::ActionMode(HERO) = 0;
 }
 
 TEST_F(SwitchSprite, APlateStaysDownWhileTheHeroStandsOnItAndThenRises) {
