@@ -11,6 +11,7 @@
 #include "game/core/sprite_moves.h"
 #include "game/core/view_rects.h"
 #include "game/herofile/hero_file.h"
+#include "game/levels/lift_roles.h"
 #include "game/objects/belts.h"
 #include "game/objects/floor_fitting.h"
 #include "game/objects/marker_table.h"
@@ -128,10 +129,11 @@ void ActivateRowBoat(const Rect& cell, int32_t index, uint16_t piece) {
     boat->clipRect = viewRECT;
     boat->clipRect.bottom = int16_t(cell.bottom + 4);
     boat->Activate();
-    boat->shortD = 1;  // delay
-    boat->byteD = 1;   // targetV
+    // It bobs a pixel up, rests two steps, a pixel down, rests two steps.
+    lift::Timer3(*boat) = 1;
+    lift::TargetSpeed(*boat) = 1;
     boat->speedV = 1;
-    boat->byte4 = 1;  // floating
+    lift::Floating(*boat) = 1;
     RecordOrigin(*boat, index, piece);
 }
 
