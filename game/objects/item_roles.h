@@ -13,7 +13,8 @@ constexpr auto& Kind(S& s) { return s.byteJ; }
 // cell: the level cell it was placed in; a note's hint number.
 template <class S>
 constexpr auto& Cell(S& s) { return s.longA; }
-// state: an armour piece rests on the throne; a trophy on its stand.
+// state: an armour piece rests on the throne, a trophy on its stand; the
+// hero has turned to take it.
 template <class S>
 constexpr auto& State(S& s) { return s.byteB; }
 // option: the item fades in, and floats instead of falling; an armour piece

@@ -9,8 +9,8 @@
 
 namespace trap {
 
-// kind: a trap door's 0; a dropped weight's 1; the door-like object that
-// moves (a door, gate, drawbridge...).
+// kind: a trap door's 0; a dropped weight's 1; a switch chain's 0 single,
+// 1 double.
 template <class S>
 constexpr auto& Kind(S& s) { return s.byteJ; }
 // cell: the level cell the object belongs to (a trap door's, bucket's or
@@ -38,11 +38,12 @@ template <class S>
 constexpr auto& HomeRect(S& s) { return s.rect2; }
 
 // The door-like objects, the switches, the barrier and the spike wall.
-// stateA: a side gate's rising or falling, a lever's or bolt's motion;
+// stateA: a side gate's rising or falling, the bolt's or a lever's motion;
 // stateE: a wide door, a side gate's side, a secret door's layer; stateV: a
-// locked door, a gate's or secret door's second state; timerA: a switch's
-// countdown; timerB: the spike wall's shaking time left; timerG: a secret
-// door's countdown, a machine's switch channel.
+// locked door, a gate's or secret door's second state; timerA: the switch
+// that shows the jump puzzle, a lever's count; timerB: a switch chain's
+// wait, the barrier's or the spike wall's shaking time left; timerG: a
+// secret door's countdown.
 template <class S>
 constexpr auto& StateA(S& s) { return s.dirV; }
 template <class S>
