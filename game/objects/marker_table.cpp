@@ -14,7 +14,7 @@
 #include "game/enemies/pests/pest_spawners.h"
 #include "game/enemies/pests/pest_activation.h"
 #include "game/herofile/hero_file.h"
-#include "game/objects/marker_roles.h"
+#include "game/objects/marked_roles.h"
 #include "game/objects/moths.h"
 #include "game/objects/item_activation.h"
 #include "game/objects/prop_activation.h"
@@ -202,8 +202,8 @@ void EraseMarker(int32_t cell) {
 }
 
 void RecordOrigin(SpriteVT& object, int32_t cell, uint16_t piece) {
-    marker::OriginCell(object) = cell;
-    marker::OriginPiece(object) = piece;
+    marked::OriginCell(object) = cell;
+    marked::OriginPiece(object) = piece;
     EraseMarker(cell);
 }
 

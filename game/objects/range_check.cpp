@@ -4,7 +4,7 @@
 #include "engine/sprites/level_view.h"
 #include "game/core/globals.h"
 #include "game/core/sprite_classes.h"
-#include "game/objects/marker_roles.h"
+#include "game/objects/marked_roles.h"
 
 void CheckSpriteBounds(SpriteVT* sprite) {
     if (RectsOverlap(sprite->base.rect, mainLEVEL.outerActionRect)) return;
@@ -14,6 +14,6 @@ void CheckSpriteBounds(SpriteVT* sprite) {
 }
 
 void RestoreOriginMarker(const SpriteVT& sprite) {
-    const int32_t cell = marker::OriginCell(sprite);
-    if (cell >= 0 && cell < mainLEVEL.NumPieces()) mainLEVEL.SetPiece(8, cell, uint16_t(marker::OriginPiece(sprite)));
+    const int32_t cell = marked::OriginCell(sprite);
+    if (cell >= 0 && cell < mainLEVEL.NumPieces()) mainLEVEL.SetPiece(8, cell, uint16_t(marked::OriginPiece(sprite)));
 }

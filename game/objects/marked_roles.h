@@ -3,7 +3,7 @@
 // that names the storage of that origin for the sprites of every family.
 #pragma once
 
-namespace marker {
+namespace marked {
 
 // originCell, originPiece: the level cell whose marker made the sprite and
 // the marker piece to write back there (-1 none).
@@ -12,4 +12,4 @@ constexpr auto& OriginCell(S& s) { return s.long2; }
 template <class S>
 constexpr auto& OriginPiece(S& s) { return s.long3; }
 
-}  // namespace marker
+}  // namespace marked
