@@ -18,6 +18,7 @@
 #include "game/objects/boulders.h"
 #include "game/objects/effect_roles.h"
 #include "game/objects/thrown_blades.h"
+#include "game/objects/weapon_roles.h"
 
 bool HitCall::Meets(const Rect& r) const { return RectsOverlap(*area, r); }
 
@@ -50,7 +51,7 @@ void HitCleavers(HitCall& call) {
     for (int32_t i = int32_t(WEAP.Size()) - 1; i >= 0; i--) {
         Weapon& cleaver = WEAP[uint32_t(i)];
         if (!cleaver.base.on || cleaver.base.action != action::knife || !call.Meets(cleaver.base.rect)) continue;
-        if (!cleaver.byteT || cleaver.weapByte1) continue;  // thrown, bounced
+        if (!weapon::StateT(cleaver) || weapon::Bounced(cleaver)) continue;  // thrown, bounced
         BounceCleaver(&cleaver, nullptr, 1);
         if (call.Count()) return;
     }

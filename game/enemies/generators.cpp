@@ -19,7 +19,10 @@
 #include "game/enemies/pests/bottles.h"
 #include "game/enemies/pests/pest_spawners.h"
 #include "game/herofile/hero_file.h"
+#include "game/levels/lift_roles.h"
 #include "game/objects/boulders.h"
+#include "game/objects/item_roles.h"
+#include "game/objects/trap_roles.h"
 
 namespace {
 namespace gt = generator_type;
@@ -56,10 +59,10 @@ void AttemptElixir(Generator& g) {
     }
     if (!NewItem(gt::kElixir, g.spawnH, int16_t(g.spawnV - kElixirRise), 0)) return;
     ItemVT& elixir = ITEM[uint32_t(itemNum)];
-    elixir.byteJ = kElixirKind;  // kind
+    item::Kind(elixir) = kElixirKind;
     elixir.color.SetBright(0);
     elixir.level = 0;  // glow
-    elixir.byteB = 1;  // state: fading in
+    item::State(elixir) = 1;  // fading in
 }
 
 void AttemptGuardDoor(Generator& g) {
@@ -80,8 +83,8 @@ void AttemptBoulder(Generator& g) {
             OffsetSprite_VT(*boulder, int16_t(level.right - r.left), 0);
         boulder->posH = int32_t(CentreH(r)) * 256;
         boulder->posV = int32_t(CentreV(r)) * 256;
-        boulder->real1 = 200.0f;  // fallAccel: its gravity, added to speedV each step
-        boulder->real2 = 0.65f;   // bounceFactor: the share of its landing speed kept
+        trap::FallAccel(*boulder) = 200.0f;
+        trap::BounceFactor(*boulder) = 0.65f;
         boulder->facing = g.param;
         boulder->speedH = g.param * kBoulderSpeed;
     }
@@ -149,8 +152,8 @@ void AttemptLog(Generator& g) {
         }
         log.speedH = g.param * 2;
         log.speedV = 1;
-        log.short5 = g.spawnV;  // waterLine
-        log.byteA = 1;          // floating: it carries what stands on it
+        lift::WaterLine(log) = g.spawnV;
+        lift::Solid(log) = 1;  // it carries what stands on it
         log.base.flipH = g.param == -1 ? 1 : 0;
         log.clipRect = level;
         log.clipRect.bottom = int16_t(g.spawnV + kLogClipDepth);

@@ -23,6 +23,7 @@
 #include "game/levels/mask_pixels.h"
 #include "game/objects/fire_smoke.h"
 #include "game/objects/range_check.h"
+#include "game/objects/trap_roles.h"
 
 namespace {
 constexpr int8_t kLowered = 1, kRaised = 4;
@@ -45,8 +46,9 @@ void TurnFromShieldAndPounders(SpriteVT& guard) {
         HERO.base.action == action::shielduse)
         TurnGuard(guard);
     for (int32_t i = int32_t(TRAP.Size()) - 1; i >= 0; i--) {
-        const SpriteVT& trap = TRAP[uint32_t(i)];
-        if (trap.base.on && trap.base.action == action::pounder && RectsOverlap(trap.rect2, guard.realRect))
+        const SpriteVT& pounder = TRAP[uint32_t(i)];
+        if (pounder.base.on && pounder.base.action == action::pounder &&
+            RectsOverlap(trap::HomeRect(pounder), guard.realRect))
             TurnGuard(guard);
     }
 }

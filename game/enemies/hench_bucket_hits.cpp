@@ -18,6 +18,7 @@
 #include "game/herofile/hero_file.h"
 #include "game/objects/shatter.h"
 #include "game/objects/splash.h"
+#include "game/objects/weapon_roles.h"
 
 namespace {
 // The hero's frame that strikes with the morning star he swings: only then
@@ -93,7 +94,7 @@ void HitHenchmen(HitCall& call) {
         case kBoltHit:
         case kSwordHit: Die(henchKind, int8_t(call.kind)); break;
         case kThrownWeaponHit:
-            if (weapNum >= 0 && WEAP[uint32_t(weapNum)].shortB > 1) {  // countdown
+            if (weapNum >= 0 && weapon::TimerB(WEAP[uint32_t(weapNum)]) > 1) {  // the swing's hit steps
                 if (henchKind == 0 || henchKind == 1 || HERO.base.step == kStarStrikeFrame) Die(henchKind, kThrownWeaponHit);
             }
             break;

@@ -126,7 +126,7 @@ void WhipHit(const Henchman& hench) {
 // Boots let the hero stand on a puddle at the cost of health once a boots
 // animation; sunk into it, or without them, he burns.
 void Puddle(SpriteVT& puddle) {
-    if (puddle.shortG < kPuddleHarmless) return;  // counter: lifetime
+    if (effect::Count(puddle) < kPuddleHarmless) return;  // its steps to live
     if (OwnsArmour(kBootsPiece) && HERO.realRect.bottom + 4 < puddle.base.rect.bottom) {
         if (ArmourShowing(kBootsPiece)) return;
         HeroHealth(-20);
@@ -227,6 +227,6 @@ void AcidPuddle(SpriteVT* drop) {
     drop->posV = r.bottom - 6;  // the surface line
     DoSmokePuff(CentreH(r), int16_t(drop->posV));
     DoSparks(20, 5, 7, AcidGreen(), CentreH(r), int16_t(CentreV(r) - 9), 0, -1, -1, 1);
-    drop->shortG = GameSecs(3);  // counter: lifetime
+    effect::Count(*drop) = GameSecs(3);  // its steps to live
     effect::AuxLong(*drop) = 0;
 }

@@ -25,6 +25,7 @@
 #include "game/herofile/hero_stats.h"
 #include "game/objects/effect_roles.h"
 #include "game/objects/thrown_blades.h"
+#include "game/objects/weapon_roles.h"
 #include "game/screens/status_bar.h"
 #include "platform/toolkit/rects.h"
 
@@ -106,7 +107,8 @@ void TestKnives() {
 void TestThrownKnives() {
     for (weapNum = int8_t(WEAP.Size() - 1); weapNum >= 0; weapNum--) {
         Weapon& knife = WEAP[uint32_t(weapNum)];
-        if (!knife.base.on || !knife.byteT || knife.base.action != action::knife || knife.weapByte1) continue;
+        if (!knife.base.on || !weapon::StateT(knife) || knife.base.action != action::knife || weapon::Bounced(knife))
+            continue;
         if (!Touches(InsetReal(knife, 4, 4))) continue;
         const int8_t dir = knife.speedH < 0 ? -1 : 1;
         if (!ArmourShowing(kBodyArmourPiece)) PummelAtMain();

@@ -107,13 +107,13 @@ void ReleaseRock(SpriteVT& m, int16_t angle) {
     StartAction(*rock, action::rock, 0);
     CentreWithParts(*rock, int16_t(c.h + m.facing * ahead), int16_t(c.v - 8));
     effect::Angle(*rock) = angle;
-    rock->byteV = kRockSpeed;  // flightSpeed
+    effect::Radius(*rock) = kRockSpeed;
     const Point r = RectCentre(rock->base.rect);
     rock->posH = int32_t(r.h) * 256;
     rock->posV = int32_t(r.v) * 256;
     rock->SpriteBaseVT::Activate();
-    rock->real2 = -175.0f;  // bounceSpeed
-    rock->shortB = 1;       // countdown
+    effect::FallAccel(*rock) = -175.0f;  // its lift, which gravity wears down
+    effect::Timer2(*rock) = 1;  // one step before it flies
     rock->attached = &m;
     m.attached = nullptr;
 }

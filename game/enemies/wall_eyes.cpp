@@ -61,7 +61,7 @@ void StartShot(SpriteVT& shot, int16_t action, const SpriteVT& eye) {
 
 void AimAlong(SpriteVT& ball, int16_t angle, int8_t speed) {
     effect::Angle(ball) = angle;
-    ball.byteV = speed;  // flightSpeed
+    effect::Radius(ball) = speed;
     effect::Kind(ball) = kAimed;
     ball.posH = int32_t(CentreH(ball.base.rect)) * 256;
     ball.posV = int32_t(CentreV(ball.base.rect)) * 256;
@@ -85,7 +85,7 @@ void FireFireball(SpriteVT& eye) {
     ball.color.red = 48, ball.color.green = 24, ball.color.blue = 24;
     PlayLevelSound_RU3(&fballSND, NextChanRU3(), &eye.base.rect, 255, 60);
     ball.SpriteBaseVT::Activate();
-    ball.shortB = 1;  // countdown
+    effect::Timer2(ball) = 1;
 }
 
 void SpitSnake(SpriteVT& medusa) {
@@ -303,7 +303,7 @@ void AcidDrop(SpriteVT* eye) {
     if (StartsInWall(drop)) return;
     PlayLevelSound_RU3(&dripSND, NextChanRU3(), &eye->base.rect, 255, 60);
     drop.SpriteBaseVT::Activate();
-    drop.shortB = 1;  // countdown
+    effect::Timer2(drop) = 1;
 }
 
 void MoveEyes() {

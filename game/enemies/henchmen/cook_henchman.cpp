@@ -11,6 +11,7 @@
 #include "game/core/sound_objects.h"
 #include "game/core/sprite_moves.h"
 #include "game/enemies/henchmen/henchman.h"
+#include "game/objects/weapon_roles.h"
 
 namespace {
 constexpr int16_t kHandPoint = 4, kFootPoint = 6, kBodyPoint = 1;
@@ -21,7 +22,7 @@ constexpr int16_t kKnifeTurned = 3;
 // The knife still in his hand, not yet thrown.
 Weapon* KnifeInHand(Henchman& hench) {
     Weapon* knife = hench.weapon;
-    return knife && knife->byteT == 0 ? knife : nullptr;  // stateT: flying
+    return knife && weapon::StateT(*knife) == 0 ? knife : nullptr;  // not flying
 }
 
 void AlignKnife(Henchman& hench) {
@@ -40,13 +41,13 @@ void MakeKnife(Henchman& hench) {
     StartAction(knife, action::knife);
     knife.Activate();
     CentreWithParts(knife, CentreH(hench.base.rect), CentreV(hench.base.rect));
-    knife.weapByte3 = 1;  // drawn in front of him
+    weapon::Front(knife) = 1;  // drawn in front of him
     hench.LinkWeapon(&knife);
     knife.base.step = 1;
     knife.base.flipH = hench.base.flipH;
     knife.base.turns = 0;
-    knife.byteT = 0;       // stateT: in hand
-    knife.weapByte1 = 0;   // not bounced
+    weapon::StateT(knife) = 0;  // in hand
+    weapon::Bounced(knife) = 0;
     AlignKnife(hench);
 }
 
@@ -75,7 +76,7 @@ void Release(Henchman& hench) {
     Weapon* knife = KnifeInHand(hench);
     if (!knife) return;
     OffsetSprite(*knife, 0, kKnifeDrop);
-    knife->byteT = 1;  // stateT: flying, which the loose weapons' mover flies
+    weapon::StateT(*knife) = 1;  // flying: the loose weapons' mover flies it
     knife->speedH = kKnifeSpeed * hench.facing;
     knife->speedV = 0;
     hench.UnlinkWeapon();

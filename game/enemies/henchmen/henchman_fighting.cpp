@@ -19,6 +19,7 @@
 #include "game/hero/hero_harm.h"
 #include "game/herofile/hero_file.h"
 #include "game/herofile/hero_stats.h"
+#include "game/objects/weapon_roles.h"
 
 namespace {
 constexpr int16_t kNoticeWidening = 32, kNearH = 199, kNearV = 63;
@@ -59,7 +60,7 @@ void StepWeapon(Henchman& hench, int step) {
 }
 
 void WeaponInFront(Henchman& hench, int8_t front) {
-    if (Weapon* w = hench.weapon) w->weapByte3 = front;
+    if (Weapon* w = hench.weapon) weapon::Front(*w) = front;
 }
 
 bool HeroNear(const Henchman& hench) {
@@ -280,7 +281,7 @@ void HenchHoldWeapon(int16_t action) {
     w.Activate();
     w.base.flipH = hench.base.flipH;
     w.facing = hench.facing;
-    w.weapByte3 = 0;
+    weapon::Front(w) = 0;
     hench.LinkWeapon(&w);
     AlignWeapon(hench);
 }

@@ -14,6 +14,7 @@
 #include "game/enemies/henchmen/henchman_fighting.h"
 #include "game/herofile/hero_file.h"
 #include "game/objects/boulders.h"
+#include "game/objects/trap_roles.h"
 #include "platform/toolkit/rects.h"
 
 namespace {
@@ -204,26 +205,28 @@ void HenchThrowBoulder(Henchman* h) {
     o->facing = int8_t(f);
     o->speedH = kThrowSpeed * f;
     const int16_t kind = o->base.action;
+    float& gravity = trap::FallAccel(*o);
+    float& bounce = trap::BounceFactor(*o);
     if (kind == action::steelball) {
-        o->real1 = 256.0f, o->real2 = 0.8f, o->speedV = -2048, o->speedH = 1280 * f;  // gravity, bounce
+        gravity = 256.0f, bounce = 0.8f, o->speedV = -2048, o->speedH = 1280 * f;
         if (RandomOf(3) == 0 && Skill() >= 2) o->speedH = 1036 * f;
         else if (RandomOf(3) == 0 && Skill() == 3) o->speedH = 1536 * f;
     } else {
         if (kind == action::barrel || kind == action::drum) {
-            o->speedV = -1024, o->real1 = 170.0f, o->real2 = 0.65f, o->speedH = int32_t(2611.2f * float(f));
+            o->speedV = -1024, gravity = 170.0f, bounce = 0.65f, o->speedH = int32_t(2611.2f * float(f));
             if (RandomOf(3) == 0 && Skill() >= 2)
-                o->real1 = 170.0f, o->real2 = 0.65f, o->speedH = int32_t(3123.2f * float(f));
+                gravity = 170.0f, bounce = 0.65f, o->speedH = int32_t(3123.2f * float(f));
             if (RandomOf(3) == 0 && Skill() == 3)
-                o->real1 = 155.0f, o->real2 = 0.57f, o->speedH = int32_t(2355.2f * float(f));
+                gravity = 155.0f, bounce = 0.57f, o->speedH = int32_t(2355.2f * float(f));
         } else {
-            o->speedV = -512, o->real1 = 200.0f, o->real2 = 0.65f;
+            o->speedV = -512, gravity = 200.0f, bounce = 0.65f;
             if (RandomOf(2) == 0) o->speedH = 2432 * f;
-            else if (RandomOf(3) == 0 && Skill() >= 2) o->speedH = 2112 * f, o->real2 = 0.62f;
-            else if (RandomOf(3) == 0 && Skill() == 3) o->speedH = 2816 * f, o->speedV = -256, o->real2 = 0.62f;
+            else if (RandomOf(3) == 0 && Skill() >= 2) o->speedH = 2112 * f, bounce = 0.62f;
+            else if (RandomOf(3) == 0 && Skill() == 3) o->speedH = 2816 * f, o->speedV = -256, bounce = 0.62f;
         }
-        if (h->extraFlagA) o->speedH -= kLobSlowing * f, o->real1 = 200.0f, o->real2 = 0.74f;  // lob
+        if (h->extraFlagA) o->speedH -= kLobSlowing * f, gravity = 200.0f, bounce = 0.74f;  // lob
     }
-    o->byteK = int8_t(h->extraFlagB ? 1 : 0);  // passes through floors
+    trap::Option(*o) = int8_t(h->extraFlagB ? 1 : 0);  // passes through floors
     o->posH = int32_t(CentreX(o->base.rect)) * 256;
     o->posV = int32_t(o->base.rect.top + (o->base.rect.bottom - o->base.rect.top) / 2) * 256;
     h->attached = nullptr;
