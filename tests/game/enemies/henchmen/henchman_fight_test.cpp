@@ -10,6 +10,7 @@
 #include "game/enemies/henchmen/henchman_roles.h"
 #include "game/enemies/henchmen/shovel_henchman.h"
 #include "game/herofile/hero_file.h"
+#include "game/objects/weapon_roles.h"
 #include "game/screens/help_system.h"
 #include "henchman_room_fixture.h"
 #include "support/random_draw_log.h"
@@ -164,7 +165,7 @@ TEST_F(Cook, HeThrowsAKnifeEvery51TicksTwelveTicksAfterMakingIt) {
         if (cook.weapon && cook.weapon != held) made.push_back(tick);
         if (held && !cook.weapon) {
             thrown.push_back(tick);
-            EXPECT_EQ(held->byteT, 1) << "flying: the loose weapons' mover flies it";
+            EXPECT_EQ(weapon::StateT(*held), 1) << "flying: the loose weapons' mover flies it";
             EXPECT_EQ(held->speedH, 16);
             EXPECT_EQ(held->speedV, 0);
         }

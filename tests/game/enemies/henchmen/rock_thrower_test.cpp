@@ -10,6 +10,7 @@
 #include "game/enemies/henchmen/henchman_drivers.h"
 #include "game/enemies/henchmen/henchman_roles.h"
 #include "game/herofile/hero_file.h"
+#include "game/objects/trap_roles.h"
 #include "henchman_room_fixture.h"
 #include "support/random_draw_log.h"
 
@@ -170,10 +171,10 @@ TEST_F(Throwers, TheThrowsSpeedsGoByObjectSkillChanceAndLob) {
         }
         EXPECT_EQ(o.speedH, c.speedH);
         EXPECT_EQ(o.speedV, c.speedV);
-        EXPECT_FLOAT_EQ(o.real1, c.gravity);
-        EXPECT_FLOAT_EQ(o.real2, c.bounce);
+        EXPECT_FLOAT_EQ(trap::FallAccel(o), c.gravity);
+        EXPECT_FLOAT_EQ(trap::BounceFactor(o), c.bounce);
         EXPECT_EQ(o.facing, c.facing);
-        EXPECT_EQ(o.byteK, 1) << "passes floors";
+        EXPECT_EQ(trap::Option(o), 1) << "passes floors";
         EXPECT_EQ(o.posH, 100 * 256);
         EXPECT_EQ(o.posV, 200 * 256);
         EXPECT_EQ(hench.attached, nullptr);
