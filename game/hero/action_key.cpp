@@ -173,11 +173,11 @@ bool TryPieceTurn(const PieceTurn& t) {
     EnterPlaced(t.turn, 0, t.fit, int16_t(mark + t.facingSteps * H.facing + t.placeDx));
     H.base.nextAction = t.next;
     if (t.state != kKeepState) hero::ActionMode(H) = t.state;
-    if (t.keeps & kHoldFirst) H.shortB = 1;
-    if (t.keeps & kPiece) H.shortF = int16_t(piece);
-    if (t.keeps & kPieceIndex) H.shortG = int16_t(piece);
+    if (t.keeps & kHoldFirst) hero::ActionTimer(H) = 1;
+    if (t.keeps & kPiece) hero::TargetPiece(H) = int16_t(piece);
+    if (t.keeps & kPieceIndex) hero::ActionCount(H) = int16_t(piece);
     if (t.keeps & kAfterOrbGet) H.base.prevAction = act::orbget;
-    H.longA = probe.cell;
+    hero::Target(H) = probe.cell;
     return CaseStarted();
 }
 }  // namespace

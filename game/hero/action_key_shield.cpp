@@ -47,7 +47,7 @@ bool ReturnShield(int8_t side, uint16_t emptyRest) {
     EnterInPlace(act::shieldget, 3, Fit::centre);
     OffsetSprite(H, int16_t(2 * side * H.facing), 0);
     H.animDir = -1;
-    H.longA = probe.cell;
+    hero::Target(H) = probe.cell;
     SetHeroFacing(side);
     EnableEyes();
     return CaseStarted();
@@ -68,7 +68,7 @@ bool WorkLiftHandle() {
     if (PieceAt(7, probe) != 2956 || !HeroInWindow(int16_t(probe.ccx + f), 24, 24) || WATER.base.on) return false;
     EnterPlaced(act::turnforw, 0, Fit::centre, int16_t(probe.ccx + f));
     H.base.nextAction = act::lift;
-    H.longA = probe.cell;
+    hero::Target(H) = probe.cell;
     levelEXTRA.liftHandle = 1;
     return CaseStarted();
 }
@@ -90,7 +90,7 @@ bool TurnCogwheel() {
         EnterPlaced(act::turnback, 0, Fit::backEdge, place);
         H.base.nextAction = act::opendoor;
         hero::ActionMode(H) = kCogwheelMode;
-        H.shortG = extraNum;
+        hero::ActionCount(H) = extraNum;
         return CaseStarted();
     }
     return false;
@@ -106,7 +106,7 @@ bool RaiseShieldPower() {
         Rect& r = H.base.rect;
         CenterRectToFrame(&r, feet.h, CentreV(r), H.base.CurrentFrame());
     }
-    H.byteP = 0;
+    hero::Alive(H) = 0;
     H.shieldHoldTimer = 0;
     StartLoopSound(&shieldSND, heroLoopCHAN, CentreH(H.base.drawRect));
     heroFILE.shieldLoop = 1;  // the animation stops the loop once the shield is down

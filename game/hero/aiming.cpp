@@ -69,7 +69,7 @@ bool HasPower(int8_t power) { return heroFILE.powers[power] != 0; }
 void MakeBall(SpriteVT& ball, int16_t action, uint16_t glow) {
     StartAction(ball, action);
     HeroAlignRock();
-    ball.byteU = 1;  // held
+    hero::Held(ball) = 1;
     ball.color16 = glow;
     ball.SpriteBaseVT::Activate();
     ball.base.flipH = H.base.flipH;
@@ -100,7 +100,7 @@ void ReadyProjectile() {
     }
     if (!readied && (!HasPower(kFireballPower) || levelEXTRA.airborne)) {
         StartAction(held, action::rock);
-        held.byteU = 1;  // held, not yet in play
+        hero::Held(held) = 1;  // held, not yet in play
     }
 }
 
@@ -110,7 +110,7 @@ void AimArm(bool armFree) {
     if (armFree && (H.aimV != H.aimPrevV || ShootHeld())) {
         H.aimDelay = kArmHold;
         H.aimPower = int8_t(std::clamp(H.aimV / kAimRows, 0, int(kLastAimFrame)));
-        if (!H.chopperDelay) H.byte9 = int8_t(H.aimPower <= 6 ? 0 : H.aimPower <= 10 ? 1 : 2);  // headPose
+        if (!H.chopperDelay) hero::HeadPose(H) = int8_t(H.aimPower <= 6 ? 0 : H.aimPower <= 10 ? 1 : 2);
         if (IsAction(Arm().action, {act::armstill, act::armaim, act::armlever})) ArmShows(act::armaim, H.aimPower);
         H.aimPrevV = H.aimV;
         return;
@@ -120,7 +120,7 @@ void AimArm(bool armFree) {
         HeroStand();
     else
         ArmShows(act::armlever, int8_t(H.base.action == act::chopfly || CHOP.chop1 ? 1 : 0));  // fullPower
-    if (H.byte9 <= 2) H.byte9 = 1;  // headPose
+    if (hero::HeadPose(H) <= 2) hero::HeadPose(H) = 1;
 }
 
 void Throw() {
@@ -145,7 +145,7 @@ void StopToUse() {
     if (IsAction(H.base.action, {act::weaprun, act::run})) HeroStand();
     HeroAlignWeapon();
     H.speedH = 0;
-    H.byteN = 0;  // inputH
+    hero::InputH(H) = 0;
 }
 
 void FireCrossbow(const Weapon& crossbow) {
@@ -163,7 +163,7 @@ void FireCrossbow(const Weapon& crossbow) {
     bolt.facing = H.facing;
     bolt.base.flipH = H.base.flipH;
     bolt.speedH = kBoltSpeed * H.facing;
-    bolt.shortB = kBoltDelay;  // actionTimer
+    hero::ActionTimer(bolt) = kBoltDelay;
     bolt.Activate();
 }
 
@@ -185,7 +185,7 @@ void SwingWeapon(Weapon& weapon) {
 void SwingMorningStar(Weapon& star) {
     EnterAction(H, act::swingmstar, 0, BackEdge(H), FitV::bottom);
     H.animDir = 1;
-    if (!H.byteN)  // inputH
+    if (!hero::InputH(H))
         H.speedH = 4 * H.facing;
     else if (H.aimFacing != H.facing)
         H.speedH = 2 * H.facing;

@@ -108,7 +108,7 @@ void PlaceHalvek(int16_t h, int16_t v) {
     prince.Reset();
     prince.base.rect = mainLEVEL.GetPieceRect(0);
     prince.Activate();
-    halvek::Visible(prince) = 1;
+    hero::Visible(prince) = 1;
     prince.health = kFullHealth;
     Face(prince, h > kViewMiddle);
     HalvekStand();
@@ -193,7 +193,7 @@ void DrawHalvek() {
     DrawBurstsAndShipSides();
     Hero& h = H();
     if (!h.base.on) return;
-    if (halvek::Visible(h)) DrawPrince();
+    if (hero::Visible(h)) DrawPrince();
     if (h.heroByte7 && !shadowMode) DrawDizzyStars(h);  // dizzyStars
 }
 

@@ -53,7 +53,7 @@ void DownActs() {
     Hero& h = HERO;
     if (h.base.action == act::hangbar) {
         EnterAction(h, act::jump, 5, 0, FitV::bottom);
-        h.shortB = 0;
+        hero::ActionTimer(h) = 0;
         h.speedH = 0;
         h.speedV = 4;
         h.base.flipH = h.facing == -1 ? 1 : 0;
@@ -66,16 +66,16 @@ void DownActs() {
         CheckStairsDown();
         ClimbOntoLadderFromAbove();
     }
-    if (!h.byteN && !h.byteO && h.base.action == act::upstair) TurnOnStairs(int8_t(-h.facing), act::downstair);
-    if (h.base.action == act::downstair) h.byteO = 1;
+    if (!hero::InputH(h) && !hero::InputV(h) && h.base.action == act::upstair) TurnOnStairs(int8_t(-h.facing), act::downstair);
+    if (h.base.action == act::downstair) hero::InputV(h) = 1;
     if (IsAction(h.base.action, {act::climb, act::ropeclimb}) && hero::ActionMode(h) != 6) {
-        h.byteO = 1;
+        hero::InputV(h) = 1;
         h.dirV = 1;
     }
     if (IsAction(h.base.action, {act::chopfly, act::chopturn, act::choplean}) && CHOP.chop8 == 0 &&
         CHOP.chop3) {  // stall, engineOn
         if (h.speedV < kChopperClimbSpeed) h.speedV = std::min(h.speedV + kChopperClimb, kChopperClimbSpeed);
-        h.byteO = 1;
+        hero::InputV(h) = 1;
     }
     // The secret passages come with their rooms.
     if (IsAction(h.base.action, {act::duck, act::crawl})) ClimbDownHatch();
@@ -133,14 +133,14 @@ void HeroActions() {
     const uint8_t down = PlayerInput(down);
     if (down && !h.heroSunk && !h.heroByte29) {
         DownActs();
-    } else if (PlayerInput(up) || h.heroByte29 || (h.heroSunk && h.byteP)) {
+    } else if (PlayerInput(up) || h.heroByte29 || (h.heroSunk && hero::Alive(h))) {
         CheckHeadBump();
         HeroActionUp();
-    } else if (h.byteO) {
+    } else if (hero::InputV(h)) {
         h.heroByte19 = 2;
-        if (!IsAction(h.base.action, {act::upstair, act::downstair})) h.byteO = 0;
+        if (!IsAction(h.base.action, {act::upstair, act::downstair})) hero::InputV(h) = 0;
     }
-    if (!h.byteO && IsAction(h.base.action, {act::climb, act::ropeclimb}) && h.heroByte19 && --h.heroByte19 == 0 &&
+    if (!hero::InputV(h) && IsAction(h.base.action, {act::climb, act::ropeclimb}) && h.heroByte19 && --h.heroByte19 == 0 &&
         h.count0 != 0 && ChannelIsPlayingSound(uint32_t(h.count0), &climbSND))
         QuietChannelRU3(uint32_t(h.count0));
 

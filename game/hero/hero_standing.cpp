@@ -81,7 +81,7 @@ void HeroStand() {
             AlignSprite(&w->base, 0, &HERO.base, 4);
         }
     }
-    HERO.byte9 = 1;
+    hero::HeadPose(HERO) = 1;
     const int16_t before = HERO.base.prevAction;
     if (before == act::fall || before == act::jump || before == act::runjump) {
         for (pestNum = int8_t(PEST.Size() - 1); pestNum >= 0; pestNum--)
@@ -120,7 +120,7 @@ void HeroStop(Hero& hero) {
         }
     }
     // Bar hanging is not steered yet: the legs are left as they hang.
-    if (action != act::downstair && action != act::upstair) hero.byteN = 0;
+    if (action != act::downstair && action != act::upstair) hero::InputH(hero) = 0;
     hero.heroByte28 = 0;
     if (action == act::hangbar) hero.heroByte19 = 0;
 }
@@ -156,7 +156,7 @@ void HeroStopWall(int16_t wallH, uint8_t bump) {
     const int32_t cell = mainLEVEL.GetPieceNumber(wallH, int16_t(r.bottom - 8));
     const uint16_t piece = mainLEVEL.GetPiece(4, cell);
     if (HERO.chopperWorn) {
-        HERO.byteN = 0;
+        hero::InputH(HERO) = 0;
         HERO.speedH = 0;
     } else if (!HERO.stunned && IsBarrier(piece)) {
         HeroStun(away, -15);
@@ -228,9 +228,9 @@ void HeroHitWall(int16_t wallH) {
     // every wall holds.
     ShakeScreen(HERO.facing, 0, 1, 0, 7);
     PlayHeroSound(&pummelSND, NextChanRU3());
-    PlayHeroSound(HERO.byteP ? &tripSND : &deathSND[1], heroCHAN);
+    PlayHeroSound(hero::Alive(HERO) ? &tripSND : &deathSND[1], heroCHAN);
     HeroHealth(-15);
-    if (flying && HERO.health == 0) HERO.byteP = 0;
+    if (flying && HERO.health == 0) hero::Alive(HERO) = 0;
     DropWeapon(&HERO, 1, 0, 0);
     EnterAction(HERO, act::hitwall, 0, FrontEdge(HERO), FitV::centre);
     Rect& r = HERO.base.rect;
@@ -247,13 +247,13 @@ void HeroHitWall(int16_t wallH) {
     HERO.animDir = 1;
     if (flying) {
         HERO.speedV = 1;
-        HERO.shortB = 10;
+        hero::ActionTimer(HERO) = 10;
     } else {
         HERO.speedV = 4;
     }
-    HERO.short1 = r.bottom;
+    hero::FallStart(HERO) = r.bottom;
     HERO.speedH = 0;
-    if (HERO.byteP) HERO.base.nextAction = act::dizzy;
+    if (hero::Alive(HERO)) HERO.base.nextAction = act::dizzy;
     SetSpriteReal(&HERO, 0);
 }
 
@@ -263,9 +263,9 @@ void HeroBounce(int8_t dir, const Rect* hitter) {
         wallH = dir == -1 ? int16_t(hitter->left + 8) : dir == 1 ? int16_t(hitter->right - 8) : CentreH(*hitter);
     else
         wallH = CentreH(HERO.realRect);
-    if (!HERO.byteP) return;
+    if (!hero::Alive(HERO)) return;
     DropWeapon(&HERO, 1, int8_t(4 * dir), 0);
-    HERO.shortB = 0;
+    hero::ActionTimer(HERO) = 0;
     HERO.base.step = 0;
     if (Weapon* w = HERO.HasWeapon(0)) {
         w->speedV = -8;
@@ -289,26 +289,26 @@ void HeroTrip() {
         return;
     HeroHealth(-15);
     if (HERO.health == 0) {
-        HERO.byteP = 0;
+        hero::Alive(HERO) = 0;
         PlayHeroSound(&deathSND[1], heroCHAN);
     } else {
         PlayHeroSound(&tripSND, heroCHAN);
     }
     DropWeapon(&HERO, 1, int8_t(4 * HERO.facing), 0);
     EnterAction(HERO, act::fallforw, 0, BackEdge(HERO), FitV::bottom);
-    HERO.short1 = HERO.base.rect.bottom;
+    hero::FallStart(HERO) = HERO.base.rect.bottom;
     hero::ActionMode(HERO) = 4;
-    HERO.shortB = 0;
+    hero::ActionTimer(HERO) = 0;
     HERO.speedH = 12 * HERO.facing;
     HERO.speedV = -7;
-    HERO.shortD = 3;
+    hero::ActionTimer2(HERO) = 3;
 }
 
 bool HeroHitHead(uint8_t shake, int8_t healthDelta) {
     PlayLevelSound_RU3(&headSND, NextChanRU3(), &HERO.base.rect, 255, 60);
     DropWeapon(&HERO, 1, int8_t(HERO.speedH), int8_t(HERO.speedV));
     if (shake) ShakeScreen(0, 1, 0, 1, 7);
-    if (!HERO.heroFalling) HERO.short1 = int16_t(HERO.base.rect.bottom - 16);
+    if (!HERO.heroFalling) hero::FallStart(HERO) = int16_t(HERO.base.rect.bottom - 16);
     if (HERO.base.action == act::downstair || HERO.base.action == act::upstair) {
         HeroStun(0, healthDelta);
         if (!HERO.stunned) return false;
@@ -334,11 +334,11 @@ bool HeroHitHead(uint8_t shake, int8_t healthDelta) {
 
 void HeroDustOff() {
     EnterAction(HERO, act::dustoff, 3, 0, FitV::bottom);
-    HERO.byteP = 1;
+    hero::Alive(HERO) = 1;
     HERO.timer = 0;
     HERO.inHay = 0;
     HERO.animDir = -1;
-    HERO.shortG = 2;
+    hero::ActionCount(HERO) = 2;
 }
 
 void HeroSquash() {
@@ -347,7 +347,7 @@ void HeroSquash() {
     OffsetSprite(HERO, 0, -4);
     hero::ActionMode(HERO) = 2;
     HERO.animDir = -1;
-    HERO.shortB = 0;
+    hero::ActionTimer(HERO) = 0;
     HERO.speedV = HERO.speedH = 0;
     HeroDeath();
 }

@@ -118,7 +118,7 @@ void HeroPickup() {
     }
     H.animDir = 1;
     H.speedH = H.speedV = 0;
-    H.longA = -1;  // target: the item pool
+    hero::Target(H) = -1;  // the item pool
     CompletePickupLesson();
     heroINPUT.actionHeld = 1;
 }

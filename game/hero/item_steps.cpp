@@ -26,7 +26,7 @@ constexpr int16_t kPickupMode = 176;
 constexpr int8_t kFeet = 6;
 
 void Move(int16_t dh) { OffsetSprite(H, dh, 0); }
-void TakeTheItem() { GetItem(int8_t(H.shortG)); }  // actionCount: the item
+void TakeTheItem() { GetItem(int8_t(hero::ActionCount(H))); }  // the item
 
 bool IsSwung(int16_t kind) { return kind == kMace || kind == kShovel || kind == kHammer || kind == act::sword; }
 

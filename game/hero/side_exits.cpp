@@ -16,6 +16,7 @@
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_harm.h"
 #include "game/hero/hero_probes.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_standing.h"
 #include "game/herofile/hero_file.h"
 #include "game/herofile/hero_stats.h"
@@ -118,13 +119,13 @@ void ShowExitMarker() {
             if (!exitMARK.base.on) PlaceExitMarker(cell, side);
         }
     }
-    if (H.heroByte7 || bknightDEFEAT || (!H.byteP && !HeroUsingShield())) found = false;  // dizzyStars, alive
+    if (H.heroByte7 || bknightDEFEAT || (!hero::Alive(H) && !HeroUsingShield())) found = false;  // dizzyStars
     if (!found) exitMARK.animDir = -1;
 }
 
 void NoticeSideExits(int32_t cell, int32_t stamp) {
     heroFILE.exitStamp = int16_t(stamp);
-    H.longA = cell;  // target
+    hero::Target(H) = cell;
     if (EntersLeft(leftEXIT.rect)) Record(0);
     if (EntersLeft(left2EXIT.rect)) Record(4);
     if (EntersRight(rightEXIT.rect) && SideExitName(1)[0] != 0) {
@@ -143,7 +144,7 @@ void NoticeSideExits(int32_t cell, int32_t stamp) {
         if (within(chopLeftEXIT) && r.left <= chopLeftEXIT.left + 4 && H.facing == -1) Record(0);
         if (within(chopRightEXIT) && r.right >= chopRightEXIT.right - 4 && H.facing == 1) Record(1);
     }
-    if (heroFILE.exitLevel[0] == 0 || H.byteS) return;  // exiting
+    if (heroFILE.exitLevel[0] == 0 || hero::Exiting(H)) return;
     if (IsAction(H.base.action, {act::duck, act::crawl}))
         EnterAction(H, act::crawl, 1, 0, FitV::bottom);
     else if (IsAction(H.base.action, {act::stand, act::run}))
@@ -175,9 +176,9 @@ void CrawlIn(int32_t cell) {
     H.speedV = H.speedH = 0;
     H.base.actionCount = 1;
     H.level = 32;       // bright
-    H.shortH = 255;     // exitVolume
-    H.byteS = 1;        // exiting
-    H.byteP = 0;        // alive
+    hero::ExitVolume(H) = 255;
+    hero::Exiting(H) = 1;
+    hero::Alive(H) = 0;
     CopyString(DoorExitName(link - kFirstDoorLink), heroFILE.exitLevel);
     heroFILE.exitStamp = int16_t(link);
     EnterOpening(H, el, er, 4, int16_t(H.base.rect.bottom - 32), cell);
@@ -214,7 +215,7 @@ void CarryOutExit() {
     }
     PlaceForEntry();
     H.speedH = 0;
-    H.byteN = H.byteO = 0;  // inputH, inputV
+    hero::InputH(H) = hero::InputV(H) = 0;
     H.heroByte19 = 0;       // climbSoundWait
     char name[32];
     PToCStr(heroFILE.exitLevel, name);
@@ -257,7 +258,7 @@ void CheckSideExit() {
 
 void DoSideExit() {
     TraceCall("DoSideExit");
-    if (heroFILE.exitLevel[0] != 0 && !H.byteS) CarryOutExit();
+    if (heroFILE.exitLevel[0] != 0 && !hero::Exiting(H)) CarryOutExit();
     if (H.base.rect.top < mainLEVEL.levelRect.bottom || H.heroSunk) return;
     if (levelEXTRA.fallLevel[0] != 0 && H.base.action != act::bones) {
         FallIntoTheLevelBelow();

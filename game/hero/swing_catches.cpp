@@ -58,7 +58,7 @@ Rect HandBox(bool crouch) {
 void TakeHold(FreeSprite& swing, int32_t number) {
     EnterAction(H, act::swing, 0, 0, FitV::centre);
     H.heroLong = number;  // swing
-    H.byte19 = int8_t(number);  // swingNum
+    hero::SwingNum(H) = int8_t(number);
     H.speedH = H.speedV = 0;
     AlignHeroToSwing(&swing);
 }
@@ -74,7 +74,7 @@ void PullRopeSwitch(const FreeSprite& rope) {
 bool CatchRope(const Rect& hands) {
     for (ropeNum = int8_t(ROPE.Size() - 1); ropeNum >= 0; ropeNum--) {
         FreeSprite& rope = ROPE[uint32_t(ropeNum)];
-        if (!rope.active || H.byte19 == ropeNum || H.heroByte27) continue;  // jumpStarted
+        if (!rope.active || hero::SwingNum(H) == ropeNum || H.heroByte27) continue;  // jumpStarted
         if (!Meets(BoxAround(rope.rect.alignPoint[1], 8, 8), hands)) continue;
         PlaySound_RU3(&oughSND, heroCHAN, &H.base.drawRect, 255, 60, 0);
         TakeHold(rope, ropeNum);

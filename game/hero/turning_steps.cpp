@@ -68,13 +68,13 @@ void HeroSound(ALSound* sound) { PlaySound_RU3(sound, heroCHAN, &H.base.drawRect
 void TurnForwardEnded() {
     if (ScriptedPose()) return;
     if (hero::ActionMode(H) == kTubeMode) {
-        if (H.shortB != 0) {
-            H.shortB--;
+        if (hero::ActionTimer(H) != 0) {
+            hero::ActionTimer(H)--;
             return;
         }
         Take(act::fall, 0, 0, FitV::bottom);
         H.speedV -= 32;
-        H.shortB = 15;
+        hero::ActionTimer(H) = 15;
         return;
     }
     const int16_t next = H.base.nextAction;
@@ -97,7 +97,7 @@ void TurnForwardEnded() {
     switch (H.base.action) {
         case act::putaway:
             OffsetSprite(H, int16_t(-2 * H.facing), 0);
-            H.shortB = 1;
+            hero::ActionTimer(H) = 1;
             break;
         case act::teleport: HeroTeleport(); break;
         case act::giveup: H.base.actionCount = 1; break;
@@ -122,7 +122,7 @@ void StepTurnForward() {
 // The ladder's rungs choose the frame a climb from its foot starts at.
 void StartLadderClimb() {
     Move(int16_t(-2 * H.facing), 0);
-    switch (H.longA) {  // target
+    switch (hero::Target(H)) {
         case 3192: case 3193: case 3198: case 3199: case 3707: case 3708:
             H.base.step = 0;
             Move(0, 6);
@@ -201,7 +201,7 @@ void StartEnterDoor() {
     const bool inside = h >= level.left && h < level.right && v >= level.top && v < level.bottom;
     if (inside && mainLEVEL.GetPiece(3, mainLEVEL.GetPieceNumber(h, v)) == kStairDoorPiece) {
         hero::ActionMode(H) = kStairDoorMode;
-        H.longJ = -8;  // doorDY
+        hero::DoorDY(H) = -8;
     } else {
         H.level--;  // bright
     }
@@ -236,15 +236,15 @@ void StartNextAction() {
     switch (H.base.action) {
         case act::sidestep: H.animDir = 1; break;
         case act::reach:
-            H.shortB = 1;
+            hero::ActionTimer(H) = 1;
             OffsetSprite(H, int16_t(-2 * H.facing), 0);
             break;
         case act::reachpocket: H.base.actionCount = 1; break;
-        case act::pullchain: DoPullChain(H.longA); break;
+        case act::pullchain: DoPullChain(hero::Target(H)); break;
         case act::pullswitch:
-            SetFacing(H.shortG == 1556 || H.shortG == 1558 ? 1 : -1);
+            SetFacing(hero::ActionCount(H) == 1556 || hero::ActionCount(H) == 1558 ? 1 : -1);
             OffsetSprite(H, int16_t(-8 * H.facing), 0);
-            DoPullSwitch(H.longA);
+            DoPullSwitch(hero::Target(H));
             break;
         case act::opendoor: StartOpenDoor(); break;
         case act::enterdoor: StartEnterDoor(); break;
@@ -304,9 +304,9 @@ void StepTurnBackBackward() {
         SetFacing(1);
         Take(act::turnforw, 0, 0, FitV::bottom);
         H.animDir = 1;
-        H.byte9 = -1;  // headPose
+        hero::HeadPose(H) = -1;
         H.speedV = H.speedH = 0;
-        H.byteP = 0;
+        hero::Alive(H) = 0;
         H.heroByte6 = 1;  // immune
         return;
     }
@@ -337,7 +337,7 @@ void StepTurnBack() {
         StepTurnBackForward();
     else if (H.animDir == -1)
         StepTurnBackBackward();
-    H.shortB = 1;  // actionTimer
+    hero::ActionTimer(H) = 1;
 }
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_animators.h"
 #include "game/hero/hero_harm.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_sound.h"
 #include "game/hero/hero_standing.h"
 #include "game/hero/hero_weapons.h"
@@ -65,7 +66,7 @@ void StepSwingStar() {
         return;
     }
     EnterAction(H, act::sidestep, 0, BackEdge(H), FitV::bottom);
-    const bool onward = H.byteN && H.aimFacing == H.facing;  // inputH, sideStepDir
+    const bool onward = hero::InputH(H) && H.aimFacing == H.facing;  // sideStepDir
     H.base.step = onward ? 0 : 1;
     H.speedH = onward ? F(3) : F(-3);
     H.animDir = 1;
@@ -76,7 +77,7 @@ void StepSwingStar() {
 }
 
 void StepSideStep() {
-    if (!H.byteN) {  // inputH
+    if (!hero::InputH(H)) {
         EnterAction(H, act::turnback, 0, FrontEdge(H), FitV::bottom);
         H.speedH = 0;
         H.animDir = -1;
@@ -200,7 +201,7 @@ void StepStoreWeapon() {
 // The held weapon hangs on the rack at the target cell, 8 pixels above the
 // cell's centre.
 void HangOnRack() {
-    const int32_t cell = H.longA;  // target
+    const int32_t cell = hero::Target(H);
     const Rect rack = mainLEVEL.GetPieceRect(cell);
     const int32_t piece = cell >= 0 && cell < mainLEVEL.NumPieces() ? mainLEVEL.GetPiece(4, cell) : -1;
     EnterAction(H, act::turnback, 1, 0, FitV::bottom);
@@ -262,7 +263,7 @@ bool PocketObject(SpriteVT& object) {
     HeroSound(&yeahSND);
     if (object.base.action == action::armor) StatusArmor(object.base.step, 1, 0);
     object.base.on = 0;
-    H.byteP = 1;        // alive
+    hero::Alive(H) = 1;
     H.takingItem = 0;   // untargeted
     H.base.prevAction = 0;
     H.attached = nullptr;
@@ -316,7 +317,7 @@ void HandOutOfPocket() {
         EnterAction(H, act::orbget, 14, 0, FitV::bottom);
         Move(2);
         H.animDir = -1;
-        H.byteP = 0;  // alive
+        hero::Alive(H) = 0;
         const Point centre = CentreOf(H.base.rect);
         ORB.posH = centre.h - F(11);
         ORB.posV = centre.v - 24;
@@ -329,8 +330,8 @@ void HandOutOfPocket() {
 }
 
 void StepPocket() {
-    if (H.shortB != 0) {  // actionTimer
-        H.shortB--;
+    if (hero::ActionTimer(H) != 0) {
+        hero::ActionTimer(H)--;
         return;
     }
     const int8_t step = H.base.step;
@@ -356,7 +357,7 @@ void StepPocket() {
             HandOutOfPocket();
         }
     }
-    H.shortB = 1;  // actionTimer: the reach moves every second step
+    hero::ActionTimer(H) = 1;  // the reach moves every second step
 }
 }  // namespace
 
