@@ -29,9 +29,9 @@ enum class Gate : int8_t { always, orbTaking, orbPlacing, wallSwitch };
 
 // What a row copies into the hero besides the target cell.
 enum Keeps : uint8_t {
-    kHoldFirst = 1,    // shortB 1: the first frame is held one step more
-    kPiece = 2,        // the piece found is the target piece (shortF)
-    kPieceIndex = 4,   // the piece found is the target index (shortG)
+    kHoldFirst = 1,    // actionTimer 1: the first frame is held one step more
+    kPiece = 2,        // the piece found is the target piece
+    kPieceIndex = 4,   // the piece found is the action count
     kAfterOrbGet = 8,  // prevAction orbget: the orb comes out of the pocket
 };
 

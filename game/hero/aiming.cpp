@@ -30,10 +30,9 @@
 
 // The hero's aiming fields by their roles: shootHeld -> heroByte2;
 // shootUsed -> heroByte26; aimHold -> aimDelay; aimY -> aimV; aimShown ->
-// aimPrevV; aimStep -> aimPower; headPose -> byte9; sideStepDir ->
-// aimFacing; inputH -> byteN; chopperTimer -> chopperDelay; inWater ->
-// heroSunk. A weapon's striking flag -> byteT, its actionTimer -> shortB;
-// a bolt's actionTimer -> shortB; a ball's glow colour -> color16.
+// aimPrevV; aimStep -> aimPower; sideStepDir -> aimFacing; chopperTimer ->
+// chopperDelay; inWater -> heroSunk. A weapon's striking flag -> byteT, its
+// actionTimer -> shortB; a ball's glow colour -> color16.
 namespace {
 
 Hero& H = HERO;

@@ -25,9 +25,9 @@ constexpr auto& ActionTimer2(H& h) { return h.shortD; }
 // hurt.
 template <class H>
 constexpr auto& Alive(H& h) { return h.byteP; }
-// actionCount: the repeat count of his current action; while he takes an
-// item, works a cogwheel or holds a shield charge, the pool index of that
-// item or extra.
+// actionCount: the repeat count of his current action; also the pool index
+// of the item he takes or of the cogwheel he turns, or the piece of the
+// switch he pulls.
 template <class H>
 constexpr auto& ActionCount(H& h) { return h.shortG; }
 // target: the level cell (or piece) his current action works on; -1 while

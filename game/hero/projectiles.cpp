@@ -35,13 +35,6 @@
 #include "platform/toolkit/rects.h"
 #include "game/hero/stalactites.h"
 
-// A projectile's fields by their roles: angle -> longK (whole degrees, 0
-// right, 90 down); speed -> byteV (pixels a sub-step along the angle);
-// gravity -> real1 (24.8 units added to posV a sub-step); spent -> byte8
-// (bounced: it falls through everything and hits nothing); held -> byteU;
-// glowPulse -> byte6 (the glow's flicker the drawer reads); the holiday
-// egg's picture -> short4. A bolt: actionTimer -> shortB; deflected ->
-// byteB.
 namespace {
 
 constexpr int8_t kSubSteps = 4;
@@ -149,7 +142,7 @@ bool FlySubStep(SpriteVT& s) {
     else
         s.realRect = s.base.rect;
 
-    if (s.base.on && !hero::Spent(s) && !splat) {  // byte8: spent
+    if (s.base.on && !hero::Spent(s) && !splat) {
         const Point at = RectCentre(s.realRect);
         const uint8_t wall = Wall(at.h, at.v);
         if (Solid(wall)) {

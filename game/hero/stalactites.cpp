@@ -18,8 +18,7 @@
 #include "game/objects/platform_crush.h"
 #include "game/objects/splash.h"
 
-// A stalactite's fields by their roles: actionTimer (steps left hanging) ->
-// shortB;  checkLifts -> byteP;  master -> attached.
+// A stalactite's master (the lift it rests on) -> attached.
 namespace {
 
 constexpr int16_t kShakeFrom = 20;

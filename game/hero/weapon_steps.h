@@ -6,8 +6,7 @@
 // morning star.
 //
 // The hero's fields by the names these steps give them: stepDir -> animDir;
-// stepDelay -> base.actionCount; inputH -> byteN; sideStepDir -> aimFacing;
-// actionTimer -> shortB; target -> longA; alive -> byteP; untargeted ->
+// stepDelay -> base.actionCount; sideStepDir -> aimFacing; untargeted ->
 // takingItem; master -> attached. The weapon's: drawFront -> weapByte3;
 // striking -> byteT; mounted -> byteB; targetPiece -> shortF; quarterTurns
 // -> base.turns. The orb's: visible -> byte2; bright -> level.

@@ -6,6 +6,7 @@
 #include "game/core/frame_registry.h"
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
+#include "game/hero/hero_roles.h"
 #include "game/herofile/hero_file.h"
 #include "game/hero/action_entry.h"
 #include "game/hero/hero_actions.h"
@@ -124,8 +125,8 @@ TEST_F(HeroAnimatorsTest, TheTeeterSlowsThenFalls) {
     AnimateHero();
     EXPECT_EQ(HERO.speedH, 2);
     EXPECT_EQ(HERO.base.step, 1);
-    EXPECT_EQ(HERO.shortB, 4);
-    HERO.shortB = 0;
+    EXPECT_EQ(hero::ActionTimer(HERO), 4);
+    hero::ActionTimer(HERO) = 0;
     HERO.animDir = -1;
     AnimateHero();
     EXPECT_EQ(HERO.base.action, act::fall);

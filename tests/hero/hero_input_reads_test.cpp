@@ -18,6 +18,7 @@
 #include "game/hero/aiming.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_input.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_standing.h"
 #include "game/herofile/hero_file.h"
 #include "game/level_in_play.h"
@@ -46,7 +47,7 @@ protected:
         HERO.Reset();
         HERO.base.rect = Rect{276, 100, 320, 124};
         HERO.base.on = 1;
-        HERO.byteP = 1;
+        hero::Alive(HERO) = 1;
         HERO.facing = 1;
         HERO.lookup = plainTable;  // any table but the stone one
         HeroStand();
@@ -79,7 +80,7 @@ TEST_F(HeroInputReads, AStepReadsItsBitsInReplayOrderUnderTheirConditions) {
         {"standing, nothing held", [] {}, {duck, shoot, down, up, left, right, teleport, weapon, jump, key}},
         {"story mode", [] { storyMODE = 1; }, {}},
         {"turned to stone", [] { HERO.lookup = stoneTABLE = stoneTable; }, {}},
-        {"spellbound", [] { HERO.shortA = 5; }, {}},
+        {"spellbound", [] { hero::ActionMode(HERO) = 5; }, {}},
         {"inactive", [] { HERO.base.on = 0; }, {}},
         {"throwing", [] { heroFILE.throwing = 1; }, {duck, shoot}},
         {"down acts", [] { heroINPUT.down = 1; }, {duck, shoot, down, left, right, teleport, weapon, jump, key}},

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/math/geometry.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_weapons.h"
 #include "hands_fixture.h"
 
@@ -29,7 +30,7 @@ TEST_F(WeaponSteps, TheMorningStarComesOffItsMountOnlyIntoAFreeWeaponSprite) {
         FillWeapons(free);
         Put(mount, 5832);
         Put(mount - kColumns, 77);
-        HERO.longA = mount;  // target
+        hero::Target(HERO) = mount;
         Start(act::reach, 0, 1);
         Until({act::reach, act::turnback});
         if (free == 0) {
@@ -68,7 +69,7 @@ TEST_F(WeaponSteps, ADuckingHeroLaysTheWeaponDownAndHangsItOnARack) {
     Hold(act::mstar);
     const int32_t rack = Cell(6, 8);
     Put(rack, 1306);
-    HERO.longA = rack;  // target
+    hero::Target(HERO) = rack;
     Start(act::getweap, 2, -1);
     Until({act::getweap});
     EXPECT_EQ(HERO.base.action, act::turnback);
