@@ -41,7 +41,7 @@ bool Night() {
 // times the side and then facing that way: the taking played backwards from
 // its last frame.
 bool ReturnShield(int8_t side, uint16_t emptyRest) {
-    if (H.base.action != act::shieldstand || H.heroByte5) return false;
+    if (H.base.action != act::shieldstand || hero::ShieldCharged(H)) return false;
     const ActionProbe probe = ProbeFeet(int16_t(24 * side), -16);
     if (PieceAt(4, probe) != emptyRest) return false;
     EnterInPlace(act::shieldget, 3, Fit::centre);
@@ -55,7 +55,7 @@ bool ReturnShield(int8_t side, uint16_t emptyRest) {
 }  // namespace
 
 bool RaiseShieldAtNight() {
-    if (H.base.action != act::shieldstand || H.heroByte5 || !Night()) return false;
+    if (H.base.action != act::shieldstand || hero::ShieldCharged(H) || !Night()) return false;
     EnterInPlace(act::shieldhold, 0, Fit::centre);
     OffsetSprite(H, int16_t(-2 * H.facing), 0);
     H.shieldHoldTimer = int8_t(GameSecs(1.6f));

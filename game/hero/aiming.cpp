@@ -28,11 +28,11 @@
 #include "game/objects/weapon_drop.h"
 #include "game/screens/help_system.h"
 
-// The hero's aiming fields by their roles: shootHeld -> heroByte2;
-// shootUsed -> heroByte26; aimHold -> aimDelay; aimY -> aimV; aimShown ->
-// aimPrevV; aimStep -> aimPower; sideStepDir -> aimFacing; chopperTimer ->
-// chopperDelay; inWater -> heroSunk. A weapon's striking flag -> byteT, its
-// actionTimer -> shortB; a ball's glow colour -> color16.
+// The hero's aiming fields by their roles: aimHold -> aimDelay; aimY ->
+// aimV; aimShown -> aimPrevV; aimStep -> aimPower; sideStepDir ->
+// aimFacing; chopperTimer -> chopperDelay; inWater -> heroSunk. A weapon's
+// striking flag -> byteT, its actionTimer -> shortB; a ball's glow colour
+// -> color16.
 namespace {
 
 Hero& H = HERO;
@@ -45,8 +45,6 @@ constexpr int32_t kBoltSpeed = 20;
 constexpr int16_t kBoltDelay = 10, kBoltBehindWeapon = 16, kSwingStepBack = 9;
 constexpr uint8_t kTrainingSwingStage = 19;
 
-int8_t& ShootHeld() { return H.heroByte2; }
-int8_t& ShootUsed() { return H.heroByte26; }
 SpritePart& Arm() { return H.parts[0]; }
 
 // The arm shows frame `step` of `action`, aligned on the hero.
@@ -106,7 +104,7 @@ void ReadyProjectile() {
 // The arm follows the aim while it moves or shoot is held, and is lowered
 // 30 steps after the last of that.
 void AimArm(bool armFree) {
-    if (armFree && (H.aimV != H.aimPrevV || ShootHeld())) {
+    if (armFree && (H.aimV != H.aimPrevV || hero::ShootHeld(H))) {
         H.aimDelay = kArmHold;
         H.aimPower = int8_t(std::clamp(H.aimV / kAimRows, 0, int(kLastAimFrame)));
         if (!H.chopperDelay) hero::HeadPose(H) = int8_t(H.aimPower <= 6 ? 0 : H.aimPower <= 10 ? 1 : 2);
@@ -128,7 +126,7 @@ void Throw() {
     ArmShows(act::throwempty, 0);
     if (H.attached && (H.attached->base.action == action::fireball || H.attached->base.action == action::stoneball))
         HeroAlignRock();
-    ShootUsed() = 1;
+    hero::ShootUsed(H) = 1;
 }
 
 bool BoltInFlight() {
@@ -223,13 +221,13 @@ void Press() {
     weapon = H.HasWeapon(0);
     if (!heroFILE.aimBack && weapon && IsAction(H.base.action, {act::mstarStance, act::sidestep, act::turnback}))
         SwingMorningStar(*weapon);
-    ShootUsed() = 1;
+    hero::ShootUsed(H) = 1;
 }
 
 }  // namespace
 
 void HeroAimMouse() {
-    const int8_t prevShoot = ShootHeld();
+    const int8_t prevShoot = hero::ShootHeld(H);
     bool canThrow = FreeRock() != -1;
     const bool hasRocks = heroFILE.heroInfo.rocks > 0;
     bool armFree = true;
@@ -243,24 +241,24 @@ void HeroAimMouse() {
         canThrow = false;
         heroFILE.aimSteps = 0;
     }
-    ShootHeld() = int8_t(PlayerInput(shoot));
-    if (ShootHeld() && canThrow) {
+    hero::ShootHeld(H) = int8_t(PlayerInput(shoot));
+    if (hero::ShootHeld(H) && canThrow) {
         if (heroFILE.aimSteps < kFullCharge && heroFILE.aimSteps != -1) heroFILE.aimSteps++;
     } else {
         heroFILE.aimSteps = 0;
     }
-    if (!weaponHeld && ShootHeld() && canThrow && hasRocks) ReadyProjectile();
+    if (!weaponHeld && hero::ShootHeld(H) && canThrow && hasRocks) ReadyProjectile();
     if (!weaponHeld) {
         if (canThrow || heroFILE.throwing)
             AimArm(armFree);
         else
             H.aimDelay = 0;
     }
-    if (!weaponHeld && !ShootHeld() && prevShoot && (H.attached || !hasRocks) && canThrow &&
+    if (!weaponHeld && !hero::ShootHeld(H) && prevShoot && (H.attached || !hasRocks) && canThrow &&
         Arm().action == act::armaim)
         Throw();
-    if (ShootHeld() && !ShootUsed()) Press();
-    if (!ShootHeld()) ShootUsed() = 0;
+    if (hero::ShootHeld(H) && !hero::ShootUsed(H)) Press();
+    if (!hero::ShootHeld(H)) hero::ShootUsed(H) = 0;
 }
 
 void ToggleWeapon() {

@@ -97,7 +97,7 @@ void StepUpStairs() {
             Move(int16_t(2 * f), -6);
             H.onStairs = 0;
             HeroStand();
-            H.heroByte29 = 0;  // downLock
+            hero::DownLock(H) = 0;
         }
     }
     H.dirV = -1;
@@ -116,17 +116,17 @@ void StepClimb() {
     const auto n = int16_t(H.dirV * 8);
     const bool plain = H.onStairs == 0;  // floorSound
     if (plain) {
-        if (H.heroByte19 != 0) {  // climbSoundWait
-            H.heroByte19--;
+        if (hero::ClimbSoundWait(H) != 0) {
+            hero::ClimbSoundWait(H)--;
         } else {
             PlayClimbSound();
-            H.heroByte19 = 10;
+            hero::ClimbSoundWait(H) = 10;
         }
     }
     if (AtLadderTop()) {
         const int16_t x0 = CentreH(H.realRect), y0 = int16_t(H.base.rect.bottom - 30);
         Take(act::endclimb, 0, FitV::bottom);
-        if (plain && H.heroByte19 == 0) PlayClimbSound();
+        if (plain && hero::ClimbSoundWait(H) == 0) PlayClimbSound();
         H.animDir = 1;  // stepDir
         RecentreHero(H, x0, y0, true);
         return;
@@ -186,7 +186,7 @@ void StepOffLadder() {
             TestPedestal(Cx(), kPedestalsUnder, 0);
             TestPedestal(int16_t(Cx() - 16), kPedestalsLeft, 16);
         }
-        H.heroByte29 = 0;  // downLock
+        hero::DownLock(H) = 0;
     }
 }
 

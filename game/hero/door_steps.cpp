@@ -154,7 +154,7 @@ void Crawl() {
     Frame(next);
     Move(int16_t((next == 1 || next == 3 ? 2 : -2) * H.facing), 0);
     const Rect& r = H.base.rect;
-    if (WallPixel(&mainLEVEL, CentreH(H.base.rect), int16_t(r.top - 6)) > 251) H.heroByte1 = 1;
+    if (WallPixel(&mainLEVEL, CentreH(H.base.rect), int16_t(r.top - 6)) > 251) hero::CanRise(H) = 1;
 }
 
 // Turning about while ducking; in a haystack he stands up instead.

@@ -155,9 +155,9 @@ void AnimateHalvek() {
         case act::turnforw: AnimateHero_TurnForw(h); break;
         default: break;
     }
-    if (h.base.on && h.heroByte7 && ++h.heroByte15 > 2) {  // dizzyStars, starCount
-        h.heroByte15 = 0;
-        h.heroByte8 = int8_t(!h.heroByte8);  // starPhase
+    if (h.base.on && hero::DizzyStars(h) && ++hero::StarCount(h) > 2) {
+        hero::StarCount(h) = 0;
+        hero::StarPhase(h) = int8_t(!hero::StarPhase(h));
     }
 }
 
@@ -194,7 +194,7 @@ void DrawHalvek() {
     Hero& h = H();
     if (!h.base.on) return;
     if (hero::Visible(h)) DrawPrince();
-    if (h.heroByte7 && !shadowMode) DrawDizzyStars(h);  // dizzyStars
+    if (hero::DizzyStars(h) && !shadowMode) DrawDizzyStars(h);
 }
 
 void DarkenHero(Hero& h) {

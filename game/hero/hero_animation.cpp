@@ -77,8 +77,8 @@ void StepStand() {
         H.base.nextAction = act::shake;
         hero::ActionTimer(H) = 0;
         H.shakeRounds = 3;
-        H.heroByte22 = 0;  // dizzyTurns
-        H.heroByte7 = 0;   // dizzyStars
+        hero::DizzyTurns(H) = 0;
+        hero::DizzyStars(H) = 0;
         H.stunned = 0;
     }
     if (hero::ActionMode(H) == 7) {
@@ -94,7 +94,7 @@ void StepStand() {
         H.speedH = 0;
         H.speedV = 0;
         hero::Alive(H) = 0;
-        H.heroByte6 = 1;   // immune
+        hero::Immune(H) = 1;
     }
 }
 
@@ -253,12 +253,12 @@ void StepPullSwitch() {
 void StepHangBar() {
     SpritePart& legs = H.parts[3];
     if (hero::InputH(H)) {
-        if (H.heroByte19 == 0) {  // climbSoundWait
+        if (hero::ClimbSoundWait(H) == 0) {
             H.count0 = int32_t(FreeChanRU3());  // climbChan
             PlaySound_RU3(&climbSND, uint32_t(H.count0), &H.base.drawRect, 255, 60, 0);
-            H.heroByte19 = 10;
+            hero::ClimbSoundWait(H) = 10;
         } else {
-            H.heroByte19--;
+            hero::ClimbSoundWait(H)--;
         }
         return;
     }
@@ -510,16 +510,16 @@ void AnimateHero() {
         heroFILE.shieldLoop = 0;
     }
     if (!H.base.on || (H.lookup && H.lookup == stoneTABLE)) return;
-    H.heroByte21 = 0;  // noSteer
+    hero::NoSteer(H) = 0;
     if (H.base.actionCount != 0)  // stepDelay
         H.base.actionCount--;
     else
         StepAction();
     AnimateHeroParts();
-    if (H.heroByte7) {  // dizzyStars: the stars change every third step
-        if (++H.heroByte15 > 2) {  // starCount
-            H.heroByte15 = 0;
-            H.heroByte8 = int8_t(!H.heroByte8);  // starPhase
+    if (hero::DizzyStars(H)) {  // the stars change every third step
+        if (++hero::StarCount(H) > 2) {
+            hero::StarCount(H) = 0;
+            hero::StarPhase(H) = int8_t(!hero::StarPhase(H));
         }
     }
 }

@@ -171,7 +171,7 @@ void AnimateLanding(Hero& sprite) {
     } else {
         EnterAction(sprite, sprite.base.nextAction, 0, 0, FitV::bottom);
     }
-    if (sprite.base.action == act::stand) sprite.heroByte21 = 1;  // noSteer
+    if (sprite.base.action == act::stand) hero::NoSteer(sprite) = 1;
     if (sprite.base.action == act::jump) {
         const int16_t f = F(sprite);
         FitToFrame(sprite, 0, FitV::centre);
@@ -302,12 +302,12 @@ void AnimateHero_Jump(Hero& sprite) {
 
 void AnimateHero_Dizzy(Hero& sprite) {
     if (hero::ActionCount(sprite) != 0) {  // dizzy sounds still to play
-        if (sprite.heroByte16 == 0) {  // dizzySoundWait
+        if (hero::DizzySoundWait(sprite) == 0) {
             PlaySpriteSound(sprite, &dizzySND);
-            sprite.heroByte16 = 12;
+            hero::DizzySoundWait(sprite) = 12;
             hero::ActionCount(sprite)--;
         } else {
-            sprite.heroByte16--;
+            hero::DizzySoundWait(sprite)--;
         }
     }
     if (hero::ActionTimer(sprite) != 0) {
@@ -325,7 +325,7 @@ void AnimateHero_Dizzy(Hero& sprite) {
     EnterAction(sprite, act::shake, 0, 0, FitV::bottom);
     sprite.animDir = 1;
     hero::ActionTimer(sprite) = 1;
-    if (sprite.heroByte22 == 0) HeroShake(sprite);  // dizzyTurns
+    if (hero::DizzyTurns(sprite) == 0) HeroShake(sprite);
 }
 
 void AnimateHero_Shake(Hero& sprite) {
@@ -337,15 +337,15 @@ void AnimateHero_Shake(Hero& sprite) {
         hero::ActionTimer(sprite)--;
         return;
     }
-    if (sprite.heroByte22 != 0) {  // dizzyTurns: another cycle turned about
+    if (hero::DizzyTurns(sprite) != 0) {  // another cycle turned about
         EnterAction(sprite, act::dizzy, 0, 0, FitV::bottom);
         hero::ActionTimer(sprite) = 1;
         sprite.facing = int8_t(-sprite.facing);
         sprite.base.flipH = int16_t(sprite.base.flipH ? 0 : 1);
-        sprite.heroByte22--;
+        hero::DizzyTurns(sprite)--;
         return;
     }
-    sprite.heroByte7 = 0;  // dizzyStars
+    hero::DizzyStars(sprite) = 0;
     sprite.stunned = 0;
     if (sprite.shakeRounds == 0 && sprite.base.step == 0 && sprite.animDir == 1) {
         if (hero::ActionMode(sprite) == 12 || !BossesAllCasting()) EndShake(sprite);
@@ -414,11 +414,11 @@ void AnimateHero_RopeClimb(Hero& sprite) {
         if (sprite.dirV == 1) HoldAtLevelBottom(sprite, centre);
         if (CheckEndOfRope(greased) || HeroAdjustRope()) return;
     }
-    if (sprite.heroByte19 == 0) {  // climbSoundWait
+    if (hero::ClimbSoundWait(sprite) == 0) {
         sprite.count0 = int32_t(FreeChanRU3());  // climbChan
         PlaySound_RU3(&climbSND, uint32_t(sprite.count0), &sprite.base.drawRect, 255, 60, 0);
-        sprite.heroByte19 = 10;
+        hero::ClimbSoundWait(sprite) = 10;
     } else {
-        sprite.heroByte19--;
+        hero::ClimbSoundWait(sprite)--;
     }
 }

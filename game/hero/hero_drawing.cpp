@@ -395,7 +395,7 @@ void DrawHero() {
     if (!shadowMode && freeCHOP.active) DrawFreeSprite(&freeCHOP, 1);
     if (!H.base.on) return;
     DrawByAction();
-    if (H.base.action != act::dizzy && H.base.action != act::shake) H.heroByte7 = 0;  // dizzyStars
-    if (H.heroByte7 && !shadowMode) DrawDizzyStars(H);
+    if (H.base.action != act::dizzy && H.base.action != act::shake) hero::DizzyStars(H) = 0;
+    if (hero::DizzyStars(H) && !shadowMode) DrawDizzyStars(H);
     DrawPropeller();
 }

@@ -188,13 +188,13 @@ void AdjustHero() {
         if (a == act::land && h.base.actionCount == 0 && !HeroCheckFloors(1, 6, 0, 0)) HeroFall(1, 0);
     }
     if (IsAction(h.base.action, {act::run, act::weaprun, act::sidestep})) RunningOverGround();
-    if (h.heroByte7 || IsAction(h.base.action, {act::stand, act::run, act::crawl, act::weapstand, act::weaprun,
+    if (hero::DizzyStars(h) || IsAction(h.base.action, {act::stand, act::run, act::crawl, act::weapstand, act::weaprun,
                                                 act::land, act::chopland, act::mstarStance, act::sidestep}))
-        PressPlate(mainLEVEL.GetPieceNumber(CentreH(h.base.rect), int16_t(h.base.rect.bottom - 16)));  // heroByte7: dizzyStars
+        PressPlate(mainLEVEL.GetPieceNumber(CentreH(h.base.rect), int16_t(h.base.rect.bottom - 16)));
     HeroCheckGraveDirt(1);
     Rect& r = h.base.rect;
     const auto cx = int16_t(r.left + (r.right - r.left) / 2);
-    const int16_t probe = h.heroByte7 || h.base.action == act::shake ? h.driftH : cx;
+    const int16_t probe = hero::DizzyStars(h) || h.base.action == act::shake ? h.driftH : cx;
     if (hero::Alive(h) && hero::ActionMode(h) != 332 && !IsFloorValue(FloorPixel_Hero(probe, r.bottom)) &&
         IsAction(h.base.action, {act::stand, act::run, act::weapstand, act::weaprun, act::mstarStance, act::sidestep,
                            act::duck, act::crawl, act::dturnforw, act::dturnback, act::shielduse, act::dizzy,

@@ -154,7 +154,7 @@ void HeroKill(int8_t dir) {
     H.base.step = 0;
     H.base.nextAction = 0;
     heroFILE.weaponInUse = 0;
-    H.heroByte22 = 0;
+    hero::DizzyTurns(H) = 0;
     hero::FallStart(H) = -1000;
     HeroHealth(-100);
     const int16_t a = H.base.action;
@@ -181,13 +181,13 @@ void HeroKill(int8_t dir) {
         if (cramped) H.speedH /= 2;
         H.speedV = 0;
     }
-    H.heroByte7 = 0;
+    hero::DizzyStars(H) = 0;
     H.stunned = 0;
 }
 
 bool HeroStun(int8_t dir, int8_t healthDelta) {
     if (!hero::Alive(H)) return false;
-    H.heroByte7 = 0;
+    hero::DizzyStars(H) = 0;
     H.stunned = 1;
     HeroHealth(healthDelta);
     if (H.health == 0) {
@@ -231,7 +231,7 @@ void HeroShock(int8_t kind) {
     H.lookup = kind == 2 ? laserTABLE : kind == 3 ? slimeTABLE[0] : nullptr;
     if (Weapon* weapon = H.HasWeapon(0)) weapon->base.on = 0;
     heroFILE.weaponInUse = 0;
-    H.heroByte7 = 0;
+    hero::DizzyStars(H) = 0;
     H.stunned = 0;
     HeroHealth(-100);
 }
@@ -239,7 +239,7 @@ void HeroShock(int8_t kind) {
 void HeroDeath() {
     HeroHealth(-100);
     hero::Alive(H) = 0;
-    H.heroByte7 = 0;
+    hero::DizzyStars(H) = 0;
     H.stunned = 0;
     if (H.deathDelay != 0) return;
     H.deathDelay = heroFILE.heroInfo.lives > 0 ? kDeathDelay : int8_t(GameSecs(0.5f));
@@ -277,12 +277,12 @@ void HeroDizzy(Hero& hero) {
     hero.driftH = CentreH(hero.base.rect);
     EnterAction(hero, act::dizzy, 6, BackEdge(hero), FitV::bottom);
     hero.animDir = 1;
-    hero.heroByte16 = 0;
+    hero::DizzySoundWait(hero) = 0;
     hero::ActionTimer(hero) = 1;
-    hero.heroByte22 = 2;
-    hero.heroByte8 = 0;
-    hero.heroByte15 = 0;
-    hero.heroByte7 = 1;
+    hero::DizzyTurns(hero) = 2;
+    hero::StarPhase(hero) = 0;
+    hero::StarCount(hero) = 0;
+    hero::DizzyStars(hero) = 1;
     hero::ActionCount(hero) = 3;
     hero.speedV = hero.speedH = 0;
     OffsetSprite(hero, int16_t(-8 * hero.facing), 0);

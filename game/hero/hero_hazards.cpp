@@ -106,7 +106,7 @@ void HeroInHaystack() {
     DoSplash(act::hay, CentreH(r), int16_t(CentreV(cellRect) + 12), 0, 0, 1, 0x10000, 0);
     H.inHay = 1;
     H.timer = -1;
-    H.heroByte7 = 0;
+    hero::DizzyStars(H) = 0;
     H.stunned = 0;
     H.base.actionCount = 0;
     H.clipRect = hay;

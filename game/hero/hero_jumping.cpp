@@ -45,8 +45,8 @@ void RunToward(Hero& hero, int8_t f) {
         if (Weapon* w = hero.HasWeapon(0)) w->base.flipH = hero.base.flipH;
     }
     hero.speedH = hero.speedH * f > 0 ? kRunFullSpeed * f : kRunStartSpeed * f;
-    const int buildUp = hero.heroByte31 + f;
-    if (buildUp >= -kFullBuildUp && buildUp <= kFullBuildUp) hero.heroByte31 = int8_t(buildUp);
+    const int buildUp = hero::RunCount(hero) + f;
+    if (buildUp >= -kFullBuildUp && buildUp <= kFullBuildUp) hero::RunCount(hero) = int8_t(buildUp);
     hero.facing = f;
 }
 
@@ -125,7 +125,7 @@ void HeroJump(Hero& hero) {
             hero.oldRect = r;
             hero.heroLong = 0;
             hero::FallStart(hero) = int16_t(hero::FallStart(hero) + 8);
-            hero.heroByte27 = 1;
+            hero::JumpStarted(hero) = 1;
             OffsetSprite(hero, int16_t(-10 * hero.facing), 4);
             break;
         case act::ropeclimb:
@@ -155,8 +155,8 @@ void HeroJump(Hero& hero) {
             break;
         default: break;
     }
-    hero.heroByte18 = 2;
-    hero.heroByte25 = 1;
+    hero::JumpDelay(hero) = 2;
+    hero::JumpHeld(hero) = 1;
 }
 
 void HeroMidAir(uint8_t slide) {
@@ -190,7 +190,7 @@ void HeroMidAir(uint8_t slide) {
     HERO.animDir = 1;
     HERO.speedV = 0;
     hero::Alive(HERO) = 1;
-    HERO.heroByte7 = HERO.stunned = 0;
+    hero::DizzyStars(HERO) = HERO.stunned = 0;
     HERO.base.nextAction = 0;
 }
 
@@ -210,7 +210,7 @@ void HeroFall(uint8_t whoa, int8_t side) {
     HERO.lift = nullptr;
     HERO.dirV = 1;
     HERO.heroFalling = 1;
-    HERO.heroByte7 = HERO.stunned = HERO.heroByte22 = 0;
+    hero::DizzyStars(HERO) = HERO.stunned = hero::DizzyTurns(HERO) = 0;
 }
 
 namespace {

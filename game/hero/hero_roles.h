@@ -81,6 +81,64 @@ constexpr auto& StanceTarget(H& h) { return h.byteC; }
 template <class H>
 constexpr auto& Visible(H& h) { return h.byteC; }
 
+// The Hero's own flags and counts, by the names his steps give them.
+// canRise: crawling, he may rise back to a duck.
+template <class H>
+constexpr auto& CanRise(H& h) { return h.heroByte1; }
+// shootHeld, shootUsed: the shoot bit of this step; the current press of
+// shoot has been acted on.
+template <class H>
+constexpr auto& ShootHeld(H& h) { return h.heroByte2; }
+template <class H>
+constexpr auto& ShootUsed(H& h) { return h.heroByte26; }
+// scripted: held in a chant's pose; fireballs pass through him.
+template <class H>
+constexpr auto& Scripted(H& h) { return h.heroByte4; }
+// shieldCharged: lightning struck the raised shield.
+template <class H>
+constexpr auto& ShieldCharged(H& h) { return h.heroByte5; }
+// immune: fireballs do not hurt him.
+template <class H>
+constexpr auto& Immune(H& h) { return h.heroByte6; }
+// dizzyStars, starPhase, starCount: the dizzy stars are drawn; their blink;
+// the steps (0, 1, 2) between blinks.
+template <class H>
+constexpr auto& DizzyStars(H& h) { return h.heroByte7; }
+template <class H>
+constexpr auto& StarPhase(H& h) { return h.heroByte8; }
+template <class H>
+constexpr auto& StarCount(H& h) { return h.heroByte15; }
+// dizzySoundWait, dizzyTurns: steps until the dizzy sound repeats; dizzy
+// rounds still to play.
+template <class H>
+constexpr auto& DizzySoundWait(H& h) { return h.heroByte16; }
+template <class H>
+constexpr auto& DizzyTurns(H& h) { return h.heroByte22; }
+// jumpDelay, jumpHeld: no jump starts while the delay runs; one jump per
+// press.
+template <class H>
+constexpr auto& JumpDelay(H& h) { return h.heroByte18; }
+template <class H>
+constexpr auto& JumpHeld(H& h) { return h.heroByte25; }
+// jumpStarted: a jump off a swing started this step.
+template <class H>
+constexpr auto& JumpStarted(H& h) { return h.heroByte27; }
+// climbSoundWait: steps until the ladder sound may start again.
+template <class H>
+constexpr auto& ClimbSoundWait(H& h) { return h.heroByte19; }
+// noSteer: left and right do not act.
+template <class H>
+constexpr auto& NoSteer(H& h) { return h.heroByte21; }
+// sideLatch: a left or right press has done its one rope action.
+template <class H>
+constexpr auto& SideLatch(H& h) { return h.heroByte28; }
+// downLock: the down input is ignored.
+template <class H>
+constexpr auto& DownLock(H& h) { return h.heroByte29; }
+// runCount: run momentum, -3 to 3.
+template <class H>
+constexpr auto& RunCount(H& h) { return h.heroByte31; }
+
 // His projectiles (ROCK): held, still in his hand; speed, the pixels flown
 // along angle (degrees, 0 right, 90 down) per sub-step; spent, it bounced
 // and only falls; gravity, its fall speed; glowPulse, a fireball's or

@@ -89,13 +89,13 @@ void HeroStand() {
     }
     SetHeroReal();
     HERO.heroFalling = 0;
-    HERO.heroByte31 = 0;
+    hero::RunCount(HERO) = 0;
     heroFILE.aiming = 0;
 }
 
 void HeroDuck() {
     EnterAction(HERO, act::duck, 2, 0, FitV::bottom);
-    HERO.heroByte31 = 0;
+    hero::RunCount(HERO) = 0;
     OffsetSprite(HERO, HERO.facing, 0);
 }
 
@@ -109,7 +109,7 @@ void HeroStop(Hero& hero) {
             else HalvekStand();
             hero.speedH = 0;
         }
-        hero.heroByte31 = 0;
+        hero::RunCount(hero) = 0;
     } else if (action == act::crawl) {
         if (std::abs(hero.speedH) == kCrawlSpeed) {
             hero.speedH /= 2;
@@ -121,8 +121,8 @@ void HeroStop(Hero& hero) {
     }
     // Bar hanging is not steered yet: the legs are left as they hang.
     if (action != act::downstair && action != act::upstair) hero::InputH(hero) = 0;
-    hero.heroByte28 = 0;
-    if (action == act::hangbar) hero.heroByte19 = 0;
+    hero::SideLatch(hero) = 0;
+    if (action == act::hangbar) hero::ClimbSoundWait(hero) = 0;
 }
 
 bool HeroCheckExitPiece() {
@@ -173,7 +173,7 @@ void HeroStopWall(int16_t wallH, uint8_t bump) {
             const auto probeV = int16_t(r.bottom - kTallWallHeight);
             const bool tall = WallPixel(&mainLEVEL, probeH, probeV) > kWallAbove ||
                               WallPixel2(probeH, probeV, 252) || !insideLevel;
-            if (bump && !HeroCheckExitPiece() && std::abs(HERO.heroByte31) >= kFullBuildUp && tall)
+            if (bump && !HeroCheckExitPiece() && std::abs(hero::RunCount(HERO)) >= kFullBuildUp && tall)
                 HeroBumpWall();
             else
                 HeroStand();
@@ -272,7 +272,7 @@ void HeroBounce(int8_t dir, const Rect* hitter) {
         w->speedH = 4 * dir;
     }
     heroFILE.weaponInUse = 0;
-    HERO.heroByte7 = HERO.stunned = HERO.heroByte22 = 0;
+    hero::DizzyStars(HERO) = HERO.stunned = hero::DizzyTurns(HERO) = 0;
     if (HERO.base.action == act::runjump || HERO.base.action == act::jump) {
         HeroHitWall(wallH);
     } else {

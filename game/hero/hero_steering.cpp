@@ -129,7 +129,7 @@ void LeaveRope(Hero& hero, int8_t f) {
         hero.ropeStart = hero.ropePos;
         AdjustRopeJump();
     }
-    hero.heroByte28 = 1;
+    hero::SideLatch(hero) = 1;
 }
 
 void Steer(Hero& hero, int8_t f) {
@@ -157,13 +157,13 @@ void Steer(Hero& hero, int8_t f) {
         }
     }
 
-    if (!hero.heroByte28 && hero.base.action == act::ropeclimb && hero::ActionTimer(hero) == 0) {
+    if (!hero::SideLatch(hero) && hero.base.action == act::ropeclimb && hero::ActionTimer(hero) == 0) {
         if (hero.facing == f) {
             if (RopeCheckSide(hero, int16_t(8 * f))) {
                 const int16_t step = hero.base.step;
                 OffsetSprite(hero, int16_t((step == 0 || step == 3 ? 2 : 4) * f), 0);
                 EnterAction(hero, act::ropeturn, 0, 0, FitV::centre);
-                hero.heroByte28 = 1;
+                hero::SideLatch(hero) = 1;
             }
         } else {
             LeaveRope(hero, f);

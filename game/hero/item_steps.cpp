@@ -87,7 +87,7 @@ void StepPickup() {
 void BackToDuck() {
     EnterAction(H, act::duck, 2, BackEdge(H), FitV::bottom);
     H.animDir = 1;
-    H.heroByte1 = 1;  // canRise
+    hero::CanRise(H) = 1;
 }
 
 void StepDuckPickup() {

@@ -80,7 +80,7 @@ void HeroTeleport() {
         EnterAction(h, act::turnforw, 0, BackEdge(h), FitV::bottom);
         h.animDir = 1;
         h.base.nextAction = act::teleport;
-    } else if (IsAction(h.base.action, {act::teleport, act::shake}) || h.heroByte5) {
+    } else if (IsAction(h.base.action, {act::teleport, act::shake}) || hero::ShieldCharged(h)) {
         PlaySound_RU3(&teleportSND[0], heroCHAN, &h.base.drawRect, 255, 60, 0);
         hero::HeadPose(h) = 0;
         hero::Alive(h) = 0;

@@ -61,7 +61,7 @@ void HangOn(Hero& hero) {
 }
 
 void StopOnRope(Hero& hero) {
-    hero.heroByte19 = 0;  // climbSoundWait
+    hero::ClimbSoundWait(hero) = 0;
     hero.dirV = -1;
     hero.speedV = hero.speedH = 0;
     hero::InputV(hero) = hero::InputH(hero) = 0;

@@ -100,7 +100,7 @@ void BeginPose(int8_t step) {
 }
 
 void StepShieldStand() {
-    if (!H.heroByte5) return;  // shieldCharged
+    if (!hero::ShieldCharged(H)) return;
     StatusPower(HeroFile::kShieldPower, 1);
     BeginPose(1);
     hero::ActionTimer2(H) = kChargedPose;
@@ -112,7 +112,7 @@ void StepShieldHold() {
     if (H.animDir == 1) {
         if (H.base.step <= 1) {
             StepTo(H, int8_t(H.base.step + 1), 0, FitV::bottom);
-        } else if (!H.heroByte5 && H.shieldHoldTimer != 0) {  // shieldCharged, shieldCount
+        } else if (!hero::ShieldCharged(H) && H.shieldHoldTimer != 0) {  // shieldCount
             H.shieldHoldTimer--;
         } else {
             H.animDir = -1;
@@ -154,7 +154,7 @@ void EndPose() {
     ResetHeroColors();
     hero::Alive(H) = 1;
     H.takingItem = 0;   // untargeted
-    H.heroByte5 = 0;    // shieldCharged
+    hero::ShieldCharged(H) = 0;
     EnableEyes();
 }
 
@@ -165,7 +165,7 @@ void StepShieldUse() {
         heroINPUT.actionHeld = 1;
         H.shieldHoldTimer = 0;  // shieldCount: a fresh press
     }
-    const bool over = !down || H.heroByte5 || H.shieldHoldTimer > kPoseAfterPress;
+    const bool over = !down || hero::ShieldCharged(H) || H.shieldHoldTimer > kPoseAfterPress;
     if (over && (hero::ActionTimer2(H) == 0 || down)) {
         EndPose();
     } else {

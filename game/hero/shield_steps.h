@@ -5,7 +5,7 @@
 //
 // The hero's fields by the names these steps give them: stepDir -> animDir;
 // bright -> level; untargeted -> takingItem; beltPush -> pushH;
-// shieldCharged -> heroByte5; shieldCount -> shieldHoldTimer.
+// shieldCount -> shieldHoldTimer.
 #pragma once
 
 void HeroSteps_Shield();

@@ -119,7 +119,7 @@ void ShowExitMarker() {
             if (!exitMARK.base.on) PlaceExitMarker(cell, side);
         }
     }
-    if (H.heroByte7 || bknightDEFEAT || (!hero::Alive(H) && !HeroUsingShield())) found = false;  // dizzyStars
+    if (hero::DizzyStars(H) || bknightDEFEAT || (!hero::Alive(H) && !HeroUsingShield())) found = false;
     if (!found) exitMARK.animDir = -1;
 }
 
@@ -216,7 +216,7 @@ void CarryOutExit() {
     PlaceForEntry();
     H.speedH = 0;
     hero::InputH(H) = hero::InputV(H) = 0;
-    H.heroByte19 = 0;       // climbSoundWait
+    hero::ClimbSoundWait(H) = 0;
     char name[32];
     PToCStr(heroFILE.exitLevel, name);
     GoToLevel(name, mainLEVEL.builtIn ? 0 : 1, "");

@@ -19,5 +19,5 @@ void HeroStareUp() {
     hero::HeadPose(h) = 0;
     h.speedV = h.speedH = 0;
     hero::Alive(h) = 0;
-    h.heroByte6 = 1;   // immune
+    hero::Immune(h) = 1;
 }

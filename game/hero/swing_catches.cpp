@@ -74,7 +74,7 @@ void PullRopeSwitch(const FreeSprite& rope) {
 bool CatchRope(const Rect& hands) {
     for (ropeNum = int8_t(ROPE.Size() - 1); ropeNum >= 0; ropeNum--) {
         FreeSprite& rope = ROPE[uint32_t(ropeNum)];
-        if (!rope.active || hero::SwingNum(H) == ropeNum || H.heroByte27) continue;  // jumpStarted
+        if (!rope.active || hero::SwingNum(H) == ropeNum || hero::JumpStarted(H)) continue;
         if (!Meets(BoxAround(rope.rect.alignPoint[1], 8, 8), hands)) continue;
         PlaySound_RU3(&oughSND, heroCHAN, &H.base.drawRect, 255, 60, 0);
         TakeHold(rope, ropeNum);
@@ -85,7 +85,7 @@ bool CatchRope(const Rect& hands) {
 }
 
 bool CatchChandelier(const Rect& hands) {
-    if (!ChandelierHangs() || H.heroByte27) return false;  // jumpStarted
+    if (!ChandelierHangs() || hero::JumpStarted(H)) return false;
     if (!Meets(BoxAround(CHAND.rect.alignPoint[1], 8, 8), hands)) return false;
     PlaySound_RU3(&oughSND, heroCHAN, &H.base.drawRect, 255, 60, 0);
     PlaySound_RU3(&chandelierSND[0], NextChanRU3(), &H.base.drawRect, 255, 60, 0);

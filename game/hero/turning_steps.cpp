@@ -145,7 +145,7 @@ void StartLadderTop() {
     const bool plain = H.onStairs == 0;  // floorSound
     if (H.dirV == -1) {
         Take(act::endclimb, 0, 0, FitV::bottom);
-        if (plain && H.heroByte19 == 0) PlayClimb();  // climbSoundWait
+        if (plain && hero::ClimbSoundWait(H) == 0) PlayClimb();
         H.animDir = 1;
     } else if (H.dirV == 1) {
         H.base.step = 2;
@@ -154,7 +154,7 @@ void StartLadderTop() {
         H.animDir = -1;
         if (plain) {
             PlayClimb();
-            H.heroByte19 = 6;
+            hero::ClimbSoundWait(H) = 6;
         } else {
             PlayRung();
         }
@@ -307,7 +307,7 @@ void StepTurnBackBackward() {
         hero::HeadPose(H) = -1;
         H.speedV = H.speedH = 0;
         hero::Alive(H) = 0;
-        H.heroByte6 = 1;  // immune
+        hero::Immune(H) = 1;
         return;
     }
     H.speedH = heroFILE.aimBack ? -3 * H.facing : 0;

@@ -338,7 +338,7 @@ TEST_F(ActionKey, TheShieldIsRaisedAtNightAndItsPowerOnlyFromStanding) {
     PlaceHero(100);
     EnterAction(HERO, act::shieldstand, 0, 0, FitV::bottom);
     gameTIME.Set(22, 0, 0);
-    HERO.heroByte5 = 1;
+    hero::ShieldCharged(HERO) = 1;
     Press();
     EXPECT_EQ(HERO.base.action, act::shieldstand) << "a charged shield is not raised";
 

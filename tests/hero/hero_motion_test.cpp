@@ -20,7 +20,7 @@ TEST_F(HeroOnFloor, RunStartsAtFourKeepsNineAndStopsInTwoSteps) {
     EXPECT_EQ(HERO.speedH, 4);
     for (int i = 0; i < 3; i++) HeroRunRight(HERO);
     EXPECT_EQ(HERO.speedH, 9);
-    EXPECT_EQ(HERO.heroByte31, 3) << "the build-up stops at 3";
+    EXPECT_EQ(hero::RunCount(HERO), 3) << "the build-up stops at 3";
     HeroStop(HERO);
     EXPECT_EQ(HERO.speedH, 4);
     EXPECT_EQ(HERO.base.action, act::run);

@@ -75,7 +75,7 @@ TEST_F(SwingCatches, ARopeIsCaughtOnlyByAJumpWithItsHoldPointInReachOfHisHands) 
         SetUp();
         Jump(c.action);
         HERO.jumpDown = c.jumpDown;
-        HERO.heroByte27 = c.jumpStarted;
+        hero::JumpStarted(HERO) = c.jumpStarted;
         hero::SwingNum(HERO) = c.swingNum;
         ROPE[1].active = 1;
         ROPE[1].rect.alignPoint[1] = c.hold;
