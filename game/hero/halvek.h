@@ -12,10 +12,10 @@
 #include "game/core/hero_sprite.h"
 #include "game/hero/hero_roles.h"
 
-// The ending's code outside the hero's names his roles by these.
+// The ending's code outside the hero's asks for his roles by these names.
 namespace halvek {
-inline int8_t& Visible(Hero& h) { return hero::Visible(h); }
-inline int16_t& ActionTimer(Hero& h) { return hero::ActionTimer(h); }
+using hero::ActionTimer;
+using hero::Visible;
 }  // namespace halvek
 
 // Halvek standing at (h, v), facing the middle of the view; a direction

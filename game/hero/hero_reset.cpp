@@ -15,7 +15,6 @@
 #include "game/core/sound_objects.h"
 #include "game/core/sprite_moves.h"
 #include "game/hero/chopper.h"
-#include "game/hero/fatal_fall.h"
 #include "game/hero/floor_tests.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_roles.h"
@@ -92,7 +91,7 @@ void ResetHero() {
     if (heroFILE.heroInfo.rocks < kRocksTopUp) heroFILE.heroInfo.rocks = kRocksTopUp;
     if (h.base.action != act::teleport) hero::Alive(h) = 1;
     h.deathDelay = h.heroSunk = h.inHay = h.onStairs = h.chopperDelay = h.drawnBehind = 0;
-    h.heroFalling = hero::DizzyStars(h) = h.stunned = hero::DizzyTurns(h) = h.poisonState = FatalFall(h) = 0;
+    h.heroFalling = hero::DizzyStars(h) = h.stunned = hero::DizzyTurns(h) = h.poisonState = hero::FatalFall(h) = 0;
     hero::HeadPose(h) = 1;
     ResetHeroColors();
     hero::ShieldCharged(h) = hero::Immune(h) = 0;

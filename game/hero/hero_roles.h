@@ -138,6 +138,12 @@ constexpr auto& DownLock(H& h) { return h.heroByte29; }
 // runCount: run momentum, -3 to 3.
 template <class H>
 constexpr auto& RunCount(H& h) { return h.heroByte31; }
+// fatalFall: he fell out through the bottom of a room that has no room
+// below, a fall nobody survives; nothing he falls past can stop him any
+// more, so the chopper pack tumbling after him passes the floors too. Only
+// ResetHero clears it.
+template <class H>
+constexpr auto& FatalFall(H& h) { return h.heroByte30; }
 
 // His projectiles (ROCK): held, still in his hand; speed, the pixels flown
 // along angle (degrees, 0 right, 90 down) per sub-step; spent, it bounced

@@ -12,7 +12,6 @@
 #include "game/core/sprite_moves.h"
 #include "game/core/level_name.h"
 #include "game/hero/action_entry.h"
-#include "game/hero/fatal_fall.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_harm.h"
 #include "game/hero/hero_probes.h"
@@ -264,6 +263,6 @@ void DoSideExit() {
         FallIntoTheLevelBelow();
         return;
     }
-    FatalFall(H) = 1;
+    hero::FatalFall(H) = 1;
     HeroDeath();
 }
