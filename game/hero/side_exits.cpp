@@ -25,6 +25,7 @@
 #include "game/objects/shield.h"
 #include "game/objects/stamps.h"
 #include "game/screens/help_system.h"
+#include "game/screens/marker_roles.h"
 #include "platform/toolkit/rects.h"
 
 namespace {
@@ -93,7 +94,7 @@ void PlaceExitMarker(int32_t cell, int8_t facing) {
     while (!Solid(CentreH(at), int16_t(at.bottom + kMarkerFloorGap)) && at.bottom + kMarkerFloorGap < level.bottom)
         OffsetSprite_VT(m, 0, 1);
     m.facing = facing;
-    m.byteC = int8_t(-2 * facing);  // byteC: swingLimit
+    marker::SwingLimit(m) = int8_t(-2 * facing);
     m.base.flipH = facing == -1 ? 1 : 0;
     m.animDir = 1;
     m.level = 0;  // bright

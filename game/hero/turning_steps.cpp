@@ -67,7 +67,6 @@ void PlayClimb() {
 
 void HeroSound(ALSound* sound) { PlaySound_RU3(sound, heroCHAN, &H.base.drawRect, 255, 60, 0); }
 
-// Turned toward the viewer, forward: frame 1, then the next action.
 // Out of the water and facing the player, he starts to shake himself dry: a
 // splash at his head, and the water's tint fading off him over his own
 // colours. Without a free effect slot none of it happens.
@@ -80,9 +79,10 @@ void StartShakingDry() {
     splash->scale = 0;
     ResetHeroColors();
     H.lookup2 = waterTABLE;  // fadeLookup
-    H.byte11 = 32;           // fadeLevel
+    hero::FadeLevel(H) = 32;
 }
 
+// Turned toward the viewer, forward: frame 1, then the next action.
 void TurnForwardEnded() {
     if (ScriptedPose()) return;
     if (hero::ActionMode(H) == kTubeMode) {
