@@ -1,8 +1,8 @@
-// The hero's roles kept in the sprites' general storage (HERO, heroSTART
-// and HALVEK, and the sprites only the hero's code runs: his projectiles in
-// ROCK and the stalactites of STALAC): the one place that names the storage
-// for them, so that the hero's code and the objects that read or set his
-// state name one field.
+// The hero's roles kept in the sprites' general storage and in the Hero's
+// own spare bytes (HERO, heroSTART and HALVEK, and the sprites only the
+// hero's code runs: his projectiles in ROCK and the stalactites of STALAC):
+// the one place that names the storage for them, so that the hero's code
+// and the objects that read or set his state name one field.
 #pragma once
 
 namespace hero {
