@@ -59,7 +59,8 @@ void TakeGasUnderFeet() {
         GetItem(itemNum);
         if (H.chopperDelay && heroFILE.heroInfo.gas && !CHOP.broken) {
             H.chopperDelay = 0;
-            hero::HeadPose(H) = H.parts[0].action == act::armaim ? int8_t(H.aimPower <= 6 ? 0 : H.aimPower <= 10 ? 1 : 2) : 1;
+            hero::HeadPose(H) =
+                H.parts[0].action == act::armaim ? int8_t(H.aimPower <= 6 ? 0 : H.aimPower <= 10 ? 1 : 2) : 1;
         }
     }
 }

@@ -239,7 +239,8 @@ void CrawlEnter() {
     const int16_t dir = mode == act::upstair ? -1 : 1;
     const int8_t s = H.base.step;
     if ((forward && s == 0) || (!forward && s == 2)) Move(0, int16_t(2 * dir));
-    if ((mode == act::upstair && s == 2) || (mode == act::downstair && s == 1)) Move(0, int16_t(hero::DoorDY(H)));
+    if ((mode == act::upstair && s == 2) || (mode == act::downstair && s == 1))
+        Move(0, int16_t(hero::DoorDY(H)));
 }
 
 void HeroHang() {

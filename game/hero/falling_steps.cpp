@@ -247,7 +247,8 @@ void Topple() {
         ToppleEnd();
         if (H.base.action != act::fallforw && H.base.action != act::fallback) return;
     }
-    if (H.base.step == 3 && hero::Alive(H) && OnFloor()) hero::ActionTimer(H) = H.stunned ? kStunnedToppleHold : kToppleHold;
+    if (H.base.step == 3 && hero::Alive(H) && OnFloor())
+        hero::ActionTimer(H) = H.stunned ? kStunnedToppleHold : kToppleHold;
     ToppleSlide();
 }
 

@@ -367,7 +367,8 @@ void StepRunEnter() {
     hero::ExitVolume(H) = int16_t(std::max((40 - count) * 255 / 40, 0));
     if (H.base.step == 2) {
         const bool onBridge = H.base.rect.bottom >= 305 && H.base.rect.bottom <= 352;
-        PlaySound_RU3(onBridge ? &stepSND[2] : &stepSND[4], heroCHAN, &H.base.drawRect, hero::ExitVolume(H), 60, 0);
+        PlaySound_RU3(onBridge ? &stepSND[2] : &stepSND[4], heroCHAN, &H.base.drawRect, hero::ExitVolume(H),
+                      60, 0);
     }
     if (count < 8) H.posH += 270;
     if (count < 34) {

@@ -373,11 +373,12 @@ void DrawHeroChopFly() {
     DrawChopperArm(mirrored ? 0 : 1);
     if (mirrored) DrawHeldRocks();
     WithOverlay(chopperPMAP, chopOverlayPMAP, &viewRECT, nullptr);
-    if (H.base.action != act::choplean && hero::HeadPose(H) >= 0 && hero::HeadPose(H) <= 4) {  // a head picture
+    const int8_t pose = hero::HeadPose(H);
+    if (H.base.action != act::choplean && pose >= 0 && pose <= 4) {  // a head picture
         const int16_t top = int16_t(H.base.drawRect.top + 14 + (H.base.action == act::chopfly ? 1 : 0));
         const Rect head = HeadRect(int16_t(DrawCentre() + 2 * H.facing - 6), top);
-        DrawSprite(heroPMAP, buildPMAP, nullptr, &headPICT[hero::HeadPose(H)], &head, &viewRECT, 1, -1, H.lookup, nullptr, Flip(),
-                   0, 0);  // headPose
+        DrawSprite(heroPMAP, buildPMAP, nullptr, &headPICT[pose], &head, &viewRECT, 1, -1, H.lookup, nullptr,
+                   Flip(), 0, 0);
     }
     DrawChopperArm(mirrored ? 1 : 0);
     if (!mirrored) DrawHeldRocks();

@@ -188,8 +188,9 @@ void AdjustHero() {
         if (a == act::land && h.base.actionCount == 0 && !HeroCheckFloors(1, 6, 0, 0)) HeroFall(1, 0);
     }
     if (IsAction(h.base.action, {act::run, act::weaprun, act::sidestep})) RunningOverGround();
-    if (hero::DizzyStars(h) || IsAction(h.base.action, {act::stand, act::run, act::crawl, act::weapstand, act::weaprun,
-                                                act::land, act::chopland, act::mstarStance, act::sidestep}))
+    if (hero::DizzyStars(h) ||
+        IsAction(h.base.action, {act::stand, act::run, act::crawl, act::weapstand, act::weaprun, act::land,
+                                 act::chopland, act::mstarStance, act::sidestep}))
         PressPlate(mainLEVEL.GetPieceNumber(CentreH(h.base.rect), int16_t(h.base.rect.bottom - 16)));
     HeroCheckGraveDirt(1);
     Rect& r = h.base.rect;

@@ -66,7 +66,8 @@ void DownActs() {
         CheckStairsDown();
         ClimbOntoLadderFromAbove();
     }
-    if (!hero::InputH(h) && !hero::InputV(h) && h.base.action == act::upstair) TurnOnStairs(int8_t(-h.facing), act::downstair);
+    if (!hero::InputH(h) && !hero::InputV(h) && h.base.action == act::upstair)
+        TurnOnStairs(int8_t(-h.facing), act::downstair);
     if (h.base.action == act::downstair) hero::InputV(h) = 1;
     if (IsAction(h.base.action, {act::climb, act::ropeclimb}) && hero::ActionMode(h) != 6) {
         hero::InputV(h) = 1;
@@ -140,8 +141,9 @@ void HeroActions() {
         hero::ClimbSoundWait(h) = 2;
         if (!IsAction(h.base.action, {act::upstair, act::downstair})) hero::InputV(h) = 0;
     }
-    if (!hero::InputV(h) && IsAction(h.base.action, {act::climb, act::ropeclimb}) && hero::ClimbSoundWait(h) && --hero::ClimbSoundWait(h) == 0 &&
-        h.count0 != 0 && ChannelIsPlayingSound(uint32_t(h.count0), &climbSND))
+    if (!hero::InputV(h) && IsAction(h.base.action, {act::climb, act::ropeclimb}) &&
+        hero::ClimbSoundWait(h) && --hero::ClimbSoundWait(h) == 0 && h.count0 != 0 &&
+        ChannelIsPlayingSound(uint32_t(h.count0), &climbSND))
         QuietChannelRU3(uint32_t(h.count0));
 
     const bool steerable = !hero::NoSteer(h) && !h.heroSunk && !brokenPack;
@@ -174,7 +176,8 @@ void HeroActions() {
             heroINPUT.teleportHeld = 1;
         }
     }
-    if (hero::JumpDelay(h) && !IsAction(h.base.action, {act::jump, act::runjump, act::land})) hero::JumpDelay(h)--;
+    if (hero::JumpDelay(h) && !IsAction(h.base.action, {act::jump, act::runjump, act::land}))
+        hero::JumpDelay(h)--;
     if (helpSYST.controls.canDrawWeapon && (PlayerInput(weapon) || heroFILE.weaponSwap)) ToggleWeapon();
 
     const Weapon* held = h.HasWeapon(0);

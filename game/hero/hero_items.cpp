@@ -53,7 +53,9 @@ bool AddUpTo(uint8_t& count, int32_t takesUpTo, int32_t amount) {
 }
 
 // The level cell the item came from: the pool item's own, or the piece's.
-int32_t ItemCell(int8_t slot) { return hero::Target(HERO) == -1 ? ITEM[uint32_t(slot)].longA : hero::Target(HERO); }
+int32_t ItemCell(int8_t slot) {
+    return hero::Target(HERO) == -1 ? ITEM[uint32_t(slot)].longA : hero::Target(HERO);
+}
 
 // An armour piece lying as a treasure counts for the score only.
 void TakeTreasure(int8_t slot) {

@@ -91,7 +91,8 @@ void ResetHero() {
     if (heroFILE.heroInfo.rocks < kRocksTopUp) heroFILE.heroInfo.rocks = kRocksTopUp;
     if (h.base.action != act::teleport) hero::Alive(h) = 1;
     h.deathDelay = h.heroSunk = h.inHay = h.onStairs = h.chopperDelay = h.drawnBehind = 0;
-    h.heroFalling = hero::DizzyStars(h) = h.stunned = hero::DizzyTurns(h) = h.poisonState = hero::FatalFall(h) = 0;
+    h.heroFalling = hero::DizzyStars(h) = h.stunned = hero::DizzyTurns(h) = h.poisonState =
+        hero::FatalFall(h) = 0;
     hero::HeadPose(h) = 1;
     ResetHeroColors();
     hero::ShieldCharged(h) = hero::Immune(h) = 0;
@@ -100,7 +101,8 @@ void ResetHero() {
     h.ResetClip();
     const uint16_t above = mainLEVEL.GetPiece(
         4, mainLEVEL.GetPieceNumber(int16_t(r.left + (r.right - r.left) / 2 - 8), int16_t(r.top + 12)));
-    hero::DownLock(h) = (h.base.action == act::climb && IsLadderTop(above)) || h.base.action == act::upstair ? 1 : 0;
+    hero::DownLock(h) =
+        (h.base.action == act::climb && IsLadderTop(above)) || h.base.action == act::upstair ? 1 : 0;
     h.chopperWorn = h.base.action == act::chopfly ? 1 : 0;
     if (h.chopperWorn) EnterFlying();
     SetHeroReal();

@@ -265,7 +265,8 @@ void FlyBolt(SpriteVT& bolt, bool hitEnemies) {
     bolt.base.rect.top = int16_t(bolt.base.rect.top + int16_t(bolt.speedV));
     bolt.base.rect.bottom = int16_t(bolt.base.rect.bottom + int16_t(bolt.speedV));
     if (!InLevelBounds(&bolt) || !RectsOverlap(bolt.base.rect, mainLEVEL.outerActionRect)) bolt.base.on = 0;
-    if (hitEnemies && HitEnemies(&bolt, &bolt.base.rect, kBoltHit, 0) && !hero::Deflected(bolt)) bolt.base.on = 0;
+    if (hitEnemies && HitEnemies(&bolt, &bolt.base.rect, kBoltHit, 0) && !hero::Deflected(bolt))
+        bolt.base.on = 0;
     int16_t& timer = hero::ActionTimer(bolt);
     if (timer != 0) {
         timer--;

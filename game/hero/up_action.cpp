@@ -197,7 +197,8 @@ void HeroActionUp() {
     upKey = 1;
     if (!helpSYST.controls.canGoUp) return;
     if (IsAction(H.base.action, {act::stand, act::run}) && !LookForWaysUp()) return;
-    if (!hero::InputH(H) && !hero::InputV(H) && H.base.action == act::downstair) TurnOnStairs(int8_t(-H.facing), act::upstair);
+    if (!hero::InputH(H) && !hero::InputV(H) && H.base.action == act::downstair)
+        TurnOnStairs(int8_t(-H.facing), act::upstair);
     if (H.base.action == act::upstair) hero::InputV(H) = 1;
     if (IsAction(H.base.action, {act::climb, act::ropeclimb}) && hero::ActionMode(H) != kLiftRopeMode) {
         hero::InputV(H) = 1;

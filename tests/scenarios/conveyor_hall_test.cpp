@@ -37,7 +37,8 @@ protected:
     // Walks right off the high ledge, falls to his death on the shelf's belt.
     bool DieOnTheShelf() {
         PlaceHeroStanding(9, 7);
-        return StepUntil(kStepRight, [] { return !hero::Alive(HERO) && HERO.base.rect.bottom == kShelf; }, 60);
+        return StepUntil(
+            kStepRight, [] { return !hero::Alive(HERO) && HERO.base.rect.bottom == kShelf; }, 60);
     }
 };
 
