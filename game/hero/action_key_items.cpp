@@ -15,6 +15,7 @@
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_roles.h"
 #include "game/hero/hero_weapons.h"
+#include "game/objects/item_roles.h"
 #include "game/screens/help_system.h"
 
 namespace {
@@ -43,7 +44,7 @@ void TurnToTake(ItemVT& item) {
     hero::ActionTimer(H) = 1;
     hero::Target(H) = ProbeFeet(0, -8).cell;
     hero::ActionMode(H) = item.base.action;
-    item.byteB = 1;
+    item::State(item) = 1;
     hero::Alive(H) = 0;
     H.takingItem = 1;
     H.speedH = H.speedV = 0;

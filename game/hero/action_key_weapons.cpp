@@ -22,6 +22,7 @@
 #include "game/hero/hero_roles.h"
 #include "game/hero/hero_standing.h"
 #include "game/hero/hero_weapons.h"
+#include "game/objects/weapon_roles.h"
 #include "game/screens/help_system.h"
 
 namespace {
@@ -71,7 +72,7 @@ bool ReachForMount(int16_t k, uint16_t piece, uint16_t otherPiece, int16_t place
 // A weapon that hangs (on a rack, or standing as it does on one) rather than
 // lies: never a morning star.
 bool Hanging(const Weapon& w) {
-    return w.base.action != act::mstar && (w.base.step == 6 || w.base.step == 16 || w.byteB == 1);
+    return w.base.action != act::mstar && (w.base.step == 6 || w.base.step == 16 || weapon::StateE(w) == 1);
 }
 
 bool WithinReach(const Weapon& w) {

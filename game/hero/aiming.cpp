@@ -26,13 +26,14 @@
 #include "game/hero/player_input.h"
 #include "game/herofile/hero_file.h"
 #include "game/objects/weapon_drop.h"
+#include "game/objects/weapon_roles.h"
 #include "game/screens/help_system.h"
 
 // The hero's aiming fields by their roles: aimHold -> aimDelay; aimY ->
 // aimV; aimShown -> aimPrevV; aimStep -> aimPower; sideStepDir ->
 // aimFacing; chopperTimer -> chopperDelay; inWater -> heroSunk. A weapon's
-// striking flag -> byteT, its actionTimer -> shortB; a ball's glow colour
-// -> color16.
+// striking flag and actionTimer are its roles stateT and timerB; a ball's
+// glow colour -> color16.
 namespace {
 
 Hero& H = HERO;
@@ -191,8 +192,8 @@ void SwingMorningStar(Weapon& star) {
     blow.left = int16_t(CentreH(H.base.rect) + 8);
     blow.bottom = int16_t(blow.top + 32);
     blow.right = int16_t(blow.left + 48);
-    star.byteT = 1;   // striking
-    star.shortB = 0;  // actionTimer
+    weapon::StateT(star) = 1;  // striking
+    weapon::TimerB(star) = 0;  // actionTimer
     heroFILE.aimBack = 1;
 }
 

@@ -16,6 +16,7 @@
 #include "game/hero/hero_sound.h"
 #include "game/herofile/hero_file.h"
 #include "game/herofile/hero_stats.h"
+#include "game/objects/item_roles.h"
 #include "game/screens/help_box.h"
 #include "game/screens/status_bar.h"
 
@@ -39,7 +40,7 @@ enum ItemKind : int8_t {
 
 int8_t ItemKindTaken(int8_t slot) {
     const int32_t cell = hero::Target(HERO);
-    if (cell == -1) return ITEM[uint32_t(slot)].byteJ;
+    if (cell == -1) return item::Kind(ITEM[uint32_t(slot)]);
     if (cell < 0 || cell >= mainLEVEL.NumPieces()) return kTreasure;
     return int8_t(mainLEVEL.GetPiece(kItemLayer, cell) & 0xFF);
 }
@@ -54,7 +55,7 @@ bool AddUpTo(uint8_t& count, int32_t takesUpTo, int32_t amount) {
 
 // The level cell the item came from: the pool item's own, or the piece's.
 int32_t ItemCell(int8_t slot) {
-    return hero::Target(HERO) == -1 ? ITEM[uint32_t(slot)].longA : hero::Target(HERO);
+    return hero::Target(HERO) == -1 ? item::Cell(ITEM[uint32_t(slot)]) : hero::Target(HERO);
 }
 
 // An armour piece lying as a treasure counts for the score only.

@@ -14,6 +14,7 @@
 #include "game/core/sound_objects.h"
 #include "game/core/sprite_moves.h"
 #include "game/enemies/hero_pest_hits.h"
+#include "game/enemies/pests/pest_roles.h"
 #include "game/hero/action_entry.h"
 #include "game/hero/halvek.h"
 #include "game/hero/hero_actions.h"
@@ -30,6 +31,7 @@
 #include "game/levels/mask_pixels.h"
 #include "game/objects/barrier.h"
 #include "game/objects/weapon_drop.h"
+#include "game/objects/weapon_roles.h"
 #include "game/screens/help_system.h"
 
 namespace {
@@ -74,7 +76,7 @@ void HeroStand() {
         PartTakes(1, act::armstill);
         if (w && weaponAction == act::mstar) HERO.base.action = act::mstarStance;
         if (w && weaponAction == act::sword) {
-            w->weapByte3 = HERO.base.flipH == 0 ? 1 : 0;
+            weapon::Front(*w) = HERO.base.flipH == 0 ? 1 : 0;
             w->base.step = 2;
             w->base.flipH = HERO.base.flipH;
             w->base.turns = 0;
@@ -85,7 +87,7 @@ void HeroStand() {
     const int16_t before = HERO.base.prevAction;
     if (before == act::fall || before == act::jump || before == act::runjump) {
         for (pestNum = int8_t(PEST.Size() - 1); pestNum >= 0; pestNum--)
-            if (PEST[pestNum].base.on && PEST[pestNum].byteP) CheckPestStomp(1);
+            if (PEST[pestNum].base.on && pest::Alive(PEST[pestNum])) CheckPestStomp(1);
     }
     SetHeroReal();
     HERO.heroFalling = 0;

@@ -16,6 +16,7 @@
 #include "game/hero/item_step_parts.h"
 #include "game/herofile/hero_file.h"
 #include "game/objects/bomb_laying.h"
+#include "game/objects/weapon_roles.h"
 
 namespace {
 Hero& H = HERO;
@@ -34,7 +35,7 @@ bool IsSwung(int16_t kind) { return kind == kMace || kind == kShovel || kind == 
 void LiftWeapon(Weapon& w) {
     w.falling = 0;
     w.onFloor = 0;
-    w.weapByte3 = 1;  // drawFront
+    weapon::Front(w) = 1;
     w.lift = nullptr;
     heroFILE.weaponInHand = 1;
     const int16_t kind = w.base.action;

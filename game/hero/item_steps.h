@@ -8,7 +8,7 @@
 // untargeted -> takingItem. The carried object's: posH, posV (its centre,
 // whole pixels); visible (drawn in front of the hero) -> byte2; actionCount
 // (its own countdown) -> shortG; actionTimer (a trophy's hold) -> shortB;
-// taken -> byteB; active -> base.on.
+// taken -> the item's state; active -> base.on.
 #pragma once
 
 // One step of the pick-ups, the bomb, the reach and the lift; any other

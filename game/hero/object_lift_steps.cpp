@@ -30,6 +30,7 @@
 #include "game/hero/orbs.h"
 #include "game/herofile/hero_file.h"
 #include "game/levels/level_entry.h"
+#include "game/objects/item_roles.h"
 #include "game/objects/prop_activation.h"
 #include "game/objects/switch_channels.h"
 #include "game/objects/view_activation.h"
@@ -123,7 +124,7 @@ bool ObjectMoment(SpriteVT& object) {
             RefitCentred(object);
         } else if (step == 5) {
             PlaySound_RU3(&bonusSND, NextChanRU3(), nullptr, 255, 60, 0);
-            object.byte2 = 1;  // visible
+            item::Front(object) = 1;
         } else if (step == 8) {
             if (object.shortB > 0) {  // actionTimer: the trophy's hold
                 object.shortB--;
@@ -315,8 +316,8 @@ void StartObjectLift() {
         H.attached = &item;
         item.posH = centre.h + (mode == action::trophy ? 1 : 0);
         item.posV = H.base.rect.bottom - 28;
-        item.byteB = 1;  // taken
-        item.byte2 = 0;  // visible
+        item::State(item) = 1;  // taken
+        item::Front(item) = 0;
         item.shortB = GameSecs(1.5f);
         item.shortG = 0;
         item.scale = 0;

@@ -17,6 +17,7 @@
 #include "game/objects/machinery_motion.h"
 #include "game/objects/swing_alignment.h"
 #include "game/objects/switch_channels.h"
+#include "game/objects/trap_roles.h"
 #include "platform/toolkit/rects.h"
 
 namespace {
@@ -66,7 +67,7 @@ void TakeHold(FreeSprite& swing, int32_t number) {
 // A rope tied to a switch pulls it: the cell left of its anchor, else the
 // cell right of it.
 void PullRopeSwitch(const FreeSprite& rope) {
-    const auto h = int16_t(rope.long1), v = int16_t(rope.long2);  // the anchor
+    const auto h = int16_t(trap::CentreH(rope)), v = int16_t(trap::CentreV(rope));  // the anchor
     if (!DoSwitchPiece(mainLEVEL.GetPieceNumber(int16_t(h - kSwitchReach), v), 0))
         DoSwitchPiece(mainLEVEL.GetPieceNumber(int16_t(h + kSwitchReach), v), 0);
 }

@@ -32,6 +32,7 @@
 #include "game/levels/level_entry.h"
 #include "game/objects/switch_sprite.h"
 #include "game/objects/weapon_drop.h"
+#include "game/objects/weapon_roles.h"
 #include "game/screens/handbook.h"
 #include "game/screens/help_system.h"
 #include "game/screens/status_bar.h"
@@ -340,7 +341,7 @@ void StepTurnBackBackward() {
         HeroStand();
         const Weapon* held = H.HasWeapon(0);
         if (H.base.action == act::weapstand) {
-            if (held) const_cast<Weapon*>(held)->weapByte3 = 1;  // drawFront
+            if (held) weapon::Front(*const_cast<Weapon*>(held)) = 1;
         } else {
             const bool morningStar = held && held->base.action == act::mstar;
             OffsetSprite(H, int16_t((morningStar ? -5 : -2) * H.facing), 0);

@@ -29,6 +29,7 @@
 #include "game/hero/stare_up.h"
 #include "game/herofile/hero_file.h"
 #include "game/objects/weapon_drop.h"
+#include "game/objects/weapon_roles.h"
 #include "game/screens/status_bar.h"
 
 namespace {
@@ -44,7 +45,7 @@ int16_t F(int n) { return int16_t(n * H.facing); }
 void Move(int n) { OffsetSprite(H, F(n), 0); }
 void StepKeeping(int8_t point) { AlignNextStep(&H, point, -1); }
 void Unstrike() {
-    if (Weapon* w = H.HasWeapon(0)) w->byteT = 0;  // striking
+    if (Weapon* w = H.HasWeapon(0)) weapon::StateT(*w) = 0;  // striking
 }
 
 // The sound of a weapon going into storage or coming out: the crossbow's
@@ -72,7 +73,7 @@ void StepSwingStar() {
     H.animDir = 1;
     if (Weapon* w = H.HasWeapon(0)) {
         w->base.step = 1;
-        w->byteT = 0;  // striking
+        weapon::StateT(*w) = 0;  // striking
     }
 }
 
@@ -165,7 +166,7 @@ void TakeOutStoredWeapon() {
     w.Reset();
     StartAction(w, heroFILE.weapon, 0);
     w.Activate();
-    w.weapByte3 = 1;  // drawFront
+    weapon::Front(w) = 1;
     H.LinkWeapon(&w);
     heroFILE.weaponInHand = 1;
     heroFILE.takeOut = 0;
@@ -212,7 +213,7 @@ void HangOnRack() {
     if (w.base.action == act::crossbow) {
         HeroSound(&woodClunkSND[1]);
         w.base.step = kCrossbowHangingStep;
-        w.byteB = 1;  // mounted
+        weapon::StateE(w) = 1;  // mounted
     } else {
         HeroSound(&weaphangSND);
         // A weapon with fewer frames (the morning star) hangs in its last.
@@ -223,7 +224,7 @@ void HangOnRack() {
     CentreWithParts(w, CentreH(rack), int16_t(CentreV(rack) - 8));
     if (piece == kRackRight) OffsetSprite(w, 8, 0);
     if (piece == kRackLeft) OffsetSprite(w, -8, 0);
-    w.shortF = piece == kRememberedRack ? int16_t(kRememberedRack) : int16_t(0);  // targetPiece
+    weapon::TimerF(w) = piece == kRememberedRack ? int16_t(kRememberedRack) : int16_t(0);  // targetPiece
     w.base.flipH = w.base.flipV = 0;
     w.base.turns = 0;
     H.UnlinkWeapon();
