@@ -29,6 +29,7 @@
 #include "game/hero/hero_roles.h"
 #include "game/hero/hero_standing.h"
 #include "game/herofile/hero_file.h"
+#include "game/objects/item_roles.h"
 #include "game/objects/slaves.h"
 #include "game/level_in_play.h"
 
@@ -366,7 +367,7 @@ TEST_F(ActionKey, ItemsReachGetItemWithinItsLimits) {
         PlaceHero(320);
         ItemVT& key = ITEM[5];
         key.base.on = 1;
-        key.byteJ = 9;
+        item::Kind(key) = 9;
         key.base.rect = Rect{300, 330, 330, 346};
         info.keys = keys;
         ASSERT_TRUE(Press());

@@ -13,6 +13,7 @@
 #include "game/hero/hero_standing.h"
 #include "game/hero/hero_weapons.h"
 #include "game/objects/weapon_drop.h"
+#include "game/objects/weapon_roles.h"
 #include "hero/hands_fixture.h"
 
 namespace {
@@ -195,7 +196,7 @@ TEST_F(Aiming, TheMorningStarStrikesRightOfTheHerosCentreWhicheverWayHeFaces) {
         EXPECT_EQ(star.realRect.left, centre + 8) << int(facing);
         EXPECT_EQ(star.realRect.right - star.realRect.left, 48);
         EXPECT_EQ(star.realRect.bottom - star.realRect.top, 32);
-        EXPECT_EQ(star.byteT, 1) << "striking";
+        EXPECT_EQ(weapon::StateT(star), 1) << "striking";
         EXPECT_EQ(heroFILE.aimBack, 1);
     }
 }

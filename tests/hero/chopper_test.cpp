@@ -28,6 +28,7 @@
 #include "game/hero/hero_steering.h"
 #include "game/hero/up_action.h"
 #include "game/herofile/hero_file.h"
+#include "game/objects/item_roles.h"
 #include "game/screens/help_system.h"
 #include "hero/hero_on_floor.h"
 #include "view/quad_fixture.h"
@@ -276,7 +277,7 @@ TEST_F(Chopper, LandingOnGasRestartsAStoppedEngine) {
     ItemVT& gas = ITEM[0];
     gas.Reset();
     gas.base.on = 1;
-    gas.byteJ = 7;  // gas
+    item::Kind(gas) = 7;  // gas
     const Rect& r = HERO.base.rect;
     gas.base.rect = Rect{int16_t(r.bottom - 16), int16_t(CentreH(r) - 12), r.bottom, int16_t(CentreH(r) - 4)};
     HERO.speedH = 9;

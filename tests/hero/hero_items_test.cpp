@@ -14,6 +14,7 @@
 #include "game/hero/hero_roles.h"
 #include "game/herofile/hero_file.h"
 #include "game/level_in_play.h"
+#include "game/objects/item_roles.h"
 
 namespace {
 
@@ -43,8 +44,8 @@ protected:
     static ItemVT& PoolItem(int8_t kind) {
         ItemVT& item = ITEM[3];
         item.Reset();
-        item.byteJ = kind;
-        item.longA = 9;
+        item::Kind(item) = kind;
+        item::Cell(item) = 9;
         item.base.on = 1;
         return item;
     }
