@@ -11,6 +11,7 @@
 #include "game/enemies/guards.h"
 #include "game/enemies/small_fire_blast.h"
 #include "game/hero/fire_blast.h"
+#include "game/hero/hero_roles.h"
 #include "game/enemies/hit_reactions.h"
 #include "game/enemies/hit_rules.h"
 #include "game/enemies/stoning.h"
@@ -32,7 +33,7 @@ void Rebound(SpriteBaseVT& bolt) {
     bolt.speedH = -bolt.speedH;
     bolt.facing = int8_t(-bolt.facing);
     bolt.base.flipH = uint8_t(!bolt.base.flipH);
-    bolt.byteB = 1;  // state
+    hero::Deflected(bolt) = 1;
 }
 
 void Burn(SpriteVT& guard, int8_t kind, Rect* hitRect) {

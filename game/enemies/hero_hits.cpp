@@ -153,7 +153,8 @@ bool TestSwingBlade() {
 void TestStalactites() {
     for (stalacNum = int8_t(STALAC.Size() - 1); stalacNum >= 0; stalacNum--) {
         SpriteVT& s = STALAC[uint32_t(stalacNum)];
-        if (!s.base.on || s.shortB != 0 || s.base.action != action::stalac || !Touches(s.base.rect)) continue;
+        if (!s.base.on || hero::ActionTimer(s) != 0 || s.base.action != action::stalac) continue;  // still hanging
+        if (!Touches(s.base.rect)) continue;
         if (!OwnsArmour(kHelmetPiece)) {
             HeroKill(AwayDirection(s.base.rect));
         } else if (!ArmourShowing(kHelmetPiece)) {

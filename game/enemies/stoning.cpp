@@ -17,6 +17,7 @@
 #include "game/enemies/enemy_roles.h"
 #include "game/enemies/hit_reactions.h"
 #include "game/hero/floor_tests.h"
+#include "game/hero/hero_roles.h"
 #include "game/objects/shatter.h"
 
 namespace {
@@ -46,7 +47,7 @@ bool LeftTheLevel(SpriteVT& s) {
 }
 
 void ShatterHero(SpriteVT& hero) {
-    if (hero.base.rect.bottom - hero.short1 <= kHeroShatterFall) return;  // short1: fallTop
+    if (hero.base.rect.bottom - hero::FallStart(hero) <= kHeroShatterFall) return;
     Crumble(hero, 255, 60);
     DoShatter(&hero.base.rect, action::stone, 16, 0, 0, 1);
     hero.base.on = 0;
