@@ -248,8 +248,8 @@ public:
 
     // Runs the game `run` opens on the screen stack with the script as the
     // keyboard. Before each frame the hashes the frame before left are noted,
-    // unless it was a paused frame, which takes no game step (the replay
-    // holds the steps, not the time spent paused between them); `step` is
+    // unless the frame took no game step, paused or under a note (the replay
+    // holds the steps, not the time spent between them); `step` is
     // given the frame's number and the number of steps taken so far; when it
     // answers false the game closes. The pictures of a recorded and a played
     // game are hashed outside the recording caption, which only the
@@ -263,7 +263,7 @@ public:
         SetScreenFrameHook([&] {
             if (!running) return;
             if (frame == 0) PinLives();
-            if (frame > 0 && !gamePAUSE) hashes.push_back({StateHash(), PixelHash(kRecordingCaption)});
+            if (frame > 0 && !gamePAUSE && !gameSuspended) hashes.push_back({StateHash(), PixelHash(kRecordingCaption)});
             running = step(frame++, int(hashes.size()));
             if (!running) CloseScreen();
         });
