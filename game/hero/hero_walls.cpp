@@ -6,6 +6,7 @@
 #include "game/hero/chopper.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_jumping.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_standing.h"
 #include "game/hero/rope_checks.h"
 #include "game/hero/ropes.h"
@@ -69,7 +70,7 @@ bool WallPixel2(int16_t h, int16_t v, uint8_t code) {
             if (mask >= kWallCode || mask == code) return true;
         }
     }
-    return HERO.byteP && PounderPixel(h, v);
+    return hero::Alive(HERO) && PounderPixel(h, v);
 }
 
 bool HeroCheckWalls(int8_t side) {
