@@ -6,6 +6,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/application.h"
 #include "engine/files/copy_names.h"
+#include "engine/files/failure_words.h"
 #include "engine/text/strings.h"
 #include "platform/file_forks.h"
 #include "platform/result_codes.h"
@@ -43,11 +44,10 @@ OSErr LocateFolder(FileClass* file, const std::string& path, bool create) {
     return noErr;
 }
 
-void LocateFolderOrStop(FileClass* file, const std::string& path, bool create, const char* message,
-                        bool codeAsDetail) {
+// The detail line says which folder and what is wrong with it.
+void LocateFolderOrStop(FileClass* file, const std::string& path, bool create, const char* message) {
     OSErr result = LocateFolder(file, path, create);
-    if (result != noErr)
-        ErrorDialog(message, codeAsDetail ? std::to_string(result).c_str() : "", 0, 1);
+    if (result != noErr) ErrorDialog(message, FailureDetail(path, result).c_str(), 0, 1);
 }
 
 enum class NameMatch { exact, ignoringCase };
@@ -144,20 +144,19 @@ Boolean FindApplicationSupportFolder(FileClass* file, Boolean local) {
 
 void FindPreferencesFolder(FileClass* file, Boolean local) {
     LocateFolderOrStop(file, local ? "/etc/xdg" : PlatformGetUserFolders().configHome, true,
-                       "Unable to locate the Preferences folder.", true);
+                       "Unable to locate the Preferences folder.");
 }
 
 void FindDesktopFolder(FileClass* file) {
-    LocateFolderOrStop(file, PlatformGetUserFolders().desktop, false, "Unable to locate the Desktop folder.", true);
+    LocateFolderOrStop(file, PlatformGetUserFolders().desktop, false, "Unable to locate the Desktop folder.");
 }
 
 void FindTemporaryFolder(FileClass* file) {
-    LocateFolderOrStop(file, PlatformGetUserFolders().temporary, true, "Unable to locate the Temporary folder.",
-                       false);
+    LocateFolderOrStop(file, PlatformGetUserFolders().temporary, true, "Unable to locate the Temporary folder.");
 }
 
 void FindSharedFolder(FileClass* file) {
-    LocateFolderOrStop(file, "/usr/local/share", true, "Unable to locate the Shared folder.", false);
+    LocateFolderOrStop(file, "/usr/local/share", true, "Unable to locate the Shared folder.");
 }
 
 OSErr FindFile(FileClass* file, ConstStringPtr name, FileClass* folder, OSType creator, OSType type, int8_t kind) {
@@ -323,7 +322,7 @@ void SwitchFileName(ConstStringPtr fileName, ConstStringPtr folderName, Boolean 
         if (result != noErr) {
             if (report)
                 ErrorDialog(Quoted("The folder \"", folderName, "\" could not be found.").c_str(),
-                            std::to_string(result).c_str(), 0, 1);
+                            FailureDetail(PathOfItem(&homeFOLD, FileSystemName(folderName)), result).c_str(), 0, 1);
             return;
         }
     }

@@ -9,12 +9,15 @@
 #include "engine/core/errors.h"
 #include "engine/core/memory.h"
 #include "engine/data/plist_tag.h"
+#include "engine/files/failure_words.h"
 #include "engine/files/file_class.h"
+#include "engine/files/file_texts.h"
 #include "engine/files/paths.h"
 #include "engine/pixels/graphics_hooks.h"
 #include "engine/text/string_numbers.h"
 #include "engine/text/strings.h"
 #include "platform/file_forks.h"
+#include "platform/result_codes.h"
 
 uint8_t layoutsInited = 0;
 int16_t curMaster = 0;
@@ -55,16 +58,55 @@ struct PlistTree {
 };
 
 // Reads the layout's file from the folder (none: the application's
-// "Layouts" folder) under its own name, else with ".plist" appended.
-bool ReadLayoutFile(const Layout& layout, const FSRef* folder, PlistTree* tree) {
+// "Layouts" folder) under its own name, else with ".plist" appended. False
+// when it cannot be read, with what is wrong in `damage` (nothing for a
+// missing file).
+bool ReadLayoutFile(const Layout& layout, const FSRef* folder, PlistTree* tree, std::string* damage) {
     const std::string folderPath = folder ? PathOfFSRef(folder) : GetResourcesPath() + PathStr() + "Layouts";
-    const std::string path = folderPath + PathStr() + FileSystemName(layout.name);
-    FILE* stream = PlatformOpenRegularStream(path);
-    if (!stream) stream = PlatformOpenRegularStream(path + ".plist");
-    if (!stream) return false;
+    std::string path = folderPath + PathStr() + FileSystemName(layout.name);
+    OSErr opened = noErr;
+    FILE* stream = PlatformOpenRegularStream(path, &opened);
+    if (!stream && opened == fnfErr) stream = PlatformOpenRegularStream((path += ".plist"), &opened);
+    if (!stream) {
+        if (opened != fnfErr) *damage = "it cannot be read: " + FailureDetail(path, opened);
+        return false;
+    }
     const bool parsed = tree->root.LoadFile(stream) == 0;
     std::fclose(stream);
+    if (!parsed) *damage = "it is not a property list: " + path;
     return parsed;
+}
+
+// The rectangle's four sides are there, left of right and above bottom.
+bool HasWholeRect(PlistTag* entry, const char* key) {
+    PlistTag* sides = entry->FindDictionary(key, 0);
+    Rect r{};
+    return sides && sides->GetShort("Left", &r.left, 0) && sides->GetShort("Top", &r.top, 0) &&
+           sides->GetShort("Right", &r.right, 0) && sides->GetShort("Bottom", &r.bottom, 0) && r.left <= r.right &&
+           r.top <= r.bottom;
+}
+
+// What is wrong with the file's frames, told by the first entry at fault;
+// empty when nothing is.
+std::string DamageOfFrames(PlistTag* frames) {
+    if (!frames) return "it holds no \"Frames\" dictionary";
+    for (uint16_t e = 0; e < frames->NumChildren(); e++) {
+        PlistTag* entry = frames->GetChild(e);
+        Str31 name;
+        entry->GetName(name);
+        const std::string frame = "the frame \"" + TextOf(name) + "\" ";
+        if (!HasWholeRect(entry, "Bounds")) return frame + "has no whole \"Bounds\" rectangle";
+        int8_t size = 0;
+        for (int k = 0; k < 3; k++)
+            if (entry->GetChar(("Array Size " + std::to_string(k)).c_str(), &size, 0) && size < 0)
+                return frame + "has an array size below 0";
+    }
+    return std::string();
+}
+
+void ReportDamagedLayout(const Layout& layout, const std::string& damage) {
+    const std::string message = "The layout file \"" + TextOf(layout.name) + "\" is damaged, so its frames are not all filled:";
+    AlertDialog(message.c_str(), damage.c_str(), "OK");
 }
 
 // The registered array whose name is the base of the file's first entry:
@@ -288,8 +330,14 @@ void InitLayouts(Frame** frameList, int16_t* frameCount) {
 bool LoadLayout_PLIST(Layout* layout, PixMapHandle sheet, uint8_t flag, const FSRef* folder) {
     if (!layout) return false;
     PlistTree tree;
-    if (!ReadLayoutFile(*layout, folder, &tree)) return false;
+    std::string damage;
+    if (!ReadLayoutFile(*layout, folder, &tree, &damage)) {
+        if (!damage.empty()) ReportDamagedLayout(*layout, damage);
+        return false;
+    }
     PlistTag* frames = tree.root.FindDictionary("Frames", 0);
+    damage = DamageOfFrames(frames);
+    if (!damage.empty()) ReportDamagedLayout(*layout, damage);
     if (!frames) return true;
     MakeFrames(layout, frames);
     FillFrames(layout, frames, sheet);

@@ -3,11 +3,13 @@
 #include <string>
 
 #include "engine/core/errors.h"
+#include "engine/files/failure_words.h"
 #include "engine/files/file_finding.h"
 #include "engine/files/old/open_files_old.h"
 #include "engine/levels/level.h"
 #include "game/core/cipher_keys.h"
 #include "game/core/globals.h"
+#include "platform/files.h"
 #include "platform/result_codes.h"
 
 Str31 optionsCryptKEY;
@@ -35,7 +37,8 @@ void FindGameFolder(FileClass* folder, const char* name) {
     const OSErr result = FindNewFolder(folder, name, &supportFOLD);
     if (result != noErr) {
         const std::string message = std::string("Couldn't find the \"") + name + "\" folder.";
-        ErrorDialog(message.c_str(), result, 0, 1);
+        const std::string path = PlatformJoinPath(supportFOLD.ref.path, FileSystemName(name));
+        ErrorDialog(message.c_str(), FailureDetail(path, result).c_str(), 0, 1);
     }
 }
 

@@ -226,6 +226,7 @@ void GameScreen::OpenEffect() { AdvanceScreenState(); }
 void GameScreen::CloseEffect() { AdvanceScreenState(); }
 
 void GameScreen::Close() {
+    CloseNotesLeftOpen();
     ClearSprites(0);
     mainLEVEL.skyMap.skyObjects = 1;
     mainLEVEL.skyMap.horizon = 440;

@@ -1,8 +1,11 @@
 #include "game/core/resources.h"
 
+#include <string>
+
 #include "engine/core/errors.h"
 #include "engine/dialogs/alert_dialogs.h"
 #include "engine/display/brightness.h"
+#include "engine/files/failure_words.h"
 #include "engine/files/old/open_files_old.h"
 #include "engine/pixels/colour_tables.h"
 #include "engine/pixels/main_colour_table.h"
@@ -18,6 +21,9 @@
 #include "game/core/sound_table.h"
 #include "game/core/work_pixmaps.h"
 #include "game/levels/shadow_table.h"
+#include "platform/result_codes.h"
+#include "platform/toolkit/color_conversions.h"
+#include "platform/user_folders.h"
 
 namespace {
 
@@ -32,9 +38,30 @@ void LoadShadowColours() {
     if (!(*masksPMAP)->pmTable) AlertDialog("Failed to load the level's mask color table.", "", "OK");
 }
 
+// The application's own resource file, damaged or without a whole colour
+// table, is reported by name: the game's colours would otherwise go wrong
+// without a word. (Without the file, the system's colours stand in.)
+void ReportDamagedApplicationResources() {
+    const std::string path = ApplicationResourcePath(PlatformGetUserFolders().executableFolder);
+    const OSErr opened = ApplicationResourcesOpened();
+    std::string damage;
+    if (opened != noErr && opened != fnfErr) {
+        damage = FailureDetail(path, opened);
+    } else if (opened == noErr) {
+        for (int16_t id : {kMainColourTable, kBrightnessColourTable}) {
+            CTabHandle table = nullptr;
+            LoadCTable(&table, id);
+            if (!table) damage = path + ": its colour table " + std::to_string(id) + " is missing or cut short";
+            DisposeCTable(table);
+        }
+    }
+    if (!damage.empty()) AlertDialog("The application's resource file is damaged:", damage.c_str(), "OK");
+}
+
 }  // namespace
 
 void LoadResources() {
+    ReportDamagedApplicationResources();
     clutID = kMainColourTable;
     LoadCTable(&mainCLUT, kMainColourTable);
     clutID = kBrightnessColourTable;

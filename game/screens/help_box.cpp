@@ -1,6 +1,8 @@
 #include "game/screens/help_box.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "engine/app/replay.h"
 #include "game/core/game_state.h"
@@ -9,12 +11,24 @@
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
 #include "game/screens/alert_screen.h"
+#include "game/screens/game_cursor.h"
 
 namespace {
 // A note the played game did not show, to be taken as read before its next
 // step, and how many of them were the training's.
 bool noteUnread = false;
 int trainingNotesUnread = 0;
+
+// A help note, known to the list of notes open from its making to its
+// freeing (by the Process that closes it, or by the game's close).
+class HelpNote : public AlertScreen {
+public:
+    HelpNote() { shown.push_back(this); }
+    ~HelpNote() override { shown.erase(std::find(shown.begin(), shown.end(), this)); }
+
+    static std::vector<HelpNote*> shown;  // oldest first
+};
+std::vector<HelpNote*> HelpNote::shown;
 }  // namespace
 
 void HelpBox(const char* message, const char* idString, int8_t unused) {
@@ -27,7 +41,7 @@ void HelpBox(const char* message, const char* idString, int8_t unused) {
         if (std::strcmp(idString, "Training") == 0) trainingNotesUnread++;
         return;
     }
-    auto* note = new AlertScreen;
+    auto* note = new HelpNote;
     heroINPUT.escape = 0;
     PlaySound_RU3(&alertSND, NextChanRU3(), nullptr, 255, 60, 0);
     note->selfOwned = 1;
@@ -45,4 +59,13 @@ void ReadPlayedNotes() {
 void ForgetPlayedNotes() {
     noteUnread = false;
     trainingNotesUnread = 0;
+}
+
+void CloseNotesLeftOpen() {
+    // Oldest first: the first note found the cursor as the game had it.
+    const std::vector<HelpNote*> notes = HelpNote::shown;
+    for (HelpNote* note : notes) {
+        if (!note->cursorWasVisible) HideCursorRU3();
+        delete note;
+    }
 }

@@ -19,3 +19,6 @@ void HelpBox(const char* message, const char* idString, int8_t unused);
 void ReadPlayedNotes();
 // A new game has no note of the last one left to read.
 void ForgetPlayedNotes();
+// The notes still open when the game closes (a recording ended under one)
+// go with it, unread: the next game starts under none of them.
+void CloseNotesLeftOpen();

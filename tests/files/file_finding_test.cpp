@@ -250,5 +250,5 @@ TEST_F(FileFinding, SystemFoldersComeFromTheUserFolders) {
     PlatformSetUserFolders(noDesktop);
     std::string text;
     EXPECT_TRUE(EndsInFatalError([&] { FindDesktopFolder(&file); }, &text));
-    EXPECT_EQ(text, "Error:  Unable to locate the Desktop folder.\n-43\n");
+    EXPECT_EQ(text, "Error:  Unable to locate the Desktop folder.\n" + root + "/nowhere: file not found (-43)\n");
 }

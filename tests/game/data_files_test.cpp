@@ -86,7 +86,11 @@ TEST_F(DataFiles, EachMissingPackageHasItsFatalMessage) {
     supportFOLD = FileClassOfPath(support);
     std::string text;
     EXPECT_TRUE(EndsInFatalError([] { OpenDataFiles(); }, &text));
-    EXPECT_NE(text.find("Couldn't find the \"RU3 Custom Levels\" folder."), std::string::npos) << text;
+    // Which folder and what stands in the way, in words.
+    EXPECT_NE(text.find("Couldn't find the \"RU3 Custom Levels\" folder.\n" + support +
+                        "/RU3 Custom Levels: not a folder, or a folder on its path is missing (-120)\n"),
+              std::string::npos)
+        << text;
 }
 
 }  // namespace

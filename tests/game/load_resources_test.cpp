@@ -6,6 +6,9 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
 #include <thread>
 
 #include "engine/display/brightness.h"
@@ -34,7 +37,9 @@
 #include "game/core/work_pixmaps.h"
 #include "game/levels/shadow_table.h"
 #include "platform/gl_context.h"
+#include "platform/big_endian.h"
 #include "platform/toolkit/font_registry.h"
+#include "platform/toolkit/resource_map.h"
 #include "support/fatal_error.h"
 #include "support/temporary_home.h"
 
@@ -51,6 +56,7 @@ protected:
         for (const char* item :
              {"RU3 Levels.ru3levels", "RU3 Audio.ru3data", "RU3 Graphics.ru3data", "Resources"})
             fs::copy(fs::path(DTV_SAMPLE_DATA_DIR) / item, fs::path(app) / item, fs::copy_options::recursive);
+        DamageCopy();
         fs::create_directories(dataHome + "/Duravu to Vantrel");
         homeFOLD = FileClassOfPath(app);
         resourcesFOLD = FileClassOfPath(app + "/Resources");
@@ -62,6 +68,8 @@ protected:
         homeFileSetup_OLD = 0;  // the application's resource file of this copy
         SetUpHomeFile_OLD();
     }
+    // Before start-up reads the copy.
+    virtual void DamageCopy() {}
 };
 
 class LoadedResources : public SampleDataCopy {
@@ -235,5 +243,78 @@ TEST_F(SampleDataCopy, EachMissingItemEndsTheProgramWithItsMessage) {
         fs::rename(away, item);
     }
 }
+
+// A damaged copy of a sample file, read by start-up as the program reads
+// it: start-up goes on, and the player is told which file is damaged and
+// what is wrong with it.
+struct Damage {
+    const char* name;  // of the case
+    const char* item;  // beside the application
+    std::function<void(std::string* bytes)> change;
+    std::vector<const char*> told;  // words the report holds
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+
+const char kResourceFile[] = "Resources/Duravu to Vantrel.rsrc";
+const char kHeroLayout[] = "Resources/Layouts/Hero Animations.plist";
+
+// The first occurrence of `from` replaced by `to`.
+std::function<void(std::string*)> Replacing(std::string from, std::string to) {
+    return [from, to](std::string* bytes) {
+        const size_t at = bytes->find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        bytes->replace(at, from.size(), to);
+    };
+}
+
+// The colour table's count of entries past the 256 a table can hold.
+void OverfillColourTable128(std::string* bytes) {
+    ResourceFork fork;
+    ASSERT_EQ(ParseResourceFork(std::vector<uint8_t>(bytes->begin(), bytes->end()), &fork), 0);
+    for (const ResourceMapEntry& entry : fork.entries)
+        if (entry.id == 128) WriteBigEndian16(reinterpret_cast<uint8_t*>(&(*bytes)[entry.dataOffset + 6]), 0x0100);
+}
+
+const Damage kDamages[] = {
+    {"ResourceFileCutShort", kResourceFile, [](std::string* b) { b->resize(b->size() / 2); },
+     {"The application's resource file is damaged:", "Duravu to Vantrel.rsrc: its resource map is damaged (-199)"}},
+    {"ResourceFileHeader", kResourceFile, [](std::string* b) { b->replace(0, 16, 16, '\xFF'); },
+     {"The application's resource file is damaged:", "its resource map is damaged"}},
+    {"ColourTableOverfilled", kResourceFile, OverfillColourTable128,
+     {"The application's resource file is damaged:", "its colour table 128 is missing or cut short"}},
+    {"LayoutCutShort", kHeroLayout, [](std::string* b) { b->resize(b->size() / 2); },
+     {"The layout file \"Hero Animations\" is damaged", "it is not a property list", "Hero Animations.plist"}},
+    {"LayoutNotAPropertyList", kHeroLayout, [](std::string* b) { *b = "\x89PNG not a layout"; },
+     {"The layout file \"Hero Animations\" is damaged", "it is not a property list"}},
+    {"LayoutWithoutFrames", kHeroLayout, Replacing("<key>Frames</key>", "<key>Framez</key>"),
+     {"The layout file \"Hero Animations\" is damaged", "it holds no \"Frames\" dictionary"}},
+    {"FrameWithoutBounds", kHeroLayout, Replacing("<key>Bounds</key>", "<key>Bounce</key>"),
+     {"The layout file \"Hero Animations\" is damaged", "the frame \"standFRAME[0]\" has no whole \"Bounds\""}},
+    {"FrameBoundsInsideOut", kHeroLayout, Replacing("<key>Right</key>\r\t\t\t\t<integer>28</integer>", "<key>Right</key>\r\t\t\t\t<integer>-28</integer>"),
+     {"the frame \"standFRAME[0]\" has no whole \"Bounds\""}},
+    {"ArraySizeBelowZero", kHeroLayout, Replacing("<key>Array Size 0</key>\r\t\t\t<integer>1</integer>", "<key>Array Size 0</key>\r\t\t\t<integer>-3</integer>"),
+     {"the frame \"standFRAME[0]\" has an array size below 0"}},
+};
+
+class DamagedFile : public LoadedResources, public testing::WithParamInterface<Damage> {
+protected:
+    void DamageCopy() override {
+        const std::string path = app + "/" + GetParam().item;
+        std::string bytes = ReadFile(path);
+        GetParam().change(&bytes);
+        WriteFile(path, bytes);
+        testing::internal::CaptureStderr();  // every alert's text goes there
+    }
+};
+
+TEST_P(DamagedFile, IsReportedByNameWithWhatIsWrongAndStartUpGoesOn) {
+    const std::string told = testing::internal::GetCapturedStderr();
+    for (const char* words : GetParam().told) EXPECT_NE(told.find(words), std::string::npos) << words << " in:\n" << told;
+    EXPECT_GT(frameLIST[304][0].Width(), 0) << "\"Sky Stuff\", read after the hero's layouts, is loaded";
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleFiles, DamagedFile, testing::ValuesIn(kDamages),
+                         [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -49,23 +49,31 @@ TEST_F(ComputerRoom, ItsRightEdgeLeadsIntoTheArsenalWithItsEngineLoopAndTheArsen
     EXPECT_EQ(HERO.base.rect.bottom, kComputerFloor);
 }
 
+// Walks right, pressing the action key every other step, until he has pulled
+// the first terminal chain; then stands.
+ScriptedStep ToTheFirstChain(int step, bool* pulled) {
+    *pulled |= HERO.base.action == act::pullchain;
+    if (*pulled) return ScriptedStep{0, 0};
+    const bool free = IsAction(HERO.base.action, {act::stand, act::run});
+    return ScriptedStep{(free ? uint32_t(kStepRight) : 0u) | (step % 2 ? uint32_t(kStepAction) : 0u), 0};
+}
+
+const std::string kReplayFile = DTV_SAMPLE_DATA_DIR "/scenario-computer-room.ru3replay";
+
 // A note is an alert of its own (not the program's one alert screen),
 // found among the open screens by its ID.
 TEST_F(ComputerRoom, ATerminalChainPulledWhileRecordingShowsTheNoteAndThePlayedGameNothing) {
-    const std::string file = DTV_SAMPLE_DATA_DIR "/scenario-computer-room.ru3replay";
+    const std::string& file = kReplayFile;
     bool pulled = false;
     std::string note;
     const std::vector<StepHashes> recorded = game.Record(file, "Computer Room", 120, [&](int step) {
-        pulled |= HERO.base.action == act::pullchain;
         // The note waits for its "Continue" while the game stands still.
         if (CountScreensWithIDString("Note") == 1 && note.empty()) {
             auto* shown = static_cast<AlertScreen*>(frontScreen);
             note = shown->message;
             shown->buttons[AlertScreen::kDefaultButton].Press(1);
         }
-        if (pulled) return ScriptedStep{0, 0};
-        const bool free = IsAction(HERO.base.action, {act::stand, act::run});
-        return ScriptedStep{(free ? uint32_t(kStepRight) : 0u) | (step % 2 ? uint32_t(kStepAction) : 0u), 0};
+        return ToTheFirstChain(step, &pulled);
     });
     ASSERT_FALSE(recorded.empty());
     EXPECT_TRUE(pulled) << "he pulled the first terminal chain";
@@ -76,6 +84,31 @@ TEST_F(ComputerRoom, ATerminalChainPulledWhileRecordingShowsTheNoteAndThePlayedG
     const std::vector<StepHashes> played = game.Play(file);
     EXPECT_GE(played.size(), recorded.size() - 2) << "the played game ran to its end";
     EXPECT_EQ(CountScreensWithIDString("Note"), 0) << "nothing opens while the replay plays";
+}
+
+// A recording that ends on the step that opened the note (the same input
+// reaches the chain on the same step each time): the note goes with its
+// game, and the next game starts under none and plays to its end.
+TEST_F(ComputerRoom, ARecordingEndedUnderTheNoteLeavesNoNoteOverTheNextGame) {
+    bool pulled = false;
+    int noteStep = -1;
+    game.Record(kReplayFile, "Computer Room", 120, [&](int step) {
+        if (CountScreensWithIDString("Note") == 1 && noteStep < 0) {
+            noteStep = step;
+            static_cast<AlertScreen*>(frontScreen)->buttons[AlertScreen::kDefaultButton].Press(1);
+        }
+        return ToTheFirstChain(step, &pulled);
+    });
+    ASSERT_GT(noteStep, 0) << "the chain's note opened";
+
+    pulled = false;
+    const std::vector<StepHashes> recorded =
+        game.Record(kReplayFile, "Computer Room", noteStep, [&](int step) { return ToTheFirstChain(step, &pulled); });
+    EXPECT_EQ(CountScreensWithIDString("Note"), 0) << "the note closed with its game";
+    EXPECT_EQ(AnyScreenOpen(), 0);
+
+    const std::vector<StepHashes> played = game.Play(kReplayFile, GameHarness::Settings(), 2 * noteStep);
+    EXPECT_GE(played.size(), recorded.size()) << "the played game stepped from its start";
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/gui/overlay_screens.h"
+#include "game/screens/alert_screen.h"
 #include "support/game_harness.h"
 #include "support/playback_match.h"
 
@@ -39,8 +41,12 @@ std::vector<std::string> CastleRooms() {
 }
 
 // Busy input that changes every few steps: walks both ways, jumps, fires,
-// uses, switches weapons and aims, and pauses the game for a while once.
+// uses, switches weapons and aims, and pauses the game for a while once. A
+// note the game shows is read and closed with a click on its "Continue",
+// pressed on one frame and released on the next, as a player does.
 ScriptedStep BusyStep(int step) {
+    if (frontScreen && frontScreen->GetIDString() == "Note" && step % 2 == 0)
+        static_cast<AlertScreen*>(frontScreen)->buttons[AlertScreen::kDefaultButton].Press(1);
     constexpr int kPausePress = 120, kResumePress = 135;
     static constexpr uint32_t kPattern[] = {
         kStepRight,
@@ -95,9 +101,5 @@ TEST(ReplaySweepFourthShare, RoomsPlayBackAsRecorded) { SweepShare(3); }
 TEST(ReplaySweepFifthShare, RoomsPlayBackAsRecorded) { SweepShare(4); }
 TEST(ReplaySweepSixthShare, RoomsPlayBackAsRecorded) { SweepShare(5); }
 TEST(ReplaySweepSeventhShare, RoomsPlayBackAsRecorded) { SweepShare(6); }
-// Off until "Computer Room" plays back as recorded after the game before it:
-// the recording works the terminal's chain, whose note ("These switches are
-// not used during replay recording.") stays open when the recording ends,
-// so the played game after it starts under that note and never steps.
-TEST(ReplaySweepEighthShare, DISABLED_RoomsPlayBackAsRecorded) { SweepShare(7); }
+TEST(ReplaySweepEighthShare, RoomsPlayBackAsRecorded) { SweepShare(7); }
 }  // namespace

@@ -32,6 +32,7 @@
 #include "engine/app/replay.h"
 #include "engine/app/screen.h"
 #include "engine/core/application.h"
+#include "engine/gui/overlay_screens.h"
 #include "engine/input/input_data.h"
 #include "engine/pixels/main_window.h"
 #include "engine/pixels/png_images.h"
@@ -248,8 +249,8 @@ public:
 
     // Runs the game `run` opens on the screen stack with the script as the
     // keyboard. Before each frame the hashes the frame before left are noted,
-    // unless it was a paused frame, which takes no game step (the replay
-    // holds the steps, not the time spent paused between them); `step` is
+    // unless the frame took no game step, paused or under a help note (the
+    // replay holds the steps, not the time spent between them); `step` is
     // given the frame's number and the number of steps taken so far; when it
     // answers false the game closes. The pictures of a recorded and a played
     // game are hashed outside the recording caption, which only the
@@ -259,11 +260,14 @@ public:
         std::vector<StepHashes> hashes;
         bool running = true;
         int frame = 0;
+        bool noteWasOpen = false;  // at the frame before's start
         SetKeyboardScript(&script);
         SetScreenFrameHook([&] {
             if (!running) return;
             if (frame == 0) PinLives();
-            if (frame > 0 && !gamePAUSE) hashes.push_back({StateHash(), PixelHash(kRecordingCaption)});
+            const bool underNote = gameSuspended && noteWasOpen;
+            noteWasOpen = CountScreensWithIDString("Note") > 0;
+            if (frame > 0 && !gamePAUSE && !underNote) hashes.push_back({StateHash(), PixelHash(kRecordingCaption)});
             running = step(frame++, int(hashes.size()));
             if (!running) CloseScreen();
         });

@@ -17,6 +17,8 @@ Stack<FileStackInfo_OLD> fileSTACK_OLD(128);
 uint8_t homeFileSetup_OLD = 0;
 
 namespace {
+OSErr applicationResourcesOpened = noErr;
+
 // The file system the item lies on is mounted read-only: the item's volume
 // counts as locked.
 bool ItemVolumeLocked(const FileClass_OLD* file, const std::string& path) {
@@ -34,12 +36,14 @@ std::string ApplicationResourcePath(const std::string& bundleFolder) {
     return PlatformJoinPath(PlatformJoinPath(bundleFolder, "Resources"), FileSystemName(APPL.name) + ".rsrc");
 }
 
+OSErr ApplicationResourcesOpened() { return applicationResourcesOpened; }
+
 void SetUpHomeFile_OLD() {
     if (homeFileSetup_OLD) return;
     const std::string application = PlatformGetUserFolders().executableFolder;
     homeFILE_OLD.spec = FSSpec{kSystemVolume, DirectoryIDOfPath(application), {0}};
     int16_t resources = 0;
-    PlatformOpenResourceFile(ApplicationResourcePath(application), &resources);
+    applicationResourcesOpened = PlatformOpenResourceFile(ApplicationResourcePath(application), &resources);
     homeFILE_OLD.refNum = PlatformCurrentResourceFile();
     homeFILE_OLD.isOpen = 1;
     curFile_OLD = &homeFILE_OLD;

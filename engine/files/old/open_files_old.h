@@ -40,6 +40,10 @@ extern uint8_t homeFileSetup_OLD;
 void SetUpHomeFile_OLD();
 // The application's resource file inside a bundle folder.
 std::string ApplicationResourcePath(const std::string& bundleFolder);
+// What SetUpHomeFile_OLD met opening the application's resource file: 0,
+// fnfErr when there is none, or why it could not be read (mapReadErr for a
+// damaged one).
+OSErr ApplicationResourcesOpened();
 
 // 1 for nil or a record that is not open (nothing changes); else makes its
 // resource file current: the platform's error, or 0 with curFile_OLD = the

@@ -5,11 +5,14 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/application.h"
+#include "engine/files/failure_words.h"
 #include "engine/files/file_finding.h"
 #include "engine/text/strings.h"
 #include "engine/files/old/old_file_search.h"
 #include "engine/files/old/old_file_texts.h"
 #include "engine/files/old/open_files_old.h"
+#include "platform/files.h"
+#include "platform/user_folders.h"
 
 namespace {
 // Records of files opened by name; a list, so that their addresses hold.
@@ -74,7 +77,10 @@ void SwitchFileName_OLD(ConstStringPtr name, ConstStringPtr folderName, Boolean 
         OSErr result = FindBesideTheApplication(&folder, folderName, kAnyCode, kAnyCode, kAnyItem);
         if (result != 0) {
             if (report)
-                Fatal("The folder \"", folderName, "\" could not be found.", std::to_string(result).c_str());
+                Fatal("The folder \"", folderName, "\" could not be found.",
+                      FailureDetail(PlatformJoinPath(PlatformGetUserFolders().executableFolder, FileSystemName(folderName)),
+                                    result)
+                          .c_str());
             return;
         }
     }

@@ -6,6 +6,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/memory.h"
+#include "engine/files/failure_words.h"
 #include "engine/text/string_numbers.h"
 #include "engine/text/strings.h"
 #include "engine/files/old/old_file_texts.h"
@@ -217,18 +218,9 @@ void ReportResError(ConstStringPtr detail) {
 
 void CheckDataError(OSErr error, ConstStringPtr what) {
     if (error == noErr) return;
-    static const struct {
-        OSErr code;
-        const char* text;
-    } kMeanings[] = {
-        {fBsyErr, "(file is busy)"},        {vLckdErr, "(volume is locked)"}, {fLckdErr, "(file is locked)"},
-        {wPrErr, "(disk write protected)"}, {fnfErr, "(file not found)"},     {eofErr, "(end of file)"},
-        {fnOpnErr, "(file not open)"},      {nsvErr, "(no such volume)"},     {dskFulErr, "(disk full)"},
-        {dirFulErr, "(directory full)"},
-    };
     std::string detail = std::to_string(error) + "   ";
-    for (const auto& meaning : kMeanings)
-        if (meaning.code == error) detail += meaning.text;
+    const std::string words = FailureWords(error);
+    if (!words.empty()) detail += "(" + words + ")";
     AlertDialog(("The " + TextOf(what) + " failed to be saved to the disk.").c_str(), detail.c_str(), "OK");
 }
 

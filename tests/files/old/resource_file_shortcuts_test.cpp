@@ -75,7 +75,8 @@ TEST_F(ResourceFileShortcuts, SwitchingByNameMakesTheFileCurrent) {
     EXPECT_EQ(Current(FourCC("data"), 128), "ann");
     std::string text;
     EXPECT_TRUE(EndsInFatalError([] { SwitchFileName_OLD(PName("Ann"), PName("Villains"), 1); }, &text));
-    EXPECT_NE(text.find("Error:  The folder \"Villains\" could not be found.\n-1\n"), std::string::npos)
+    EXPECT_NE(text.find("Error:  The folder \"Villains\" could not be found.\n" + app + "/Villains: not found (-1)\n"),
+              std::string::npos)
         << text;
     EXPECT_TRUE(EndsInFatalError([] { SwitchFileName_OLD(PName("Bob"), PName(""), 1); }, &text));
     EXPECT_NE(text.find("Error:  The file \"Bob\" could not be found.\nSwitchFileName()\n"),
