@@ -29,9 +29,9 @@ enum class Gate : int8_t { always, orbTaking, orbPlacing, wallSwitch };
 
 // What a row copies into the hero besides the target cell.
 enum Keeps : uint8_t {
-    kHoldFirst = 1,    // shortB 1: the first frame is held one step more
-    kPiece = 2,        // the piece found is the target piece (shortF)
-    kPieceIndex = 4,   // the piece found is the target index (shortG)
+    kHoldFirst = 1,    // actionTimer 1: the first frame is held one step more
+    kPiece = 2,        // the piece found is the target piece
+    kPieceIndex = 4,   // the piece found is the action count
     kAfterOrbGet = 8,  // prevAction orbget: the orb comes out of the pocket
 };
 
@@ -173,11 +173,11 @@ bool TryPieceTurn(const PieceTurn& t) {
     EnterPlaced(t.turn, 0, t.fit, int16_t(mark + t.facingSteps * H.facing + t.placeDx));
     H.base.nextAction = t.next;
     if (t.state != kKeepState) hero::ActionMode(H) = t.state;
-    if (t.keeps & kHoldFirst) H.shortB = 1;
-    if (t.keeps & kPiece) H.shortF = int16_t(piece);
-    if (t.keeps & kPieceIndex) H.shortG = int16_t(piece);
+    if (t.keeps & kHoldFirst) hero::ActionTimer(H) = 1;
+    if (t.keeps & kPiece) hero::TargetPiece(H) = int16_t(piece);
+    if (t.keeps & kPieceIndex) hero::ActionCount(H) = int16_t(piece);
     if (t.keeps & kAfterOrbGet) H.base.prevAction = act::orbget;
-    H.longA = probe.cell;
+    hero::Target(H) = probe.cell;
     return CaseStarted();
 }
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_roles.h"
 #include "game/hero/hero_weapons.h"
+#include "game/objects/item_roles.h"
 #include "game/screens/help_system.h"
 
 namespace {
@@ -40,11 +41,11 @@ bool Reached(const ItemVT& item) {
 void TurnToTake(ItemVT& item) {
     EnterPlaced(act::turnback, 0, Fit::centre, int16_t(CentreH(item.base.rect) + 2 * H.facing));
     H.base.nextAction = act::orbget;
-    H.shortB = 1;
-    H.longA = ProbeFeet(0, -8).cell;
+    hero::ActionTimer(H) = 1;
+    hero::Target(H) = ProbeFeet(0, -8).cell;
     hero::ActionMode(H) = item.base.action;
-    item.byteB = 1;
-    H.byteP = 0;
+    item::State(item) = 1;
+    hero::Alive(H) = 0;
     H.takingItem = 1;
     H.speedH = H.speedV = 0;
     DisableEyes();
@@ -62,7 +63,7 @@ bool PickUpRocks() {
     const int32_t piece = PieceAt(kItemLayer, probe);
     if (piece < kFirstRock || piece > kLastRock || !HeroInWindow(probe.ccx, 24, 24)) return false;
     HeroPickup();
-    H.longA = probe.cell;
+    hero::Target(H) = probe.cell;
     return true;
 }
 
@@ -76,7 +77,7 @@ bool TakeItem() {
             HeroPickup();
         else if (kind == action::armor || !IsLevel("Laboratory"))
             TurnToTake(item);
-        H.shortG = itemNum;
+        hero::ActionCount(H) = itemNum;
         return true;
     }
     return false;

@@ -90,8 +90,8 @@ bool PullCord() {
     EnterPlaced(act::turnback, 0, Fit::centre, int16_t(x - 6 * H.facing));
     hero::ActionMode(H) = 0;
     H.base.nextAction = act::reach;
-    H.shortB = 1;
-    H.longA = handle.probe.cell;
+    hero::ActionTimer(H) = 1;
+    hero::Target(H) = handle.probe.cell;
     return CaseStarted();
 }
 
@@ -110,8 +110,8 @@ bool OpenDoorCase() {
         H.base.nextAction = d.locked ? act::reachpocket : act::opendoor;
         hero::ActionMode(H) = 0;
         H.level = 1;
-        H.longA = probe.cell;
-        H.shortF = int16_t(piece);
+        hero::Target(H) = probe.cell;
+        hero::TargetPiece(H) = int16_t(piece);
         return CaseStarted();
     }
     return false;
@@ -127,8 +127,8 @@ bool PullChain() {
             EnterPlaced(act::turnback, 0, Fit::centre,
                         int16_t(chain.x - 9 * side + (H.facing != side ? 4 * H.facing : 0)));
             H.base.nextAction = act::pullchain;
-            H.shortB = 1;
-            H.longA = chain.probe.cell;
+            hero::ActionTimer(H) = 1;
+            hero::Target(H) = chain.probe.cell;
             H.turnFacing = H.facing;
             H.turnDir = side;
             return CaseStarted();

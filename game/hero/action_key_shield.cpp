@@ -41,13 +41,13 @@ bool Night() {
 // times the side and then facing that way: the taking played backwards from
 // its last frame.
 bool ReturnShield(int8_t side, uint16_t emptyRest) {
-    if (H.base.action != act::shieldstand || H.heroByte5) return false;
+    if (H.base.action != act::shieldstand || hero::ShieldCharged(H)) return false;
     const ActionProbe probe = ProbeFeet(int16_t(24 * side), -16);
     if (PieceAt(4, probe) != emptyRest) return false;
     EnterInPlace(act::shieldget, 3, Fit::centre);
     OffsetSprite(H, int16_t(2 * side * H.facing), 0);
     H.animDir = -1;
-    H.longA = probe.cell;
+    hero::Target(H) = probe.cell;
     SetHeroFacing(side);
     EnableEyes();
     return CaseStarted();
@@ -55,7 +55,7 @@ bool ReturnShield(int8_t side, uint16_t emptyRest) {
 }  // namespace
 
 bool RaiseShieldAtNight() {
-    if (H.base.action != act::shieldstand || H.heroByte5 || !Night()) return false;
+    if (H.base.action != act::shieldstand || hero::ShieldCharged(H) || !Night()) return false;
     EnterInPlace(act::shieldhold, 0, Fit::centre);
     OffsetSprite(H, int16_t(-2 * H.facing), 0);
     H.shieldHoldTimer = int8_t(GameSecs(1.6f));
@@ -68,7 +68,7 @@ bool WorkLiftHandle() {
     if (PieceAt(7, probe) != 2956 || !HeroInWindow(int16_t(probe.ccx + f), 24, 24) || WATER.base.on) return false;
     EnterPlaced(act::turnforw, 0, Fit::centre, int16_t(probe.ccx + f));
     H.base.nextAction = act::lift;
-    H.longA = probe.cell;
+    hero::Target(H) = probe.cell;
     levelEXTRA.liftHandle = 1;
     return CaseStarted();
 }
@@ -90,7 +90,7 @@ bool TurnCogwheel() {
         EnterPlaced(act::turnback, 0, Fit::backEdge, place);
         H.base.nextAction = act::opendoor;
         hero::ActionMode(H) = kCogwheelMode;
-        H.shortG = extraNum;
+        hero::ActionCount(H) = extraNum;
         return CaseStarted();
     }
     return false;
@@ -106,7 +106,7 @@ bool RaiseShieldPower() {
         Rect& r = H.base.rect;
         CenterRectToFrame(&r, feet.h, CentreV(r), H.base.CurrentFrame());
     }
-    H.byteP = 0;
+    hero::Alive(H) = 0;
     H.shieldHoldTimer = 0;
     StartLoopSound(&shieldSND, heroLoopCHAN, CentreH(H.base.drawRect));
     heroFILE.shieldLoop = 1;  // the animation stops the loop once the shield is down

@@ -19,8 +19,10 @@
 #include "game/hero/action_key_cases.h"
 #include "game/hero/action_key_terms.h"
 #include "game/hero/hero_actions.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_standing.h"
 #include "game/hero/hero_weapons.h"
+#include "game/objects/weapon_roles.h"
 #include "game/screens/help_system.h"
 
 namespace {
@@ -62,15 +64,15 @@ bool ReachForMount(int16_t k, uint16_t piece, uint16_t otherPiece, int16_t place
         return false;
     EnterPlaced(act::turnback, 0, Fit::backEdge, int16_t(probe.ccx + placeFromCcx));
     H.base.nextAction = act::reach;
-    H.shortB = 1;
-    H.longA = probe.cell;
+    hero::ActionTimer(H) = 1;
+    hero::Target(H) = probe.cell;
     return true;
 }
 
 // A weapon that hangs (on a rack, or standing as it does on one) rather than
 // lies: never a morning star.
 bool Hanging(const Weapon& w) {
-    return w.base.action != act::mstar && (w.base.step == 6 || w.base.step == 16 || w.byteB == 1);
+    return w.base.action != act::mstar && (w.base.step == 6 || w.base.step == 16 || weapon::StateE(w) == 1);
 }
 
 bool WithinReach(const Weapon& w) {
@@ -100,8 +102,8 @@ bool HangWeaponOnRack() {
         EnterPlaced(act::getweap, 2, Fit::backEdge, int16_t(probe.rect.left + r.offset + width / 2 - H.facing));
         H.animDir = -1;
         H.base.nextAction = act::getweap;
-        H.shortB = 1;
-        H.longA = probe.cell;
+        hero::ActionTimer(H) = 1;
+        hero::Target(H) = probe.cell;
         return CaseStarted();
     }
     return false;
@@ -116,9 +118,9 @@ bool StrapOffChopper() {
     H.parts[2].on = 0;
     EnterPlaced(act::chopstrap, 11, Fit::centre, int16_t(probe.ccx - H.facing));
     H.animDir = -1;
-    H.longA = probe.cell;
+    hero::Target(H) = probe.cell;
     H.chopperWorn = 0;
-    H.shortF = int16_t(Either(item, 2961, 2964) ? item : fixture);
+    hero::TargetPiece(H) = int16_t(Either(item, 2961, 2964) ? item : fixture);
     return CaseStarted();
 }
 
@@ -150,8 +152,8 @@ bool TakeChopper() {
     SetHeroFacing(item == 2960 || fixture == 5518 ? -1 : 1);
     EnterPlaced(act::turnback, 0, Fit::backEdge, int16_t(probe.ccx + 3 * H.facing));
     H.base.nextAction = act::chopget;
-    H.longA = probe.cell;
-    H.shortF = int16_t(Either(item, 2960, 2965) ? item : fixture);
+    hero::Target(H) = probe.cell;
+    hero::TargetPiece(H) = int16_t(Either(item, 2960, 2965) ? item : fixture);
     return CaseStarted();
 }
 
@@ -181,7 +183,7 @@ bool TakeLooseWeapon() {
         if (Hanging(w)) {
             EnterPlaced(act::turnback, 0, Fit::backEdge, int16_t(CentreH(w.base.rect) + 2 * H.facing));
             H.base.nextAction = act::getweap;
-            H.shortB = 1;
+            hero::ActionTimer(H) = 1;
         } else {
             EnterInPlace(act::pickup, 0, Fit::centre);
             OffsetSprite(H, int16_t(2 * H.facing), 0);

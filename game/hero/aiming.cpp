@@ -26,14 +26,14 @@
 #include "game/hero/player_input.h"
 #include "game/herofile/hero_file.h"
 #include "game/objects/weapon_drop.h"
+#include "game/objects/weapon_roles.h"
 #include "game/screens/help_system.h"
 
-// The hero's aiming fields by their roles: shootHeld -> heroByte2;
-// shootUsed -> heroByte26; aimHold -> aimDelay; aimY -> aimV; aimShown ->
-// aimPrevV; aimStep -> aimPower; headPose -> byte9; sideStepDir ->
-// aimFacing; inputH -> byteN; chopperTimer -> chopperDelay; inWater ->
-// heroSunk. A weapon's striking flag -> byteT, its actionTimer -> shortB;
-// a bolt's actionTimer -> shortB; a ball's glow colour -> color16.
+// The hero's aiming fields by their roles: aimHold -> aimDelay; aimY ->
+// aimV; aimShown -> aimPrevV; aimStep -> aimPower; sideStepDir ->
+// aimFacing; chopperTimer -> chopperDelay; inWater -> heroSunk. A weapon's
+// striking flag and actionTimer are its roles stateT and timerB; a ball's
+// glow colour -> color16.
 namespace {
 
 Hero& H = HERO;
@@ -46,8 +46,6 @@ constexpr int32_t kBoltSpeed = 20;
 constexpr int16_t kBoltDelay = 10, kBoltBehindWeapon = 16, kSwingStepBack = 9;
 constexpr uint8_t kTrainingSwingStage = 19;
 
-int8_t& ShootHeld() { return H.heroByte2; }
-int8_t& ShootUsed() { return H.heroByte26; }
 SpritePart& Arm() { return H.parts[0]; }
 
 // The arm shows frame `step` of `action`, aligned on the hero.
@@ -69,7 +67,7 @@ bool HasPower(int8_t power) { return heroFILE.powers[power] != 0; }
 void MakeBall(SpriteVT& ball, int16_t action, uint16_t glow) {
     StartAction(ball, action);
     HeroAlignRock();
-    ball.byteU = 1;  // held
+    hero::Held(ball) = 1;
     ball.color16 = glow;
     ball.SpriteBaseVT::Activate();
     ball.base.flipH = H.base.flipH;
@@ -100,17 +98,17 @@ void ReadyProjectile() {
     }
     if (!readied && (!HasPower(kFireballPower) || levelEXTRA.airborne)) {
         StartAction(held, action::rock);
-        held.byteU = 1;  // held, not yet in play
+        hero::Held(held) = 1;  // held, not yet in play
     }
 }
 
 // The arm follows the aim while it moves or shoot is held, and is lowered
 // 30 steps after the last of that.
 void AimArm(bool armFree) {
-    if (armFree && (H.aimV != H.aimPrevV || ShootHeld())) {
+    if (armFree && (H.aimV != H.aimPrevV || hero::ShootHeld(H))) {
         H.aimDelay = kArmHold;
         H.aimPower = int8_t(std::clamp(H.aimV / kAimRows, 0, int(kLastAimFrame)));
-        if (!H.chopperDelay) H.byte9 = int8_t(H.aimPower <= 6 ? 0 : H.aimPower <= 10 ? 1 : 2);  // headPose
+        if (!H.chopperDelay) hero::HeadPose(H) = int8_t(H.aimPower <= 6 ? 0 : H.aimPower <= 10 ? 1 : 2);
         if (IsAction(Arm().action, {act::armstill, act::armaim, act::armlever})) ArmShows(act::armaim, H.aimPower);
         H.aimPrevV = H.aimV;
         return;
@@ -120,7 +118,7 @@ void AimArm(bool armFree) {
         HeroStand();
     else
         ArmShows(act::armlever, int8_t(H.base.action == act::chopfly || CHOP.chop1 ? 1 : 0));  // fullPower
-    if (H.byte9 <= 2) H.byte9 = 1;  // headPose
+    if (hero::HeadPose(H) <= 2) hero::HeadPose(H) = 1;
 }
 
 void Throw() {
@@ -129,7 +127,7 @@ void Throw() {
     ArmShows(act::throwempty, 0);
     if (H.attached && (H.attached->base.action == action::fireball || H.attached->base.action == action::stoneball))
         HeroAlignRock();
-    ShootUsed() = 1;
+    hero::ShootUsed(H) = 1;
 }
 
 bool BoltInFlight() {
@@ -145,7 +143,7 @@ void StopToUse() {
     if (IsAction(H.base.action, {act::weaprun, act::run})) HeroStand();
     HeroAlignWeapon();
     H.speedH = 0;
-    H.byteN = 0;  // inputH
+    hero::InputH(H) = 0;
 }
 
 void FireCrossbow(const Weapon& crossbow) {
@@ -163,7 +161,7 @@ void FireCrossbow(const Weapon& crossbow) {
     bolt.facing = H.facing;
     bolt.base.flipH = H.base.flipH;
     bolt.speedH = kBoltSpeed * H.facing;
-    bolt.shortB = kBoltDelay;  // actionTimer
+    hero::ActionTimer(bolt) = kBoltDelay;
     bolt.Activate();
 }
 
@@ -185,7 +183,7 @@ void SwingWeapon(Weapon& weapon) {
 void SwingMorningStar(Weapon& star) {
     EnterAction(H, act::swingmstar, 0, BackEdge(H), FitV::bottom);
     H.animDir = 1;
-    if (!H.byteN)  // inputH
+    if (!hero::InputH(H))
         H.speedH = 4 * H.facing;
     else if (H.aimFacing != H.facing)
         H.speedH = 2 * H.facing;
@@ -194,8 +192,8 @@ void SwingMorningStar(Weapon& star) {
     blow.left = int16_t(CentreH(H.base.rect) + 8);
     blow.bottom = int16_t(blow.top + 32);
     blow.right = int16_t(blow.left + 48);
-    star.byteT = 1;   // striking
-    star.shortB = 0;  // actionTimer
+    weapon::StateT(star) = 1;  // striking
+    weapon::TimerB(star) = 0;  // actionTimer
     heroFILE.aimBack = 1;
 }
 
@@ -224,13 +222,13 @@ void Press() {
     weapon = H.HasWeapon(0);
     if (!heroFILE.aimBack && weapon && IsAction(H.base.action, {act::mstarStance, act::sidestep, act::turnback}))
         SwingMorningStar(*weapon);
-    ShootUsed() = 1;
+    hero::ShootUsed(H) = 1;
 }
 
 }  // namespace
 
 void HeroAimMouse() {
-    const int8_t prevShoot = ShootHeld();
+    const int8_t prevShoot = hero::ShootHeld(H);
     bool canThrow = FreeRock() != -1;
     const bool hasRocks = heroFILE.heroInfo.rocks > 0;
     bool armFree = true;
@@ -244,24 +242,24 @@ void HeroAimMouse() {
         canThrow = false;
         heroFILE.aimSteps = 0;
     }
-    ShootHeld() = int8_t(PlayerInput(shoot));
-    if (ShootHeld() && canThrow) {
+    hero::ShootHeld(H) = int8_t(PlayerInput(shoot));
+    if (hero::ShootHeld(H) && canThrow) {
         if (heroFILE.aimSteps < kFullCharge && heroFILE.aimSteps != -1) heroFILE.aimSteps++;
     } else {
         heroFILE.aimSteps = 0;
     }
-    if (!weaponHeld && ShootHeld() && canThrow && hasRocks) ReadyProjectile();
+    if (!weaponHeld && hero::ShootHeld(H) && canThrow && hasRocks) ReadyProjectile();
     if (!weaponHeld) {
         if (canThrow || heroFILE.throwing)
             AimArm(armFree);
         else
             H.aimDelay = 0;
     }
-    if (!weaponHeld && !ShootHeld() && prevShoot && (H.attached || !hasRocks) && canThrow &&
+    if (!weaponHeld && !hero::ShootHeld(H) && prevShoot && (H.attached || !hasRocks) && canThrow &&
         Arm().action == act::armaim)
         Throw();
-    if (ShootHeld() && !ShootUsed()) Press();
-    if (!ShootHeld()) ShootUsed() = 0;
+    if (hero::ShootHeld(H) && !hero::ShootUsed(H)) Press();
+    if (!hero::ShootHeld(H)) hero::ShootUsed(H) = 0;
 }
 
 void ToggleWeapon() {

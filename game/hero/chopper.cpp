@@ -12,6 +12,7 @@
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_harm.h"
 #include "game/hero/hero_items.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_standing.h"
 #include "game/herofile/hero_file.h"
 #include "game/levels/mask_pixels.h"
@@ -32,7 +33,7 @@ constexpr int16_t kGrid = 8;
 void EngineStops() {
     CHOP.chop6 = kEngineStopPause;  // gasTimer
     H.chopperDelay = kFailureCountdown;
-    H.byte9 = kWorriedHead;  // headPose
+    hero::HeadPose(H) = kWorriedHead;
 }
 
 bool IsHazard(int16_t h, int16_t v) { return WallPixel(&mainLEVEL, h, v) == kHazardStrip; }
@@ -54,11 +55,12 @@ void TakeGasUnderFeet() {
     for (itemNum = 31; itemNum >= 0; itemNum--) {
         const ItemVT& item = ITEM[uint32_t(itemNum)];
         if (!item.base.on || !(PtInRect(feet[0], &item.base.rect) || PtInRect(feet[1], &item.base.rect))) continue;
-        H.longA = -1;
+        hero::Target(H) = -1;
         GetItem(itemNum);
         if (H.chopperDelay && heroFILE.heroInfo.gas && !CHOP.broken) {
             H.chopperDelay = 0;
-            H.byte9 = H.parts[0].action == act::armaim ? int8_t(H.aimPower <= 6 ? 0 : H.aimPower <= 10 ? 1 : 2) : 1;
+            hero::HeadPose(H) =
+                H.parts[0].action == act::armaim ? int8_t(H.aimPower <= 6 ? 0 : H.aimPower <= 10 ? 1 : 2) : 1;
         }
     }
 }
@@ -95,8 +97,8 @@ void HeroBreakChopper() {
     H.parts[2].step = 0;
     CHOP.chop9 = 1;  // sputters
     H.chopperDelay = kFailureCountdown;
-    H.byte9 = kWorriedHead;
-    H.byteO = H.byteN = 0;  // inputV, inputH
+    hero::HeadPose(H) = kWorriedHead;
+    hero::InputV(H) = hero::InputH(H) = 0;
     H.speedV = 4;
     H.animDir = 1;
     CHOP.chop8 = 3;  // stall
@@ -120,7 +122,7 @@ void HeroFall_Chopper() {
 }
 
 bool CheckChopperHazard() {
-    if (!H.byteP || !H.chopperWorn) return false;
+    if (!hero::Alive(H) || !H.chopperWorn) return false;
     const Rect& r = H.realRect;
     const auto cx = CentreH(r), cy = CentreV(r);
     if (!(HazardInQuarter(r.left, cx, r.top, cy) || HazardInQuarter(r.right, cx, r.top, cy) ||

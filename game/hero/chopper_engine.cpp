@@ -9,6 +9,7 @@
 #include "game/hero/action_entry.h"
 #include "game/hero/chopper.h"
 #include "game/hero/hero_actions.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_standing.h"
 #include "game/herofile/hero_file.h"
 #include "game/objects/machinery_motion.h"
@@ -31,7 +32,7 @@ void PropellerStill() { H.parts[2].step = 0; }
 void RunEngine() {
     if (!CHOP.chop3) return;  // engineOn
     if (!CHOP.broken && !Landed()) {
-        const bool steering = H.byteN || H.base.action == act::chopturn;  // inputH
+        const bool steering = hero::InputH(H) || H.base.action == act::chopturn;
         ALSound* wanted = &chopperSND[steering ? 1 : 0];
         if (loopSND[1] != wanted) LoopChopperEngine(wanted);
     }
@@ -43,8 +44,8 @@ void Sputter() {
     LoopChopperEngine(&chopperSND[0]);
     CHOP.chop1 = 0;  // fullPower
     H.chopperDelay = kFailureCountdown;
-    H.byte9 = kWorriedHead;   // headPose
-    H.byteN = H.byteO = 0;    // inputH, inputV
+    hero::HeadPose(H) = kWorriedHead;
+    hero::InputH(H) = hero::InputV(H) = 0;
     CHOP.chop8 = kDip;        // stall
     CHOP.chop9--;             // sputters
     CHOP.chop6 = CHOP.chop9 == 0 ? kLastSputterPause : kSputterPause;
@@ -87,9 +88,9 @@ void CountDownFailure() {
     if (H.chopperDelay == 0 || H.base.action == act::chopfall) return;
     H.chopperDelay--;
     switch (H.chopperDelay) {
-        case kHeadUp: H.byte9 = 1; break;
-        case kHeadDown: H.byte9 = 4; break;
-        case kHeadBack: H.byte9 = 1; break;
+        case kHeadUp: hero::HeadPose(H) = 1; break;
+        case kHeadDown: hero::HeadPose(H) = 4; break;
+        case kHeadBack: hero::HeadPose(H) = 1; break;
         default: break;
     }
     if (H.chopperDelay == kGiveOut && (CHOP.chop4 || Landed())) {
@@ -98,7 +99,7 @@ void CountDownFailure() {
             H.speedV = kCrashBounce;
         } else {
             HeroFall_Chopper();
-            H.byteP = 0;  // alive
+            hero::Alive(H) = 0;
         }
     }
     if (H.chopperDelay == 0 && !CHOP.chop4 && !CHOP.chop3 && !Landed()) LeanForward();

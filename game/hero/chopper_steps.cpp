@@ -18,6 +18,7 @@
 #include "game/hero/floor_tests.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_harm.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_standing.h"
 #include "game/herofile/hero_file.h"
 #include "game/objects/bomb_laying.h"
@@ -51,8 +52,8 @@ constexpr HookChange kPackHung[] = {{2964, 4, 2709, 2965, 0},
 
 void Rewrite(const HookChange (&table)[4]) {
     for (const HookChange& c : table) {
-        if (c.hook != uint16_t(H.shortF)) continue;  // targetPiece
-        const int32_t cell = H.longA;                 // target
+        if (c.hook != uint16_t(hero::TargetPiece(H))) continue;
+        const int32_t cell = hero::Target(H);
         if (c.layer == 4) {
             SetUpdatePiece(4, cell, 0, c.cell);
             SetUpdatePiece(4, cell, -1, c.above);
@@ -95,12 +96,12 @@ bool OutOfGas() { return !heroFILE.heroInfo.gas || CHOP.broken; }
 // the clock restarts only in flight.
 void Smoke(bool restart) {
     if (!CHOP.broken) return;
-    if (H.shortB != 0) {  // actionTimer
-        H.shortB--;
+    if (hero::ActionTimer(H) != 0) {
+        hero::ActionTimer(H)--;
         return;
     }
     DoFireSmoke(&H.parts[2].rect, 1);
-    if (restart) H.shortB = kSmokeEvery;
+    if (restart) hero::ActionTimer(H) = kSmokeEvery;
 }
 
 void BackIntoFlight() {
@@ -144,11 +145,11 @@ void PackOn() {
         CHOP.chop6 = kStartingGas;  // gasTimer
         LoopChopperEngine(&chopperSND[0]);
         H.chopperDelay = 0;
-        H.byte9 = 1;  // headPose
+        hero::HeadPose(H) = 1;
     } else {
         CHOP.chop3 = 0;
         H.chopperDelay = kFailureCountdown;
-        H.byte9 = kWorriedHead;
+        hero::HeadPose(H) = kWorriedHead;
     }
 }
 
@@ -189,11 +190,11 @@ void StrapOn() {
 void StandWithPack() {
     if (!HeroCheckFloors(1, 6, 0, 0)) {
         CHOP.chop1 = 1;  // fullPower
-        H.shortB = 0;
+        hero::ActionTimer(H) = 0;
     }
     if (CHOP.chop1 == 1) {
-        if (H.shortB != 0) {
-            H.shortB--;
+        if (hero::ActionTimer(H) != 0) {
+            hero::ActionTimer(H)--;
         } else {
             H.lift = nullptr;
             EnterAction(H, act::chopfly, 0, BackEdge(H), FitV::bottom);
@@ -220,7 +221,7 @@ void TurnInFlight() {
         CHOP.chop2 = 1;
     } else {
         BackIntoFlight();
-        if (H.byte9 < kWorriedHead) H.byte9 = 1;
+        if (hero::HeadPose(H) < kWorriedHead) hero::HeadPose(H) = 1;
     }
 }
 
@@ -259,7 +260,7 @@ void Lean() {
         if (OutOfGas())
             H.chopperDelay = 27;
         else
-            H.byte9 = 1;
+            hero::HeadPose(H) = 1;
     } else if (arm.action == act::armbomb && arm.step == kBombRelease) {
         arm.step = kBombRelease + 1;
         AlignPart(&arm, 0, &H.base, 0);

@@ -8,6 +8,7 @@
 #include "game/core/sound_channels.h"
 #include "game/core/sound_objects.h"
 #include "game/core/work_pixmaps.h"
+#include "game/hero/hero_roles.h"
 #include "game/view/free_rect.h"
 
 namespace {
@@ -15,7 +16,7 @@ constexpr uint16_t kEmptyHook = 2961;
 
 // A hero losing the pack while he straps it on leaves its hook empty.
 void EmptyTheHook() {
-    const int32_t cell = HERO.longA;  // the pack's cell
+    const int32_t cell = hero::Target(HERO);  // the pack's cell
     if (HERO.base.action != action::chopstrap || HERO.base.step > 1) return;
     if (cell < 0 || cell >= mainLEVEL.NumPieces()) return;
     mainLEVEL.SetPiece(4, cell, kEmptyHook);

@@ -61,7 +61,7 @@ void AdvanceStairStep() {
 }
 
 void StepDownStairs() {
-    if (!H.byteN && !H.byteO) return;  // inputH, inputV
+    if (!hero::InputH(H) && !hero::InputV(H)) return;
     AdvanceStairStep();
     const int16_t f = H.facing;
     static constexpr int8_t kAcross[4] = {4, 4, 0, 4}, kDown[4] = {0, 2, 3, 3};
@@ -69,7 +69,7 @@ void StepDownStairs() {
     Move(int16_t(kAcross[phase] * f), kDown[phase]);
     if (phase == 3) {
         PlaySound_RU3(&stepSND[H.onStairs], FreeChanRU3(), &H.base.drawRect, 255, 60, 0);
-        H.byteN = H.byteO = 0;
+        hero::InputH(H) = hero::InputV(H) = 0;
         const int16_t bottom = H.base.rect.bottom;
         if (WallPixel(&mainLEVEL, Cx(), int16_t(bottom - 3)) == 0 && Solid(Cx(), int16_t(bottom - 2)) &&
             FlatBeside(int16_t(bottom - 2))) {
@@ -83,7 +83,7 @@ void StepDownStairs() {
 }
 
 void StepUpStairs() {
-    if (!H.byteN && !H.byteO) return;
+    if (!hero::InputH(H) && !hero::InputV(H)) return;
     AdvanceStairStep();
     const int16_t f = H.facing;
     static constexpr int8_t kAcross[4] = {3, 4, 4, 1}, kUp[4] = {-2, -3, -1, -2};
@@ -91,13 +91,13 @@ void StepUpStairs() {
     Move(int16_t(kAcross[phase] * f), kUp[phase]);
     if (phase == 3) {
         PlaySound_RU3(&stepSND[H.onStairs], heroCHAN, &H.base.drawRect, 255, 60, 0);
-        H.byteN = H.byteO = 0;
+        hero::InputH(H) = hero::InputV(H) = 0;
         const int16_t bottom = H.base.rect.bottom;
         if (!Solid(Cx(), int16_t(bottom - 7)) && Solid(Cx(), int16_t(bottom - 6)) && FlatBeside(int16_t(bottom - 6))) {
             Move(int16_t(2 * f), -6);
             H.onStairs = 0;
             HeroStand();
-            H.heroByte29 = 0;  // downLock
+            hero::DownLock(H) = 0;
         }
     }
     H.dirV = -1;
@@ -112,21 +112,21 @@ bool AtLadderTop() {
 }
 
 void StepClimb() {
-    if (!H.byteO) return;  // inputV
+    if (!hero::InputV(H)) return;
     const auto n = int16_t(H.dirV * 8);
     const bool plain = H.onStairs == 0;  // floorSound
     if (plain) {
-        if (H.heroByte19 != 0) {  // climbSoundWait
-            H.heroByte19--;
+        if (hero::ClimbSoundWait(H) != 0) {
+            hero::ClimbSoundWait(H)--;
         } else {
             PlayClimbSound();
-            H.heroByte19 = 10;
+            hero::ClimbSoundWait(H) = 10;
         }
     }
     if (AtLadderTop()) {
         const int16_t x0 = CentreH(H.realRect), y0 = int16_t(H.base.rect.bottom - 30);
         Take(act::endclimb, 0, FitV::bottom);
-        if (plain && H.heroByte19 == 0) PlayClimbSound();
+        if (plain && hero::ClimbSoundWait(H) == 0) PlayClimbSound();
         H.animDir = 1;  // stepDir
         RecentreHero(H, x0, y0, true);
         return;
@@ -158,8 +158,8 @@ void TestPedestal(int16_t h, const uint16_t (&pieces)[2], int16_t shift) {
         H.base.nextAction = act::orbget;
         H.speedV = H.speedH = 0;
         H.animDir = 1;
-        H.shortB = 1;  // actionTimer
-        H.longA = cell;  // target
+        hero::ActionTimer(H) = 1;
+        hero::Target(H) = cell;
         hero::ActionMode(H) = 0;
     }
 }
@@ -186,7 +186,7 @@ void StepOffLadder() {
             TestPedestal(Cx(), kPedestalsUnder, 0);
             TestPedestal(int16_t(Cx() - 16), kPedestalsLeft, 16);
         }
-        H.heroByte29 = 0;  // downLock
+        hero::DownLock(H) = 0;
     }
 }
 
@@ -209,7 +209,7 @@ void StepOntoLadder() {
     } else {
         Take(act::climb, 0, FitV::centre);
         Move(0, 2);
-        H.byteO = 0;
+        hero::InputV(H) = 0;
         H.dirV = 1;
         CheckExitUpDown();
     }
@@ -227,7 +227,7 @@ void StepRopeTurn() {
     H.facing = int8_t(-H.facing);
     H.base.flipH = H.base.flipH ? 0 : 1;
     OffsetSprite(H, int16_t(-2 * H.facing), 0);
-    H.shortB = 1;
+    hero::ActionTimer(H) = 1;
     if (hero::ActionMode(H) != 6) HeroAdjustRope();
 }
 
@@ -235,7 +235,7 @@ void StepRopeGrab() {
     Take(act::ropeclimb, 0, FitV::centre);
     RecentreHero(H, int16_t(H.ropePos - 2 * H.facing), CentreV(H.base.rect), false);
     OffsetSprite(H, 0, -6);
-    H.shortB = 1;
+    hero::ActionTimer(H) = 1;
     H.dirV = -1;
     if (hero::ActionMode(H) == 6 && H.lift) {
         const Rect& lift = H.lift->realRect;

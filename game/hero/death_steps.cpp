@@ -10,6 +10,7 @@
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_harm.h"
 #include "game/hero/hero_jumping.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_standing.h"
 #include "game/objects/extras.h"
 
@@ -72,8 +73,8 @@ void Dead() {
 
 // Four steps of flicker (a shock) or mirroring (a burn), then the skeleton.
 void ShockOrBurn() {
-    if (H.shortB != 0) {
-        H.shortB--;
+    if (hero::ActionTimer(H) != 0) {
+        hero::ActionTimer(H)--;
         if (H.base.action == act::shock) {
             H.level = int8_t(H.level ? 0 : 1);
             H.color.SetBright(int8_t(32 + 4 * H.level));

@@ -67,7 +67,7 @@ void TurnForwardToStand() {
     H.base.nextAction = act::stand;
 }
 // The exit's volume after a footstep: 64 less, not below 0.
-void QuieterExit() { H.shortH = int16_t(std::max(H.shortH - 64, 0)); }
+void QuieterExit() { hero::ExitVolume(H) = int16_t(std::max(hero::ExitVolume(H) - 64, 0)); }
 
 bool TelescopeShowsSky() {
     const Time& t = gameTIME;
@@ -75,7 +75,7 @@ bool TelescopeShowsSky() {
 }
 
 void TurnCogwheel() {
-    SpriteVT& cogwheel = EXTRA[H.shortG];
+    SpriteVT& cogwheel = EXTRA[hero::ActionCount(H)];
     const int16_t wheelCentre = int16_t(cogwheel.base.rect.left + (cogwheel.base.rect.right - cogwheel.base.rect.left) / 2);
     const int8_t side = CentreH(H.base.rect) < wheelCentre ? -1 : 1;
     const float stop = side == -1 ? kCogwheelLeftStop : kCogwheelRightStop;
@@ -92,13 +92,13 @@ void OpenTheDoor() {
     if (heroFILE.lockedDoor) {
         HeroSound(&keySND);
         hero::ActionMode(H) = kDoorMode;
-        OpenLock(H.longA);
+        OpenLock(hero::Target(H));
         return;
     }
-    if (H.shortF == kSquareDoor)
-        OpenSquareDoor(H.longA);
+    if (hero::TargetPiece(H) == kSquareDoor)
+        OpenSquareDoor(hero::Target(H));
     else
-        OpenDoor(H.longA);
+        OpenDoor(hero::Target(H));
     CompleteLesson(kDoorLessonStage);  // the training's lesson of doors
 }
 
@@ -138,7 +138,7 @@ void OpenDoorStep() {
         } else {
             // A switch, or a paid coin slot: the slot machine's switch
             // starts its reels.
-            DoSwitchPiece(H.longA, 0);
+            DoSwitchPiece(hero::Target(H), 0);
         }
         return;
     }
@@ -157,7 +157,7 @@ void Crawl() {
     Frame(next);
     Move(int16_t((next == 1 || next == 3 ? 2 : -2) * H.facing), 0);
     const Rect& r = H.base.rect;
-    if (WallPixel(&mainLEVEL, CentreH(H.base.rect), int16_t(r.top - 6)) > 251) H.heroByte1 = 1;
+    if (WallPixel(&mainLEVEL, CentreH(H.base.rect), int16_t(r.top - 6)) > 251) hero::CanRise(H) = 1;
 }
 
 // Turning about while ducking; in a haystack he stands up instead.
@@ -198,7 +198,7 @@ void ExitSlope(int8_t upFrame, int8_t slopeFrame) {
     if (mode != act::upstair && mode != act::downstair) return;
     const int16_t dir = mode == act::upstair ? -1 : 1;
     if (H.base.step == upFrame) Move(0, int16_t(2 * dir));
-    if (H.base.step == slopeFrame) Move(0, int16_t(H.longJ));
+    if (H.base.step == slopeFrame) Move(0, int16_t(hero::DoorDY(H)));
 }
 
 void LeaveLevel(uint8_t custom) {
@@ -210,7 +210,7 @@ void LeaveLevel(uint8_t custom) {
 // Crawling into a hole that leads to another level, fading away.
 void CrawlEnter() {
     if (H.base.step == 1) {
-        HeroSound(&crawlSND, H.shortH);
+        HeroSound(&crawlSND, hero::ExitVolume(H));
         QuieterExit();
     }
     const bool forward = H.animDir == 1;
@@ -227,7 +227,7 @@ void CrawlEnter() {
     }
     if (H.level == 0) {
         Enter(act::duck, 2);
-        H.byteP = 1;
+        hero::Alive(H) = 1;
         H.animDir = -1;
         LeaveLevel(0);
         return;
@@ -239,7 +239,8 @@ void CrawlEnter() {
     const int16_t dir = mode == act::upstair ? -1 : 1;
     const int8_t s = H.base.step;
     if ((forward && s == 0) || (!forward && s == 2)) Move(0, int16_t(2 * dir));
-    if ((mode == act::upstair && s == 2) || (mode == act::downstair && s == 1)) Move(0, int16_t(H.longJ));
+    if ((mode == act::upstair && s == 2) || (mode == act::downstair && s == 1))
+        Move(0, int16_t(hero::DoorDY(H)));
 }
 
 void HeroHang() {
@@ -285,7 +286,7 @@ void EnterDoor() {
         }
     }
     if (s == 2) {
-        HeroSound(&stepSND[0], H.shortH);
+        HeroSound(&stepSND[0], hero::ExitVolume(H));
         if (H.level <= 31) QuieterExit();
     }
     if (H.level > 31) return;
@@ -299,7 +300,7 @@ void EnterDoor() {
         return;
     }
     HeroStand();
-    H.byteP = 1;
+    hero::Alive(H) = 1;
     LeaveLevel(mainLEVEL.builtIn ? 0 : 1);
     H.drawnBehind = 0;
 }
@@ -315,9 +316,9 @@ void TipBucket() {
         if (H.base.step != 0) return;
         Frame(1);
         H.animDir = -1;
-        H.shortB = 12;
+        hero::ActionTimer(H) = 12;
         levelEXTRA.levelFlag7 = 1;  // bucketPouring: a dragon at home stays there until the bucket rights itself
-        DoBucket(H.longA);
+        DoBucket(hero::Target(H));
         return;
     }
     if (H.base.step > 0)
@@ -354,8 +355,8 @@ void DustOff() {
         Frame(int8_t(H.base.step + 1));
         return;
     }
-    if (H.shortG != 0) H.shortG--;
-    if (H.shortG != 0) {
+    if (hero::ActionCount(H) != 0) hero::ActionCount(H)--;
+    if (hero::ActionCount(H) != 0) {
         Frame(int8_t(H.base.step - 1));
         return;
     }

@@ -47,9 +47,9 @@ void TurnOntoLadder(int16_t x, uint16_t top, bool rungs) {
     H.base.actionCount = 0;
     H.speedH = H.speedV = 0;
     H.dirV = 1;
-    H.byteO = 0;  // inputV
+    hero::InputV(H) = 0;
     H.lift = nullptr;
-    H.longA = top;               // target
+    hero::Target(H) = top;
     H.onStairs = rungs ? 1 : 0;  // floorSound
     RecentreHero(H, x, CentreV(H.base.rect), false);
 }

@@ -9,6 +9,7 @@
 #include "game/hero/ending_script.h"
 #include "game/hero/halvek.h"
 #include "game/hero/hero_animation.h"
+#include "game/hero/hero_roles.h"
 #include "game/herofile/hero_file.h"
 #include "game/screens/story_text.h"
 
@@ -65,12 +66,12 @@ void Run(Cue cue) {
         case Cue::bothStagesOn:
             halvekEndSTAGE++;
             corvinEndSTAGE++;
-            halvek::ActionTimer(HALVEK) = 0;
-            halvek::ActionTimer(HERO) = 0;
+            hero::ActionTimer(HALVEK) = 0;
+            hero::ActionTimer(HERO) = 0;
             break;
         case Cue::halvekLeaves:
             halvekEndSTAGE = 7;
-            halvek::ActionTimer(HALVEK) = 0;
+            hero::ActionTimer(HALVEK) = 0;
             break;
         case Cue::none: break;
     }

@@ -79,7 +79,7 @@ bool ClimbedOntoFloor(Hero& h) {
 void HalvekStage() {
     Hero& h = HALVEK;
     InputData& in = halvekINPUT;
-    int16_t& timer = halvek::ActionTimer(h);
+    int16_t& timer = hero::ActionTimer(h);
     const int16_t x = CentreX(h);
     switch (halvekEndSTAGE) {
         case 0:
@@ -105,7 +105,7 @@ void HalvekStage() {
         case 4:
             if (h.base.action == act::ropeclimb) {
                 in.left = 0;
-                h.byteO = 1;  // inputV
+                hero::InputV(h) = 1;
                 h.dirV = 1;
                 halvekEndSTAGE = 5;
                 break;
@@ -126,7 +126,7 @@ void HalvekStage() {
             if (++timer >= kDepartAfter && corvinEndSTAGE == 6) {
                 in.right = 1;
                 corvinEndSTAGE = 7;
-                halvek::ActionTimer(HERO) = 0;
+                hero::ActionTimer(HERO) = 0;
             }
             if (h.base.rect.left > kOffView) in.right = 0;
             break;
@@ -142,7 +142,7 @@ void LeaveThroneRoom() {
     Black(hero);
     heroINPUT.right = 0;
     hero.speedH = 0;
-    halvek::ActionTimer(hero) = 0;
+    hero::ActionTimer(hero) = 0;
     corvinEndSTAGE = halvekEndSTAGE = 2;
     endGameTIME = 0;
     GoToLevel("The End", 0, "");
@@ -161,7 +161,7 @@ void TurnBack(Hero& hero) {
 void HeroStage() {
     Hero& hero = HERO;
     InputData& in = heroINPUT;
-    int16_t& timer = halvek::ActionTimer(hero);
+    int16_t& timer = hero::ActionTimer(hero);
     const int16_t x = CentreX(hero);
     switch (corvinEndSTAGE) {
         case 0:

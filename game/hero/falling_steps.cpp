@@ -71,23 +71,23 @@ void InTheAir() {
     } else if (H.base.rect.top > H.clipRect.bottom) {
         H.speedV = std::max<int32_t>(H.speedV / 4, 1);
     }
-    H.shortB = 0;
+    hero::ActionTimer(H) = 0;
 }
 
 // Carried up a laboratory tube: the pop, the stop, then the portal.
 void TubeTravel() {
-    if (H.shortB == 0) return;
-    H.shortB--;
-    if (H.shortB == 14) PlaySound_RU3(&tubeSND[1], NextChanRU3(), &H.base.drawRect, 255, 60, 0);
-    if (H.shortB == 10) H.speedV = 0;
-    if (H.shortB == 0) EnterCustomLevels();
+    if (hero::ActionTimer(H) == 0) return;
+    hero::ActionTimer(H)--;
+    if (hero::ActionTimer(H) == 14) PlaySound_RU3(&tubeSND[1], NextChanRU3(), &H.base.drawRect, 255, 60, 0);
+    if (hero::ActionTimer(H) == 10) H.speedV = 0;
+    if (hero::ActionTimer(H) == 0) EnterCustomLevels();
 }
 
 void HayBounce() {
-    if (H.shortG > 0) {
+    if (hero::ActionCount(H) > 0) {
         HeroSound(&whoaSND[1]);
         ThrowUpHay();
-        H.shortG--;
+        hero::ActionCount(H)--;
         H.base.actionCount = kHayBounceWait;
         return;
     }
@@ -105,20 +105,20 @@ void HayBounce() {
 void HardLanding() {
     H.base.action = act::fall;
     const bool squashed = hero::ActionMode(H) == kSquashedMode;
-    if (H.shortB > 0) {
+    if (hero::ActionTimer(H) > 0) {
         if (H.base.step == 3 && !squashed) Move(0, -6);
-        H.shortB--;
+        hero::ActionTimer(H)--;
         return;
     }
     if (H.animDir == 1) {
-        if (H.base.step == 1 && !H.byteP) {
+        if (H.base.step == 1 && !hero::Alive(H)) {
             if (H.inHay) H.clipRect = Rect{};
             HeroSound(&deathSND[0]);
             HeroHealth(-100);
         } else if (H.base.step == 1 && H.inHay) {
             if (H.base.prevAction != act::fallforw && H.base.prevAction != act::fallback)
                 H.base.actionCount = GameSecs(1.0f);
-            H.shortG = 1;
+            hero::ActionCount(H) = 1;
         }
         if (H.base.step < 2) {
             H.base.step++;
@@ -126,15 +126,15 @@ void HardLanding() {
             H.base.step = 1;
             H.animDir = -1;
         }
-        if (H.base.step == 2) H.shortB = 2;
+        if (H.base.step == 2) hero::ActionTimer(H) = 2;
         Refit();
         return;
     }
     if (H.base.step == 1) {
-        if (!H.inHay || !H.byteP) {
+        if (!H.inHay || !hero::Alive(H)) {
             H.base.step = 3;
             Refit();
-            H.shortB = 1;
+            hero::ActionTimer(H) = 1;
             Move(0, -4);
         } else {
             HayBounce();
@@ -142,7 +142,7 @@ void HardLanding() {
         return;
     }
     if (!squashed) Move(0, 6);
-    if (!H.byteP) {
+    if (!hero::Alive(H)) {
         Enter(act::dead, 0);
         if (!squashed) HeroDeath();
     } else {
@@ -176,7 +176,7 @@ void NextToppleFrame() {
 // The last topple frame reached: he gets up, or lands in the hay; dead, his
 // death starts.
 void ToppleEnd() {
-    if (H.byteP && OnFloor()) {
+    if (hero::Alive(H) && OnFloor()) {
         if (!H.inHay) {
             Enter(act::getup, 0);
             if (hero::ActionMode(H) != kDustOffMode && hero::ActionMode(H) != kKnockedMode) hero::ActionMode(H) = 0;
@@ -191,7 +191,7 @@ void ToppleEnd() {
         }
         return;
     }
-    if (!H.byteP && H.deathDelay == 0) HeroDeath();
+    if (!hero::Alive(H) && H.deathDelay == 0) HeroDeath();
 }
 
 // Sliding to rest: friction, a belt's push kept only while a belt lies under
@@ -216,8 +216,8 @@ void Topple() {
         HeroFall(1, 0);
         return;
     }
-    if (H.shortB > 0) {
-        H.shortB--;
+    if (hero::ActionTimer(H) > 0) {
+        hero::ActionTimer(H)--;
         ToppleSlide();
         return;
     }
@@ -227,8 +227,8 @@ void Topple() {
             return;
         }
     } else if (H.base.step > 1) {
-        if (H.shortD > 0) {
-            H.shortD--;
+        if (hero::ActionTimer2(H) > 0) {
+            hero::ActionTimer2(H)--;
         } else if (!OnFloor()) {
             HeroFall(1, 0);
             Move(0, 16);
@@ -247,7 +247,8 @@ void Topple() {
         ToppleEnd();
         if (H.base.action != act::fallforw && H.base.action != act::fallback) return;
     }
-    if (H.base.step == 3 && H.byteP && OnFloor()) H.shortB = H.stunned ? kStunnedToppleHold : kToppleHold;
+    if (H.base.step == 3 && hero::Alive(H) && OnFloor())
+        hero::ActionTimer(H) = H.stunned ? kStunnedToppleHold : kToppleHold;
     ToppleSlide();
 }
 

@@ -1,11 +1,7 @@
-// The hero's fatalFall (heroByte30): set when he falls out through the
-// bottom of a room that has no room below, a fall nobody survives; nothing
-// he falls past can stop him any more, so the chopper pack tumbling after
-// him passes the floors too. Only ResetHero clears it.
+// The objects that follow the hero's fatal fall (the tumbling chopper pack)
+// ask for it by this name.
 #pragma once
 
-#include <cstdint>
+#include "game/hero/hero_roles.h"
 
-#include "game/core/hero_sprite.h"
-
-inline int8_t& FatalFall(Hero& hero) { return hero.heroByte30; }
+using hero::FatalFall;

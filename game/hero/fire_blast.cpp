@@ -6,6 +6,7 @@
 #include "game/core/globals.h"
 #include "game/core/pools.h"
 #include "game/core/sprite_moves.h"
+#include "game/objects/effect_roles.h"
 #include "game/objects/spark.h"
 
 namespace {
@@ -17,7 +18,7 @@ void PlaceFlame(SpriteVT& flame, const Rect& over) {
     const auto dy = int16_t(over.bottom != over.top ? RandomOfIn("FireBlast", over.bottom - over.top) : 0);
     const auto dx = int16_t(over.right != over.left ? RandomOfIn("FireBlast", over.right - over.left) : 0);
     CentreOnFrame(flame, int16_t(over.left + dx), int16_t(over.top + dy));
-    flame.byte8 = 1;  // byte8: fadeAway
+    effect::Fading(flame) = 1;
 }
 
 // A grey cloud across the source's middle that rises 1 or 2 pixels a step.
@@ -25,7 +26,7 @@ void PlaceSmoke(SpriteVT& cloud, const Rect& over) {
     const int32_t span = over.right - over.left - 2 * kSmokeInset;
     const auto dx = int16_t(span != 0 ? RandomOfIn("FireBlast", span) : 0);
     CentreOnFrame(cloud, int16_t(over.left + kSmokeInset + dx), int16_t((over.top + over.bottom) / 2));
-    cloud.shortB = 1;  // shortB: actionTimer, the steps a frame holds less one
+    effect::Timer2(cloud) = 1;  // the steps a frame holds less one
     cloud.color = QuickRGBA16(12, 12, 12, 16);
     cloud.speedV = (RandomOfIn("FireBlast", 2) & 1) ? -2 : -1;
 }
@@ -44,7 +45,7 @@ void FireBlast(SpriteVT* source, int8_t count, int8_t sparks, uint8_t kind, Rect
         s->SpriteBaseVT::Activate();
         if ((RandomOf(2) & 1) == 0) s->speedH = -s->speedH;
         s->animDir = 1;  // animDir: stepDir
-        s->timer = int8_t(s->shortB + RandomOf(3));  // timer: stepDelay
+        s->timer = int8_t(effect::Timer2(*s) + RandomOf(3));  // timer: stepDelay
     }
     if (!area) return;
     const Point centre = RectCentre(*area);

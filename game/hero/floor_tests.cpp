@@ -9,6 +9,7 @@
 #include "game/core/sprite_moves.h"
 #include "game/hero/action_entry.h"
 #include "game/hero/hero_actions.h"
+#include "game/hero/hero_roles.h"
 #include "game/herofile/hero_stats.h"
 #include "game/levels/mask_pixels.h"
 #include "game/levels/lifts.h"
@@ -24,7 +25,7 @@ bool IsFloor(int16_t value) { return value > kFloorAbove; }
 int16_t FloorPixel_Hero(int16_t h, int16_t v) {
     const int16_t value = WallPixel(&mainLEVEL, h, v);
     const int16_t action = HERO.base.action;
-    if (HERO.byteP || action == act::shielduse || action == act::shieldturn) {
+    if (hero::Alive(HERO) || action == act::shielduse || action == act::shieldturn) {
         for (henchNum = int8_t(HENCH.Size() - 1); henchNum >= 0; henchNum--) {
             const Henchman& hench = HENCH[henchNum];
             if (hench.base.on && Holds(hench.bodyRect, h, v)) return kHenchmanFloor;
@@ -115,6 +116,6 @@ void CheckHeadBump() {
     OffsetSprite(HERO, HERO.facing, 0);
     HERO.animDir = 1;
     HERO.base.actionCount = 1;
-    HERO.shortG = 7;
+    hero::ActionCount(HERO) = 7;
     HERO.speedH = HERO.speedV = 0;
 }

@@ -108,7 +108,7 @@ void PlaceHalvek(int16_t h, int16_t v) {
     prince.Reset();
     prince.base.rect = mainLEVEL.GetPieceRect(0);
     prince.Activate();
-    halvek::Visible(prince) = 1;
+    hero::Visible(prince) = 1;
     prince.health = kFullHealth;
     Face(prince, h > kViewMiddle);
     HalvekStand();
@@ -155,9 +155,9 @@ void AnimateHalvek() {
         case act::turnforw: AnimateHero_TurnForw(h); break;
         default: break;
     }
-    if (h.base.on && h.heroByte7 && ++h.heroByte15 > 2) {  // dizzyStars, starCount
-        h.heroByte15 = 0;
-        h.heroByte8 = int8_t(!h.heroByte8);  // starPhase
+    if (h.base.on && hero::DizzyStars(h) && ++hero::StarCount(h) > 2) {
+        hero::StarCount(h) = 0;
+        hero::StarPhase(h) = int8_t(!hero::StarPhase(h));
     }
 }
 
@@ -193,8 +193,8 @@ void DrawHalvek() {
     DrawBurstsAndShipSides();
     Hero& h = H();
     if (!h.base.on) return;
-    if (halvek::Visible(h)) DrawPrince();
-    if (h.heroByte7 && !shadowMode) DrawDizzyStars(h);  // dizzyStars
+    if (hero::Visible(h)) DrawPrince();
+    if (hero::DizzyStars(h) && !shadowMode) DrawDizzyStars(h);
 }
 
 void DarkenHero(Hero& h) {

@@ -4,19 +4,18 @@
 // climb ropes and be dizzy; his input record halvekINPUT is written by the
 // ending script, and his pictures come from his own sheet halvekPMAP.
 //
-// His fields by role (his actionMode is the hero's, hero_roles.h):
-// visible (he is drawn) -> byteC;  actionTimer (his stage's step count) ->
-// shortB;  inputV, dirV (on a rope) -> byteO, dirV;  dizzyStars, starPhase, starCount ->
-// heroByte7, heroByte8, heroByte15.
+// His roles (visible, actionTimer, inputV...) are the hero's, hero_roles.h.
 #pragma once
 
 #include <cstdint>
 
 #include "game/core/hero_sprite.h"
+#include "game/hero/hero_roles.h"
 
+// The ending's code outside the hero's asks for his roles by these names.
 namespace halvek {
-inline int8_t& Visible(Hero& h) { return h.byteC; }
-inline int16_t& ActionTimer(Hero& h) { return h.shortB; }
+using hero::ActionTimer;
+using hero::Visible;
 }  // namespace halvek
 
 // Halvek standing at (h, v), facing the middle of the view; a direction

@@ -57,8 +57,8 @@ Hero& H = HERO;
 
 // actionTimer: while it runs the action only counts it down.
 bool Waiting() {
-    if (H.shortB == 0) return false;
-    H.shortB--;
+    if (hero::ActionTimer(H) == 0) return false;
+    hero::ActionTimer(H)--;
     return true;
 }
 
@@ -75,26 +75,26 @@ void StepStand() {
         TurnTowardViewer();
         H.animDir = 1;
         H.base.nextAction = act::shake;
-        H.shortB = 0;
+        hero::ActionTimer(H) = 0;
         H.shakeRounds = 3;
-        H.heroByte22 = 0;  // dizzyTurns
-        H.heroByte7 = 0;   // dizzyStars
+        hero::DizzyTurns(H) = 0;
+        hero::DizzyStars(H) = 0;
         H.stunned = 0;
     }
     if (hero::ActionMode(H) == 7) {
         TurnTowardViewer();
         H.animDir = 1;
-        H.shortG = -1;  // actionCount
-        H.shortB = 15;
+        hero::ActionCount(H) = -1;
+        hero::ActionTimer(H) = 15;
     }
     if (hero::ActionMode(H) == 12) {
         TurnTowardViewer();
         H.animDir = 1;
-        H.byte9 = -1;  // headPose
+        hero::HeadPose(H) = -1;
         H.speedH = 0;
         H.speedV = 0;
-        H.byteP = 0;       // alive
-        H.heroByte6 = 1;   // immune
+        hero::Alive(H) = 0;
+        hero::Immune(H) = 1;
     }
 }
 
@@ -109,7 +109,7 @@ void StepMidair() {
             StepTo(H, 1, 0, FitV::bottom);
             H.animDir = -1;
         }
-        H.shortB = 4;
+        hero::ActionTimer(H) = 4;
         return;
     }
     DropWeapon(&H, 1, 0, 0);
@@ -132,7 +132,7 @@ void StepGetUp() {
         }
         H.stunned = 0;
     }
-    H.shortB = 2;
+    hero::ActionTimer(H) = 2;
 }
 
 // Head room over a ducking hero: nine wall values below 252.
@@ -212,7 +212,7 @@ void StepPullChain() {
         if (H.base.step < 2) StepTo(H, int8_t(H.base.step + 1), 0, FitV::bottom);
         if (H.base.step == 2) {
             H.animDir = -1;
-            H.shortB = 3;
+            hero::ActionTimer(H) = 3;
         }
         return;
     }
@@ -252,13 +252,13 @@ void StepPullSwitch() {
 // makes the climbing sound.
 void StepHangBar() {
     SpritePart& legs = H.parts[3];
-    if (H.byteN) {  // inputH
-        if (H.heroByte19 == 0) {  // climbSoundWait
+    if (hero::InputH(H)) {
+        if (hero::ClimbSoundWait(H) == 0) {
             H.count0 = int32_t(FreeChanRU3());  // climbChan
             PlaySound_RU3(&climbSND, uint32_t(H.count0), &H.base.drawRect, 255, 60, 0);
-            H.heroByte19 = 10;
+            hero::ClimbSoundWait(H) = 10;
         } else {
-            H.heroByte19--;
+            hero::ClimbSoundWait(H)--;
         }
         return;
     }
@@ -272,14 +272,14 @@ void StepHangBar() {
             legs.step = 0;
             legs.actionCount = 0;
             legs.on = 1;
-            H.shortG = 1;
+            hero::ActionCount(H) = 1;
             H.base.actionCount = 1;
         }
         AlignPart(&legs, 3, &H.base, 3);
     } else if (legs.action == act::legsdangle && legs.step < 2) {
-        if (legs.step == 1 && H.shortG != 0) {
+        if (legs.step == 1 && hero::ActionCount(H) != 0) {
             legs.step = 0;
-            H.shortG--;
+            hero::ActionCount(H)--;
         } else {
             legs.step++;
         }
@@ -321,17 +321,17 @@ void StepDownClimb() {
 // and now and then turning to look; the door's opening or the training
 // choice sends him in.
 void StepStance() {
-    uint8_t& goal = reinterpret_cast<uint8_t&>(H.byteB);    // stanceGoal
-    uint8_t& target = reinterpret_cast<uint8_t&>(H.byteC);  // stanceTarget
-    if (H.shortB == 0) {
+    uint8_t& goal = reinterpret_cast<uint8_t&>(hero::StanceGoal(H));
+    uint8_t& target = reinterpret_cast<uint8_t&>(hero::StanceTarget(H));
+    if (hero::ActionTimer(H) == 0) {
         target = goal == 2 ? 0 : 2;
         if (RandomOf(10) == 0 && H.base.step == 2 &&
             goal == 0) {
             target = RandomOf(2) == 0 ? 0 : 4;
-            H.shortB = 20;
+            hero::ActionTimer(H) = 20;
         }
     } else {
-        H.shortB--;
+        hero::ActionTimer(H)--;
     }
     if (H.base.step < target) H.base.step++;
     if (H.base.step > target) H.base.step--;
@@ -363,11 +363,12 @@ void StepRunEnter() {
     if (H.animDir == 1 && H.base.step >= 4) H.animDir = -1;
     if (H.animDir == -1 && H.base.step <= 0) H.animDir = 1;
     H.base.step = int8_t(H.base.step + H.animDir);
-    const int16_t count = H.shortG;
-    H.shortH = int16_t(std::max((40 - count) * 255 / 40, 0));  // exitVolume
+    const int16_t count = hero::ActionCount(H);
+    hero::ExitVolume(H) = int16_t(std::max((40 - count) * 255 / 40, 0));
     if (H.base.step == 2) {
         const bool onBridge = H.base.rect.bottom >= 305 && H.base.rect.bottom <= 352;
-        PlaySound_RU3(onBridge ? &stepSND[2] : &stepSND[4], heroCHAN, &H.base.drawRect, H.shortH, 60, 0);
+        PlaySound_RU3(onBridge ? &stepSND[2] : &stepSND[4], heroCHAN, &H.base.drawRect, hero::ExitVolume(H),
+                      60, 0);
     }
     if (count < 8) H.posH += 270;
     if (count < 34) {
@@ -383,8 +384,8 @@ void StepRunEnter() {
     r.top = int16_t(H.posV / 256 - h / 2);
     r.bottom = int16_t(r.top + h);
     CalculateMoveDelta(H);
-    if (H.shortG < 48) H.shortG++;
-    if (H.shortG == 48) {
+    if (hero::ActionCount(H) < 48) hero::ActionCount(H)++;
+    if (hero::ActionCount(H) == 48) {
         FadeOut_VT(true);
         PaintBuildBlack();
         FlushToScreen_VT();
@@ -410,14 +411,14 @@ void StepTeleport() {
         AlignNextStep(&H, 0, int16_t(H.base.step - 1));
         return;
     }
-    if (H.shortB < 4) {
-        H.shortB++;
+    if (hero::ActionTimer(H) < 4) {
+        hero::ActionTimer(H)++;
         return;
     }
     H.base.flipH = 0;
     EnterAction(H, act::turnforw, 1, 0, FitV::bottom);
     H.base.nextAction = act::stand;
-    H.byteP = 1;
+    hero::Alive(H) = 1;
     H.color.Reset();
     ResetHeroColors();
     H.base.mask = nullptr;
@@ -500,7 +501,7 @@ void StepAction() {
 
 void AnimateHero() {
     TraceCall("AnimateHero");
-    if (H.byte1) {  // onFire
+    if (hero::OnFire(H)) {
         AnimateSprite_Fire(&H);
         if (H.color.alpha > 0) H.color.alpha = int8_t(std::max(H.color.alpha - 3, 0));
         return;
@@ -510,16 +511,16 @@ void AnimateHero() {
         heroFILE.shieldLoop = 0;
     }
     if (!H.base.on || (H.lookup && H.lookup == stoneTABLE)) return;
-    H.heroByte21 = 0;  // noSteer
+    hero::NoSteer(H) = 0;
     if (H.base.actionCount != 0)  // stepDelay
         H.base.actionCount--;
     else
         StepAction();
     AnimateHeroParts();
-    if (H.heroByte7) {  // dizzyStars: the stars change every third step
-        if (++H.heroByte15 > 2) {  // starCount
-            H.heroByte15 = 0;
-            H.heroByte8 = int8_t(!H.heroByte8);  // starPhase
+    if (hero::DizzyStars(H)) {  // the stars change every third step
+        if (++hero::StarCount(H) > 2) {
+            hero::StarCount(H) = 0;
+            hero::StarPhase(H) = int8_t(!hero::StarPhase(H));
         }
     }
 }

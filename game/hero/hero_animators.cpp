@@ -65,9 +65,9 @@ void WalkIntoTrainingHouse(Hero& sprite) {
         sprite.level = int8_t(std::max(sprite.level - 1, 0));  // bright
         sprite.color.SetBright(sprite.level);
     }
-    sprite.shortH = int16_t(std::clamp(sprite.base.rect.right + 96, 0, 255));  // exitVolume
-    SetChanVolumeRU3(heroCHAN, uint8_t(sprite.shortH));
-    if (sprite.shortH == 0) {
+    hero::ExitVolume(sprite) = int16_t(std::clamp(sprite.base.rect.right + 96, 0, 255));
+    SetChanVolumeRU3(heroCHAN, uint8_t(hero::ExitVolume(sprite)));
+    if (hero::ExitVolume(sprite) == 0) {
         FadeOut_VT(true);
         helpSYST.StartTraining();
         CToPStr("Corvin's House", gotoLevelNAME);
@@ -171,7 +171,7 @@ void AnimateLanding(Hero& sprite) {
     } else {
         EnterAction(sprite, sprite.base.nextAction, 0, 0, FitV::bottom);
     }
-    if (sprite.base.action == act::stand) sprite.heroByte21 = 1;  // noSteer
+    if (sprite.base.action == act::stand) hero::NoSteer(sprite) = 1;
     if (sprite.base.action == act::jump) {
         const int16_t f = F(sprite);
         FitToFrame(sprite, 0, FitV::centre);
@@ -226,7 +226,7 @@ void EndShake(Hero& sprite) {
     sprite.base.nextAction = act::stand;
     sprite.animDir = -1;
     sprite.heroSunk = 0;  // inWater
-    if (hero::ActionMode(sprite) == 12) sprite.byteP = 1;  // alive
+    if (hero::ActionMode(sprite) == 12) hero::Alive(sprite) = 1;
 }
 
 // The wizard's zap: the sprite dissolves into smoke and dust.
@@ -301,17 +301,17 @@ void AnimateHero_Jump(Hero& sprite) {
 }
 
 void AnimateHero_Dizzy(Hero& sprite) {
-    if (sprite.shortG != 0) {  // dizzy sounds still to play
-        if (sprite.heroByte16 == 0) {  // dizzySoundWait
+    if (hero::ActionCount(sprite) != 0) {  // dizzy sounds still to play
+        if (hero::DizzySoundWait(sprite) == 0) {
             PlaySpriteSound(sprite, &dizzySND);
-            sprite.heroByte16 = 12;
-            sprite.shortG--;
+            hero::DizzySoundWait(sprite) = 12;
+            hero::ActionCount(sprite)--;
         } else {
-            sprite.heroByte16--;
+            hero::DizzySoundWait(sprite)--;
         }
     }
-    if (sprite.shortB != 0) {  // actionTimer
-        sprite.shortB--;
+    if (hero::ActionTimer(sprite) != 0) {
+        hero::ActionTimer(sprite)--;
         return;
     }
     if (sprite.base.step < 7) {
@@ -319,13 +319,13 @@ void AnimateHero_Dizzy(Hero& sprite) {
         const int8_t step = int8_t(sprite.base.step + 1);
         StepTo(sprite, step, 0, FitV::bottom);
         Move(sprite, kMoves[step] * F(sprite), 0);
-        sprite.shortB = int16_t(step == 3 || step == 6 ? 2 : 1);
+        hero::ActionTimer(sprite) = int16_t(step == 3 || step == 6 ? 2 : 1);
         return;
     }
     EnterAction(sprite, act::shake, 0, 0, FitV::bottom);
     sprite.animDir = 1;
-    sprite.shortB = 1;
-    if (sprite.heroByte22 == 0) HeroShake(sprite);  // dizzyTurns
+    hero::ActionTimer(sprite) = 1;
+    if (hero::DizzyTurns(sprite) == 0) HeroShake(sprite);
 }
 
 void AnimateHero_Shake(Hero& sprite) {
@@ -333,19 +333,19 @@ void AnimateHero_Shake(Hero& sprite) {
         Dissolve(sprite);
         return;
     }
-    if (sprite.shortB != 0) {
-        sprite.shortB--;
+    if (hero::ActionTimer(sprite) != 0) {
+        hero::ActionTimer(sprite)--;
         return;
     }
-    if (sprite.heroByte22 != 0) {  // dizzyTurns: another cycle turned about
+    if (hero::DizzyTurns(sprite) != 0) {  // another cycle turned about
         EnterAction(sprite, act::dizzy, 0, 0, FitV::bottom);
-        sprite.shortB = 1;
+        hero::ActionTimer(sprite) = 1;
         sprite.facing = int8_t(-sprite.facing);
         sprite.base.flipH = int16_t(sprite.base.flipH ? 0 : 1);
-        sprite.heroByte22--;
+        hero::DizzyTurns(sprite)--;
         return;
     }
-    sprite.heroByte7 = 0;  // dizzyStars
+    hero::DizzyStars(sprite) = 0;
     sprite.stunned = 0;
     if (sprite.shakeRounds == 0 && sprite.base.step == 0 && sprite.animDir == 1) {
         if (hero::ActionMode(sprite) == 12 || !BossesAllCasting()) EndShake(sprite);
@@ -372,7 +372,7 @@ void AnimateHero_TurnForw(Hero& sprite) {
         OffsetSprite(sprite, int16_t(-2 * sprite.facing), 0);
         if (hero::ActionMode(sprite) == 7) {
             hero::ActionMode(sprite) = 0;
-            sprite.byteP = 1;
+            hero::Alive(sprite) = 1;
             mainMUSIC.FadeIn(2.0f);
         } else if (hero::ActionMode(sprite) == act::teleport || hero::ActionMode(sprite) == act::dustoff) {
             hero::ActionMode(sprite) = 0;
@@ -387,8 +387,8 @@ void AnimateHero_TurnForw(Hero& sprite) {
 void AnimateHero_RopeClimb(Hero& sprite) {
     const uint8_t greased = CheckGreasedRope(1);
     if (sprite.base.action == act::fall) return;
-    if (sprite.shortB != 0) sprite.shortB--;
-    if (!sprite.byteO) return;  // inputV
+    if (hero::ActionTimer(sprite) != 0) hero::ActionTimer(sprite)--;
+    if (!hero::InputV(sprite)) return;
     const Rect& r = sprite.base.rect;
     const Point centre{.v = CentreV(r), .h = CentreH(r)};
     sprite.base.prevAction = act::ropeclimb;
@@ -414,11 +414,11 @@ void AnimateHero_RopeClimb(Hero& sprite) {
         if (sprite.dirV == 1) HoldAtLevelBottom(sprite, centre);
         if (CheckEndOfRope(greased) || HeroAdjustRope()) return;
     }
-    if (sprite.heroByte19 == 0) {  // climbSoundWait
+    if (hero::ClimbSoundWait(sprite) == 0) {
         sprite.count0 = int32_t(FreeChanRU3());  // climbChan
         PlaySound_RU3(&climbSND, uint32_t(sprite.count0), &sprite.base.drawRect, 255, 60, 0);
-        sprite.heroByte19 = 10;
+        hero::ClimbSoundWait(sprite) = 10;
     } else {
-        sprite.heroByte19--;
+        hero::ClimbSoundWait(sprite)--;
     }
 }

@@ -8,6 +8,7 @@
 #include "game/hero/floor_tests.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_probes.h"
+#include "game/hero/hero_roles.h"
 #include "game/levels/mask_pixels.h"
 #include "game/objects/belts.h"
 
@@ -55,7 +56,7 @@ bool AtTheEnd(int16_t dir, int16_t off) {
 bool CannotHoldOn() {
     const int16_t a = H.base.action;
     if (IsAction(a, {act::fall, act::bones, act::shock, act::shieldturn, act::shielduse})) return false;
-    return Toppling() ? H.base.step >= 3 : !H.byteP;
+    return Toppling() ? H.base.step >= 3 : !hero::Alive(H);
 }
 
 void RollOffTheEnd(int8_t dir) {
@@ -63,7 +64,7 @@ void RollOffTheEnd(int8_t dir) {
     const Rect end = mainLEVEL.GetPieceRect(mainLEVEL.GetPieceNumber(CentreH(r), int16_t(r.bottom + 4)));
     H.facing = dir;
     H.base.flipH = dir < 0 ? 1 : 0;
-    H.short1 = r.bottom;  // fallStart
+    hero::FallStart(H) = r.bottom;
     EnterAction(H, act::rolloff, 0, BackEdge(H), FitV::top);
     RecentreHero(H, int16_t(CentreH(end) + dir * kRollOffAhead), int16_t(CentreV(end) - kRollOffAbove), true);
     H.pushH = 0;
@@ -79,7 +80,7 @@ void RideBelt() {
     const bool mayPush = MayPush();
     if (belt == 0) {
         const bool jumping = a == act::jump || a == act::runjump;
-        const bool lyingStill = !H.byteP && H.base.step != 1;
+        const bool lyingStill = !hero::Alive(H) && H.base.step != 1;
         if (!jumping && !lyingStill) H.pushH = 0;
     } else if (!IsAction(a, {act::jump, act::runjump, act::rolloff, act::burn, act::shock}) &&
                (a != act::bones || H.base.step == 7) && mayPush) {

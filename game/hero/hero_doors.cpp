@@ -7,6 +7,7 @@
 #include "game/hero/action_entry.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_probes.h"
+#include "game/hero/hero_roles.h"
 #include "game/herofile/hero_file.h"
 #include "game/levels/exit_areas.h"
 
@@ -14,11 +15,11 @@ void StartDoorWalk(Hero& hero) {
     hero.base.nextAction = act::enterdoor;
     hero.animDir = 1;
     hero.speedV = hero.speedH = 0;
-    hero.shortB = 1;    // actionTimer
+    hero::ActionTimer(hero) = 1;
     hero.level = 32;    // bright
-    hero.shortH = 255;  // exitVolume
-    hero.byteS = 1;     // exiting
-    hero.byteP = 0;     // alive
+    hero::ExitVolume(hero) = 255;
+    hero::Exiting(hero) = 1;
+    hero::Alive(hero) = 0;
 }
 
 void HeroEnterDoor(int16_t h, int32_t doorStamp) {

@@ -100,7 +100,7 @@ void DrawPart(int index) {
 
 void DrawHeldRocks() {
     for (rockNum = 7; rockNum >= 0; rockNum--) {
-        if (ROCK[rockNum].base.on && ROCK[rockNum].byteU) DrawRock();  // held
+        if (ROCK[rockNum].base.on && hero::Held(ROCK[rockNum])) DrawRock();
     }
 }
 
@@ -144,14 +144,14 @@ void DrawTeleport() {
     if (H.base.step >= 12) return;
     const Rect* source = HeroSource();
     if (!source) return;
-    if (H.shortB == 0) {  // leaving
+    if (hero::ActionTimer(H) == 0) {  // leaving
         H.color.alpha = int8_t((12 - H.base.step) * 31 / 12);
         H.lookup = teleportTABLE;
         DrawSpriteAlpha(otherPMAP, buildPMAP, nullptr, source, &H.base.drawRect, &viewRECT, 1, -1, H.lookup,
                         &H.color, Flip(), 0, 0, nullptr, H.base.mask);
         return;
     }
-    H.color.alpha = int8_t((4 - H.shortB) * 31 / 4);
+    H.color.alpha = int8_t((4 - hero::ActionTimer(H)) * 31 / 4);
     DrawSprite(otherPMAP, buildPMAP, nullptr, source, &H.base.drawRect, &viewRECT, 1, -1, heroFILE.colorTable,
                nullptr, Flip(), 0, 0);
     if (!shadowMode)
@@ -174,7 +174,7 @@ void DrawByAction() {
             if (hero::ActionMode(H) == 9 && !shadowMode) Plain(heroPMAP, &H.drawClip, H.lookup, QuickRGBA16(36, 40, 40, 32));
             break;
         case act::shake:
-            if (H.byte11)  // fadeLevel
+            if (hero::FadeLevel(H))
                 DrawHeroLookupFade();
             else if (const Rect* source = HeroSource())
                 DrawSpriteAlpha(heroPMAP, buildPMAP, nullptr, source, &H.base.drawRect, &viewRECT, 1, -1, H.lookup,
@@ -241,7 +241,7 @@ void DrawByAction() {
             break;
         case act::teleport: DrawTeleport(); break;
         default:
-            if (H.byte11)
+            if (hero::FadeLevel(H))
                 DrawHeroLookupFade();
             else
                 Plain(H.base.sheet, &H.drawClip, H.lookup, &H.color);
@@ -255,7 +255,7 @@ void DrawHeroStand() {
     const bool altHead = (H.pushH != 0 && H.aimDelay == 0) ||  // beltPush, aimHold
                          (BKNIGHT.base.on && BKNIGHT.base.action == act::bklaugh);
     const Rect head = HeadRect(int16_t(DrawCentre() + 2 * H.facing - 6), int16_t(H.base.drawRect.top - 2));
-    const Rect& headSource = altHead ? headrollPICT : headPICT[H.byte9];  // headPose
+    const Rect& headSource = altHead ? headrollPICT : headPICT[hero::HeadPose(H)];
     auto body = [] {
         DrawSprite(heroPMAP, buildPMAP, nullptr, &standFRAME[0].rect, &H.base.drawRect, &viewRECT, 1, -1, H.lookup,
                    &H.color, Flip(), 0, 0);
@@ -321,7 +321,7 @@ Rect PassRing() {
         DrawSprite(heroPMAP, buildPMAP, nullptr, &turnforwFRAME[1].rect, &H.base.drawRect, &passed, 1, -1,
                    SPELL.lookup, nullptr, Flip(), 0, 0);
     const int n = (middle - H.base.rect.top) / 8;
-    H.byte9 = n <= 2 ? 1 : 2;  // headPose: eyes up or down
+    hero::HeadPose(H) = n <= 2 ? 1 : 2;  // eyes up or down
     CentreWithParts(SPELL, CentreH(H.base.rect), middle);
     const Point size = RingSize(n);
     const Point centre = RectCentre(SPELL.base.rect);
@@ -352,12 +352,12 @@ void DrawHeroTurnForw() {
         const Rect head = HeadRect(int16_t(DrawCentre() - 6), int16_t(H.base.drawRect.top + 2));
         const void* table = H.lookup;
         const Rect* source = &headturnPICT[mode == 5 || mode == 7 || mode == 12 || mode == 212 ? 4 : 5];
-        const bool looking = (mode == 5 || mode == 12) && H.byte9 != -1;
+        const bool looking = (mode == 5 || mode == 12) && hero::HeadPose(H) != -1;
         if (mode == 9) {
             source = &headupPICT;
             table = heroFILE.colorTable;
         } else if (looking) {
-            source = &headlookPICT[H.byte9];
+            source = &headlookPICT[hero::HeadPose(H)];
             table = heroFILE.colorTable;
         }
         DrawSprite(heroPMAP, buildPMAP, nullptr, source, &head, &viewRECT, 1, -1, table, nullptr, Flip(), 0, 0);
@@ -373,11 +373,12 @@ void DrawHeroChopFly() {
     DrawChopperArm(mirrored ? 0 : 1);
     if (mirrored) DrawHeldRocks();
     WithOverlay(chopperPMAP, chopOverlayPMAP, &viewRECT, nullptr);
-    if (H.base.action != act::choplean && H.byte9 >= 0 && H.byte9 <= 4) {  // a head picture
+    const int8_t pose = hero::HeadPose(H);
+    if (H.base.action != act::choplean && pose >= 0 && pose <= 4) {  // a head picture
         const int16_t top = int16_t(H.base.drawRect.top + 14 + (H.base.action == act::chopfly ? 1 : 0));
         const Rect head = HeadRect(int16_t(DrawCentre() + 2 * H.facing - 6), top);
-        DrawSprite(heroPMAP, buildPMAP, nullptr, &headPICT[H.byte9], &head, &viewRECT, 1, -1, H.lookup, nullptr, Flip(),
-                   0, 0);  // headPose
+        DrawSprite(heroPMAP, buildPMAP, nullptr, &headPICT[pose], &head, &viewRECT, 1, -1, H.lookup, nullptr,
+                   Flip(), 0, 0);
     }
     DrawChopperArm(mirrored ? 1 : 0);
     if (!mirrored) DrawHeldRocks();
@@ -385,17 +386,17 @@ void DrawHeroChopFly() {
 
 void DrawHeroLookupFade() {
     Plain(heroPMAP, &H.drawClip, H.lookup, &H.color);
-    Plain(heroPMAP, &H.drawClip, H.lookup2, QuickRGBA16(32, 32, 32, uint16_t(H.byte11)));
-    if (--H.byte11 == 0) ResetHeroColors();
+    Plain(heroPMAP, &H.drawClip, H.lookup2, QuickRGBA16(32, 32, 32, uint16_t(hero::FadeLevel(H))));
+    if (--hero::FadeLevel(H) == 0) ResetHeroColors();
 }
 
 void DrawHero() {
     TraceCall("DrawHero");
-    if (shadowMode && H.byte1) return;  // onFire
+    if (shadowMode && hero::OnFire(H)) return;
     if (!shadowMode && freeCHOP.active) DrawFreeSprite(&freeCHOP, 1);
     if (!H.base.on) return;
     DrawByAction();
-    if (H.base.action != act::dizzy && H.base.action != act::shake) H.heroByte7 = 0;  // dizzyStars
-    if (H.heroByte7 && !shadowMode) DrawDizzyStars(H);
+    if (H.base.action != act::dizzy && H.base.action != act::shake) hero::DizzyStars(H) = 0;
+    if (hero::DizzyStars(H) && !shadowMode) DrawDizzyStars(H);
     DrawPropeller();
 }

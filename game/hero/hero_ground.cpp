@@ -114,7 +114,7 @@ void PassChopperCheckpoint() {
     Hero& start = heroSTART;
     start.facing = h.facing;
     start.base.flipH = h.base.flipH;
-    start.byte9 = 1;  // headPose
+    hero::HeadPose(start) = 1;
     TakeAction(start, act::chopfly, 0);
     CentreWithParts(start, int16_t(CentreH(mainLEVEL.GetPieceRect(cell)) + h.facing * 128), 128);
     AlignChopperParts_Fly(&start);
@@ -188,22 +188,23 @@ void AdjustHero() {
         if (a == act::land && h.base.actionCount == 0 && !HeroCheckFloors(1, 6, 0, 0)) HeroFall(1, 0);
     }
     if (IsAction(h.base.action, {act::run, act::weaprun, act::sidestep})) RunningOverGround();
-    if (h.heroByte7 || IsAction(h.base.action, {act::stand, act::run, act::crawl, act::weapstand, act::weaprun,
-                                                act::land, act::chopland, act::mstarStance, act::sidestep}))
-        PressPlate(mainLEVEL.GetPieceNumber(CentreH(h.base.rect), int16_t(h.base.rect.bottom - 16)));  // heroByte7: dizzyStars
+    if (hero::DizzyStars(h) ||
+        IsAction(h.base.action, {act::stand, act::run, act::crawl, act::weapstand, act::weaprun, act::land,
+                                 act::chopland, act::mstarStance, act::sidestep}))
+        PressPlate(mainLEVEL.GetPieceNumber(CentreH(h.base.rect), int16_t(h.base.rect.bottom - 16)));
     HeroCheckGraveDirt(1);
     Rect& r = h.base.rect;
     const auto cx = int16_t(r.left + (r.right - r.left) / 2);
-    const int16_t probe = h.heroByte7 || h.base.action == act::shake ? h.driftH : cx;
-    if (h.byteP && hero::ActionMode(h) != 332 && !IsFloorValue(FloorPixel_Hero(probe, r.bottom)) &&
+    const int16_t probe = hero::DizzyStars(h) || h.base.action == act::shake ? h.driftH : cx;
+    if (hero::Alive(h) && hero::ActionMode(h) != 332 && !IsFloorValue(FloorPixel_Hero(probe, r.bottom)) &&
         IsAction(h.base.action, {act::stand, act::run, act::weapstand, act::weaprun, act::mstarStance, act::sidestep,
                            act::duck, act::crawl, act::dturnforw, act::dturnback, act::shielduse, act::dizzy,
                            act::shake, act::getup}) &&
         !OnRopeTop(h, cx) && !CheckLifts(probe, r.bottom))
         HeroMidAir(0);
     if (IsAction(h.base.action, {act::chopfly, act::chopturn, act::choplean})) {
-        if (!h.byteN) h.speedH = Toward0(h.speedH, kChopperDrag);  // inputH
-        if (!h.byteO) h.speedV = Toward0(h.speedV, kChopperDrag);  // inputV
+        if (!hero::InputH(h)) h.speedH = Toward0(h.speedH, kChopperDrag);
+        if (!hero::InputV(h)) h.speedV = Toward0(h.speedV, kChopperDrag);
     }
     const int16_t now = h.base.action;
     if (!(WallPixel(&mainLEVEL, cx, r.bottom) == 0 && (now == act::jump || now == act::runjump || now == act::swing)))

@@ -121,8 +121,8 @@ void SinkIntoGrave(const Rect& grave) {
     PlayLevelSound_RU3(&mudSND, NextChanRU3(), &H.base.rect, 255, 60);
     PlayLevelSound_RU3(&deathSND[1], heroCHAN, &H.base.rect, 255, 60);
     HeroFall(0, 0);
-    H.byteP = 0;
-    H.byte19 = -1;
+    hero::Alive(H) = 0;
+    hero::SwingNum(H) = -1;
     H.heroSunk = 1;
     HeroDeath();
     const auto surface = int16_t(grave.bottom - 4);
@@ -142,20 +142,20 @@ void SinkIntoGrave(const Rect& grave) {
 }  // namespace
 
 void HeroKill(int8_t dir) {
-    if (!H.byteP || bknightDEFEAT) return;
+    if (!hero::Alive(H) || bknightDEFEAT) return;
     DropWeapon(&H, 1, int8_t(4 * dir), -8);
     if (H.base.action == act::hangbar) {
         OffsetSprite(H, 0, kBarDrop);
         dir = 0;
     }
     HeroSound(&deathSND[1]);
-    H.byteP = 0;
-    H.shortB = 0;
+    hero::Alive(H) = 0;
+    hero::ActionTimer(H) = 0;
     H.base.step = 0;
     H.base.nextAction = 0;
     heroFILE.weaponInUse = 0;
-    H.heroByte22 = 0;
-    H.short1 = -1000;
+    hero::DizzyTurns(H) = 0;
+    hero::FallStart(H) = -1000;
     HeroHealth(-100);
     const int16_t a = H.base.action;
     if (IsAction(a, {act::chopstrap, act::chopland, act::chopfly, act::chopturn, act::choplean})) {
@@ -181,23 +181,23 @@ void HeroKill(int8_t dir) {
         if (cramped) H.speedH /= 2;
         H.speedV = 0;
     }
-    H.heroByte7 = 0;
+    hero::DizzyStars(H) = 0;
     H.stunned = 0;
 }
 
 bool HeroStun(int8_t dir, int8_t healthDelta) {
-    if (!H.byteP) return false;
-    H.heroByte7 = 0;
+    if (!hero::Alive(H)) return false;
+    hero::DizzyStars(H) = 0;
     H.stunned = 1;
     HeroHealth(healthDelta);
     if (H.health == 0) {
         HeroKill(dir);
-        H.byteP = 0;
+        hero::Alive(H) = 0;
         return false;
     }
     DropWeapon(&H, 1, 0, 0);
     HeroSound(&tripSND);
-    H.shortB = 0;
+    hero::ActionTimer(H) = 0;
     H.base.nextAction = 0;
     hero::ActionMode(H) = 0;
     heroFILE.weaponInUse = 0;
@@ -222,24 +222,24 @@ void HeroShock(int8_t kind) {
     if (H.base.action == act::hangbar) OffsetSprite(H, 0, kBarDrop);
     EnterAction(H, kind ? act::burn : act::shock, 0, 0, FitV::bottom);
     H.speedV = H.speedH = 0;
-    H.shortB = 4;
+    hero::ActionTimer(H) = 4;
     H.level = 1;
     H.color.SetBright(int8_t(H.level * 4 + 32));
-    H.byteP = 0;
+    hero::Alive(H) = 0;
     H.animDir = 1;
     H.pushH = 0;
     H.lookup = kind == 2 ? laserTABLE : kind == 3 ? slimeTABLE[0] : nullptr;
     if (Weapon* weapon = H.HasWeapon(0)) weapon->base.on = 0;
     heroFILE.weaponInUse = 0;
-    H.heroByte7 = 0;
+    hero::DizzyStars(H) = 0;
     H.stunned = 0;
     HeroHealth(-100);
 }
 
 void HeroDeath() {
     HeroHealth(-100);
-    H.byteP = 0;
-    H.heroByte7 = 0;
+    hero::Alive(H) = 0;
+    hero::DizzyStars(H) = 0;
     H.stunned = 0;
     if (H.deathDelay != 0) return;
     H.deathDelay = heroFILE.heroInfo.lives > 0 ? kDeathDelay : int8_t(GameSecs(0.5f));
@@ -254,7 +254,7 @@ void HeroExplode() {
     HeroDeath();
     H.lookup = waterTABLE;
     hero::ActionMode(H) = act::bombexpl;
-    H.byte1 = 1;  // onFire: burning away, he neither moves nor animates nor casts a shadow
+    hero::OnFire(H) = 1;  // burning away, he neither moves nor animates nor casts a shadow
     H.attached = nullptr;
     H.deathDelay = kDeathDelay;
     ExplodeBomb(&ORB, 2, orbTABLE);
@@ -277,13 +277,13 @@ void HeroDizzy(Hero& hero) {
     hero.driftH = CentreH(hero.base.rect);
     EnterAction(hero, act::dizzy, 6, BackEdge(hero), FitV::bottom);
     hero.animDir = 1;
-    hero.heroByte16 = 0;
-    hero.shortB = 1;
-    hero.heroByte22 = 2;
-    hero.heroByte8 = 0;
-    hero.heroByte15 = 0;
-    hero.heroByte7 = 1;
-    hero.shortG = 3;
+    hero::DizzySoundWait(hero) = 0;
+    hero::ActionTimer(hero) = 1;
+    hero::DizzyTurns(hero) = 2;
+    hero::StarPhase(hero) = 0;
+    hero::StarCount(hero) = 0;
+    hero::DizzyStars(hero) = 1;
+    hero::ActionCount(hero) = 3;
     hero.speedV = hero.speedH = 0;
     OffsetSprite(hero, int16_t(-8 * hero.facing), 0);
 }
@@ -305,7 +305,7 @@ void HeroPoison(int8_t kind) {
     } else if (HeroCheckFloors(1, 6, 0, 0)) {
         HeroDizzy(H);
     } else if (kind == 1) {
-        H.short1 = H.base.rect.bottom;
+        hero::FallStart(H) = H.base.rect.bottom;
         HeroFall(1, 0);
     }
     if (kind == 2) H.healthTimer = 0;

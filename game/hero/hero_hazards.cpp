@@ -19,6 +19,7 @@
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_harm.h"
 #include "game/hero/hero_jumping.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/ropes.h"
 #include "game/levels/mask_pixels.h"
 #include "game/objects/machinery_motion.h"
@@ -75,7 +76,7 @@ void SettleInHay(const Rect& cellRect, const Rect& shown) {
     DoSplash(act::hay, CentreH(H.base.rect), int16_t(CentreV(cellRect) + 12), 0, 0, 1, 0x10000, 0);
     H.inHay = 1;
     H.timer = -1;
-    H.heroByte7 = 0;
+    hero::DizzyStars(H) = 0;
     H.stunned = 0;
     H.base.actionCount = 0;
     H.clipRect = shown;
@@ -118,7 +119,7 @@ void HeroInHaystack() {
 }
 
 bool HeroSlideIntoHay() {
-    if (!IsAction(H.base.action, {act::fallforw, act::fallback}) || H.inHay || !H.byteP) return false;
+    if (!IsAction(H.base.action, {act::fallforw, act::fallback}) || H.inHay || !hero::Alive(H)) return false;
     const Rect& r = H.base.rect;
     const int32_t cell = CellAt(CentreH(r), int16_t(r.bottom - 16));
     const uint16_t upper = PieceAt(kHayLayer, cell), lower = PieceAt(kLowHayLayer, cell);
@@ -171,16 +172,16 @@ void HeroInDeepWater() {
             if (H.parts[p].on) OffsetRect(&H.parts[p].rect, 0, int16_t(-H.anchorV));
         H.speedV = 1;
     }
-    H.byteP = 0;
-    H.byte19 = -1;
+    hero::Alive(H) = 0;
+    hero::SwingNum(H) = -1;
     H.heroSunk = 1;
     HeroDeath();
-    if (helpSYST.active) H.byteP = 1;
+    if (helpSYST.active) hero::Alive(H) = 1;
 }
 
 void HeroAgainstTree() {
     const Rect& r = H.base.rect;
-    if (!H.byteP || !TreesPixel(CentreH(r), r.bottom)) return;
+    if (!hero::Alive(H) || !TreesPixel(CentreH(r), r.bottom)) return;
     const int32_t speed = H.speedH;
     HeroKill(0);
     freeCHOP.flag2 = uint8_t(speed / 4);  // hSpeed

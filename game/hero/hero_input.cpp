@@ -53,7 +53,7 @@ void DownActs() {
     Hero& h = HERO;
     if (h.base.action == act::hangbar) {
         EnterAction(h, act::jump, 5, 0, FitV::bottom);
-        h.shortB = 0;
+        hero::ActionTimer(h) = 0;
         h.speedH = 0;
         h.speedV = 4;
         h.base.flipH = h.facing == -1 ? 1 : 0;
@@ -66,16 +66,17 @@ void DownActs() {
         CheckStairsDown();
         ClimbOntoLadderFromAbove();
     }
-    if (!h.byteN && !h.byteO && h.base.action == act::upstair) TurnOnStairs(int8_t(-h.facing), act::downstair);
-    if (h.base.action == act::downstair) h.byteO = 1;
+    if (!hero::InputH(h) && !hero::InputV(h) && h.base.action == act::upstair)
+        TurnOnStairs(int8_t(-h.facing), act::downstair);
+    if (h.base.action == act::downstair) hero::InputV(h) = 1;
     if (IsAction(h.base.action, {act::climb, act::ropeclimb}) && hero::ActionMode(h) != 6) {
-        h.byteO = 1;
+        hero::InputV(h) = 1;
         h.dirV = 1;
     }
     if (IsAction(h.base.action, {act::chopfly, act::chopturn, act::choplean}) && CHOP.chop8 == 0 &&
         CHOP.chop3) {  // stall, engineOn
         if (h.speedV < kChopperClimbSpeed) h.speedV = std::min(h.speedV + kChopperClimb, kChopperClimbSpeed);
-        h.byteO = 1;
+        hero::InputV(h) = 1;
     }
     if (h.base.action == act::stand) DuckOverSecretPassage();
     if (IsAction(h.base.action, {act::duck, act::crawl})) ClimbDownThroughFloor();
@@ -91,10 +92,10 @@ void DuckStep() {
         OffsetSprite(h, int16_t(2 * h.facing), 0);
         h.speedH = 0;
         h.animDir = 1;
-        h.heroByte1 = 0;
+        hero::CanRise(h) = 0;
         CompleteLesson(kDuckLessonStage, 0.5f);
         CountLessonMove(kShovelMovesLessonStage, helpSYST.controls.duckDone);
-    } else if (h.base.action == act::crawl && h.heroByte1 && HeadRoomClear(h)) {
+    } else if (h.base.action == act::crawl && hero::CanRise(h) && HeadRoomClear(h)) {
         EnterAction(h, act::duck, 2, FrontEdge(h), FitV::bottom);
         h.animDir = 1;
         h.speedH = 0;
@@ -105,14 +106,14 @@ void DuckStep() {
 void JumpStep(uint8_t jump) {
     Hero& h = HERO;
     if (!jump) {
-        h.heroByte25 = 0;
+        hero::JumpHeld(h) = 0;
         return;
     }
     CheckHeadBump();
     const bool fromDuck = h.base.action == act::duck && h.animDir == 1 && HeadRoomClear(h);
     const bool canJump =
         IsAction(h.base.action, {act::stand, act::run, act::swing, act::hangbar, act::ropeclimb}) || fromDuck;
-    if (!h.heroByte25 && !h.heroByte18 && !h.heroSunk && canJump) HeroJump(h);
+    if (!hero::JumpHeld(h) && !hero::JumpDelay(h) && !h.heroSunk && canJump) HeroJump(h);
 }
 }  // namespace
 
@@ -131,20 +132,21 @@ void HeroActions() {
     if ((heroFILE.throwing && !h.chopperWorn) || heroFILE.aimSteps == 1) return;
 
     const uint8_t down = PlayerInput(down);
-    if (down && !h.heroSunk && !h.heroByte29) {
+    if (down && !h.heroSunk && !hero::DownLock(h)) {
         DownActs();
-    } else if (PlayerInput(up) || h.heroByte29 || (h.heroSunk && h.byteP)) {
+    } else if (PlayerInput(up) || hero::DownLock(h) || (h.heroSunk && hero::Alive(h))) {
         CheckHeadBump();
         HeroActionUp();
-    } else if (h.byteO) {
-        h.heroByte19 = 2;
-        if (!IsAction(h.base.action, {act::upstair, act::downstair})) h.byteO = 0;
+    } else if (hero::InputV(h)) {
+        hero::ClimbSoundWait(h) = 2;
+        if (!IsAction(h.base.action, {act::upstair, act::downstair})) hero::InputV(h) = 0;
     }
-    if (!h.byteO && IsAction(h.base.action, {act::climb, act::ropeclimb}) && h.heroByte19 && --h.heroByte19 == 0 &&
-        h.count0 != 0 && ChannelIsPlayingSound(uint32_t(h.count0), &climbSND))
+    if (!hero::InputV(h) && IsAction(h.base.action, {act::climb, act::ropeclimb}) &&
+        hero::ClimbSoundWait(h) && --hero::ClimbSoundWait(h) == 0 && h.count0 != 0 &&
+        ChannelIsPlayingSound(uint32_t(h.count0), &climbSND))
         QuietChannelRU3(uint32_t(h.count0));
 
-    const bool steerable = !h.heroByte21 && !h.heroSunk && !brokenPack;
+    const bool steerable = !hero::NoSteer(h) && !h.heroSunk && !brokenPack;
     const bool swapped = heroFILE.videoFlipH && !storyMODE;
     if (PlayerInput(left) && steerable) {
         swapped ? HeroRight(h) : HeroLeft(h);
@@ -154,7 +156,7 @@ void HeroActions() {
         HeroStop(h);
     }
 
-    h.heroByte27 = 0;
+    hero::JumpStarted(h) = 0;
     if (h.timer > 0) h.timer--;
     if (h.hitDelay > 0) h.hitDelay--;
 
@@ -174,7 +176,8 @@ void HeroActions() {
             heroINPUT.teleportHeld = 1;
         }
     }
-    if (h.heroByte18 && !IsAction(h.base.action, {act::jump, act::runjump, act::land})) h.heroByte18--;
+    if (hero::JumpDelay(h) && !IsAction(h.base.action, {act::jump, act::runjump, act::land}))
+        hero::JumpDelay(h)--;
     if (helpSYST.controls.canDrawWeapon && (PlayerInput(weapon) || heroFILE.weaponSwap)) ToggleWeapon();
 
     const Weapon* held = h.HasWeapon(0);
@@ -184,7 +187,7 @@ void HeroActions() {
         OffsetSprite(h, int16_t(2 * h.facing), 0);
         h.speedH = 0;
         h.animDir = 1;
-        h.heroByte1 = 0;
+        hero::CanRise(h) = 0;
     }
     if (helpSYST.controls.canDuck && !h.heroSunk) DuckStep();
     if (helpSYST.controls.canJump && !levelEXTRA.airborne) JumpStep(PlayerInput(jump));

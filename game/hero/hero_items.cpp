@@ -12,9 +12,11 @@
 #include "game/hero/action_entry.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_harm.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_sound.h"
 #include "game/herofile/hero_file.h"
 #include "game/herofile/hero_stats.h"
+#include "game/objects/item_roles.h"
 #include "game/screens/help_box.h"
 #include "game/screens/status_bar.h"
 
@@ -37,8 +39,8 @@ enum ItemKind : int8_t {
 };
 
 int8_t ItemKindTaken(int8_t slot) {
-    const int32_t cell = HERO.longA;  // target
-    if (cell == -1) return ITEM[uint32_t(slot)].byteJ;
+    const int32_t cell = hero::Target(HERO);
+    if (cell == -1) return item::Kind(ITEM[uint32_t(slot)]);
     if (cell < 0 || cell >= mainLEVEL.NumPieces()) return kTreasure;
     return int8_t(mainLEVEL.GetPiece(kItemLayer, cell) & 0xFF);
 }
@@ -52,11 +54,13 @@ bool AddUpTo(uint8_t& count, int32_t takesUpTo, int32_t amount) {
 }
 
 // The level cell the item came from: the pool item's own, or the piece's.
-int32_t ItemCell(int8_t slot) { return HERO.longA == -1 ? ITEM[uint32_t(slot)].longA : HERO.longA; }
+int32_t ItemCell(int8_t slot) {
+    return hero::Target(HERO) == -1 ? item::Cell(ITEM[uint32_t(slot)]) : hero::Target(HERO);
+}
 
 // An armour piece lying as a treasure counts for the score only.
 void TakeTreasure(int8_t slot) {
-    const bool armor = HERO.longA == -1 && ITEM[uint32_t(slot)].base.action == kArmorItem;
+    const bool armor = hero::Target(HERO) == -1 && ITEM[uint32_t(slot)].base.action == kArmorItem;
     if (!armor) {
         PlayLevelSound_RU3(&goldSND, NextChanRU3(), &HERO.base.rect, 255, 60);
         SetUpdatePiece(kItemLayer, ItemCell(slot), 0);
@@ -122,8 +126,8 @@ void GetItem(int8_t slot) {
         PlaySound_RU3(&yuckSND, NextChanRU3(), &HERO.base.drawRect, 255, 60, 0);
     else
         HeroSound(&yeahSND);
-    if (HERO.longA != -1)
-        SetUpdatePiece(kItemLayer, HERO.longA, 0);
+    if (hero::Target(HERO) != -1)
+        SetUpdatePiece(kItemLayer, hero::Target(HERO), 0);
     else
         ITEM[uint32_t(slot)].base.on = 0;
 }

@@ -11,8 +11,8 @@
 // True for the player's hero, false for the ending's old prince.
 inline bool IsHero(const Hero& hero) { return &hero == &HERO; }
 
-// The hero takes an item: the level's item piece at his longA cell, or the
-// item pool's slot when longA is -1. A full count (or an unknown kind)
+// The hero takes an item: the level's item piece at his target cell, or the
+// item pool's slot when the target is -1. A full count (or an unknown kind)
 // refuses it with a groan and leaves it where it is; a taken one is counted,
 // cheered (the yuck sound for poison) and removed.
 void GetItem(int8_t slot);

@@ -45,8 +45,8 @@ void RunToward(Hero& hero, int8_t f) {
         if (Weapon* w = hero.HasWeapon(0)) w->base.flipH = hero.base.flipH;
     }
     hero.speedH = hero.speedH * f > 0 ? kRunFullSpeed * f : kRunStartSpeed * f;
-    const int buildUp = hero.heroByte31 + f;
-    if (buildUp >= -kFullBuildUp && buildUp <= kFullBuildUp) hero.heroByte31 = int8_t(buildUp);
+    const int buildUp = hero::RunCount(hero) + f;
+    if (buildUp >= -kFullBuildUp && buildUp <= kFullBuildUp) hero::RunCount(hero) = int8_t(buildUp);
     hero.facing = f;
 }
 
@@ -78,7 +78,7 @@ bool StompHenchman() {
         if (c < hr.left || c >= hr.right || feet < hr.top || feet >= hr.bottom) continue;
         PlaySound_RU3(&hgroanSND, heroCHAN, &h.base.drawRect, 255, 60, 0);
         OffsetSprite(h, 0, 1);
-        h.byteN = 2;
+        hero::InputH(h) = 2;
         return true;
     }
     return false;
@@ -90,20 +90,20 @@ void HeroRunLeft(Hero& hero) { RunToward(hero, -1); }
 
 void HeroJump(Hero& hero) {
     Rect& r = hero.base.rect;
-    hero.short1 = r.bottom;
+    hero::FallStart(hero) = r.bottom;
     switch (hero.base.action) {
         case act::stand:
         case act::duck:
             if (heroINPUT.down || downKey || hero.base.action == act::duck) {
                 hero.jumpDown = 1;
-                hero.short1 = int16_t(hero.short1 + kJumpDownAllowance);
+                hero::FallStart(hero) = int16_t(hero::FallStart(hero) + kJumpDownAllowance);
             } else {
                 hero.jumpDown = 0;
             }
             EnterAction(hero, act::land, 0, 0, FitV::bottom);
             hero.ropeStart = int16_t(CentreH(r) + 16 * hero.facing);
             hero.base.nextAction = act::jump;
-            hero.shortB = 0;
+            hero::ActionTimer(hero) = 0;
             hero.dirV = -1;
             break;
         case act::run:
@@ -112,7 +112,7 @@ void HeroJump(Hero& hero) {
             EnterAction(hero, act::runjump, 0, FrontEdge(hero), FitV::bottom);
             OffsetSprite(hero, int16_t(-hero.facing), 0);
             hero.ropeStart = int16_t(CentreH(r) + 24 * hero.facing);
-            hero.shortB = 0;
+            hero::ActionTimer(hero) = 0;
             hero.lift = nullptr;
             hero.pushH = 0;
             hero.dirV = -1;
@@ -124,13 +124,13 @@ void HeroJump(Hero& hero) {
             hero.jumpDown = 1;
             hero.oldRect = r;
             hero.heroLong = 0;
-            hero.short1 = int16_t(hero.short1 + 8);
-            hero.heroByte27 = 1;
+            hero::FallStart(hero) = int16_t(hero::FallStart(hero) + 8);
+            hero::JumpStarted(hero) = 1;
             OffsetSprite(hero, int16_t(-10 * hero.facing), 4);
             break;
         case act::ropeclimb:
             HeroRopeDefault();
-            hero.short1 = int16_t(r.top + (r.bottom - r.top) / 2 + 26);
+            hero::FallStart(hero) = int16_t(r.top + (r.bottom - r.top) / 2 + 26);
             hero.facing = int8_t(-hero.facing);
             EnterAction(hero, act::jump, 4, 0, FitV::top);
             if (hero.facing < 0) hero.base.flipH = 1;
@@ -138,14 +138,14 @@ void HeroJump(Hero& hero) {
             hero.speedH = 9 * hero.facing;
             hero.speedV = -5;
             OffsetSprite(hero, int16_t(8 * hero.facing), 0);
-            hero.short1 = int16_t(hero.short1 + 8);
+            hero::FallStart(hero) = int16_t(hero::FallStart(hero) + 8);
             hero.oldRect = r;
             hero.ropeStart = hero.ropePos;
             AdjustRopeJump();
             break;
         case act::hangbar:
             EnterAction(hero, act::jump, 5, 0, FitV::bottom);
-            hero.shortB = 0;
+            hero::ActionTimer(hero) = 0;
             hero.speedH = 0;
             hero.speedV = 4;
             if (hero.facing < 0) hero.base.flipH = 1;
@@ -155,15 +155,15 @@ void HeroJump(Hero& hero) {
             break;
         default: break;
     }
-    hero.heroByte18 = 2;
-    hero.heroByte25 = 1;
+    hero::JumpDelay(hero) = 2;
+    hero::JumpHeld(hero) = 1;
 }
 
 void HeroMidAir(uint8_t slide) {
     Rect& r = HERO.base.rect;
     const int16_t c = CentreH(r);
     HERO.lift = nullptr;
-    HERO.short1 = r.bottom;
+    hero::FallStart(HERO) = r.bottom;
     HERO.ropeStart = c;
     const int16_t action = HERO.base.action;
     const bool leftFloor = IsFloorAt(int16_t(c - 8), r.bottom);
@@ -178,19 +178,19 @@ void HeroMidAir(uint8_t slide) {
             HERO.base.flipH = 0;
         }
         step = 0;
-        HERO.shortB = 5;
+        hero::ActionTimer(HERO) = 5;
         HERO.speedH = 8 * HERO.facing;
         HERO.pushH = 0;
     } else {
-        HERO.shortB = 4;
+        hero::ActionTimer(HERO) = 4;
         HERO.speedH = 0;
     }
     if (action == act::shielduse || action == act::shieldturn) StopLoopChannel(heroLoopCHAN);
     EnterAction(HERO, act::midair, step, 0, FitV::bottom);
     HERO.animDir = 1;
     HERO.speedV = 0;
-    HERO.byteP = 1;
-    HERO.heroByte7 = HERO.stunned = 0;
+    hero::Alive(HERO) = 1;
+    hero::DizzyStars(HERO) = HERO.stunned = 0;
     HERO.base.nextAction = 0;
 }
 
@@ -200,8 +200,8 @@ void HeroFall(uint8_t whoa, int8_t side) {
         return;
     }
     DropWeapon(&HERO, 1, 0, 0);
-    if (HERO.short1 == 0) HERO.short1 = HERO.base.rect.bottom;
-    if (whoa && HERO.byteP && HERO.health > 0 && !HERO.inHay)
+    if (hero::FallStart(HERO) == 0) hero::FallStart(HERO) = HERO.base.rect.bottom;
+    if (whoa && hero::Alive(HERO) && HERO.health > 0 && !HERO.inHay)
         PlaySound_RU3(&whoaSND[0], NextChanRU3(), &HERO.base.drawRect, 255, 60, 0);
     EnterAction(HERO, act::fall, 0, side, FitV::bottom);
     HERO.animDir = hero::ActionMode(HERO) == 2 ? -1 : 1;
@@ -210,7 +210,7 @@ void HeroFall(uint8_t whoa, int8_t side) {
     HERO.lift = nullptr;
     HERO.dirV = 1;
     HERO.heroFalling = 1;
-    HERO.heroByte7 = HERO.stunned = HERO.heroByte22 = 0;
+    hero::DizzyStars(HERO) = HERO.stunned = hero::DizzyTurns(HERO) = 0;
 }
 
 namespace {
@@ -218,15 +218,15 @@ namespace {
 // was soft and the other landings decide.
 bool HardLanding() {
     const int16_t action = HERO.base.action;
-    int16_t drop = int16_t(HERO.base.rect.bottom - HERO.short1);
+    int16_t drop = int16_t(HERO.base.rect.bottom - hero::FallStart(HERO));
     const int16_t before = HERO.base.prevAction;
-    const bool hardFall = drop > kHardDrop || !HERO.byteP || HERO.inHay || HERO.poisonState == 1 ||
+    const bool hardFall = drop > kHardDrop || !hero::Alive(HERO) || HERO.inHay || HERO.poisonState == 1 ||
                           before == act::fallforw || before == act::fallback;
     if (!((action == act::fall && hardFall) || action == act::slide || action == act::rolloff)) return false;
     if (action == act::slide) {
         HeroHealth(-15);
         HeroHealth(-15);
-        HERO.short1 = HERO.base.rect.bottom;
+        hero::FallStart(HERO) = HERO.base.rect.bottom;
         drop = 0;  // a slide costs its 30 and no more, however far it came
         heroSTART.SetTo(HERO);
         heroSTART.base.action = act::stand;
@@ -234,14 +234,14 @@ bool HardLanding() {
     }
     const bool deadly = !HERO.inHay && drop > kDeadlyDrop;
     if (deadly) {
-        HERO.byteP = 0;
+        hero::Alive(HERO) = 0;
         HeroHealth(-100);
     }
-    if (action == act::fall && HERO.byteP && drop > kHardDrop && !HERO.inHay) HeroHealth(-15);
+    if (action == act::fall && hero::Alive(HERO) && drop > kHardDrop && !HERO.inHay) HeroHealth(-15);
     const bool backward = HERO.animDir == -1;
     EnterAction(HERO, act::fall, backward ? 3 : 1, 0, FitV::bottom);
     if (backward) OffsetSprite(HERO, 0, -4);
-    HERO.shortB = 0;
+    hero::ActionTimer(HERO) = 0;
     HERO.speedV = HERO.speedH = 0;
     return true;
 }
@@ -260,7 +260,7 @@ void CountJumpLesson() {
 void HeroLand(int8_t alignPoint) {
     CountJumpLesson();
     HERO.speedV = 0;
-    HERO.byte19 = -1;
+    hero::SwingNum(HERO) = -1;
     bool grunt = false;
     const int16_t action = HERO.base.action;
     if (action == act::flying) {
@@ -289,7 +289,7 @@ void HeroLand(int8_t alignPoint) {
             HERO.speedV = HERO.speedH = 0;
             HERO.animDir = 1;
         }
-        HERO.shortB = 0;
+        hero::ActionTimer(HERO) = 0;
         HERO.base.actionCount = 0;
         grunt = !stomped && !HERO.inHay;
     } else if (!HardLanding()) {
@@ -298,7 +298,7 @@ void HeroLand(int8_t alignPoint) {
             FitToFrame(HERO, FrontEdge(HERO), FitV::bottom);
             HERO.speedV = 0;
             hero::ActionMode(HERO) = 0;
-        } else if (HERO.byteP && action != act::fallforw && action != act::fallback) {
+        } else if (hero::Alive(HERO) && action != act::fallforw && action != act::fallback) {
             if (action != act::hitwall) {
                 if (HERO.base.nextAction == act::dizzy) HeroDizzy(HERO);
                 else HeroStand();
@@ -308,6 +308,6 @@ void HeroLand(int8_t alignPoint) {
     }
     AdjustRopeStoppers();
     if (grunt && !HeroCheckGraveDirt(0)) PlaySound_RU3(&oughSND, heroCHAN, &HERO.base.drawRect, 255, 60, 0);
-    HERO.short1 = HERO.base.rect.bottom;
+    hero::FallStart(HERO) = HERO.base.rect.bottom;
     CheckTombstone();
 }

@@ -5,6 +5,7 @@
 
 #include "engine/math/geometry.h"
 #include "engine/sprites/level_view.h"
+#include "game/hero/hero_roles.h"
 #include "platform/toolkit/rects.h"
 #include "game/core/game_records.h"
 #include "game/core/globals.h"
@@ -188,7 +189,7 @@ void KeepChopperBelowTop() {
     Hero& h = HERO;
     if (!h.chopperWorn || h.base.rect.top >= mainLEVEL.levelRect.top) return;
     ContainInLevel();
-    h.byteO = 0;  // inputV
+    hero::InputV(h) = 0;
     h.speedV = 0;
 }
 }  // namespace
@@ -200,7 +201,7 @@ void MoveHero() {
     auto remV = int16_t(h.speedV);
     if (h.chopperWorn) remV = int16_t(remV + CHOP.chop7);  // driftV
     bool wallHit = false;
-    if (h.byte1) return;  // onFire: burning away, he does not move
+    if (hero::OnFire(h)) return;  // burning away, he does not move
     if (h.lookup && h.lookup == stoneTABLE) {
         if (h.base.on) MoveEnemy_Stoned(h, 0x10000);
         return;
@@ -232,15 +233,15 @@ void MoveHero() {
     if (h.base.on) {
         const int16_t a = h.base.action;
         if (a == act::hitwall || (a == act::hithead && h.base.step > 0)) {
-            if (h.shortB != 0)
-                h.shortB--;
+            if (hero::ActionTimer(h) != 0)
+                hero::ActionTimer(h)--;
             else if ((a != act::hitwall || h.base.step == 0) && h.speedV < kBumpFallSpeedLimit)
                 h.speedV += 8;
             if (a == act::hitwall && HeroCheckFloors(1, 6, 0, 0)) {
                 HeroAdjustFloors(6);
-                h.shortB = 0;
+                hero::ActionTimer(h) = 0;
             }
-            if (h.base.rect.bottom - h.short1 > kHardDrop) HeroFall(1, 0);
+            if (h.base.rect.bottom - hero::FallStart(h) > kHardDrop) HeroFall(1, 0);
         }
         // A flying pack with nowhere to go is still tested where it is.
         const bool chopOnce = remV == 0 && h.chopperWorn;

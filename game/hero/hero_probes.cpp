@@ -31,10 +31,10 @@ void EnterOpening(Hero& hero, int16_t leftCode, int16_t rightCode, int16_t rise,
     constexpr uint16_t kLowLintel = 2895;
     if (leftCode == 7 && rightCode == 7) {
         hero::ActionMode(hero) = act::upstair;
-        hero.longJ = -rise;          // doorDY
+        hero::DoorDY(hero) = -rise;
     } else if (leftCode == 9 && rightCode == 9) {
         hero::ActionMode(hero) = act::downstair;
-        hero.longJ = rise;
+        hero::DoorDY(hero) = rise;
     }
     Rect clip = hero.base.rect;
     clip.left = int16_t(clip.left - 16);

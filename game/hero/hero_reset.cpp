@@ -15,7 +15,6 @@
 #include "game/core/sound_objects.h"
 #include "game/core/sprite_moves.h"
 #include "game/hero/chopper.h"
-#include "game/hero/fatal_fall.h"
 #include "game/hero/floor_tests.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_roles.h"
@@ -71,7 +70,7 @@ void ResetHero() {
     freeCHOP.visible = freeCHOP.active = 0;
     if (h.base.action == act::crawl || h.base.action == act::duck) HeroAdjustFloors(6);
     h.dirV = -1;
-    h.byteN = h.byteO = 0;
+    hero::InputH(h) = hero::InputV(h) = 0;
     const Rect& r = h.base.rect;
     const bool placed = r.bottom > r.top && r.right > r.left;
     if (placed) {
@@ -86,22 +85,24 @@ void ResetHero() {
     heroFILE.aimBack = 0;
     if (hero::ActionMode(h) != act::teleport && hero::ActionMode(h) != act::dustoff) hero::ActionMode(h) = 0;
     h.base.nextAction = 0;
-    h.byte19 = -1;
+    hero::SwingNum(h) = -1;
     h.lift = nullptr;
     h.healthTimer = kDrainDelay;
     if (heroFILE.heroInfo.rocks < kRocksTopUp) heroFILE.heroInfo.rocks = kRocksTopUp;
-    if (h.base.action != act::teleport) h.byteP = 1;
+    if (h.base.action != act::teleport) hero::Alive(h) = 1;
     h.deathDelay = h.heroSunk = h.inHay = h.onStairs = h.chopperDelay = h.drawnBehind = 0;
-    h.heroFalling = h.heroByte7 = h.stunned = h.heroByte22 = h.poisonState = FatalFall(h) = 0;
-    h.byte9 = 1;
+    h.heroFalling = hero::DizzyStars(h) = h.stunned = hero::DizzyTurns(h) = h.poisonState =
+        hero::FatalFall(h) = 0;
+    hero::HeadPose(h) = 1;
     ResetHeroColors();
-    h.heroByte5 = h.heroByte6 = 0;
+    hero::ShieldCharged(h) = hero::Immune(h) = 0;
     levelEXTRA.heroCarried = 0;
     heroFILE.weaponStep = 0;
     h.ResetClip();
     const uint16_t above = mainLEVEL.GetPiece(
         4, mainLEVEL.GetPieceNumber(int16_t(r.left + (r.right - r.left) / 2 - 8), int16_t(r.top + 12)));
-    h.heroByte29 = (h.base.action == act::climb && IsLadderTop(above)) || h.base.action == act::upstair ? 1 : 0;
+    hero::DownLock(h) =
+        (h.base.action == act::climb && IsLadderTop(above)) || h.base.action == act::upstair ? 1 : 0;
     h.chopperWorn = h.base.action == act::chopfly ? 1 : 0;
     if (h.chopperWorn) EnterFlying();
     SetHeroReal();
@@ -124,7 +125,7 @@ void ResetHero() {
 void SetHeroReal() {
     TraceCall("SetHeroReal");
     if (HERO.lookup == waterTABLE || HERO.lookup2 == waterTABLE) SetSpriteReal(&HERO, 0);
-    if (!HERO.base.on || !HERO.byteP) return;
+    if (!HERO.base.on || !hero::Alive(HERO)) return;
     SetSpriteReal(&HERO, 0);
     if (HERO.base.action == act::hangbar) AddBarHands();
 }

@@ -16,6 +16,7 @@
 #include "game/core/sound_objects.h"
 #include "game/core/sprite_moves.h"
 #include "game/enemies/hero_pest_hits.h"
+#include "game/enemies/pests/pest_roles.h"
 #include "game/hero/action_entry.h"
 #include "game/hero/halvek.h"
 #include "game/hero/hero_actions.h"
@@ -34,6 +35,7 @@
 #include "game/objects/barrier.h"
 #include "game/objects/blast_wall.h"
 #include "game/objects/weapon_drop.h"
+#include "game/objects/weapon_roles.h"
 #include "game/screens/help_system.h"
 
 namespace {
@@ -82,28 +84,28 @@ void HeroStand() {
         PartTakes(1, act::armstill);
         if (w && weaponAction == act::mstar) HERO.base.action = act::mstarStance;
         if (w && weaponAction == act::sword) {
-            w->weapByte3 = HERO.base.flipH == 0 ? 1 : 0;
+            weapon::Front(*w) = HERO.base.flipH == 0 ? 1 : 0;
             w->base.step = 2;
             w->base.flipH = HERO.base.flipH;
             w->base.turns = 0;
             AlignSprite(&w->base, 0, &HERO.base, 4);
         }
     }
-    HERO.byte9 = 1;
+    hero::HeadPose(HERO) = 1;
     const int16_t before = HERO.base.prevAction;
     if (before == act::fall || before == act::jump || before == act::runjump) {
         for (pestNum = int8_t(PEST.Size() - 1); pestNum >= 0; pestNum--)
-            if (PEST[pestNum].base.on && PEST[pestNum].byteP) CheckPestStomp(1);
+            if (PEST[pestNum].base.on && pest::Alive(PEST[pestNum])) CheckPestStomp(1);
     }
     SetHeroReal();
     HERO.heroFalling = 0;
-    HERO.heroByte31 = 0;
+    hero::RunCount(HERO) = 0;
     heroFILE.aiming = 0;
 }
 
 void HeroDuck() {
     EnterAction(HERO, act::duck, 2, 0, FitV::bottom);
-    HERO.heroByte31 = 0;
+    hero::RunCount(HERO) = 0;
     OffsetSprite(HERO, HERO.facing, 0);
 }
 
@@ -117,7 +119,7 @@ void HeroStop(Hero& hero) {
             else HalvekStand();
             hero.speedH = 0;
         }
-        hero.heroByte31 = 0;
+        hero::RunCount(hero) = 0;
     } else if (action == act::crawl) {
         if (std::abs(hero.speedH) == kCrawlSpeed) {
             hero.speedH /= 2;
@@ -128,9 +130,9 @@ void HeroStop(Hero& hero) {
         }
     }
     // Bar hanging is not steered yet: the legs are left as they hang.
-    if (action != act::downstair && action != act::upstair) hero.byteN = 0;
-    hero.heroByte28 = 0;
-    if (action == act::hangbar) hero.heroByte19 = 0;
+    if (action != act::downstair && action != act::upstair) hero::InputH(hero) = 0;
+    hero::SideLatch(hero) = 0;
+    if (action == act::hangbar) hero::ClimbSoundWait(hero) = 0;
 }
 
 bool HeroCheckExitPiece() {
@@ -164,7 +166,7 @@ void HeroStopWall(int16_t wallH, uint8_t bump) {
     const int32_t cell = mainLEVEL.GetPieceNumber(wallH, int16_t(r.bottom - 8));
     const uint16_t piece = mainLEVEL.GetPiece(4, cell);
     if (HERO.chopperWorn) {
-        HERO.byteN = 0;
+        hero::InputH(HERO) = 0;
         HERO.speedH = 0;
     } else if (!HERO.stunned && IsBarrier(piece)) {
         HeroStun(away, -15);
@@ -181,7 +183,7 @@ void HeroStopWall(int16_t wallH, uint8_t bump) {
             const auto probeV = int16_t(r.bottom - kTallWallHeight);
             const bool tall = WallPixel(&mainLEVEL, probeH, probeV) > kWallAbove ||
                               WallPixel2(probeH, probeV, 252) || !insideLevel;
-            if (bump && !HeroCheckExitPiece() && std::abs(HERO.heroByte31) >= kFullBuildUp && tall)
+            if (bump && !HeroCheckExitPiece() && std::abs(hero::RunCount(HERO)) >= kFullBuildUp && tall)
                 HeroBumpWall();
             else
                 HeroStand();
@@ -262,10 +264,10 @@ void HeroHitWall(int16_t wallH) {
     const bool broke = flying && FlyThroughBreakableWall();
     ShakeScreen(HERO.facing, 0, 1, 0, 7);
     PlayHeroSound(&pummelSND, NextChanRU3());
-    PlayHeroSound(HERO.byteP ? &tripSND : &deathSND[1], heroCHAN);
+    PlayHeroSound(hero::Alive(HERO) ? &tripSND : &deathSND[1], heroCHAN);
     if (broke) return;
     HeroHealth(-15);
-    if (flying && HERO.health == 0) HERO.byteP = 0;
+    if (flying && HERO.health == 0) hero::Alive(HERO) = 0;
     DropWeapon(&HERO, 1, 0, 0);
     EnterAction(HERO, act::hitwall, 0, FrontEdge(HERO), FitV::centre);
     Rect& r = HERO.base.rect;
@@ -282,13 +284,13 @@ void HeroHitWall(int16_t wallH) {
     HERO.animDir = 1;
     if (flying) {
         HERO.speedV = 1;
-        HERO.shortB = 10;
+        hero::ActionTimer(HERO) = 10;
     } else {
         HERO.speedV = 4;
     }
-    HERO.short1 = r.bottom;
+    hero::FallStart(HERO) = r.bottom;
     HERO.speedH = 0;
-    if (HERO.byteP) HERO.base.nextAction = act::dizzy;
+    if (hero::Alive(HERO)) HERO.base.nextAction = act::dizzy;
     SetSpriteReal(&HERO, 0);
 }
 
@@ -298,16 +300,16 @@ void HeroBounce(int8_t dir, const Rect* hitter) {
         wallH = dir == -1 ? int16_t(hitter->left + 8) : dir == 1 ? int16_t(hitter->right - 8) : CentreH(*hitter);
     else
         wallH = CentreH(HERO.realRect);
-    if (!HERO.byteP) return;
+    if (!hero::Alive(HERO)) return;
     DropWeapon(&HERO, 1, int8_t(4 * dir), 0);
-    HERO.shortB = 0;
+    hero::ActionTimer(HERO) = 0;
     HERO.base.step = 0;
     if (Weapon* w = HERO.HasWeapon(0)) {
         w->speedV = -8;
         w->speedH = 4 * dir;
     }
     heroFILE.weaponInUse = 0;
-    HERO.heroByte7 = HERO.stunned = HERO.heroByte22 = 0;
+    hero::DizzyStars(HERO) = HERO.stunned = hero::DizzyTurns(HERO) = 0;
     if (HERO.base.action == act::runjump || HERO.base.action == act::jump) {
         HeroHitWall(wallH);
     } else {
@@ -324,26 +326,26 @@ void HeroTrip() {
         return;
     HeroHealth(-15);
     if (HERO.health == 0) {
-        HERO.byteP = 0;
+        hero::Alive(HERO) = 0;
         PlayHeroSound(&deathSND[1], heroCHAN);
     } else {
         PlayHeroSound(&tripSND, heroCHAN);
     }
     DropWeapon(&HERO, 1, int8_t(4 * HERO.facing), 0);
     EnterAction(HERO, act::fallforw, 0, BackEdge(HERO), FitV::bottom);
-    HERO.short1 = HERO.base.rect.bottom;
+    hero::FallStart(HERO) = HERO.base.rect.bottom;
     hero::ActionMode(HERO) = 4;
-    HERO.shortB = 0;
+    hero::ActionTimer(HERO) = 0;
     HERO.speedH = 12 * HERO.facing;
     HERO.speedV = -7;
-    HERO.shortD = 3;
+    hero::ActionTimer2(HERO) = 3;
 }
 
 bool HeroHitHead(uint8_t shake, int8_t healthDelta) {
     PlayLevelSound_RU3(&headSND, NextChanRU3(), &HERO.base.rect, 255, 60);
     DropWeapon(&HERO, 1, int8_t(HERO.speedH), int8_t(HERO.speedV));
     if (shake) ShakeScreen(0, 1, 0, 1, 7);
-    if (!HERO.heroFalling) HERO.short1 = int16_t(HERO.base.rect.bottom - 16);
+    if (!HERO.heroFalling) hero::FallStart(HERO) = int16_t(HERO.base.rect.bottom - 16);
     if (HERO.base.action == act::downstair || HERO.base.action == act::upstair) {
         HeroStun(0, healthDelta);
         if (!HERO.stunned) return false;
@@ -369,11 +371,11 @@ bool HeroHitHead(uint8_t shake, int8_t healthDelta) {
 
 void HeroDustOff() {
     EnterAction(HERO, act::dustoff, 3, 0, FitV::bottom);
-    HERO.byteP = 1;
+    hero::Alive(HERO) = 1;
     HERO.timer = 0;
     HERO.inHay = 0;
     HERO.animDir = -1;
-    HERO.shortG = 2;
+    hero::ActionCount(HERO) = 2;
 }
 
 void HeroSquash() {
@@ -382,7 +384,7 @@ void HeroSquash() {
     OffsetSprite(HERO, 0, -4);
     hero::ActionMode(HERO) = 2;
     HERO.animDir = -1;
-    HERO.shortB = 0;
+    hero::ActionTimer(HERO) = 0;
     HERO.speedV = HERO.speedH = 0;
     HeroDeath();
 }

@@ -37,7 +37,7 @@ void SteerChopper(Hero& hero, int8_t f) {
         hero.animDir = 1;
         PlacePropeller(hero, int16_t(-hero.facing), 7);
     } else {
-        hero.byteN = 1;  // inputH
+        hero::InputH(hero) = 1;
     }
     if (CHOP.chop8 == 0 && hero.speedH * f < kChopperTopSpeed)  // stall
         hero.speedH = std::min(hero.speedH * f + kChopperPush, kChopperTopSpeed) * f;
@@ -69,11 +69,11 @@ void MoveAlongBar(Hero& hero, int8_t f) {
         if (++hero.base.step == 2) hero.animDir = -1;
         FitToFrame(hero, 0, FitV::centre);
     }
-    hero.byteN = 1;  // inputH
+    hero::InputH(hero) = 1;
     hero.facing = f;
     OffsetSprite_VT(hero, int16_t(kBarStep * f), 0);
     AdjustHeroToBar();
-    if (!hero.byteN) return;
+    if (!hero::InputH(hero)) return;
     SpritePart& legs = hero.parts[3];
     legs.prevAction = legs.action;
     legs.SetFrame(frameLIST[act::legshang]);
@@ -104,7 +104,7 @@ void LeaveRope(Hero& hero, int8_t f) {
         }
         if (reached) break;
     }
-    hero.short1 = int16_t(r.top + (r.bottom - r.top) / 2 + 26);
+    hero::FallStart(hero) = int16_t(r.top + (r.bottom - r.top) / 2 + 26);
     if (reached || (RopeCheckSwap(hero, int16_t(32 * f)) && RopeCheckSide(hero, int16_t(28 * f)) &&
                     RopeCheckSide(hero, int16_t(24 * f)))) {
         if (!reached) FindRopeLoc(hero, f);
@@ -124,12 +124,12 @@ void LeaveRope(Hero& hero, int8_t f) {
         hero.speedH = 9 * f;
         hero.speedV = -5;
         OffsetSprite_VT(hero, int16_t(8 * f), 0);
-        hero.short1 = int16_t(hero.short1 + 8);
+        hero::FallStart(hero) = int16_t(hero::FallStart(hero) + 8);
         hero.oldRect = hero.base.rect;
         hero.ropeStart = hero.ropePos;
         AdjustRopeJump();
     }
-    hero.heroByte28 = 1;
+    hero::SideLatch(hero) = 1;
 }
 
 void Steer(Hero& hero, int8_t f) {
@@ -151,19 +151,19 @@ void Steer(Hero& hero, int8_t f) {
             hero.base.nextAction = act::sidestep;
         } else if (hero.base.action == act::sidestep || hero.base.action == act::swingmstar) {
             hero.aimFacing = f;
-            hero.byteN = 1;
+            hero::InputH(hero) = 1;
             if (hero.speedH == 0) heroFILE.aimBack = 0;
             if (!heroFILE.aimBack) hero.speedH = kSideStepSpeed * f;
         }
     }
 
-    if (!hero.heroByte28 && hero.base.action == act::ropeclimb && hero.shortB == 0) {
+    if (!hero::SideLatch(hero) && hero.base.action == act::ropeclimb && hero::ActionTimer(hero) == 0) {
         if (hero.facing == f) {
             if (RopeCheckSide(hero, int16_t(8 * f))) {
                 const int16_t step = hero.base.step;
                 OffsetSprite(hero, int16_t((step == 0 || step == 3 ? 2 : 4) * f), 0);
                 EnterAction(hero, act::ropeturn, 0, 0, FitV::centre);
-                hero.heroByte28 = 1;
+                hero::SideLatch(hero) = 1;
             }
         } else {
             LeaveRope(hero, f);
@@ -172,12 +172,12 @@ void Steer(Hero& hero, int8_t f) {
 
     if (IsAction(hero.base.action, {act::chopfly, act::chopturn, act::choplean}) && CHOP.chop3) SteerChopper(hero, f);
 
-    if (!hero.byteN && !hero.byteO && hero.facing == -f) {
+    if (!hero::InputH(hero) && !hero::InputV(hero) && hero.facing == -f) {
         if (hero.base.action == act::upstair) TurnOnStairs(f, act::downstair);
         else if (hero.base.action == act::downstair) TurnOnStairs(f, act::upstair);
     }
     const int16_t now = hero.base.action;
-    if (now == act::run || now == act::upstair || now == act::downstair) hero.byteN = 1;
+    if (now == act::run || now == act::upstair || now == act::downstair) hero::InputH(hero) = 1;
 }
 }  // namespace
 

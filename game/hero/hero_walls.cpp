@@ -12,6 +12,7 @@
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_hazards.h"
 #include "game/hero/hero_jumping.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_standing.h"
 #include "game/hero/rope_checks.h"
 #include "game/hero/ropes.h"
@@ -51,7 +52,7 @@ bool HeldInsideBossZone(const int16_t (&working)[N], int8_t dir) {
         Rect& r = HERO.base.rect;
         const Rect& zone = boss.zone;
         const auto out = [&] { return dir > 0 ? r.right > zone.right : r.left < zone.left; };
-        if (!HERO.byteP || !RectsOverlap(r, zone) || !out()) continue;
+        if (!hero::Alive(HERO) || !RectsOverlap(r, zone) || !out()) continue;
         if (HERO.speedH != 0) HeroStopWall(int16_t(-dir), 0);
         while (out()) OffsetSprite(HERO, int16_t(-dir), 0);
         held = true;
@@ -101,7 +102,7 @@ bool WallPixel2(int16_t h, int16_t v, uint8_t code) {
             if (mask >= kWallCode || mask == code) return true;
         }
     }
-    return HERO.byteP && PounderPixel(h, v);
+    return hero::Alive(HERO) && PounderPixel(h, v);
 }
 
 bool HeroCheckWalls(int8_t side) {

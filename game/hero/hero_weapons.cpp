@@ -17,6 +17,7 @@
 #include "game/hero/hero_standing.h"
 #include "game/herofile/hero_file.h"
 #include "game/objects/weapon_drop.h"
+#include "game/objects/weapon_roles.h"
 #include "game/screens/help_system.h"
 #include "game/screens/status_bar.h"
 
@@ -43,7 +44,7 @@ Weapon& TakeIntoHand(int16_t action, int8_t step) {
     StartAction(w, action, step);
     w.Activate();
     w.byteJ = 0;
-    w.byteT = 0;
+    weapon::StateT(w) = 0;
     w.base.flipH = H.base.flipH;
     return w;
 }
@@ -71,14 +72,14 @@ int8_t FreeSlot(Array<Sprite>& pool, int8_t& cursor) {
 
 void HeroHoldMStar() {
     Weapon& w = TakeIntoHand(act::mstar, 1);
-    w.weapByte3 = 1;  // drawFront
+    weapon::Front(w) = 1;
     LinkIntoHand(w);
 }
 
 void HeroHoldWeapon(int16_t action) {
     Weapon& w = TakeIntoHand(action, 0);
     w.facing = H.facing;
-    w.weapByte3 = 0;
+    weapon::Front(w) = 0;
     LinkIntoHand(w);
     // A swing cut short by a blow (the weapon knocked out of his hand) never
     // reached the step that ends it; a weapon just taken has none under way.
@@ -92,7 +93,7 @@ void HeroAlignRock() {
 void HeroReverseWeaponSwing() {
     Weapon* w = H.HasWeapon(0);
     if (!w || w->base.action == act::mstar) return;
-    w->weapByte3 = 1;
+    weapon::Front(*w) = 1;
     H.base.actionCount = 2;
     H.animDir = -1;
 }
@@ -118,7 +119,7 @@ void HeroPickup() {
     }
     H.animDir = 1;
     H.speedH = H.speedV = 0;
-    H.longA = -1;  // target: the item pool
+    hero::Target(H) = -1;  // the item pool
     CompletePickupLesson();
     heroINPUT.actionHeld = 1;
 }

@@ -16,6 +16,7 @@
 #include "game/hero/item_step_parts.h"
 #include "game/herofile/hero_file.h"
 #include "game/objects/bomb_laying.h"
+#include "game/objects/weapon_roles.h"
 
 namespace {
 Hero& H = HERO;
@@ -26,7 +27,7 @@ constexpr int16_t kPickupMode = 176;
 constexpr int8_t kFeet = 6;
 
 void Move(int16_t dh) { OffsetSprite(H, dh, 0); }
-void TakeTheItem() { GetItem(int8_t(H.shortG)); }  // actionCount: the item
+void TakeTheItem() { GetItem(int8_t(hero::ActionCount(H))); }  // the item
 
 bool IsSwung(int16_t kind) { return kind == kMace || kind == kShovel || kind == kHammer || kind == act::sword; }
 
@@ -34,7 +35,7 @@ bool IsSwung(int16_t kind) { return kind == kMace || kind == kShovel || kind == 
 void LiftWeapon(Weapon& w) {
     w.falling = 0;
     w.onFloor = 0;
-    w.weapByte3 = 1;  // drawFront
+    weapon::Front(w) = 1;
     w.lift = nullptr;
     heroFILE.weaponInHand = 1;
     const int16_t kind = w.base.action;
@@ -87,7 +88,7 @@ void StepPickup() {
 void BackToDuck() {
     EnterAction(H, act::duck, 2, BackEdge(H), FitV::bottom);
     H.animDir = 1;
-    H.heroByte1 = 1;  // canRise
+    hero::CanRise(H) = 1;
 }
 
 void StepDuckPickup() {

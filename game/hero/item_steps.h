@@ -4,13 +4,11 @@
 // set on a pedestal.
 //
 // The hero's fields by the names these steps give them: stepDir -> animDir;
-// stepDelay -> base.actionCount; actionMode -> shortA; actionTimer ->
-// shortB; actionCount (the item taken) -> shortG; target -> longA; master
-// (the object carried) -> attached; alive -> byteP; untargeted ->
-// takingItem; canRise -> heroByte1. The carried object's: posH, posV (its
-// centre, whole pixels); visible (drawn in front of the hero) -> byte2;
-// actionCount (its own countdown) -> shortG; actionTimer (a trophy's hold)
-// -> shortB; taken -> byteB; active -> base.on.
+// stepDelay -> base.actionCount; master (the object carried) -> attached;
+// untargeted -> takingItem. The carried object's: posH, posV (its centre,
+// whole pixels); visible (drawn in front of the hero) -> byte2; actionCount
+// (its own countdown) -> shortG; actionTimer (a trophy's hold) -> shortB;
+// taken -> the item's state; active -> base.on.
 #pragma once
 
 // One step of the pick-ups, the bomb, the reach and the lift; any other

@@ -30,6 +30,7 @@
 #include "game/hero/orbs.h"
 #include "game/herofile/hero_file.h"
 #include "game/levels/level_entry.h"
+#include "game/objects/item_roles.h"
 #include "game/objects/prop_activation.h"
 #include "game/objects/switch_channels.h"
 #include "game/objects/view_activation.h"
@@ -83,7 +84,7 @@ bool FireTagAt(int32_t cell) {
 // The switch tag on the stand's cell or above it; for a wide stand, else
 // those of its right half.
 void FireSwitchTags() {
-    const int32_t cell = H.longA;  // target
+    const int32_t cell = hero::Target(H);
     if (FireTagAt(cell) || FireTagAt(cell - Row())) return;
     const uint16_t right = PieceAt(kPieceLayer, cell + 1);
     if (right == kWideStandRight || right == kWideStandRight2) {
@@ -123,7 +124,7 @@ bool ObjectMoment(SpriteVT& object) {
             RefitCentred(object);
         } else if (step == 5) {
             PlaySound_RU3(&bonusSND, NextChanRU3(), nullptr, 255, 60, 0);
-            object.byte2 = 1;  // visible
+            item::Front(object) = 1;
         } else if (step == 8) {
             if (object.shortB > 0) {  // actionTimer: the trophy's hold
                 object.shortB--;
@@ -210,8 +211,8 @@ void OrbPlaced(SpriteVT& orb) {
     EnterAction(H, act::turnback, 1, 0, FitV::bottom);
     H.base.nextAction = act::stand;
     H.animDir = -1;
-    H.byteP = 1;  // alive
-    const int32_t cell = H.longA;  // target
+    hero::Alive(H) = 1;
+    const int32_t cell = hero::Target(H);
     if (PieceAt(kPieceLayer, cell) == kSinglePedestal) {
         SetUpdatePiece(kPieceLayer, cell, kFilledPedestal);
         SetUpdatePiece(kPieceLayer, cell, -1, kOrbAbove);
@@ -258,7 +259,7 @@ void StepLiftUp(SpriteVT& object) {
     LiftMoves(object, H.base.step);
     PlaceAtPos(object);
     if (H.base.step == 8 && IsOrb(object)) DoOrbGlow();
-    H.shortB = 1;  // actionTimer
+    hero::ActionTimer(H) = 1;
 }
 
 void StepSetDown(SpriteVT& orb) {
@@ -271,7 +272,7 @@ void StepSetDown(SpriteVT& orb) {
     SetDownMoves(orb, H.base.step);
     PlaceAtPos(orb);
     if (H.base.step == 8) DoOrbGlow();
-    H.shortB = 1;  // actionTimer
+    hero::ActionTimer(H) = 1;
 }
 }  // namespace
 
@@ -281,8 +282,8 @@ void PlaceCarried(SpriteVT& object, int16_t h, int16_t v) {
 }
 
 void StepLift() {
-    if (H.shortB > 0) {  // actionTimer: a step of waiting between frames
-        H.shortB--;
+    if (hero::ActionTimer(H) > 0) {  // a step of waiting between frames
+        hero::ActionTimer(H)--;
         return;
     }
     SpriteVT* object = H.attached;  // master
@@ -294,10 +295,10 @@ void StepLift() {
 }
 
 void StartObjectLift() {
-    H.byteP = 0;        // alive
+    hero::Alive(H) = 0;
     H.takingItem = 1;   // untargeted
     DisableEyes();
-    const int32_t cell = H.longA;  // target
+    const int32_t cell = hero::Target(H);
     const uint16_t piece = PieceAt(kPieceLayer, cell);
     for (const Stand& stand : kStands) {
         if (stand.piece != piece) continue;
@@ -311,12 +312,12 @@ void StartObjectLift() {
     const Point centre = HeroCentre();
     const int16_t mode = hero::ActionMode(H);
     if (mode == action::trophy || mode == action::armor) {
-        ItemVT& item = ITEM[uint32_t(H.shortG)];  // actionCount: the item
+        ItemVT& item = ITEM[uint32_t(hero::ActionCount(H))];  // the item
         H.attached = &item;
         item.posH = centre.h + (mode == action::trophy ? 1 : 0);
         item.posV = H.base.rect.bottom - 28;
-        item.byteB = 1;  // taken
-        item.byte2 = 0;  // visible
+        item::State(item) = 1;  // taken
+        item::Front(item) = 0;
         item.shortB = GameSecs(1.5f);
         item.shortG = 0;
         item.scale = 0;

@@ -12,6 +12,7 @@
 #include "game/herofile/hero_file.h"
 #include "game/herofile/hero_stats.h"
 #include "game/levels/progress_pieces.h"
+#include "game/objects/effect_roles.h"
 
 namespace {
 constexpr int8_t kPieceLayer = 4;
@@ -74,5 +75,5 @@ void DoOrbGlow() {
     CentreWithParts(*glow, centre.h, centre.v);
     glow->SpriteBaseVT::Activate();
     glow->speedH = glow->speedV = 0;
-    glow->shortG = kGlowPulses;  // count: the pulses before it goes out
+    effect::Count(*glow) = kGlowPulses;  // the pulses before it goes out
 }

@@ -14,6 +14,7 @@
 #include "game/hero/action_entry.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_probes.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_sound.h"
 #include "game/herofile/hero_file.h"
 #include "game/objects/weapon_drop.h"
@@ -52,8 +53,8 @@ void StartRing(int8_t kind, uint16_t* lookup) {
     SPELL.speedH = 0;
     SPELL.speedV = kind == kFireRing ? kRingSpeed : -kRingSpeed;
     SPELL.dirV = 1;
-    HERO.byte9 = 0;  // headPose
-    HERO.byteP = 0;  // alive
+    hero::HeadPose(HERO) = 0;
+    hero::Alive(HERO) = 0;
 }
 }  // namespace
 
@@ -79,10 +80,10 @@ void HeroTeleport() {
         EnterAction(h, act::turnforw, 0, BackEdge(h), FitV::bottom);
         h.animDir = 1;
         h.base.nextAction = act::teleport;
-    } else if (IsAction(h.base.action, {act::teleport, act::shake}) || h.heroByte5) {
+    } else if (IsAction(h.base.action, {act::teleport, act::shake}) || hero::ShieldCharged(h)) {
         PlaySound_RU3(&teleportSND[0], heroCHAN, &h.base.drawRect, 255, 60, 0);
-        h.byte9 = 0;  // headPose
-        h.byteP = 0;  // alive
+        hero::HeadPose(h) = 0;
+        hero::Alive(h) = 0;
         h.speedV = h.speedH = 0;
         EnterAction(h, act::teleport, 0, 0, FitV::bottom);
         h.animDir = 1;

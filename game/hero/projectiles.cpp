@@ -24,6 +24,7 @@
 #include "game/hero/bricks.h"
 #include "game/hero/explosion_mover.h"
 #include "game/hero/hero_actions.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_weapons.h"
 #include "game/levels/mask_pixels.h"
 #include "game/objects/barrier.h"
@@ -34,13 +35,6 @@
 #include "platform/toolkit/rects.h"
 #include "game/hero/stalactites.h"
 
-// A projectile's fields by their roles: angle -> longK (whole degrees, 0
-// right, 90 down); speed -> byteV (pixels a sub-step along the angle);
-// gravity -> real1 (24.8 units added to posV a sub-step); spent -> byte8
-// (bounced: it falls through everything and hits nothing); held -> byteU;
-// glowPulse -> byte6 (the glow's flicker the drawer reads); the holiday
-// egg's picture -> short4. A bolt: actionTimer -> shortB; deflected ->
-// byteB.
 namespace {
 
 constexpr int8_t kSubSteps = 4;
@@ -75,14 +69,14 @@ void Splat(SpriteVT& s, ALSound* sound) {
     const Point centre = RectCentre(s.base.rect);
     StartAction(s, action::splat);
     CentreOnFrame(s, centre.h, centre.v);
-    s.byteV = 0;  // speed
+    hero::Speed(s) = 0;
 }
 
 // A hit wall turns the projectile back: spent, slow, away from the wall.
 void Bounce(SpriteVT& s) {
-    s.byte8 = 1;  // spent
-    s.byteV = 1;  // speed
-    s.longK = s.longK > 90 && s.longK < 270 ? 0 : 180;
+    hero::Spent(s) = 1;
+    hero::Speed(s) = 1;
+    hero::Angle(s) = hero::Angle(s) > 90 && hero::Angle(s) < 270 ? 0 : 180;
 }
 
 // The fireplace hit at its upper or lower cell takes the fireball: flames
@@ -137,9 +131,9 @@ int8_t HitKind(const SpriteVT& s) {
 // One sub-step of a projectile's flight; false when it is the last.
 bool FlySubStep(SpriteVT& s) {
     const bool splat = s.base.action == action::splat;
-    s.posH += cos360[s.longK] * s.byteV;
-    s.posV += sin360[s.longK] * s.byteV;
-    if (!splat) s.posV = int32_t(s.real1 + float(s.posV));
+    s.posH += cos360[hero::Angle(s)] * hero::Speed(s);
+    s.posV += sin360[hero::Angle(s)] * hero::Speed(s);
+    if (!splat) s.posV = int32_t(hero::Gravity(s) + float(s.posV));
     s.posH += s.speedH * kFourthOfDrift;
     s.posV += s.speedV * kFourthOfDrift;
     CentreOnFrame(s, int16_t(s.posH >> 8), int16_t(s.posV >> 8));
@@ -148,7 +142,7 @@ bool FlySubStep(SpriteVT& s) {
     else
         s.realRect = s.base.rect;
 
-    if (s.base.on && !s.byte8 && !splat) {  // byte8: spent
+    if (s.base.on && !hero::Spent(s) && !splat) {
         const Point at = RectCentre(s.realRect);
         const uint8_t wall = Wall(at.h, at.v);
         if (Solid(wall)) {
@@ -157,12 +151,12 @@ bool FlySubStep(SpriteVT& s) {
         }
         if (CheckWaterSplash_Self(&s, 0, 0x5555, 0, 1)) return false;
     }
-    if (s.base.on && s.byte8) CheckWaterSplash_Self(&s, 0, 0x5555, 0, 1);
+    if (s.base.on && hero::Spent(s)) CheckWaterSplash_Self(&s, 0, 0x5555, 0, 1);
     if (!s.base.on || s.base.action == action::splash || s.base.action == action::splat) return false;
-    if (!s.byte8 && HitEnemies(&s, &s.realRect, HitKind(s), 0) && !DoSplat(&s) && !s.byte8 &&
+    if (!hero::Spent(s) && HitEnemies(&s, &s.realRect, HitKind(s), 0) && !DoSplat(&s) && !hero::Spent(s) &&
         s.base.action != action::splat)
         s.base.on = 0;
-    if (!s.byteU) {  // held
+    if (!hero::Held(s)) {
         const Point at = RectCentre(s.realRect);
         if (s.base.action == action::fireball)
             DoSparks(1, 1, 1, QuickRGBA16(31, 24, 12, 32), at.h, at.v, 0, -1, -1, 1);
@@ -173,18 +167,18 @@ bool FlySubStep(SpriteVT& s) {
 }
 
 void MoveRock(SpriteVT& s) {
-    if (s.byteU) {  // held
+    if (hero::Held(s)) {
         if (HERO.attached == &s && HandHoldsRock()) HeroAlignRock();
         if (!HandHoldsRock()) {
             HERO.attached = nullptr;
-            s.byteU = 0;
+            hero::Held(s) = 0;
             s.base.on = 0;
         }
         return;
     }
     for (int8_t i = 0; i < kSubSteps && FlySubStep(s); i++) {
     }
-    s.real1 += s.byte8 ? kSpentFallGrowth : kFallGrowth;
+    hero::Gravity(s) += hero::Spent(s) ? kSpentFallGrowth : kFallGrowth;
     if (!RectsOverlap(s.base.rect, mainLEVEL.actionRect)) s.base.on = 0;
     CalculateMoveDelta(s);
 }
@@ -253,7 +247,7 @@ bool BoltHitsWall(SpriteVT& bolt) {
         bolt.speedH = -bolt.speedH;
         bolt.facing = int8_t(-bolt.facing);
         bolt.base.flipH = bolt.base.flipH ? 0 : 1;
-        bolt.byteB = 1;  // deflected
+        hero::Deflected(bolt) = 1;
     } else {
         ArrowHitWall(bolt);
     }
@@ -271,8 +265,9 @@ void FlyBolt(SpriteVT& bolt, bool hitEnemies) {
     bolt.base.rect.top = int16_t(bolt.base.rect.top + int16_t(bolt.speedV));
     bolt.base.rect.bottom = int16_t(bolt.base.rect.bottom + int16_t(bolt.speedV));
     if (!InLevelBounds(&bolt) || !RectsOverlap(bolt.base.rect, mainLEVEL.outerActionRect)) bolt.base.on = 0;
-    if (hitEnemies && HitEnemies(&bolt, &bolt.base.rect, kBoltHit, 0) && !bolt.byteB) bolt.base.on = 0;
-    int16_t& timer = bolt.shortB;  // actionTimer
+    if (hitEnemies && HitEnemies(&bolt, &bolt.base.rect, kBoltHit, 0) && !hero::Deflected(bolt))
+        bolt.base.on = 0;
+    int16_t& timer = hero::ActionTimer(bolt);
     if (timer != 0) {
         timer--;
     } else {
@@ -282,7 +277,7 @@ void FlyBolt(SpriteVT& bolt, bool hitEnemies) {
 }
 
 void StuckBolt(SpriteVT& bolt) {
-    int16_t& timer = bolt.shortB;  // actionTimer
+    int16_t& timer = hero::ActionTimer(bolt);
     if (timer == 0)
         bolt.base.on = 0;
     else
@@ -327,7 +322,7 @@ void AnimateRocks() {
                 s.color.alpha = int8_t(s.color.alpha - 2 < 0 ? 0 : s.color.alpha - 2);
                 break;
             case action::rock:
-                if (halloweenMODE) s.short4 = int16_t((s.short4 + 1) % 4);  // the egg's picture
+                if (halloweenMODE) hero::Spin(s) = int16_t((hero::Spin(s) + 1) % 4);  // the egg's picture
                 break;
             case action::splash:
                 AnimateSprite_Splash(&s);
@@ -335,7 +330,7 @@ void AnimateRocks() {
             case action::fireball:
             case action::stoneball:
                 s.base.step = int8_t((s.base.step + 1) % 4);
-                s.byte6 = int8_t(!s.byte6);  // glowPulse
+                hero::GlowPulse(s) = int8_t(!hero::GlowPulse(s));
                 break;
             default:
                 break;
@@ -353,7 +348,7 @@ void MoveSprite_Arrow(SpriteVT& bolt, bool hitEnemies) {
 void ArrowHitWall(SpriteVT& bolt) {
     PlayLevelSound_RU3(&vibrateSND, NextChanRU3(), &bolt.base.rect, 255, 60);
     AlignNextAction(&bolt, action::arrowstick, 0, 0, -1);
-    bolt.shortB = kBoltStuckSteps;  // actionTimer
+    hero::ActionTimer(bolt) = kBoltStuckSteps;
     bolt.speedH = 0;
     bolt.speedV = 0;
 }
@@ -387,7 +382,7 @@ void BounceRock(Rect* target) {
     if (rockNum < 0 || uint32_t(rockNum) >= ROCK.Size()) return;
     SpriteVT& rock = ROCK[uint32_t(rockNum)];
     if (DoSplat(&rock)) return;
-    rock.byte8 = 1;  // spent
-    rock.byteV = 1;  // speed
-    rock.longK = target && CentreH(rock.base.rect) > CentreH(*target) ? 0 : 180;
+    hero::Spent(rock) = 1;
+    hero::Speed(rock) = 1;
+    hero::Angle(rock) = target && CentreH(rock.base.rect) > CentreH(*target) ? 0 : 180;
 }

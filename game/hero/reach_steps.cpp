@@ -103,7 +103,7 @@ void ReachFitting(int32_t cell) {
 }
 
 void ReachDone() {
-    const int32_t cell = H.longA;  // target
+    const int32_t cell = hero::Target(H);
     ReachFitting(cell);
     const uint16_t behind = PieceAt(kSwitchLayer, cell);
     if (behind == kPullSwitch || behind == kPullSwitch2) {

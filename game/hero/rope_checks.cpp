@@ -61,10 +61,10 @@ void HangOn(Hero& hero) {
 }
 
 void StopOnRope(Hero& hero) {
-    hero.heroByte19 = 0;  // climbSoundWait
+    hero::ClimbSoundWait(hero) = 0;
     hero.dirV = -1;
     hero.speedV = hero.speedH = 0;
-    hero.byteO = hero.byteN = 0;  // inputV, inputH
+    hero::InputV(hero) = hero::InputH(hero) = 0;
 }
 
 void GrabRope(Hero& hero, int16_t x) {

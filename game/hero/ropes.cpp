@@ -9,6 +9,7 @@
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_jumping.h"
 #include "game/hero/hero_probes.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/rope_checks.h"
 #include "game/herofile/hero_file.h"
 #include "game/levels/mask_pixels.h"
@@ -62,7 +63,7 @@ bool PushInsideBar(const Rect& cell, int16_t dh) {
     H.base.step = 2;
     H.animDir = -1;
     FitToFrame(H, FrontEdge(H), FitV::centre);
-    H.byteN = 0;  // inputH
+    hero::InputH(H) = 0;
     AlignPart(&H.parts[3], 3, &H.base, 3);
     const Rect& r = H.base.rect;
     while (dh > 0 ? r.left < cell.left + kBarInset : r.right > cell.right - kBarInset) OffsetSprite(H, dh, 0);
@@ -84,7 +85,7 @@ bool HeroAdjustRope() {
         RefitToRope(FitV::top, 1, RopeCheckUp);
     else
         RefitToRope(FitV::bottom, -1, RopeCheckDown);
-    H.byteN = 0;  // inputH
+    hero::InputH(H) = 0;
     return true;
 }
 
@@ -96,7 +97,7 @@ bool CheckEndOfRope(uint8_t greased) {
     HeroRopeDefault();
     EnterAction(H, act::jump, 5, 0, FitV::centre);
     OffsetSprite(H, 0, 6);
-    H.short1 = H.base.rect.bottom;
+    hero::FallStart(H) = H.base.rect.bottom;
     return true;
 }
 

@@ -42,12 +42,12 @@ bool ValidCell(int32_t cell) { return cell >= 0 && cell < mainLEVEL.NumPieces();
 
 // The case at the target shows the upper and lower piece.
 void SetCase(uint16_t upper, uint16_t lower) {
-    const int32_t cell = H.longA;  // target
+    const int32_t cell = hero::Target(H);
     SetUpdatePiece(kCaseLayer, cell, -1, upper);
     SetUpdatePiece(kCaseLayer, cell, lower);
 }
 bool CaseLowerIs(uint16_t piece) {
-    const int32_t cell = H.longA;  // target
+    const int32_t cell = hero::Target(H);
     return ValidCell(cell) && mainLEVEL.GetPiece(kCaseLayer, cell) == piece;
 }
 
@@ -95,12 +95,12 @@ void StepShieldGet() {
 // The glowing pose begins: unhurt behind the shield.
 void BeginPose(int8_t step) {
     Take(act::shielduse, step);
-    H.byteP = 0;  // alive
+    hero::Alive(H) = 0;
     H.level = 32;  // bright
 }
 
 void StepShieldStand() {
-    if (!H.heroByte5) return;  // shieldCharged
+    if (!hero::ShieldCharged(H)) return;
     StatusPower(HeroFile::kShieldPower, 1);
     BeginPose(1);
     hero::ActionTimer2(H) = kChargedPose;
@@ -112,7 +112,7 @@ void StepShieldHold() {
     if (H.animDir == 1) {
         if (H.base.step <= 1) {
             StepTo(H, int8_t(H.base.step + 1), 0, FitV::bottom);
-        } else if (!H.heroByte5 && H.shieldHoldTimer != 0) {  // shieldCharged, shieldCount
+        } else if (!hero::ShieldCharged(H) && H.shieldHoldTimer != 0) {  // shieldCount
             H.shieldHoldTimer--;
         } else {
             H.animDir = -1;
@@ -138,7 +138,7 @@ void StepShieldTurn() {
         HeroStand();
         Move(-4);
         StopLoopChannel(heroLoopCHAN);
-        H.byteP = 1;  // alive
+        hero::Alive(H) = 1;
     } else if (H.animDir == 1) {
         BeginPose(0);
         Move(-2);
@@ -152,9 +152,9 @@ void EndPose() {
     Move(2);
     H.animDir = -1;
     ResetHeroColors();
-    H.byteP = 1;        // alive
+    hero::Alive(H) = 1;
     H.takingItem = 0;   // untargeted
-    H.heroByte5 = 0;    // shieldCharged
+    hero::ShieldCharged(H) = 0;
     EnableEyes();
 }
 
@@ -165,15 +165,15 @@ void StepShieldUse() {
         heroINPUT.actionHeld = 1;
         H.shieldHoldTimer = 0;  // shieldCount: a fresh press
     }
-    const bool over = !down || H.heroByte5 || H.shieldHoldTimer > kPoseAfterPress;
+    const bool over = !down || hero::ShieldCharged(H) || H.shieldHoldTimer > kPoseAfterPress;
     if (over && (hero::ActionTimer2(H) == 0 || down)) {
         EndPose();
     } else {
-        if (H.shortB == 0) {  // actionTimer: a new frame every second step
+        if (hero::ActionTimer(H) == 0) {  // a new frame every second step
             H.base.step = int8_t((H.base.step + 1) % kPoseFrames);
-            H.shortB = 1;
+            hero::ActionTimer(H) = 1;
         } else {
-            H.shortB--;
+            hero::ActionTimer(H)--;
         }
         if (hero::ActionTimer2(H) != 0) hero::ActionTimer2(H)--;
         H.shieldHoldTimer++;

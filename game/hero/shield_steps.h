@@ -4,9 +4,8 @@
 // shield power gives while the action key is held.
 //
 // The hero's fields by the names these steps give them: stepDir -> animDir;
-// target -> longA; actionTimer -> shortB; actionTimer2 -> shortD; alive ->
-// byteP; bright -> level; untargeted -> takingItem; beltPush -> pushH;
-// shieldCharged -> heroByte5; shieldCount -> shieldHoldTimer.
+// bright -> level; untargeted -> takingItem; beltPush -> pushH;
+// shieldCount -> shieldHoldTimer.
 #pragma once
 
 void HeroSteps_Shield();

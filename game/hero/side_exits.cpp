@@ -12,10 +12,10 @@
 #include "game/core/sprite_moves.h"
 #include "game/core/level_name.h"
 #include "game/hero/action_entry.h"
-#include "game/hero/fatal_fall.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_harm.h"
 #include "game/hero/hero_probes.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_standing.h"
 #include "game/herofile/hero_file.h"
 #include "game/herofile/hero_stats.h"
@@ -25,6 +25,7 @@
 #include "game/objects/shield.h"
 #include "game/objects/stamps.h"
 #include "game/screens/help_system.h"
+#include "game/screens/marker_roles.h"
 #include "platform/toolkit/rects.h"
 
 namespace {
@@ -93,7 +94,7 @@ void PlaceExitMarker(int32_t cell, int8_t facing) {
     while (!Solid(CentreH(at), int16_t(at.bottom + kMarkerFloorGap)) && at.bottom + kMarkerFloorGap < level.bottom)
         OffsetSprite_VT(m, 0, 1);
     m.facing = facing;
-    m.byteC = int8_t(-2 * facing);  // byteC: swingLimit
+    marker::SwingLimit(m) = int8_t(-2 * facing);
     m.base.flipH = facing == -1 ? 1 : 0;
     m.animDir = 1;
     m.level = 0;  // bright
@@ -118,13 +119,13 @@ void ShowExitMarker() {
             if (!exitMARK.base.on) PlaceExitMarker(cell, side);
         }
     }
-    if (H.heroByte7 || bknightDEFEAT || (!H.byteP && !HeroUsingShield())) found = false;  // dizzyStars, alive
+    if (hero::DizzyStars(H) || bknightDEFEAT || (!hero::Alive(H) && !HeroUsingShield())) found = false;
     if (!found) exitMARK.animDir = -1;
 }
 
 void NoticeSideExits(int32_t cell, int32_t stamp) {
     heroFILE.exitStamp = int16_t(stamp);
-    H.longA = cell;  // target
+    hero::Target(H) = cell;
     if (EntersLeft(leftEXIT.rect)) Record(0);
     if (EntersLeft(left2EXIT.rect)) Record(4);
     if (EntersRight(rightEXIT.rect) && SideExitName(1)[0] != 0) {
@@ -143,7 +144,7 @@ void NoticeSideExits(int32_t cell, int32_t stamp) {
         if (within(chopLeftEXIT) && r.left <= chopLeftEXIT.left + 4 && H.facing == -1) Record(0);
         if (within(chopRightEXIT) && r.right >= chopRightEXIT.right - 4 && H.facing == 1) Record(1);
     }
-    if (heroFILE.exitLevel[0] == 0 || H.byteS) return;  // exiting
+    if (heroFILE.exitLevel[0] == 0 || hero::Exiting(H)) return;
     if (IsAction(H.base.action, {act::duck, act::crawl}))
         EnterAction(H, act::crawl, 1, 0, FitV::bottom);
     else if (IsAction(H.base.action, {act::stand, act::run}))
@@ -175,9 +176,9 @@ void CrawlIn(int32_t cell) {
     H.speedV = H.speedH = 0;
     H.base.actionCount = 1;
     H.level = 32;       // bright
-    H.shortH = 255;     // exitVolume
-    H.byteS = 1;        // exiting
-    H.byteP = 0;        // alive
+    hero::ExitVolume(H) = 255;
+    hero::Exiting(H) = 1;
+    hero::Alive(H) = 0;
     CopyString(DoorExitName(link - kFirstDoorLink), heroFILE.exitLevel);
     heroFILE.exitStamp = int16_t(link);
     EnterOpening(H, el, er, 4, int16_t(H.base.rect.bottom - 32), cell);
@@ -214,8 +215,8 @@ void CarryOutExit() {
     }
     PlaceForEntry();
     H.speedH = 0;
-    H.byteN = H.byteO = 0;  // inputH, inputV
-    H.heroByte19 = 0;       // climbSoundWait
+    hero::InputH(H) = hero::InputV(H) = 0;
+    hero::ClimbSoundWait(H) = 0;
     char name[32];
     PToCStr(heroFILE.exitLevel, name);
     GoToLevel(name, mainLEVEL.builtIn ? 0 : 1, "");
@@ -257,12 +258,12 @@ void CheckSideExit() {
 
 void DoSideExit() {
     TraceCall("DoSideExit");
-    if (heroFILE.exitLevel[0] != 0 && !H.byteS) CarryOutExit();
+    if (heroFILE.exitLevel[0] != 0 && !hero::Exiting(H)) CarryOutExit();
     if (H.base.rect.top < mainLEVEL.levelRect.bottom || H.heroSunk) return;
     if (levelEXTRA.fallLevel[0] != 0 && H.base.action != act::bones) {
         FallIntoTheLevelBelow();
         return;
     }
-    FatalFall(H) = 1;
+    hero::FatalFall(H) = 1;
     HeroDeath();
 }

@@ -12,13 +12,13 @@
 #include "game/core/sprite_moves.h"
 #include "game/core/sprite_splashes.h"
 #include "game/hero/hero_actions.h"
+#include "game/hero/hero_roles.h"
 #include "game/levels/lifts.h"
 #include "game/levels/mask_pixels.h"
 #include "game/objects/platform_crush.h"
 #include "game/objects/splash.h"
 
-// A stalactite's fields by their roles: actionTimer (steps left hanging) ->
-// shortB;  checkLifts -> byteP;  master -> attached.
+// A stalactite's master (the lift it rests on) -> attached.
 namespace {
 
 constexpr int16_t kShakeFrom = 20;
@@ -60,7 +60,7 @@ void LandOnLift(SpriteVT& s, SpriteVT& lift) {
     s.speedV = 0;
     s.attached = &lift;  // master
     s.lift = &lift;
-    s.byteP = 0;  // checkLifts
+    hero::CheckLifts(s) = 0;
     if (lift.base.action == act::platform) {
         if (HitsLeft(lift) > 0) HitsLeft(lift)--;
         if (HitsLeft(lift) == 0) {
@@ -82,7 +82,7 @@ bool OnFloor(const SpriteVT& s) {
 // Moves the falling stalactite one slice; false when its fall ends this step.
 bool FallSlice(SpriteVT& s, int32_t move) {
     OffsetSprite(s, 0, int16_t(move));
-    if (s.byteP) {  // checkLifts
+    if (hero::CheckLifts(s)) {
         if (SpriteVT* lift = LiftUnder(s)) {
             LandOnLift(s, *lift);
             return false;
@@ -105,7 +105,7 @@ bool FallSlice(SpriteVT& s, int32_t move) {
 }
 
 void MoveStalactite(SpriteVT& s) {
-    int16_t& hanging = s.shortB;  // actionTimer
+    int16_t& hanging = hero::ActionTimer(s);
     if (hanging != 0) {
         if (hanging <= kShakeFrom) {
             const int16_t shake = hanging % 2 == 0 ? 1 : -1;

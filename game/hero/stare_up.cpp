@@ -16,8 +16,8 @@ void HeroStareUp() {
     hero::ActionMode(h) = kStareUpMode;
     h.base.nextAction = 0;
     h.animDir = 1;
-    h.byte9 = 0;  // headPose
+    hero::HeadPose(h) = 0;
     h.speedV = h.speedH = 0;
-    h.byteP = 0;       // alive
-    h.heroByte6 = 1;   // immune
+    hero::Alive(h) = 0;
+    hero::Immune(h) = 1;
 }

@@ -17,6 +17,7 @@
 #include "game/objects/machinery_motion.h"
 #include "game/objects/swing_alignment.h"
 #include "game/objects/switch_channels.h"
+#include "game/objects/trap_roles.h"
 #include "platform/toolkit/rects.h"
 
 namespace {
@@ -58,7 +59,7 @@ Rect HandBox(bool crouch) {
 void TakeHold(FreeSprite& swing, int32_t number) {
     EnterAction(H, act::swing, 0, 0, FitV::centre);
     H.heroLong = number;  // swing
-    H.byte19 = int8_t(number);  // swingNum
+    hero::SwingNum(H) = int8_t(number);
     H.speedH = H.speedV = 0;
     AlignHeroToSwing(&swing);
 }
@@ -66,7 +67,7 @@ void TakeHold(FreeSprite& swing, int32_t number) {
 // A rope tied to a switch pulls it: the cell left of its anchor, else the
 // cell right of it.
 void PullRopeSwitch(const FreeSprite& rope) {
-    const auto h = int16_t(rope.long1), v = int16_t(rope.long2);  // the anchor
+    const auto h = int16_t(trap::CentreH(rope)), v = int16_t(trap::CentreV(rope));  // the anchor
     if (!DoSwitchPiece(mainLEVEL.GetPieceNumber(int16_t(h - kSwitchReach), v), 0))
         DoSwitchPiece(mainLEVEL.GetPieceNumber(int16_t(h + kSwitchReach), v), 0);
 }
@@ -74,7 +75,7 @@ void PullRopeSwitch(const FreeSprite& rope) {
 bool CatchRope(const Rect& hands) {
     for (ropeNum = int8_t(ROPE.Size() - 1); ropeNum >= 0; ropeNum--) {
         FreeSprite& rope = ROPE[uint32_t(ropeNum)];
-        if (!rope.active || H.byte19 == ropeNum || H.heroByte27) continue;  // jumpStarted
+        if (!rope.active || hero::SwingNum(H) == ropeNum || hero::JumpStarted(H)) continue;
         if (!Meets(BoxAround(rope.rect.alignPoint[1], 8, 8), hands)) continue;
         PlaySound_RU3(&oughSND, heroCHAN, &H.base.drawRect, 255, 60, 0);
         TakeHold(rope, ropeNum);
@@ -85,7 +86,7 @@ bool CatchRope(const Rect& hands) {
 }
 
 bool CatchChandelier(const Rect& hands) {
-    if (!ChandelierHangs() || H.heroByte27) return false;  // jumpStarted
+    if (!ChandelierHangs() || hero::JumpStarted(H)) return false;
     if (!Meets(BoxAround(CHAND.rect.alignPoint[1], 8, 8), hands)) return false;
     PlaySound_RU3(&oughSND, heroCHAN, &H.base.drawRect, 255, 60, 0);
     PlaySound_RU3(&chandelierSND[0], NextChanRU3(), &H.base.drawRect, 255, 60, 0);

@@ -32,6 +32,7 @@
 #include "game/levels/level_entry.h"
 #include "game/objects/switch_sprite.h"
 #include "game/objects/weapon_drop.h"
+#include "game/objects/weapon_roles.h"
 #include "game/screens/handbook.h"
 #include "game/screens/help_system.h"
 #include "game/screens/status_bar.h"
@@ -67,7 +68,6 @@ void PlayClimb() {
 
 void HeroSound(ALSound* sound) { PlaySound_RU3(sound, heroCHAN, &H.base.drawRect, 255, 60, 0); }
 
-// Turned toward the viewer, forward: frame 1, then the next action.
 // Out of the water and facing the player, he starts to shake himself dry: a
 // splash at his head, and the water's tint fading off him over his own
 // colours. Without a free effect slot none of it happens.
@@ -80,19 +80,20 @@ void StartShakingDry() {
     splash->scale = 0;
     ResetHeroColors();
     H.lookup2 = waterTABLE;  // fadeLookup
-    H.byte11 = 32;           // fadeLevel
+    hero::FadeLevel(H) = 32;
 }
 
+// Turned toward the viewer, forward: frame 1, then the next action.
 void TurnForwardEnded() {
     if (ScriptedPose()) return;
     if (hero::ActionMode(H) == kTubeMode) {
-        if (H.shortB != 0) {
-            H.shortB--;
+        if (hero::ActionTimer(H) != 0) {
+            hero::ActionTimer(H)--;
             return;
         }
         Take(act::fall, 0, 0, FitV::bottom);
         H.speedV -= 32;
-        H.shortB = 15;
+        hero::ActionTimer(H) = 15;
         return;
     }
     const int16_t next = H.base.nextAction;
@@ -115,7 +116,7 @@ void TurnForwardEnded() {
     switch (H.base.action) {
         case act::putaway:
             OffsetSprite(H, int16_t(-2 * H.facing), 0);
-            H.shortB = 1;
+            hero::ActionTimer(H) = 1;
             break;
         case act::shake: StartShakingDry(); break;
         case act::teleport: HeroTeleport(); break;
@@ -141,7 +142,7 @@ void StepTurnForward() {
 // The ladder's rungs choose the frame a climb from its foot starts at.
 void StartLadderClimb() {
     Move(int16_t(-2 * H.facing), 0);
-    switch (H.longA) {  // target
+    switch (hero::Target(H)) {
         case 3192: case 3193: case 3198: case 3199: case 3707: case 3708:
             H.base.step = 0;
             Move(0, 6);
@@ -164,7 +165,7 @@ void StartLadderTop() {
     const bool plain = H.onStairs == 0;  // floorSound
     if (H.dirV == -1) {
         Take(act::endclimb, 0, 0, FitV::bottom);
-        if (plain && H.heroByte19 == 0) PlayClimb();  // climbSoundWait
+        if (plain && hero::ClimbSoundWait(H) == 0) PlayClimb();
         H.animDir = 1;
     } else if (H.dirV == 1) {
         H.base.step = 2;
@@ -173,7 +174,7 @@ void StartLadderTop() {
         H.animDir = -1;
         if (plain) {
             PlayClimb();
-            H.heroByte19 = 6;
+            hero::ClimbSoundWait(H) = 6;
         } else {
             PlayRung();
         }
@@ -220,7 +221,7 @@ void StartEnterDoor() {
     const bool inside = h >= level.left && h < level.right && v >= level.top && v < level.bottom;
     if (inside && mainLEVEL.GetPiece(3, mainLEVEL.GetPieceNumber(h, v)) == kStairDoorPiece) {
         hero::ActionMode(H) = kStairDoorMode;
-        H.longJ = -8;  // doorDY
+        hero::DoorDY(H) = -8;
     } else {
         H.level--;  // bright
     }
@@ -255,15 +256,15 @@ void StartNextAction() {
     switch (H.base.action) {
         case act::sidestep: H.animDir = 1; break;
         case act::reach:
-            H.shortB = 1;
+            hero::ActionTimer(H) = 1;
             OffsetSprite(H, int16_t(-2 * H.facing), 0);
             break;
         case act::reachpocket: H.base.actionCount = 1; break;
-        case act::pullchain: DoPullChain(H.longA); break;
+        case act::pullchain: DoPullChain(hero::Target(H)); break;
         case act::pullswitch:
-            SetFacing(H.shortG == 1556 || H.shortG == 1558 ? 1 : -1);
+            SetFacing(hero::ActionCount(H) == 1556 || hero::ActionCount(H) == 1558 ? 1 : -1);
             OffsetSprite(H, int16_t(-8 * H.facing), 0);
-            DoPullSwitch(H.longA);
+            DoPullSwitch(hero::Target(H));
             break;
         case act::opendoor: StartOpenDoor(); break;
         case act::enterdoor: StartEnterDoor(); break;
@@ -323,10 +324,10 @@ void StepTurnBackBackward() {
         SetFacing(1);
         Take(act::turnforw, 0, 0, FitV::bottom);
         H.animDir = 1;
-        H.byte9 = -1;  // headPose
+        hero::HeadPose(H) = -1;
         H.speedV = H.speedH = 0;
-        H.byteP = 0;
-        H.heroByte6 = 1;  // immune
+        hero::Alive(H) = 0;
+        hero::Immune(H) = 1;
         return;
     }
     H.speedH = heroFILE.aimBack ? -3 * H.facing : 0;
@@ -340,7 +341,7 @@ void StepTurnBackBackward() {
         HeroStand();
         const Weapon* held = H.HasWeapon(0);
         if (H.base.action == act::weapstand) {
-            if (held) const_cast<Weapon*>(held)->weapByte3 = 1;  // drawFront
+            if (held) weapon::Front(*const_cast<Weapon*>(held)) = 1;
         } else {
             const bool morningStar = held && held->base.action == act::mstar;
             OffsetSprite(H, int16_t((morningStar ? -5 : -2) * H.facing), 0);
@@ -356,7 +357,7 @@ void StepTurnBack() {
         StepTurnBackForward();
     else if (H.animDir == -1)
         StepTurnBackBackward();
-    H.shortB = 1;  // actionTimer
+    hero::ActionTimer(H) = 1;
 }
 }  // namespace
 

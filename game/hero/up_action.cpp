@@ -123,16 +123,16 @@ bool EnterTube() {
     }
     EnterAction(H, act::turnforw, 0, FrontEdge(H), FitV::bottom);
     H.animDir = 1;
-    H.byte9 = -1;  // headPose
+    hero::HeadPose(H) = -1;
     H.speedH = H.speedV = 0;
-    H.byteP = 0;
+    hero::Alive(H) = 0;
     RecentreHero(H, int16_t(p.pc + 2 * H.facing), Cy(), false);
     Rect clip = p.rect;
     clip.top = int16_t(clip.top - 54);
     clip.bottom = int16_t(clip.bottom + 64);
     H.SetClip(&clip);
     hero::ActionMode(H) = kTubeMode;
-    H.shortB = kTubeTimer;
+    hero::ActionTimer(H) = kTubeTimer;
     PlaySound_RU3(&tubeSND[0], NextChanRU3(), &H.base.drawRect, 64, 60, 0);
     return true;
 }
@@ -147,7 +147,7 @@ void ClimbOn(int16_t x, int16_t next, uint16_t target, bool rungs) {
     H.base.actionCount = 0;
     H.dirV = -1;
     H.lift = nullptr;
-    H.longA = target;         // target
+    hero::Target(H) = target;
     H.onStairs = rungs ? 1 : 0;  // floorSound
     RecentreHero(H, x, Cy(), false);
 }
@@ -189,7 +189,7 @@ void ChopperFullPower() {
     CHOP.chop1 = 1;  // fullPower
     StopLoopChannel(heroLoopCHAN);
     LoopChopperEngine(&chopperSND[1]);
-    H.shortB = kLiftOffDelay;  // actionTimer
+    hero::ActionTimer(H) = kLiftOffDelay;
 }
 }  // namespace
 
@@ -197,17 +197,18 @@ void HeroActionUp() {
     upKey = 1;
     if (!helpSYST.controls.canGoUp) return;
     if (IsAction(H.base.action, {act::stand, act::run}) && !LookForWaysUp()) return;
-    if (!H.byteN && !H.byteO && H.base.action == act::downstair) TurnOnStairs(int8_t(-H.facing), act::upstair);
-    if (H.base.action == act::upstair) H.byteO = 1;  // inputV
+    if (!hero::InputH(H) && !hero::InputV(H) && H.base.action == act::downstair)
+        TurnOnStairs(int8_t(-H.facing), act::upstair);
+    if (H.base.action == act::upstair) hero::InputV(H) = 1;
     if (IsAction(H.base.action, {act::climb, act::ropeclimb}) && hero::ActionMode(H) != kLiftRopeMode) {
-        H.byteO = 1;
+        hero::InputV(H) = 1;
         H.dirV = -1;
     }
     if (H.base.action == act::chopland && !CHOP.chop1 && CHOP.chop3 && heroFILE.heroInfo.gas > 0 && !CHOP.broken)
         ChopperFullPower();
     if (IsAction(H.base.action, {act::chopfly, act::chopturn, act::choplean}) && CHOP.chop8 == 0 && CHOP.chop3) {
         if (H.speedV > -kChopperClimbSpeed) H.speedV = std::max(H.speedV - kChopperClimb, -kChopperClimbSpeed);
-        H.byteO = 1;  // inputV
+        hero::InputV(H) = 1;
     }
     if (H.base.action == act::turnback && hero::ActionMode(H) == kHatchMode) {
         H.base.nextAction = act::reach;

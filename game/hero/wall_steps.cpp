@@ -10,6 +10,7 @@
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_harm.h"
 #include "game/hero/hero_jumping.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_sound.h"
 
 namespace {
@@ -58,7 +59,7 @@ void BumpWall() {
 // then the head shake over frames 5 to 7 twice more, and back to the duck.
 void BumpHead() {
     NextFrame(kFloorPoint);
-    int16_t& count = H.shortG;
+    int16_t& count = hero::ActionCount(H);
     if (H.base.step == 1) {
         if (H.health == 0) {
             HeroKill(H.facing);

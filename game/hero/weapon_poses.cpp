@@ -10,6 +10,7 @@
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_weapons.h"
 #include "game/herofile/hero_file.h"
+#include "game/objects/weapon_roles.h"
 #include "platform/toolkit/rects.h"
 
 namespace {
@@ -83,30 +84,30 @@ bool PoseSwung(Weapon& w) {
         case act::weapduck:
             Set(w, 2, 0);
             w.base.flipV = 0;
-            if (w.base.action != act::sword) w.weapByte3 = 1;
+            if (w.base.action != act::sword) weapon::Front(w) = 1;
             return true;
         case act::midair:
             Set(w, 9, kKeep);
             w.base.flipV = 0;
-            w.weapByte3 = 1;
+            weapon::Front(w) = 1;
             return true;
         case act::getweap:
             if (s == 0) Set(w, 0, kKeep);
             if (s == 1 || s == 2) Set(w, 1, kKeep);
-            if (s == 2) w.weapByte3 = 0;
+            if (s == 2) weapon::Front(w) = 0;
             w.base.flipV = 0;
             w.base.turns = 0;
             return true;
         case act::weapswing:
             switch (s) {
-                case 0: Set(w, 3, kKeep), OppositeFlip(w), w.weapByte3 = 1; break;
-                case 1: Set(w, 8, kKeep), w.weapByte3 = 1; break;
+                case 0: Set(w, 3, kKeep), OppositeFlip(w), weapon::Front(w) = 1; break;
+                case 1: Set(w, 8, kKeep), weapon::Front(w) = 1; break;
                 case 2:
                     Set(w, 9, kKeep);
-                    if (H.animDir == 1) PlaySwing(), w.weapByte3 = 0;
+                    if (H.animDir == 1) PlaySwing(), weapon::Front(w) = 0;
                     break;
-                case 3: Set(w, 6, kKeep), w.weapByte3 = 0; break;
-                case 4: Set(w, 7, kKeep), w.weapByte3 = 0; break;
+                case 3: Set(w, 6, kKeep), weapon::Front(w) = 0; break;
+                case 4: Set(w, 7, kKeep), weapon::Front(w) = 0; break;
                 default: break;
             }
             return true;
@@ -132,8 +133,8 @@ void PoseCrossbow(Weapon& w) {
     const int8_t s = H.base.step;
     switch (H.base.action) {
         case act::stand:
-        case act::weapstand: Set(w, 2, 0), w.base.flipV = 0, w.weapByte3 = 1; break;
-        case act::midair: Set(w, 0, 1), w.base.flipV = 0, w.weapByte3 = 1; break;
+        case act::weapstand: Set(w, 2, 0), w.base.flipV = 0, weapon::Front(w) = 1; break;
+        case act::midair: Set(w, 0, 1), w.base.flipV = 0, weapon::Front(w) = 1; break;
         case act::turnforw:
         case act::storeweap: Set(w, 0, 1); break;
         case act::getweap:
@@ -142,16 +143,16 @@ void PoseCrossbow(Weapon& w) {
             else
                 Set(w, 1, 0);
             w.base.flipV = 0;
-            w.weapByte3 = 0;
+            weapon::Front(w) = 0;
             break;
         case act::weaprun: {
             const int8_t steps[8] = {1, 1, 2, 2, 3, 3, 2, 2};
             if (s >= 0 && s < 8) Set(w, steps[s], kKeep);
             w.base.turns = 0;
-            w.weapByte3 = 1;
+            weapon::Front(w) = 1;
             break;
         }
-        case act::weapduck: Set(w, 1, 0), w.base.flipV = 0, w.weapByte3 = 1; break;
+        case act::weapduck: Set(w, 1, 0), w.base.flipV = 0, weapon::Front(w) = 1; break;
         default: break;
     }
     AlignOn(w, kHand);
@@ -167,7 +168,7 @@ void PoseShared(Weapon& w) {
         if (row.action != action) continue;
         const bool flipped = Flipped();
         const Pose pose = s >= 0 && s < 8 ? (flipped ? row.left : row.right)[s] : kKept;
-        w.weapByte3 = flipped ? 0 : 1;
+        weapon::Front(w) = flipped ? 0 : 1;
         Set(w, pose.step, pose.turns);
         if (pose.toggle) w.base.flipH = w.base.flipH ? 0 : 1;
         AlignOn(w, pose.point);
@@ -190,7 +191,7 @@ void PoseShared(Weapon& w) {
         case act::weaprun:
             if (s >= 0 && s < 8) Set(w, kWeapRunSteps[s], kKeep);
             w.base.turns = 0;
-            w.weapByte3 = 1;
+            weapon::Front(w) = 1;
             break;
         case act::storeweap:
             if (star) Set(w, 1, kKeep), OppositeFlip(w);

@@ -19,6 +19,7 @@
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_animators.h"
 #include "game/hero/hero_harm.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_sound.h"
 #include "game/hero/hero_standing.h"
 #include "game/hero/hero_weapons.h"
@@ -28,6 +29,7 @@
 #include "game/hero/stare_up.h"
 #include "game/herofile/hero_file.h"
 #include "game/objects/weapon_drop.h"
+#include "game/objects/weapon_roles.h"
 #include "game/screens/status_bar.h"
 
 namespace {
@@ -43,7 +45,7 @@ int16_t F(int n) { return int16_t(n * H.facing); }
 void Move(int n) { OffsetSprite(H, F(n), 0); }
 void StepKeeping(int8_t point) { AlignNextStep(&H, point, -1); }
 void Unstrike() {
-    if (Weapon* w = H.HasWeapon(0)) w->byteT = 0;  // striking
+    if (Weapon* w = H.HasWeapon(0)) weapon::StateT(*w) = 0;  // striking
 }
 
 // The sound of a weapon going into storage or coming out: the crossbow's
@@ -65,18 +67,18 @@ void StepSwingStar() {
         return;
     }
     EnterAction(H, act::sidestep, 0, BackEdge(H), FitV::bottom);
-    const bool onward = H.byteN && H.aimFacing == H.facing;  // inputH, sideStepDir
+    const bool onward = hero::InputH(H) && H.aimFacing == H.facing;  // sideStepDir
     H.base.step = onward ? 0 : 1;
     H.speedH = onward ? F(3) : F(-3);
     H.animDir = 1;
     if (Weapon* w = H.HasWeapon(0)) {
         w->base.step = 1;
-        w->byteT = 0;  // striking
+        weapon::StateT(*w) = 0;  // striking
     }
 }
 
 void StepSideStep() {
-    if (!H.byteN) {  // inputH
+    if (!hero::InputH(H)) {
         EnterAction(H, act::turnback, 0, FrontEdge(H), FitV::bottom);
         H.speedH = 0;
         H.animDir = -1;
@@ -164,7 +166,7 @@ void TakeOutStoredWeapon() {
     w.Reset();
     StartAction(w, heroFILE.weapon, 0);
     w.Activate();
-    w.weapByte3 = 1;  // drawFront
+    weapon::Front(w) = 1;
     H.LinkWeapon(&w);
     heroFILE.weaponInHand = 1;
     heroFILE.takeOut = 0;
@@ -200,7 +202,7 @@ void StepStoreWeapon() {
 // The held weapon hangs on the rack at the target cell, 8 pixels above the
 // cell's centre.
 void HangOnRack() {
-    const int32_t cell = H.longA;  // target
+    const int32_t cell = hero::Target(H);
     const Rect rack = mainLEVEL.GetPieceRect(cell);
     const int32_t piece = cell >= 0 && cell < mainLEVEL.NumPieces() ? mainLEVEL.GetPiece(4, cell) : -1;
     EnterAction(H, act::turnback, 1, 0, FitV::bottom);
@@ -211,7 +213,7 @@ void HangOnRack() {
     if (w.base.action == act::crossbow) {
         HeroSound(&woodClunkSND[1]);
         w.base.step = kCrossbowHangingStep;
-        w.byteB = 1;  // mounted
+        weapon::StateE(w) = 1;  // mounted
     } else {
         HeroSound(&weaphangSND);
         // A weapon with fewer frames (the morning star) hangs in its last.
@@ -222,7 +224,7 @@ void HangOnRack() {
     CentreWithParts(w, CentreH(rack), int16_t(CentreV(rack) - 8));
     if (piece == kRackRight) OffsetSprite(w, 8, 0);
     if (piece == kRackLeft) OffsetSprite(w, -8, 0);
-    w.shortF = piece == kRememberedRack ? int16_t(kRememberedRack) : int16_t(0);  // targetPiece
+    weapon::TimerF(w) = piece == kRememberedRack ? int16_t(kRememberedRack) : int16_t(0);  // targetPiece
     w.base.flipH = w.base.flipV = 0;
     w.base.turns = 0;
     H.UnlinkWeapon();
@@ -262,7 +264,7 @@ bool PocketObject(SpriteVT& object) {
     HeroSound(&yeahSND);
     if (object.base.action == action::armor) StatusArmor(object.base.step, 1, 0);
     object.base.on = 0;
-    H.byteP = 1;        // alive
+    hero::Alive(H) = 1;
     H.takingItem = 0;   // untargeted
     H.base.prevAction = 0;
     H.attached = nullptr;
@@ -316,7 +318,7 @@ void HandOutOfPocket() {
         EnterAction(H, act::orbget, 14, 0, FitV::bottom);
         Move(2);
         H.animDir = -1;
-        H.byteP = 0;  // alive
+        hero::Alive(H) = 0;
         const Point centre = CentreOf(H.base.rect);
         ORB.posH = centre.h - F(11);
         ORB.posV = centre.v - 24;
@@ -329,8 +331,8 @@ void HandOutOfPocket() {
 }
 
 void StepPocket() {
-    if (H.shortB != 0) {  // actionTimer
-        H.shortB--;
+    if (hero::ActionTimer(H) != 0) {
+        hero::ActionTimer(H)--;
         return;
     }
     const int8_t step = H.base.step;
@@ -356,7 +358,7 @@ void StepPocket() {
             HandOutOfPocket();
         }
     }
-    H.shortB = 1;  // actionTimer: the reach moves every second step
+    hero::ActionTimer(H) = 1;  // the reach moves every second step
 }
 }  // namespace
 

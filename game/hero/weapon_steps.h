@@ -6,11 +6,10 @@
 // morning star.
 //
 // The hero's fields by the names these steps give them: stepDir -> animDir;
-// stepDelay -> base.actionCount; inputH -> byteN; sideStepDir -> aimFacing;
-// actionTimer -> shortB; target -> longA; alive -> byteP; untargeted ->
-// takingItem; master -> attached. The weapon's: drawFront -> weapByte3;
-// striking -> byteT; mounted -> byteB; targetPiece -> shortF; quarterTurns
-// -> base.turns. The orb's: visible -> byte2; bright -> level.
+// stepDelay -> base.actionCount; sideStepDir -> aimFacing; untargeted ->
+// takingItem; master -> attached. The weapon's drawFront, striking, mounted
+// and targetPiece are its roles front, stateT, stateE and timerF;
+// quarterTurns -> base.turns. The orb's: visible -> byte2; bright -> level.
 #pragma once
 
 void HeroSteps_Weapon();

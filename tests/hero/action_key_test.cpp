@@ -26,8 +26,10 @@
 #include "game/hero/action_entry.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_items.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_standing.h"
 #include "game/herofile/hero_file.h"
+#include "game/objects/item_roles.h"
 #include "game/objects/slaves.h"
 #include "game/level_in_play.h"
 
@@ -91,7 +93,7 @@ protected:
         HERO.base.rect = Rect{276, left, 320, int16_t(left + 24)};
         HERO.realRect = HERO.base.rect;
         HERO.base.on = 1;
-        HERO.byteP = 1;
+        hero::Alive(HERO) = 1;
         HERO.facing = 1;
         HERO.base.flipH = 0;
         EnterAction(HERO, act::stand, 0, 0, FitV::bottom);
@@ -211,8 +213,8 @@ TEST_F(ActionKey, EachCaseFiresExactlyInsideItsWindowAndLeavesItsTarget) {
             ClearScene();
             PlaceHero(left);
             c.setUp();
-            HERO.shortA = HERO.shortF = HERO.shortG = stay;
-            HERO.longA = stay;
+            hero::ActionMode(HERO) = hero::TargetPiece(HERO) = hero::ActionCount(HERO) = stay;
+            hero::Target(HERO) = stay;
             if (Press() && HERO.base.action == c.at.action && HERO.base.step == c.at.step) fired.push_back(left);
         }
         ASSERT_FALSE(fired.empty());
@@ -223,8 +225,8 @@ TEST_F(ActionKey, EachCaseFiresExactlyInsideItsWindowAndLeavesItsTarget) {
         ClearScene();
         PlaceHero(c.firstLeft);
         c.setUp();
-        HERO.shortA = HERO.shortF = HERO.shortG = stay;
-        HERO.longA = stay;
+        hero::ActionMode(HERO) = hero::TargetPiece(HERO) = hero::ActionCount(HERO) = stay;
+        hero::Target(HERO) = stay;
         ASSERT_TRUE(Press());
         const Expected& e = c.at;
         EXPECT_EQ(HERO.base.action, e.action);
@@ -232,10 +234,10 @@ TEST_F(ActionKey, EachCaseFiresExactlyInsideItsWindowAndLeavesItsTarget) {
         if (e.next != stay) {
             EXPECT_EQ(HERO.base.nextAction, e.next);
         }
-        EXPECT_EQ(HERO.longA, e.cell);
-        EXPECT_EQ(HERO.shortF, e.piece);
-        EXPECT_EQ(HERO.shortG, e.index);
-        EXPECT_EQ(HERO.shortA, e.state);
+        EXPECT_EQ(hero::Target(HERO), e.cell);
+        EXPECT_EQ(hero::TargetPiece(HERO), e.piece);
+        EXPECT_EQ(hero::ActionCount(HERO), e.index);
+        EXPECT_EQ(hero::ActionMode(HERO), e.state);
         EXPECT_EQ(CentreH(HERO.base.rect), e.centre);
         EXPECT_EQ(HERO.facing, e.facing);
         EXPECT_EQ(HERO.speedH, 0);
@@ -337,7 +339,7 @@ TEST_F(ActionKey, TheShieldIsRaisedAtNightAndItsPowerOnlyFromStanding) {
     PlaceHero(100);
     EnterAction(HERO, act::shieldstand, 0, 0, FitV::bottom);
     gameTIME.Set(22, 0, 0);
-    HERO.heroByte5 = 1;
+    hero::ShieldCharged(HERO) = 1;
     Press();
     EXPECT_EQ(HERO.base.action, act::shieldstand) << "a charged shield is not raised";
 
@@ -365,11 +367,11 @@ TEST_F(ActionKey, ItemsReachGetItemWithinItsLimits) {
         PlaceHero(320);
         ItemVT& key = ITEM[5];
         key.base.on = 1;
-        key.byteJ = 9;
+        item::Kind(key) = 9;
         key.base.rect = Rect{300, 330, 330, 346};
         info.keys = keys;
         ASSERT_TRUE(Press());
-        GetItem(int8_t(HERO.shortG));
+        GetItem(int8_t(hero::ActionCount(HERO)));
         EXPECT_EQ(info.keys, 9);
         EXPECT_EQ(key.base.on, keys == 9 ? 1 : 0) << "a refused key stays";
     }
@@ -378,7 +380,7 @@ TEST_F(ActionKey, ItemsReachGetItemWithinItsLimits) {
     Piece(4, kFeetCell, 1);  // rocks lying on the floor
     info.rocks = 79;
     ASSERT_TRUE(Press());
-    GetItem(int8_t(HERO.shortG));
+    GetItem(int8_t(hero::ActionCount(HERO)));
     EXPECT_EQ(info.rocks, 89);
     EXPECT_EQ(mainLEVEL.GetPiece(4, kFeetCell), 0);
 }
@@ -391,7 +393,7 @@ TEST_F(ActionKey, ALockedDoorTakesTheHeroIntoHisPocketAndNoPlainDoorProbeTakesIt
     ASSERT_TRUE(Press());
     EXPECT_EQ(HERO.base.nextAction, act::reachpocket) << "the lock over a plain door is handled as a lock";
     EXPECT_EQ(heroFILE.lockedDoor, 1);
-    EXPECT_EQ(HERO.shortF, 2954);
+    EXPECT_EQ(hero::TargetPiece(HERO), 2954);
 
     ClearScene();
     PlaceHero(320);

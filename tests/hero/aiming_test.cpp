@@ -9,9 +9,11 @@
 #include "game/core/level_extra.h"
 #include "game/hero/aiming.h"
 #include "game/hero/hero_parts.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_standing.h"
 #include "game/hero/hero_weapons.h"
 #include "game/objects/weapon_drop.h"
+#include "game/objects/weapon_roles.h"
 #include "hero/hands_fixture.h"
 
 namespace {
@@ -73,7 +75,7 @@ TEST_F(Aiming, AHeldShootReadiesTheProjectileByThePowersAndTheReleaseThrowsIt) {
         HoldShoot(c.steps);
         ASSERT_NE(HERO.attached, nullptr);
         EXPECT_EQ(HERO.attached->base.action, c.readied);
-        EXPECT_EQ(HERO.attached->byteU, 1) << "in the hand";
+        EXPECT_EQ(hero::Held(*HERO.attached), 1) << "in the hand";
         if (c.glow) {
             EXPECT_EQ(HERO.attached->color16, c.glow);
         }
@@ -84,8 +86,8 @@ TEST_F(Aiming, AHeldShootReadiesTheProjectileByThePowersAndTheReleaseThrowsIt) {
         EXPECT_EQ(HERO.parts[0].action, act::throwempty);
         SpriteVT* thrown = HERO.attached;
         for (int i = 0; i < 3; i++) AnimateHeroParts();
-        EXPECT_EQ(thrown->byteU, 0) << "it left the hand";
-        EXPECT_EQ(thrown->byteV, 8) << "at the throw's speed";
+        EXPECT_EQ(hero::Held(*thrown), 0) << "it left the hand";
+        EXPECT_EQ(hero::Speed(*thrown), 8) << "at the throw's speed";
         EXPECT_EQ(HERO.attached, nullptr);
         EXPECT_EQ(heroFILE.heroInfo.rocks, 4);
         EXPECT_EQ(heroFILE.throwing, 0);
@@ -144,7 +146,7 @@ TEST_F(Aiming, TheCrossbowFiresOneBoltAtATime) {
     ASSERT_EQ(bolts, 1);
     const SpriteVT& bolt = ROCK[ROCK.Size() - 1];
     EXPECT_EQ(bolt.speedH, 20);
-    EXPECT_EQ(bolt.shortB, 10);
+    EXPECT_EQ(hero::ActionTimer(bolt), 10);
     Release();
     heroINPUT.shoot = 1;
     HeroAimMouse();
@@ -194,7 +196,7 @@ TEST_F(Aiming, TheMorningStarStrikesRightOfTheHerosCentreWhicheverWayHeFaces) {
         EXPECT_EQ(star.realRect.left, centre + 8) << int(facing);
         EXPECT_EQ(star.realRect.right - star.realRect.left, 48);
         EXPECT_EQ(star.realRect.bottom - star.realRect.top, 32);
-        EXPECT_EQ(star.byteT, 1) << "striking";
+        EXPECT_EQ(weapon::StateT(star), 1) << "striking";
         EXPECT_EQ(heroFILE.aimBack, 1);
     }
 }

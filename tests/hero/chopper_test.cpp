@@ -24,9 +24,11 @@
 #include "game/hero/hero_jumping.h"
 #include "game/hero/hero_motion.h"
 #include "game/hero/hero_parts.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_steering.h"
 #include "game/hero/up_action.h"
 #include "game/herofile/hero_file.h"
+#include "game/objects/item_roles.h"
 #include "game/screens/help_system.h"
 #include "hero/hero_on_floor.h"
 #include "view/quad_fixture.h"
@@ -102,8 +104,8 @@ protected:
 
 TEST_F(Chopper, StrappedOnFromTheHookWithBucklesAtOneFourAndEightAndSeventyStepsOfGas) {
     mainLEVEL.SetPiece(4, HookCell(), 2960);
-    HERO.longA = HookCell();  // target
-    HERO.shortF = 2960;       // targetPiece
+    hero::Target(HERO) = HookCell();
+    hero::TargetPiece(HERO) = 2960;
     EnterAction(HERO, act::chopget, 0, 0, FitV::bottom);
     HERO.animDir = 1;
     std::vector<std::pair<int, int>> buckles;  // strap frame, buckle entry
@@ -138,14 +140,14 @@ TEST_F(Chopper, WithoutGasTheStrappedPackStaysSilentAndItsFailureCountdownStarts
     HeroSteps_Chopper();
     EXPECT_EQ(CHOP.chop3, 0);
     EXPECT_EQ(HERO.chopperDelay, 50);
-    EXPECT_EQ(HERO.byte9, 3) << "headPose";
+    EXPECT_EQ(hero::HeadPose(HERO), 3) << "headPose";
 }
 
 TEST_F(Chopper, UpLiftsOffAfterEightStepsTwoPixelsDownKeepingTheBackEdge) {
     StandWithPack();
     HeroActionUp();
     EXPECT_EQ(CHOP.chop1, 1) << "fullPower";
-    EXPECT_EQ(HERO.shortB, 8) << "actionTimer";
+    EXPECT_EQ(hero::ActionTimer(HERO), 8) << "actionTimer";
     EXPECT_EQ(loopSND[1], &chopperSND[1]) << "the high note";
     int calls = 0;
     Rect before = HERO.base.rect;
@@ -275,7 +277,7 @@ TEST_F(Chopper, LandingOnGasRestartsAStoppedEngine) {
     ItemVT& gas = ITEM[0];
     gas.Reset();
     gas.base.on = 1;
-    gas.byteJ = 7;  // gas
+    item::Kind(gas) = 7;  // gas
     const Rect& r = HERO.base.rect;
     gas.base.rect = Rect{int16_t(r.bottom - 16), int16_t(CentreH(r) - 12), r.bottom, int16_t(CentreH(r) - 4)};
     HERO.speedH = 9;
@@ -308,9 +310,9 @@ TEST_F(Chopper, AKillWhileStrappingOnPutsTheEmptyHookBack) {
     for (const auto& c : cases) {
         mainLEVEL.SetPiece(4, HookCell(), 2960);
         mainLEVEL.SetPiece(4, HookCell() - mainLEVEL.sizeX, 2704);
-        HERO.longA = HookCell();
+        hero::Target(HERO) = HookCell();
         EnterAction(HERO, act::chopstrap, c.step, 0, FitV::bottom);
-        HERO.byteP = 1;
+        hero::Alive(HERO) = 1;
         HERO.base.on = 1;
         c.harm();
         EXPECT_EQ(mainLEVEL.GetPiece(4, HookCell()), c.emptied ? 2961 : 2960) << c.what;

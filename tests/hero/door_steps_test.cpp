@@ -6,6 +6,7 @@
 #include "game/core/pools.h"
 #include "game/hero/action_entry.h"
 #include "game/hero/door_steps.h"
+#include "game/hero/hero_roles.h"
 #include "game/herofile/hero_file.h"
 #include "game/screens/help_system.h"
 #include "hero/hero_on_floor.h"
@@ -46,9 +47,9 @@ TEST_F(DoorSteps, OpeningADoorAtTheDoorsLessonMovesTheTrainingOnAndALockDoesNot)
         DOOR.Reset();
         EnterAction(HERO, act::opendoor, 0, 0, FitV::bottom);
         HERO.animDir = 1;
-        HERO.shortA = 0;  // a door
-        HERO.shortF = c.door;
-        HERO.longA = 9 * 32 + 3;  // the door's cell beside him
+        hero::ActionMode(HERO) = 0;  // a door
+        hero::TargetPiece(HERO) = c.door;
+        hero::Target(HERO) = 9 * 32 + 3;  // the door's cell beside him
         AnimateHero_();
         EXPECT_EQ(HERO.base.step, 1) << c.what;
         EXPECT_EQ(helpSYST.stage, c.stageAfter) << c.what;

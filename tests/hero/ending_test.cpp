@@ -14,6 +14,7 @@
 #include "game/hero/halvek.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_animation.h"
+#include "game/hero/hero_roles.h"
 #include "game/herofile/hero_file.h"
 #include "game/screens/story_text.h"
 
@@ -78,14 +79,14 @@ TEST_F(EndingTest, TheDialogueTypesItsFourteenLinesExactlyWithTheirPausesAndCues
         {R"("Besides... There is someplace I've always wanted to see._ Let's get out of here.")", -1},
     };
     halvekEndSTAGE = corvinEndSTAGE = 3;
-    HALVEK.shortB = HERO.shortB = 50;  // actionTimer
+    hero::ActionTimer(HALVEK) = hero::ActionTimer(HERO) = 50;
     Walker(HERO, 100);
     Walker(HALVEK, 300);
     HALVEK.facing = 1;
     for (int n = 0; n < 14; n++) {
         SCOPED_TRACE(n);
         storyTextPAUSE = 0;
-        if (n == 13) halvekEndSTAGE = 5, HALVEK.shortB = 40;
+        if (n == 13) halvekEndSTAGE = 5, hero::ActionTimer(HALVEK) = 40;
         NextStoryText();
         EXPECT_EQ(storyTextNUM, n + 1);
         EXPECT_EQ(Placed(), lines[n].text);
@@ -98,12 +99,12 @@ TEST_F(EndingTest, TheDialogueTypesItsFourteenLinesExactlyWithTheirPausesAndCues
         if (n == 9) {
             EXPECT_EQ(halvekEndSTAGE, 4);
             EXPECT_EQ(corvinEndSTAGE, 4);
-            EXPECT_EQ(HALVEK.shortB, 0);
-            EXPECT_EQ(HERO.shortB, 0);
+            EXPECT_EQ(hero::ActionTimer(HALVEK), 0);
+            EXPECT_EQ(hero::ActionTimer(HERO), 0);
         }
     }
     EXPECT_EQ(halvekEndSTAGE, 7);
-    EXPECT_EQ(HALVEK.shortB, 0);
+    EXPECT_EQ(hero::ActionTimer(HALVEK), 0);
 
     // Past the last line the shown lines still move up, and nothing comes.
     storyTextPAUSE = 0;
@@ -185,7 +186,7 @@ TEST_F(EndingTest, TheWalksAndTheRopeAndTheStareBeginAtTheirSteps) {
         halvekEndSTAGE = c.halvekStage;
         corvinEndSTAGE = c.heroStage;
         endGameTIME = c.time;
-        HALVEK.shortB = HERO.shortB = c.timer;
+        hero::ActionTimer(HALVEK) = hero::ActionTimer(HERO) = c.timer;
         storyTextPAUSE = -1;
         EndGameProcess();
         if (c.halvekStage != 9) {

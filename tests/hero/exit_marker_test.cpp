@@ -8,6 +8,7 @@
 #include "game/core/exit_records.h"
 #include "game/core/frame_registry.h"
 #include "game/core/globals.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/side_exits.h"
 #include "game/herofile/hero_file.h"
 #include "game/level_in_play.h"
@@ -31,7 +32,7 @@ protected:
         HERO.Reset();
         HERO.base.rect = Rect{148, 80, 192, 104};  // standing on row 6, two cells right of the exit
         HERO.base.on = 1;
-        HERO.byteP = 1;
+        hero::Alive(HERO) = 1;
         HERO.facing = -1;
         exitMARK.Reset();
         exitMARK.base.on = 0;

@@ -6,6 +6,7 @@
 #include "game/core/frame_registry.h"
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
+#include "game/hero/hero_roles.h"
 #include "game/herofile/hero_file.h"
 #include "game/hero/action_entry.h"
 #include "game/hero/hero_actions.h"
@@ -82,7 +83,7 @@ TEST_F(HeroAnimatorsTest, TheJumpEndsInALandingThatStands) {
     EXPECT_EQ(HERO.dirV, 1);
     AnimateHero_Jump(HERO);
     EXPECT_EQ(HERO.base.action, act::stand);
-    EXPECT_EQ(HERO.heroByte21, 1);  // no steering in the step he stands up
+    EXPECT_EQ(hero::NoSteer(HERO), 1);  // no steering in the step he stands up
 }
 
 TEST_F(HeroAnimatorsTest, TheRunCycleWrapsAndSwaysTwoPixels) {
@@ -101,13 +102,13 @@ TEST_F(HeroAnimatorsTest, TheRunCycleWrapsAndSwaysTwoPixels) {
 TEST_F(HeroAnimatorsTest, AStepDelaySkipsTheActionButTheStarsStillBlink) {
     Enter(act::run, 0);
     HERO.base.actionCount = 1;
-    HERO.heroByte7 = 1;  // dizzy stars
-    HERO.heroByte15 = 2;
+    hero::DizzyStars(HERO) = 1;  // dizzy stars
+    hero::StarCount(HERO) = 2;
     AnimateHero();
     EXPECT_EQ(HERO.base.step, 0);
     EXPECT_EQ(HERO.base.actionCount, 0);
-    EXPECT_EQ(HERO.heroByte15, 0);
-    EXPECT_EQ(HERO.heroByte8, 1);
+    EXPECT_EQ(hero::StarCount(HERO), 0);
+    EXPECT_EQ(hero::StarPhase(HERO), 1);
 }
 
 TEST_F(HeroAnimatorsTest, AnInactiveOrStoneHeroIsNotAnimated) {
@@ -124,8 +125,8 @@ TEST_F(HeroAnimatorsTest, TheTeeterSlowsThenFalls) {
     AnimateHero();
     EXPECT_EQ(HERO.speedH, 2);
     EXPECT_EQ(HERO.base.step, 1);
-    EXPECT_EQ(HERO.shortB, 4);
-    HERO.shortB = 0;
+    EXPECT_EQ(hero::ActionTimer(HERO), 4);
+    hero::ActionTimer(HERO) = 0;
     HERO.animDir = -1;
     AnimateHero();
     EXPECT_EQ(HERO.base.action, act::fall);

@@ -24,6 +24,7 @@
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_harm.h"
 #include "game/hero/hero_jumping.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_standing.h"
 #include "game/hero/wall_steps.h"
 #include "game/herofile/hero_file.h"
@@ -45,7 +46,7 @@ protected:
         HERO.Reset();
         HERO.base.rect = Rect{int16_t(kFloorV - 44), 100, kFloorV, 124};
         HERO.base.on = 1;
-        HERO.byteP = 1;
+        hero::Alive(HERO) = 1;
         HERO.health = 100;
         HERO.facing = 1;
         HERO.deathDelay = 0;
@@ -74,7 +75,7 @@ TEST_F(HeroHarm, AfterTheBlackKnightsDefeatAKillChangesNothing) {
     bknightDEFEAT = 1;
     HeroKill(1);
     EXPECT_EQ(HERO.health, 100);
-    EXPECT_EQ(HERO.byteP, 1);
+    EXPECT_EQ(hero::Alive(HERO), 1);
     EXPECT_EQ(HERO.base.action, act::stand);
 }
 
@@ -85,7 +86,7 @@ TEST_F(HeroHarm, KilledOnABarHeDropsSixteenAndFallsStraight) {
     EXPECT_EQ(HERO.base.action, act::fall);
     EXPECT_EQ(HERO.base.rect.bottom, bottom + 16);
     EXPECT_EQ(HERO.speedH, 0);
-    EXPECT_EQ(HERO.byteP, 0);
+    EXPECT_EQ(hero::Alive(HERO), 0);
     EXPECT_EQ(HERO.health, 0);
 }
 
@@ -132,7 +133,7 @@ TEST_F(HeroHarm, AStunWithDirectionZeroAndNoHealthLeftStillFalls) {
 TEST_F(HeroHarm, TheDeathDelayIsThirtyStepsOrSevenWithoutLivesAndAPendingOneIsKept) {
     HeroDeath();
     EXPECT_EQ(HERO.deathDelay, 30);
-    EXPECT_EQ(HERO.byteP, 0);
+    EXPECT_EQ(hero::Alive(HERO), 0);
     HERO.deathDelay = 12;
     deathExtend = 1;
     HeroDeath();
@@ -168,7 +169,7 @@ TEST_F(HeroHarm, AFallSpeedsUpByTwelveToFortyEight) {
 
 TEST_F(HeroHarm, AHardLandingPlaysOneTwoHeldOneThreeAndEndsDizzy) {
     HeroFall(0, 0);
-    HERO.short1 = int16_t(kFloorV - 60);
+    hero::FallStart(HERO) = int16_t(kFloorV - 60);
     HeroLand(6);
     EXPECT_EQ(HERO.health, 85);
     std::vector<int> steps{HERO.base.step};
@@ -288,10 +289,10 @@ TEST_F(HeroHarm, BlownUpByTheOrbHeDiesInItsBlastWithTheFullDeathDelay) {
     EXPECT_EQ(ORB.base.rect.bottom, at.bottom);
     EXPECT_EQ(ORB.byte3, 1);
     EXPECT_EQ(ORB.lookup, orbTABLE);
-    EXPECT_EQ(HERO.byteP, 0);
+    EXPECT_EQ(hero::Alive(HERO), 0);
     EXPECT_EQ(HERO.lookup, waterTABLE);
-    EXPECT_EQ(HERO.shortA, act::bombexpl);
-    EXPECT_EQ(HERO.byte1, 1) << "on fire";
+    EXPECT_EQ(hero::ActionMode(HERO), act::bombexpl);
+    EXPECT_EQ(hero::OnFire(HERO), 1) << "on fire";
     EXPECT_EQ(HERO.attached, nullptr);
     EXPECT_EQ(HERO.deathDelay, 30);
     ORB.Reset();
@@ -316,7 +317,7 @@ TEST_F(HeroHarm, AHeadBumpKnocksSevenTimesShakesAndDucksOnePixelBack) {
     EXPECT_EQ(HERO.base.action, act::duck);
     EXPECT_EQ(HERO.base.step, 2);
     EXPECT_EQ(HERO.base.rect.left, left - 1);
-    EXPECT_EQ(HERO.shortG, 0);
+    EXPECT_EQ(hero::ActionCount(HERO), 0);
 }
 
 }  // namespace

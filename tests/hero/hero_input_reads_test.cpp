@@ -18,6 +18,7 @@
 #include "game/hero/aiming.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_input.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_standing.h"
 #include "game/herofile/hero_file.h"
 #include "game/level_in_play.h"
@@ -46,7 +47,7 @@ protected:
         HERO.Reset();
         HERO.base.rect = Rect{276, 100, 320, 124};
         HERO.base.on = 1;
-        HERO.byteP = 1;
+        hero::Alive(HERO) = 1;
         HERO.facing = 1;
         HERO.lookup = plainTable;  // any table but the stone one
         HeroStand();
@@ -79,14 +80,14 @@ TEST_F(HeroInputReads, AStepReadsItsBitsInReplayOrderUnderTheirConditions) {
         {"standing, nothing held", [] {}, {duck, shoot, down, up, left, right, teleport, weapon, jump, key}},
         {"story mode", [] { storyMODE = 1; }, {}},
         {"turned to stone", [] { HERO.lookup = stoneTABLE = stoneTable; }, {}},
-        {"spellbound", [] { HERO.shortA = 5; }, {}},
+        {"spellbound", [] { hero::ActionMode(HERO) = 5; }, {}},
         {"inactive", [] { HERO.base.on = 0; }, {}},
         {"throwing", [] { heroFILE.throwing = 1; }, {duck, shoot}},
         {"down acts", [] { heroINPUT.down = 1; }, {duck, shoot, down, left, right, teleport, weapon, jump, key}},
-        {"down locked", [] { heroINPUT.down = HERO.heroByte29 = 1; },
+        {"down locked", [] { heroINPUT.down = hero::DownLock(HERO) = 1; },
          {duck, shoot, down, up, left, right, teleport, weapon, jump, key}},
         {"left acts", [] { heroINPUT.left = 1; }, {duck, shoot, down, up, left, teleport, weapon, jump, key}},
-        {"left held, no steering", [] { heroINPUT.left = HERO.heroByte21 = 1; },
+        {"left held, no steering", [] { heroINPUT.left = hero::NoSteer(HERO) = 1; },
          {duck, shoot, down, up, left, right, teleport, weapon, jump, key}},
         {"airborne", [] { levelEXTRA.airborne = 1; }, {duck, shoot, down, up, left, right, teleport, weapon, key}},
         {"no teleport, weapons or jump in training",
@@ -141,17 +142,17 @@ TEST_F(HeroInputReads, AFreshPressLaysABombKneelingOrCrawling) {
         for (uint32_t i = 0; i < BOMB.Size(); i++) BOMB[i].base.on = 0;
         HERO.base.action = c.action;
         HERO.base.step = c.step;
-        HERO.heroByte26 = int8_t(c.alreadyPressed);  // shootUsed
+        hero::ShootUsed(HERO) = int8_t(c.alreadyPressed);
         heroFILE.heroInfo.bombs = c.bombs;
         helpSYST.controls.canBomb = c.allowed;
         heroINPUT.shoot = 1;
         HeroAimMouse();
         EXPECT_EQ(HERO.base.action == act::placebomb, c.lays) << c.name;
         EXPECT_EQ(heroFILE.heroInfo.bombs, c.lays ? c.bombs - 1 : c.bombs) << c.name;
-        EXPECT_EQ(HERO.heroByte26, 1) << c.name << ": the press is used";
+        EXPECT_EQ(hero::ShootUsed(HERO), 1) << c.name << ": the press is used";
         heroINPUT.shoot = 0;
         HeroAimMouse();
-        EXPECT_EQ(HERO.heroByte26, 0) << c.name << ": let go";
+        EXPECT_EQ(hero::ShootUsed(HERO), 0) << c.name << ": let go";
     }
     helpSYST.EnableAll();
 }

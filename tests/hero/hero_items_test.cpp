@@ -11,8 +11,10 @@
 #include "game/core/globals.h"
 #include "game/core/pools.h"
 #include "game/hero/hero_actions.h"
+#include "game/hero/hero_roles.h"
 #include "game/herofile/hero_file.h"
 #include "game/level_in_play.h"
+#include "game/objects/item_roles.h"
 
 namespace {
 
@@ -42,8 +44,8 @@ protected:
     static ItemVT& PoolItem(int8_t kind) {
         ItemVT& item = ITEM[3];
         item.Reset();
-        item.byteJ = kind;
-        item.longA = 9;
+        item::Kind(item) = kind;
+        item::Cell(item) = 9;
         item.base.on = 1;
         return item;
     }
@@ -69,7 +71,7 @@ TEST_F(HeroItems, EachCountGrowsUpToItsLimitAndAFullCountRefusesTheItem) {
         SCOPED_TRACE(c.what);
         *c.count = c.before;
         ItemVT& item = PoolItem(c.kind);
-        HERO.longA = -1;
+        hero::Target(HERO) = -1;
         GetItem(3);
         EXPECT_EQ(*c.count, c.after);
         EXPECT_EQ(item.base.on, c.after == c.before ? 1 : 0) << "a refused item stays";
@@ -87,7 +89,7 @@ TEST_F(HeroItems, HealthBelow100TakesAHealthItemAndUnknownKindsAreNeverTaken) {
         SCOPED_TRACE(testing::Message() << "kind " << int(c.kind) << " health " << int(c.health));
         HERO.health = c.health;
         ItemVT& item = PoolItem(c.kind);
-        HERO.longA = -1;
+        hero::Target(HERO) = -1;
         GetItem(3);
         EXPECT_EQ(HERO.health, c.healthAfter);
         EXPECT_EQ(item.base.on, c.taken ? 0 : 1);
@@ -96,7 +98,7 @@ TEST_F(HeroItems, HealthBelow100TakesAHealthItemAndUnknownKindsAreNeverTaken) {
 
 TEST_F(HeroItems, APoisonItemIsAlwaysTakenAndAnArmourTreasureCountsOnlyForTheScore) {
     ItemVT& poison = PoolItem(4);
-    HERO.longA = -1;
+    hero::Target(HERO) = -1;
     GetItem(3);
     EXPECT_EQ(poison.base.on, 0);
     EXPECT_NE(HERO.poisonState, 0);
@@ -113,7 +115,7 @@ TEST_F(HeroItems, APoisonItemIsAlwaysTakenAndAnArmourTreasureCountsOnlyForTheSco
 TEST_F(HeroItems, ALevelItemPieceIsTakenByTheLowByteOfItsPieceAndClearedOnlyWhenTaken) {
     const int32_t cell = 2 * 32 + 3;
     mainLEVEL.SetPiece(4, cell, uint16_t(0x1300 + 9));  // a key
-    HERO.longA = cell;
+    hero::Target(HERO) = cell;
     heroFILE.heroInfo.keys = 8;
     GetItem(0);
     EXPECT_EQ(heroFILE.heroInfo.keys, 9);

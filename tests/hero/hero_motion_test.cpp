@@ -8,6 +8,7 @@
 #include "game/hero/hero_ground.h"
 #include "game/hero/hero_jumping.h"
 #include "game/hero/hero_motion.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_standing.h"
 #include "hero/hero_on_floor.h"
 
@@ -19,7 +20,7 @@ TEST_F(HeroOnFloor, RunStartsAtFourKeepsNineAndStopsInTwoSteps) {
     EXPECT_EQ(HERO.speedH, 4);
     for (int i = 0; i < 3; i++) HeroRunRight(HERO);
     EXPECT_EQ(HERO.speedH, 9);
-    EXPECT_EQ(HERO.heroByte31, 3) << "the build-up stops at 3";
+    EXPECT_EQ(hero::RunCount(HERO), 3) << "the build-up stops at 3";
     HeroStop(HERO);
     EXPECT_EQ(HERO.speedH, 4);
     EXPECT_EQ(HERO.base.action, act::run);
@@ -74,13 +75,13 @@ TEST_F(HeroOnFloor, LandingsByTheHeightOfTheDrop) {
     } cases[] = {{35, 100, act::stand, 1}, {36, 85, act::fall, 1}, {87, 85, act::fall, 1}, {88, 0, act::fall, 0}};
     for (const Case& c : cases) {
         HERO.health = 100;
-        HERO.byteP = 1;
+        hero::Alive(HERO) = 1;
         HeroFall(0, 0);
-        HERO.short1 = int16_t(HERO.base.rect.bottom - c.drop);
+        hero::FallStart(HERO) = int16_t(HERO.base.rect.bottom - c.drop);
         HeroLand(6);
         EXPECT_EQ(HERO.health, c.health) << c.drop;
         EXPECT_EQ(HERO.base.action, c.action) << c.drop;
-        EXPECT_EQ(HERO.byteP, c.inControl) << c.drop;
+        EXPECT_EQ(hero::Alive(HERO), c.inControl) << c.drop;
     }
 }
 
@@ -90,7 +91,7 @@ TEST_F(HeroOnFloor, AJumpDownStartsItsDropFortyFourLower) {
     heroINPUT.down = 0;
     EXPECT_EQ(HERO.base.action, act::land);
     EXPECT_EQ(HERO.jumpDown, 1);
-    EXPECT_EQ(HERO.short1, 320 + 44);
+    EXPECT_EQ(hero::FallStart(HERO), 320 + 44);
     EXPECT_EQ(HERO.base.nextAction, act::jump);
 }
 

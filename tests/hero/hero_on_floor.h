@@ -9,6 +9,7 @@
 #include "game/core/frame_registry.h"
 #include "game/core/globals.h"
 #include "game/hero/hero_actions.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_standing.h"
 #include "game/level_in_play.h"
 
@@ -25,7 +26,7 @@ protected:
         HERO.Reset();
         HERO.base.rect = Rect{276, 100, 320, 124};
         HERO.base.on = 1;
-        HERO.byteP = 1;
+        hero::Alive(HERO) = 1;
         HERO.health = 100;
         HERO.facing = 1;
         HeroStand();

@@ -6,6 +6,7 @@
 #include "game/hero/floor_tests.h"
 #include "game/hero/hero_jumping.h"
 #include "game/hero/hero_motion.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_walls.h"
 #include "hero/hero_on_floor.h"
 
@@ -31,7 +32,7 @@ protected:
         HERO.facing = facing;
         HERO.health = 100;
         HERO.speedH = HERO.speedV = 0;
-        HERO.shortG = 0;
+        hero::ActionCount(HERO) = 0;
     }
 };
 
@@ -65,7 +66,7 @@ TEST_F(HeroWalls, TheHeadBumpsAWallAtTheNinePointsOverAnyDuckingOrCrawlingHero) 
         if (c.ceiling && (c.action == act::duck || c.action == act::crawl)) {
             EXPECT_EQ(HERO.base.action, act::bumphead) << c.what;
             EXPECT_EQ(HERO.health, 85) << c.what;
-            EXPECT_EQ(HERO.shortG, 7) << c.what;
+            EXPECT_EQ(hero::ActionCount(HERO), 7) << c.what;
             EXPECT_EQ(HERO.base.actionCount, 1) << c.what;
             EXPECT_EQ(HERO.animDir, 1) << c.what;
             EXPECT_EQ(HERO.base.rect.left, 100 + c.facing) << c.what << ": moved a pixel forward";
@@ -96,7 +97,7 @@ TEST_F(HeroWalls, WallPixelsAreTwoHundredFiftyTwoUpOrTheCodeInAnySolidLayer) {
 // as the five layers read one by one, on every pixel and beyond the edges,
 // also right after a cell already read is painted anew.
 TEST_F(HeroWalls, TheHerosWallReadsAsItsFiveLayersOnEveryPixel) {
-    HERO.byteP = 0;  // no pounder walls
+    hero::Alive(HERO) = 0;  // no pounder walls
     const auto layered = [](int16_t h, int16_t v) {
         const Level::MaskPoint point = mainLEVEL.GetMaskPoint(h, v);
         for (int16_t layer : {3, 4, 6, 7, 2})
@@ -134,7 +135,7 @@ TEST_F(HeroWalls, APounderIsAWallFourPixelsNarrowerEachSideWhileTheHeroIsInPlay)
     EXPECT_FALSE(WallPixel2(236, 120, 252));
     EXPECT_FALSE(WallPixel2(220, 150, 252));
     EXPECT_EQ(trapNum, -1);
-    HERO.byteP = 0;
+    hero::Alive(HERO) = 0;
     EXPECT_FALSE(WallPixel2(220, 120, 252)) << "no wall for a hero out of play";
     pounder.base.on = 0;
 }

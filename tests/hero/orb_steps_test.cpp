@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/level_extra.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/item_steps.h"
 #include "game/hero/orbs.h"
 #include "hands_fixture.h"
@@ -21,7 +22,7 @@ TEST_F(OrbSteps, AnOrbIsLiftedPocketedAndSetOnTheSecondPedestalOfAnteRoomII) {
     const int32_t stand = Cell(6, 9), above = stand - kColumns;
     Put(stand, 8096);
     Put(above, 7840);
-    HERO.longA = stand;  // target
+    hero::Target(HERO) = stand;
     Start(act::orbget, 0, 1);
     StartObjectLift();
     EXPECT_EQ(Piece(stand), 8352) << "the stand shows empty";
@@ -120,7 +121,7 @@ TEST_F(OrbSteps, AReachTakesKeysUpToTheLimitOrDropsTheWeightByTheTrapChoice) {
         Put(hook - kColumns, c.marker, 7);
         levelEXTRA.levelFlag2 = c.trapChoice;
         heroFILE.heroInfo.keys = c.keys;
-        HERO.longA = hook;  // target
+        hero::Target(HERO) = hook;
         Start(act::reach, 1, 1);
         AnimateHero();
         EXPECT_EQ(heroFILE.heroInfo.keys, c.keysAfter);
@@ -146,9 +147,9 @@ TEST_F(OrbSteps, ATrophyLiftedInAReplayGameWinsTheTrophyAndQuits) {
     heroFILE.customSlot = 2;
     heroFILE.skill = 1;
     gameQUIT = 0;
-    HERO.shortA = action::trophy;  // actionMode
-    HERO.shortG = 5;               // actionCount: the item
-    HERO.longA = Cell(6, 9);
+    hero::ActionMode(HERO) = action::trophy;
+    hero::ActionCount(HERO) = 5;               // the item
+    hero::Target(HERO) = Cell(6, 9);
     Start(act::orbget, 0, 1);
     StartObjectLift();
     ASSERT_EQ(HERO.attached, &trophy);

@@ -17,6 +17,7 @@
 #include "game/core/lookup_tables.h"
 #include "game/hero/bricks.h"
 #include "game/hero/hero_actions.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/projectiles.h"
 #include "game/hero/stalactites.h"
 #include "game/herofile/hero_file.h"
@@ -63,8 +64,8 @@ protected:
         CentreOnFrame(s, h, v);
         s.posH = h * 256;
         s.posV = v * 256;
-        s.longK = angle;
-        s.byteV = 8;  // speed
+        hero::Angle(s) = angle;
+        hero::Speed(s) = 8;
         s.Activate();
         rockNum = 0;
         return s;
@@ -77,7 +78,7 @@ protected:
         CentreOnFrame(bolt, h, v);
         bolt.facing = facing;
         bolt.speedH = 20 * facing;
-        bolt.shortB = 10;  // actionTimer
+        hero::ActionTimer(bolt) = 10;
         bolt.Activate();
         return bolt;
     }
@@ -88,9 +89,9 @@ TEST_F(Projectiles, ARockThrownLeftIntoStoneTurnsBackSpentAndFallsThroughTheFloo
     Wall(5, 8, 77);  // a floor below: a spent rock passes through it
     SpriteVT& rock = Launch(action::rock, 176, 208, 180);
     MoveRocks();
-    EXPECT_EQ(rock.byte8, 1) << "spent";
-    EXPECT_EQ(rock.longK, 0);
-    EXPECT_EQ(rock.byteV, 1);
+    EXPECT_EQ(hero::Spent(rock), 1) << "spent";
+    EXPECT_EQ(hero::Angle(rock), 0);
+    EXPECT_EQ(hero::Speed(rock), 1);
     int16_t lastTop = rock.base.rect.top;
     int steps = 1;
     while (rock.base.on && steps < 60) {
@@ -171,14 +172,14 @@ TEST_F(Projectiles, ABurningFireplaceOpensTheWayAtEightyAndTheHeroFileKeepsIt) {
 TEST_F(Projectiles, ARockInTheHandGoesWhenTheHeroMovesAndTheCountStays) {
     heroFILE.heroInfo.rocks = 7;
     SpriteVT& rock = Launch(action::rock, 500, 320, 0);
-    rock.byteU = 1;  // held
+    hero::Held(rock) = 1;
     HERO.attached = &rock;
     MoveRocks();
     EXPECT_TRUE(rock.base.on) << "kept while he stands";
     HERO.base.action = act::run;
     MoveRocks();
     EXPECT_FALSE(rock.base.on);
-    EXPECT_EQ(rock.byteU, 0);
+    EXPECT_EQ(hero::Held(rock), 0);
     EXPECT_EQ(HERO.attached, nullptr);
     EXPECT_EQ(heroFILE.heroInfo.rocks, 7);
 }
@@ -229,7 +230,7 @@ TEST_F(Projectiles, ABarrierTurnsABoltBackMirrored) {
     EXPECT_EQ(bolt.base.action, action::arrow);
     EXPECT_EQ(bolt.facing, -1);
     EXPECT_EQ(bolt.speedH, -20);
-    EXPECT_EQ(bolt.byteB, 1) << "deflected";
+    EXPECT_EQ(hero::Deflected(bolt), 1) << "deflected";
 }
 
 TEST_F(Projectiles, BricksBreakInAFlashAndTheLastFiresSwitchChannelZeroButAFullPoolBreaksNothing) {
@@ -261,7 +262,7 @@ TEST_F(Projectiles, AStalactiteHangsShakesForTwentyStepsAndFallsFasterUpToTwenty
     SpriteVT& s = STALAC[0];
     StartAction(s, action::stalac);
     CentreOnFrame(s, 200, 40);
-    s.shortB = 25;  // steps left hanging
+    hero::ActionTimer(s) = 25;  // steps left hanging
     s.Activate();
     std::vector<int> shifts;
     for (int i = 0; i < 25; i++) {

@@ -2,6 +2,7 @@
 // pose of the shield power, which reads the action key on every step.
 #include <gtest/gtest.h>
 
+#include "game/hero/hero_roles.h"
 #include "hands_fixture.h"
 
 namespace {
@@ -10,7 +11,7 @@ class ShieldSteps : public HandsFixture {
 protected:
     void SetUp() override {
         HandsFixture::SetUp();
-        HERO.longA = kCase;  // target
+        hero::Target(HERO) = kCase;
     }
     static constexpr int32_t kCase = 9 * kColumns + 6;
 };
@@ -79,10 +80,10 @@ TEST_F(ShieldSteps, WithTheShieldPowerThePoseLasts35StepsAfterAPressWhileTheKeyI
     heroINPUT.action = 1;
     AnimateHero();
     ASSERT_EQ(HERO.base.action, act::shielduse);
-    EXPECT_EQ(HERO.byteP, 0) << "alive: unhurt behind the shield";
+    EXPECT_EQ(hero::Alive(HERO), 0) << "alive: unhurt behind the shield";
     EXPECT_EQ(Until({act::shielduse}), 36) << "the press, then 35 steps";
     EXPECT_EQ(HERO.base.action, act::shieldturn);
-    EXPECT_EQ(HERO.byteP, 1);
+    EXPECT_EQ(hero::Alive(HERO), 1);
     EXPECT_EQ(Until({act::shieldturn}), 1);
     EXPECT_EQ(HERO.base.action, act::stand);
 

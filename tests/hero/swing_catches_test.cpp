@@ -9,6 +9,7 @@
 #include "game/core/game_state.h"
 #include "game/core/pools.h"
 #include "game/hero/action_entry.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/swing_catches.h"
 #include "hero/hero_on_floor.h"
 #include "platform/toolkit/rects.h"
@@ -74,15 +75,15 @@ TEST_F(SwingCatches, ARopeIsCaughtOnlyByAJumpWithItsHoldPointInReachOfHisHands) 
         SetUp();
         Jump(c.action);
         HERO.jumpDown = c.jumpDown;
-        HERO.heroByte27 = c.jumpStarted;
-        HERO.byte19 = c.swingNum;
+        hero::JumpStarted(HERO) = c.jumpStarted;
+        hero::SwingNum(HERO) = c.swingNum;
         ROPE[1].active = 1;
         ROPE[1].rect.alignPoint[1] = c.hold;
         EXPECT_EQ(HeroCatchSwing(), c.caught) << c.what;
         if (c.caught) {
             EXPECT_EQ(HERO.base.action, act::swing) << c.what;
             EXPECT_EQ(HERO.heroLong, 1) << c.what;
-            EXPECT_EQ(HERO.byte19, 1) << c.what;
+            EXPECT_EQ(hero::SwingNum(HERO), 1) << c.what;
             EXPECT_EQ(HERO.speedH, 0) << c.what;
             EXPECT_EQ(HERO.speedV, 0) << c.what;
         } else {
@@ -137,7 +138,7 @@ TEST_F(SwingCatches, AHeroComingDownIntoTheBowlSitsInItAndTheCatapultRocksButNot
         OffsetRect(&HERO.oldRect, 0, int16_t(-rise));
         const bool down = rise > 0;
         EXPECT_EQ(HeroIntoCatapultBowl(), down) << rise;
-        EXPECT_EQ(HERO.shortA, down ? 332 : 0) << rise;
+        EXPECT_EQ(hero::ActionMode(HERO), down ? 332 : 0) << rise;
         EXPECT_EQ(inputsLOCK, down ? 1 : 0) << rise;
         EXPECT_EQ(CATAPULT.state, down ? 1 : 0) << rise;
         EXPECT_EQ(CATAPULT.flag7, down ? 6 : 0) << rise;

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/math/geometry.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_weapons.h"
+#include "game/objects/weapon_roles.h"
 #include "hands_fixture.h"
 
 namespace {
@@ -29,7 +31,7 @@ TEST_F(WeaponSteps, TheMorningStarComesOffItsMountOnlyIntoAFreeWeaponSprite) {
         FillWeapons(free);
         Put(mount, 5832);
         Put(mount - kColumns, 77);
-        HERO.longA = mount;  // target
+        hero::Target(HERO) = mount;
         Start(act::reach, 0, 1);
         Until({act::reach, act::turnback});
         if (free == 0) {
@@ -43,7 +45,7 @@ TEST_F(WeaponSteps, TheMorningStarComesOffItsMountOnlyIntoAFreeWeaponSprite) {
         const Weapon* star = HERO.HasWeapon(act::mstar);
         ASSERT_NE(star, nullptr);
         EXPECT_EQ(star, &WEAP[0]);
-        EXPECT_EQ(star->weapByte3, 1) << "drawn in front of the hero";
+        EXPECT_EQ(weapon::Front(*star), 1) << "drawn in front of the hero";
         EXPECT_EQ(heroFILE.weaponInHand, 1);
         EXPECT_EQ(HERO.base.action, act::mstarStance);
         HeroAlignWeapon();
@@ -68,7 +70,7 @@ TEST_F(WeaponSteps, ADuckingHeroLaysTheWeaponDownAndHangsItOnARack) {
     Hold(act::mstar);
     const int32_t rack = Cell(6, 8);
     Put(rack, 1306);
-    HERO.longA = rack;  // target
+    hero::Target(HERO) = rack;
     Start(act::getweap, 2, -1);
     Until({act::getweap});
     EXPECT_EQ(HERO.base.action, act::turnback);
@@ -77,7 +79,7 @@ TEST_F(WeaponSteps, ADuckingHeroLaysTheWeaponDownAndHangsItOnARack) {
     const Rect cell = mainLEVEL.GetPieceRect(rack);
     EXPECT_EQ(CentreH(star.base.rect), CentreH(cell) + 8);
     EXPECT_EQ(CentreV(star.base.rect), CentreV(cell) - 8);
-    EXPECT_EQ(star.shortF, 0) << "targetPiece: only 1564 is remembered";
+    EXPECT_EQ(weapon::TimerF(star), 0) << "targetPiece: only 1564 is remembered";
 }
 
 // A weapon reached for on its rack, or lying in its rack frame as the
@@ -131,13 +133,13 @@ TEST_F(WeaponSteps, AHeldWeaponFollowsThePoseTables) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Weapon& w = Hold(c.kind);
-        w.weapByte3 = 1;
+        weapon::Front(w) = 1;
         Face(c.facing);
         Start(c.action, c.step, c.animDir);
         HeroAlignWeapon();
         EXPECT_EQ(w.base.step, c.weaponStep);
         EXPECT_EQ(w.base.turns, c.turns);
-        EXPECT_EQ(w.weapByte3, c.front);
+        EXPECT_EQ(weapon::Front(w), c.front);
         if (c.point >= 0) ExpectOnPoint(w, c.point);
     }
     // Without the hero file's weapon-in-hand flag the weapon stays as it is.

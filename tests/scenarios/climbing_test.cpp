@@ -15,6 +15,7 @@
 #include "game/hero/action_entry.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_harm.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/stairs.h"
 #include "game/herofile/hero_file.h"
 #include "scenarios/hero_placement.h"
@@ -148,7 +149,7 @@ TEST_F(Climbing, ThePlainLadderSoundsOnItsFirstStepAndEveryEleventhAndItsTopLead
     int climbSteps = 0;
     ASSERT_TRUE(StepUntil(kStepUp, [] { return heroFILE.exitStamp != 0; }, 200, [&] {
         if (HERO.base.action != act::climb) return;
-        if (HERO.heroByte19 == 10) sounds.push_back(climbSteps);  // the countdown starts again
+        if (hero::ClimbSoundWait(HERO) == 10) sounds.push_back(climbSteps);  // the countdown starts again
         climbSteps++;
     }));
     ASSERT_GE(sounds.size(), 3u);

@@ -11,6 +11,7 @@
 #include "game/core/globals.h"
 #include "game/core/level_name.h"
 #include "game/hero/hero_actions.h"
+#include "game/hero/hero_roles.h"
 #include "game/herofile/hero_file.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
@@ -36,7 +37,8 @@ protected:
     // Walks right off the high ledge, falls to his death on the shelf's belt.
     bool DieOnTheShelf() {
         PlaceHeroStanding(9, 7);
-        return StepUntil(kStepRight, [] { return !HERO.byteP && HERO.base.rect.bottom == kShelf; }, 60);
+        return StepUntil(
+            kStepRight, [] { return !hero::Alive(HERO) && HERO.base.rect.bottom == kShelf; }, 60);
     }
 };
 
@@ -80,7 +82,7 @@ TEST_F(ConveyorHall, PassingTheCheckpointMakesItTheRestartPoint) {
     EXPECT_EQ(heroSTART.base.action, act::stand);
     EXPECT_EQ(heroSTART.facing, CentreH(heroSTART.base.drawRect) > 320 ? -1 : 1) << "facing the middle of the view";
     ASSERT_TRUE(DieOnTheShelf());
-    ASSERT_TRUE(StepUntil(0, [] { return HERO.byteP && HERO.base.action == act::stand; }, 200));
+    ASSERT_TRUE(StepUntil(0, [] { return hero::Alive(HERO) && HERO.base.action == act::stand; }, 200));
     EXPECT_EQ(Cx() / 32, kCheckpointColumn) << "restarted at the checkpoint";
     EXPECT_EQ(HERO.base.rect.bottom, kFloor);
 }
@@ -90,7 +92,7 @@ TEST_F(ConveyorHall, OffTheLedgeThroughTheFloorHeSlidesIntoDungeonAliveForThirty
     ASSERT_TRUE(StepUntil(kStepRight, [] { return IsLevel("Dungeon"); }, 120));
     EXPECT_EQ(HERO.base.action, act::slide);
     ASSERT_TRUE(StepUntil(0, [] { return HERO.base.action != act::slide; }, 60));
-    EXPECT_TRUE(HERO.byteP) << "the slide's landing does not kill";
+    EXPECT_TRUE(hero::Alive(HERO)) << "the slide's landing does not kill";
     EXPECT_EQ(HERO.health, 70) << "it costs 30";
     EXPECT_EQ(heroFILE.heroInfo.lives, 3);
 }

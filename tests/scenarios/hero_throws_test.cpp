@@ -13,6 +13,7 @@
 #include "game/core/globals.h"
 #include "game/core/pools.h"
 #include "game/hero/hero_actions.h"
+#include "game/hero/hero_roles.h"
 #include "game/herofile/hero_file.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
@@ -49,7 +50,7 @@ SpriteVT* BrickFlash() {
 
 SpriteVT* FlyingRock() {
     for (uint32_t i = 0; i < ROCK.Size(); i++)
-        if (ROCK[i].base.on && ROCK[i].base.action == action::rock && !ROCK[i].byteU) return &ROCK[i];
+        if (ROCK[i].base.on && ROCK[i].base.action == action::rock && !hero::Held(ROCK[i])) return &ROCK[i];
     return nullptr;
 }
 
@@ -80,7 +81,7 @@ TEST_F(HeroThrows, AHeldButtonReadiesARockAndTheReleaseThrowsItToGlanceOffTheBar
     bool glanced = false;
     for (int i = 0; i < 30 && rock->base.on && !glanced; i++) {
         game.Step(0);
-        if (rock->byte8) {  // spent: it struck something and turned back
+        if (hero::Spent(*rock)) {  // it struck something and turned back
             glanced = true;
         } else {
             EXPECT_GT(rock->base.rect.left, left) << "it flies right, toward the barrier";
@@ -88,7 +89,7 @@ TEST_F(HeroThrows, AHeldButtonReadiesARockAndTheReleaseThrowsItToGlanceOffTheBar
         }
     }
     EXPECT_TRUE(glanced);
-    EXPECT_EQ(rock->longK, 180) << "back the way it came";
+    EXPECT_EQ(hero::Angle(*rock), 180) << "back the way it came";
 }
 
 TEST_F(HeroThrows, ARockAimedHighBreaksABrickInAWhiteFlashThatFades) {
