@@ -1,12 +1,17 @@
 #include "game/hero/down_action.h"
 
 #include "engine/math/geometry.h"
+#include "game/core/game_state.h"
 #include "game/core/globals.h"
+#include "game/core/sound_channels.h"
+#include "game/core/sound_layer.h"
+#include "game/core/sound_objects.h"
 #include "game/hero/action_entry.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_doors.h"
 #include "game/hero/hero_probes.h"
 #include "game/hero/hero_roles.h"
+#include "game/hero/hero_standing.h"
 #include "game/herofile/hero_file.h"
 #include "game/screens/help_system.h"
 
@@ -22,6 +27,8 @@ constexpr uint16_t kTopsUnder[] = {2936, 2939, 2944, 2945, 8355, 8099};
 constexpr uint16_t kTopsLeft[] = {2937, 2940, 8356, 8100};
 constexpr uint16_t kRungHeadUnder = 3198, kRungHeadLeft = 3199;
 constexpr uint16_t kHatch = 17815;
+// The floor piece over a secret passage down, in the ladder layer.
+constexpr uint16_t kSecretPassage = 6444;
 // The hedge maze's front door and its outer gate, in the front layer.
 constexpr int8_t kFrontLayer = 7;
 constexpr uint16_t kFrontDoor = 4549, kOuterGate = 5313;
@@ -64,8 +71,8 @@ void ClimbOntoLadderFromAbove() {
         TurnOntoLadder(int16_t(al.pc + 16 + 2 * H.facing), al.piece, bl.piece == kRungHeadLeft);
 }
 
+namespace {
 void ClimbDownHatch() {
-    if (hero::ActionMode(H) == kHatchMode || hero::ActionMode(H) == kBoatMode) return;
     const PieceProbe p = ProbePiece(int16_t(Cx() - 16), int16_t(Bottom() + 16), kHatchLayer);
     if (p.piece != kHatch || !HeroLiesWithin(H, p.pc + 16 - 32, p.pc + 16 + 32)) return;
     TakeAction(H, act::downclimb, 0);
@@ -73,6 +80,37 @@ void ClimbDownHatch() {
     hero::ActionMode(H) = kHatchMode;
     H.speedH = H.speedV = 0;
     H.animDir = 1;
+}
+
+void ClimbDownSecretPassage() {
+    const PieceProbe p = ProbePiece(int16_t(Cx() - 8), int16_t(Bottom() - 32), kLadderLayer);
+    if (p.piece != kSecretPassage || !HeroLiesWithin(H, p.pc + 8 - 32, p.pc + 8 + 32)) return;
+    PlaySound_RU3(&secretSND, NextChanRU3(), nullptr, 255, 60, 0);
+    const int8_t facing = H.facing;
+    TakeAction(H, act::downclimb, 0);
+    RecentreHero(H, int16_t(p.pc + 8 + 2 * facing), int16_t(p.rect.top + 24), true);
+    H.facing = -1;
+    H.base.flipH = 1;
+    hero::ActionMode(H) = kHatchMode;
+    H.speedH = H.speedV = 0;
+    H.animDir = 1;
+    H.drawnBehind = 1;
+    heroINPUT.left = heroINPUT.right = 0;
+    // Locked until the hero is reset in the room the passage leads to.
+    inputsLOCK = 1;
+}
+}  // namespace
+
+void ClimbDownThroughFloor() {
+    if (hero::ActionMode(H) == kHatchMode || hero::ActionMode(H) == kBoatMode) return;
+    ClimbDownHatch();
+    // Probed also after a hatch was taken, where it has put him.
+    ClimbDownSecretPassage();
+}
+
+void DuckOverSecretPassage() {
+    const PieceProbe p = ProbePiece(int16_t(Cx() - 8), int16_t(Bottom() - 32), kLadderLayer);
+    if (p.piece == kSecretPassage && HeroLiesWithin(H, p.pc + 8 - 24, p.pc + 8 + 24)) HeroDuck();
 }
 
 void WalkOutFrontDoor() {

@@ -33,7 +33,7 @@ Hero& H = HERO;
 constexpr uint8_t kWater = 6, kLava = 40;
 constexpr int8_t kHayLayer = 4, kLowHayLayer = 3, kBarLayer = 4;
 constexpr int16_t kHayReach = 16, kHayMargin = 4, kHayHeight = 64, kLowHayCut = 32;
-constexpr int32_t kFlightInHayLimit = 8;
+constexpr int32_t kHaySpeedLimit = 8;
 constexpr int16_t kBarReach = 40, kRopeJumpBarReach = 16;
 
 
@@ -70,6 +70,18 @@ uint16_t HayPiece(int32_t cell) {
     return 0;
 }
 
+// In the haystack at the cell: a burst of hay, his fall and daze over, and
+// only the part of him within `shown` drawn.
+void SettleInHay(const Rect& cellRect, const Rect& shown) {
+    DoSplash(act::hay, CentreH(H.base.rect), int16_t(CentreV(cellRect) + 12), 0, 0, 1, 0x10000, 0);
+    H.inHay = 1;
+    H.timer = -1;
+    hero::DizzyStars(H) = 0;
+    H.stunned = 0;
+    H.base.actionCount = 0;
+    H.clipRect = shown;
+}
+
 bool FallsIntoHay() {
     const int16_t a = H.base.action;
     return IsAction(a, {act::fall, act::fallforw, act::fallback, act::flying, act::land}) ||
@@ -98,18 +110,36 @@ void HeroInHaystack() {
     hay.right = int16_t(hay.right + kHayMargin);
     if (IsLowHay(piece)) hay.bottom = int16_t(hay.bottom - kLowHayCut);
     if (H.base.action == act::flying) {
-        H.speedH = std::clamp(H.speedH, -kFlightInHayLimit, kFlightInHayLimit);
-        H.speedV = std::clamp(H.speedV, -kFlightInHayLimit, kFlightInHayLimit);
+        H.speedH = std::clamp(H.speedH, -kHaySpeedLimit, kHaySpeedLimit);
+        H.speedV = std::clamp(H.speedV, -kHaySpeedLimit, kHaySpeedLimit);
         EnterAction(H, act::fallforw, 2, 0, FitV::bottom);
     }
     if (!(hay.left - kHayReach <= r.left && r.right <= hay.right + kHayReach)) return;
-    DoSplash(act::hay, CentreH(r), int16_t(CentreV(cellRect) + 12), 0, 0, 1, 0x10000, 0);
-    H.inHay = 1;
-    H.timer = -1;
-    hero::DizzyStars(H) = 0;
-    H.stunned = 0;
-    H.base.actionCount = 0;
-    H.clipRect = hay;
+    SettleInHay(cellRect, hay);
+}
+
+bool HeroSlideIntoHay() {
+    if (!IsAction(H.base.action, {act::fallforw, act::fallback}) || H.inHay || !hero::Alive(H)) return false;
+    const Rect& r = H.base.rect;
+    const int32_t cell = CellAt(CentreH(r), int16_t(r.bottom - 16));
+    const uint16_t upper = PieceAt(kHayLayer, cell), lower = PieceAt(kLowHayLayer, cell);
+    const bool intoLeftHalf = (upper == 3725 || lower == 3729) && H.speedH > 0;
+    const bool intoRightHalf = (upper == 3726 || lower == 3730) && H.speedH < 0;
+    if (!intoLeftHalf && !intoRightHalf) return false;
+    // What stays drawn is the part of him outside the haystack, on the side
+    // he came from.
+    const Rect cellRect = mainLEVEL.GetPieceRect(cell);
+    Rect outside = cellRect;
+    OffsetRect(&outside, int16_t(intoLeftHalf ? -32 : 32), 0);
+    if (intoLeftHalf)
+        outside.left = int16_t(outside.left - 32);
+    else
+        outside.right = int16_t(outside.right + 32);
+    outside.top = int16_t(outside.top - 32);
+    H.speedH = std::clamp(H.speedH, -kHaySpeedLimit, kHaySpeedLimit);
+    H.speedV = 0;
+    SettleInHay(cellRect, outside);
+    return true;
 }
 
 void HeroInDeepWater() {

@@ -5,6 +5,9 @@
 #pragma once
 
 void HeroInHaystack();
+// Tumbling sideways into a low haystack's half that faces him, he sinks into
+// it: true when he did.
+bool HeroSlideIntoHay();
 void HeroInDeepWater();
 void HeroAgainstTree();
 void HeroCatchBar();

@@ -78,8 +78,8 @@ void DownActs() {
         if (h.speedV < kChopperClimbSpeed) h.speedV = std::min(h.speedV + kChopperClimb, kChopperClimbSpeed);
         hero::InputV(h) = 1;
     }
-    // The secret passages come with their rooms.
-    if (IsAction(h.base.action, {act::duck, act::crawl})) ClimbDownHatch();
+    if (h.base.action == act::stand) DuckOverSecretPassage();
+    if (IsAction(h.base.action, {act::duck, act::crawl})) ClimbDownThroughFloor();
     if (IsAction(h.base.action, {act::stand, act::run})) WalkOutFrontDoor();
 }
 

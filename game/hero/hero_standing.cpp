@@ -3,11 +3,13 @@
 
 #include <cstdlib>
 
+#include "engine/levels/level.h"
 #include "engine/sprites/sprite_alignment.h"
 #include "game/core/frame_registry.h"
 #include "game/core/game_state.h"
 #include "game/core/exit_records.h"
 #include "game/core/globals.h"
+#include "game/core/level_extra.h"
 #include "game/core/pools.h"
 #include "game/core/sound_channels.h"
 #include "game/core/sound_layer.h"
@@ -28,8 +30,10 @@
 #include "game/herofile/hero_stats.h"
 #include "game/herofile/hero_file.h"
 #include "game/levels/exit_areas.h"
+#include "game/levels/level_extra_utilities.h"
 #include "game/levels/mask_pixels.h"
 #include "game/objects/barrier.h"
+#include "game/objects/blast_wall.h"
 #include "game/objects/weapon_drop.h"
 #include "game/objects/weapon_roles.h"
 #include "game/screens/help_system.h"
@@ -39,6 +43,10 @@ constexpr int8_t kFullBuildUp = 3;
 constexpr int16_t kTallWallHeight = 48;
 constexpr int8_t kRunSpeed = 9;
 constexpr int8_t kCrawlSpeed = 4;
+constexpr int8_t kWallLayer = 4, kDecorLayer = 6;
+constexpr uint16_t kBreakableWall = 896, kBreakableWallEnd = 897;
+// Ticks a room change waits after the hero blasts through a wall in flight.
+constexpr uint8_t kBlastThroughExitDelay = 30;
 
 bool IsBarrier(uint16_t piece) { return piece == 285 || piece == 541 || piece == 797; }
 bool IsDeadly(uint16_t piece) { return piece == 1309 || piece == 1565; }
@@ -224,13 +232,40 @@ void HeroBumpWall() {
     SetSpriteReal(&HERO, 0);
 }
 
+namespace {
+// A hero flying into a breakable wall blasts it (the cell below when the
+// wall goes on down) with what hangs over it, and flies on through; true
+// when it broke.
+bool FlyThroughBreakableWall() {
+    const Rect& r = HERO.base.rect;
+    const int16_t half = int16_t((r.right - r.left) / 2);
+    const auto front = int16_t(r.left + half + half * HERO.facing - (HERO.facing > 0 ? 1 : 0));
+    int32_t cell = mainLEVEL.GetPieceNumber(int16_t(front + 8 * HERO.facing), CentreV(r));
+    const auto breakable = [](int32_t c) {
+        const uint16_t piece = mainLEVEL.GetPiece(kWallLayer, c);
+        return piece == kBreakableWall || piece == kBreakableWallEnd;
+    };
+    if (!breakable(cell)) return false;
+    if (breakable(cell + mainLEVEL.sizeX)) cell += mainLEVEL.sizeX;
+    SetPiece_Safe(kDecorLayer, cell, 0, 0, 0, 1);
+    SetPiece_Safe(kDecorLayer, cell, 0, -1, 0, 1);
+    BlastWall(cell);
+    EnterAction(HERO, act::flying, 0, 0, FitV::centre);
+    OffsetSprite(HERO, -24, 0);
+    HERO.speedH = 16 * HERO.facing;
+    HERO.speedV = 0;
+    levelEXTRA.exitDelay = kBlastThroughExitDelay;
+    return true;
+}
+}  // namespace
+
 void HeroHitWall(int16_t wallH) {
     const bool flying = HERO.base.action == act::flying;
-    // A flown-into breakable wall is blasted with the extras; until then
-    // every wall holds.
+    const bool broke = flying && FlyThroughBreakableWall();
     ShakeScreen(HERO.facing, 0, 1, 0, 7);
     PlayHeroSound(&pummelSND, NextChanRU3());
     PlayHeroSound(hero::Alive(HERO) ? &tripSND : &deathSND[1], heroCHAN);
+    if (broke) return;
     HeroHealth(-15);
     if (flying && HERO.health == 0) hero::Alive(HERO) = 0;
     DropWeapon(&HERO, 1, 0, 0);

@@ -1,10 +1,16 @@
 #include "game/hero/hero_walls.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "engine/sprites/level_view.h"
+#include "game/bosses/boss.h"
 #include "game/core/globals.h"
 #include "game/core/pools.h"
 #include "game/core/sprite_moves.h"
 #include "game/hero/chopper.h"
 #include "game/hero/hero_actions.h"
+#include "game/hero/hero_hazards.h"
 #include "game/hero/hero_jumping.h"
 #include "game/hero/hero_roles.h"
 #include "game/hero/hero_standing.h"
@@ -26,6 +32,32 @@ void DropOffRope(int8_t side, bool recorded) {
         OffsetSprite(HERO, 0, 16);
     HeroFall(1, side);
     AdjustRopeStoppers();
+}
+
+// The bosses that keep the hero inside their zone while they work: the
+// wizard reading or turning a page at his desk holds him from its right,
+// the witch stirring her cauldron from its left.
+constexpr int16_t kReadingWizard[] = {act::wizread, act::wizpage};
+constexpr int16_t kStirringWitch[] = {act::witchstir};
+
+// A living hero inside the zone of a boss at such work, reaching out of it
+// on the side `dir`, is stopped and put back inside; true when he was.
+template <size_t N>
+bool HeldInsideBossZone(const int16_t (&working)[N], int8_t dir) {
+    bool held = false;
+    for (bossNum = int8_t(BOSS.Size() - 1); bossNum >= 0; bossNum--) {
+        const Boss& boss = BOSS[uint32_t(bossNum)];
+        if (!boss.base.on || std::find(std::begin(working), std::end(working), boss.base.action) == std::end(working))
+            continue;
+        Rect& r = HERO.base.rect;
+        const Rect& zone = boss.zone;
+        const auto out = [&] { return dir > 0 ? r.right > zone.right : r.left < zone.left; };
+        if (!hero::Alive(HERO) || !RectsOverlap(r, zone) || !out()) continue;
+        if (HERO.speedH != 0) HeroStopWall(int16_t(-dir), 0);
+        while (out()) OffsetSprite(HERO, int16_t(-dir), 0);
+        held = true;
+    }
+    return held;
 }
 
 // Pushes the hero out of the wall at column `probe` by `dir` a pixel at a
@@ -80,7 +112,7 @@ bool HeroCheckWalls(int8_t side) {
     if ((jumping || action == act::land || (action == act::midair && HERO.base.step == 0)) && !HERO.HasWeapon(0) &&
         HeroCheckRopes(HERO))
         return true;
-    // Sliding into hay comes with the haystacks.
+    HeroSlideIntoHay();
     uint8_t code = kWallCode;
     Rect& r = HERO.base.rect;
     auto y = int16_t(r.top + 4);
@@ -118,7 +150,8 @@ bool HeroCheckWalls(int8_t side) {
             DropOffRope(1, false);
             hit = true;
         }
-        // The wizard's desk and the witch's cauldron come with the bosses.
+        if (side >= 1 && HeldInsideBossZone(kReadingWizard, 1)) hit = true;
+        if (side <= -1 && HeldInsideBossZone(kStirringWitch, -1)) hit = true;
         if (HERO.chopperWorn) CheckChopperHazard();
     }
     return hit;

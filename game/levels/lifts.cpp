@@ -3,12 +3,14 @@
 
 #include "engine/core/call_trace.h"
 #include "engine/sprites/sprite_alignment.h"
+#include "game/core/action_numbers.h"
 #include "game/core/frame_registry.h"
 #include "game/core/globals.h"
 #include "game/core/pools.h"
 #include "game/core/sprite_moves.h"
 #include "game/core/sprite_splashes.h"
 #include "game/hero/hero_actions.h"
+#include "game/hero/hero_weapons.h"
 #include "game/herofile/hero_file.h"
 #include "game/levels/lift_kinds.h"
 #include "game/levels/lift_stoppers.h"
@@ -233,6 +235,10 @@ void AdjustLiftSprites(SpriteVT* lift, int16_t dh, int16_t dv) {
         // The hero's floor is tested at his own column while he is dizzy or shakes.
         if (&rider == &HERO && (HERO.base.action == act::dizzy || HERO.base.action == act::shake))
             HERO.driftH = int16_t(HERO.driftH + dh);
+        // A fireball or stoneball he is about to throw stays in his hand.
+        if (&rider == &HERO && HERO.attached &&
+            (HERO.attached->base.action == action::fireball || HERO.attached->base.action == action::stoneball))
+            HeroAlignRock();
         if (Weapon* weapon = rider.HasWeapon(0)) OffsetSprite_VT(*weapon, dh, dv);
     }
 }

@@ -20,6 +20,7 @@
 #include "game/core/view_rects.h"
 #include "game/core/work_pixmaps.h"
 #include "game/enemies/pests/pest_base.h"
+#include "game/enemies/pests/pest_roles.h"
 #include "game/view/boss_drawers.h"
 #include "game/view/drawer_frames.h"
 #include "game/view/projectile_drawers.h"
@@ -46,9 +47,8 @@ void DrawPestPlain(SpriteVT& pest, const Rect* clip) {
 
 // While `covers` holds, the build map's pixels under `hidden` (level pixels)
 // are saved before the pest is drawn and put back over it afterwards, within
-// its draw rectangle: the pest vanishes behind what was there. A snake hides
-// so inside its hide rectangle (rect3, while its hide flag byte7 is set), and
-// a walker in a bomb wall's crack behind the wall's part it walks into.
+// its draw rectangle: the pest vanishes behind what was there. A walker in a
+// bomb wall's crack hides so behind the wall's part it walks into.
 struct CoveredAgain {
     CoveredAgain(const SpriteVT& pest, bool covers, const Rect& hidden) : pest(pest), covers(covers) {
         if (!covers) return;
@@ -86,17 +86,16 @@ void DrawSpiderThread(const SpriteVT& spider) {
 void DrawPest(SpriteVT& pest) {
     const uint8_t kind = uint8_t(pest.byteJ);  // variant: the kind byte
     switch (kind) {
-        case kSnake: {
-            CoveredAgain hide(pest, pest.byte7 != 0, pest.rect3);
+        case kSnake:
+            // A snake in a bomb wall's crack is covered by the caller.
             DrawPestPlain(pest, &pest.drawClip);
-            if (!shadowMode && pest.lookup && pest.lookup == medusaTABLE) DrawSprite_Glow(&pest);
+            if (!shadowMode && pest.lookup && pest.lookup == medusaTABLE) DrawSprite_Glow(&pest, pest::StateT(pest));
             return;
-        }
         case kVulture:
             DrawPestPlain(pest, &pest.drawClip);
             return;
         case kBook:
-            if (shadowMode && pest.byte6 == 0) return;  // byte6: flicker, 0 while the book rests on its shelf
+            if (shadowMode && pest::StateT(pest) == 0) return;  // a book at rest on its shelf casts no shadow
             DrawFrame(enemyPMAP, pest.base, FrameRect(pest.base), &viewRECT, nullptr, &pest.color,
                       Low(pest.base.flipH));
             return;

@@ -48,12 +48,12 @@ void DrawSprite_Fireball(SpriteVT* sprite) {
     DrawGlowAt(sprite, int8_t(2 * sprite->byte6 + 6));  // byte6: flicker
 }
 
-void DrawSprite_Glow(SpriteVT* sprite) {
+void DrawSprite_Glow(SpriteVT* sprite, int8_t flicker) {
     if (sprite->base.action == action::splat) {
         const int alpha = 12 - 2 * sprite->base.step;
         DrawGlowAt(sprite, int8_t(alpha < 0 ? 0 : alpha));
     } else {
-        DrawGlowAt(sprite, int8_t(2 * sprite->byte6 + 10));  // byte6: flicker
+        DrawGlowAt(sprite, int8_t(2 * flicker + 10));
     }
 }
 
@@ -61,7 +61,7 @@ void DrawSprite_Stoneball(SpriteVT* sprite) {
     sprite->base.sheet = sprite->base.action == action::stoneball ? skyStuffPMAP : enemyPMAP;
     CopyFrameRGB(sprite->base.sheet, sprite->base, FrameRect(sprite->base), &sprite->drawClip, 1,
                  sprite->lookup, &sprite->color, 0, nullptr);
-    DrawSprite_Glow(sprite);
+    DrawSprite_Glow(sprite, sprite->byte6);  // byte6: flicker
 }
 
 void DrawSprite_Splat(SpriteVT* sprite) {
@@ -71,7 +71,7 @@ void DrawSprite_Splat(SpriteVT* sprite) {
               FrameRect(splatFRAME, int32_t(std::size(splatFRAME)), sprite->base.step), &viewRECT,
               sprite->lookup, QuickRGBA16(level, level, level, 32), 0);
     const uint16_t* table = sprite->lookup;
-    if (table && (table == stoneTABLE || table == glowTABLE || table == fireTABLE)) DrawSprite_Glow(sprite);
+    if (table && (table == stoneTABLE || table == glowTABLE || table == fireTABLE)) DrawSprite_Glow(sprite, sprite->byte6);
 }
 
 void DrawSprite_Splash(SpriteClass* sprite) {

@@ -18,7 +18,7 @@ class Hero;
 void DrawSprite_Fireball(SpriteVT* sprite);
 // The glow halo in the sprite's glow colour: alpha 12 - 2 x step (not
 // below 0) for a splat, else 2 x flicker + 10. Nothing in the shadow pass.
-void DrawSprite_Glow(SpriteVT* sprite);
+void DrawSprite_Glow(SpriteVT* sprite, int8_t flicker);
 // Switches the sprite's sheet to the sky-stuff sheet (action 310) or the
 // enemies' sheet, draws it, then its glow.
 void DrawSprite_Stoneball(SpriteVT* sprite);

@@ -5,7 +5,8 @@
 // hops, turns to the viewer, takes off with its call and lands, and shot it
 // tumbles and splats; bottles wobble off their shelf, tumble and break into
 // glass on the walkway or on the hero's head; a book falls on the hero
-// under the shelf; the pod he walks up to poisons him with its gas.
+// under the shelf, and casts a shadow once he has roused it, none while it
+// rests there; the pod he walks up to poisons him with its gas.
 // "Invaders": the last vulture shot down opens the secret, once. The room
 // lies between "Belfry" and "Invaders". A recorded visit plays back
 // with the same hashes every step.
@@ -18,6 +19,7 @@
 
 #include "engine/core/call_trace.h"
 #include "engine/math/geometry.h"
+#include "engine/sprites/level_view.h"
 #include "game/core/action_numbers.h"
 #include "game/core/globals.h"
 #include "game/core/level_name.h"
@@ -25,6 +27,8 @@
 #include "game/enemies/hit_reactions.h"
 #include "game/enemies/pest_kinds.h"
 #include "game/enemies/pests/pest_roles.h"
+#include "game/view/shadow_pass.h"
+#include "scenarios/build_pixels.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
 #include "support/playback_match.h"
@@ -45,6 +49,23 @@ SpriteVT* FirstCrow() {
     for (uint32_t i = 0; i < CROW.Size(); i++)
         if (CROW[i].base.on) return &CROW[i];
     return nullptr;
+}
+
+// Whether the shadow pass, drawn over the frame as the game composed it,
+// differs with the pest switched off.
+bool CastsAShadow(SpriteVT& pest) {
+    const std::vector<uint16_t> frame = BuildPixels();
+    const auto shadowPass = [&frame] {
+        PutBuildPixels(frame);
+        DrawShadows();
+        return BuildPixels();
+    };
+    const std::vector<uint16_t> with = shadowPass();
+    pest.base.on = 0;
+    const std::vector<uint16_t> without = shadowPass();
+    pest.base.on = 1;
+    PutBuildPixels(frame);
+    return with != without;
 }
 
 GameHarness::Settings Advanced() {
@@ -189,6 +210,28 @@ TEST_F(Aviary, WhatFallsOnTheHeroHurtsHim) {
     }
     ASSERT_TRUE(broken);
     EXPECT_LT(HERO.health, health) << "broken on his head";
+}
+
+// He walks in under the shelf: its books cast no shadow while they rest
+// there; the one he rouses casts one as it falls and where it lands.
+TEST_F(Aviary, ABookTheHeroRousesCastsAShadowNoneWhileItRests) {
+    constexpr int8_t kFalling = 2, kLanded = 3;
+    game.OpenLevel("Aviary", Advanced());
+    game.Step(0);
+    SpriteVT* resting = FirstPest(kBookPest);
+    ASSERT_NE(resting, nullptr);
+    EXPECT_FALSE(CastsAShadow(*resting)) << "resting on its shelf";
+    ASSERT_TRUE(StepUntil(kStepRight, [resting] { return RectsOverlap(HERO.base.rect, pest::Extra(*resting)); }));
+    SpriteVT* roused = nullptr;
+    ASSERT_TRUE(StepUntil(0, [&roused] {
+        for (uint32_t i = 0; i < PEST.Size(); i++)
+            if (PEST[i].base.on && pest::Kind(PEST[i]) == kBookPest && PEST[i].base.step == kFalling)
+                roused = &PEST[i];
+        return roused != nullptr;
+    }, 300));
+    EXPECT_TRUE(CastsAShadow(*roused)) << "falling";
+    ASSERT_TRUE(StepUntil(0, [roused] { return roused->base.step == kLanded; }, 100));
+    EXPECT_TRUE(CastsAShadow(*roused)) << "landed";
 }
 
 TEST_F(Aviary, ThePodHeWalksUpToPoisonsHim) {

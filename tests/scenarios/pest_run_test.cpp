@@ -4,7 +4,8 @@
 // drops on its thread over the hero and climbs back and runs from a thrown
 // rock, the grub crawls, drops off the marked ledge and lands in the mud
 // sound, the snake stops to bite the hero and twists down the rope it may
-// take; a snake and a rat leaving a rope that ends on a ledge land on the
+// take, and crawling into the bomb wall's crack it vanishes behind the
+// wall; a snake and a rat leaving a rope that ends on a ledge land on the
 // ledge; a rock kills each kind. In "Menagerie" a rat of the platform's nest
 // with two ropes to go passes the first, climbs down the second onto the
 // ledge below, off its marked end and out by the exit, and the floor's rat
@@ -22,6 +23,7 @@
 #include "engine/math/geometry.h"
 #include "engine/sprites/level_view.h"
 #include "game/core/action_numbers.h"
+#include "game/core/game_view.h"
 #include "game/core/globals.h"
 #include "game/core/pools.h"
 #include "game/core/sound_objects.h"
@@ -31,6 +33,9 @@
 #include "game/hero/hero_actions.h"
 #include "game/herofile/hero_file.h"
 #include "game/levels/mask_pixels.h"
+#include "game/view/drawer_frames.h"
+#include "platform/toolkit/rects.h"
+#include "scenarios/build_pixels.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
 #include "scenarios/sounds_given.h"
@@ -145,6 +150,44 @@ TEST_F(PestRun, ThePestsGoTheirWaysAroundTheIdleHero) {
     EXPECT_TRUE(seen.spiderDropped);
     EXPECT_TRUE(seen.spiderBack);
     EXPECT_GT(seen.snakeBites, 0);
+}
+
+// The floor's snake crawls into the bomb wall's crack: the part of the wall
+// it walks into is drawn again over it, and only the rest of it shows. The
+// view is composed afresh with the snake on and off.
+TEST_F(PestRun, ASnakeInTheBombWallsCrackHidesBehindTheWall) {
+    Open();
+    Seen seen;
+    SpriteVT* snake = nullptr;
+    for (int step = 0; step < 600 && !snake; step++) {
+        Step(seen);
+        snake = PestOfKind(kSnake, [](SpriteVT& p) { return PestInBombWall(p) != 0; });
+    }
+    ASSERT_NE(snake, nullptr) << "the snake reached the crack";
+    const std::vector<uint16_t> frame = BuildPixels();
+    const auto composed = [] {
+        DrawGameView();
+        return BuildPixels();
+    };
+    const std::vector<uint16_t> with = composed();
+    snake->base.on = 0;
+    const std::vector<uint16_t> without = composed();
+    snake->base.on = 1;
+    PutBuildPixels(frame);
+    const Rect& d = snake->base.drawRect;
+    const Rect wall = LevelToView(PestBombWallPart(*snake));
+    Rect hidden{};
+    ASSERT_TRUE(SectRect(&d, &wall, &hidden)) << "partly in the crack";
+    int shown = 0;
+    for (int16_t v = d.top; v < d.bottom; v++)
+        for (int16_t h = d.left; h < d.right; h++) {
+            const size_t at = size_t(v) * 640 + size_t(h);
+            if (v >= hidden.top && v < hidden.bottom && h >= hidden.left && h < hidden.right)
+                ASSERT_EQ(with[at], without[at]) << "shows through the wall at " << h << ", " << v;
+            else
+                shown += with[at] != without[at];
+        }
+    EXPECT_GT(shown, 0) << "the rest of it shows";
 }
 
 // A snake put on the platform, on its way right and taking the first rope

@@ -5,13 +5,15 @@
 // strides with dust and turns, splits into three and nine, a small one
 // walks off the ledge, and stoned ones shatter into 3 or 9 pieces by their
 // size; the boss eye fans fire in view and, beaten, falls into the pool and
-// explodes; closed eyes stay closed until they are woken; recorded walks
-// play back step for step; and the rooms are reached from "Upper Gallery"
-// through "Pest Run".
+// explodes; a snake the medusa spits crawls on the floor with its glow
+// pulsing step by step; closed eyes stay closed until they are woken;
+// recorded walks play back step for step; and the rooms are reached from
+// "Upper Gallery" through "Pest Run".
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/sprites/level_view.h"
@@ -24,6 +26,8 @@
 #include "game/enemies/enemy_hits.h"
 #include "game/enemies/wall_eyes.h"
 #include "game/herofile/hero_file.h"
+#include "game/view/enemy_drawers.h"
+#include "scenarios/build_pixels.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
 #include "scenarios/strike.h"
@@ -51,6 +55,30 @@ std::vector<SpriteVT*> Brooms(int8_t size) {
         if (BROOM[i].base.on && BROOM[i].base.action == action::broom && BROOM[i].byteJ == size)
             found.push_back(&BROOM[i]);
     return found;
+}
+
+// What the enemies' drawer draws about a pest (its draw rectangle and 24
+// pixels around, as far as the view goes) with only that pest on, over a
+// black view. The frame the game composed is put back.
+std::vector<uint16_t> DrawnAbout(SpriteVT& pest) {
+    constexpr int kBand = 24, kViewBottom = 440;
+    const std::vector<uint16_t> frame = BuildPixels();
+    std::vector<uint8_t> on(PEST.Size());
+    for (uint32_t i = 0; i < PEST.Size(); i++) {
+        on[i] = PEST[i].base.on;
+        if (&PEST[i] != &pest) PEST[i].base.on = 0;
+    }
+    PutBuildPixels(std::vector<uint16_t>(640 * 480, 0));
+    DrawEnemies();
+    const std::vector<uint16_t> drawn = BuildPixels();
+    for (uint32_t i = 0; i < PEST.Size(); i++) PEST[i].base.on = on[i];
+    PutBuildPixels(frame);
+    const Rect& d = pest.base.drawRect;
+    std::vector<uint16_t> about;
+    for (int v = d.top - kBand; v < d.bottom + kBand; v++)
+        for (int h = d.left - kBand; h < d.right + kBand; h++)
+            about.push_back(v >= 0 && v < kViewBottom && h >= 0 && h < 640 ? drawn[size_t(v) * 640 + size_t(h)] : 0);
+    return about;
 }
 
 class Creatures : public SteppedScenario {
@@ -267,6 +295,31 @@ TEST_F(Creatures, TheBossEyeFansFireAndBeatenFallsIntoThePoolAndExplodes) {
     ASSERT_TRUE(StepUntil(0, [&] { return !boss->base.on; }, 120));
     EXPECT_EQ(boss->base.rect.bottom, 13 * 32 - 1) << "out of the water, above its surface";
     EXPECT_GT(CountOn(EXPL, action::bombfire) + CountOn(BOMB, action::bombexpl), 0) << "the explosion";
+}
+
+// A snake the medusa spits lands and crawls on the floor. Each frame of its
+// crawl shows for two steps: drawn about it, the second differs from the
+// first only by its glow, whose alpha alternates step by step.
+TEST_F(Creatures, TheGlowOfAMedusasSnakePulses) {
+    Open("Boss Pool");
+    SpriteVT* snake = nullptr;
+    ASSERT_TRUE(StepUntil(0, [&snake] {
+        for (uint32_t i = 0; i < PEST.Size(); i++)
+            if (PEST[i].base.on && PEST[i].lookup == medusaTABLE && PEST[i].base.action == action::snake)
+                snake = &PEST[i];
+        return snake != nullptr;
+    }, 600));
+    const auto frame = [snake] { return std::pair{snake->base.step, snake->base.flipH}; };
+    int compared = 0;
+    for (int step = 0; step < 8 && snake->base.action == action::snake; step++) {
+        const auto shown = frame();
+        const std::vector<uint16_t> before = DrawnAbout(*snake);
+        game.Step(0);
+        if (snake->base.action != action::snake || frame() != shown) continue;
+        EXPECT_NE(DrawnAbout(*snake), before) << "step " << step;
+        compared++;
+    }
+    EXPECT_GE(compared, 3);
 }
 
 // Left out of "Upper Gallery" lie "Pest Run", "Boss Pool" and "Watch Hall",

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/math/geometry.h"
+#include "game/core/action_numbers.h"
 #include "game/core/frame_registry.h"
 #include "game/core/pools.h"
 #include "game/herofile/hero_file.h"
@@ -19,6 +20,8 @@
 #include "game/objects/switch_channels.h"
 #include "game/core/globals.h"
 #include "game/hero/hero_actions.h"
+#include "game/hero/hero_weapons.h"
+#include "game/hero/powers.h"
 #include "scenarios/scenario_script.h"
 #include "scenarios/working_walk.h"
 #include "support/playback_match.h"
@@ -87,6 +90,39 @@ TEST_F(WorkshopLifts, ThePlatformCarriesTheHeroBetweenItsStoppers) {
     // 467) and the one at column 4 (its left rectangle narrowed to 157).
     EXPECT_EQ(*std::max_element(lefts.begin(), lefts.end()), 467 - 48);
     EXPECT_EQ(*std::min_element(lefts.begin(), lefts.end()), 157);
+}
+
+// A fireball he is about to throw rides in his hand as the platform carries
+// him: the lift's move puts it back in his hand at once.
+TEST_F(WorkshopLifts, AFireballInTheHandOfARidingHeroStaysInHisHand) {
+    GameHarness::Settings withRocks;
+    withRocks.prepare = [] { heroFILE.heroInfo.rocks = 5; };
+    game.OpenLevel("Workshop", withRocks);
+    SpriteVT* platform = FindLift(false);
+    ASSERT_NE(platform, nullptr);
+    int steps = 0;
+    while (HERO.lift != platform && steps++ < 10) game.Step(kStepRight);
+    ASSERT_EQ(HERO.lift, platform);
+    HeroGetFireball();
+    steps = 0;
+    const auto powerTaken = [] { return heroFILE.powers[1] != 0 && HERO.base.action == act::stand; };
+    while (!powerTaken() && steps++ < 300) game.Step(0);
+    ASSERT_TRUE(powerTaken()) << "the ring absorbed and the shake over";
+    steps = 0;
+    while (!(HERO.attached && HERO.attached->base.action == action::fireball) && steps++ < 30) game.Step(kStepShoot);
+    ASSERT_TRUE(HERO.attached && HERO.attached->base.action == action::fireball) << "a fireball in his hand";
+    SpriteVT& ball = *HERO.attached;
+    int carried = 0;
+    for (int step = 0; step < 20 && HERO.attached == &ball; step++) {
+        const Rect before = HERO.base.rect;
+        game.Step(kStepShoot);
+        if (HERO.attached != &ball || HERO.lift != platform) break;
+        carried += HERO.base.rect.left != before.left;
+        const Rect drawn = ball.base.rect;
+        HeroAlignRock();
+        EXPECT_EQ(ball.base.rect, drawn) << "in his hand, step " << step;
+    }
+    EXPECT_GT(carried, 5) << "the platform carried him";
 }
 
 TEST_F(WorkshopLifts, TheVerticalLiftTurnsInPlaceAtTheStopperBelowIt) {

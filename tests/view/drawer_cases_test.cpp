@@ -13,6 +13,7 @@
 #include "game/bosses/boss_roles.h"
 #include "game/core/action_numbers.h"
 #include "game/core/lookup_tables.h"
+#include "game/enemies/pests/pest_roles.h"
 #include "game/objects/effect_roles.h"
 #include "game/objects/item_steps.h"
 #include "game/view/boss_drawers.h"
@@ -104,7 +105,7 @@ TEST_F(DrawerCases, WhatEachObjectLeavesInTheShadowPass) {
         {"snake", [pest] { pest(96, 4).lookup = medusaTABLE; }, DrawEnemies, InShadowPass::kSilhouette},
         {"vulture", [pest] { pest(101, 5); }, DrawEnemies, InShadowPass::kSilhouette},
         {"resting book", [pest] { pest(123, 7); }, DrawEnemies, InShadowPass::kNothing},
-        {"roused book", [pest] { pest(123, 7).byte6 = 1; }, DrawEnemies, InShadowPass::kSilhouette},
+        {"roused book", [pest] { pest::StateT(pest(123, 7)) = 1; }, DrawEnemies, InShadowPass::kSilhouette},
         {"plant pod", [pest] { pest(128, 8).color.alpha = 20; }, DrawEnemies, InShadowPass::kSilhouette},
         {"rat", [pest] { pest(109, 2); }, DrawEnemies, InShadowPass::kSilhouette},
         {"splat", [pest] { pest(99, 0); }, DrawEnemies, InShadowPass::kSilhouette},
@@ -301,10 +302,7 @@ TEST_F(DrawerCases, GlowAlphaFollowsTheSplatFrameAndTheBombFiresFrame) {
     SpriteVT& burning = Ready(Place(ROCK[1], 258, 0, 300, 300));  // the size of a bomb fire
     burning.base.action = 0;
     burning.color16 = 0x7E00;
-    auto glowOf = [&burning](int8_t flicker) {
-        burning.byte6 = flicker;
-        return [&burning] { DrawSprite_Glow(&burning); };
-    };
+    auto glowOf = [&burning](int8_t flicker) { return [&burning, flicker] { DrawSprite_Glow(&burning, flicker); }; };
     SpriteVT& splat = Ready(Place(ROCK[0], 258, 0, 300, 300));
     splat.base.action = 99;
     splat.color16 = 0x7E00;
@@ -313,7 +311,7 @@ TEST_F(DrawerCases, GlowAlphaFollowsTheSplatFrameAndTheBombFiresFrame) {
     } splats[] = {{0, 1}, {5, -4}, {6, -5}, {9, -5}};
     for (const auto& c : splats) {
         splat.base.step = c.step;
-        EXPECT_EQ(Drawn([&splat] { DrawSprite_Glow(&splat); }), Drawn(glowOf(c.flicker))) << int(c.step);
+        EXPECT_EQ(Drawn([&splat] { DrawSprite_Glow(&splat, 0); }), Drawn(glowOf(c.flicker))) << int(c.step);
     }
     EXPECT_EQ(Drawn(glowOf(-5)), room) << "alpha 0 leaves the room as it was";
 

@@ -4,6 +4,7 @@
 // shadows on.
 #include "engine/pixels/graphics_hooks.h"
 #include "game/core/lookup_tables.h"
+#include "game/enemies/pests/pest_roles.h"
 #include "game/objects/effect_roles.h"
 #include "room_objects.h"
 
@@ -36,8 +37,8 @@ TEST_F(RoomGallery, Enemies) {
     snake.byteJ = 4;  // kind
     snake.lookup = medusaTABLE;
     snake.color16 = 0x03E0;
-    snake.byte7 = 1;  // hidden left of its middle
-    snake.rect3 = QuickRect2(280, 404, 16, 12);
+    pest::HideFlag(snake) = 1;  // in a bomb wall, hidden left of its middle
+    pest::SetHideRect(snake, QuickRect2(280, 404, 16, 12));
     Place(PEST[1], 101, 2, 320, 40).byteJ = 5;
     Place(PEST[2], 123, 0, 360, 100).byteJ = 7;  // a book on its shelf: no shadow
     SpriteVT& pod = Place(PEST[3], 128, 1, 400, 392);
