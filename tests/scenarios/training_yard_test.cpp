@@ -29,6 +29,9 @@ constexpr int kColumns = 20;
 constexpr int32_t kWallFoot = 9 * kColumns + 6;
 constexpr int kWinchColumn = 5, kRopeTop = 3, kRopeEnd = 8;
 constexpr uint16_t kIntactWall = 1408, kRope = 276;
+// The bomb lesson's area: the hero's centre no further right, his feet no
+// lower.
+constexpr int kBombAreaRight = 250, kBombAreaBottom = 350;
 
 // The training as the lessons before the yard leave it, as the rock
 // lesson's note comes: the controls the house's and the river's
@@ -152,11 +155,10 @@ TEST_F(TrainingYard, ItsLessonsRecordedToThePotionPlayBackTheSame) {
     EXPECT_EQ(helpSYST.stage, 26) << "the played game took the potion too";
 }
 
-// The bomb lesson lets the bomb be laid only up by the wall, the hero's
-// feet at most at 350 and his centre at most at 250: ducked, he fires and
-// keeps his bomb down in the cellar where he picked it up and on the
-// ground right of the line at the head of the stairs; by the wall he lays
-// it and the training goes on to its end.
+// The bomb lesson lets the bomb be laid only within its area, up by the
+// wall: ducked, he fires and keeps his bomb down in the cellar where he
+// picked it up, and on the ground right of the area at the head of the
+// stairs; by the wall he lays it and the training goes on to its end.
 TEST_F(TrainingYard, TheBombLessonLaysItsBombOnlyUpAtTheWall) {
     game.OpenLevel(kYard, {.prepare = ArrivedFromTheRiver});
     const int bombsBefore = heroFILE.heroInfo.bombs;
@@ -190,11 +192,11 @@ TEST_F(TrainingYard, TheBombLessonLaysItsBombOnlyUpAtTheWall) {
 
     // The bomb is counted a few steps after the lesson moves on.
     ASSERT_TRUE(walkUntil([&] { return helpSYST.stage == 21 && heroFILE.heroInfo.bombs == bombsBefore + 1; }));
-    ASSERT_GT(HERO.base.rect.bottom, 350) << "down in the cellar";
+    ASSERT_GT(HERO.base.rect.bottom, kBombAreaBottom) << "down in the cellar";
     EXPECT_TRUE(keepsTheBombDucked()) << "in the cellar";
 
-    ASSERT_TRUE(walkUntil([] { return !HERO.onStairs && HERO.base.rect.bottom <= 350; }));
-    ASSERT_GT(CentreH(HERO.base.rect), 250) << "at the head of the stairs";
+    ASSERT_TRUE(walkUntil([] { return !HERO.onStairs && HERO.base.rect.bottom <= kBombAreaBottom; }));
+    ASSERT_GT(CentreH(HERO.base.rect), kBombAreaRight) << "at the head of the stairs";
     EXPECT_TRUE(keepsTheBombDucked()) << "right of the wall's ground";
 
     bool laidByTheWall = false;
@@ -207,8 +209,8 @@ TEST_F(TrainingYard, TheBombLessonLaysItsBombOnlyUpAtTheWall) {
     };
     ASSERT_TRUE(WalkTheTrainingYard(game, watchTheBomb)) << "stopped in lesson " << int(helpSYST.stage);
     EXPECT_TRUE(laidByTheWall);
-    EXPECT_LE(laidFrom.bottom, 350);
-    EXPECT_LE(CentreH(laidFrom), 250);
+    EXPECT_LE(laidFrom.bottom, kBombAreaBottom);
+    EXPECT_LE(CentreH(laidFrom), kBombAreaRight);
     EXPECT_NE(mainLEVEL.GetPiece(4, kWallFoot), kIntactWall) << "the bomb blasted the wall";
 }
 
