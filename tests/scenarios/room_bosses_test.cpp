@@ -30,6 +30,7 @@
 #include "engine/sprites/level_view.h"
 #include "game/bosses/big_bird.h"
 #include "game/bosses/boss.h"
+#include "game/bosses/boss_roles.h"
 #include "game/core/action_numbers.h"
 #include "game/core/effect_spawning.h"
 #include "game/core/frame_registry.h"
@@ -249,6 +250,24 @@ TEST_F(BirdCourt, ABurningBirdFallsIntoTheSwampBasinWithATintedSplashAndThroughT
         EXPECT_EQ(tinted, c.swamp);
         EXPECT_EQ(leaves, !c.swamp);
     }
+}
+
+// A bird set alight falls through the tree, goes back to waiting and comes
+// again no longer burnt: its arrival clears the flag the fireball set.
+TEST_F(BirdCourt, ABirdSetAlightComesAgainNoLongerBurnt) {
+    game.OpenLevel("Bird Court", Lives());
+    Boss* found = FindBoss(kBigBirdWaiting, kBigBirdWaiting);
+    ASSERT_NE(found, nullptr);
+    Boss& bird = *found;
+    ASSERT_TRUE(StepUntil(0, [&] { return bird.base.action == action::bigbird; }, 1200)) << "it came";
+    CentreWithParts(bird, 22 * 32 + 16, 4 * 32);
+    bossNum = int8_t(found - &BOSS[0]);
+    HitBigBird(kFireballHit);
+    ASSERT_EQ(boss::Burnt(bird), 1) << "set alight";
+    ASSERT_TRUE(StepUntil(0, [&] { return bird.base.action == kBigBirdWaiting; }, 300)) << "fell out of view";
+    ASSERT_TRUE(StepUntil(0, [&] { return bird.base.action == action::bigbird; }, 1200)) << "it came again";
+    EXPECT_EQ(boss::Burnt(bird), 0);
+    EXPECT_EQ(bird.lookup, nullptr) << "no longer drawn burning";
 }
 
 // ---------------------------------------------------------------- Ante Room ll
