@@ -28,6 +28,15 @@ Hero& H = HERO;
 // weapon; the last lesson only drinks the potion.
 constexpr uint8_t kPickupLessonStages[] = {7, 11, 20, 25};
 constexpr uint8_t kDropLessonStage = 23, kPotionLessonStage = 26;
+// The bomb lesson lets the bomb be laid only up at the wall it is for: the
+// hero's centre no further right, his feet no lower.
+constexpr uint8_t kBombLessonStage = 21;
+constexpr int16_t kBombAreaRight = 250, kBombAreaBottom = 350;
+
+bool OutsideTheBombLessonsArea() {
+    if (!helpSYST.active || helpSYST.stage != kBombLessonStage) return false;
+    return CentreH(H.base.rect) > kBombAreaRight || H.base.rect.bottom > kBombAreaBottom;
+}
 
 void CompletePickupLesson() {
     const uint8_t stage = helpSYST.stage;
@@ -125,6 +134,7 @@ void HeroPickup() {
 }
 
 void HeroPlaceBomb() {
+    if (OutsideTheBombLessonsArea()) return;
     H.bombSlot = bombNum;
     heroFILE.heroInfo.bombs--;
     DisplayBombs();

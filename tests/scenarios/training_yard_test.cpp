@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "engine/levels/level.h"
+#include "engine/math/geometry.h"
 #include "game/core/game_time.h"
 #include "game/core/globals.h"
 #include "game/core/level_name.h"
@@ -22,10 +24,14 @@
 namespace {
 
 constexpr int kColumns = 20;
-// The bomb wall's foot, the winch's column and the first row of its rope.
-constexpr int32_t kWallFoot = 10 * kColumns + 6;
-constexpr int kWinchColumn = 5, kRopeTop = 3;
+// The bomb wall's foot, the winch's column and the rows of its rope above
+// the rope's end.
+constexpr int32_t kWallFoot = 9 * kColumns + 6;
+constexpr int kWinchColumn = 5, kRopeTop = 3, kRopeEnd = 8;
 constexpr uint16_t kIntactWall = 1408, kRope = 276;
+// The bomb lesson's area: the hero's centre no further right, his feet no
+// lower.
+constexpr int kBombAreaRight = 250, kBombAreaBottom = 350;
 
 // The training as the lessons before the yard leave it, as the rock
 // lesson's note comes: the controls the house's and the river's
@@ -105,7 +111,7 @@ TEST_F(TrainingYard, APersonTakesTheLessonsFromTheVulturesToThePotionAndTheGameS
         stage = helpSYST.stage;
     };
     const auto ropeDown = [] {
-        for (int row = kRopeTop; row < 9; row++)
+        for (int row = kRopeTop; row < kRopeEnd; row++)
             if (mainLEVEL.GetPiece(4, row * kColumns + kWinchColumn) != kRope) return false;
         return true;
     };
@@ -147,6 +153,65 @@ TEST_F(TrainingYard, ItsLessonsRecordedToThePotionPlayBackTheSame) {
     RecordAndPlayBack(
         "training-yard", kYard, 760, [&person] { return person.Input(); }, ArrivedFromTheRiver);
     EXPECT_EQ(helpSYST.stage, 26) << "the played game took the potion too";
+}
+
+// The bomb lesson lets the bomb be laid only within its area, up by the
+// wall: ducked, he fires and keeps his bomb down in the cellar where he
+// picked it up, and on the ground right of the area at the head of the
+// stairs; by the wall he lays it and the training goes on to its end.
+TEST_F(TrainingYard, TheBombLessonLaysItsBombOnlyUpAtTheWall) {
+    game.OpenLevel(kYard, {.prepare = ArrivedFromTheRiver});
+    const int bombsBefore = heroFILE.heroInfo.bombs;
+    ThroughTheYard person;
+    const auto closeNote = [this] {
+        if (Note()) CloseNote();
+    };
+    const auto walkUntil = [&](const std::function<bool()>& there) {
+        for (int step = 0; step < 2000 && !there(); step++) {
+            closeNote();
+            const ScriptedStep s = person.Input();
+            game.Step(s.bits, s.aimDelta);
+        }
+        return there();
+    };
+    // Ducked, a fresh press of shoot every other step; true when none laid
+    // a bomb.
+    const auto keepsTheBombDucked = [&] {
+        int fired = 0;
+        bool laid = false;
+        for (int step = 0; step < 30; step++) {
+            closeNote();
+            const bool fire = HERO.base.action == act::duck && HERO.base.step == 2 && step % 2 == 0;
+            fired += fire;
+            game.Step(fire ? kStepDuck | kStepShoot : kStepDuck);
+            laid |= HERO.base.action == act::placebomb;
+        }
+        EXPECT_GT(fired, 0) << "he never fired ducked";
+        return !laid && heroFILE.heroInfo.bombs == bombsBefore + 1 && helpSYST.stage == 21;
+    };
+
+    // The bomb is counted a few steps after the lesson moves on.
+    ASSERT_TRUE(walkUntil([&] { return helpSYST.stage == 21 && heroFILE.heroInfo.bombs == bombsBefore + 1; }));
+    ASSERT_GT(HERO.base.rect.bottom, kBombAreaBottom) << "down in the cellar";
+    EXPECT_TRUE(keepsTheBombDucked()) << "in the cellar";
+
+    ASSERT_TRUE(walkUntil([] { return !HERO.onStairs && HERO.base.rect.bottom <= kBombAreaBottom; }));
+    ASSERT_GT(CentreH(HERO.base.rect), kBombAreaRight) << "at the head of the stairs";
+    EXPECT_TRUE(keepsTheBombDucked()) << "right of the wall's ground";
+
+    bool laidByTheWall = false;
+    Rect laidFrom{};
+    const auto watchTheBomb = [&] {
+        closeNote();
+        if (HERO.base.action != act::placebomb || laidByTheWall) return;
+        laidByTheWall = helpSYST.stage == 21 && heroFILE.heroInfo.bombs == bombsBefore;
+        laidFrom = HERO.base.rect;
+    };
+    ASSERT_TRUE(WalkTheTrainingYard(game, watchTheBomb)) << "stopped in lesson " << int(helpSYST.stage);
+    EXPECT_TRUE(laidByTheWall);
+    EXPECT_LE(laidFrom.bottom, kBombAreaBottom);
+    EXPECT_LE(CentreH(laidFrom), kBombAreaRight);
+    EXPECT_NE(mainLEVEL.GetPiece(4, kWallFoot), kIntactWall) << "the bomb blasted the wall";
 }
 
 // The yard lies left of the house: its right edge leads back there.

@@ -65,7 +65,7 @@ public:
                          kBomb = 80, kWallRight = 224, kRunUpFrom = 560, kLever = 60, kRope = 176,
                          kPotion = 48;
     // The roof's floor and the cellar's.
-    static constexpr int kRoofTop = 128, kCellarFloor = 448;
+    static constexpr int kRoofTop = 128, kCellarFloor = 416;
 
 private:
     static ScriptedStep Held(uint32_t bits) { return {bits, 0}; }

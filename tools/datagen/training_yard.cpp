@@ -6,7 +6,7 @@ namespace {
 
 constexpr int16_t kRows = 15;
 // The yard's back wall rises to this row; the sky shows above it.
-constexpr int kWallTop = 7;
+constexpr int kWallTop = 6;
 constexpr int16_t kMarkers = 8;
 constexpr uint16_t kVultureFlyingRight = 263, kVultureFlyingLeft = 264;
 constexpr uint16_t kVulturesLeft = 2821, kVulturesRight = 2822, kVulturesBottom = 2823;
@@ -35,7 +35,6 @@ RoomPlan TrainingYard() {
                     "s....R..............",
                     "s...................",
                     "sffff...............",
-                    "s...................",
                     "s......YYY..........",
                     "s......YYY..........",
                     "s.......Y...........",
@@ -45,6 +44,7 @@ RoomPlan TrainingYard() {
                     "s........ssWWWssssss",
                     "s..../...ssWWWssssss",
                     "ffffffffffffffffffff",
+                    "ssssssssssssssssssss",
                 },
             .sideExits = {"", "Corvin's House"},
             .doorExits = 0,
@@ -61,12 +61,12 @@ RoomPlan TrainingYard() {
                     "..............v.....",
                     "...............u....",
                     "....................",
-                    "....................",
                     ".c....B............)",
                     "..HS...S.........@.)",
                     "........\\...........",
                     "....................",
                     "..o.................",
+                    "....................",
                     "....................",
                 },
             .ownLegend = {
