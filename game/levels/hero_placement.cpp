@@ -440,8 +440,8 @@ void HeroSlide(int32_t cell) {
     CentreOn(H, int16_t(CentreH(r) - facing * 36), int16_t(CentreV(r) - 44));
     H.Activate();
     H.CalcFlipH();
-    H.shortB = 4;  // state counter
-    H.byteP = 0;   // alive
+    hero::ActionTimer(H) = 4;
+    hero::Alive(H) = 0;
     H.animDir = 1;
     H.speedH = facing * 20;
     H.speedV = 20;
@@ -456,7 +456,7 @@ void HeroTeleportIn() {
     if (H.animDir == 1) AlignNextStep(&H, 0, 11);
     H.animDir = -1;
     SetFacing(H, kRight);
-    H.shortB = 0;  // state counter
+    hero::ActionTimer(H) = 0;
     H.base.nextAction = act::stand;
     H.base.prevAction = act::teleport;
     hero::ActionMode(H) = act::teleport;

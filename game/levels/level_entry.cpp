@@ -166,7 +166,7 @@ void AdvanceSkillAfterStory() {
 // again.
 void StandArrivingHero() {
     if (hero::ActionMode(HERO) == kWalkIntoDoorway) HeroStand();
-    if (levelEXTRA.heroCarried) HERO.byteP = 1;        // alive
+    if (levelEXTRA.heroCarried) hero::Alive(HERO) = 1;
 }
 
 void ResetLevelExtraForEntry() {

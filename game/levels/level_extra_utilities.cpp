@@ -4,6 +4,7 @@
 #include "engine/levels/level.h"
 #include "game/core/globals.h"
 #include "game/core/pools.h"
+#include "game/objects/marked_roles.h"
 
 namespace {
 constexpr int8_t kStampLayer = 8;
@@ -60,7 +61,7 @@ void ReplaceStamps() {
         SpriteVT& mutant = MUTANT[uint32_t(mutantNum)];
         if (!mutant.base.on) continue;
         mutant.base.on = 0;
-        PutMarkerBack(mutant.long2, mutant.long3);
+        PutMarkerBack(marked::OriginCell(mutant), marked::OriginPiece(mutant));
     }
     for (generNum = int8_t(GENER.Size() - 1); generNum >= 0; generNum--) {
         Generator& generator = GENER[uint32_t(generNum)];

@@ -43,13 +43,13 @@ void OffWhenOutside(SpriteVT& lift) {
 // The chain lifts of a pair ease their speed by 1 a step toward a target
 // that changes sign every timer3 + 1 steps.
 void ChainRule(SpriteVT& lift) {
-    if (lift.speedV > TargetSpeed(lift)) lift.speedV--;
-    if (lift.speedV < TargetSpeed(lift)) lift.speedV++;
-    if (Timer1(lift) == 0) {
-        Timer1(lift) = Timer3(lift);
-        TargetSpeed(lift) = int8_t(-TargetSpeed(lift));
+    if (lift.speedV > lift::TargetSpeed(lift)) lift.speedV--;
+    if (lift.speedV < lift::TargetSpeed(lift)) lift.speedV++;
+    if (lift::Timer1(lift) == 0) {
+        lift::Timer1(lift) = lift::Timer3(lift);
+        lift::TargetSpeed(lift) = int8_t(-lift::TargetSpeed(lift));
     } else {
-        Timer1(lift)--;
+        lift::Timer1(lift)--;
     }
 }
 
@@ -61,7 +61,7 @@ void FloatingLogRule(SpriteVT& lift) {
     const int32_t cell = mainLEVEL.GetPieceNumber(int16_t(CentreH(main) - 8 * lift.facing), main.bottom);
     if (IsFallPiece(mainLEVEL.GetPiece(6, cell))) {
         AlignNextAction(&lift, lift::kFallingLog, 0, 0, 0);
-        lift.byteA = 0;
+        lift::Solid(lift) = 0;
         OffsetSprite_VT(lift, int16_t(lift.speedH), 0);
         lift.ResetClip();
         if (HERO.lift == &lift) {
@@ -88,23 +88,23 @@ void FallingLogRule(SpriteVT& lift) {
 // A tombstone shakes while it counts down, starts sinking 7 steps before it
 // crumbles, and is gone once its top passes its clip's bottom.
 void TombstoneRule(SpriteVT& lift) {
-    Timer1(lift)--;
-    lift.speedH = Timer1(lift) % 2 == 0 ? 1 : -1;
-    if (Timer1(lift) == 0) {
+    lift::Timer1(lift)--;
+    lift.speedH = lift::Timer1(lift) % 2 == 0 ? 1 : -1;
+    if (lift::Timer1(lift) == 0) {
         PlayLevelSound_RU3(&crumbleSND, NextChanRU3(), &lift.base.rect, 64, 60);
         Rect pieces = lift.base.rect;
         pieces.bottom = lift.clipRect.bottom;
         DoShatter(&pieces, kStoneAction, 8);
         lift.speedV++;
     }
-    if (Timer1(lift) < 8 && lift.speedV < 4) lift.speedV++;
+    if (lift::Timer1(lift) < 8 && lift.speedV < 4) lift.speedV++;
     if (lift.clipRect.bottom < lift.base.rect.top) lift.base.on = 0;
 }
 
 // A released rock lift rises out of its water, splashing, until its top
 // reaches its clip.
 void RockLiftRule(SpriteVT& lift) {
-    if (Held(lift)) return;
+    if (lift::Held(lift)) return;
     const Rect& main = lift.base.rect;
     if (lift.clipRect.top < main.top) {
         lift.speedV = -1;
@@ -124,18 +124,18 @@ void RockLiftRule(SpriteVT& lift) {
 // The boat bobs 1 pixel at a time with a pause between, drifts with its
 // riders, and now and then knocks.
 void BoatRule(SpriteVT& lift) {
-    if (Timer3(lift) == 0) {
-        if (lift.speedV < TargetSpeed(lift)) lift.speedV++;
-        if (lift.speedV > TargetSpeed(lift)) lift.speedV--;
-        if (lift.speedV == TargetSpeed(lift)) {
-            TargetSpeed(lift) = int8_t(-TargetSpeed(lift));
+    if (lift::Timer3(lift) == 0) {
+        if (lift.speedV < lift::TargetSpeed(lift)) lift.speedV++;
+        if (lift.speedV > lift::TargetSpeed(lift)) lift.speedV--;
+        if (lift.speedV == lift::TargetSpeed(lift)) {
+            lift::TargetSpeed(lift) = int8_t(-lift::TargetSpeed(lift));
             lift.speedV = -lift.speedV;
-            Timer3(lift) = 2;
+            lift::Timer3(lift) = 2;
         }
         OffsetSprite_VT(lift, 0, int16_t(lift.speedV));
         AdjustLiftSprites(&lift, 0, int16_t(lift.speedV));
     } else {
-        Timer3(lift)--;
+        lift::Timer3(lift)--;
     }
     OffsetSprite_VT(lift, int16_t(lift.speedH), 0);
     AdjustLiftSprites(&lift, int16_t(lift.speedH), 0);
@@ -164,12 +164,12 @@ void RefitSlidingPlatform(SpriteVT& lift) {
 void SlidingPlatformAnimation(SpriteVT& lift) {
     if (lift.animDir == -1) {
         if (lift.base.step <= 0) {
-            if (Variant(lift) == 0) {
+            if (lift::Variant(lift) == 0) {
                 lift.base.on = 0;
-                SetUpdatePiece(4, LiftCell(lift), 2839);
-                SetUpdatePiece(4, LiftCell(lift) + 1, 2840);
-            } else if (!Held(lift)) {
-                lift.base.actionCount = Timer1(lift);
+                SetUpdatePiece(4, lift::Cell(lift), 2839);
+                SetUpdatePiece(4, lift::Cell(lift) + 1, 2840);
+            } else if (!lift::Held(lift)) {
+                lift.base.actionCount = lift::Timer1(lift);
                 lift.animDir = 1;
             }
         } else {
@@ -180,18 +180,18 @@ void SlidingPlatformAnimation(SpriteVT& lift) {
         if (lift.base.step < kExtendedStep) {
             lift.base.step++;
             RefitSlidingPlatform(lift);
-        } else if (Variant(lift) == 0) {
+        } else if (lift::Variant(lift) == 0) {
             lift.base.on = 0;
-            SetUpdatePiece(4, LiftCell(lift), 2841);
-            SetUpdatePiece(4, LiftCell(lift) + 1, 2842);
-        } else if (Held(lift)) {
+            SetUpdatePiece(4, lift::Cell(lift), 2841);
+            SetUpdatePiece(4, lift::Cell(lift) + 1, 2842);
+        } else if (lift::Held(lift)) {
             lift.animDir = 0;
         } else {
-            lift.base.actionCount = Timer2(lift);
+            lift.base.actionCount = lift::Timer2(lift);
             lift.animDir = -1;
         }
     }
-    lift.byteA = lift.base.step == kExtendedStep ? 1 : 0;
+    lift::Solid(lift) = lift.base.step == kExtendedStep ? 1 : 0;
 }
 
 // A landed log runs its frames back by 2 a step and floats on at frame 0; a
@@ -207,11 +207,11 @@ void FallingLogAnimation(SpriteVT& lift) {
             lift.base.actionCount = 0;
             lift.DisableParts();
             lift.speedH = 2 * lift.facing;
-            lift.byteA = 1;
+            lift::Solid(lift) = 1;
             lift.animDir = 1;
             lift.speedV = 0;
-            CenterRectToFrame(&main, centre, int16_t(WaterLine(lift) + 8), lift.base.CurrentFrame());
-            lift.clipRect.bottom = int16_t(WaterLine(lift) + 8);
+            CenterRectToFrame(&main, centre, int16_t(lift::WaterLine(lift) + 8), lift.base.CurrentFrame());
+            lift.clipRect.bottom = int16_t(lift::WaterLine(lift) + 8);
             return;
         }
         lift.base.step = int8_t(lift.base.step > 2 ? lift.base.step - 2 : 0);

@@ -101,11 +101,11 @@ void LandInWater(SpriteVT& lift) {
     if (!inWater()) return;
     while (inWater() && main.bottom > mainLEVEL.levelRect.top) OffsetSprite_VT(lift, 0, -1);
     DoSplash(kSplashAction, CentreH(main), int16_t(main.bottom + 8), 0, 0, 1, 0x10000, 0);
-    WaterLine(lift) = main.bottom;
+    lift::WaterLine(lift) = main.bottom;
     lift.speedV = 8;
     lift.animDir = -1;
     lift.ResetClip();
-    lift.clipRect.bottom = int16_t(WaterLine(lift) + 8);
+    lift.clipRect.bottom = int16_t(lift::WaterLine(lift) + 8);
     OffsetSprite_VT(lift, int16_t(lift.speedH), int16_t(lift.speedV));
 }
 
@@ -149,7 +149,7 @@ void NewLift(int32_t cell, int16_t h, int16_t v, int16_t piece) {
     lift.base.step = made.stepIsType ? type : 0;
     lift.base.actionCount = 0;
     lift.DisableParts();
-    lift.byteA = 1;
+    lift::Solid(lift) = 1;
     lift.facing = made.dirH;
     lift.dirV = made.dirV;
 
@@ -167,15 +167,15 @@ void NewLift(int32_t cell, int16_t h, int16_t v, int16_t piece) {
         OffsetSprite(lift, -1, 0);
 
     lift.Activate();
-    Timer3(lift) = 0;
+    lift::Timer3(lift) = 0;
     lift.speedH = made.dirH * speed;
     lift.speedV = made.dirV * speed;
-    HitsLeft(lift) = breakHits;
-    Variant(lift) = type;
+    lift::HitsLeft(lift) = breakHits;
+    lift::Variant(lift) = type;
     if (stop) AddStartStopper(shifted, made.dirH);
     if (channel) {
-        Held(lift) = 1;
-        Channel(lift) = channel;
+        lift::Held(lift) = 1;
+        lift::Channel(lift) = channel;
     }
     SetSpriteReal(&lift, 0);
 }
@@ -187,7 +187,7 @@ void MoveLifts() {
         if (!lift.base.on) continue;
         const LiftKind* kind = LiftKindOf(lift.base.action);
         if (kind && kind->stepRule) kind->stepRule(lift);
-        if (!Held(lift) && (!kind || kind->generalMotion)) GeneralMotion(lift);
+        if (!lift::Held(lift) && (!kind || kind->generalMotion)) GeneralMotion(lift);
         SetSpriteReal(&lift, 1);
     }
     LowerRopeWinch();
@@ -240,8 +240,8 @@ void AdjustLiftSprites(SpriteVT* lift, int16_t dh, int16_t dv) {
 void BobLog() {
     SpriteVT& log = LIFT[uint32_t(liftNum)];
     const int16_t centre = CentreV(log.base.rect);
-    if (centre < WaterLine(log)) log.speedV = log.speedV < -1 ? -1 : log.speedV + 1;
-    if (centre > WaterLine(log)) log.speedV = log.speedV < 2 ? log.speedV - 1 : log.speedV - 2;
+    if (centre < lift::WaterLine(log)) log.speedV = log.speedV < -1 ? -1 : log.speedV + 1;
+    if (centre > lift::WaterLine(log)) log.speedV = log.speedV < 2 ? log.speedV - 1 : log.speedV - 2;
 }
 
 bool IsWeapon(const SpriteClass* sprite) {

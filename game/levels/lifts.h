@@ -6,15 +6,6 @@
 // kinds and their rules are the table of lift_kinds.h; turning back at
 // walls, edges, other lifts and stoppers is lift_bouncing.h.
 //
-// Lift fields by their names here, continuing the maps of SpriteClass and
-// SpriteVT: main -> base.rect;  real -> realRect;  other -> rect2 (a chain
-// lift's picture window);  clip -> clipRect;  active -> base.on;
-// stepDelay -> base.actionCount;  flipH -> base.flipH;  dirH -> facing;
-// dirV;  animDir;  targetSpeed -> byte1;  hitsLeft -> byte2;  variant ->
-// byte3;  held -> byteU;  channel -> short1;  timer1, timer2, timer3 ->
-// short2, short3, short4;  waterLine -> short5;  cell -> long1;  solid ->
-// byteA;  tint -> color;  onLift (of every sprite) -> lift.
-//
 // Every scan runs from slot 15 down to 0 and leaves liftNum at -1, but for
 // CheckLifts and NewLift, which leave it on the lift they found or made.
 #pragma once
@@ -22,21 +13,14 @@
 #include <cstdint>
 
 #include "game/core/sprite_classes.h"
+#include "game/levels/lift_roles.h"
 
-// A lift's solid flag (byteA): it carries what stands on it.
-inline bool LiftIsSolid(const SpriteVT& lift) { return lift.byteA != 0; }
+// The lift carries what stands on it.
+inline bool LiftIsSolid(const SpriteVT& l) { return lift::Solid(l) != 0; }
 
-// The lift fields that have no name of their own in SpriteVT.
-inline int8_t& TargetSpeed(SpriteVT& lift) { return lift.byte1; }
-inline int8_t& HitsLeft(SpriteVT& lift) { return lift.byte2; }
-inline int8_t& Variant(SpriteVT& lift) { return lift.byte3; }
-inline int8_t& Held(SpriteVT& lift) { return lift.byteU; }
-inline int16_t& Channel(SpriteVT& lift) { return lift.short1; }
-inline int16_t& Timer1(SpriteVT& lift) { return lift.short2; }
-inline int16_t& Timer2(SpriteVT& lift) { return lift.short3; }
-inline int16_t& Timer3(SpriteVT& lift) { return lift.short4; }
-inline int16_t& WaterLine(SpriteVT& lift) { return lift.short5; }
-inline int32_t& LiftCell(SpriteVT& lift) { return lift.long1; }
+// The hero's stalactites still name these roles without their family.
+using lift::Held;
+using lift::HitsLeft;
 
 // Makes the lift of a platform stamp (2304 to 2309, 2560 to 2565) found at
 // the cell, hanging from (h, v): the cell's horizontal centre and top. Its

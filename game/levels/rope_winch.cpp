@@ -52,10 +52,10 @@ void LowerRopeWinch() {
         winch.base.step++;
         MoveHook(-1, kHookDrop);
     } else {
-        if (!Held(winch)) {
-            SetUpdatePiece(kRopeLayer, LiftCell(winch), kWinchWithRope);
+        if (!lift::Held(winch)) {
+            SetUpdatePiece(kRopeLayer, lift::Cell(winch), kWinchWithRope);
             MoveHook(-1, 0);
-            Held(winch) = 1;
+            lift::Held(winch) = 1;
         }
         MoveHook(0, kHookDrop);
     }
@@ -67,13 +67,13 @@ void LowerRopeWinch() {
         PlaySound_RU3(&secretSND, NextChanRU3(), nullptr, 255, 60, 0);
         heroFILE.SaveSecret(levelNAME, hookCell);
     }
-    if (WaterLine(winch) != 0) WaterLine(winch)--;
+    if (lift::WaterLine(winch) != 0) lift::WaterLine(winch)--;
 
-    const bool stops = (RopeWinchTouchFloor() && WaterLine(winch) == 0) ||
+    const bool stops = (RopeWinchTouchFloor() && lift::WaterLine(winch) == 0) ||
                        hook.bottom >= mainLEVEL.levelRect.bottom ||
                        mainLEVEL.GetPiece(kStampLayer, hookCell) == kHookStopper;
     if (!stops) return;
-    SetUpdatePiece(kRopeLayer, LiftCell(winch), kWinchWithRope);
+    SetUpdatePiece(kRopeLayer, lift::Cell(winch), kWinchWithRope);
     winch.base.on = 0;
-    LayRope(LiftCell(winch), (hook.bottom - winch.clipRect.top) / 32 - 1);
+    LayRope(lift::Cell(winch), (hook.bottom - winch.clipRect.top) / 32 - 1);
 }

@@ -7,6 +7,7 @@
 #include "game/core/pools.h"
 #include "game/herofile/hero_file.h"
 #include "game/objects/floor_fitting.h"
+#include "game/objects/item_roles.h"
 #include "game/objects/props.h"
 #include "game/objects/stamps.h"
 
@@ -28,16 +29,16 @@ bool PlaceArmor(int32_t index, int8_t piece) {
     armor.Reset();
     StartAction(armor, action::armor, piece);
     CentreOnFrame(armor, CentreH(r), CentreV(r));
-    armor.byteJ = kItemKind;  // kind
-    armor.longA = index;      // cell
-    armor.byte25 = -1;        // itemFlag
+    item::Kind(armor) = kItemKind;
+    item::Cell(armor) = index;
+    item::ItemFlag(armor) = -1;
     if (CHAND.active && CHAND.value1 == kThroneAction) {
         const Rect throne = CHAND.GetBounds();
         CentreOnFrame(armor, CentreH(throne), int16_t(CentreV(throne) + kOnTheThrone));
-        armor.byteB = 1;   // state: resting on the throne
+        item::State(armor) = 1;  // resting on the throne
         armor.level = 32;  // glow
     }
-    if (armor.byteB != 1) AdjustSpriteToFloor(&armor, 0, 0);
+    if (item::State(armor) != 1) AdjustSpriteToFloor(&armor, 0, 0);
     armor.Activate();
     return true;
 }

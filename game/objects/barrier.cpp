@@ -5,6 +5,7 @@
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
 #include "game/objects/door_sprite.h"
+#include "game/objects/trap_roles.h"
 
 namespace {
 constexpr int8_t kBarrierLayer = 4;
@@ -31,26 +32,26 @@ Rect DoBarrier(int32_t cell, int16_t piece, uint8_t open, uint8_t sound) {
     const int32_t row = mainLEVEL.sizeX;
     if (piece == kClosedTop) {
         OffsetRectV(main, kHeight / 2);
-        SpriteCell(barrier) = cell;
+        trap::Cell(barrier) = cell;
     } else if (piece == kClosedMiddle) {
         OffsetRectV(main, 8);
-        SpriteCell(barrier) = cell - row;
+        trap::Cell(barrier) = cell - row;
     } else if (piece == kClosedBottom) {
         OffsetRectV(main, -24);
-        SpriteCell(barrier) = cell - 2 * row;
+        trap::Cell(barrier) = cell - 2 * row;
     }
     barrier.base.rect = main;
     barrier.Activate();
     barrier.base.action = int16_t(open ? kOpening : kJolt);
     barrier.base.step = open ? kOpeningBright : kJoltBright;
-    TimerB(barrier) = open ? kOpeningTicks : kJoltTicks;
+    trap::TimerB(barrier) = open ? kOpeningTicks : kJoltTicks;
     return barrier.base.rect;
 }
 
 void BarrierStep() {
     SpriteVT& barrier = BARRIER;
-    const int32_t cell = SpriteCell(barrier), row = mainLEVEL.sizeX;
-    int16_t& left = TimerB(barrier);
+    const int32_t cell = trap::Cell(barrier), row = mainLEVEL.sizeX;
+    int16_t& left = trap::TimerB(barrier);
     if (barrier.base.action == kJolt) {
         if (left == 0) {
             barrier.base.on = 0;

@@ -15,6 +15,7 @@
 #include "game/enemies/enemy_hits.h"
 #include "game/hero/hero_harm.h"
 #include "game/objects/breakables.h"
+#include "game/objects/effect_roles.h"
 #include "game/objects/explosion.h"
 #include "game/objects/fire_smoke.h"
 #include "game/objects/secrets.h"
@@ -51,10 +52,10 @@ void ExplodeBomb(SpriteVT* bomb, uint8_t count, uint16_t* lookup) {
     bomb->DisableParts();
     StandOnFrame(*bomb, int16_t(old.left + (old.right - old.left) / 2), old.bottom);
     bomb->animDir = 1;
-    bomb->byteP = 0;  // byteP: ready
+    effect::Ready(*bomb) = 0;
     bomb->lookup = lookup;
     bomb->SpriteBaseVT::Activate();
-    bomb->shortG = count;  // shortG: count
+    effect::Count(*bomb) = count;
     DoExplosion(bomb, -1, 0, 1, lookup);
     DoExplosion(bomb, 0, -1, 1, lookup);
     DoExplosion(bomb, 1, 0, 1, lookup);

@@ -5,6 +5,7 @@
 #include "game/core/effect_spawning.h"
 #include "game/core/pools.h"
 #include "game/objects/bomb_blast.h"
+#include "game/objects/effect_roles.h"
 #include "game/objects/spark.h"
 #include "game/objects/splash.h"
 
@@ -47,8 +48,8 @@ void FuseSpark(const SpriteVT& bomb) {
 
 void StepBomb(SpriteVT& bomb) {
     if (Burning(bomb)) {
-        bomb.short5 = int16_t(!bomb.short5);        // the flame's flicker
-        bomb.longK = bomb.longK >= 3 ? 0 : bomb.longK + 1;  // angle
+        effect::Flame(bomb) = int16_t(!effect::Flame(bomb));
+        effect::Angle(bomb) = effect::Angle(bomb) >= 3 ? 0 : effect::Angle(bomb) + 1;
     }
     if (bomb.timer != 0) {
         bomb.timer--;
@@ -73,7 +74,7 @@ void StepBomb(SpriteVT& bomb) {
             default: break;
         }
     }
-    if (Burning(bomb) && (bomb.longK == 0 || bomb.base.action == action::bombfall)) FuseSpark(bomb);
+    if (Burning(bomb) && (effect::Angle(bomb) == 0 || bomb.base.action == action::bombfall)) FuseSpark(bomb);
 }
 
 }  // namespace

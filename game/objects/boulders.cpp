@@ -12,9 +12,11 @@
 #include "game/core/sound_objects.h"
 #include "game/core/sprite_moves.h"
 #include "game/core/sprite_splashes.h"
+#include "game/levels/lifts.h"
 #include "game/levels/mask_pixels.h"
 #include "game/objects/barrier.h"
 #include "game/objects/splash.h"
+#include "game/objects/trap_roles.h"
 
 namespace {
 constexpr int32_t kSubStep = 2048;        // 8 pixels in 24.8
@@ -86,7 +88,7 @@ bool LandOnLift(SpriteVT& s) {
         const auto onLift = [&top, ch](const Rect& at) {
             return Holds(top, int16_t(ch - 6), int16_t(at.bottom - 2)) || Holds(top, int16_t(ch + 6), int16_t(at.bottom - 2));
         };
-        if (!lift.base.on || !lift.byteA || !onLift(s.base.rect)) continue;  // byteA: the lift carries objects
+        if (!lift.base.on || !LiftIsSolid(lift) || !onLift(s.base.rect)) continue;
         RaiseWhile(s, onLift);
         if (lift.base.action == action::logfloat) {
             DoSplash(action::splash, int16_t(CentreH(top) + 2), int16_t(top.bottom + 8), 0, 5, 1, 0x10000, 0);
@@ -99,7 +101,7 @@ bool LandOnLift(SpriteVT& s) {
 
 bool Landed(SpriteVT& s) {
     const bool falling = s.speedV > 0;
-    if (falling && CentreV(s.base.rect) > s.short1 + kFallClear) {  // short1: fallStart
+    if (falling && CentreV(s.base.rect) > trap::FallStart(s) + kFallClear) {
         if (LandOnFloor(s)) return true;
         if (s.base.action != action::boulder && LandOnStairs(s)) return true;
     }
@@ -108,7 +110,7 @@ bool Landed(SpriteVT& s) {
 
 void Bounce(SpriteVT& s) {
     if (s.speedV > kLoudLanding) PlaySound_RU3(SoundOf(s.base.action), FreeChanRU3(), &s.base.drawRect, 255, 60, 0);
-    const float bounce = s.real2;  // bounceFactor
+    const float bounce = trap::BounceFactor(s);
     s.speedV = int32_t(std::trunc(bounce * float(-s.speedV)));
     if (bounce <= kLimitedBounce && s.speedV < kHighestRebound) s.speedV = kHighestRebound;
     if (s.speedV > kWeakestRebound) s.speedV = 0;
@@ -147,7 +149,7 @@ bool TurnAtWall(SpriteVT& s) {
 void Roll(SpriteVT& s) {
     int32_t dh = s.speedH, dv = s.speedV;
     s.base.step = int8_t((s.base.step + 1) & 3);
-    s.speedV = int32_t(std::trunc(float(s.speedV) + s.real1));  // real1: fallAccel
+    s.speedV = int32_t(std::trunc(float(s.speedV) + trap::FallAccel(s)));
     while (dv != 0 || dh != 0) {
         const int32_t mv = Limited(dv), mh = Limited(dh);
         s.posV += mv;
@@ -179,7 +181,7 @@ SpriteVT* NewBoulder(int16_t h, int16_t v) {
     boulder->posH = CentreH(r) * 256;
     boulder->posV = CentreV(r) * 256;
     boulder->speedH = boulder->speedV = 0;
-    boulder->short1 = 0;  // fallStart
+    trap::FallStart(*boulder) = 0;
     boulder->Activate();
     return boulder;
 }
@@ -195,7 +197,7 @@ void BoulderHitWall(int16_t h, bool wallHit) {
             const uint16_t piece = mainLEVEL.GetPiece(kBarrierLayer, cell);
             if (piece == 285 || piece == 541 || piece == 797) DoBarrier(cell, piece, 0, 1);
         }
-        if (s.byteK == 1) s.short1 = cv;  // option: fallStart from here
+        if (trap::Option(s) == 1) trap::FallStart(s) = cv;  // the fall starts again here
     }
     PlaySound_RU3(SoundOf(s.base.action), FreeChanRU3(), &s.base.drawRect, 256, wallHit ? 60 : 63, 0);
     s.speedH = -s.speedH;

@@ -3,6 +3,7 @@
 #include "game/core/action_numbers.h"
 #include "game/core/effect_spawning.h"
 #include "game/core/pools.h"
+#include "game/objects/effect_roles.h"
 
 namespace {
 constexpr int32_t kThreeQuarters = 0xC000;  // 16.16
@@ -18,6 +19,6 @@ void SplitBroom(int16_t h, int16_t v, int8_t facing, int8_t subKind) {
     s->base.flipH = facing == -1 ? 1 : 0;
     s->speedH = 0;
     s->facing = facing;
-    s->byteL = subKind;  // subKind
-    s->shortC = 1;       // timer3: the flicker's phase
+    effect::SubKind(*s) = subKind;
+    effect::Timer3(*s) = 1;  // the flicker's phase
 }

@@ -8,6 +8,7 @@
 #include "game/core/effect_spawning.h"
 #include "game/core/globals.h"
 #include "game/core/pools.h"
+#include "game/objects/trap_roles.h"
 
 namespace {
 constexpr int8_t kHookLayer = 7;
@@ -24,8 +25,8 @@ void DoBucket(int32_t cell) {
     CentreWithParts(*bucket, int16_t(CentreH(r) + 16), int16_t(CentreV(r) - 4));
     bucket->Activate();
     bucket->animDir = 1;
-    bucket->shortB = 0;  // timer2
-    bucket->longA = cell;
+    trap::Timer2(*bucket) = 0;
+    trap::Cell(*bucket) = cell;
     bucket->base.flipH = 0;
     for (uint32_t i = BOSS.Size(); i-- > 0;) {
         const Boss& boss = BOSS[i];

@@ -8,6 +8,7 @@
 #include "game/core/sound_channels.h"
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
+#include "game/objects/trap_roles.h"
 #include "game/objects/traps.h"
 
 namespace {
@@ -30,8 +31,8 @@ void StartWater(const SpriteVT& bucket) {
 
 void MoveBucket() {
     SpriteVT& bucket = TRAP[uint32_t(trapNum)];
-    if (bucket.shortB > 0) {  // timer2
-        bucket.shortB--;
+    if (trap::Timer2(bucket) > 0) {
+        trap::Timer2(bucket)--;
         return;
     }
     int8_t& step = bucket.base.step;
@@ -42,7 +43,7 @@ void MoveBucket() {
             RefitCentred(bucket);
         }
         if (step == kTipped) {
-            bucket.shortB = 0;
+            trap::Timer2(bucket) = 0;
             bucket.animDir = -1;
         }
         if (step == kPouring && !WATER.base.on) StartWater(bucket);
@@ -52,8 +53,8 @@ void MoveBucket() {
         RefitCentred(bucket);
         if (step == 0) {
             bucket.base.on = 0;
-            SetUpdatePiece(kHookLayer, bucket.longA, kHookLeft);
-            SetUpdatePiece(kHookLayer, bucket.longA + 1, kHookRight);
+            SetUpdatePiece(kHookLayer, trap::Cell(bucket), kHookLeft);
+            SetUpdatePiece(kHookLayer, trap::Cell(bucket) + 1, kHookRight);
             levelEXTRA.levelFlag7 = 0;  // bucketPouring
         }
     }

@@ -7,6 +7,7 @@
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
 #include "game/core/sprite_moves.h"
+#include "game/objects/effect_roles.h"
 #include "game/objects/poured_water.h"
 
 namespace {
@@ -25,11 +26,11 @@ void StartPouringColumn() {
     CentreOnFrame(*column, int16_t(WATER.base.rect.left + 16), int16_t(WATER.base.rect.bottom + 6));
     column->base.rect.bottom = int16_t(column->base.rect.bottom - 16);
     column->Activate();
-    column->shortD = kLingerSteps;  // count
-    column->byteR = 0;              // stage
-    column->byteT = 1;              // growing
-    column->shortC = kFloorBlindSteps;  // timer3
-    column->byteS = 0;                  // doused
+    effect::LingerCount(*column) = kLingerSteps;
+    effect::Stage(*column) = 0;
+    effect::Growing(*column) = 1;
+    effect::Timer3(*column) = kFloorBlindSteps;
+    effect::Doused(*column) = 0;
     column->color.alpha = kHalfSeen;
     column->base.sheet = WATER.base.sheet;
 }

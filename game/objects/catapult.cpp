@@ -22,7 +22,7 @@ constexpr int16_t kHiddenInBowl = 8;
 // The hero flies off up and to the left at 45 degrees.
 void Launch(int8_t speed) {
     PlaySound_RU3(&pummelSND, NextChanRU3(), &HERO.base.drawRect, 256, 48, 0);
-    if (HERO.byteP) PlaySound_RU3(&whoaSND[1], heroCHAN, &HERO.base.drawRect, 255, 60, 0);
+    if (hero::Alive(HERO)) PlaySound_RU3(&whoaSND[1], heroCHAN, &HERO.base.drawRect, 255, 60, 0);
     StartAction(HERO, action::flying);
     RefitCentred(HERO);
     OffsetSprite(HERO, -16, -16);

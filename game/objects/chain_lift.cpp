@@ -29,15 +29,16 @@ void PlaceChains(int32_t index, const Rect& cell) {
         OffsetRect(&main, 0, int16_t(main.bottom - main.top));  // hanging: its top on the cell's top
         lift->dirV = half == 0 ? 1 : -1;                        // directionV
         CentreOnFrame(*lift, int16_t(CentreH(r) + (half == 0 ? kHalfSpacing : -kHalfSpacing)), CentreV(main));
-        lift->rect2 = main;  // other
+        lift::Other(*lift) = main;
         OffsetRect(&main, 0, half == 0 ? int16_t(kDrop - chainHeight) : int16_t(-kRise));
         lift->Activate();
-        Timer3(*lift) = kWait;  // the delay between turns
-        Timer1(*lift) = kWait;  // the countdown to the next turn
+        lift::Timer3(*lift) = kWait;  // the delay between turns
+        lift::Timer1(*lift) = kWait;  // the countdown to the next turn
         lift->speedH = 0;
-        TargetSpeed(*lift) = int8_t(kSpeed * lift->dirV);
-        lift->speedV = -TargetSpeed(*lift);
-        InsetRect(&lift->rect2, -8, 0);
-        lift->rect2.bottom = int16_t(lift->rect2.bottom + 8);
+        lift::TargetSpeed(*lift) = int8_t(kSpeed * lift->dirV);
+        lift->speedV = -lift::TargetSpeed(*lift);
+        Rect& window = lift::Other(*lift);
+        InsetRect(&window, -8, 0);
+        window.bottom = int16_t(window.bottom + 8);
     }
 }

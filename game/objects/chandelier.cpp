@@ -16,6 +16,7 @@
 #include "game/hero/fire_blast.h"
 #include "game/hero/screen_shake.h"
 #include "game/levels/mask_pixels.h"
+#include "game/objects/effect_roles.h"
 #include "game/objects/floor_fitting.h"
 #include "game/objects/machinery_motion.h"
 #include "game/objects/shatter.h"
@@ -131,7 +132,7 @@ void PlaceCandles(const SpriteVT& wreck) {
         SpriteVT& candle = SPEC[uint32_t(specNum)];
         if (!candle.base.on || candle.base.action != action::candle) continue;
         candle.base.step = 0;
-        candle.longK = 0;  // angle
+        effect::Angle(candle) = 0;
         AlignSprite(&candle.base, 0, &wreck.base, k++);
     }
 }

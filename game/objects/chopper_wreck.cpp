@@ -15,6 +15,7 @@
 #include "game/hero/chopper_tumble.h"
 #include "game/hero/fatal_fall.h"
 #include "game/hero/hero_harm.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_weapons.h"
 #include "game/levels/mask_pixels.h"
 #include "game/objects/bomb_blast.h"
@@ -58,7 +59,7 @@ bool SinkInSwamp() {
         Rect clip = mainLEVEL.levelRect;
         clip.bottom = int16_t(mainLEVEL.GetPieceRect(mainLEVEL.GetPieceNumber(h, v)).top + 4);
         freeCHOP.SetClip(&clip);
-        if (HERO.byteP) HeroDeath();
+        if (hero::Alive(HERO)) HeroDeath();
         return true;
     }
     return false;
@@ -159,7 +160,7 @@ void CrashChopper(int16_t h, int16_t v) {
         HERO.base.on = 1;
         HERO.speedV = HERO.speedH = 0;
         HERO.animDir = 1;
-        HERO.byteP = 0;  // ready
+        hero::Alive(HERO) = 0;
         HERO.base.sheet = heroPMAP;
         HERO.moveDelta = Point{};
     }

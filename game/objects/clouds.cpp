@@ -6,6 +6,7 @@
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
 #include "game/core/pools.h"
+#include "game/objects/effect_roles.h"
 #include "game/objects/storm_clouds.h"
 #include "game/objects/props.h"
 #include "platform/toolkit/rects.h"
@@ -23,7 +24,7 @@ void PlaceCloud(const Rect& cell) {
     if (!cloud) return;
     cloud->facing = RandomOf(2) & 1 ? -1 : 1;
     cloud->speedH = cloud->facing * (cloudNum + 3);
-    cloud->byteQ = 0;  // engaged
+    effect::Toggle(*cloud) = 0;  // not striking
     SetCloudDelay(cloud);
     StandOnFrame(*cloud, CentreH(cell), cell.top);
     Rect& main = cloud->base.rect;

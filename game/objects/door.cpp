@@ -16,6 +16,7 @@
 #include "game/levels/exit_areas.h"
 #include "game/objects/door_sprite.h"
 #include "game/objects/place_objects.h"
+#include "game/objects/trap_roles.h"
 #include "game/screens/status_bar.h"
 
 namespace {
@@ -72,7 +73,7 @@ void PlaceBolt(const Rect& r, int16_t dx) {
     SpriteVT& bolt = BOLT;
     bolt.posH = r.left + dx - 29;
     bolt.posV = r.top + 24;
-    StateA(bolt) = 1;
+    trap::StateA(bolt) = 1;
     bolt.facing = 1;
     bolt.Activate();
 }
@@ -111,27 +112,27 @@ void RemoveDoorBar(int32_t t) {
 void ShutDoor(SpriteVT& door) {
     const Rect& r = door.base.rect;
     const int32_t c = mainLEVEL.GetPieceNumber(r.right, int16_t(r.bottom - 40));
-    if (StateE(door) == 1)
+    if (trap::StateE(door) == 1)
         Write(kDoorLayer, c, kClosedWideDoor);
     else
         Write(kDoorLayer, c, kClosedDoor);
     door.base.on = 0;
-    if (StateV(door)) BOLT.animDir = 1;
+    if (trap::StateV(door)) BOLT.animDir = 1;
 }
 
 void DoorOpened(SpriteVT& door) {
-    const int32_t c = SpriteCell(door);
+    const int32_t c = trap::Cell(door);
     door.base.on = 0;
     if (door.base.action == action::squaredoor) {
         Write(kDoorLayer, c, kOpenSquareDoor);
     } else if (!heroFILE.lockedDoor) {
-        if (StateE(door) == 1)
+        if (trap::StateE(door) == 1)
             Write(kDoorLayer, c, kOpenWideDoor);
         else
             Write(kDoorLayer, c, kOpenDoor);
     } else {
         BOLT.base.on = 0;
-        if (StateE(door) == 1)
+        if (trap::StateE(door) == 1)
             Write(kLockLayer, c, kOpenLockedWideDoor);
         else
             Write(kLockLayer, c, kOpenLockedDoor);
@@ -153,10 +154,10 @@ void OpenDoor(int32_t cell) {
     }
     StartDoor(action::door, kShutFrame, int16_t(r.left + dx - 1), int16_t(r.top + 20));
     SpriteVT& door = DOOR;
-    StateE(door) = wide ? 1 : 0;
+    trap::StateE(door) = wide ? 1 : 0;
     PlayLevelSound_RU3(&doorSND[0], NextChanRU3(), &door.base.rect, 255, 60);
     door.animDir = -1;
-    SpriteCell(door) = cell;
+    trap::Cell(door) = cell;
 }
 
 void OpenSquareDoor(int32_t cell) {
@@ -167,7 +168,7 @@ void OpenSquareDoor(int32_t cell) {
     SpriteVT& door = DOOR;
     PlayLevelSound_RU3(&doorSND[0], NextChanRU3(), &door.base.rect, 255, 60);
     door.animDir = -1;
-    SpriteCell(door) = cell;
+    trap::Cell(door) = cell;
 }
 
 void OpenLock(int32_t cell) {
@@ -208,7 +209,7 @@ void OpenLock(int32_t cell) {
     StartAction(bolt, action::bolt, kBoltShot);
     PlaceBolt(r, dx);
     bolt.animDir = -1;
-    SpriteCell(bolt) = cell;
+    trap::Cell(bolt) = cell;
 }
 
 void CloseDoor(int32_t t, uint8_t locked) {
@@ -230,9 +231,9 @@ void CloseDoor(int32_t t, uint8_t locked) {
     }
     StartDoor(action::door, kOpenFrame, int16_t(r.left + dx + 11), int16_t(r.top + 48));
     SpriteVT& door = DOOR;
-    StateE(door) = int8_t(wide);
+    trap::StateE(door) = int8_t(wide);
     door.animDir = 1;
-    StateV(door) = int8_t(locked);
+    trap::StateV(door) = int8_t(locked);
     if (locked) CloseLock(t, wide);
 }
 
@@ -263,7 +264,7 @@ void CloseLock(int32_t t, uint8_t wide) {
     StartAction(bolt, action::bolt, 0);
     PlaceBolt(r, dx);
     bolt.animDir = 0;
-    SpriteCell(bolt) = c;
+    trap::Cell(bolt) = c;
     AlignSpriteToCoord(&bolt.base, 0, int16_t(bolt.posH), int16_t(bolt.posV));
 }
 
@@ -274,7 +275,7 @@ void BoltStep() {
             bolt.base.step--;
             AlignSpriteToCoord(&bolt.base, 0, int16_t(bolt.posH), int16_t(bolt.posV));
         } else {
-            OpenDoor(SpriteCell(bolt));
+            OpenDoor(trap::Cell(bolt));
         }
     } else if (bolt.animDir == 1) {
         if (bolt.base.step < kBoltShot) {
@@ -285,7 +286,7 @@ void BoltStep() {
             return;
         }
         bolt.base.on = 0;
-        const int32_t t = SpriteCell(bolt);
+        const int32_t t = trap::Cell(bolt);
         const uint16_t topLeft = PieceOf(kDoorLayer, t);
         const BarPiece* bar = topLeft == kDoorTopLeft ? kDoorBar : topLeft == kWideDoorTopLeft ? kWideDoorBar : nullptr;
         const size_t count = topLeft == kDoorTopLeft ? std::size(kDoorBar) : std::size(kWideDoorBar);

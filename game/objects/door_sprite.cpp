@@ -12,6 +12,7 @@
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
 #include "game/core/sprite_moves.h"
+#include "game/objects/trap_roles.h"
 
 namespace {
 constexpr int16_t kGateTopSpeed = -6, kGateFallSpeed = 12, kEaseOffHeight = 36, kCloseDistance = 12;
@@ -80,7 +81,7 @@ Rect CellRect(int32_t cell) { return mainLEVEL.GetPieceRect(cell); }
 
 bool GateRises(SpriteVT& door) {
     bool ended = false;
-    if (door.base.rect.bottom > door.rect2.top + kEaseOffHeight) {
+    if (door.base.rect.bottom > trap::Other(door).top + kEaseOffHeight) {
         door.speedV = std::max(door.speedV - 2, int32_t(kGateTopSpeed));
     } else {
         door.speedV = std::min(door.speedV + 1, int32_t(0));
@@ -93,7 +94,7 @@ bool GateRises(SpriteVT& door) {
 bool GateFalls(SpriteVT& door) {
     if (door.speedV == 0) PlayLevelSound_RU3(&gateSND[0], NextChanRU3(), &door.base.rect, 255, 60);
     door.speedV = std::min(door.speedV + 2, int32_t(kGateFallSpeed));
-    if (door.base.rect.bottom > door.rect2.bottom - kCloseDistance) {
+    if (door.base.rect.bottom > trap::Other(door).bottom - kCloseDistance) {
         PlayLevelSound_RU3(&gateSND[1], NextChanRU3(), &door.base.rect, 255, 60);
         return true;
     }

@@ -5,29 +5,12 @@
 // one of them moves at a time: every start does nothing while DOOR is on.
 // AnimateDoor also steps the lock's bolt (BOLT) and the barrier (BARRIER)
 // and ends with the bosses' animation.
-//
-// The door-like objects know the sprite's fields by these names (the
-// switches, the spike wall and the barrier use the same map):
-//   stateA -> dirV;  stateE -> byteB;  stateV -> byteV;  kind -> byteJ;
-//   timerA, timerB, timerG -> shortA, shortB, shortG;  cell -> longA;
-//   posX, posY -> posH, posV (plain pixels);  other -> rect2;  clip ->
-//   clipRect;  stepTime -> base.actionCount;  flagH, countD (the secret
-//   door's easing state) -> byte16, short4.
 #pragma once
 
 #include <cstdint>
 
 #include "game/core/sprite_classes.h"
 #include "platform/types.h"
-
-inline int8_t& StateA(SpriteVT& s) { return s.dirV; }
-inline int8_t& StateE(SpriteVT& s) { return s.byteB; }
-inline int8_t& StateV(SpriteVT& s) { return s.byteV; }
-inline int8_t& Kind(SpriteVT& s) { return s.byteJ; }
-inline int16_t& TimerA(SpriteVT& s) { return s.shortA; }
-inline int16_t& TimerB(SpriteVT& s) { return s.shortB; }
-inline int16_t& TimerG(SpriteVT& s) { return s.shortG; }
-inline int32_t& SpriteCell(SpriteVT& s) { return s.longA; }
 
 // Once a tick from the animation loops: the bolt, the door-like object that
 // moves, the barrier, then the bosses.

@@ -9,6 +9,7 @@
 #include "game/enemies/brooms.h"
 #include "game/hero/floor_tests.h"
 #include "game/levels/mask_pixels.h"
+#include "game/objects/effect_roles.h"
 #include "game/objects/water_clipping.h"
 #include "game/objects/slot_machine.h"
 #include "game/objects/splash.h"
@@ -41,7 +42,7 @@ void AnimatePuff(SpriteVT& s) {
     }
     s.base.step++;
     FitScaledKeepingBottom(s);
-    s.color.alpha = int8_t(s.color.alpha - (s.byteK == 1 ? 2 : 4));  // byteK: option, the slow fade
+    s.color.alpha = int8_t(s.color.alpha - (effect::Option(s) == 1 ? 2 : 4));  // a slow fade
     if (s.color.alpha < 0) s.color.alpha = 0;
     s.timer = 1;
 }
@@ -68,16 +69,17 @@ void AnimateSmokeCloud(SpriteVT& s) {
     RefitCentred(s);
     if (s.scale != 0x10000) FitScaledCentred(s);
     s.timer = 2;
-    if (s.byteJ == 0) {  // byteJ: kind
-        if (s.shortG != 0) s.shortG--;  // shortG: count
-        if (s.shortG == 0) s.speedH = 0;
+    if (effect::Kind(s) == 0) {
+        int16_t& drift = effect::Count(s);
+        if (drift != 0) drift--;
+        if (drift == 0) s.speedH = 0;
     }
 }
 
 // A candle's glow (count 0) flickers between 10 and 8 every second step; an
 // electric glow dims by one a step and ends dark.
 void AnimateGlow(SpriteVT& s) {
-    if (s.shortG == 0) {  // shortG: count
+    if (effect::Count(s) == 0) {
         s.level = s.level == kCandleBright ? kCandleDim : kCandleBright;  // level: bright
         s.timer = 1;
         return;
@@ -104,7 +106,7 @@ void AnimateDivide(SpriteVT& s) {
         return;
     }
     s.base.step++;
-    const bool small = s.byteL != 0;  // byteL: subKind, a three-quarter size divide
+    const bool small = effect::SubKind(s) != 0;  // a three-quarter size divide
     if (small)
         FitScaledKeepingBottom(s);
     else
@@ -163,13 +165,13 @@ void MoveLeaf(SpriteVT& s) {
     if (s.speedH > 0) s.speedH--;
     if (s.speedH == 0 && s.speedV != 0) {
         s.facing = int8_t(-s.facing);
-        s.speedH = s.facing * s.shortD;  // shortD: setH, the sway speed
+        s.speedH = s.facing * effect::SetH(s);  // the sway speed
         s.base.flipH = s.facing == -1 ? 1 : 0;
     }
     const Rect& r = s.base.rect;
     const auto centre = int16_t(r.left + (r.right - r.left) / 2);
     if (!CheckFloors(&s, 0, 0, 1) && StairPixel(centre, r.bottom) == 0) {
-        s.speedV = s.shortE;  // shortE: fallSpeed
+        s.speedV = effect::FallSpeed(s);
         return;
     }
     for (int32_t n = mainLEVEL.levelRect.bottom; n > 0; n--) {
@@ -185,11 +187,11 @@ void MoveLeaf(SpriteVT& s) {
 
 void FlickerExtra(SpriteVT& s) {
     if (s.base.action == action::fire) {
-        s.byteQ = int8_t(!s.byteQ);  // byteQ: toggle
+        effect::Toggle(s) = int8_t(!effect::Toggle(s));
         s.color16 = kFireGlow;       // color16: glowColor
     } else if (s.base.action == action::divide) {
-        s.level = s.shortC != 0 ? kDivideBright : kDivideDim;  // shortC: timer3
-        s.shortC = int16_t(!s.shortC);
+        s.level = effect::Timer3(s) != 0 ? kDivideBright : kDivideDim;  // level: bright
+        effect::Timer3(s) = int16_t(!effect::Timer3(s));
     }
 }
 
@@ -233,7 +235,7 @@ void MoveExtraKind(SpriteVT& s) {
             CheckWaterClipping(&s);
             break;
         case action::cogwheel:
-            s.byte2 = HERO.base.rect.bottom < RectCentre(s.base.rect).v + 8 ? 1 : 0;  // byte2: front
+            effect::Front(s) = HERO.base.rect.bottom < RectCentre(s.base.rect).v + 8 ? 1 : 0;
             break;
         case action::leaf: MoveLeaf(s); break;
         default: break;

@@ -32,6 +32,7 @@
 #include "game/objects/range_check.h"
 #include "game/objects/spark.h"
 #include "game/objects/splash.h"
+#include "game/objects/trap_roles.h"
 #include "game/screens/end_water.h"
 #include "game/screens/training_marker.h"
 #include "game/view/day_night.h"
@@ -161,7 +162,7 @@ void AnimateFireplace() {
 // has left the shaft.
 void MoveSpikeWall() {
     SpriteVT& wall = BARRIER;
-    int16_t& shakes = wall.shortB;  // shortB: timer2
+    int16_t& shakes = trap::TimerB(wall);
     OffsetSprite_VT(wall, int16_t(shakes % 2 == 0 ? -1 : 1), 0);
     shakes--;
     if (shakes <= 0) {

@@ -14,6 +14,7 @@
 #include "game/enemies/hero_hazard_reactions.h"
 #include "game/levels/lifts.h"
 #include "game/levels/mask_pixels.h"
+#include "game/objects/effect_roles.h"
 #include "game/objects/spark.h"
 
 namespace {
@@ -33,36 +34,36 @@ void SwitchOff(SpriteVT& s) {
 // A move along the angle, flightSpeed units, then by the speeds in quarter
 // pixels; the rectangle centred there.
 void MoveAlongAngle(SpriteVT& s, bool gravity) {
-    s.posH += s.byteV * cos360[s.longK];
-    s.posV += s.byteV * sin360[s.longK];
-    if (gravity) s.posV = int32_t(double(s.posV) + double(s.real2));  // bounceSpeed
+    s.posH += effect::Radius(s) * cos360[effect::Angle(s)];
+    s.posV += effect::Radius(s) * sin360[effect::Angle(s)];
+    if (gravity) s.posV = int32_t(double(s.posV) + double(effect::FallAccel(s)));
     s.posH += s.speedH * 64;
     s.posV += s.speedV * 64;
     CentreWithParts(s, int16_t(s.posH / 256), int16_t(s.posV / 256));
 }
 
 void MoveRock(SpriteVT& rock) {
-    if (rock.shortB > 0) {  // timer2: the wait before it flies
-        rock.shortB--;
+    if (effect::Timer2(rock) > 0) {  // the wait before it flies
+        effect::Timer2(rock)--;
         return;
     }
     for (int32_t move = 0; move < kMovesPerStep && rock.base.on; move++) {
         MoveAlongAngle(rock, true);
         if (!RectsOverlap(rock.base.rect, mainLEVEL.actionRect)) SwitchOff(rock);
     }
-    rock.real2 += rock.byteK ? 100.0f : 10.0f;  // option: heavier
+    effect::FallAccel(rock) += effect::Option(rock) ? 100.0f : 10.0f;  // heavier
     CalculateMoveDelta(rock);
 }
 
 void MoveFireball(SpriteVT& ball) {
-    if (ball.byteJ == -1) {  // kind: aimed
+    if (effect::Kind(ball) == -1) {  // aimed
         MoveAlongAngle(ball, false);
         if (!RectsOverlap(ball.base.rect, mainLEVEL.viewRect)) SwitchOff(ball);
         CalculateMoveDelta(ball);
     } else {
         OffsetSprite_VT(ball, int16_t(ball.speedH), int16_t(ball.speedV));
         const int16_t heroH = CentreH(HERO.base.rect);
-        if (ball.byteJ == 1 && CentreH(ball.base.rect) < heroH) {
+        if (effect::Kind(ball) == 1 && CentreH(ball.base.rect) < heroH) {
             const Rect& r = ball.base.rect;
             OffsetSprite_VT(ball, int16_t(heroH - CentreH(r)), 0);
             ball.speedH = 0;
@@ -116,7 +117,7 @@ void MoveAcidDrop(SpriteVT& drop) {
 }
 
 void SparkFromPuddle(SpriteVT& puddle) {
-    if (RandomOf(3) != 0 || puddle.shortG <= kPuddleSparksAbove) return;  // count
+    if (RandomOf(3) != 0 || effect::Count(puddle) <= kPuddleSparksAbove) return;
     const Point c = RectCentre(puddle.base.rect);
     DoSparks(1, 1, 5, *QuickRGBA16(8, 31, 0, 32), int16_t(c.h + (int32_t(RandomOf(32)) - 16)), int16_t(c.v - 9), 0,
              -1, -1, 1);
@@ -126,23 +127,24 @@ void NextFrame(SpriteVT& s) { s.base.step = int8_t(s.base.step < 3 ? s.base.step
 
 // Fireballs, eye fire and puddles take a frame every second step.
 void PacedFrames(SpriteVT& s) {
-    if (s.shortB > 0) {  // timer2
-        s.shortB--;
+    if (effect::Timer2(s) > 0) {
+        effect::Timer2(s)--;
         return;
     }
     NextFrame(s);
-    if (s.base.action == action::fireball) s.byteQ = !s.byteQ;  // toggle
-    s.shortB = 1;
+    if (s.base.action == action::fireball) effect::Toggle(s) = !effect::Toggle(s);
+    effect::Timer2(s) = 1;
 }
 
 // A puddle's life runs out a step at a time, fading over its last 31 steps.
 void AgePuddle(SpriteVT& puddle) {
     RefitStanding(puddle);
-    if (puddle.shortG > 0) {  // count
-        puddle.shortG--;
-        if (puddle.shortG <= kPuddleFadeFrom) puddle.color.alpha = int8_t(puddle.shortG);
+    int16_t& life = effect::Count(puddle);
+    if (life > 0) {
+        life--;
+        if (life <= kPuddleFadeFrom) puddle.color.alpha = int8_t(life);
     }
-    if (puddle.shortG == 0) SwitchOff(puddle);
+    if (life == 0) SwitchOff(puddle);
 }
 
 void MoveFireObject(SpriteVT& s) {

@@ -7,6 +7,7 @@
 #include "game/core/sound_objects.h"
 #include "game/core/sprite_moves.h"
 #include "game/objects/door_sprite.h"
+#include "game/objects/trap_roles.h"
 
 namespace {
 constexpr int8_t kGateLayer = 3;
@@ -33,9 +34,9 @@ uint8_t OpenGate(int32_t cell, uint8_t sound) {
     StartDoor(action::gate, 0, r.right, int16_t(r.top + kCentreBelowTop));
     SpriteVT& gate = DOOR;
     gate.animDir = 1;
-    StateV(gate) = 0;
-    gate.rect2 = gate.base.rect;
-    SpriteCell(gate) = cell;
+    trap::StateV(gate) = 0;
+    trap::Other(gate) = gate.base.rect;
+    trap::Cell(gate) = cell;
     if (sound) PlayLevelSound_RU3(&gateSND[0], NextChanRU3(), &gate.base.rect, 255, 60);
     return 1;
 }
@@ -48,7 +49,7 @@ void CloseGate(int32_t cell) {
 
 void GateStep() {
     SpriteVT& gate = DOOR;
-    const int32_t cell = SpriteCell(gate);
+    const int32_t cell = trap::Cell(gate);
     if (gate.animDir == 1 && GateRises(gate)) {
         PutPiece(kGateLayer, cell, kOpenEdge);
         PutPiece(kGateLayer, cell + 1, uint16_t(kOpenEdge + 1));

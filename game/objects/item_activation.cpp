@@ -8,6 +8,7 @@
 #include "game/core/new_item.h"
 #include "game/core/pools.h"
 #include "game/herofile/hero_file.h"
+#include "game/objects/item_roles.h"
 #include "game/objects/marker_table.h"
 #include "game/objects/piece_params.h"
 #include "game/objects/stamps.h"
@@ -50,14 +51,12 @@ void ActivateItem(const Rect& cell, int32_t index, uint16_t piece) {
     if (!NewItem(int8_t(piece), h, int16_t(r.bottom - 8), 1)) return;
     ItemVT& item = ITEM[uint32_t(itemNum)];
     if (piece == kNote) {
-        item.longA = index;  // cell: the hint's number
+        item::Cell(item) = index;  // the hint's number
         const bool hasText = GetNoteText(index, item.noteText);
         if (!hasText || heroFILE.CheckHint(levelNAME, index)) {
             item.base.on = 0;
             return;
         }
     }
-    item.long2 = index;  // originCell
-    item.long3 = piece;  // originPiece
-    EraseMarker(index);
+    RecordOrigin(item, index, piece);
 }

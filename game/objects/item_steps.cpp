@@ -12,6 +12,7 @@
 #include "game/objects/bomb_blast.h"
 #include "game/objects/belts.h"
 #include "game/objects/effect_roles.h"
+#include "game/objects/item_roles.h"
 #include "game/objects/splash.h"
 
 namespace {
@@ -22,9 +23,9 @@ constexpr int16_t kInvadersSurface = 415;
 constexpr int8_t kSparkleDelay = 4;
 constexpr int32_t kHalfSize = 0x8000;
 
-// The bob offset (byte3) eases up and down, an update every third step.
+// The bob offset eases up and down, an update every third step.
 void Bob(ItemVT& item) {
-    int8_t &speed = item.byte11, &target = item.byte14, &delay = item.byte15;  // bobSpeed, bobTarget, bobDelay
+    int8_t &speed = item::BobSpeed(item), &target = item::BobTarget(item), &delay = item::BobDelay(item);
     if (delay != 0) {
         delay--;
         return;
@@ -34,7 +35,7 @@ void Bob(ItemVT& item) {
     else
         speed = int8_t(speed + (speed < target ? 1 : -1));
     delay = 2;
-    item.byte3 = int8_t(item.byte3 + speed);
+    item::BobOffset(item) = int8_t(item::BobOffset(item) + speed);
 }
 
 // The highest free special becomes a half-size sparkle near the item's
@@ -54,7 +55,7 @@ void Sparkle(ItemVT& item) {
         s->color.red = 32, s->color.green = 24, s->color.blue = 12;
     } else {
         s->color.SetBright(32);
-        s->byte2 = item.byte2;  // byte2: front
+        effect::Front(*s) = item::Front(item);
     }
     effect::Kind(*s) = 1;  // a one-shot sparkle over treasure or a trophy
     s->SpriteBaseVT::Activate();
@@ -86,13 +87,13 @@ void Fall(ItemVT& item) {
         for (int32_t n = mainLEVEL.levelRect.bottom; n > 0 && item.base.rect.bottom > kInvadersSurface; n--) {
             OffsetSprite(item, 0, -1);
             item.moveDelta = Point{};
-            item.byteK = 1;
-            item.byte14 = -1;
+            item::Option(item) = 1;  // it floats
+            item::BobTarget(item) = -1;
         }
         return;
     }
     if (!MoveSprite_V(&item, 0, 1)) return;
-    if (item.byteJ == kBombItem && item.speedV > kFastestFall - 1) LandBombItem(item);
+    if (item::Kind(item) == kBombItem && item.speedV > kFastestFall - 1) LandBombItem(item);
     item.speedV = 0;
 }
 
@@ -103,17 +104,17 @@ void AnimateItem(ItemVT& item) {
         AnimateSprite_Splash(&item);
         return;
     }
-    if (item.byteK != 1 || item.level > 31) return;
+    if (item::Option(item) != 1 || item.level > 31) return;
     item.level = int8_t(item.level + 1);
     if (item.level > 23) item.level = 32;
     item.color.SetBright(item.level);
-    if (item.level == 32) item.byteK = 0;
+    if (item.level == 32) item::Option(item) = 0;
 }
 
 void MoveItem(ItemVT& item) {
-    if (item.byte14 != 0) Bob(item);
+    if (item::BobTarget(item) != 0) Bob(item);
     if (item.base.action == action::treasure || item.base.action == action::trophy) Sparkle(item);
     CheckBeltRoll(&item, 1);
     const bool rests = CheckFloors(&item, 0, 0, 1) && item.speedV == 0;
-    if (!rests && item.byteK != 1) Fall(item);
+    if (!rests && item::Option(item) != 1) Fall(item);
 }

@@ -2,6 +2,7 @@
 #include "game/core/pools.h"
 #include "game/objects/laser_timer.h"
 #include "game/objects/machinery.h"
+#include "game/objects/trap_roles.h"
 
 namespace {
 constexpr uint16_t kForwardLaser = 3591;
@@ -32,12 +33,12 @@ void PlaceLaser(int32_t index, uint16_t piece, int8_t& count) {
         SpriteVT* laser = TakeLaserSlot();
         if (!laser) continue;
         laser->Reset();
-        laser->longA = emitter;  // cell
-        laser->shortG = placed;  // counter
+        trap::Cell(*laser) = emitter;
+        trap::Count(*laser) = placed;
         laser->base.action = -1;
         laser->facing = int8_t(-step);
         laser->base.on = 1;
-        laser->shortF = int16_t(mainLEVEL.GetPiece(7, emitter));  // linkedPiece
+        trap::Piece(*laser) = int16_t(mainLEVEL.GetPiece(7, emitter));
         placed++;
         count++;
         laserTIMER.laserCount++;

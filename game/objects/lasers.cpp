@@ -10,6 +10,7 @@
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
 #include "game/objects/laser_timer.h"
+#include "game/objects/trap_roles.h"
 
 namespace {
 constexpr int8_t kEmitterLayer = 7;
@@ -45,17 +46,18 @@ int32_t EmitterPiece(int16_t h, int16_t v) {
 void Fire(SpriteVT& beam) {
     StartAction(beam, action::laser);
     RefitCentred(beam);
-    const Rect cell = mainLEVEL.GetPieceRect(beam.longA);
-    CentreOnFrame(beam, int16_t(CentreH(cell) + beam.facing * 12), int16_t(CentreV(cell) + beam.shortG * 16));
+    const Rect cell = mainLEVEL.GetPieceRect(trap::Cell(beam));
+    CentreOnFrame(beam, int16_t(CentreH(cell) + beam.facing * 12), int16_t(CentreV(cell) + trap::Count(beam) * 16));
     Rect& r = beam.base.rect;
-    const int16_t shift = beam.shortF == 911 ? -16 : beam.shortF == 912 ? 16 : 0;  // shortF: the emitter piece
+    const int16_t emitter = trap::Piece(beam);
+    const int16_t shift = emitter == 911 ? -16 : emitter == 912 ? 16 : 0;
     r.left = int16_t(r.left + shift);
     r.right = int16_t(r.right + shift);
     PlaySound_RU3(&laserSND, NextChanRU3(), &r, 255, 60, 0);
-    beam.long1 = FrameWidth(1);  // hSpeed
+    trap::Growth(beam) = FrameWidth(1);
     beam.base.flipH = beam.facing == -1 ? 1 : 0;
-    beam.byte19 = 0;  // option: growing
-    beam.byte18 = kFiredBright;
+    trap::Reverse(beam) = 0;  // growing
+    trap::Brightness(beam) = kFiredBright;
     // Going left the left edge moves, going right the right one.
     SetWidth(r, beam.facing, MinimumWidth(), beam.facing > 0);
 }
@@ -117,13 +119,13 @@ void Grow(SpriteVT& beam) {
     Rect& r = beam.base.rect;
     for (int8_t move = 0; move < kMovesAStep; move++) {
         if (ReachedFarSide(beam) || ReachedLevelEdge(beam)) {
-            beam.byte19 = 1;
+            trap::Reverse(beam) = 1;
             return;
         }
         if (beam.facing == 1)
-            r.right = int16_t(r.right + beam.long1);
+            r.right = int16_t(r.right + trap::Growth(beam));
         else
-            r.left = int16_t(r.left - beam.long1);
+            r.left = int16_t(r.left - trap::Growth(beam));
     }
 }
 
@@ -140,9 +142,9 @@ void Shrink(SpriteVT& beam) {
             return;
         }
         if (beam.facing == 1)
-            r.left = int16_t(r.left + beam.long1);
+            r.left = int16_t(r.left + trap::Growth(beam));
         else
-            r.right = int16_t(r.right - beam.long1);
+            r.right = int16_t(r.right - trap::Growth(beam));
         if (Width(r) < w0) SetWidth(r, beam.facing, w0, beam.facing < 0);
     }
 }
@@ -154,7 +156,7 @@ void MoveLasers() {
         SpriteVT& beam = LASER[uint32_t(laserNum)];
         if (!beam.base.on) continue;
         if (beam.base.action == action::laser) {
-            if (beam.byte19 == 0)
+            if (trap::Reverse(beam) == 0)
                 Grow(beam);
             else
                 Shrink(beam);

@@ -63,9 +63,9 @@ void PlaceSlidingPlatform(const Rect& cell, int32_t index, uint16_t piece) {
     SlidePlatform(index, cell, 1, piece <= 2828 ? 1 : 0, side);
     if (liftNum < 0 || liftNum >= int8_t(LIFT.Size()) || channel == 0) return;
     SpriteVT& lift = LIFT[uint32_t(liftNum)];
-    Channel(lift) = channel;
+    lift::Channel(lift) = channel;
     lift.animDir = 0;
-    Held(lift) = 1;
+    lift::Held(lift) = 1;
 }
 
 void PlaceRockLift(const Rect& cell, int32_t index) {
@@ -84,9 +84,9 @@ void PlaceRockLift(const Rect& cell, int32_t index) {
     const int8_t channel = ChannelNear(index);
     if (channel) {
         OffsetRect(&main, 0, height);
-        Channel(*lift) = channel;
+        lift::Channel(*lift) = channel;
         lift->animDir = 0;
-        Held(*lift) = 1;
+        lift::Held(*lift) = 1;
     }
 }
 

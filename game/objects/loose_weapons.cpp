@@ -22,6 +22,7 @@
 #include "game/objects/belts.h"
 #include "game/objects/thrown_blades.h"
 #include "game/objects/weapon_drop.h"
+#include "game/objects/weapon_roles.h"
 
 namespace {
 constexpr int16_t kKnifeDragCount = 10;
@@ -45,7 +46,7 @@ void TurnBackHalf(Weapon& w) {
 // wall or a barrier in front of it; any knife off the visible level is
 // switched off. True when the move stops there.
 bool KnifeChunkStops(Weapon& w) {
-    if (!w.weapByte1) {
+    if (!weapon::Bounced(w)) {
         const Point centre = CentreOf(w.base.rect);
         const auto h = int16_t(centre.h + 8 * w.facing);
         const uint8_t wall = WallPixel(&mainLEVEL, h, centre.v);
@@ -72,13 +73,14 @@ bool KnifeChunkStops(Weapon& w) {
 
 // A knife thrown by a cook or let fall by a henchman.
 void FlyKnife(Weapon& w) {
-    if (w.weapByte1) {
+    if (weapon::Bounced(w)) {
         if (w.speedV < kFastestKnifeFall) w.speedV++;
-        if (w.shortB != 0) {
-            w.shortB--;
+        int16_t& drag = weapon::TimerB(w);
+        if (drag != 0) {
+            drag--;
         } else {
             w.speedH = TowardZeroBy1(w.speedH);
-            w.shortB = kKnifeDragCount;
+            drag = kKnifeDragCount;
         }
         if (w.color.alpha <= 0) w.base.on = 0;
     }
@@ -95,7 +97,7 @@ void FlyKnife(Weapon& w) {
     }
     w.base.step = 0;
     w.base.turns = int16_t((w.base.turns + 1) % 4);
-    if (w.base.turns == 0 && !w.weapByte1)
+    if (w.base.turns == 0 && !weapon::Bounced(w))
         PlayLevelSound_RU3(&whipSND[0], FreeChanRU3(), &w.base.rect, 255, 60);
 }
 
@@ -104,7 +106,7 @@ void MoveCrossbow(Weapon& w) {
         PlayLevelSound_RU3(&woodClunkSND[1], NextChanRU3(), &w.base.rect, 255, 60);
         TurnBackHalf(w);
     }
-    if (w.byteB) return;  // hung on a rack
+    if (weapon::StateE(w)) return;  // hung on a rack
     if (MoveSprite_V(&w, 0, 1)) {
         if (w.speedV > 11) {
             PlayLevelSound_RU3(&woodClunkSND[1], NextChanRU3(), &w.base.rect, 255, 60);
@@ -211,9 +213,9 @@ void PlaceHeroStar(Weapon& w) {
         if (heroAction == act::putaway) w.base.step = 1;
         AlignSprite(&w.base, 0, &HERO.base, kHeroHand);
     }
-    if (w.byteT) {
+    if (weapon::StateT(w)) {
         HitEnemies(&w, &w.base.rect, kStarHitKind, 1);
-        w.shortB++;
+        weapon::TimerB(w)++;
     }
 }
 
@@ -237,7 +239,7 @@ void MoveWeapon(Weapon& w) {
     const auto isStar = [&w] {
         return w.base.action == action::mstar || w.base.action == action::mstarfloor;
     };
-    if (w.base.action == action::knife && w.byteT) FlyKnife(w);
+    if (w.base.action == action::knife && weapon::StateT(w)) FlyKnife(w);
     if (w.base.action == action::crossbow && !w.master) MoveCrossbow(w);
     if (w.falling && isStar()) MoveLooseStar(w);
     if (w.falling && !isStar() && w.base.action != action::whip && w.base.action != action::crossbow)

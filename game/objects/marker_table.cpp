@@ -14,6 +14,7 @@
 #include "game/enemies/pests/pest_spawners.h"
 #include "game/enemies/pests/pest_activation.h"
 #include "game/herofile/hero_file.h"
+#include "game/objects/marked_roles.h"
 #include "game/objects/moths.h"
 #include "game/objects/item_activation.h"
 #include "game/objects/prop_activation.h"
@@ -85,9 +86,7 @@ void ElixirGenerator(const Rect& r, int32_t cell, uint16_t piece) {
 void Armor(const Rect&, int32_t cell, uint16_t piece) {
     if (!PlaceArmor(cell, int8_t(piece - kFirstArmor))) return;
     ItemVT& armor = ITEM[uint32_t(itemNum)];
-    armor.long2 = cell;   // originCell
-    armor.long3 = piece;  // originPiece
-    EraseMarker(cell);
+    RecordOrigin(armor, cell, piece);
 }
 
 void Guard(const Rect& r, int32_t cell, uint16_t piece) { ActivateGuard(r, cell, piece, 0); }
@@ -202,9 +201,9 @@ void EraseMarker(int32_t cell) {
     if (InLevel(cell)) mainLEVEL.SetPiece(8, cell, 0);
 }
 
-void RecordOrigin(SpriteVT& object, int32_t cell, uint16_t marker) {
-    object.long2 = cell;    // originCell
-    object.long3 = marker;  // originPiece
+void RecordOrigin(SpriteVT& object, int32_t cell, uint16_t piece) {
+    marked::OriginCell(object) = cell;
+    marked::OriginPiece(object) = piece;
     EraseMarker(cell);
 }
 

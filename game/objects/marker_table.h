@@ -15,7 +15,7 @@ void EraseMarker(int32_t cell);
 // The object made from the marker keeps the cell and the marker as its
 // origin (to put the marker back when it leaves range), and the marker
 // leaves the level.
-void RecordOrigin(SpriteVT& object, int32_t cell, uint16_t marker);
+void RecordOrigin(SpriteVT& object, int32_t cell, uint16_t piece);
 // The cell's rectangle moved by the offset stamps above it (below it for a
 // cell of the top row).
 Rect ShiftedByStamps(const Rect& cell, int32_t index);

@@ -8,6 +8,7 @@
 #include "game/core/sound_objects.h"
 #include "game/herofile/hero_file.h"
 #include "game/objects/door_sprite.h"
+#include "game/objects/trap_roles.h"
 
 namespace {
 constexpr int8_t kGateLayer = 3;
@@ -38,7 +39,7 @@ void OpenMoonGate(int32_t g) {
     SpriteVT& gate = DOOR;
     PlayLevelSound_RU3(&gateSND[0], NextChanRU3(), &gate.base.rect, 255, 60);
     gate.animDir = 1;
-    SpriteCell(gate) = g;
+    trap::Cell(gate) = g;
     PlaySound_RU3(&secretSND, NextChanRU3(), nullptr, 255, 60, 0);
     heroFILE.vtShieldOpen = 1;
 }
@@ -49,12 +50,12 @@ void CloseMoonGate(int32_t g) {
     const Rect r = CellRect(g);
     StartDoor(action::moongate, kOpenFrame, int16_t(r.left + 6), int16_t(r.top + 54));
     DOOR.animDir = -1;
-    SpriteCell(DOOR) = g;
+    trap::Cell(DOOR) = g;
 }
 
 void MoonGateStep() {
     SpriteVT& gate = DOOR;
-    const int32_t g = SpriteCell(gate);
+    const int32_t g = trap::Cell(gate);
     if (gate.animDir == 1) {
         if (gate.base.step < kOpenFrame) {
             AlignNextStep(&gate, 0, -1);

@@ -10,6 +10,7 @@
 #include "game/core/pools.h"
 #include "game/core/sprite_moves.h"
 #include "game/levels/mask_pixels.h"
+#include "game/objects/effect_roles.h"
 #include "game/objects/piece_params.h"
 
 namespace {
@@ -34,7 +35,7 @@ void PlaceMoth(int8_t wing, int16_t h, int16_t v, uint8_t lit) {
     moth->level = wing == 1 ? 40 : 32;  // bright
     moth->animDir = 1;
     moth->generator = generNum;
-    moth->byteK = int8_t(lit);  // option
+    effect::Option(*moth) = int8_t(lit);
 }
 
 }  // namespace
@@ -66,7 +67,7 @@ void MoveMoth(SpriteVT& moth) {
     if (RandomOf(4) == 0) targetV = int16_t(targetV + RandomOf(8) - 3);
     moth.level = int8_t(moth.level + moth.animDir);  // bright
     if (moth.level == kDim || moth.level == kBright) moth.animDir = int8_t(-moth.animDir);
-    if (moth.byteK == 1) moth.color.SetBright(moth.level);
+    if (effect::Option(moth) == 1) moth.color.SetBright(moth.level);
     const Point centre = RectCentre(moth.base.rect);
     if (centre.h > targetH) moth.speedH -= kSteer;
     if (centre.h < targetH) moth.speedH += kSteer;

@@ -6,6 +6,7 @@
 #include "game/herofile/hero_file.h"
 #include "game/objects/machinery.h"
 #include "game/objects/stamps.h"
+#include "game/objects/trap_roles.h"
 #include "game/objects/traps.h"
 #include "game/core/sprite_moves.h"
 #include "game/core/globals.h"
@@ -30,19 +31,19 @@ bool KnownSkill(int8_t skill) { return skill >= 0 && skill <= 3; }
 void Rise(SpriteVT& pounder, int8_t max, int8_t accel) {
     if (pounder.speedV > -max) pounder.speedV -= accel;
     if (pounder.speedV < -max) pounder.speedV = -max;
-    const auto rest = int16_t(pounder.rect2.top + kRestDrop);  // rect2: homeRect
+    const auto rest = int16_t(trap::HomeRect(pounder).top + kRestDrop);
     if (pounder.base.rect.bottom >= rest) return;
     OffsetSprite_VT(pounder, 0, int16_t(rest - pounder.base.rect.bottom));
     pounder.speedV = 0;
     pounder.dirV = 1;
-    pounder.shortB = kRestMoves;  // timer2
+    trap::Timer2(pounder) = kRestMoves;
 }
 
 // Falling: faster up to the limit; a hard strike is heard and bounces, a
 // soft one starts the rise. It never stays sunk in the floor.
 bool Fall(SpriteVT& pounder, int8_t max, int8_t accel) {
-    if (pounder.shortB > 0) {
-        pounder.shortB--;
+    if (trap::Timer2(pounder) > 0) {
+        trap::Timer2(pounder)--;
         return false;
     }
     if (pounder.speedV < max) pounder.speedV += accel;
@@ -94,7 +95,7 @@ void PlacePounder(int32_t index, const Rect& cell, uint16_t piece) {
     Rect r = cell;
     CheckOffsetStamp(index, -1, &r);
     pounder->Activate();
-    Rect& travel = pounder->rect2;  // other
+    Rect& travel = trap::HomeRect(*pounder);
     travel = r;
     travel.top = int16_t(travel.top - 64);
     travel.bottom = int16_t(travel.bottom + 96);

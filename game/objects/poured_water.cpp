@@ -11,6 +11,7 @@
 #include "game/core/sprite_moves.h"
 #include "game/herofile/hero_file.h"
 #include "game/levels/mask_pixels.h"
+#include "game/objects/effect_roles.h"
 #include "game/objects/splash.h"
 
 namespace {
@@ -19,7 +20,7 @@ constexpr int16_t kGrowth = 16;
 constexpr int16_t kDragonMargin = 16;
 
 void StopAndSplash(SpriteVT& water) {
-    water.byteT = 0;  // growing
+    effect::Growing(water) = 0;
     const Rect& r = water.base.rect;
     DoSplash2(CentreH(r), int16_t(r.bottom - 8), 3);
 }
@@ -85,7 +86,7 @@ void Douse(SpriteVT& water) {
         if (!dragon.base.on || (dragon.base.action != action::dragon && !asleep)) continue;
         const Rect& d = dragon.base.rect;
         if (h < d.left + kDragonMargin || h >= d.right - kDragonMargin || v < d.top || v >= d.bottom) continue;
-        if (water.byteT) {  // growing
+        if (effect::Growing(water)) {
             StopAndSplash(water);
             if (!asleep) FallAsleep(dragon);
             SetSleepTime(dragon);
@@ -114,16 +115,16 @@ void EndColumn(SpriteVT& water) {
 }
 
 void StepColumn(SpriteVT& water) {
-    if (water.byteT) {
+    if (effect::Growing(water)) {
         water.base.rect.bottom = int16_t(water.base.rect.bottom + kGrowth);
-    } else if (water.shortD != 0 && --water.shortD == 0) {  // count
+    } else if (effect::LingerCount(water) != 0 && --effect::LingerCount(water) == 0) {
         EndColumn(water);
         return;
     }
-    if (water.byteT && water.shortC == 0 && (OnFloor(water) || AtLevelBottom(water))) StopAndSplash(water);
+    if (effect::Growing(water) && effect::Timer3(water) == 0 && (OnFloor(water) || AtLevelBottom(water))) StopAndSplash(water);
     Douse(water);
-    if (water.shortC != 0) water.shortC--;  // timer3
-    if (water.byteS) EndBucketWater();      // doused
+    if (effect::Timer3(water) != 0) effect::Timer3(water)--;
+    if (effect::Doused(water)) EndBucketWater();
     if (water.base.rect.top > mainLEVEL.viewRect.bottom) EndColumn(water);
 }
 

@@ -11,11 +11,14 @@
 #include "game/core/sprite_moves.h"
 #include "game/core/view_rects.h"
 #include "game/herofile/hero_file.h"
+#include "game/levels/lift_roles.h"
 #include "game/objects/belts.h"
 #include "game/objects/floor_fitting.h"
 #include "game/objects/marker_table.h"
 #include "game/objects/stamps.h"
+#include "game/objects/trap_roles.h"
 #include "game/objects/weapon_drop.h"
+#include "game/objects/weapon_roles.h"
 #include "platform/toolkit/rects.h"
 
 uint8_t orbShineNow;
@@ -43,24 +46,24 @@ void ActivateWeapon(const Rect& cell, int32_t index, uint16_t piece, int16_t act
     const int32_t holder = InLevel(index) ? mainLEVEL.GetPiece(4, index) : -1;
     if (!FindFreeSlot(WEAP, weapNum)) return;
     const Rect r = ShiftedByStamps(cell, index);
-    Weapon& weapon = WEAP[uint32_t(weapNum)];
-    weapon.Reset();
-    StartAction(weapon, actionNumber, step);
-    CentreOnFrame(weapon, CentreH(r), CentreV(r));
-    weapon.Activate();
+    Weapon& loose = WEAP[uint32_t(weapNum)];
+    loose.Reset();
+    StartAction(loose, actionNumber, step);
+    CentreOnFrame(loose, CentreH(r), CentreV(r));
+    loose.Activate();
     if (IsHolder(holder)) {
-        OffsetRect(&weapon.base.rect, 0, -8);
-        weapon.shortF = kHolderPiece;  // linkedPiece
-        if (holder == kLeftHolder) OffsetRect(&weapon.base.rect, 8, 0);
-        if (holder == kRightHolder) OffsetRect(&weapon.base.rect, -8, 0);
-        if (crossbow) weapon.byteB = 1;  // state: on its holder
+        OffsetRect(&loose.base.rect, 0, -8);
+        weapon::TimerF(loose) = kHolderPiece;
+        if (holder == kLeftHolder) OffsetRect(&loose.base.rect, 8, 0);
+        if (holder == kRightHolder) OffsetRect(&loose.base.rect, -8, 0);
+        if (crossbow) weapon::StateE(loose) = 1;  // on its holder
     } else {
-        weapon.onFloor = 1;
-        AdjustSpriteToFloor(&weapon, 0, 0);
-        if (CheckBeltRoll(&weapon, 0) != 0) WeaponOnFloor(&weapon);
+        loose.onFloor = 1;
+        AdjustSpriteToFloor(&loose, 0, 0);
+        if (CheckBeltRoll(&loose, 0) != 0) WeaponOnFloor(&loose);
     }
-    weapon.weapLong1 = index;  // originCell
-    weapon.weapLong2 = piece;  // originPiece
+    weapon::OriginCell(loose) = index;
+    weapon::OriginPiece(loose) = piece;
     EraseMarker(index);
 }
 }  // namespace
@@ -81,7 +84,7 @@ void ActivateTorch(const Rect& cell, int32_t index, uint16_t piece, uint8_t flam
     if (half) torch.scale = kHalfScale;
     FitScaledCentred(torch);
     torch.Activate();
-    torch.byteP = 1;  // alive
+    trap::Alive(torch) = 1;
     RecordOrigin(torch, index, piece);
 }
 
@@ -126,10 +129,11 @@ void ActivateRowBoat(const Rect& cell, int32_t index, uint16_t piece) {
     boat->clipRect = viewRECT;
     boat->clipRect.bottom = int16_t(cell.bottom + 4);
     boat->Activate();
-    boat->shortD = 1;  // delay
-    boat->byteD = 1;   // targetV
+    // It bobs a pixel up, rests two steps, a pixel down, rests two steps.
+    lift::Timer3(*boat) = 1;
+    lift::TargetSpeed(*boat) = 1;
     boat->speedV = 1;
-    boat->byte4 = 1;  // floating
+    lift::Floating(*boat) = 1;
     RecordOrigin(*boat, index, piece);
 }
 

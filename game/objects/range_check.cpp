@@ -4,8 +4,8 @@
 #include "engine/sprites/level_view.h"
 #include "game/core/globals.h"
 #include "game/core/sprite_classes.h"
+#include "game/objects/marked_roles.h"
 
-// originCell and originPiece are long2 and long3 of the sprite; alive is byteP.
 void CheckSpriteBounds(SpriteVT* sprite) {
     if (RectsOverlap(sprite->base.rect, mainLEVEL.outerActionRect)) return;
     if (!sprite->base.on || !sprite->byteP) return;
@@ -14,6 +14,6 @@ void CheckSpriteBounds(SpriteVT* sprite) {
 }
 
 void RestoreOriginMarker(const SpriteVT& sprite) {
-    const int32_t cell = sprite.long2;
-    if (cell >= 0 && cell < mainLEVEL.NumPieces()) mainLEVEL.SetPiece(8, cell, uint16_t(sprite.long3));
+    const int32_t cell = marked::OriginCell(sprite);
+    if (cell >= 0 && cell < mainLEVEL.NumPieces()) mainLEVEL.SetPiece(8, cell, uint16_t(marked::OriginPiece(sprite)));
 }

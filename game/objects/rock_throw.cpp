@@ -10,6 +10,7 @@
 #include "game/hero/hero_harm.h"
 #include "game/herofile/hero_file.h"
 #include "game/herofile/hero_stats.h"
+#include "game/objects/effect_roles.h"
 #include "game/screens/status_bar.h"
 
 namespace {
@@ -45,8 +46,8 @@ void ThrowRock() {
     SpriteVT* rock = HERO.attached;  // master
     if (!rock) return;
     AlignSpriteToPart(&rock->base, 0, &HERO, 0, 0);
-    rock->longK = ThrowAngle(HERO.aimV, HERO.base.flipH != 0);  // longK: angle
-    rock->byteV = kThrowSpeed;  // speed
+    effect::Angle(*rock) = ThrowAngle(HERO.aimV, HERO.base.flipH != 0);
+    effect::Radius(*rock) = kThrowSpeed;
     const Point centre = CentreOf(rock->base.rect);
     rock->posH = centre.h * 256;
     rock->posV = centre.v * 256;
@@ -54,7 +55,7 @@ void ThrowRock() {
     rock->speedH = HERO.speedH;
     rock->speedV = HERO.speedV - 2;
     HERO.attached = nullptr;
-    rock->byteU = 0;  // held
+    effect::Held(*rock) = 0;
     if (heroFILE.heroInfo.rocks > 0) heroFILE.heroInfo.rocks--;
     DisplayRocks();
     if (rock->base.action == action::stoneball) PayForStoneball();

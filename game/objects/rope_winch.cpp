@@ -67,11 +67,11 @@ void DropRopeWinch(int32_t cell) {
         if (turnsLeft > 0) turnsLeft--;
         if (leastDrops > 0) leastDrops--;
     }
-    WaterLine(winch) = kLeastDrops;
+    lift::WaterLine(winch) = kLeastDrops;
     winch.base.step = int8_t(std::min(turnsLeft, kLastFrame));
     hook = hidden;
     MoveRect(hook, int16_t(-winch.base.step), 0);
-    LiftCell(winch) = cell;
+    lift::Cell(winch) = cell;
     winch.speedH = winch.speedV = 0;
     PlayLevelSound_RU3(&winchSND, NextChanRU3(), &r, 255, 60);
 }

@@ -12,6 +12,7 @@
 #include "game/core/sprite_moves.h"
 #include "game/core/work_pixmaps.h"
 #include "game/objects/door_sprite.h"
+#include "game/objects/trap_roles.h"
 
 namespace {
 constexpr uint16_t kNarrowTop[2] = {2635, 2632}, kNarrowBelow[2] = {2891, 2888};  // by layer 2, 3
@@ -77,8 +78,8 @@ uint8_t OpenSecret(int32_t cell, int8_t layer, uint8_t sound) {
         if (twoRows) PutPiece(layer, below, kOpenNarrowBelow);
     }
     door.animDir = 1;
-    StateV(door) = 0;
-    StateE(door) = layer;
+    trap::StateV(door) = 0;
+    trap::StateE(door) = layer;
     Rect clip = door.base.rect;
     clip.top = int16_t(clip.top + 2);
     clip.left = int16_t(clip.left + 2);
@@ -86,10 +87,10 @@ uint8_t OpenSecret(int32_t cell, int8_t layer, uint8_t sound) {
     clip.right = int16_t(clip.right - 1);
     if (!twoRows) clip.bottom = int16_t(clip.bottom - kCell);
     door.clipRect = clip;
-    SpriteCell(door) = cell;
+    trap::Cell(door) = cell;
     door.posH = CentreH(door.base.rect) - kSlide;
     if (!sound)
-        TimerG(door) = 1;
+        trap::TimerG(door) = 1;
     else
         PlayLevelSound_RU3(&slideSND[0], NextChanRU3(), &door.base.rect, 255, 60);
     return 1;
@@ -107,18 +108,18 @@ void SecretDoorStep() {
     Rect& main = door.base.rect;
     const int16_t x0 = CentreH(main);
     auto speed = int16_t(door.speedH);
-    MomentumCoord(x0, int16_t(door.posH), &speed, reinterpret_cast<uint8_t*>(&door.byte16), &door.short4, 1);
+    MomentumCoord(x0, int16_t(door.posH), &speed, reinterpret_cast<uint8_t*>(&trap::FlagH(door)), &trap::CountD(door), 1);
     door.speedH = speed;
     OffsetSprite_VT(door, int16_t(float(door.speedH) * 0.75f), 0);
     if (CentreH(main) == x0) OffsetSprite_VT(door, int16_t(-door.animDir), 0);
     if (door.animDir == -1) {
-        if (TimerG(door) > 0 && --TimerG(door) == 0)
+        if (trap::TimerG(door) > 0 && --trap::TimerG(door) == 0)
             PlayLevelSound_RU3(&slideSND[0], NextChanRU3(), &main, 255, 60);
         if (main.right < door.clipRect.right) return;
         door.base.on = 0;
-        const int8_t layer = StateE(door);
+        const int8_t layer = trap::StateE(door);
         const int i = LayerIndex(layer);
-        const int32_t cell = SpriteCell(door), below = cell + mainLEVEL.sizeX;
+        const int32_t cell = trap::Cell(door), below = cell + mainLEVEL.sizeX;
         const bool twoRows = TwoRows(layer, cell);
         const uint16_t open = PieceOf(layer, cell);
         if (open == kOpenNarrow) {

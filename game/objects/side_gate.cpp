@@ -7,6 +7,7 @@
 #include "game/core/sound_objects.h"
 #include "game/core/sprite_moves.h"
 #include "game/objects/door_sprite.h"
+#include "game/objects/trap_roles.h"
 
 namespace {
 constexpr int8_t kSideGateLayer = 4;
@@ -26,10 +27,10 @@ uint8_t OpenSideGate(int32_t cell, uint8_t right, uint8_t sound) {
     StartDoor(action::sidegate, 0, int16_t(r.left + 16 * right + 8), int16_t(r.top + kCentreBelowTop));
     SpriteVT& gate = DOOR;
     gate.clipRect = window;
-    StateA(gate) = kRising;
-    gate.rect2 = gate.base.rect;
-    SpriteCell(gate) = cell;
-    StateE(gate) = int8_t(right);
+    trap::StateA(gate) = kRising;
+    trap::Other(gate) = gate.base.rect;
+    trap::Cell(gate) = cell;
+    trap::StateE(gate) = int8_t(right);
     if (sound) PlayLevelSound_RU3(&gateSND[0], NextChanRU3(), &gate.base.rect, 255, 60);
     return 1;
 }
@@ -37,18 +38,18 @@ uint8_t OpenSideGate(int32_t cell, uint8_t right, uint8_t sound) {
 void CloseSideGate(int32_t cell, uint8_t right) {
     if (!OpenSideGate(cell, right, 0)) return;
     OffsetSprite_VT(DOOR, 0, -kOpenHeight);
-    StateA(DOOR) = kFalling;
+    trap::StateA(DOOR) = kFalling;
 }
 
 void SideGateStep() {
     SpriteVT& gate = DOOR;
-    const int32_t cell = SpriteCell(gate), row = mainLEVEL.sizeX;
-    const auto set = uint16_t(StateE(gate));
-    if (StateA(gate) == kRising) {
+    const int32_t cell = trap::Cell(gate), row = mainLEVEL.sizeX;
+    const auto set = uint16_t(trap::StateE(gate));
+    if (trap::StateA(gate) == kRising) {
         if (!GateRises(gate)) return;
         PutPiece(kSideGateLayer, cell, uint16_t(kOpen + set));
         gate.base.on = 0;
-    } else if (StateA(gate) == kFalling) {
+    } else if (trap::StateA(gate) == kFalling) {
         if (!GateFalls(gate)) return;
         PutPiece(kSideGateLayer, cell, uint16_t(kClosedTop + set));
         PutPiece(kSideGateLayer, cell + row, uint16_t(kClosedMiddle + set));

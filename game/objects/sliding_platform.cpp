@@ -34,15 +34,15 @@ void SlidePlatform(int32_t cell, Rect r, int8_t kind, uint8_t reversed, int16_t 
     main.right = int16_t(main.right + dx);
     platform.Activate();
     platform.speedH = platform.speedV = 0;
-    LiftCell(platform) = cell;
+    lift::Cell(platform) = cell;
     platform.base.actionCount = 0;
     // The waits stay in single precision: in double, 2.3 and 4.6 seconds
     // would give 68 and 20 steps at the ends of the skill range.
     const float skill = float(heroFILE.SkillLevel() - 1);
-    Timer1(platform) = GameSecs(2.0f - 0.3f * skill);
-    Timer2(platform) = GameSecs(4.0f - 0.6f * skill);
+    lift::Timer1(platform) = GameSecs(2.0f - 0.3f * skill);
+    lift::Timer2(platform) = GameSecs(4.0f - 0.6f * skill);
     uint8_t narrow = 0;
-    CheckTiming3Tags(cell, &platform.base.actionCount, &Timer1(platform), &Timer2(platform), &narrow);
+    CheckTiming3Tags(cell, &platform.base.actionCount, &lift::Timer1(platform), &lift::Timer2(platform), &narrow);
     if (narrow) {
         if (dx < 0) main.left = int16_t(main.left + kNarrowing);
         if (dx == 0) {
@@ -52,5 +52,5 @@ void SlidePlatform(int32_t cell, Rect r, int8_t kind, uint8_t reversed, int16_t 
         if (dx > 0) main.right = int16_t(main.right - kNarrowing);
     }
     SetSpriteReal(&platform, 0);
-    Variant(platform) = kind;
+    lift::Variant(platform) = kind;
 }

@@ -10,6 +10,7 @@
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
 #include "game/core/sprite_moves.h"
+#include "game/objects/effect_roles.h"
 #include "game/objects/switch_channels.h"
 
 namespace {
@@ -25,15 +26,15 @@ constexpr uint32_t kSecretSwitches = 6;  // switchReady entries 0 to 5
 // The two pieces in the row above the machine, over its cell and the one
 // left of it.
 void ShowPieces(const SpriteVT& m, uint16_t left, uint16_t right) {
-    SetUpdatePiece(kPieceLayer, m.longA - 1, -1, left);  // longA: cell
-    SetUpdatePiece(kPieceLayer, m.longA, -1, right);
+    SetUpdatePiece(kPieceLayer, effect::Cell(m) - 1, -1, left);
+    SetUpdatePiece(kPieceLayer, effect::Cell(m), -1, right);
 }
 
 // The prize item drops to the floor under the machine, shown from 16 pixels
 // above its landing place inside that place only.
 void DropPrize(const SpriteVT& m) {
     const Rect& r = m.base.rect;
-    if (!NewItem(m.byteJ, int16_t(r.left + (r.right - r.left) / 2 + 1), r.bottom, 1)) return;  // byteJ: kind
+    if (!NewItem(effect::Kind(m), int16_t(r.left + (r.right - r.left) / 2 + 1), r.bottom, 1)) return;
     ItemVT& item = ITEM[uint32_t(itemNum)];
     item.clipRect = item.base.rect;
     OffsetSprite(item, 0, -kPrizeLift);
@@ -43,7 +44,7 @@ void DropPrize(const SpriteVT& m) {
 // the secret opens once and they are set again.
 void ClearSwitch(const SpriteVT& m) {
     Array<uint8_t>& ready = levelEXTRA.switchReady;
-    const auto entry = uint32_t(m.shortG);  // shortG: count, the switch number
+    const auto entry = uint32_t(effect::Count(m));  // the switch number
     if (entry < ready.Size()) ready[entry] = 0;
     for (uint32_t i = 0; i < kSecretSwitches; i++)
         if (ready[i] != 0) return;
@@ -80,16 +81,16 @@ int32_t SlotWinChance(int8_t kind) {
 
 void AnimateSlotMachine(SpriteVT& m) {
     m.base.step = uint8_t(m.base.step >= 2 ? 0 : m.base.step + 1);
-    int16_t& spin = m.shortB;  // shortB: timer2, the steps the reels still spin
+    int16_t& spin = effect::Timer2(m);  // the steps the reels still spin
     if (spin != 0) {
         spin--;
         if (spin == 10 || spin == 5 || spin == 0) StopAReel(m);
     }
-    int8_t& stage = m.byteR;  // byteR: stage
+    int8_t& stage = effect::Stage(m);
     if (spin == 0) {
         stage++;
         if (stage == 1) {
-            const int32_t chance = SlotWinChance(m.byteJ);
+            const int32_t chance = SlotWinChance(effect::Kind(m));
             if (chance != 0 && int32_t(RandomOf(100)) < chance)
                 Win(m);
             else
@@ -97,7 +98,8 @@ void AnimateSlotMachine(SpriteVT& m) {
         }
     }
     if (stage == GameSecs(0.75f) || stage == -1) {
-        const bool gold = m.byteJ == 2 || m.byteJ == 5 || m.byteJ == 9;
+        const int8_t prize = effect::Kind(m);
+        const bool gold = prize == 2 || prize == 5 || prize == 9;
         ShowPieces(m, gold ? kGoldLeft : kPlainLeft, gold ? kGoldRight : kPlainRight);
         m.base.on = 0;
     }

@@ -16,6 +16,7 @@
 #include "game/hero/floor_tests.h"
 #include "game/hero/hero_roles.h"
 #include "game/hero/powers.h"
+#include "game/objects/effect_roles.h"
 #include "game/objects/poured_water.h"
 #include "game/screens/status_bar.h"
 
@@ -42,7 +43,7 @@ void BounceSplash() {
     CentreWithParts(*splash, CentreH(hero), int16_t(CentreV(hero) - 4));
     splash->lookup = S.lookup;
     splash->Activate();
-    splash->byteJ = kSplashKind;  // kind
+    effect::Kind(*splash) = kSplashKind;
     splash->scale = 0;
     splash->color.alpha = kHalfSeen;
 }
@@ -81,7 +82,7 @@ void MoveFireballOrb() {
     if (RectsOverlap(S.base.rect, HERO.realRect)) HeroGetFireball();
     OffsetSprite_VT(S, int16_t(S.speedH), int16_t(S.speedV));
     const int16_t heroH = CentreH(HERO.base.rect);
-    if (S.byteJ == 1 && CentreH(S.base.rect) < heroH) {  // kind
+    if (effect::Kind(S) == 1 && CentreH(S.base.rect) < heroH) {
         CentreWithParts(S, heroH, CentreV(S.base.rect));
         S.speedH = 0;
     }
@@ -119,9 +120,9 @@ void AnimateSpells() {
             S.timer--;
         } else if (S.base.action == action::fireball || S.base.action == action::stoneball) {
             S.base.step = int8_t((S.base.step + 1) & 3);
-            S.byteQ = int8_t(!S.byteQ);  // toggle
+            effect::Toggle(S) = int8_t(!effect::Toggle(S));
         } else if (S.base.action == action::snakefall) {
-            S.byteQ = int8_t(!S.byteQ);
+            effect::Toggle(S) = int8_t(!effect::Toggle(S));
         } else if (S.base.action == action::wizzap) {
             S.color.alpha = int8_t(S.color.alpha - kZapFade);
             if (S.color.alpha <= 0) S.base.on = 0;

@@ -9,6 +9,7 @@
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
 #include "game/objects/door_sprite.h"
+#include "game/objects/trap_roles.h"
 
 namespace {
 constexpr int8_t kWallLayer = 4;
@@ -30,9 +31,9 @@ uint8_t LowerSpikeWall(int32_t cell, int16_t piece) {
     }
     wall.base.rect = r;
     wall.Activate();
-    TimerB(wall) = GameSecs(0.5f);
+    trap::TimerB(wall) = GameSecs(0.5f);
     wall.clipRect = wall.base.rect;
-    SpriteCell(wall) = cell;
+    trap::Cell(wall) = cell;
     SetSpriteReal(&wall, 0);
     PutPiece(kWallLayer, cell - mainLEVEL.sizeX, 0);
     PutPiece(kWallLayer, cell, kSunkWall);

@@ -9,6 +9,7 @@
 #include "game/objects/machinery.h"
 #include "game/objects/piece_params.h"
 #include "game/objects/stamps.h"
+#include "game/objects/trap_roles.h"
 #include "game/objects/traps.h"
 
 namespace {
@@ -40,9 +41,9 @@ void PlaceSpikes(const Rect& cell, int32_t index) {
     int16_t in = WaitIn(heroFILE.SkillLevel());
     CheckTiming3Tags(index, &firstWait, &out, &in, nullptr);
     spikes->base.actionCount = firstWait;  // frameDelay
-    spikes->shortB = out;                  // countdown
-    spikes->shortC = in;                   // interval
-    spikes->longA = index;                 // cell
+    trap::Timer2(*spikes) = out;
+    trap::Timer4(*spikes) = in;
+    trap::Cell(*spikes) = index;
     spikes->animDir = 1;                   // stepDir: next they come out
     AdjustSpriteToFloor(spikes, 0, 0);
 }
@@ -61,7 +62,7 @@ void AnimateSpikes() {
             RefitStanding(spikes);
         }
         if (step == kUp) {
-            wait = spikes.shortB;  // timer2: held up
+            wait = trap::Timer2(spikes);  // held up
             spikes.animDir = -1;
         }
     } else if (spikes.animDir == -1) {
@@ -70,7 +71,7 @@ void AnimateSpikes() {
             RefitStanding(spikes);
         }
         if (step == 0) {
-            wait = spikes.shortC;  // timer4: held down
+            wait = trap::Timer4(spikes);  // held down
             spikes.animDir = 1;
         }
     }

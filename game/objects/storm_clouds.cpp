@@ -21,6 +21,7 @@
 #include "game/hero/hero_roles.h"
 #include "game/herofile/hero_file.h"
 #include "game/levels/mask_pixels.h"
+#include "game/objects/effect_roles.h"
 #include "game/objects/fire_smoke.h"
 #include "game/objects/spark.h"
 #include "platform/toolkit/rects.h"
@@ -31,11 +32,6 @@ constexpr int8_t kOpaque = 32;
 constexpr int16_t kBoltAhead = 24;  // the bolt falls this far right of the cloud's centre
 constexpr int16_t kHeroStrikeFlickers = 4;
 constexpr int16_t kShieldStand = 216, kShieldHold = 218;
-
-int16_t& Delay(SpriteVT& c) { return c.shortB; }
-int16_t& Flicker(SpriteVT& c) { return c.shortC; }
-int16_t& Stage(SpriteVT& c) { return c.shortG; }
-int8_t& Striking(SpriteVT& c) { return c.byteQ; }
 
 // Night: 18:15 to 04:59.
 bool IsNight() {
@@ -66,7 +62,7 @@ void DriftAndFade(SpriteVT& c) {
     levelEXTRA.cloudTick = 2;
     const int16_t levelTop = mainLEVEL.levelRect.top;
     if (!IsNight()) {
-        if (!Striking(c) && c.base.rect.top > levelTop - FrameHeight(0)) OffsetSprite_VT(c, 0, -1);
+        if (!effect::Toggle(c) && c.base.rect.top > levelTop - FrameHeight(0)) OffsetSprite_VT(c, 0, -1);
         if (c.color.alpha > 0) c.color.alpha = int8_t(c.color.alpha > 2 ? c.color.alpha - 2 : 0);
     } else {
         if (c.base.rect.top < levelTop) OffsetSprite_VT(c, 0, 1);
@@ -89,8 +85,8 @@ void KeepInView(SpriteVT& c) {
 
 void StartStrike(SpriteVT& c) {
     PlaySound_RU3(&lightningSND, NextChanRU3(), &c.base.rect, 255, 60, 0);
-    Striking(c) = 1;
-    Stage(c) = 0;
+    effect::Toggle(c) = 1;
+    effect::Count(c) = 0;
     c.timer = 0;
 }
 
@@ -100,7 +96,7 @@ bool StrikeHero(SpriteVT& c) {
     const int16_t centre = CentreH(c.base.rect);
     if (HERO.base.rect.left <= centre - 14 || HERO.base.rect.right >= centre + 26) return false;
     StartStrike(c);
-    Flicker(c) = kHeroStrikeFlickers;
+    effect::Timer3(c) = kHeroStrikeFlickers;
     if (HERO.base.action == kShieldHold) {
         PlaySound_RU3(&shieldgetSND, heroCHAN, &HERO.base.drawRect, 255, 60, 0);
         RefitStanding(HERO);
@@ -115,8 +111,8 @@ bool StrikeHero(SpriteVT& c) {
 }
 
 void StrikeGround(SpriteVT& c) {
-    if (Delay(c) > 0) {
-        Delay(c)--;
+    if (effect::Timer2(c) > 0) {
+        effect::Timer2(c)--;
         return;
     }
     const int16_t h = int16_t(CentreH(c.base.rect) + kBoltAhead);
@@ -134,16 +130,16 @@ void PlayStrike(SpriteVT& c) {
         c.timer--;
         return;
     }
-    if (Flicker(c) > 0) {
-        if (Flicker(c) == kHeroStrikeFlickers) {
+    if (effect::Timer3(c) > 0) {
+        if (effect::Timer3(c) == kHeroStrikeFlickers) {
             const Rect& hero = HERO.base.rect;
             DoFlash(int16_t(CentreH(hero) + 2), int16_t(hero.top + 14));
             DoSparks(16, 15, 16, *QuickRGBA16(24, 31, 31, 32), CentreH(hero), int16_t(hero.top - 4), 1, -1, -1, 1);
         }
         c.base.step = int8_t(c.base.step == 0 ? 1 : 0);
-        Flicker(c)--;
+        effect::Timer3(c)--;
     } else {
-        switch (Stage(c)) {
+        switch (effect::Count(c)) {
             case 0:
             case 2: c.base.step = 1; break;
             case 1:
@@ -151,36 +147,36 @@ void PlayStrike(SpriteVT& c) {
             case 4: c.base.step = 2; break;
             default:
                 c.base.step = 0;
-                Striking(c) = 0;
+                effect::Toggle(c) = 0;
                 break;
         }
     }
     FitHanging(c);
-    if (Flicker(c) != 0) return;
+    if (effect::Timer3(c) != 0) return;
     const Rect& r = c.base.rect;
-    if (Stage(c) == 1 && !HERO.heroByte5)
+    if (effect::Count(c) == 1 && !HERO.heroByte5)
         DoSparks(16, 15, 16, *QuickRGBA16(24, 31, 31, 32), int16_t(CentreH(r) + kBoltAhead), int16_t(r.bottom - 16), 1,
                  -1, -1, 1);
-    if (Stage(c) == 4 && !HERO.heroByte5) DoFlash(int16_t(CentreH(r) + kBoltAhead), int16_t(r.bottom + 2));
-    Stage(c)++;
+    if (effect::Count(c) == 4 && !HERO.heroByte5) DoFlash(int16_t(CentreH(r) + kBoltAhead), int16_t(r.bottom + 2));
+    effect::Count(c)++;
 }
 
 // Returns true when a shield caught this cloud's bolt.
 bool MoveCloud(SpriteVT& c) {
     DriftAndFade(c);
-    if (!Striking(c)) OffsetSprite_VT(c, int16_t(c.speedH), 0);
+    if (!effect::Toggle(c)) OffsetSprite_VT(c, int16_t(c.speedH), 0);
     KeepInView(c);
     const Rect& r = c.base.rect;
     const int32_t cell = mainLEVEL.GetPieceNumber(int16_t(CentreH(r) + c.facing * 32), int16_t(r.top + 24));
     if (cell >= 0 && cell < mainLEVEL.NumPieces() && mainLEVEL.GetPiece(8, cell) == kTurnStamp) TurnAbout(c);
     bool caught = false;
-    if (r.top == viewRECT.top && IsNight() && !Striking(c) && !HERO.heroByte5 && c.color.alpha == kOpaque) {
+    if (r.top == viewRECT.top && IsNight() && !effect::Toggle(c) && !HERO.heroByte5 && c.color.alpha == kOpaque) {
         if (HERO.base.action == kShieldStand || HERO.base.action == kShieldHold)
             caught = StrikeHero(c);
         else
             StrikeGround(c);
     }
-    if (Striking(c)) PlayStrike(c);
+    if (effect::Toggle(c)) PlayStrike(c);
     SetSpriteReal(&c, 0);
     return caught;
 }
@@ -194,15 +190,15 @@ void MoveClouds() {
     }
     if (!shieldCaught) return;
     for (uint32_t i = 0; i < CLOUD.Size(); i++)
-        if (CLOUD[i].base.on) Delay(CLOUD[i]) = int16_t(Delay(CLOUD[i]) + GameSecs(3));
+        if (CLOUD[i].base.on) effect::Timer2(CLOUD[i]) = int16_t(effect::Timer2(CLOUD[i]) + GameSecs(3));
 }
 
 void SetCloudDelay(SpriteVT* cloud) {
     switch (heroFILE.SkillLevel()) {
-        case 0: Delay(*cloud) = int16_t(RandomRange(GameSecs(4.50), GameSecs(5))); break;
-        case 1: Delay(*cloud) = int16_t(RandomRange(GameSecs(3.50), GameSecs(4))); break;
-        case 2: Delay(*cloud) = int16_t(RandomRange(GameSecs(2.50), GameSecs(3))); break;
-        case 3: Delay(*cloud) = int16_t(RandomRange(GameSecs(1.50), GameSecs(2))); break;
+        case 0: effect::Timer2(*cloud) = int16_t(RandomRange(GameSecs(4.50), GameSecs(5))); break;
+        case 1: effect::Timer2(*cloud) = int16_t(RandomRange(GameSecs(3.50), GameSecs(4))); break;
+        case 2: effect::Timer2(*cloud) = int16_t(RandomRange(GameSecs(2.50), GameSecs(3))); break;
+        case 3: effect::Timer2(*cloud) = int16_t(RandomRange(GameSecs(1.50), GameSecs(2))); break;
         default: break;
     }
 }

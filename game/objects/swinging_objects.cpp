@@ -11,6 +11,7 @@
 #include "game/core/view_rects.h"
 #include "game/core/work_pixmaps.h"
 #include "game/objects/stamps.h"
+#include "game/objects/trap_roles.h"
 
 namespace {
 constexpr int32_t kHalfScale = 0x8000;
@@ -70,8 +71,8 @@ void PlaceSwingRope(const Rect& cell, int32_t index, uint16_t piece) {
     const RopeStart& start = kRopeStarts[(piece - kFirstRope) & 3];
     rope.flag5 = uint8_t(start.direction);  // swingDirection
     rope.StartAngle(start.angle);
-    rope.long1 = CentreH(r);  // centreH
-    rope.long2 = CentreV(r);  // centreV
+    trap::CentreH(rope) = CentreH(r);
+    trap::CentreV(rope) = CentreV(r);
     rope.visible = rope.active = 1;
     rope.rect.texturePixmap(specPMAP);
 }

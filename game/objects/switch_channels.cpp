@@ -17,6 +17,7 @@
 #include "game/levels/lifts.h"
 #include "game/objects/barrier.h"
 #include "game/objects/door_sprite.h"
+#include "game/objects/effect_roles.h"
 #include "game/objects/gate.h"
 #include "game/objects/rope_winch.h"
 #include "game/objects/secret_door.h"
@@ -25,6 +26,7 @@
 #include "game/objects/sliding_platform.h"
 #include "game/objects/machinery_motion.h"
 #include "game/objects/spike_wall.h"
+#include "game/objects/trap_roles.h"
 #include "game/objects/traps.h"
 #include "game/screens/help_system.h"
 
@@ -101,7 +103,7 @@ void ShowJumpPuzzle(Tied&) {
         if (piece == 2600 || piece == 2601) PutPiece(kSecretLayer3, cell, uint16_t(piece + 256));
     }
     SWITCH.base.actionCount = GameSecs(1.2f);
-    TimerA(SWITCH) = 1;
+    trap::TimerA(SWITCH) = 1;
     jumpPuzzleREVEAL = 1;
 }
 
@@ -176,7 +178,7 @@ bool ReleaseWaitingLift(int8_t channel) {
     uint8_t& ready = levelEXTRA.switchReady[uint32_t(channel)];
     for (liftNum = int8_t(LIFT.Size() - 1); liftNum >= 0; liftNum--) {
         SpriteVT& lift = LIFT[uint32_t(liftNum)];
-        if (!lift.base.on || !Held(lift) || Channel(lift) != channel + 1) continue;
+        if (!lift.base.on || !lift::Held(lift) || lift::Channel(lift) != channel + 1) continue;
         if (lift.base.action == lift::kSlidingPlatform) {
             if (lift.animDir == 0 && ready) {
                 PlayLevelSound_RU3(&slideSND[0], NextChanRU3(), &lift.base.rect, 256, 66);
@@ -184,9 +186,9 @@ bool ReleaseWaitingLift(int8_t channel) {
                 ready = 0;
             }
         } else {
-            Held(lift) = 0;
+            lift::Held(lift) = 0;
             // A rock lift rising out of its water carries the hero from now on.
-            if (lift.base.action == lift::kRockLift) lift.byteA = 1;  // solid
+            if (lift.base.action == lift::kRockLift) lift::Solid(lift) = 1;
         }
         return true;
     }
@@ -200,11 +202,11 @@ void SpawnSlotMachine(int32_t cell, int8_t channel) {
     if (!machine) return;
     CentreWithParts(*machine, int16_t(r.left - 1), int16_t(r.top - 2));
     machine->SpriteBaseVT::Activate();
-    TimerB(*machine) = GameSecs(3.0f);
+    effect::Timer2(*machine) = GameSecs(3.0f);
     machine->clipRect = machine->base.rect;
-    SpriteCell(*machine) = cell;
-    TimerG(*machine) = channel;
-    Kind(*machine) = kSlotPrizes[channel];
+    effect::Cell(*machine) = cell;
+    effect::Count(*machine) = channel;
+    effect::Kind(*machine) = kSlotPrizes[channel];
 }
 
 // A pull that acted on nothing counts toward the combination; the third

@@ -17,9 +17,11 @@
 #include "game/hero/hero_roles.h"
 #include "game/objects/door_sprite.h"
 #include "game/objects/custom_set_chooser.h"
+#include "game/objects/effect_roles.h"
 #include "game/objects/fire_smoke.h"
 #include "game/objects/spark.h"
 #include "game/objects/switch_channels.h"
+#include "game/objects/trap_roles.h"
 #include "game/screens/help_box.h"
 #include "engine/sprites/level_view.h"
 
@@ -65,19 +67,19 @@ void WorkTerminal(int32_t above) {
 }
 
 void FireChain(SpriteVT& chain) {
-    const int32_t above = SpriteCell(chain) - mainLEVEL.sizeX;
+    const int32_t above = trap::Cell(chain) - mainLEVEL.sizeX;
     if (above < 0) return;
     if (IsSwitchStamp(above))
         DoSwitchPiece(above, 0);
-    else if (Kind(chain) == 1 && IsSwitchStamp(above + 1))
+    else if (trap::Kind(chain) == 1 && IsSwitchStamp(above + 1))
         DoSwitchPiece(above + 1, 0);
-    else if (Kind(chain) == 0 && PieceOf(kTerminalLayer, above) == kTerminal)
+    else if (trap::Kind(chain) == 0 && PieceOf(kTerminalLayer, above) == kTerminal)
         WorkTerminal(above);
 }
 
 void ChainStep(SpriteVT& chain) {
-    if (TimerB(chain) > 0) {
-        TimerB(chain)--;
+    if (trap::TimerB(chain) > 0) {
+        trap::TimerB(chain)--;
         return;
     }
     int8_t& step = chain.base.step;
@@ -89,15 +91,15 @@ void ChainStep(SpriteVT& chain) {
         }
         FireChain(chain);
         chain.animDir = -1;
-        TimerB(chain) = kChainWaitAfter;
+        trap::TimerB(chain) = kChainWaitAfter;
         return;
     }
     if (step > 0) {
         step--;
         return;
     }
-    const int32_t cell = SpriteCell(chain), above = cell - mainLEVEL.sizeX;
-    if (Kind(chain) == 0) {
+    const int32_t cell = trap::Cell(chain), above = cell - mainLEVEL.sizeX;
+    if (trap::Kind(chain) == 0) {
         PutPiece(kSwitchLayer, above, kSingleChainTop);
         PutPiece(kSwitchLayer, cell, kSingleChain);
     } else {
@@ -119,11 +121,11 @@ void SparkLever(SpriteVT& lever) {
     const Point points[] = {{int16_t(CentreV(r) - 8), CentreH(r)},
                             {CentreV(first), int16_t(CentreH(first) + 4)},
                             {second.bottom, second.right}};
-    const int32_t cell = SpriteCell(lever);
+    const int32_t cell = trap::Cell(lever);
     for (const Point& p : points) {
         DoSparks(25, 5, 10, QuickRGBA16(31, 24, 8, 32), p.h, p.v, 0, -1, -1, 1);
         CandleLight(cell - 20, PieceOf(kStampLayer, cell), p.h, p.v, 1);
-        if (extraNum >= 0) EXTRA[uint32_t(extraNum)].shortG = 6;  // shortG: the glow's fades
+        if (extraNum >= 0) effect::Count(EXTRA[uint32_t(extraNum)]) = 6;  // the glow's fades
     }
 }
 
@@ -137,7 +139,7 @@ void LeverStep(SpriteVT& lever) {
             if (step == kLeverSound) PlayLevelSound_RU3(&switchSND, NextChanRU3(), &lever.base.rect, 255, 60);
             return;
         }
-        const int32_t cell = SpriteCell(lever);
+        const int32_t cell = trap::Cell(lever);
         if (IsSwitchStamp(cell)) {
             DoSwitchPiece(cell, 0);
         } else {
@@ -154,7 +156,7 @@ void LeverStep(SpriteVT& lever) {
         AlignSpriteToCoord(&lever.base, 0, x, y);
         return;
     }
-    const int32_t cell = SpriteCell(lever);
+    const int32_t cell = trap::Cell(lever);
     PutPiece(kSwitchLayer, cell, uint16_t(PieceOf(kSwitchLayer, cell) + 256));
     lever.base.on = 0;
 }
@@ -162,7 +164,7 @@ void LeverStep(SpriteVT& lever) {
 void PlateStep(SpriteVT& plate) {
     const Hero& hero = HERO;
     if (RectsOverlap(hero.realRect, plate.base.rect) && hero.base.action != act::chopfly) return;
-    const int32_t cell = SpriteCell(plate);
+    const int32_t cell = trap::Cell(plate);
     Rect r = CellRect(cell);
     PlayLevelSound_RU3(&plateSND[1], NextChanRU3(), &r, 255, 60);
     PutPiece(kSwitchLayer, cell, kPlateUp);
@@ -182,21 +184,21 @@ void DoPullChain(int32_t cell) {
     if (PieceOf(kSwitchLayer, cell) == kSingleChain) {
         PutPiece(kSwitchLayer, cell, 0);
         PutPiece(kSwitchLayer, above, 0);
-        Kind(chain) = 0;
+        trap::Kind(chain) = 0;
     } else {
         for (int32_t column = 0; column < 2; column++) {
             PutPiece(kSwitchLayer, cell + column, 0);
             PutPiece(kSwitchLayer, above + column, 0);
         }
-        Kind(chain) = 1;
+        trap::Kind(chain) = 1;
         x = int16_t(CentreH(r) + 18);
     }
     StartAction(chain, action::chain, 0);
     CentreWithParts(chain, x, y);
     chain.Activate();
     chain.animDir = 1;
-    TimerB(chain) = kChainWaitBefore;
-    SpriteCell(chain) = cell;
+    trap::TimerB(chain) = kChainWaitBefore;
+    trap::Cell(chain) = cell;
     chain.base.flipH = 0;
 }
 
@@ -216,11 +218,11 @@ void DoPullSwitch(int32_t cell) {
     lever.Activate();
     lever.animDir = 1;
     lever.base.actionCount = kLeverWait;
-    SpriteCell(lever) = cell;
+    trap::Cell(lever) = cell;
     lever.base.flipH = hero.base.flipH;
     lever.facing = hero.facing;
-    StateA(lever) = 1;
-    TimerA(lever) = 0;
+    trap::StateA(lever) = 1;
+    trap::TimerA(lever) = 0;
     AlignSpriteToCoord(&lever.base, 0, int16_t(lever.posH), int16_t(lever.posV));
 }
 
@@ -233,7 +235,7 @@ void PressPlate(int32_t cell) {
     r.top = int16_t(r.bottom - 4);
     plate.base.rect = r;
     plate.base.action = kPlate;
-    SpriteCell(plate) = cell;
+    trap::Cell(plate) = cell;
     plate.base.on = 1;
     if (IsSwitchStamp(cell)) DoSwitchPiece(cell, 0);
 }
@@ -255,7 +257,7 @@ void AnimateSwitches() {
 }
 
 uint8_t HideJumpPuzzle(SpriteVT* sprite) {
-    if (jumpPuzzleREVEAL != 1 || TimerA(*sprite) != 1) return 0;
+    if (jumpPuzzleREVEAL != 1 || trap::TimerA(*sprite) != 1) return 0;
     SwapPuzzlePieces(kShownLeft, kPuzzleLeft);
     jumpPuzzleREVEAL = 255;
     return 1;

@@ -8,6 +8,7 @@
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
 #include "game/core/sound_channels.h"
+#include "game/objects/item_roles.h"
 #include "game/objects/machinery_motion.h"
 #include "game/objects/shatter.h"
 
@@ -76,7 +77,7 @@ void Break(const Rect& r) {
     CHAND.flag8 = 0;
     for (itemNum = int8_t(ITEM.Size() - 1); itemNum >= 0; itemNum--) {
         ItemVT& item = ITEM[uint32_t(itemNum)];
-        if (item.base.on && item.base.action == action::armor) item.byteK = 0;  // option: no longer on the throne
+        if (item.base.on && item.base.action == action::armor) item::Option(item) = 0;  // no longer on the throne
     }
     BreakPieces();
 }

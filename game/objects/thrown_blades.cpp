@@ -15,6 +15,7 @@
 #include "game/enemies/henchmen/henchman.h"
 #include "game/objects/effect_roles.h"
 #include "game/objects/spark.h"
+#include "game/objects/weapon_roles.h"
 #include "platform/toolkit/rects.h"
 
 namespace {
@@ -101,8 +102,8 @@ Weapon* BounceCleaver(Weapon* w, Rect* r, uint8_t sound) {
     BladeSparks(int16_t(centre.h + 6 * w->facing), centre.v);
     if (sound) Clink(&weapdropSND[0], &w->base.rect);
     w->speedH = -w->speedH / 4;
-    w->weapByte1 = 1;  // bounced
-    w->shortB = kKnifeDragCount;
+    weapon::Bounced(*w) = 1;
+    weapon::TimerB(*w) = kKnifeDragCount;
     w->speedV = -8;
     w->facing = int8_t(-w->facing);
     return w;
@@ -112,7 +113,7 @@ void DropKnife(Weapon* w) {
     const Henchman& hench = HENCH[uint32_t(henchNum)];
     w->speedH = -4 * hench.facing;
     w->speedV = -4;
-    w->byteT = 1;      // dangerous
-    w->weapByte1 = 1;  // bounced
-    w->shortB = kKnifeDragCount;
+    weapon::StateT(*w) = 1;  // dangerous
+    weapon::Bounced(*w) = 1;
+    weapon::TimerB(*w) = kKnifeDragCount;
 }

@@ -37,13 +37,13 @@ void BreakTombstone(int32_t cell, uint8_t heroOnIt) {
     const Rect r = mainLEVEL.GetPieceRect(cell);
     CentreWithParts(*lift, int16_t(r.left + 13), int16_t(r.top + 9));
     lift->Activate();
-    lift->byteA = 1;  // solid: it carries what stands on it
+    lift::Solid(*lift) = 1;  // it carries what stands on it
     SetSpriteReal(lift, 0);
     SetUpdatePiece(kGraveLayer, cell - mainLEVEL.sizeX, 0);
     SetUpdatePiece(kGraveLayer, cell, kCrackedTombstone);
     PlayLevelSound_RU3(&crackingSND, NextChanRU3(), &lift->base.rect, 255, 60);
     DoShatter(&lift->realRect, action::stone, 4, 1, 0, 1);
-    Timer1(*lift) = WobbleSteps();
+    lift::Timer1(*lift) = WobbleSteps();
     // It sinks out of sight into the ground.
     Rect& clip = lift->clipRect;
     clip = lift->base.rect;

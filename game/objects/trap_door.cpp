@@ -7,6 +7,7 @@
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
 #include "game/objects/machinery.h"
+#include "game/objects/trap_roles.h"
 #include "game/objects/traps.h"
 
 namespace {
@@ -21,15 +22,15 @@ void PlaceTrapDoor(const Rect& cell, int32_t index) {
     CentreOnFrame(*door, int16_t(cell.left + 32), int16_t(cell.top + 4));
     door->Activate();
     door->level = kClosed;                      // bright
-    door->shortB = int16_t(30 + RandomOf(30));  // timer2
-    door->longA = index;                        // cell
-    door->byteJ = 0;                            // kind
+    trap::Timer2(*door) = int16_t(30 + RandomOf(30));
+    trap::Cell(*door) = index;
+    trap::Kind(*door) = 0;
 }
 
 void MoveTrapDoor() {
     SpriteVT& door = TRAP[uint32_t(trapNum)];
-    if (door.shortB > 0) {
-        door.shortB--;
+    if (trap::Timer2(door) > 0) {
+        trap::Timer2(door)--;
         return;
     }
     if (door.level == kClosed) PlayLevelSound_RU3(&slideSND[0], NextChanRU3(), &door.base.rect, 255, 60);
@@ -38,7 +39,7 @@ void MoveTrapDoor() {
     else
         door.base.on = 0;
     if (door.level == kPiecesOpen) {
-        SetUpdatePiece(kDoorLayer, door.longA, kOpenLeft);
-        SetUpdatePiece(kDoorLayer, door.longA + 1, kOpenRight);
+        SetUpdatePiece(kDoorLayer, trap::Cell(door), kOpenLeft);
+        SetUpdatePiece(kDoorLayer, trap::Cell(door) + 1, kOpenRight);
     }
 }

@@ -9,12 +9,14 @@
 #include "game/core/sound_channels.h"
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_standing.h"
 #include "game/hero/screen_shake.h"
 #include "game/objects/extras.h"
 #include "game/objects/lasers.h"
 #include "game/objects/slaves.h"
 #include "game/objects/specials_passes.h"
+#include "game/objects/trap_roles.h"
 
 uint8_t whichPounderSound;
 
@@ -25,7 +27,7 @@ constexpr int16_t kHeadStrip = 8, kPounderInset = 4;
 
 // A pounder coming down onto the hero's head squashes him.
 void PounderOnHero(const SpriteVT& pounder) {
-    if (!HERO.byteP) return;  // ready
+    if (!hero::Alive(HERO)) return;
     Rect head = HERO.realRect;
     head.bottom = int16_t(head.top + kHeadStrip);
     Rect box = pounder.base.rect;
@@ -85,8 +87,8 @@ void ResetTraps() {
         SpriteVT& trap = TRAP[uint32_t(trapNum)];
         if (!trap.base.on) continue;
         if (trap.base.action == action::trapdoor) {
-            SetUpdatePiece(kDoorLayer, trap.longA, kClosedLeft);
-            SetUpdatePiece(kDoorLayer, trap.longA + 1, kClosedRight);
+            SetUpdatePiece(kDoorLayer, trap::Cell(trap), kClosedLeft);
+            SetUpdatePiece(kDoorLayer, trap::Cell(trap) + 1, kClosedRight);
             trap.base.on = 0;
         } else if (trap.base.action == action::weight) {
             const int32_t cell = mainLEVEL.GetPieceNumber(trap.base.rect.left, trap.base.rect.top);

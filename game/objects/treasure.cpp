@@ -10,6 +10,7 @@
 #include "game/core/work_pixmaps.h"
 #include "game/herofile/hero_file.h"
 #include "game/objects/floor_fitting.h"
+#include "game/objects/item_roles.h"
 #include "game/objects/props.h"
 #include "game/objects/stamps.h"
 
@@ -47,8 +48,8 @@ bool PlaceTreasure(int32_t index) {
     StartAction(treasure, action::treasure);
     treasure.base.rect = mainLEVEL.GetPieceRect(index);
     CheckOffsetStamp(index, -1, &treasure.base.rect);
-    treasure.byteJ = kTreasureKind;  // kind
-    treasure.longA = index;          // cell
+    item::Kind(treasure) = kTreasureKind;
+    item::Cell(treasure) = index;
     treasure.base.on = 1;
     AdjustSpriteToFloor(&treasure, 0, 0);
     return true;

@@ -6,6 +6,7 @@
 #include "game/core/pools.h"
 #include "game/herofile/hero_file.h"
 #include "game/objects/floor_fitting.h"
+#include "game/objects/item_roles.h"
 #include "game/objects/props.h"
 #include "game/objects/stamps.h"
 
@@ -19,13 +20,13 @@ bool PlaceTrophy(int32_t index, int8_t trophyIndex) {
     const Rect cell = mainLEVEL.GetPieceRect(index);
     StandOnFrame(trophy, CentreH(cell), cell.bottom);
     CheckOffsetStamp(index, -1, &trophy.base.rect);
-    trophy.longA = index;  // cell
+    item::Cell(trophy) = index;
     trophy.base.on = 1;
-    trophy.shortG = trophyIndex;  // counter
+    item::Counter(trophy) = trophyIndex;
     if (laboratory) {
-        trophy.byteB = 1;   // state: on its stand
+        item::State(trophy) = 1;  // on its stand
         trophy.level = 32;  // glow
     }
-    if (trophy.byteB != 1) AdjustSpriteToFloor(&trophy, 0, 0);
+    if (item::State(trophy) != 1) AdjustSpriteToFloor(&trophy, 0, 0);
     return true;
 }

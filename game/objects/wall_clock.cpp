@@ -6,6 +6,7 @@
 #include "game/objects/floor_fitting.h"
 #include "game/objects/props.h"
 #include "game/objects/stamps.h"
+#include "game/objects/trap_roles.h"
 
 bool PlaceClock(int32_t index) {
     SpriteVT* clock = TakeEffectSlot(EXTRA, extraNum, action::wallclock);
@@ -13,7 +14,7 @@ bool PlaceClock(int32_t index) {
     const Rect cell = mainLEVEL.GetPieceRect(index);
     StandOnFrame(*clock, CentreH(cell), cell.bottom);
     CheckOffsetStamp(index, -1, &clock->base.rect);
-    clock->longA = index;  // cell
+    trap::Cell(*clock) = index;
     clock->Activate();
     AdjustSpriteToFloor(clock, 0, 0);
     clock->moveDelta = Point{};  // the fit to the floor is no movement to draw

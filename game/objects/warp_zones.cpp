@@ -49,9 +49,9 @@ SpriteVT* AsLift(const SpriteClass* sprite) {
 // A floating log keeps floating at the same height: its water line and
 // the limit under it move with it.
 void CarryWaterLine(SpriteVT& log, int16_t dv) {
-    WaterLine(log) = int16_t(WaterLine(log) + dv);
+    lift::WaterLine(log) = int16_t(lift::WaterLine(log) + dv);
     log.clipRect = mainLEVEL.levelRect;
-    log.clipRect.bottom = int16_t(WaterLine(log) + kLogLimitBelowWater);
+    log.clipRect.bottom = int16_t(lift::WaterLine(log) + kLogLimitBelowWater);
 }
 
 void SettleAt(SpriteClass& sprite) {

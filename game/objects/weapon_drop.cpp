@@ -12,6 +12,7 @@
 #include "game/herofile/hero_file.h"
 #include "game/levels/mask_pixels.h"
 #include "game/objects/floor_fitting.h"
+#include "game/objects/weapon_roles.h"
 #include "game/screens/status_bar.h"
 
 namespace {
@@ -50,12 +51,12 @@ void DropWeapon(SpriteVT* sprite, uint8_t keep, int8_t speedH, int8_t speedV) {
     }
     Weapon* w = sprite->HasWeapon(0);
     if (!w) return;
-    w->weapByte2 = 0;  // lost without meaning to
+    weapon::LostInvoluntarily(*w) = 0;
     if (sprite == &HERO) {
         heroFILE.weaponInHand = 0;
         heroFILE.weaponInUse = 0;
-        w->weapByte3 = 0;  // drawn in front
-        if (keep) w->weapByte2 = 1;
+        weapon::Front(*w) = 0;
+        if (keep) weapon::LostInvoluntarily(*w) = 1;
     }
     WeaponFall(w);
     w->speedH = speedH;
@@ -101,7 +102,7 @@ void ResetWeapon() {
     w.base.flipH = w.base.flipV = w.base.turns = 0;
     w.falling = w.onFloor = 0;
     w.count0 = 0;
-    w.shortF = 0;  // no longer hung on a rack
+    weapon::TimerF(w) = 0;  // no longer hung on a rack
 }
 
 void DropStoredWeapon() {

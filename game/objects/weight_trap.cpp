@@ -15,6 +15,7 @@
 #include "game/hero/hero_standing.h"
 #include "game/hero/screen_shake.h"
 #include "game/levels/mask_pixels.h"
+#include "game/objects/trap_roles.h"
 #include "game/objects/traps.h"
 
 namespace {
@@ -77,7 +78,7 @@ bool Land(SpriteVT& weight) {
     while (Solid(h, weight.base.rect.bottom)) OffsetSprite_VT(weight, 0, -1);
     PlayLevelSound_RU3(&weightSND, NextChanRU3(), &weight.base.rect, 255, 60);
     weight.speedV = 0;
-    weight.byteQ = 1;  // toggle: landed
+    trap::Toggle(weight) = 1;  // landed
     if (hero::ActionMode(HERO) == kHeroSquashed) PlaySound_RU3(&tripSND, heroCHAN, &HERO.base.drawRect, 255, 60, 0);
     ShakeScreen(0, 1, 0, 1, 7);
     return true;
@@ -90,22 +91,22 @@ void DropWeight(int32_t cell, uint16_t piece) {
     const Point centre = WeightCentre(cell, piece);
     CentreOnFrame(*weight, centre.h, centre.v);
     weight->Activate();
-    weight->byteJ = 1;  // kind
+    trap::Kind(*weight) = 1;
     weight->speedH = 0;
     weight->speedV = kAfterHit;
-    weight->byteQ = 0;
+    trap::Toggle(*weight) = 0;
 }
 
 void MoveWeight() {
     SpriteVT& weight = TRAP[uint32_t(trapNum)];
     auto distance = int16_t(weight.speedV);
-    if (!weight.byteQ) weight.speedV = weight.speedV + kFallStep > kFastest ? kFastest : weight.speedV + kFallStep;
+    if (!trap::Toggle(weight)) weight.speedV = weight.speedV + kFallStep > kFastest ? kFastest : weight.speedV + kFallStep;
     while (distance != 0) {
         const int16_t move = distance > kFallStep ? int16_t(kFallStep) : distance < -kFallStep ? int16_t(-kFallStep) : distance;
         distance = int16_t(distance - move);
         OffsetSprite_VT(weight, 0, move);
         const int16_t h = CentreH(weight.base.rect), v = int16_t(weight.base.rect.bottom - 9);
-        if (HERO.byteP && Holds(HERO.realRect, h, v)) {
+        if (hero::Alive(HERO) && Holds(HERO.realRect, h, v)) {
             HeroSquash();
             weight.speedV = kAfterHit;
             distance = 0;

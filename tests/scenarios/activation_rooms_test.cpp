@@ -7,6 +7,7 @@
 // step.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <set>
@@ -17,6 +18,7 @@
 #include "game/core/globals.h"
 #include "game/core/pools.h"
 #include "game/herofile/hero_file.h"
+#include "game/levels/lift_kinds.h"
 #include "scenarios/person_crossing_a_room.h"
 #include "scenarios/scenario_script.h"
 #include "support/playback_match.h"
@@ -162,6 +164,30 @@ TEST_F(ActivationRooms, APersonCrossingTheCryptAndTheBarracksAliveActivatesEachM
         count->ExpectEachOnce();
         const std::vector<StepHashes> played = game.Play(file, settings);
         EXPECT_TRUE(PlaysAsRecorded(recorded, played));
+    }
+}
+
+// The Armoury's rowing boat, made by its marker, bobs on its own: a pixel
+// up, two steps at rest, a pixel down, two steps at rest.
+TEST_F(ActivationRooms, TheRowingBoatBobsAPixelUpAndDownWithTwoStepsAtRestBetween) {
+    game.OpenLevel("Armoury", settings);
+    const SpriteVT* boat = nullptr;
+    for (uint32_t i = 0; i < LIFT.Size(); i++)
+        if (LIFT[i].base.on && LIFT[i].base.action == lift::kBoat) boat = &LIFT[i];
+    ASSERT_NE(boat, nullptr) << "the boat came alive with the room";
+    std::vector<int> moves, steps;
+    for (int step = 0, top = boat->base.rect.top; step < 13; step++) {
+        game.Step(0);
+        if (boat->base.rect.top == top) continue;
+        moves.push_back(boat->base.rect.top - top);
+        steps.push_back(step);
+        top = boat->base.rect.top;
+    }
+    ASSERT_GE(moves.size(), 4u) << "it bobs";
+    for (size_t i = 1; i < moves.size(); i++) {
+        EXPECT_EQ(std::abs(moves[i]), 1);
+        EXPECT_EQ(moves[i], -moves[i - 1]) << "up, then down";
+        EXPECT_EQ(steps[i] - steps[i - 1], 3) << "two steps at rest between";
     }
 }
 

@@ -20,6 +20,7 @@
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_weapons.h"
 #include "game/objects/weapon_drop.h"
+#include "game/objects/weapon_roles.h"
 #include "scenarios/scenario_test.h"
 #include "support/playback_match.h"
 
@@ -57,7 +58,7 @@ Weapon* ThrownKnife() {
     StartAction(w, action::knife, 0);
     CentreOnFrame(w, kBarrierLeft - 120, kFloorTop - 40);
     w.Activate();
-    w.byteT = 1;  // thrown
+    weapon::StateT(w) = 1;  // thrown
     w.speedH = 16;
     w.facing = 1;
     return &w;
@@ -175,8 +176,8 @@ TEST_F(Arsenal, TheSwungMorningStarHitsARat) {
 
     EnterAction(HERO, act::swingmstar, 0, HERO.facing, FitV::bottom);
     HERO.animDir = 1;
-    star->byteT = 1;   // striking
-    star->shortB = 0;  // the strikes counted
+    weapon::StateT(*star) = 1;   // striking
+    weapon::TimerB(*star) = 0;  // the strikes counted
     std::vector<int8_t> starSteps;
     const bool hit = StepUntil(0, [&] { return pest::Alive(*rat) == 0 || rat->base.action != action::ratwalk; }, 4,
                                [&] { if (HERO.base.action == act::swingmstar) starSteps.push_back(star->base.step); });

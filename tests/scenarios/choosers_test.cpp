@@ -28,6 +28,7 @@
 #include "game/objects/custom_set_chooser.h"
 #include "engine/text/string_classes.h"
 #include "engine/text/strings.h"
+#include "game/objects/item_roles.h"
 #include "game/screens/alert_screen.h"
 #include "game/screens/levels_screen.h"
 #include "game/screens/list_screen.h"
@@ -466,7 +467,7 @@ TEST_F(ChoosersTest, TheCustomSetChoosersOKNamesTheSetAndTakesThatSlotsTrophiesA
                 trophy.Reset();
                 trophy.base.on = 1;
                 trophy.base.action = action::trophy;
-                trophy.shortG = t.slot;
+                item::Counter(trophy) = t.slot;
             }
             ChooseCustomLevels(2);
             sets = Entries(levelsLIST);

@@ -21,6 +21,7 @@
 #include "game/hero/action_entry.h"
 #include "game/hero/hero_actions.h"
 #include "game/objects/door_sprite.h"
+#include "game/objects/trap_roles.h"
 #include "platform/toolkit/pixel_access.h"
 
 namespace doors_room {
@@ -93,7 +94,7 @@ struct Watch {
         keyTaken |= At(kHookColumn, kHookRow, 4) == kEmptiedHook;
         for (int door = 0; door < 2; door++) unlocked[door] |= At(kKeyColumns[door], kKeyRow, 4) != kLock;
         const bool secretOpening = DOOR.base.on && DOOR.base.action == action::secretdoor;
-        secretFromLeftCell |= secretOpening && SpriteCell(DOOR) == Cell(kSecretColumn, kSecretRow);
+        secretFromLeftCell |= secretOpening && trap::Cell(DOOR) == Cell(kSecretColumn, kSecretRow);
         if (!secretOpening && doorPicture.empty()) {
             if (std::vector<uint32_t> tiles = SecretWallTiles(); !tiles.empty()) wallTiles = tiles;
         } else if (secretOpening && doorPicture.empty()) {

@@ -63,7 +63,7 @@ bool ShownOnScreen(SpriteClass& sprite) {
         case action::orbshine:
             return game.level != 0;
         case action::rocklift:
-            return !Held(static_cast<SpriteVT&>(sprite));
+            return !lift::Held(static_cast<SpriteVT&>(sprite));
         default:
             return true;
     }

@@ -123,7 +123,7 @@ TEST_F(FurnishedRooms, TheLeverReleasesTheRockLiftWhichRisesAndCarriesTheHero) {
     for (uint32_t slot = 0; slot < LIFT.Size(); slot++)
         if (LIFT[slot].base.on && LIFT[slot].base.action == action::rocklift) rock = &LIFT[slot];
     ASSERT_NE(rock, nullptr);
-    EXPECT_EQ(Held(*rock), 1) << "waiting for its channel";
+    EXPECT_EQ(lift::Held(*rock), 1) << "waiting for its channel";
     EXPECT_FALSE(LiftIsSolid(*rock));
     const int16_t sunkTop = rock->base.rect.top;
 
@@ -139,7 +139,7 @@ TEST_F(FurnishedRooms, TheLeverReleasesTheRockLiftWhichRisesAndCarriesTheHero) {
     };
     ASSERT_TRUE(stepUntil(kStepAction, [] { return SWITCH.base.on != 0; }, 20)) << "the lever pulled";
     ASSERT_TRUE(stepUntil(0, [] { return !SWITCH.base.on && HERO.base.action == act::stand; }, 120));
-    EXPECT_EQ(Held(*rock), 0);
+    EXPECT_EQ(lift::Held(*rock), 0);
     EXPECT_TRUE(LiftIsSolid(*rock)) << "released, it carries what stands on it";
     ASSERT_TRUE(stepUntil(0, [&] { return rock->base.rect.top < sunkTop && rock->speedV == 0; }, 300)) << "risen";
 
@@ -216,13 +216,13 @@ TEST_F(FurnishedRooms, ALogCarriedOutOfWrapCourtBringsTheHeroStandingOnIt) {
     for (; step < 400 && log->base.rect.left >= logBefore.left; step++) {
         logBefore = log->base.rect;
         heroBefore = HERO.base.rect;
-        waterBefore = WaterLine(*log);
+        waterBefore = lift::WaterLine(*log);
         game.Step(0);
     }
     ASSERT_LT(step, 400) << "the log never went round";
     const Rect& logAfter = log->base.rect;
     EXPECT_EQ(logAfter.right, warpRectLEFT.right) << "in at the left zone's right edge";
-    EXPECT_EQ(warpRectLEFT.bottom - WaterLine(*log), warpRectRIGHT.bottom - waterBefore)
+    EXPECT_EQ(warpRectLEFT.bottom - lift::WaterLine(*log), warpRectRIGHT.bottom - waterBefore)
         << "floating at the same height";
     EXPECT_EQ(HERO.lift, log) << "still on it";
     EXPECT_EQ(HERO.base.rect.left - heroBefore.left, logAfter.left - logBefore.left) << "moved as far as the log";

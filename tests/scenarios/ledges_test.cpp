@@ -13,6 +13,7 @@
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_standing.h"
 #include "game/herofile/hero_file.h"
+#include "game/levels/lift_roles.h"
 #include "support/game_harness.h"
 #include "support/playback_match.h"
 
@@ -219,7 +220,7 @@ TEST_F(Ledges, DropsCostByTheirHeight) {
 TEST_F(Ledges, ASolidLiftOverTheGapHoldsHimUp) {
     SpriteVT& lift = LIFT[0];
     lift.base.on = 1;
-    lift.byteA = 1;
+    lift::Solid(lift) = 1;
     lift.realRect = Rect{kHigh, 22 * 32, kHigh + 16, 25 * 32};
     lift.base.rect = lift.realRect;
     PutHero(20 * 32, kHigh);

@@ -22,6 +22,7 @@
 #include "game/objects/boulders.h"
 #include "game/objects/laser_timer.h"
 #include "game/objects/machinery_motion.h"
+#include "game/objects/trap_roles.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
 #include "support/playback_match.h"
@@ -35,8 +36,8 @@ constexpr const char* kRoom = "Trap Hall";
 void RollABoulder() {
     SpriteVT* boulder = NewBoulder(25 * 32 + 16, 9 * 32 + 8);
     boulder->speedH = 1536;
-    boulder->real1 = 200.0f;  // fallAccel
-    boulder->real2 = 0.65f;   // bounceFactor
+    trap::FallAccel(*boulder) = 200.0f;
+    trap::BounceFactor(*boulder) = 0.65f;
     boulder->facing = 1;
 }
 

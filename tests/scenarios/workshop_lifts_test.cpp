@@ -45,7 +45,7 @@ protected:
     static SpriteVT* FindLift(bool vertical) {
         for (uint32_t i = 0; i < LIFT.Size(); i++) {
             SpriteVT& lift = LIFT[i];
-            if (lift.base.on && lift.base.action == lift::kPlatform && (lift.dirV != 0) == vertical && !Held(lift))
+            if (lift.base.on && lift.base.action == lift::kPlatform && (lift.dirV != 0) == vertical && !lift::Held(lift))
                 return &lift;
         }
         return nullptr;
@@ -54,7 +54,7 @@ protected:
     // The platform waiting for its switch channel, or nil.
     static SpriteVT* FindHeldLift() {
         for (uint32_t i = 0; i < LIFT.Size(); i++)
-            if (LIFT[i].base.on && Held(LIFT[i])) return &LIFT[i];
+            if (LIFT[i].base.on && lift::Held(LIFT[i])) return &LIFT[i];
         return nullptr;
     }
 
@@ -116,14 +116,14 @@ TEST_F(WorkshopLifts, AHeldPlatformWaitsForItsChannelThenRunsToTheStopperOfItsSk
         game.OpenLevel("Workshop", {.skill = c.skill});
         SpriteVT* held = FindHeldLift();
         ASSERT_NE(held, nullptr) << "skill " << int(c.skill);
-        EXPECT_EQ(Channel(*held), 1);
+        EXPECT_EQ(lift::Channel(*held), 1);
         EXPECT_EQ(held->speedH, 2) << "its \"Platform\" cell asks for \"Slow\"";
         const Rect start = held->base.rect;
         for (int step = 0; step < 20; step++) game.Step(0);
         EXPECT_EQ(held->base.rect, start) << "held, it waits";
 
         EXPECT_EQ(DoSwitchAction(0, -1, 0), 1) << "the channel is handled by the lift";
-        EXPECT_EQ(Held(*held), 0);
+        EXPECT_EQ(lift::Held(*held), 0);
         int16_t rightmost = start.right;
         for (int step = 0; step < 200 && held->facing == 1; step++) {
             game.Step(0);
@@ -149,7 +149,7 @@ TEST_F(WorkshopLifts, BehindTheStartTheLeverLetsTheHeldPlatformGoAndThePlateStar
     const std::vector<StepHashes> recorded = game.Record(file, "Workshop", 240, [&](int step) {
         if (!held && (held = FindHeldLift())) heldStart = held->base.rect;
         if (held) {
-            heldLetGo = Held(*held) == 0;
+            heldLetGo = lift::Held(*held) == 0;
             heldRan = heldRan || !(held->base.rect == heldStart);
         }
         pulled |= HERO.base.action == act::pullswitch;

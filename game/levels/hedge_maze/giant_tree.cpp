@@ -6,6 +6,7 @@
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
 #include "game/levels/hedge_maze/hedge_maze.h"
+#include "game/view/sky_roles.h"
 
 namespace {
 constexpr int16_t kGiantTreeAction = 155;
@@ -26,7 +27,7 @@ void ActivateGiantTree() {
     const int8_t d = DistanceClass();
     constexpr float kParallax[] = {0.87f, 0.78f, 0.62f, 0.35f};
     constexpr uint8_t kHaze[] = {9, 6, 3, 0};
-    TREE.real1 = kParallax[d];
+    sky::ParallaxFactor(TREE) = kParallax[d];
     TREE.color.alpha = kHaze[d];
 
     TREE.base.prevAction = TREE.base.action;

@@ -13,6 +13,7 @@
 #include "game/core/globals.h"
 #include "game/core/replay_skip.h"
 #include "game/levels/generated_level_fixture.h"
+#include "game/view/sky_roles.h"
 #include "support/random_draw_log.h"
 
 namespace {
@@ -167,7 +168,7 @@ TEST_F(HedgeMaze, TheTreeIsNearerAndClearerSliceBySlice) {
             const int8_t d = c.classes[size_t(slice)];
             EXPECT_EQ(TREE.base.step, d) << c.sizeV << ", slice " << slice;
             EXPECT_EQ(TREE.base.action, 155);
-            EXPECT_EQ(TREE.real1, kParallax[d]);
+            EXPECT_EQ(sky::ParallaxFactor(TREE), kParallax[d]);
             EXPECT_EQ(TREE.color.alpha, kHaze[d]);
             EXPECT_EQ(TREE.posH, 2 * 608);
             EXPECT_TRUE(TREE.base.on);

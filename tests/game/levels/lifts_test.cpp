@@ -83,7 +83,7 @@ SpriteVT& Lift(uint32_t slot, const Rect& real, bool solid = true) {
     SpriteVT& lift = LIFT[slot];
     lift.base.on = 1;
     lift.realRect = real;
-    lift.byteA = solid;
+    lift::Solid(lift) = solid;
     return lift;
 }
 
@@ -92,7 +92,7 @@ SpriteVT& Kind(uint32_t slot, int16_t action, const Rect& main) {
     SpriteVT& lift = LIFT[slot];
     lift.base.on = 1;
     lift.base.action = action;
-    lift.byteA = 1;
+    lift::Solid(lift) = 1;
     lift.base.rect = main;
     return lift;
 }
@@ -155,7 +155,7 @@ TEST_F(Lifts, PlatformStampsMakeTheirKindGoingTheirWayAtTheSkillsSpeed) {
         EXPECT_EQ(made->speedH, 3 * c.dirH) << "Beginner: 3 a step";
         EXPECT_EQ(made->speedV, 3 * c.dirV);
         EXPECT_TRUE(LiftIsSolid(*made));
-        EXPECT_EQ(HitsLeft(*made), -1) << "never breaks";
+        EXPECT_EQ(lift::HitsLeft(*made), -1) << "never breaks";
         EXPECT_EQ(made->base.rect,
                   (Rect{160, 10 * kCell + 16 - kLargeWidth / 2, 176, 10 * kCell + 16 + kLargeWidth / 2}));
     }
@@ -192,8 +192,8 @@ TEST_F(Lifts, ANewLiftIsShiftedByOffsetStampsHeldBySwitchStampsAndPushedOutOfWal
 
     Stamp(12, 9, 1804);  // channel 3 below
     SpriteVT* held = Place(12, 8, 2305);
-    EXPECT_EQ(Held(*held), 1);
-    EXPECT_EQ(Channel(*held), 3);
+    EXPECT_EQ(lift::Held(*held), 1);
+    EXPECT_EQ(lift::Channel(*held), 3);
 
     // A wall on the right of the cell: the lift's right edge stops at it.
     Wall(15, 12);
@@ -258,7 +258,7 @@ TEST_F(Lifts, AMovingLiftCarriesWhatStandsOnItAndAHeldOneWaits) {
     EXPECT_EQ(platform->realRect, platform->base.rect) << "no hot rectangle: the lift's own";
     EXPECT_EQ(liftNum, -1);
 
-    Held(*platform) = 1;
+    lift::Held(*platform) = 1;
     MoveLifts();
     EXPECT_EQ(platform->base.rect.left, start.left + 3);
     rider.lift = nullptr;
@@ -270,10 +270,10 @@ TEST_F(Lifts, AChainPairRampsBetweenMinusAndPlusFourFlippingEveryFortyOneSteps) 
     for (SpriteVT* chain : {&down, &up}) {
         chain->base.on = 1;
         chain->base.action = lift::kChainLift;
-        Timer1(*chain) = Timer3(*chain) = 40;
+        lift::Timer1(*chain) = lift::Timer3(*chain) = 40;
     }
     down.dirV = 1, up.dirV = -1;
-    TargetSpeed(down) = 4, TargetSpeed(up) = -4;
+    lift::TargetSpeed(down) = 4, lift::TargetSpeed(up) = -4;
     down.speedV = -4, up.speedV = 4;
     std::vector<int32_t> speeds;
     for (int step = 0; step < 50; step++) {
@@ -285,12 +285,12 @@ TEST_F(Lifts, AChainPairRampsBetweenMinusAndPlusFourFlippingEveryFortyOneSteps) 
     EXPECT_EQ(std::vector<int32_t>(speeds.begin(), speeds.begin() + 9), rising);
     EXPECT_EQ(speeds[40], 4) << "the target flips at the end of step 41";
     EXPECT_EQ(speeds[41], 3);
-    EXPECT_EQ(TargetSpeed(down), -4);
+    EXPECT_EQ(lift::TargetSpeed(down), -4);
 }
 
 TEST_F(Lifts, TheBoatBobsWithPausesAndDrawsOnceAStep) {
     SpriteVT& boat = Kind(2, lift::kBoat, Rect{300, 100, 316, 164});
-    Timer3(boat) = 1, TargetSpeed(boat) = 1, boat.speedV = 1;
+    lift::Timer3(boat) = 1, lift::TargetSpeed(boat) = 1, boat.speedV = 1;
     RandomDrawLog draws;
     std::vector<int16_t> tops;
     for (int step = 0; step < 9; step++) {
@@ -322,7 +322,7 @@ TEST_F(Lifts, AFloatingLogTumblesOverAFallLandsInWaterAndFloatsOnOnceItsFramesRu
     SpriteVT& log = Kind(3, lift::kFloatingLog, Rect{176, 300, 192, 364});
     log.base.SetFrame(frameLIST[lift::kFloatingLog]);
     log.facing = 1, log.speedH = 2, log.animDir = 1;
-    WaterLine(log) = 184;
+    lift::WaterLine(log) = 184;
 
     int step = 0;
     auto runUntil = [&](const std::function<bool()>& reached) {
@@ -337,15 +337,15 @@ TEST_F(Lifts, AFloatingLogTumblesOverAFallLandsInWaterAndFloatsOnOnceItsFramesRu
         << "its trailing point reached the fall, and it moved on twice its speed in that step";
     EXPECT_FALSE(LiftIsSolid(log)) << "tumbling, it carries nobody";
     ASSERT_TRUE(runUntil([&] { return log.animDir == -1; }));
-    EXPECT_EQ(WaterLine(log), 14 * kCell - 1) << "landed: the surface it rose to";
-    EXPECT_EQ(log.clipRect.bottom, WaterLine(log) + 8);
+    EXPECT_EQ(lift::WaterLine(log), 14 * kCell - 1) << "landed: the surface it rose to";
+    EXPECT_EQ(log.clipRect.bottom, lift::WaterLine(log) + 8);
     ASSERT_TRUE(runUntil([&] { return log.base.action == lift::kFloatingLog; }));
     EXPECT_TRUE(LiftIsSolid(log));
     EXPECT_EQ(log.animDir, 1);
     EXPECT_EQ(log.speedH, 2);
     EXPECT_EQ(log.speedV, 0);
     EXPECT_EQ(log.base.step, 0);
-    EXPECT_EQ(log.base.rect.top, WaterLine(log)) << "centred 8 pixels below its water line";
+    EXPECT_EQ(log.base.rect.top, lift::WaterLine(log)) << "centred 8 pixels below its water line";
     for (Frame& frame : logfallFRAME) frame.setFrame(0, 0, 0, 0);
     logfloatFRAME[0].setFrame(0, 0, 0, 0);
 }
@@ -353,13 +353,13 @@ TEST_F(Lifts, AFloatingLogTumblesOverAFallLandsInWaterAndFloatsOnOnceItsFramesRu
 TEST_F(Lifts, ATombstoneShakesSinksSevenStepsBeforeItCrumblesAndGoesBelowItsClip) {
     SpriteVT& stone = Kind(4, lift::kTombstone, Rect{200, 100, 232, 132});
     stone.clipRect = Rect{0, 0, 240, 960};
-    Timer1(stone) = 20;
+    lift::Timer1(stone) = 20;
     std::vector<int32_t> speeds;
     int step = 0;
     for (; step < 40 && stone.base.on; step++) {
         MoveLifts();
         speeds.push_back(stone.speedV);
-        EXPECT_EQ(stone.speedH, Timer1(stone) % 2 == 0 ? 1 : -1);
+        EXPECT_EQ(stone.speedH, lift::Timer1(stone) % 2 == 0 ? 1 : -1);
     }
     EXPECT_EQ(speeds[11], 0) << "countdown 8";
     EXPECT_EQ(speeds[12], 1) << "countdown 7: sinking";
@@ -370,7 +370,7 @@ TEST_F(Lifts, ATombstoneShakesSinksSevenStepsBeforeItCrumblesAndGoesBelowItsClip
 
 TEST_F(Lifts, ABrokenPlatformFallsFasterAndFadesOut) {
     SpriteVT* platform = Place(10, 5, 2305);
-    platform->byteA = 0;
+    lift::Solid(*platform) = 0;
     platform->speedH = platform->speedV = 0;
     platform->color.alpha = 8;
     MoveLifts();
@@ -500,8 +500,8 @@ protected:
         WINCH.base.on = 1;
         WINCH.base.action = 319;
         WINCH.base.step = 0;
-        LiftCell(WINCH) = Cell(10, 2);
-        WaterLine(WINCH) = 4;
+        lift::Cell(WINCH) = Cell(10, 2);
+        lift::WaterLine(WINCH) = 4;
         WINCH.parts[0].rect = Rect{96, 330, 176, 346};
         WINCH.clipRect = WINCH.parts[0].rect;
         mainLEVEL.SetPiece(4, Cell(10, 2), 26);

@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "game/core/level_extra.h"
+#include "game/hero/hero_roles.h"
 #include "game/herofile/hero_file.h"
 #include "game/objects/blast_wall.h"
 #include "game/objects/bomb_blast.h"
 #include "game/objects/bomb_laying.h"
 #include "game/objects/bombs.h"
+#include "game/objects/effect_roles.h"
 #include "game/objects/platform_crush.h"
 #include "game/objects/rock_throw.h"
 #include "game/core/effect_spawning.h"
@@ -151,7 +153,7 @@ TEST_F(BombsAndWalls, ABlastKillsTheHeroOnlyWhenItOverlapsHim) {
         int16_t throwH;
     };
     for (const Case c : {Case{532, false, 0}, Case{531, true, -20}, Case{485, true, 20}, Case{484, false, 0}}) {
-        HERO.byteP = 1;
+        hero::Alive(HERO) = 1;
         HERO.health = 100;
         HERO.speedH = 0;
         HERO.base.action = action::duck;
@@ -195,7 +197,7 @@ TEST_F(BombsAndWalls, ARockLeavesAtTheAimAndAStoneballCostsAnElixirOrHealth) {
     for (const Case c : {Case{0, 0, 270}, Case{0, 1, 270}, Case{270, 0, 0}, Case{270, 1, 180}, Case{-30, 0, 260},
                          Case{-30, 1, 280}, Case{539, 0, 89}}) {
         rock.Reset();
-        rock.byteU = 1;
+        effect::Held(rock) = 1;
         HERO.attached = &rock;
         HERO.aimV = c.aim;
         HERO.base.flipH = c.flipH;
@@ -216,7 +218,7 @@ TEST_F(BombsAndWalls, ARockLeavesAtTheAimAndAStoneballCostsAnElixirOrHealth) {
         rock.Reset();
         rock.base.action = action::stoneball;
         HERO.attached = &rock;
-        HERO.byteP = 1;
+        hero::Alive(HERO) = 1;
         HERO.health = c.health;
         heroFILE.heroInfo.elixirs = c.elixirs;
         ThrowRock();

@@ -6,6 +6,7 @@
 #include "engine/math/geometry.h"
 #include "game/objects/boulders.h"
 #include "game/objects/furnishing_fixture.h"
+#include "game/objects/trap_roles.h"
 
 namespace {
 
@@ -24,8 +25,8 @@ protected:
         s.base.action = action;
         s.speedH = hSpeed;
         s.speedV = vSpeed;
-        s.real1 = accel;
-        s.real2 = bounce;
+        trap::FallAccel(s) = accel;
+        trap::BounceFactor(s) = bounce;
         s.facing = hSpeed < 0 ? -1 : 1;
         return s;
     }

@@ -5,6 +5,7 @@
 
 #include "game/core/effect_spawning.h"
 #include "game/objects/debris.h"
+#include "game/objects/effect_roles.h"
 #include "game/objects/effects_in_play.h"
 #include "support/random_draw_log.h"
 
@@ -101,7 +102,7 @@ TEST_F(Debris, AirborneStepsDrawThreeTimesAndARestingPieceFadesOutDrawingNothing
 
 TEST_F(Debris, AHalfSizePieceStaysHalfSizeOnItsBottomAndSettles) {
     SpriteVT& s = Piece(action::stone, 300, 180, 0, 0);
-    s.byteK = 1;
+    effect::Option(s) = 1;
     int steps = 0;
     while (s.base.on && s.color.alpha == 32 && steps < 100) MoveBricks(), steps++;
     EXPECT_LT(steps, 100) << "it came to rest and fades";

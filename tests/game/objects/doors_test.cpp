@@ -8,6 +8,7 @@
 
 #include "game/core/action_numbers.h"
 #include "game/hero/hero_actions.h"
+#include "game/hero/hero_roles.h"
 #include "game/herofile/hero_file.h"
 #include "game/objects/door.h"
 #include "game/objects/door_sprite.h"
@@ -16,6 +17,7 @@
 #include "game/objects/secret_door.h"
 #include "game/objects/side_gate.h"
 #include "game/objects/switch_fixture.h"
+#include "game/objects/trap_roles.h"
 #include "support/saved_hero_flag.h"
 
 namespace {
@@ -102,7 +104,7 @@ TEST_F(Doors, ARandomDoorThatIsNotTheOpenOneRefusesTheKeyAndTheHeroShrugs) {
     PutClosedDoor();
     Put(5, 5, 8, 2059);  // random door 1 above and left of the key cell
     levelEXTRA.randChoice = 0;
-    HERO.shortA = 0;
+    hero::ActionMode(HERO) = 0;
     heroFILE.heroInfo.keys = 0;  // his only key is in his hand
     OpenLock(Cell(6, 6));
     EXPECT_EQ(heroFILE.heroInfo.keys, 1) << "he puts the key back";
@@ -115,7 +117,7 @@ TEST_F(Doors, ARandomDoorThatIsNotTheOpenOneRefusesTheKeyAndTheHeroShrugs) {
     OpenLock(Cell(6, 6));
     EXPECT_TRUE(BOLT.base.on) << "the open one takes the key";
     EXPECT_EQ(heroFILE.heroInfo.keys, 1) << "the lock keeps no key of the pocket";
-    HERO.shortA = 0;
+    hero::ActionMode(HERO) = 0;
     HERO.base.nextAction = 0;
     heroFILE.heroInfo.keys = 0;
 }
@@ -154,7 +156,7 @@ TEST_F(Doors, AWideSecretDoorFiredFromItsRightHalfSlidesOpenAndBackShut) {
     EXPECT_LE(DOOR.base.rect.right, DOOR.clipRect.left);
 
     CloseSecret(Cell(4, 5), 3);
-    EXPECT_EQ(TimerG(DOOR), 1) << "the closing slide sounds one tick late";
+    EXPECT_EQ(trap::TimerG(DOOR), 1) << "the closing slide sounds one tick late";
     EXPECT_GT(TicksUntilDoorIdle(), 0);
     EXPECT_EQ(At(4, 5, 3), 2633);
     EXPECT_EQ(At(5, 5, 3), 2634);

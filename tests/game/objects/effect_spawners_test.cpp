@@ -8,6 +8,7 @@
 #include "game/core/lookup_tables.h"
 #include "game/core/pools.h"
 #include "game/objects/dust.h"
+#include "game/objects/effect_roles.h"
 #include "game/objects/explosion.h"
 #include "game/objects/extras_passes.h"
 #include "game/objects/shatter.h"
@@ -171,7 +172,7 @@ TEST_F(EffectSpawners, ExplosionLinksCarryTheChainOnAndStopInAFullPool) {
     SpriteVT bomb;
     bomb.Reset();
     bomb.base.rect = Rect{100, 100, 120, 120};
-    bomb.shortG = 4;
+    effect::Count(bomb) = 4;
     bomb.base.flipH = 1;
     DoExplosion(&bomb, -1, 0, 1, stoneTABLE);
     const SpriteVT& link = EXPL[31];
@@ -214,7 +215,7 @@ TEST_F(EffectSpawners, AnExplosionGrowsAsksForItsNextLinkAtFrameTwoAndShrinksAwa
     SpriteVT bomb;
     bomb.Reset();
     bomb.base.rect = Rect{100, 100, 120, 120};
-    bomb.shortG = 2;
+    effect::Count(bomb) = 2;
     DoExplosion(&bomb, 1, 0, 1, nullptr);
     SpriteVT& link = EXPL[31];
     const int8_t frames[] = {0, 1, 2, 3, 4, 3, 2, 1, 0};

@@ -12,6 +12,7 @@
 #include "game/core/globals.h"
 #include "game/core/pools.h"
 #include "game/core/sprite_moves.h"
+#include "game/hero/hero_roles.h"
 #include "game/level_in_play.h"
 #include "view/quad_fixture.h"
 
@@ -72,7 +73,7 @@ protected:
         HERO.base.rect = r;
         HERO.realRect = r;
         HERO.base.action = action::stand;
-        HERO.byteP = 1;  // in control
+        hero::Alive(HERO) = 1;  // in control
     }
 
     static int32_t LiveSparks() {

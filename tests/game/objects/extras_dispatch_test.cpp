@@ -6,8 +6,10 @@
 
 #include "game/core/effect_spawning.h"
 #include "game/hero/explosion_mover.h"
+#include "game/objects/effect_roles.h"
 #include "game/objects/effects_in_play.h"
 #include "game/objects/extras_passes.h"
+#include "game/objects/item_roles.h"
 #include "game/objects/slot_machine.h"
 #include "support/random_draw_log.h"
 
@@ -45,7 +47,7 @@ protected:
         item.SpriteVT::Reset();
         item.SetType(3);
         item.base.rect = Rect{int16_t(v - 16), int16_t(h - 8), v, int16_t(h + 8)};
-        item.byteJ = kind;
+        item::Kind(item) = kind;
         item.SpriteBaseVT::Activate();
         return item;
     }
@@ -56,7 +58,7 @@ TEST_F(ExtrasDispatch, TheTimerHoldsAnExtraBackButAFireAndADivideStillFlicker) {
     SpriteVT& divide = Extra(action::divide);
     SpriteVT& flash = Extra(action::flash);
     fire.timer = divide.timer = flash.timer = 3;
-    divide.shortC = 1;
+    effect::Timer3(divide) = 1;
     AnimateExtras();
     EXPECT_EQ(fire.byteQ, 1);
     EXPECT_EQ(fire.color16, 0x76A1);
@@ -116,7 +118,7 @@ TEST_F(ExtrasDispatch, ALeafStopsOnAStairAsOnAFloorAndFadesThere) {
     SpriteVT* leaf = TakeEffectSlot(EXTRA, extraNum, action::leaf);
     leaf->base.rect = Rect{112, 100, 128, 116};
     leaf->SpriteBaseVT::Activate();
-    leaf->shortD = 4, leaf->shortE = 2;
+    effect::SetH(*leaf) = 4, effect::FallSpeed(*leaf) = 2;
     leaf->speedV = 2;
     leaf->facing = 1;
     Step();
@@ -213,11 +215,11 @@ protected:
     // A machine of switch `number` paying `kind`, its reels about to stop.
     static SpriteVT& Machine(int16_t number, int8_t kind, int16_t spin) {
         SpriteVT& m = Extra(action::slots, 200, 200);
-        m.shortB = spin;
+        effect::Timer2(m) = spin;
         m.clipRect = m.base.rect;
-        m.longA = 6 * 32 + 6;
-        m.shortG = number;
-        m.byteJ = kind;
+        effect::Cell(m) = 6 * 32 + 6;
+        effect::Count(m) = number;
+        effect::Kind(m) = kind;
         return m;
     }
 };

@@ -3,6 +3,7 @@
 // ones.
 #include <gtest/gtest.h>
 
+#include "game/objects/effect_roles.h"
 #include "game/objects/fire_smoke.h"
 #include "game/objects/effects_in_play.h"
 #include "support/random_draw_log.h"
@@ -38,7 +39,7 @@ TEST_F(FireSmoke, OnlyASpriteMarkedToFadeFadesAndEndsAtFourOrLess) {
     s.color.alpha = 5;
     AnimateSprite_FadeAway(&s);
     EXPECT_EQ(s.color.alpha, 5) << "not marked";
-    s.byte8 = 1;  // byte8: fading
+    effect::Fading(s) = 1;
     AnimateSprite_FadeAway(&s);
     EXPECT_EQ(s.color.alpha, 1);
     EXPECT_TRUE(s.base.on);

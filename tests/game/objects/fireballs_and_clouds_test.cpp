@@ -12,6 +12,7 @@
 #include "game/core/view_rects.h"
 #include "game/hero/shield_steps.h"
 #include "game/herofile/hero_file.h"
+#include "game/objects/effect_roles.h"
 #include "game/objects/effects_in_play.h"
 #include "game/objects/fireballs.h"
 #include "game/objects/storm_clouds.h"
@@ -63,8 +64,8 @@ protected:
 TEST_F(FireAndClouds, ARocksGravityGrowsTenTimesFasterWithItsOption) {
     for (const int8_t option : {0, 1}) {
         SpriteVT& rock = Fire(action::rock, 300, 200);
-        rock.byteK = option;
-        rock.shortB = 1;  // one step before it flies
+        effect::Option(rock) = option;
+        effect::Timer2(rock) = 1;  // one step before it flies
         MoveFireballs();
         EXPECT_EQ(rock.real2, 0.0f) << "waiting";
         MoveFireballs();
@@ -76,19 +77,19 @@ TEST_F(FireAndClouds, ARocksGravityGrowsTenTimesFasterWithItsOption) {
 
 TEST_F(FireAndClouds, AnAimedFireballLeavingTheViewGoesEvenInsideTheActionRectangle) {
     SpriteVT& ball = Fire(action::fireball, 660, 200);  // the view ends at 640, the action rectangle at 704
-    ball.byteJ = -1;
-    ball.byteV = 0;
+    effect::Kind(ball) = -1;
+    effect::Radius(ball) = 0;
     MoveFireballs();
     EXPECT_FALSE(ball.base.on);
     SpriteVT& inView = Fire(action::fireball, 600, 200);
-    inView.byteJ = -1;
+    effect::Kind(inView) = -1;
     MoveFireballs();
     EXPECT_TRUE(inView.base.on);
 }
 
 TEST_F(FireAndClouds, APuddleLives45StepsFadingOverItsLast31) {
     SpriteVT& puddle = Fire(action::acidpuddle, 300, 200);
-    puddle.shortG = 45;
+    effect::Count(puddle) = 45;
     std::vector<int> alphas;
     int steps = 0;
     while (puddle.base.on && steps < 100) {
@@ -117,7 +118,7 @@ TEST_F(FireAndClouds, ACloudsStrikeDelayIsDrawnBySkillWithOneDraw) {
         EXPECT_EQ(log.size(), 1u);
     }
     heroFILE.skill = 7;
-    c.shortB = 5;
+    effect::Timer2(c) = 5;
     SetCloudDelay(&c);
     EXPECT_EQ(c.shortB, 5);
 }
@@ -132,7 +133,7 @@ TEST_F(FireAndClouds, AtNightACloudTurnsOpaqueOnePointEveryThirdStep) {
 
 TEST_F(FireAndClouds, AGroundStrikeWaitsForNightItsDelayAndAFloorAtTheBoltsEnd) {
     SpriteVT& c = Cloud(1);
-    c.shortB = 3;
+    effect::Timer2(c) = 3;
     MoveClouds();
     MoveClouds();
     MoveClouds();
@@ -157,7 +158,7 @@ TEST_F(FireAndClouds, AShieldHeldUpUnderACloudCatchesTheBoltAndDelaysEveryCloud)
     SpriteVT& c = Cloud(1);
     SpriteVT& other = Cloud(0);
     other.base.rect = Rect{0, 400, 16, 416};
-    c.shortB = 10, other.shortB = 10;
+    effect::Timer2(c) = 10, effect::Timer2(other) = 10;
     HERO.base.action = 218;  // shield held up
     HERO.base.rect = Rect{200, 100, 248, 120};
     MoveClouds();
@@ -170,7 +171,7 @@ TEST_F(FireAndClouds, AShieldHeldUpUnderACloudCatchesTheBoltAndDelaysEveryCloud)
     HERO.base.action = 218;
     EXPECT_EQ(c.shortB, 55);
     EXPECT_EQ(other.shortB, 55);
-    c.byteQ = 0;
+    effect::Toggle(c) = 0;
     MoveClouds();
     EXPECT_FALSE(c.byteQ) << "a charged shield draws no second bolt";
 }

@@ -11,6 +11,7 @@
 #include "game/enemies/pest_kinds.h"
 #include "game/hero/hero_actions.h"
 #include "game/herofile/hero_file.h"
+#include "game/objects/weapon_roles.h"
 #include "game/objects/weapons_in_play.h"
 
 namespace {
@@ -29,7 +30,7 @@ TEST(TowardZero, StepsByOneAndNeverCrossesZero) {
 TEST_F(LooseWeapons, AThrownKnifeBouncesOffAWallThenFallsAndDrags) {
     for (int16_t row = 0; row < kFloorRow; row++) Paint(5, row, 3, 255);
     Weapon& knife = Put(action::knife, 0, 100, 200);
-    knife.byteT = 1;
+    weapon::StateT(knife) = 1;
     knife.speedH = 16;
     knife.facing = 1;
     Step();
@@ -56,7 +57,7 @@ TEST_F(LooseWeapons, AThrownKnifeBouncesOffAWallThenFallsAndDrags) {
 
 TEST_F(LooseWeapons, AKnifeIsSwitchedOffOnceItLeavesTheViewEvenInsideTheLevel) {
     Weapon& knife = Put(action::knife, 0, 636, 100);
-    knife.byteT = 1;
+    weapon::StateT(knife) = 1;
     knife.speedH = 16;
     knife.facing = 1;
     Step();
@@ -185,8 +186,8 @@ TEST_F(SwungStar, OnlyADangerousStarStrikesAndItStrikesEveryEnemyInItsWay) {
         SCOPED_TRACE(int(dangerous));
         SpriteVT& rat = Put(PEST[3], Rect{304, 112, 320, 128}, action::ratwalk, kRatPest);
         SpriteVT& other = Put(PEST[20], Rect{300, 110, 316, 126}, action::ratwalk, kRatPest);
-        star.byteT = dangerous;
-        star.shortB = 0;
+        weapon::StateT(star) = dangerous;
+        weapon::TimerB(star) = 0;
         MoveWeapons();
         EXPECT_EQ(star.base.rect, (Rect{298, 109, 322, 125}));
         EXPECT_EQ(rat.byteP, dangerous ? 0 : 1);

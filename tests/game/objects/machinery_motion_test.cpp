@@ -12,6 +12,7 @@
 #include "game/hero/chopper_tumble.h"
 #include "game/hero/fatal_fall.h"
 #include "game/hero/hero_reset.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/side_exits.h"
 #include "game/objects/furnishing_fixture.h"
 #include "game/objects/machinery_motion.h"
@@ -91,7 +92,7 @@ TEST_F(Machinery, TheCatapultShuddersThenThrowsTheHeroFasterTheFurtherItIsWound)
         CATAPULT.state = 1;
         CATAPULT.flag7 = 6;  // six shudder steps
         cataBOWL.active = 1;
-        HERO.shortA = 332;  // in the bowl
+        hero::ActionMode(HERO) = 332;  // in the bowl
         for (int step = 0; step < 6; step++) MoveCatapult();
         EXPECT_EQ(CATAPULT.Angle(), c.wound) << "the shudder leaves the arm where it was";
         int firing = 0;
@@ -242,7 +243,7 @@ TEST_F(Machinery, APackTumblingAfterAHeroFallenOutOfTheRoomPassesTheFloorsUntilH
     levelEXTRA.fallLevel[0] = 0;
     HERO.base.action = action::fall;
     HERO.base.on = 1;
-    HERO.byteP = 1;
+    hero::Alive(HERO) = 1;
     HERO.base.rect = Rect{int16_t(mainLEVEL.levelRect.bottom + 4), 180, int16_t(mainLEVEL.levelRect.bottom + 52), 204};
     DoSideExit();
     ASSERT_EQ(FatalFall(HERO), 1);

@@ -71,8 +71,8 @@ TEST_F(Specials, AGlowPulsesAndEndsAtTheCountOfItsPeaks) {
     SpriteVT& once = Special(action::glow);
     SpriteVT& ever = Special(action::glow);
     once.level = ever.level = 0;
-    once.shortG = 1;
-    ever.shortG = 0;
+    effect::Count(once) = 1;
+    effect::Count(ever) = 0;
     int steps = 0;
     while (once.base.on && steps < 100) AnimateSpecials(), steps++;
     EXPECT_EQ(steps, 25) << "a new glow: 1, 2 ... 24";
@@ -95,7 +95,7 @@ TEST_F(Specials, ABombFireGrowsShrinksAndDarkensBySixteen) {
 TEST_F(Specials, TheFadeRunsWhateverTheTimerAndSmokeCloudsAreMovedFirst) {
     SpriteVT& cloud = Special(action::smokecloud);
     cloud.timer = 5;
-    cloud.byte8 = 1;  // fading
+    effect::Fading(cloud) = 1;
     cloud.color.alpha = 20;
     cloud.speedH = 1, cloud.speedV = -2;
     const Rect start = cloud.base.rect;
@@ -107,7 +107,7 @@ TEST_F(Specials, TheFadeRunsWhateverTheTimerAndSmokeCloudsAreMovedFirst) {
     EXPECT_EQ(cloud.base.rect.top, start.top - 2);
     // Reloaded from its frame delay as each frame starts.
     cloud.timer = 0;
-    cloud.shortB = 2;
+    effect::Timer2(cloud) = 2;
     AnimateSpecials();
     EXPECT_EQ(cloud.timer, 2);
     EXPECT_EQ(cloud.base.step, 1);

@@ -12,6 +12,7 @@
 #include "game/hero/hero_roles.h"
 #include "game/herofile/hero_file.h"
 #include "game/levels/mask_pixels.h"
+#include "game/objects/effect_roles.h"
 #include "game/objects/moths.h"
 #include "game/objects/slaves.h"
 #include "game/objects/spells.h"
@@ -50,9 +51,9 @@ protected:
         StartAction(water, action::pourwater, 3);
         water.base.rect = r;
         water.Activate();
-        water.byteT = growing;
-        water.shortC = floorBlind;  // timer3
-        water.shortD = 6;           // count
+        effect::Growing(water) = growing;
+        effect::Timer3(water) = floorBlind;
+        effect::LingerCount(water) = 6;
         return water;
     }
     // A ring of 16 x 16 with its top at `top`, going out or back.
@@ -114,7 +115,7 @@ TEST_F(SpellsMothsSlaves, AFireballOrbPastTheHerosCentreSnapsToItAndAStoneballIs
     StartAction(SPELL, action::fireball);
     SPELL.base.rect = Rect{200, 480, 216, 496};  // above the hero, left of his centre 516
     SPELL.Activate();
-    SPELL.byteJ = 1;
+    effect::Kind(SPELL) = 1;
     SPELL.speedH = -4;
     MoveSpells();
     EXPECT_EQ(SPELL.base.rect, (Rect{200, 508, 216, 524}));

@@ -9,6 +9,7 @@
 #include "game/levels/level_extra_utilities.h"
 #include "game/level_in_play.h"
 #include "game/objects/floor_fitting.h"
+#include "game/objects/marked_roles.h"
 #include "game/objects/range_check.h"
 
 namespace {
@@ -133,8 +134,8 @@ TEST_F(StampsAndFloors, ASpriteLeavingTheRangePutsItsMarkerBackOnlyWhenOnAliveAn
         sprite.base.rect = Rect{600, 900, 616, 916};  // far outside the range
         sprite.base.on = c.on;
         sprite.byteP = c.alive;
-        sprite.long2 = c.originCell;
-        sprite.long3 = 0x10105;  // the low 16 bits are the piece
+        marked::OriginCell(sprite) = c.originCell;
+        marked::OriginPiece(sprite) = 0x10105;  // the low 16 bits are the piece
         CheckSpriteBounds(&sprite);
         EXPECT_EQ(mainLEVEL.GetPiece(8, 61), c.written ? 0x0105 : 0);
         EXPECT_EQ(sprite.base.on, c.stillOn);
@@ -175,8 +176,8 @@ TEST_F(StampsAndFloors, TheRowSafeWriterKeepsOffsetsInTheRowAndTargetsInTheLevel
 TEST_F(StampsAndFloors, ReplaceStampsSwitchesMutantsAndGeneratorsOffAndPutsTheirMarkersBack) {
     MUTANT[7].Reset();
     MUTANT[7].base.on = 1;
-    MUTANT[7].long2 = Cell(2, 2);
-    MUTANT[7].long3 = 267;
+    marked::OriginCell(MUTANT[7]) = Cell(2, 2);
+    marked::OriginPiece(MUTANT[7]) = 267;
     MUTANT[3].Reset();
     MUTANT[3].base.on = 1;  // no origin cell: switched off only
     GENER[0].Reset();

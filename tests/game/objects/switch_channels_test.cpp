@@ -14,6 +14,7 @@
 #include "game/objects/door_sprite.h"
 #include "game/objects/switch_channels.h"
 #include "game/objects/switch_fixture.h"
+#include "game/objects/trap_roles.h"
 #include "game/screens/help_system.h"
 
 int SwitchRoom::TicksUntilDoorIdle(int limit) {
@@ -72,7 +73,7 @@ TEST_F(SwitchChannels, EachTiedPieceActsAndASpentChannelStillWorksOnlyThePiecesT
              Put(1, 1, 3, 2600);
              Put(2, 1, 3, 2601);
          },
-         [] { return At(1, 1, 3) == 2856 && At(2, 1, 3) == 2857 && jumpPuzzleREVEAL == 1 && TimerA(SWITCH) == 1; }},
+         [] { return At(1, 1, 3) == 2856 && At(2, 1, 3) == 2857 && jumpPuzzleREVEAL == 1 && trap::TimerA(SWITCH) == 1; }},
         {"blade's tip in the cell widened by 8", false,
          [](SwitchChannels&) {
              swingBLADE.active = 1;
@@ -95,9 +96,9 @@ TEST_F(SwitchChannels, EachTiedPieceActsAndASpentChannelStillWorksOnlyThePiecesT
         {"open gate", true, [](SwitchChannels& t) { t.PutGate(2894); },
          [] { return DOOR.base.action == action::gate && DOOR.animDir == -1; }},
         {"closed side gate", true, [](SwitchChannels&) { Put(5, 5, 4, 2127); },
-         [] { return DOOR.base.action == action::sidegate && StateE(DOOR) == 1 && At(5, 5, 4) == 0; }},
+         [] { return DOOR.base.action == action::sidegate && trap::StateE(DOOR) == 1 && At(5, 5, 4) == 0; }},
         {"open side gate", true, [](SwitchChannels&) { Put(5, 5, 4, 1870); },
-         [] { return DOOR.base.action == action::sidegate && StateA(DOOR) == 1; }},
+         [] { return DOOR.base.action == action::sidegate && trap::StateA(DOOR) == 1; }},
         {"platform marker", true, [](SwitchChannels&) { Put(5, 5, 4, 2839); },
          [] { return LiftOn(action::slideplat, 0); }},
         {"reversed platform marker", true, [](SwitchChannels&) { Put(5, 5, 4, 2841); },
@@ -111,7 +112,7 @@ TEST_F(SwitchChannels, EachTiedPieceActsAndASpentChannelStillWorksOnlyThePiecesT
              Put(4, 5, 2, 2636);
              Put(5, 5, 2, 2637);
          },
-         [] { return SpriteCell(DOOR) == Cell(4, 5) && At(4, 5, 2) == 137 && At(5, 5, 2) == 138; }},
+         [] { return trap::Cell(DOOR) == Cell(4, 5) && At(4, 5, 2) == 137 && At(5, 5, 2) == 138; }},
     };
     for (const bool spent : {false, true}) {
         for (const TiedCase& c : cases) {
@@ -196,10 +197,10 @@ TEST_F(SwitchChannels, WithNoTiedCellTheFirstLiftWaitingForTheChannelIsReleased)
     lift.Reset();
     lift.base.on = 1;
     lift.base.action = lift::kPlatform;
-    Held(lift) = 1;
-    Channel(lift) = kChannel + 1;
+    lift::Held(lift) = 1;
+    lift::Channel(lift) = kChannel + 1;
     EXPECT_EQ(DoSwitchAction(kChannel, -1, 0), 1);
-    EXPECT_EQ(Held(lift), 0);
+    EXPECT_EQ(lift::Held(lift), 0);
     EXPECT_EQ(levelEXTRA.switchReady[kChannel], 1) << "releasing a lift spends nothing";
 
     // A waiting sliding platform slides once; a second firing finds the
@@ -210,8 +211,8 @@ TEST_F(SwitchChannels, WithNoTiedCellTheFirstLiftWaitingForTheChannelIsReleased)
     platform.base.action = lift::kSlidingPlatform;
     platform.base.step = 6;
     platform.animDir = 0;
-    Held(platform) = 1;
-    Channel(platform) = kChannel + 1;
+    lift::Held(platform) = 1;
+    lift::Channel(platform) = kChannel + 1;
     EXPECT_EQ(DoSwitchAction(kChannel, -1, 0), 1);
     EXPECT_EQ(platform.animDir, -1) << "from frame 6 it slides back";
     EXPECT_EQ(levelEXTRA.switchReady[kChannel], 0);
@@ -272,7 +273,7 @@ TEST_F(SwitchChannels, TheBarrierFlashesOpenOverNineTicksAndAJoltEndsClosedAfter
     const Rect r = DoBarrier(Cell(5, 6), 541, 1, 0);  // the middle piece names the same barrier
     EXPECT_EQ(r.bottom - r.top, 80);
     EXPECT_EQ(r.right - r.left, 8);
-    EXPECT_EQ(SpriteCell(BARRIER), Cell(5, 5));
+    EXPECT_EQ(trap::Cell(BARRIER), Cell(5, 5));
     const Rect busy = DoBarrier(Cell(5, 5), 285, 0, 1);
     EXPECT_EQ(busy.bottom - busy.top, 0) << "a barrier already moving";
     std::vector<int> levels;

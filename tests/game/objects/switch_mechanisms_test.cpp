@@ -8,6 +8,7 @@
 #include "game/objects/sliding_platform.h"
 #include "game/objects/spike_wall.h"
 #include "game/objects/switch_fixture.h"
+#include "game/objects/trap_roles.h"
 
 namespace {
 
@@ -19,9 +20,9 @@ TEST_F(SwitchMechanisms, EitherHalfOfASpikeWallStartsTheSameWallButNotWhileTheBa
         Put(5, 4, 4, 1309);
         Put(5, 5, 4, 1565);
         EXPECT_EQ(LowerSpikeWall(Cell(5, firedRow), firedRow == 4 ? 1309 : 1565), 1);
-        EXPECT_EQ(SpriteCell(BARRIER), Cell(5, 5));
+        EXPECT_EQ(trap::Cell(BARRIER), Cell(5, 5));
         EXPECT_EQ(BARRIER.base.rect.bottom, mainLEVEL.GetPieceRect(Cell(5, 5)).bottom);
-        EXPECT_EQ(TimerB(BARRIER), 7);
+        EXPECT_EQ(trap::TimerB(BARRIER), 7);
         EXPECT_EQ(At(5, 4, 4), 0);
         EXPECT_EQ(At(5, 5, 4), 1053);
     }

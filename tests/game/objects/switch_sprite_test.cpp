@@ -6,8 +6,10 @@
 #include "game/core/action_numbers.h"
 #include "game/core/event_hooks.h"
 #include "game/hero/hero_actions.h"
+#include "game/hero/hero_roles.h"
 #include "game/objects/switch_sprite.h"
 #include "game/objects/switch_fixture.h"
+#include "game/objects/trap_roles.h"
 
 namespace {
 
@@ -62,7 +64,7 @@ TEST_F(SwitchSprite, ADoubleChainWithItsStampOverTheRightHalfFiresThatStamp) {
     Stamp(6, 5, 4);
     Worked(4);
     DoPullChain(Cell(5, 6));
-    EXPECT_EQ(Kind(SWITCH), 1);
+    EXPECT_EQ(trap::Kind(SWITCH), 1);
     EXPECT_GT(TickUntil([] { return BARRIER.base.on; }), 0);
     TickUntil([] { return !SWITCH.base.on; });
     EXPECT_EQ(At(6, 5, 4), 540);
@@ -86,12 +88,12 @@ TEST_F(SwitchSprite, ALeverFiresOnItsSeventhTickAndTurnsBackOnTheTwelfthAndASeco
 
 TEST_F(SwitchSprite, ALeverWithoutAChannelMakesTheHeroShrug) {
     Put(5, 5, 4, 1300);
-    HERO.shortA = 0;
+    hero::ActionMode(HERO) = 0;
     DoPullSwitch(Cell(5, 5));
     TickUntil([] { return !SWITCH.base.on; });
     EXPECT_EQ(HERO.shortA, act::giveup);
     EXPECT_EQ(At(5, 5, 4), 1300);
-    HERO.shortA = 0;
+    hero::ActionMode(HERO) = 0;
 }
 
 TEST_F(SwitchSprite, APlateStaysDownWhileTheHeroStandsOnItAndThenRises) {

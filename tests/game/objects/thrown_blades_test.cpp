@@ -4,6 +4,7 @@
 
 #include "game/objects/effect_roles.h"
 #include "game/objects/thrown_blades.h"
+#include "game/objects/weapon_roles.h"
 #include "game/objects/weapons_in_play.h"
 
 namespace {
@@ -84,7 +85,7 @@ TEST_F(ThrownBlades, ALooseKnifeIsPushedOutOfABarrierAgainstItsMotionAndHopsBack
     for (const Case& c : cases) {
         SCOPED_TRACE(c.speedH);
         Weapon& knife = Put(action::knife, 0, 108, 50);
-        knife.byteT = 1;
+        weapon::StateT(knife) = 1;
         knife.speedH = c.speedH;
         knife.facing = c.speedH > 0 ? 1 : -1;
         Rect barrier = c.barrier;

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "engine/math/geometry.h"
+#include "game/hero/hero_roles.h"
 #include "game/objects/furnishing_fixture.h"
 #include "game/objects/machinery.h"
+#include "game/objects/trap_roles.h"
 #include "game/objects/traps.h"
 
 namespace {
@@ -18,7 +20,7 @@ protected:
         Furnishing::SetUp();
         for (int16_t column = 0; column < 30; column++) Paint(column, kFloorRow, 3, 200);
         heroFILE.skill = 0;
-        HERO.byteP = 0;  // the hero is out of the way
+        hero::Alive(HERO) = 0;  // the hero is out of the way
     }
     static SpriteVT& Trap(int8_t slot) {
         trapNum = slot;
@@ -29,7 +31,7 @@ protected:
 TEST_F(Traps, TheTrapDoorFadesOpenAfterItsWaitAndIsGoneOnTheFourthStep) {
     PlaceTrapDoor(mainLEVEL.GetPieceRect(Cell(5, kFloorRow)), Cell(5, kFloorRow));
     SpriteVT& door = TRAP[31];
-    door.shortB = 30;
+    trap::Timer2(door) = 30;
     std::vector<int> levels;
     for (int step = 1; step <= 34; step++) {
         MoveTraps();
@@ -99,8 +101,8 @@ TEST_F(Traps, SpikesRiseAndSinkTwoFramesAStepHoldingAtEachEnd) {
     PlaceSpikes(mainLEVEL.GetPieceRect(Cell(8, kFloorRow - 1)), Cell(8, kFloorRow - 1));
     SpriteVT& spikes = Trap(31);
     spikes.base.actionCount = 0;
-    spikes.shortB = 2;  // held up
-    spikes.shortC = 3;  // held down
+    trap::Timer2(spikes) = 2;  // held up
+    trap::Timer4(spikes) = 3;  // held down
     std::vector<int> frames;
     for (int step = 0; step < 17; step++) {
         AnimateSpikes();

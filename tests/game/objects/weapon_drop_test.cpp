@@ -8,6 +8,7 @@
 #include "game/core/globals.h"
 #include "game/herofile/hero_file.h"
 #include "game/objects/weapon_drop.h"
+#include "game/objects/weapon_roles.h"
 #include "game/objects/weapons_in_play.h"
 #include "support/fatal_error.h"
 
@@ -45,7 +46,7 @@ TEST_F(WeaponDrops, EachKindFallsFromItsOwnFrame) {
         SCOPED_TRACE(c.kind);
         Weapon& w = HeroHolds(c.kind, c.step);
         w.base.turns = c.turns;
-        w.weapByte3 = 1;  // drawn in front
+        weapon::Front(w) = 1;
         DropWeapon(&HERO, 0, -3, -1);
         EXPECT_EQ(w.base.step, c.expectStep);
         EXPECT_EQ(w.base.turns, c.kind == action::mstar ? c.turns : 0);
@@ -65,7 +66,7 @@ TEST_F(WeaponDrops, EachKindFallsFromItsOwnFrame) {
 
 TEST_F(WeaponDrops, OnlyTheHeroKeepsAWeaponHeLostWithoutMeaningTo) {
     Weapon& w = HeroHolds(action::mace, 0);
-    w.weapByte2 = 1;
+    weapon::LostInvoluntarily(w) = 1;
     DropWeapon(&HERO, 0, 0, 0);
     EXPECT_EQ(w.weapByte2, 0) << "a drop he meant";
     HERO.LinkWeapon(&w);
@@ -134,7 +135,7 @@ TEST_F(WeaponDrops, ResetWeaponClearsTheTurnAndTheLooseStateOfTheWeaponUnderTheC
     w.base.turns = 2;
     w.falling = w.onFloor = 1;
     w.count0 = 5;
-    w.shortF = 1564;  // hung on a rack
+    weapon::TimerF(w) = 1564;  // hung on a rack
     w.speedH = 2;
     weapNum = 9;
     ResetWeapon();
