@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/math/geometry.h"
@@ -96,14 +97,21 @@ TEST_F(FurnishedRooms, EachRoomShowsItsObjectsAndARestartPlacesThemAgain) {
     EXPECT_EQ(Count(belfry, 't', action::flag), 1);
     EXPECT_EQ(Count(belfry, 'e', action::wallclock), 1);
     EXPECT_EQ(Count(belfry, 'i', action::trophy), 1);
-    EXPECT_EQ(vultCount, 2);
+    EXPECT_EQ(vultCount, 6) << "every tier's pair at Advanced";
     EXPECT_EQ(soundEchoMODE, kEchoLong);
     EXPECT_EQ(levelEXTRA.mosquitoSwarms, 1);
+    EXPECT_EQ(levelEXTRA.dayBirds, 1);
     ResetLevel(1, 1);
     const Placed again = RoomObjects();
     // The vultures are pushed out of the view along their flight, which
     // the restart repeats from the same places.
     EXPECT_EQ(again, belfry);
+    for (const auto [skill, vultures] : {std::pair<int8_t, int>{1, 2}, {2, 4}}) {
+        GameHarness::Settings lower = settings;
+        lower.skill = skill;
+        game.OpenLevel("Belfry", lower);
+        EXPECT_EQ(vultCount, vultures) << "the vultures of the tiers up to skill " << int(skill);
+    }
 
     game.OpenLevel("Wrap Court", settings);
     EXPECT_EQ(warpRectLEFT, (Rect{32, -352, 320, 0}));

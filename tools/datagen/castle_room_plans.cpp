@@ -15,6 +15,7 @@
 #include "generated_rooms.h"
 #include "hazard_room.h"
 #include "laboratory_rooms.h"
+#include "lift_hall.h"
 #include "moon_court.h"
 #include "orb_rooms.h"
 #include "eye_rooms.h"
@@ -247,10 +248,10 @@ const std::vector<RoomPlan>& CastleRoomPlans() {
                                                 PestRun(),       WatchHall(),  BossPool(),    Arsenal(),
                                                 Quarry(),        Kitchen(),    Aviary(),      Invaders(),
                                                 GuardPost(),     ThrowingRange(), ComputerRoom(), HogRun(),
-                                                GargoyleBridge(), Moat(), BlackKnightsThroneRoom(), DragonsLair(),
+                                                GargoyleBridge(), Moat(), BlackKnightsThroneRoom(), DragonsLair(), DragonsDen(),
                                                 Battlements(), BirdCourt(), WizardsStudy(), WitchsHut(),
                                                 TheEnd(), TheEnd2(), SlavePit(), ChopperLoft(), Crossroads(),
                                                 CorvinsHouse(), InsideCorvinsHouse(), TrainingYard(), MoonCourt(), RopeLoft(),
-                                                ConveyorHall()};
+                                                ConveyorHall(), LiftHall()};
     return plans;
 }

@@ -87,7 +87,7 @@ RoomPlan TheEnd2() {
             .doorExits = 0,
             .skyMap = "Castle Sky",
             .stamps = {
-                "....................",
+                "A...................",
                 "....................",
                 "....................",
                 "....................",
@@ -101,5 +101,6 @@ RoomPlan TheEnd2() {
                 "....................",
                 "..........@.........",
                 "....................",
-            }};
+            },
+            .ownLegend = {{'A', 1551, 8}}};  // ambient sounds: crickets and the owl by night, the rooster at dawn
 }
