@@ -61,7 +61,7 @@ void Come(Boss& bird) {
     boss::StateT(bird) = 1;  // come
     boss::FlagJ(bird) = 0;
     bird.lookup = nullptr;
-    boss::Alight(bird) = 0;
+    boss::Burnt(bird) = 0;
     bird.ResetClip();
 }
 }  // namespace

@@ -46,11 +46,9 @@ constexpr auto& StateR(S& s) { return s.byteV; }
 // turnedBack (byteH): the gargoyle has turned back to drop the hero.
 template <class S>
 constexpr auto& TurnedBack(S& s) { return s.byte8; }
-// flagJ, alight: the big bird has splashed; it was set alight.
+// flagJ: the big bird has splashed.
 template <class S>
 constexpr auto& FlagJ(S& s) { return s.byte18; }
-template <class S>
-constexpr auto& Alight(S& s) { return s.byte2; }
 // timerA: the banshee's state word (-1 waiting, 0 in flight), the witch's
 // stoneball thrown.
 template <class S>
@@ -116,8 +114,9 @@ constexpr auto& FloatA(S& s) { return s.real1; }
 // phase: the dragon's.
 template <class S>
 constexpr auto& Phase(S& s) { return s.byteN; }
-// burnt, auxLong: the gargoyle set alight by a fireball (byteB), its spare
-// long cleared then.
+// burnt, auxLong: the gargoyle set alight by a fireball, or the big bird by
+// a fireball or an explosion (cleared when the bird comes again); the
+// gargoyle's spare long, cleared then.
 template <class S>
 constexpr auto& Burnt(S& s) { return s.byte20; }
 template <class S>

@@ -5,9 +5,11 @@
 #include "engine/core/call_trace.h"
 #include "engine/levels/level.h"
 #include "engine/sprites/level_view.h"
+#include "game/core/camera_roles.h"
 #include "game/core/globals.h"
 #include "game/hero/hero_roles.h"
 #include "game/objects/stamps.h"
+#include "game/view/sky_roles.h"
 #include "platform/toolkit/rects.h"
 
 Point viewLOC;
@@ -124,7 +126,7 @@ void FollowHero(const Hero& hero) {
 void LookAtCameraPin(const Hero& hero) {
     if (!cameraPIN.base.on || !RectsOverlap(hero.base.rect, cameraPIN.base.rect)) return;
     const Point centre = Centre(cameraPIN.base.rect);
-    const int8_t mode = cameraPIN.byteB;
+    const int8_t mode = camera::PinMode(cameraPIN);
     if (mode == 0 || mode == 2) {
         viewLOC.h = centre.h;
         CAM.leadLimitH = 0;
@@ -165,7 +167,7 @@ void PlaceMountains(int16_t y, int16_t viewHeight) {
 
 void PlaceGiantTree(int16_t x) {
     const auto offset = int16_t(x - TREE.posH);
-    TREE.shortI = int16_t(std::trunc(TREE.real1 * float(offset) - float(x)));
+    sky::ParallaxOffset(TREE) = int16_t(std::trunc(sky::ParallaxFactor(TREE) * float(offset) - float(x)));
 }
 
 int32_t Wrapped(int32_t position, int32_t span) { return ((position % span) + span) % span; }
@@ -212,7 +214,7 @@ void CheckHeroScroll(uint8_t jump) {
         CAM.stepH = CAM.stepV = 10;
         CAM.pin = 128;
     }
-    if (!hero.byteP) CAM.leadLimitH = CAM.leadLimitV = 0;
+    if (!hero::Alive(hero)) CAM.leadLimitH = CAM.leadLimitV = 0;
     if (hero.chopperWorn) {
         CAM.leadLimitH = 192;
         CAM.leadLimitV = 128;
@@ -276,7 +278,7 @@ void ActivateCameraPin(Rect rect, int32_t cell, uint16_t piece, int8_t mode) {
     CheckOffsetStamp(cell, -1, &rect);
     cameraPIN.Reset();
     cameraPIN.base.rect = rect;
-    cameraPIN.byteB = mode;
+    camera::PinMode(cameraPIN) = mode;
 
     const Point centre = Centre(rect);
     if (mode == 0 || mode == 1) {
@@ -287,8 +289,8 @@ void ActivateCameraPin(Rect rect, int32_t cell, uint16_t piece, int8_t mode) {
         SetRect(&cameraPIN.base.rect, left, top, int16_t(left + 512), int16_t(top + 320));
     }
     cameraPIN.Activate();
-    cameraPIN.long2 = cell;
-    cameraPIN.long3 = int32_t(piece);
+    camera::MarkerCell(cameraPIN) = cell;
+    camera::MarkerPiece(cameraPIN) = int32_t(piece);
 
     // The marker is taken up, so it is not activated again in this level.
     if (cell >= 0 && cell < mainLEVEL.NumPieces()) mainLEVEL.SetPiece(8, cell, 0);

@@ -36,7 +36,7 @@ void LoseHealthPoint(Hero& hero) {
     const int8_t before = hero.health;
     HeroHealth(-1);
     if (before > 0 && hero.health == 0) {
-        if (HeroUsingShield()) hero.byteP = 1;
+        if (HeroUsingShield()) hero::Alive(hero) = 1;
         HeroKill(hero.facing);
     }
     hero.healthTimer = HealthDelay(hero);
@@ -59,7 +59,7 @@ bool InSafeRoom() { return IsLevel("Ante Room ll") || IsLevel("Ante Room") || Is
 void HealthCountdown() {
     TraceCall("HealthCountdown");
     Hero& hero = HERO;
-    if (storyMODE || (!hero.byteP && !HeroUsingShield()) || hero.heroSunk) return;
+    if (storyMODE || (!hero::Alive(hero) && !HeroUsingShield()) || hero.heroSunk) return;
     if (hero.healthTimer > 0) {
         hero.healthTimer--;
     } else {

@@ -38,6 +38,8 @@
 namespace {
 Hero& H = HERO;
 
+// Ticks the room change waits, faded out, before "Invaders" opens.
+constexpr uint8_t kInvadersEntryPause = 30;
 // What the hero works in the door action (actionMode).
 constexpr int16_t kDoorMode = 0, kInvadersMode = 13, kTelescopeMode = 14, kCogwheelMode = 333,
                   kCoinSlotMode = 341;
@@ -125,6 +127,7 @@ void OpenDoorStep() {
         if (mode == kDoorMode || mode == kCogwheelMode) {
             Frame(0);
         } else if (mode == kInvadersMode) {
+            levelEXTRA.exitDelay = kInvadersEntryPause;
             GoToLevel("Invaders", 0, "");
         } else if (mode == kTelescopeMode) {
             if (TelescopeShowsSky())
@@ -303,6 +306,11 @@ void EnterDoor() {
 
 // Tipping a bucket.
 void TipBucket() {
+    // He holds the tipped bucket while it pours, then lets it go.
+    if (hero::ActionTimer(H) != 0) {
+        hero::ActionTimer(H)--;
+        return;
+    }
     if (H.animDir == 1) {
         if (H.base.step != 0) return;
         Frame(1);

@@ -7,7 +7,9 @@
 #include "engine/sprites/sprite_alignment.h"
 #include "game/core/frame_registry.h"
 #include "game/core/game_state.h"
+#include "game/core/effect_spawning.h"
 #include "game/core/globals.h"
+#include "game/core/lookup_tables.h"
 #include "game/core/pools.h"
 #include "game/core/sound_channels.h"
 #include "game/core/sound_layer.h"
@@ -19,6 +21,7 @@
 #include "game/hero/hero_animators.h"
 #include "game/hero/hero_harm.h"
 #include "game/hero/hero_probes.h"
+#include "game/hero/hero_reset.h"
 #include "game/hero/hero_roles.h"
 #include "game/hero/hero_standing.h"
 #include "game/hero/hero_weapons.h"
@@ -65,6 +68,21 @@ void PlayClimb() {
 void HeroSound(ALSound* sound) { PlaySound_RU3(sound, heroCHAN, &H.base.drawRect, 255, 60, 0); }
 
 // Turned toward the viewer, forward: frame 1, then the next action.
+// Out of the water and facing the player, he starts to shake himself dry: a
+// splash at his head, and the water's tint fading off him over his own
+// colours. Without a free effect slot none of it happens.
+void StartShakingDry() {
+    SpriteVT* splash = TakeEffectSlot(EXTRA, extraNum, act::splash);
+    if (!splash) return;
+    RefitCentred(*splash);
+    CentreWithParts(*splash, CentreH(H.base.rect), int16_t(CentreV(H.base.rect) - 12));
+    splash->Activate();
+    splash->scale = 0;
+    ResetHeroColors();
+    H.lookup2 = waterTABLE;  // fadeLookup
+    H.byte11 = 32;           // fadeLevel
+}
+
 void TurnForwardEnded() {
     if (ScriptedPose()) return;
     if (hero::ActionMode(H) == kTubeMode) {
@@ -99,6 +117,7 @@ void TurnForwardEnded() {
             OffsetSprite(H, int16_t(-2 * H.facing), 0);
             H.shortB = 1;
             break;
+        case act::shake: StartShakingDry(); break;
         case act::teleport: HeroTeleport(); break;
         case act::giveup: H.base.actionCount = 1; break;
         default: break;

@@ -6,6 +6,7 @@
 #include "game/core/sound_channels.h"
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
+#include "game/hero/hero_roles.h"
 #include "game/herofile/hero_file.h"
 #include "game/screens/help_system.h"
 #include "game/screens/status_bar.h"
@@ -27,7 +28,7 @@ void HeroHealth(int8_t delta) {
 void HeroLoseLife() {
     // A hero still in play (one who fell out of a room into the one below)
     // and a hero in training lose nothing.
-    if (HERO.byteP || helpSYST.active) return;
+    if (hero::Alive(HERO) || helpSYST.active) return;
     uint8_t& lives = heroFILE.heroInfo.lives;
     if (lives == 0) {
         GameOver();

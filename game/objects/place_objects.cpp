@@ -103,6 +103,9 @@ void SetRoomEcho() {
 
 void PlaceObjects() {
     ResetRoomSettings();
+    // The fireplace's skull comes before the room's markers, so that their
+    // bosses can never leave it without a slot or a sheet.
+    if (FPLACE.present) PlaceSkullJaw();
     const int32_t cells = mainLEVEL.NumPieces();
     const int8_t skill = heroFILE.SkillLevel();
     PlacementRun run{0, -1, false};
@@ -114,7 +117,6 @@ void PlaceObjects() {
         if (mainLEVEL.GetPiece(kStampLayer, cell) == kThrone) PlaceThrone(mainLEVEL.GetPieceRect(cell), cell);
     }
     for (int32_t cell = cells - 1; cell >= 0; cell--) PlaceCell(cell, run, skill);
-    if (FPLACE.present) PlaceSkullJaw();
     if (!run.loopFound) StopLoopChannel(loopCHAN[0]);
     SetRoomEcho();
     if (!inMAZE) PushVulturesOutOfView();

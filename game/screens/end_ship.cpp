@@ -20,6 +20,7 @@
 #include "game/herofile/hero_file.h"
 #include "game/screens/end_vars.h"
 #include "game/screens/end_water.h"
+#include "game/screens/ship_roles.h"
 #include "game/screens/status_drawing.h"
 #include "game/view/sprite_draw_wrappers.h"
 #include "platform/toolkit/drawing.h"
@@ -69,13 +70,13 @@ void MoveShip() {
     const Frame* frame = ship.base.CurrentFrame();
     if (!frame) return;
     const Point before = RectCentre(ship.base.rect);
-    ship.point1 = before;
+    ship::CentreBefore(ship) = before;
     CentreOnFrame(ship, shipSrcePoint.pos.h, shipSrcePoint.pos.v);
     const Point after = RectCentre(ship.base.rect);
     for (uint32_t i = 0; i < SpriteClass::kPartCount; i++)
         if (ship.parts[i].on)
             OffsetRect(&ship.parts[i].rect, int16_t(after.h - before.h), int16_t(after.v - before.v));
-    ship.byteA = int8_t(!ship.byteA);
+    ship::MaskToggle(ship) = int8_t(!ship::MaskToggle(ship));
     AlignAboard();
     constexpr uint32_t sailRand = 2;
     Rect& sails = Sails().base.rect;
@@ -89,8 +90,9 @@ void MoveShip() {
 // pixels the new way; else the centre eases one step toward it.
 void BobShip() {
     SpriteVT& ship = Ship();
-    ship.shortA = int16_t(!ship.shortA);
-    if (ship.shortA) return;
+    int16_t& stepCounter = ship::StepCounter(ship);
+    stepCounter = int16_t(!stepCounter);
+    if (stepCounter) return;
     if (shipSrcePoint.Aligned(shipDestPoint)) {
         ship.animDir = int8_t(-ship.animDir);
         shipDestPoint.v = int16_t(shipDestPoint.v + kBob * ship.animDir);
@@ -143,7 +145,7 @@ void DrawSpriteFrame(const SpriteVT& sprite, int32_t mode, const RGBAColor16* le
 // ship's bob, so that the hull sits in the water.
 void DrawHullWater() {
     const SpriteVT& ship = Ship();
-    const Rect& mask = hullMaskPICT[ship.byteA ? 1 : 0];
+    const Rect& mask = hullMaskPICT[ship::MaskToggle(ship) ? 1 : 0];
     const Point centre = RectCentre(ship.base.drawRect);
     const auto h = int16_t(centre.h + kHullOffset);
     const Rect hull = CentredInSlot(mask, Rect{kWaterline, h, kWaterline, h});

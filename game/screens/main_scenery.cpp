@@ -1,5 +1,8 @@
 #include "game/screens/main_scenery.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "engine/app/program_utilities.h"
 #include "engine/app/startup.h"
 #include "engine/blit/colour_effect_dispatch.h"
@@ -166,6 +169,27 @@ void MirrorSkyBody(const SpriteVT& body) {
                               .dstRect = &mirrored, .clipRect = &reflectPict, .flipV = 1},
                    .mode = 1, .levels = &levels, .alphaPmap = GetPixMapAlpha(skyStuffPMAP)});
 }
+// How far left of its strip a ripple reads at most: the wave's phase swings
+// between 0 and target², and the copy centres it by subtracting
+// BuildVelocity(target) - target / 2.
+int16_t LeftReach(const RippleInfo& ripple) {
+    const auto target = int16_t(std::abs(ripple.target));
+    return int16_t((ripple.strength * (BuildVelocity(target) - target / 2)) >> 8);
+}
+
+// The widest ripples read a little left of the work area, where otherPMAP
+// holds whatever was there before (nothing at start-up, the game's sheet
+// after a game). That margin repeats the work area's first column, so the
+// water's left edge shows water.
+void FillRippleMargin() {
+    int16_t reach = 0;
+    for (const RippleInfo& ripple : ripInfo) reach = std::max(reach, LeftReach(ripple));
+    const Rect edge = Box(reflectPict.left, reflectPict.top, int16_t(reflectPict.left + 1), reflectPict.bottom);
+    for (int16_t h = int16_t(ripplePict[0].left - reach); h < reflectPict.left; h++) {
+        const Rect column = Box(h, reflectPict.top, int16_t(h + 1), reflectPict.bottom);
+        CopyBits(otherPMAP, otherPMAP, &edge, &column, srcCopy, nullptr);
+    }
+}
 }  // namespace
 
 void InitMainScenery() {
@@ -284,6 +308,7 @@ void DrawMainWater() {
                    .levels = &levels});
     MirrorSkyBody(SUNMOON[0]);
     MirrorSkyBody(SUNMOON[1]);
+    FillRippleMargin();
     for (int j = 0; j < 6; j++)
         RippleBits(otherPMAP, buildPMAP, backPMAP, &ripplePict[j], &rippleRect[j], &rippleRect[j], &ripInfo[j],
                    nullptr, 0);

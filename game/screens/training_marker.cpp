@@ -13,6 +13,7 @@
 #include "game/core/sprite_moves.h"
 #include "game/hero/hero_actions.h"
 #include "game/screens/help_system.h"
+#include "game/screens/marker_roles.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ void AnimateTrainingMarker() {
     T.base.step = int8_t((T.base.step + 1) % kMarkerFrames);
     RefitCentred(T);
     if (T.color.alpha == kFullyShown) {
-        if (RectsOverlap(HERO.base.rect, T.rect1) && ReachedAsAsked(helpSYST.stage, helpSYST.subStep))
+        if (RectsOverlap(HERO.base.rect, marker::Hit(T)) && ReachedAsAsked(helpSYST.stage, helpSYST.subStep))
             MarkerReached(helpSYST.stage);
         return;
     }
@@ -143,27 +144,27 @@ void SetTrainingMarker(int32_t piece, int16_t dx, int16_t dy) {
         const Rect cell = mainLEVEL.GetPieceRect(piece);
         at = Point{int16_t(cell.top + dy), int16_t(CentreH(cell) + dx)};
     }
-    T.point1 = at;
+    marker::Home(T) = at;
     CentreWithParts(T, at.h, at.v);
     T.Activate();
     T.speedV = 0;
-    T.byteC = kBobLimit;
+    marker::BobLimit(T) = kBobLimit;
     T.color.Reset();
     T.color.alpha = kFullyShown;
     const Rect& r = T.base.rect;
-    T.rect1 = Rect{int16_t(r.top + kHitDrop), int16_t(r.left + kHitInset), int16_t(r.bottom + kHitDrop),
-                   int16_t(r.right - kHitInset)};
+    marker::Hit(T) = Rect{int16_t(r.top + kHitDrop), int16_t(r.left + kHitInset),
+                          int16_t(r.bottom + kHitDrop), int16_t(r.right - kHitInset)};
 }
 
 void MoveMarker() {
     if (T.base.on) {
         OffsetSprite_VT(T, 0, int16_t(T.speedV));
-        Swing(T.speedV, T.byteC);
+        Swing(T.speedV, marker::BobLimit(T));
     }
     SpriteVT& exit = exitMARK;
     if (!exit.base.on) return;
     OffsetSprite_VT(exit, int16_t(exit.speedH), int16_t(exit.speedV));
-    Swing(exit.speedH, exit.byteC);
+    Swing(exit.speedH, marker::SwingLimit(exit));
 }
 
 void AnimateMarker() {

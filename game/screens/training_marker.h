@@ -4,12 +4,11 @@
 // move and animate both; reaching the training marker in the way the
 // current lesson asks completes the lesson's step.
 //
-// Names used for the training marker's fields: home (the point it was
-// placed at) -> point1;  bobSpeed -> speedV;  bobLimit -> byteC;  hit (the
-// spot under the arrow where the hero stands) -> rect1;  its alpha, 32
+// The markers' roles in the general storage are named in marker_roles.h.
+// Beside them: the training marker's bobSpeed -> speedV;  its alpha, 32
 // while fully shown and lowered by one by a lesson's signal, which starts
-// its fade -> color.alpha. The exit marker: swingLimit -> byteC;  fade
-// direction -> animDir;  brightness -> level.
+// its fade -> color.alpha. The exit marker's fade direction -> animDir;
+// brightness -> level.
 #pragma once
 
 #include <cstdint>

@@ -9,9 +9,11 @@
 #include "game/core/game_state.h"
 #include "game/core/game_time.h"
 #include "game/core/globals.h"
+#include "game/hero/hero_roles.h"
 #include "game/herofile/hero_file.h"
 #include "game/screens/help_box.h"
 #include "game/screens/help_system.h"
+#include "game/screens/marker_roles.h"
 #include "game/screens/status_bar.h"
 #include "game/screens/training_marker.h"
 
@@ -152,7 +154,7 @@ void OpenNote() { HelpBox(TextOf(helpTEXT).c_str(), "Training", 0); }
 // lesson's first spot.
 void OpenRunningNote(const Lesson& lesson) {
     const bool shown = trainMARK.base.on;
-    const Point home = trainMARK.point1;  // home
+    const Point home = marker::Home(trainMARK);
     SetTrainingMarker(0, kNoteMarkerH, kNoteMarkerV);
     OpenNote();
     if (shown)
@@ -199,7 +201,7 @@ void RunLesson(uint8_t stage) {
 void TrainingProcess() {
     TraceCall("TrainingProcess");
     HelpSystem& t = helpSYST;
-    if (!HERO.byteP || !t.active || gamePAUSE) return;  // byteP: the normal-state flag
+    if (!hero::Alive(HERO) || !t.active || gamePAUSE) return;
     if (t.stageDelay > 0) {
         t.stageDelay--;
         return;

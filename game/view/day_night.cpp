@@ -25,6 +25,7 @@
 #include "game/screens/status_bar.h"
 #include "game/view/cross_fade.h"
 #include "game/view/sky_blend_record.h"
+#include "game/view/sky_roles.h"
 #include "platform/toolkit/drawing.h"
 #include "platform/toolkit/fixed_math.h"
 #include "platform/toolkit/rects.h"
@@ -250,7 +251,7 @@ void InitSunMoon() {
             for (int other = kStarCount - 1; other > starNum && clear; other--)
                 clear = !Overlaps(r, STAR[other].base.rect);
         } while (!clear);
-        STAR[starNum].byteA = int8_t(starNum < 4 ? 2 : starNum < 10 ? 1 : 0);
+        sky::PictureIndex(STAR[starNum]) = int8_t(starNum < 4 ? 2 : starNum < 10 ? 1 : 0);
     }
     randomSEED = gameSeed;
 }
@@ -291,8 +292,8 @@ void MoveSunMoon() {
     for (int8_t which = 0; which < 2; which++) {
         SpriteVT& body = SUNMOON[which];
         if (!body.base.on) continue;
-        body.longB = body.posH;
-        body.longC = body.posV;
+        sky::PreviousH(body) = body.posH;
+        sky::PreviousV(body) = body.posV;
         const SkyBodyPlace place = SunMoonPlace(which);
         body.posH = place.h;
         body.posV = place.v;

@@ -10,12 +10,13 @@
 //
 // Field names of the sky's sprites:
 //   stars (STAR): active -> base.on; rectangle (screen) -> base.rect;
-//     picture index (into starPICT) -> byteA; fade (tint alpha, 0-32) ->
-//     color.a; fade direction (1 brighten, -1 dim) -> dirV; fade delay ->
-//     timer; the frame index and sign drawn when shown -> base.step, facing.
+//     picture index (into starPICT): sky::PictureIndex; fade (tint alpha,
+//     0-32) -> color.a; fade direction (1 brighten, -1 dim) -> dirV; fade
+//     delay -> timer; the frame index and sign drawn when shown ->
+//     base.step, facing.
 //   sun and moon (SUNMOON[0], [1]): position (16.16 screen coordinates) ->
-//     posH, posV; previous position -> longB, longC; rectangle (screen) ->
-//     base.rect.
+//     posH, posV; previous position: sky::PreviousH, sky::PreviousV;
+//     rectangle (screen) -> base.rect.
 #pragma once
 
 #include <cstdint>

@@ -19,6 +19,7 @@
 #include "game/view/cross_fade.h"
 #include "game/view/day_night.h"
 #include "game/view/scroll_layer.h"
+#include "game/view/sky_roles.h"
 #include "platform/toolkit/drawing.h"
 #include "platform/toolkit/rects.h"
 
@@ -81,7 +82,7 @@ StripSave DrawMountainStrip() {
 // its position shifted by its parallax offset.
 Rect TreePlace() {
     const Rect& frame = TREE.base.CurrentFrame()->rect;
-    const int16_t left = int16_t(TREE.posH + TREE.shortI - Width(frame) / 2 + 320);
+    const int16_t left = int16_t(TREE.posH + sky::ParallaxOffset(TREE) - Width(frame) / 2 + 320);
     return Rect{0, left, Height(frame), int16_t(left + Width(frame))};
 }
 
@@ -93,8 +94,11 @@ void DrawStars() {
         if (!star.base.on) continue;
         Rect dest = star.base.rect;
         OffsetRect(&dest, 0, lowered);
-        DrawOverFrame({.sprite = {.srcPmap = skyStuffPMAP, .dstPmap = buildPMAP, .srcRect = &starPICT[star.byteA],
-                                  .dstRect = &dest, .clipRect = &viewRECT},
+        DrawOverFrame({.sprite = {.srcPmap = skyStuffPMAP,
+                                  .dstPmap = buildPMAP,
+                                  .srcRect = &starPICT[sky::PictureIndex(star)],
+                                  .dstRect = &dest,
+                                  .clipRect = &viewRECT},
                        .levels = &star.color,
                        .alphaPmap = alpha});
         DrawSkyAlpha(&dest);

@@ -15,6 +15,7 @@
 #include "engine/pixels/graphics_hooks.h"
 #include "engine/pixels/pixmap_registry.h"
 #include "engine/text/string_classes.h"
+#include "game/core/camera_roles.h"
 #include "game/core/cipher_keys.h"
 #include "game/core/globals.h"
 #include "platform/toolkit/window_screen.h"
@@ -201,7 +202,7 @@ TEST_F(CameraInRoom, APinHoldsTheAxesOfItsModeWhileTheHeroOverlapsIt) {
     ActivateCameraPin(Rect{0, 320, 32, 352}, 50, 3597, 2);
     EXPECT_EQ(cameraPIN.base.rect, (Rect{-144, 80, 176, 592})) << "mode 2: 512 x 320 about the marker";
     EXPECT_EQ(cameraPIN.base.on, 1);
-    EXPECT_EQ(cameraPIN.long2, 50);
+    EXPECT_EQ(camera::MarkerCell(cameraPIN), 50);
     EXPECT_EQ(mainLEVEL.GetPiece(8, 50), 0) << "the marker is taken up";
 
     struct Case {
@@ -218,7 +219,7 @@ TEST_F(CameraInRoom, APinHoldsTheAxesOfItsModeWhileTheHeroOverlapsIt) {
     cameraPIN.base.rect = Rect{-144, 80, 176, 592};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << int(c.mode) << " hero top " << c.heroRect.top);
-        cameraPIN.byteB = c.mode;
+        camera::PinMode(cameraPIN) = c.mode;
         HERO.base.rect = c.heroRect;
         CheckHeroScroll(0);
         EXPECT_EQ(viewLOC, c.look);

@@ -1,19 +1,28 @@
 // The game screen on the sample castle: the frame loop's timing on the
 // virtual clock, the order of the two steps' calls, walking the hero right,
-// quitting, and a missing first level.
+// quitting, a missing first level, and what opening and closing leave
+// behind.
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/app/replay.h"
+#include "engine/files/file_class.h"
 #include "engine/pixels/main_window.h"
+#include "engine/pixels/pixmap_registry.h"
 #include "engine/pixels/png_images.h"
+#include "engine/text/string_classes.h"
 #include "game/core/game_view.h"
 #include "game/hero/hero_actions.h"
+#include "game/core/work_pixmaps.h"
 #include "game/herofile/hero_file.h"
+#include "game/levels/hedge_maze/hedge_maze.h"
 #include "platform/key_codes.h"
+#include "platform/result_codes.h"
 #include "support/game_screen_fixture.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -223,6 +232,36 @@ TEST_F(GameScreenTest, AMissingLevelShowsTheAlertAndClosesTheScreen) {
     Frames(2);
     EXPECT_EQ(GetScreenState(), kScreenClosing);
     CloseGame();
+}
+
+// A game leaves nothing of itself for the main screen and the next game.
+// Opening empties the name of the scene picture, so that a picture loaded
+// by name is read afresh over whatever the main screen drew into it.
+// Closing a game in the hedge maze whose slice has changed, under the
+// maze's raised horizon, with the hero's file open, clears the change of
+// slice, puts the sun's and moon's horizon back and closes the file.
+TEST_F(GameScreenTest, OpeningAndClosingLeaveNothingOfAnotherGameBehind) {
+    const HeroFile kept = heroFILE;
+    SetPixMapPictName(scenePMAP, PStr("Castle Sky"));
+    OpenGame("Hedge Maze");
+    Str255 sceneName{};
+    GetPixMapPictName(scenePMAP, sceneName);
+    EXPECT_EQ(sceneName[0], 0) << "the scene picture keeps its name";
+
+    ASSERT_EQ(inMAZE, 1);
+    BuildHedgeMazeSlice(int8_t((mazeSLICE + 1) % maze.sizeV));  // the hero goes on into the next slice
+    ASSERT_EQ(mazeSliceCHANGE, 1);
+    ASSERT_NE(mainLEVEL.skyMap.horizon, 440) << "the maze's sky is raised";
+    heroFILE.file.ref.path = ScratchPath("Open.ru3hero");
+    std::fclose(std::fopen(heroFILE.file.ref.path.c_str(), "wb"));
+    ASSERT_EQ(OpenFile(&heroFILE.file, 0), noErr);
+
+    gameSCREEN.Close();
+    EXPECT_EQ(mazeSliceCHANGE, 0);
+    EXPECT_EQ(mainLEVEL.skyMap.horizon, 440);
+    EXPECT_EQ(heroFILE.file.isOpen, 0) << "the hero's file is left open";
+    gameSCREEN.Dispose();
+    heroFILE = kept;
 }
 
 }  // namespace

@@ -21,7 +21,6 @@
 #include "engine/app/main_prefs.h"
 #include "engine/app/screen.h"
 #include "engine/text/strings.h"
-#include "game/application_record.h"
 #include "game/core/game_screen.h"
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
@@ -35,7 +34,7 @@
 #include "platform/gl_context.h"
 #include "platform/key_codes.h"
 #include "platform/toolkit/dialog_script.h"
-#include "platform/user_folders.h"
+#include "support/program_child.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -59,8 +58,6 @@ const Case kCases[] = {
 };
 
 const int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
-
-std::string DataFolder(const std::string& home) { return home + "/.local/share/Duravu to Vantrel"; }
 
 bool Exists(const std::string& path) {
     struct stat item {};
@@ -172,21 +169,10 @@ void StartLevel(const char* name) {
 // The child: a home of its own, the preferences a later start finds, the
 // state's own set-up, then the program as main runs it.
 [[noreturn]] void RunProgramInto(State state, const std::string& home, int ready) {
-    PlatformUserFolders folders;
-    folders.executableFolder = DTV_SAMPLE_DATA_DIR;
-    folders.home = home;
-    folders.temporary = home;
-    PlatformSetUserFolders(folders);
-    // Other processes' windows on the shared display take no focus from it.
-    PlatformIgnoreSystemFocus(true);
-    SetupApplicationRecord();  // the preferences' folder is named after the program
-    mainPREFS.SetFileName("RU3 Prefs");
-    PREFS.Defaults();
-    PREFS.showIntros = state == State::Films || state == State::Title;
-    SavePreferences();
+    PrepareProgramChild(home, state == State::Films || state == State::Title);
     if (state == State::StartUpAlert) {
         // A hero file the start-up cannot read is reported in an alert.
-        const std::string heroes = DataFolder(home) + "/RU3 Heroes";
+        const std::string heroes = ProgramDataFolder(home) + "/RU3 Heroes";
         mkdir(heroes.c_str(), 0700);
         (void)!symlink("Lost Hero", (heroes + "/Lost Hero").c_str());
     }
@@ -196,15 +182,6 @@ void StartLevel(const char* name) {
     script.Install();
     InstallAlertPresenter();
     std::_Exit(RunProgram() == 0 ? 100 : 101);  // a signal must end it before
-}
-
-std::string MakeHome(const std::string& name) {
-    const std::string home = ScratchPath(name);
-    mkdir(home.c_str(), 0700);
-    mkdir((home + "/.local").c_str(), 0700);
-    mkdir((home + "/.local/share").c_str(), 0700);
-    mkdir(DataFolder(home).c_str(), 0700);
-    return home;
 }
 
 // Reads what the child tells once in its state: the preferences file's path
@@ -243,19 +220,14 @@ TEST_P(TerminationSignals, EndTheProgramInOrderWithinTwoSeconds) {
     ASSERT_FALSE(ProcessScratchFolder().empty());
     for (int signal : kSignals) {
         SCOPED_TRACE(strsignal(signal));
-        const std::string home = MakeHome(std::string(GetParam().name) + "-" + std::to_string(signal));
-        int pipeEnds[2];
-        ASSERT_EQ(pipe(pipeEnds), 0);
-        const pid_t child = fork();
+        const std::string home = MakeProgramHome(std::string(GetParam().name) + "-" + std::to_string(signal));
+        int fromChild = -1;
+        const pid_t child =
+            ForkProgramChild([&](int toParent) { RunProgramInto(GetParam().state, home, toParent); }, &fromChild);
         ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(pipeEnds[0]);
-            RunProgramInto(GetParam().state, home, pipeEnds[1]);
-        }
-        close(pipeEnds[1]);
         std::string prefs, heroes;
-        const bool reached = ReadPaths(pipeEnds[0], &prefs, &heroes);
-        close(pipeEnds[0]);
+        const bool reached = ReadPaths(fromChild, &prefs, &heroes);
+        close(fromChild);
         if (!reached) {
             kill(child, SIGKILL);
             waitpid(child, nullptr, 0);

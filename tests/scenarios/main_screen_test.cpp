@@ -5,7 +5,8 @@
 // a skill radio that saves the hero and keeps the sky's clock, Play walking
 // the hero over the lowered drawbridge into "Ante Room ll" and Escape in
 // that safe room bringing him back to the main screen; and the scene itself
-// at a pinned date and clock, with the holidays' decorations.
+// at a pinned date and clock, with the holidays' decorations, and its water
+// the same after a game as on a fresh start.
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/app/event_dispatch.h"
 #include "engine/app/key_state.h"
@@ -427,7 +429,49 @@ TEST_F(MainScreenTest, TheSceneAtAFixedDateAndClockAndTheHolidays) {
     // The golden frame, to look at when its hash has to be taken anew.
     GameHarness::ExportPNG(std::string(DTV_SAMPLE_DATA_DIR) + "/main-screen.png");
     EXPECT_EQ(first, second);
-    EXPECT_EQ(first, 7175433278004549205u) << "the golden frame";
+    EXPECT_EQ(first, 5554439462860266805u) << "the golden frame";
+}
+
+// The water's ripple shows only the water: at a pinned clock its left edge
+// is the same picture after a game, which has loaded the game's sheet into
+// otherPMAP, as on a fresh start, when otherPMAP beside the water's work
+// area is as the program creates it (empty).
+TEST_F(MainScreenTest, TheWatersLeftEdgeIsTheSameOnAFreshStartAndAfterAGame) {
+    const auto leftEdge = [] {
+        std::vector<uint16_t> pixels;
+        RunMainScreen([&](int frame) {
+            if (frame == 0) {
+                gameTIME = Time{18, 30, 0};
+                randomSEED = 0x5EED0001;
+            }
+            if (frame == 30)
+                for (int v = waterRect.top; v < waterRect.bottom; v++)
+                    for (int h = waterRect.left; h < waterRect.left + 16; h++) pixels.push_back(PixelAt(buildPMAP, h, v));
+            return frame < 30;
+        });
+        return pixels;
+    };
+    bool played = false;
+    RunMainScreen(
+        [&](int frame) {
+            ClickAt(frame, 3, Centre(mainButton[0].rect));
+            return !played && frame < 400;
+        },
+        [&](int frame) {
+            played = true;
+            if (frame == 5) PlatformInjectMacKey(kKeyEscape, true);
+            if (frame == 6) PlatformInjectMacKey(kKeyEscape, false);
+            return frame < 60;
+        });
+    ASSERT_TRUE(played);
+    const std::vector<uint16_t> afterAGame = leftEdge();
+    const PixMap& other = **otherPMAP;
+    std::memset(other.baseAddr, 0, size_t(other.bounds.bottom - other.bounds.top) * PixMapStride(&other));
+    const std::vector<uint16_t> fresh = leftEdge();
+    ASSERT_EQ(fresh.size(), afterAGame.size());
+    int differing = 0;
+    for (size_t i = 0; i < fresh.size(); i++) differing += fresh[i] != afterAGame[i];
+    EXPECT_EQ(differing, 0) << "pixels of the water's left edge differ";
 }
 
 }  // namespace

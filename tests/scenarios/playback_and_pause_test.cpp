@@ -2,13 +2,16 @@
 // hero's name and face at the top of the view while "Show Replay Info" is
 // on (the game it plays is the same either way), and Down Arrow skips the
 // room with a chime and "Skipping room..." over the last picture; a click on
-// the status bar's clock while the game is paused shows or hides the clock.
+// the status bar's clock while the game is paused shows or hides the clock,
+// and the corner window button answers the mouse only then.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "engine/app/event_dispatch.h"
+#include "engine/pixels/graphics_hooks.h"
 #include "engine/text/string_classes.h"
 #include "engine/text/strings.h"
 #include "engine/math/geometry.h"
@@ -93,6 +96,29 @@ TEST_F(PlaybackAndPause, AClickOnTheClockWhilePausedShowsOrHidesItAndTheHerosFil
     driver.Click(CentreOf(statusBAR.timeRect));
     EXPECT_EQ(heroFILE.showClock, shown);
     PauseGame();
+}
+
+// A click on the corner window button while the game runs changes nothing;
+// paused, the same click changes the window (from the large window to full
+// screen). The large window is only recorded as its size: the tests' screen
+// is 640 x 480, where a window really grown would put the button off it.
+TEST_F(PlaybackAndPause, TheWindowButtonAnswersAClickOnlyWhileTheGameIsPaused) {
+    const uint8_t wasFull = IsFullScreen();
+    const Point wasSize = windowSIZE;
+    GameHarness game;
+    game.OpenLevel("Workshop");
+    game.Step(0);
+    ScreenDriver driver(&gameSCREEN);
+    for (const bool paused : {false, true}) {
+        FullScreenMode(0);
+        windowSIZE = Point{768, 1024};
+        if (paused) PauseGame();
+        driver.Click(CentreOf(windowBUTTON.rect));
+        EXPECT_EQ(IsFullScreen(), paused ? 1 : 0) << (paused ? "paused" : "running");
+        if (paused) PauseGame();
+    }
+    windowSIZE = wasSize;
+    FullScreenMode(wasFull);
 }
 
 }  // namespace

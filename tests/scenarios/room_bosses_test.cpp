@@ -30,6 +30,7 @@
 #include "engine/sprites/level_view.h"
 #include "game/bosses/big_bird.h"
 #include "game/bosses/boss.h"
+#include "game/bosses/boss_roles.h"
 #include "game/core/action_numbers.h"
 #include "game/core/effect_spawning.h"
 #include "game/core/frame_registry.h"
@@ -46,6 +47,8 @@
 #include "game/enemies/stoning.h"
 #include "game/hero/hero_actions.h"
 #include "game/herofile/hero_file.h"
+#include "game/levels/level_reset.h"
+#include "game/view/clear_sprites.h"
 #include "platform/toolkit/rects.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
@@ -170,11 +173,19 @@ TEST_F(DragonsLair, FromTheWalkwayOverItsMouthTheBucketHoldsTheDragonHomeOrDouse
         const int health = HERO.health;
         if (out) ASSERT_TRUE(StepUntil(0, [&] { return d.base.rect.left == mouth; }, 80)) << "fully out";
         ASSERT_TRUE(StepUntil(kStepAction, [] { return levelEXTRA.levelFlag7 != 0; }, 30)) << "the bucket tipped";
+        int held = 0;  // steps he holds the tipped bucket
+        if (!out) {
+            while (held < 30 && HERO.base.action == act::lift && HERO.base.step == 1) {
+                game.Step(0);
+                held++;
+            }
+            EXPECT_EQ(held, 13) << "he holds the tipped bucket twelve steps, then lets it go";
+        }
         if (out) {
             EXPECT_TRUE(StepUntil(0, [&] { return d.byteO != 0; }, 60)) << "doused through the planks";
             EXPECT_EQ(d.base.action, action::dragsleep);
         } else {
-            int heldHome = 0;
+            int heldHome = held;
             for (int step = 0; step < 200 && levelEXTRA.levelFlag7 && d.base.rect.right == mouth; step++) {
                 game.Step(0);
                 heldHome++;
@@ -256,6 +267,24 @@ TEST_F(BirdCourt, ABurningBirdFallsIntoTheSwampBasinWithATintedSplashAndThroughT
     }
 }
 
+// A bird set alight falls through the tree, goes back to waiting and comes
+// again no longer burnt: its arrival clears the flag the fireball set.
+TEST_F(BirdCourt, ABirdSetAlightComesAgainNoLongerBurnt) {
+    game.OpenLevel("Bird Court", Lives());
+    Boss* found = FindBoss(kBigBirdWaiting, kBigBirdWaiting);
+    ASSERT_NE(found, nullptr);
+    Boss& bird = *found;
+    ASSERT_TRUE(StepUntil(0, [&] { return bird.base.action == action::bigbird; }, 1200)) << "it came";
+    CentreWithParts(bird, 22 * 32 + 16, 4 * 32);
+    bossNum = int8_t(found - &BOSS[0]);
+    HitBigBird(kFireballHit);
+    ASSERT_EQ(boss::Burnt(bird), 1) << "set alight";
+    ASSERT_TRUE(StepUntil(0, [&] { return bird.base.action == kBigBirdWaiting; }, 300)) << "fell out of view";
+    ASSERT_TRUE(StepUntil(0, [&] { return bird.base.action == action::bigbird; }, 1200)) << "it came again";
+    EXPECT_EQ(boss::Burnt(bird), 0);
+    EXPECT_EQ(bird.lookup, nullptr) << "no longer drawn burning";
+}
+
 // ---------------------------------------------------------------- Ante Room ll
 
 class AnteRoomJaw : public SteppedScenario {};
@@ -286,6 +315,25 @@ TEST_F(AnteRoomJaw, TheTenthOrbStartsTheJawTenStepsLaterWhichLowersAndOpensTheWa
         mainLEVEL.GetPieceNumber(int16_t(jaw.base.rect.left + 16), int16_t(jaw.base.rect.top + 16));
     EXPECT_EQ(mainLEVEL.GetPiece(3, cell), 17893);
     EXPECT_EQ(mainLEVEL.GetPiece(3, cell + 1), 17894);
+}
+
+// The skull is set up before the room's markers are read, so a room whose
+// boss markers would take every slot and both boss sheets still has its
+// skull, in the pool's last slot, beside the one dragon a sheet is left for.
+TEST_F(AnteRoomJaw, TheSkullTakesItsSlotBeforeTheRoomsBossesFillThePool) {
+    game.OpenLevel("Ante Room ll", Lives());
+    constexpr uint16_t kDragon = 1289;
+    for (int column = 1; column <= 3; column++) mainLEVEL.SetPiece(8, 2 * mainLEVEL.sizeX + column * 4, kDragon);
+    // The room set up again over the edited pieces: a restart without the
+    // fade that puts the loaded pieces back.
+    ClearSprites(1);
+    ResetLevel(0, 0);
+    int dragons = 0;
+    for (uint32_t i = 0; i < BOSS.Size(); i++)
+        dragons += BOSS[i].base.on && BOSS[i].base.action >= action::dragon && BOSS[i].base.action <= action::dragsleep;
+    EXPECT_EQ(dragons, 1) << "one dragon on the sheet the skull leaves";
+    const Boss& last = BOSS[BOSS.Size() - 1];
+    EXPECT_TRUE(last.base.on && last.base.action == action::skulljaw) << "the skull hangs over the fireplace";
 }
 
 // The walkway over the fireplace, at y 320, runs through the skull's mouth;

@@ -11,6 +11,8 @@
 
 #include "engine/math/geometry.h"
 #include "game/core/globals.h"
+#include "game/core/lookup_tables.h"
+#include "game/core/pools.h"
 #include "game/core/level_name.h"
 #include "game/hero/hero_actions.h"
 #include "game/herofile/hero_file.h"
@@ -44,11 +46,26 @@ TEST_P(TrainingRescue, AHeroWhoRunsIntoTheWaterClimbsOutOnTheStartsFloor) {
     const uint8_t lives = heroFILE.heroInfo.lives;
     ASSERT_TRUE(StepUntil(kStepLeft, [] { return HERO.heroSunk != 0; }, 300)) << "he never reached the water";
 
-    const auto closeNotes = [this] {
+    // The first frame of his shaking himself dry, as drawn.
+    bool shaking = false, splashAtHead = false, waterFading = false, ownColours = false;
+    const auto watch = [&] {
         if (Note()) CloseNote();
+        if (shaking || HERO.base.action != act::shake) return;
+        shaking = true;
+        for (uint32_t i = 0; i < EXTRA.Size(); i++) {
+            const SpriteVT& e = EXTRA[i];
+            splashAtHead |= e.base.on && e.base.action == act::splash &&
+                            CentreOf(e.base.rect) == Point{int16_t(CentreV(HERO.base.rect) - 12), CentreH(HERO.base.rect)};
+        }
+        waterFading = HERO.lookup2 == waterTABLE && HERO.byte11 > 0 && HERO.byte11 < 32;
+        ownColours = HERO.lookup == heroFILE.colorTable;
     };
-    ASSERT_TRUE(StepUntil(0, [] { return !HERO.heroSunk && HERO.base.action == act::stand; }, 300, closeNotes))
+    ASSERT_TRUE(StepUntil(0, [] { return !HERO.heroSunk && HERO.base.action == act::stand; }, 300, watch))
         << "he never stood up out of the water";
+    EXPECT_TRUE(shaking);
+    EXPECT_TRUE(splashAtHead) << "a splash at his head as he starts to shake";
+    EXPECT_TRUE(waterFading) << "the water's tint fades off him";
+    EXPECT_TRUE(ownColours);
 
     const Rect& r = HERO.base.rect;
     EXPECT_EQ(r.bottom, start.bottom) << "on the start's floor";

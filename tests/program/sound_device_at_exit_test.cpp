@@ -1,0 +1,68 @@
+// The program closes the sound device before it ends: the sound library,
+// cleaning up as the process exits, finds no device left open and says
+// nothing. The real start-up and main screen run in a child process under
+// Xvfb, quit from the menu after a few frames, and the process then exits
+// as the executable's main returns, the libraries' own clean-up included.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+
+#include "engine/app/screen.h"
+#include "engine/dialogs/alert_dialogs.h"
+#include "game/core/globals.h"
+#include "game/core/program.h"
+#include "support/program_child.h"
+
+namespace {
+
+[[noreturn]] void RunProgramToItsEnd(const std::string& home, int errors) {
+    dup2(errors, STDERR_FILENO);
+    close(errors);
+    PrepareProgramChild(home, false);
+    SetScreenFrameHook([] {
+        static int mainFrames = 0;
+        if (GetCurrentScreen() == &mainSCREEN && ++mainFrames == 5) QuitApplication();
+    });
+    InstallAlertPresenter();
+    std::exit(RunProgram());
+}
+
+// What the child writes to its error output until it ends, within a
+// minute (the child is then killed and the text ends there).
+std::string ReadUntilEnd(int from, pid_t child) {
+    std::string text;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    char buffer[4096];
+    while (std::chrono::steady_clock::now() < deadline) {
+        pollfd waiting{from, POLLIN, 0};
+        if (poll(&waiting, 1, 100) <= 0) continue;
+        const ssize_t got = read(from, buffer, sizeof buffer);
+        if (got <= 0) return text;
+        text.append(buffer, size_t(got));
+    }
+    kill(child, SIGKILL);
+    return text;
+}
+
+TEST(SoundDeviceAtExit, TheProgramEndsWithNoSoundDeviceLeftOpen) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (Xvfb)";
+    ASSERT_FALSE(ProcessScratchFolder().empty());
+    const std::string home = MakeProgramHome("sound-device-at-exit");
+    int fromChild = -1;
+    const pid_t child = ForkProgramChild([&](int toParent) { RunProgramToItsEnd(home, toParent); }, &fromChild);
+    ASSERT_GE(child, 0);
+    const std::string said = ReadUntilEnd(fromChild, child);
+    close(fromChild);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << said;
+    EXPECT_EQ(said.find("not closed"), std::string::npos) << said;
+}
+
+}  // namespace

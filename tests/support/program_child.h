@@ -1,0 +1,66 @@
+// The whole program run in a child process, as its executable runs it, in a
+// home of its own: the test forks, the child prepares the home and the
+// preferences a later start finds, and then runs the program.
+#pragma once
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "engine/app/main_prefs.h"
+#include "game/application_record.h"
+#include "game/screens/preferences.h"
+#include "platform/events.h"
+#include "platform/user_folders.h"
+#include "support/scratch_folder.h"
+
+// The program's data folder in the home.
+inline std::string ProgramDataFolder(const std::string& home) { return home + "/.local/share/Duravu to Vantrel"; }
+
+// A fresh home in the scratch folder, with the program's data folder made.
+inline std::string MakeProgramHome(const std::string& name) {
+    const std::string home = ScratchPath(name);
+    mkdir(home.c_str(), 0700);
+    mkdir((home + "/.local").c_str(), 0700);
+    mkdir((home + "/.local/share").c_str(), 0700);
+    mkdir(ProgramDataFolder(home).c_str(), 0700);
+    return home;
+}
+
+// In the child: the home and the sample data set, and the default
+// preferences saved, with the films and the title shown or not.
+inline void PrepareProgramChild(const std::string& home, bool showIntros) {
+    PlatformUserFolders folders;
+    folders.executableFolder = DTV_SAMPLE_DATA_DIR;
+    folders.home = home;
+    folders.temporary = home;
+    PlatformSetUserFolders(folders);
+    // Other processes' windows on the shared display take no focus from it.
+    PlatformIgnoreSystemFocus(true);
+    SetupApplicationRecord();  // the preferences' folder is named after the program
+    mainPREFS.SetFileName("RU3 Prefs");
+    PREFS.Defaults();
+    PREFS.showIntros = showIntros;
+    SavePreferences();
+}
+
+// Forks a child that runs `run` with the writing end of a pipe to the
+// parent; the child ends when `run` returns, if it does. The parent gets
+// the child's id (-1 when no child could be made) and the reading end.
+inline pid_t ForkProgramChild(const std::function<void(int toParent)>& run, int* fromChild) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeEnds[0]);
+        run(pipeEnds[1]);
+        std::_Exit(102);
+    }
+    close(pipeEnds[1]);
+    *fromChild = pipeEnds[0];
+    if (child < 0) close(pipeEnds[0]);
+    return child;
+}
