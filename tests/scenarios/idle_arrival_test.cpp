@@ -52,6 +52,8 @@ constexpr const char* kRoomsTheReadmeNames[] = {
     "Gargoyle Bridge",
     "Dragon's Den",
     "Lift Hall",
+    "Catapult Yard",
+    "Throne Hall",
     "The End 2",
     "Rope Loft",
     "Conveyor Hall",

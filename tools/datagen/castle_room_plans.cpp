@@ -4,6 +4,7 @@
 #include "activation_rooms.h"
 #include "black_knight_rooms.h"
 #include "boss_rooms.h"
+#include "catapult_yard.h"
 #include "cellar_room.h"
 #include "chopper_loft.h"
 #include "climbing_rooms.h"
@@ -23,6 +24,7 @@
 #include "henchmen_rooms.h"
 #include "pest_rooms.h"
 #include "room_boss_rooms.h"
+#include "throne_hall.h"
 #include "throwing_range.h"
 #include "trap_rooms.h"
 #include "training_rooms.h"
@@ -252,6 +254,6 @@ const std::vector<RoomPlan>& CastleRoomPlans() {
                                                 Battlements(), BirdCourt(), WizardsStudy(), WitchsHut(),
                                                 TheEnd(), TheEnd2(), SlavePit(), ChopperLoft(), Crossroads(),
                                                 CorvinsHouse(), InsideCorvinsHouse(), TrainingYard(), MoonCourt(), RopeLoft(),
-                                                ConveyorHall(), LiftHall()};
+                                                ConveyorHall(), LiftHall(), CatapultYard(), ThroneHall()};
     return plans;
 }
