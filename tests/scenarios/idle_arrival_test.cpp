@@ -54,6 +54,7 @@ constexpr const char* kRoomsTheReadmeNames[] = {
     "Lift Hall",
     "Catapult Yard",
     "Throne Hall",
+    "Long Gallery",
     "The End 2",
     "Rope Loft",
     "Conveyor Hall",

@@ -17,6 +17,7 @@
 #include "hazard_room.h"
 #include "laboratory_rooms.h"
 #include "lift_hall.h"
+#include "long_gallery.h"
 #include "moon_court.h"
 #include "orb_rooms.h"
 #include "eye_rooms.h"
@@ -254,6 +255,6 @@ const std::vector<RoomPlan>& CastleRoomPlans() {
                                                 Battlements(), BirdCourt(), WizardsStudy(), WitchsHut(),
                                                 TheEnd(), TheEnd2(), SlavePit(), ChopperLoft(), Crossroads(),
                                                 CorvinsHouse(), InsideCorvinsHouse(), TrainingYard(), MoonCourt(), RopeLoft(),
-                                                ConveyorHall(), LiftHall(), CatapultYard(), ThroneHall()};
+                                                ConveyorHall(), LiftHall(), CatapultYard(), ThroneHall(), LongGallery()};
     return plans;
 }
