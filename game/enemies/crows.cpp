@@ -35,10 +35,6 @@ constexpr int16_t kFlightFloor = 24;
 constexpr int32_t kSplashScale = 0x8000;
 constexpr int8_t kLastSplat = 2;
 
-int8_t& TargetH(SpriteVT& c) { return c.byteC; }
-int8_t& TargetV(SpriteVT& c) { return c.byteD; }
-int8_t& FacesViewer(SpriteVT& c) { return c.byteB; }
-
 SpriteVT& CurrentCrow() { return CROW[uint32_t(crowNum)]; }
 
 // +1 or -1 at random.
@@ -46,14 +42,14 @@ int8_t RandomSide() { return RandomOfIn("MoveCrows", 2) == 0 ? 1 : -1; }
 
 void ShowFrame(SpriteVT& crow, int16_t step) {
     AlignNextStep(&crow, 0, step);
-    crow.shortB = kLookWait;
+    pest::TimerB(crow) = kLookWait;
 }
 
 void Splat(SpriteVT& crow) {
     PlaySound_RU3(&splatSND, NextChanRU3(), &crow.base.drawRect, 255, 60, 0);
     StartAction(crow, action::crowsplat, 0);
     PlacePest(crow, PestPlace::kBottom);
-    TargetV(crow) = 0;
+    pest::StateF(crow) = 0;
     crow.speedV = 0;
     crow.base.flipH = 0;
     crow.animDir = 1;
@@ -61,9 +57,9 @@ void Splat(SpriteVT& crow) {
 
 void Land(SpriteVT& crow) {
     AlignNextAction(&crow, action::crowsit, 2, 0, -1);
-    TargetH(crow) = 0;
+    pest::SetH(crow) = 0;
     crow.speedH = 0;
-    TargetV(crow) = 0;
+    pest::StateF(crow) = 0;
     crow.speedV = 0;
 }
 
@@ -82,8 +78,8 @@ void MoveCommon(SpriteVT& crow) {
 }
 
 void LookAbout(SpriteVT& crow) {
-    if (crow.shortB != 0) {
-        crow.shortB--;
+    if (pest::TimerB(crow) != 0) {
+        pest::TimerB(crow)--;
         return;
     }
     switch (crow.base.step) {
@@ -109,16 +105,16 @@ void TakeOff(SpriteVT& crow) {
     crow.CalcFlipH();
     AlignNextAction(&crow, action::crowfly, 1, 0, -1);
     // Facing left the target speed is still positive: it turns right soon.
-    TargetH(crow) = int8_t(6 + crow.facing + int8_t(RandomOfIn("MoveCrows", 4)));
+    pest::SetH(crow) = int8_t(6 + crow.facing + int8_t(RandomOfIn("MoveCrows", 4)));
     crow.speedH = crow.facing;
-    TargetV(crow) = int8_t(-1 - int8_t(RandomOfIn("MoveCrows", 4)));
-    FacesViewer(crow) = 0;
+    pest::StateF(crow) = int8_t(-1 - int8_t(RandomOfIn("MoveCrows", 4)));
+    pest::StateE(crow) = 0;
 }
 
 void Blink(SpriteVT& crow) {
     if (crow.base.step == 3) AlignNextStep(&crow, 0, 1);
     else if (RandomOfIn("MoveCrows", 20) == 0 && crow.base.step == 1) AlignNextStep(&crow, 0, 3);
-    if (RandomOfIn("MoveCrows", 50) == 0 && FacesViewer(crow) == 0) {
+    if (RandomOfIn("MoveCrows", 50) == 0 && pest::StateE(crow) == 0) {
         crow.facing = RandomSide();
         crow.CalcFlipH();
         AlignNextAction(&crow, action::crowsit, 2, 0, -1);
@@ -134,18 +130,18 @@ void Hop(SpriteVT& crow) {
     if (crow.speedV != 0) {
         if (CheckFloors(&crow, 0, 0, 1)) {
             while (CheckFloors(&crow, 0, -1, 0) && InBounds(&crow)) OffsetSprite_VT(crow, 0, -1);
-            if (TargetH(crow) == 0) {
+            if (pest::SetH(crow) == 0) {
                 crow.speedH = crow.speedV = 0;
             } else {
                 crow.speedV = -kHopSpeed;
-                TargetH(crow)--;
+                pest::SetH(crow)--;
             }
         } else {
             crow.speedV += kHopFall;
         }
     }
-    if (RandomOfIn("MoveCrows", 50) == 0 && crow.facing != 0 && TargetH(crow) == 0) {
-        TargetH(crow) = int8_t(1 + RandomOfIn("MoveCrows", 10));
+    if (RandomOfIn("MoveCrows", 50) == 0 && crow.facing != 0 && pest::SetH(crow) == 0) {
+        pest::SetH(crow) = int8_t(1 + RandomOfIn("MoveCrows", 10));
         crow.speedH = kHopSpeed * crow.facing;
         crow.speedV = -kHopSpeed;
     }
@@ -156,7 +152,7 @@ bool Perched(SpriteVT& crow) {
     const bool facingViewer = crow.base.action == action::crowface;
     LookAbout(crow);
     if (RandomOfIn("MoveCrows", 100) == 0 ||
-        (!CheckFloors(&crow, 0, 0, 1) && crow.speedV > kDropSpeed && FacesViewer(crow) == 0)) {
+        (!CheckFloors(&crow, 0, 0, 1) && crow.speedV > kDropSpeed && pest::StateE(crow) == 0)) {
         TakeOff(crow);
         return true;
     }
@@ -173,26 +169,26 @@ void Fly(SpriteVT& crow) {
     // The floor of the flight is an exact height: a crow below it flies on.
     if (r.top == level.top || r.bottom == level.bottom - kFlightFloor) {
         crow.speedV = 0;
-        TargetV(crow) = int8_t(-TargetV(crow));
+        pest::StateF(crow) = int8_t(-pest::StateF(crow));
     }
     if (RandomOfIn("MoveCrows", 100) == 0) {
-        TargetH(crow) = int8_t(9 + RandomOfIn("MoveCrows", 4));
-        if (RandomOfIn("MoveCrows", 2) == 0) TargetH(crow) = int8_t(-TargetH(crow));
+        pest::SetH(crow) = int8_t(9 + RandomOfIn("MoveCrows", 4));
+        if (RandomOfIn("MoveCrows", 2) == 0) pest::SetH(crow) = int8_t(-pest::SetH(crow));
     }
     if (RandomOfIn("MoveCrows", 100) == 0) {
-        TargetV(crow) = int8_t(1 + RandomOfIn("MoveCrows", 4));
-        if (RandomOfIn("MoveCrows", 2) == 0) TargetV(crow) = int8_t(-TargetV(crow));
+        pest::StateF(crow) = int8_t(1 + RandomOfIn("MoveCrows", 4));
+        if (RandomOfIn("MoveCrows", 2) == 0) pest::StateF(crow) = int8_t(-pest::StateF(crow));
     }
     crow.facing = crow.speedH < 1 ? -1 : 1;
     crow.CalcFlipH();
     AlignNextStep(&crow, 0, crow.base.step == 0 ? 1 : 0);
-    crow.speedH = Toward(crow.speedH, TargetH(crow));
-    crow.speedV = Toward(crow.speedV, TargetV(crow));
+    crow.speedH = Toward(crow.speedH, pest::SetH(crow));
+    crow.speedV = Toward(crow.speedV, pest::StateF(crow));
 }
 
 void Fall(SpriteVT& crow) {
-    if (crow.speedV < TargetV(crow)) crow.speedV += kFallStep;
-    else crow.speedV = TargetV(crow);
+    if (crow.speedV < pest::StateF(crow)) crow.speedV += kFallStep;
+    else crow.speedV = pest::StateF(crow);
     crow.base.flipH = int16_t(1 - crow.base.flipH);
     if (CheckWaterSplash_Self(&crow, 0, kSplashScale, 0, 1)) return;
     if (!RectsOverlap(crow.base.rect, mainLEVEL.outerActionRect)) EnemyKill(&crow);
@@ -235,8 +231,8 @@ bool NewCrow(int16_t x, int16_t y, int16_t actionNumber, uint8_t onFloor) {
     SpriteVT& crow = CurrentCrow();
     crow.Reset();
     crow.speedH = crow.speedV = 0;
-    crow.byteA = 0;  // stateD
-    crow.byteP = 1;  // alive
+    pest::StateD(crow) = 0;
+    pest::Alive(crow) = 1;
     crow.animDir = 1;
     if (actionNumber == action::crowface) {
         StartAction(crow, action::crowface, int8_t(RandomOf(3)));
@@ -256,11 +252,11 @@ bool NewCrow(int16_t x, int16_t y, int16_t actionNumber, uint8_t onFloor) {
 void StopCrow(SpriteVT* crow) {
     crow->speedH = 0;
     if (crow->base.action == action::crowfly) {
-        TargetH(*crow) = int8_t(-TargetH(*crow));
+        pest::SetH(*crow) = int8_t(-pest::SetH(*crow));
         crow->facing = int8_t(-crow->facing);
         crow->CalcFlipH();
     } else {
-        TargetH(*crow) = 0;
+        pest::SetH(*crow) = 0;
     }
 }
 

@@ -16,6 +16,7 @@
 #include "game/enemies/hit_reactions.h"
 #include "game/enemies/hit_rules.h"
 #include "game/enemies/pest_kinds.h"
+#include "game/enemies/pests/pest_roles.h"
 #include "game/hero/hero_harm.h"
 #include "game/hero/hero_standing.h"
 #include "game/hero/projectiles.h"
@@ -63,8 +64,8 @@ void SplatOnChopper(SpriteVT& pest) {
     SoundAtScreen(&splatSND, pest);
     ChangeActionCentred(pest, action::splat);
     pest.speedH = pest.speedV = 0;
-    pest.byteP = 0;  // alive
-    if (pest.byteJ == kMosquitoPest) pest.lookup = splatTABLE;
+    pest::Alive(pest) = 0;
+    if (pest::Kind(pest) == kMosquitoPest) pest.lookup = splatTABLE;
 }
 
 // Poison costs health on every step of contact; the "Ow" only once a hit
@@ -77,7 +78,7 @@ void AfterPoison(const SpriteVT& pest) {
 }
 
 void PoisonBite(const SpriteVT& pest) {
-    const bool grub = pest.byteJ == kGrubPest;
+    const bool grub = pest::Kind(pest) == kGrubPest;
     HeroHealth(int8_t(grub ? (Novice() ? -2 : -3) : (Novice() ? -3 : -5)));
     AfterPoison(pest);
 }
@@ -91,7 +92,7 @@ void SpiderBite(const SpriteVT& spider) {
 
 // A snake that touches the hero turns to face him.
 void TurnSnake(SpriteVT& snake) {
-    if (snake.base.action != action::snake || !snake.byteP) return;
+    if (snake.base.action != action::snake || !pest::Alive(snake)) return;
     const int16_t hero = CentreH(HERO.realRect), pest = CentreH(snake.realRect);
     if ((hero < pest && !snake.base.flipH) || (pest < hero && snake.base.flipH)) {
         snake.facing = int8_t(-snake.facing);
@@ -105,7 +106,7 @@ void SnakeOrGrub(SpriteVT& pest) {
     if (pest.lookup != nullptr && pest.lookup == medusaTABLE) {
         HeroStone();
         DoSplat(&pest);
-        pest.byteP = 0;  // alive
+        pest::Alive(pest) = 0;
         return;
     }
     PoisonBite(pest);
@@ -125,16 +126,16 @@ void HeadKnock(int8_t helmetSaves, int8_t bareLoss) {
 void FallingBook(SpriteVT& book) {
     HeadKnock(10, -15);
     while (RectsOverlap(book.base.rect, HERO.realRect)) OffsetSprite_VT(book, 0, -1);
-    book.byteP = 0;  // alive
+    pest::Alive(book) = 0;
     book.speedH = RandomOf(2) == 0 ? -2 : 2;
     book.speedV = -(book.speedV / 2);
 }
 
 void TouchPest(SpriteVT& pest) {
     const Rect& real = pest.realRect;
-    switch (pest.byteJ) {
+    switch (pest::Kind(pest)) {
     case kBatPest:
-        if (!pest.byteQ) return;  // engaged: awake
+        if (!pest::Engaged(pest)) return;
         [[fallthrough]];
     case kRatPest:
         if (Touches(real) && !CheckPestStomp(0) && HERO.timer == 0) Bite(pest);
@@ -143,7 +144,7 @@ void TouchPest(SpriteVT& pest) {
     case kVulturePest:
     case kMosquitoBirdPest:
         if (!Touches(real)) return;
-        if (pest.byteJ != kVulturePest && HERO.chopperWorn) SplatOnChopper(pest);
+        if (pest::Kind(pest) != kVulturePest && HERO.chopperWorn) SplatOnChopper(pest);
         return HeroKill(AwayDirection(real));
     case kSnakePest:
     case kGrubPest:
@@ -166,8 +167,8 @@ void TouchPest(SpriteVT& pest) {
 
 bool CheckPestStomp(uint8_t fromStand) {
     SpriteVT& pest = PEST[uint32_t(pestNum)];
-    if (!pest.base.on || !pest.byteP || !Touches(pest.realRect)) return false;
-    const int8_t kind = pest.byteJ;
+    if (!pest.base.on || !pest::Alive(pest) || !Touches(pest.realRect)) return false;
+    const int8_t kind = pest::Kind(pest);
     if (kind != kRatPest && kind != kBatPest && kind != kSnakePest && kind != kGrubPest) return false;
     if (!OwnsArmour(kBootsPiece) || pest.base.rect.bottom < HERO.base.rect.bottom) return false;
     if (!ComingDown(fromStand)) return false;
@@ -179,6 +180,6 @@ bool CheckPestStomp(uint8_t fromStand) {
 void HeroTouchPests() {
     for (pestNum = int8_t(PEST.Size() - 1); pestNum >= 0; pestNum--) {
         SpriteVT& pest = PEST[uint32_t(pestNum)];
-        if (pest.base.on && pest.byteP && pest.base.action != action::whitebird) TouchPest(pest);
+        if (pest.base.on && pest::Alive(pest) && pest.base.action != action::whitebird) TouchPest(pest);
     }
 }

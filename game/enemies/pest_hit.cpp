@@ -11,6 +11,7 @@
 #include "game/enemies/hit_reactions.h"
 #include "game/enemies/hit_rules.h"
 #include "game/enemies/pest_kinds.h"
+#include "game/enemies/pests/pest_roles.h"
 #include "game/enemies/stoning.h"
 #include "game/objects/shatter.h"
 #include "game/objects/switch_channels.h"
@@ -30,10 +31,10 @@ void BurnIfFire(SpriteVT& pest, int8_t kind) {
 // In "Invaders" the last vulture shot down opens the secret.
 void CountInvaders(SpriteVT& vulture) {
     if (!levelEXTRA.levelFlag1) return;  // invadersLevel
-    vulture.byteP = 0;                   // alive
+    pest::Alive(vulture) = 0;
     for (uint32_t i = 0; i < PEST.Size(); i++) {
         const SpriteVT& p = PEST[i];
-        if (p.base.on && p.byteP && p.byteJ == kVulturePest) return;
+        if (p.base.on && pest::Alive(p) && pest::Kind(p) == kVulturePest) return;
     }
     PlaySound_RU3(&secretSND, NextChanRU3(), nullptr, 255, 60, 0);
     DoSwitchAction(0, -1, 0);
@@ -63,7 +64,7 @@ void Splat(SpriteVT& pest) {
 
 uint8_t HitPest(int8_t kind) {
     SpriteVT& pest = PEST[uint32_t(pestNum)];
-    const int8_t pestKind = pest.byteJ;
+    const int8_t pestKind = pest::Kind(pest);
     if (pest.base.action == action::whitebird || pestKind == kPodPest || pestKind == kBottlePest) return 0;
     if (IsStoned(pest)) {
         if (!Shatters(kind)) return 0;
@@ -113,7 +114,7 @@ uint8_t HitPest(int8_t kind) {
     default:
         break;
     }
-    pest.byteP = 0;  // alive
+    pest::Alive(pest) = 0;
     return 1;
 }
 

@@ -171,14 +171,14 @@ TEST_F(Arsenal, TheSwungMorningStarHitsARat) {
     const auto near = [&] { return rat->realRect.left < star->base.rect.right + 4; };
     ASSERT_TRUE(StepUntil(0, near, 200)) << "the rat walks up to the hero, from " << CentreH(rat->base.rect) << " to "
                                           << CentreH(HERO.realRect) << ", on " << int(rat->base.on);
-    ASSERT_EQ(PestAlive(*rat), 1);
+    ASSERT_EQ(pest::Alive(*rat), 1);
 
     EnterAction(HERO, act::swingmstar, 0, HERO.facing, FitV::bottom);
     HERO.animDir = 1;
     star->byteT = 1;   // striking
     star->shortB = 0;  // the strikes counted
     std::vector<int8_t> starSteps;
-    const bool hit = StepUntil(0, [&] { return PestAlive(*rat) == 0 || rat->base.action != action::ratwalk; }, 4,
+    const bool hit = StepUntil(0, [&] { return pest::Alive(*rat) == 0 || rat->base.action != action::ratwalk; }, 4,
                                [&] { if (HERO.base.action == act::swingmstar) starSteps.push_back(star->base.step); });
     const Rect& a = star->base.rect;
     const Rect& b = rat->realRect;

@@ -24,6 +24,7 @@
 #include "game/core/pools.h"
 #include "game/enemies/hit_reactions.h"
 #include "game/enemies/pest_kinds.h"
+#include "game/enemies/pests/pest_roles.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
 #include "support/playback_match.h"
@@ -36,7 +37,7 @@ constexpr int8_t kWeaponHit = 5;
 
 SpriteVT* FirstPest(int8_t kind) {
     for (uint32_t i = 0; i < PEST.Size(); i++)
-        if (PEST[i].base.on && PEST[i].byteJ == kind) return &PEST[i];
+        if (PEST[i].base.on && pest::Kind(PEST[i]) == kind) return &PEST[i];
     return nullptr;
 }
 
@@ -174,7 +175,8 @@ TEST_F(Aviary, WhatFallsOnTheHeroHurtsHim) {
     const auto fallingBottles = [] {
         std::vector<const SpriteVT*> bottles;
         for (uint32_t i = 0; i < PEST.Size(); i++)
-            if (PEST[i].base.on && PEST[i].byteJ == kBottlePest && PEST[i].base.action == action::bottle)
+            if (PEST[i].base.on && pest::Kind(PEST[i]) == kBottlePest &&
+                PEST[i].base.action == action::bottle)
                 bottles.push_back(&PEST[i]);
         return bottles;
     };
@@ -221,7 +223,8 @@ TEST_F(InvadersRoom, TheLastVultureShotDownOpensTheSecretOnce) {
     const auto flying = [] {
         std::vector<int8_t> vultures;
         for (uint32_t i = 0; i < PEST.Size(); i++)
-            if (PEST[i].base.on && PEST[i].byteJ == kVulturePest && PEST[i].base.action == action::vultflap)
+            if (PEST[i].base.on && pest::Kind(PEST[i]) == kVulturePest &&
+                PEST[i].base.action == action::vultflap)
                 vultures.push_back(int8_t(i));
         return vultures;
     };

@@ -48,7 +48,8 @@ int16_t Column(const SpriteVT& p) { return int16_t(CentreH(p.base.rect) / 32); }
 // The live pest of the kind in the pool's lowest slot that passes `also`.
 SpriteVT* PestOfKind(int8_t kind, const std::function<bool(SpriteVT&)>& also = [](SpriteVT&) { return true; }) {
     for (uint32_t i = 0; i < PEST.Size(); i++)
-        if (PEST[i].base.on && PEST[i].byteJ == kind && PEST[i].byteP && also(PEST[i])) return &PEST[i];
+        if (PEST[i].base.on && pest::Kind(PEST[i]) == kind && pest::Alive(PEST[i]) && also(PEST[i]))
+            return &PEST[i];
     return nullptr;
 }
 
@@ -87,20 +88,22 @@ protected:
             previous[i] = p.base.rect;
             facings[i] = p.facing;
             actions[i] = p.base.action;
-            if (p.byteJ == kRat && p.base.action == action::ratwalk && facing && facing != p.facing) seen.ratTurns++;
-            if (p.byteJ == kRat && p.base.action == action::ratfall && p.base.step == 0)
+            if (pest::Kind(p) == kRat && p.base.action == action::ratwalk && facing && facing != p.facing)
+                seen.ratTurns++;
+            if (pest::Kind(p) == kRat && p.base.action == action::ratfall && p.base.step == 0)
                 seen.ropeColumns.push_back(Column(p));
-            if (p.byteJ == kSpider && p.base.action == action::spiderdrop) seen.spiderDropped = true;
-            if (p.byteJ == kSpider && p.base.action == action::spider && seen.spiderDropped) seen.spiderBack = true;
-            if (p.byteJ == kGrub && p.base.action == action::grubfall) seen.grubFell = true;
-            if (p.byteJ == kGrub && p.base.action == action::grub && action == action::grubfall) {
+            if (pest::Kind(p) == kSpider && p.base.action == action::spiderdrop) seen.spiderDropped = true;
+            if (pest::Kind(p) == kSpider && p.base.action == action::spider && seen.spiderDropped)
+                seen.spiderBack = true;
+            if (pest::Kind(p) == kGrub && p.base.action == action::grubfall) seen.grubFell = true;
+            if (pest::Kind(p) == kGrub && p.base.action == action::grub && action == action::grubfall) {
                 seen.grubLanded = true;
                 seen.grubLandedInMud |= mud;
             }
-            if (p.byteJ == kGrub && p.base.action == action::grub && p.base.step == 0)
+            if (pest::Kind(p) == kGrub && p.base.action == action::grub && p.base.step == 0)
                 seen.grubStretchedAt.insert(p.base.rect.left);
-            if (p.byteJ == kSnake && p.base.action == action::snake && RectsOverlap(p.base.rect, HERO.realRect) &&
-                before.left == p.base.rect.left)
+            if (pest::Kind(p) == kSnake && p.base.action == action::snake &&
+                RectsOverlap(p.base.rect, HERO.realRect) && before.left == p.base.rect.left)
                 seen.snakeBites++;
         }
     }
@@ -157,7 +160,7 @@ TEST_F(PestRun, ASnakeTwistsDownTheRopeItMayTakeNeverTheMarkedOne) {
     snake.facing = 1;
     snake.CalcFlipH();
     snake.speedH = std::abs(snake.speedH);
-    PestRopeChoice(snake) = 1;
+    pest::RopeChoice(snake) = 1;
     std::vector<Rect> turns;  // where each turn of the twist began
     std::set<int16_t> twistColumns;
     bool landed = false;
@@ -205,7 +208,7 @@ TEST_F(PestRun, APestLeavingARopeThatEndsOnALedgeLandsOnTheLedge) {
         pest.facing = 1;
         pest.CalcFlipH();
         pest.speedH = std::abs(pest.speedH);
-        PestRopeChoice(pest) = 1;
+        pest::RopeChoice(pest) = 1;
         const int16_t onRope = c.kind == kSnake ? action::snaketwist : action::ratfall;
         const int16_t walking = c.kind == kSnake ? action::snake : action::ratwalk;
         bool roped = false, landed = false;
@@ -231,7 +234,7 @@ TEST_F(PestRun, OnlyAboveNoviceDoesTheRatTurnAtRandom) {
             HERO.health = 100;
             for (uint32_t i = 0; i < PEST.Size(); i++) {
                 const SpriteVT& p = PEST[i];
-                const bool turned = p.base.on && p.byteJ == kRat && p.base.action == action::ratwalk &&
+                const bool turned = p.base.on && pest::Kind(p) == kRat && p.base.action == action::ratwalk &&
                                     facings[i] && facings[i] != p.facing;
                 if (turned && TurnedAtRandom(p, facings[i])) randomTurns++;
             }
@@ -260,7 +263,7 @@ TEST_F(PestRun, AMenagerieRatWithTwoRopesToGoClimbsDownTheSecondToTheLedgeDropsO
     ASSERT_TRUE(StepUntil(kStepRight, [] { return mainLEVEL.viewRect.right >= mainLEVEL.levelRect.right; }, 300,
                           healed));
     SpriteVT* rat = nullptr;
-    const auto twoRopesToGo = [](SpriteVT& p) { return PestRopeChoice(p) == 2; };
+    const auto twoRopesToGo = [](SpriteVT& p) { return pest::RopeChoice(p) == 2; };
     ASSERT_TRUE(StepUntil(0, [&] { return (rat = PestOfKind(kRat, twoRopesToGo)) != nullptr; }, 4000, healed))
         << "the nest made a rat with two ropes to go";
     Seen seen;
@@ -271,12 +274,12 @@ TEST_F(PestRun, AMenagerieRatWithTwoRopesToGoClimbsDownTheSecondToTheLedgeDropsO
     for (int step = 0; step < 3000 && rat->base.on; step++) {
         lastRight = rat->base.rect.right;
         Step(seen);
-        if (passedAt < 0 && PestRopeChoice(*rat) == 1) passedAt = Column(*rat);
+        if (passedAt < 0 && pest::RopeChoice(*rat) == 1) passedAt = Column(*rat);
         if (climbedAt < 0 && rat->base.action == action::ratfall && rat->base.step == 0) climbedAt = Column(*rat);
         onLedge |= rat->base.action == action::ratwalk && rat->base.rect.bottom == kLedgeRow * 32;
         dropped |= onLedge && rat->base.action == action::ratfall && Column(*rat) >= kLedgeEnd;
         landed |= dropped && rat->base.action == action::ratwalk && rat->base.rect.bottom == kFloorRow * 32;
-        exiting |= landed && PestExiting(*rat);
+        exiting |= landed && pest::Exiting(*rat);
     }
     EXPECT_EQ(passedAt, kFirstRope) << "passed the first rope";
     EXPECT_EQ(climbedAt, kSecondRope) << "climbed down the second";
@@ -318,7 +321,7 @@ TEST_F(PestRun, ARockKillsEachKind) {
         SpriteVT* pest = PestOfKind(kind);
         ASSERT_NE(pest, nullptr);
         ASSERT_TRUE(Strike(*pest, kRockHit));
-        EXPECT_EQ(pest->byteP, 0) << "dead";
+        EXPECT_EQ(pest::Alive(*pest), 0) << "dead";
         EXPECT_TRUE(!pest->base.on || pest->base.action == action::splat || pest->base.action == action::spiderfall)
             << "splatted or falling, action " << pest->base.action;
         EXPECT_TRUE(StepUntil(0, [&] { return !pest->base.on; }, 200)) << "then gone";
@@ -334,14 +337,15 @@ TEST_F(PestRun, TheMenageriesRatNestMakesANewRatAfterItsDelay) {
         int n = 0;
         for (uint32_t i = 0; i < PEST.Size(); i++) {
             const SpriteVT& p = PEST[i];
-            n += p.base.on && p.byteP && p.byteJ == kRat && std::abs(CentreH(p.base.rect) / 32 - kNestColumn) <= 1;
+            n += p.base.on && pest::Alive(p) && pest::Kind(p) == kRat &&
+                 std::abs(CentreH(p.base.rect) / 32 - kNestColumn) <= 1;
         }
         return n;
     };
     ASSERT_TRUE(StepUntil(0, [&] { return nestRats() > 0; }, 300)) << "the nest's first rat";
     for (uint32_t i = 0; i < PEST.Size(); i++) {
         SpriteVT& p = PEST[i];
-        if (p.base.on && p.byteP && p.byteJ == kRat) Strike(p, kRockHit);
+        if (p.base.on && pest::Alive(p) && pest::Kind(p) == kRat) Strike(p, kRockHit);
     }
     EXPECT_EQ(nestRats(), 0);
     EXPECT_TRUE(StepUntil(0, [&] { return nestRats() > 0; }, 600)) << "a new rat from the nest";

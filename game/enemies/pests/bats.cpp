@@ -13,15 +13,9 @@
 #include "game/hero/floor_tests.h"
 #include "game/levels/mask_pixels.h"
 
-// A bat's fields: awake -> byteA;  flying -> byteQ (the hero's hit test
-// lets a flying bat bite);  timer (take-off wait,
-// steering wait, lying-dead wait) -> shortB;  flap-sound wait -> shortG.
 namespace {
 constexpr int16_t kFlapSoundWait = 15, kSteerWait = 2, kLyingDead = 30;
 constexpr int32_t kMaxSteer = 3, kFallStep = 2, kFastestFall = 23;
-
-int8_t& Awake(SpriteVT& bat) { return bat.byteA; }
-int16_t& Timer(SpriteVT& bat) { return bat.shortB; }
 
 // Ceilings, floors and water turn a flying bat back vertically.
 bool Bounces(uint8_t wall) { return wall > 251 || wall == 6 || wall == 40; }
@@ -30,22 +24,23 @@ uint8_t WallAt(int16_t h, int16_t v) { return WallPixel(&mainLEVEL, h, v); }
 void TakeOff(SpriteVT& bat) {
     PlayPestSound(bat, &batSND[0]);
     StartPestAction(bat, action::batflap, 0, PestPlace::kRecentred);
-    Timer(bat) = 0;
-    bat.shortG = kFlapSoundWait;
+    pest::TimerB(bat) = 0;
+    pest::TimerG(bat) = kFlapSoundWait;
     bat.animDir = 1;
-    bat.byteQ = 1;  // flying
+    pest::Engaged(bat) = 1;
 }
 
 void Hang(SpriteVT& bat) {
-    if (Timer(bat) != 0) {
-        if (--Timer(bat) == 0) TakeOff(bat);
+    if (pest::TimerB(bat) != 0) {
+        if (--pest::TimerB(bat) == 0) TakeOff(bat);
         return;
     }
-    if (RandomOfIn("MovePests", 100) == 0 && Awake(bat) == 0) Awake(bat) = 1;
-    if (Awake(bat) != 1) return;
+    auto& awake = pest::StateD(bat);
+    if (RandomOfIn("MovePests", 100) == 0 && awake == 0) awake = 1;
+    if (awake != 1) return;
     if (bat.base.step == 0) bat.base.step = 1;
     if (RandomOfIn("MovePests", 30) == 0 && bat.base.step != 0) bat.base.step = 0;  // a twitch
-    if (RandomOfIn("MovePests", 100) == 0) Timer(bat) = 1;
+    if (RandomOfIn("MovePests", 100) == 0) pest::TimerB(bat) = 1;
 }
 
 void FallDead(SpriteVT& bat) {
@@ -53,15 +48,15 @@ void FallDead(SpriteVT& bat) {
     if (!MoveSprite_V(&bat, 0, 1)) return;
     StartPestAction(bat, action::batdead, 0, PestPlace::kBottom);
     bat.speedV = bat.speedH = 0;
-    Timer(bat) = kLyingDead;
+    pest::TimerB(bat) = kLyingDead;
 }
 
 void LieDead(SpriteVT& bat) {
-    if (Timer(bat) == 0) {
+    if (pest::TimerB(bat) == 0) {
         EnemyKill(&bat);
         return;
     }
-    Timer(bat)--;
+    pest::TimerB(bat)--;
     if (!CheckFloors(&bat, 0, 1, 1)) {
         StartPestAction(bat, action::bathang, 0, PestPlace::kRecentred);
         bat.speedH = bat.speedV = 0;
@@ -92,8 +87,8 @@ void BounceOffSides(SpriteVT& bat) {
 
 // Every third step the speeds turn one pixel toward the hero.
 void Steer(SpriteVT& bat) {
-    if (Timer(bat) != 0) {
-        Timer(bat)--;
+    if (pest::TimerB(bat) != 0) {
+        pest::TimerB(bat)--;
         return;
     }
     const Point me = CentreOf(bat.base.rect), hero = CentreOf(HERO.base.rect);
@@ -101,7 +96,7 @@ void Steer(SpriteVT& bat) {
     if (me.v > hero.v && bat.speedV > -kMaxSteer) bat.speedV--;
     if (me.h < hero.h && bat.speedH <= kMaxSteer - 1) bat.speedH++;
     if (me.h > hero.h && bat.speedH > -kMaxSteer) bat.speedH--;
-    Timer(bat) = kSteerWait;
+    pest::TimerB(bat) = kSteerWait;
 }
 
 void Fly(SpriteVT& bat) {
@@ -111,11 +106,11 @@ void Fly(SpriteVT& bat) {
     if (Bounces(WallAt(CentreH(r), r.bottom))) PushOut(bat, false);
     BounceOffSides(bat);
     Steer(bat);
-    if (bat.shortG != 0) {
-        bat.shortG--;
+    if (pest::TimerG(bat) != 0) {
+        pest::TimerG(bat)--;
     } else {
         if (RandomOfIn("MovePests", 4) == 0) PlayPestSound(bat, &batSND[0]);
-        bat.shortG = kFlapSoundWait;
+        pest::TimerG(bat) = kFlapSoundWait;
     }
     bat.base.step = bat.base.step == 0 ? 2 : 0;
     PlacePest(bat, PestPlace::kTop);
@@ -126,7 +121,7 @@ void MoveBat() {
     SpriteVT& bat = CurrentPest();
     switch (bat.base.action) {
         case action::bathang:
-            if (PestAlive(bat)) Hang(bat);
+            if (pest::Alive(bat)) Hang(bat);
             else FallDead(bat);
             break;
         case action::batdead:

@@ -15,20 +15,18 @@
 #include "game/herofile/hero_file.h"
 #include "platform/toolkit/rects.h"
 
-// A book's fields: triggered -> byteT;  shake steps left -> shortB;  the
-// trigger zone -> rect1;  the frames: 0 or 1 on the shelf, 2 falling, 3
-// landed.
+// A book's frames: 0 or 1 on the shelf, 2 falling, 3 landed.
 namespace {
 constexpr int16_t kShakeSteps = 4;
 constexpr int8_t kFalling = 2, kLanded = 3;
 constexpr int32_t kFallStep = 2, kFastestFall = 23;
 
 void Wait(SpriteVT& book) {
-    if (!RectsOverlap(HERO.base.rect, book.rect1)) return;
+    if (!RectsOverlap(HERO.base.rect, pest::Extra(book))) return;
     const int32_t skill = heroFILE.SkillLevel();
     if (RandomOfIn("MovePests", 300 - skill*95) != 0) return;
-    book.shortB = kShakeSteps;
-    book.byteT = 1;
+    pest::TimerB(book) = kShakeSteps;
+    pest::StateT(book) = 1;
     book.facing = 1;
 }
 
@@ -43,7 +41,7 @@ void Fall(SpriteVT& book) {
 }
 
 void Fade(SpriteVT& book) {
-    if (book.shortB != 0) book.shortB--;
+    if (pest::TimerB(book) != 0) pest::TimerB(book)--;
     else if (book.color.alpha != 0) book.color.alpha--;
     else EnemyOff(&book);
 }
@@ -51,15 +49,15 @@ void Fade(SpriteVT& book) {
 
 void MoveBook() {
     SpriteVT& book = CurrentPest();
-    if (book.byteT == 0) {
+    if (pest::StateT(book) == 0) {
         Wait(book);
         return;
     }
-    if (book.shortB != 0) {
-        book.shortB--;
+    if (pest::TimerB(book) != 0) {
+        pest::TimerB(book)--;
         OffsetSprite_VT(book, book.facing, 0);
         book.facing = int8_t(-book.facing);
-        if (book.shortB == 0) {
+        if (pest::TimerB(book) == 0) {
             book.base.step = kFalling;
             PlacePest(book, PestPlace::kBottom);
         }

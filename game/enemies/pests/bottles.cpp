@@ -17,8 +17,6 @@
 #include "game/objects/shatter.h"
 #include "platform/toolkit/rects.h"
 
-// A bottle's fields: wobble ticks left -> shortB;  its generator's zone,
-// where it falls without floor test -> rect1;  quarter turns -> base.turns.
 namespace {
 constexpr int8_t kLastSlideStep = 2, kTumbleFrames = 4, kQuarterTurns = 4;
 constexpr int32_t kFirstFallSpeed = 4, kFastestFall = 23;
@@ -30,9 +28,9 @@ void Slide(SpriteVT& bottle) {
         bottle.speedV = kFirstFallSpeed;
         return;
     }
-    if (bottle.shortB != 0) {
-        OffsetSprite_VT(bottle, int16_t(bottle.shortB % 2 == 0 ? 1 : -1), 0);
-        bottle.shortB--;
+    if (pest::TimerB(bottle) != 0) {
+        OffsetSprite_VT(bottle, int16_t(pest::TimerB(bottle) % 2 == 0 ? 1 : -1), 0);
+        pest::TimerB(bottle)--;
         return;
     }
     bottle.base.step++;
@@ -52,15 +50,15 @@ void NewBottle(int16_t h, int16_t v, int8_t generator) {
     if (!bottle) return;
     CentreOnFrame(*bottle, h, v);
     bottle->Activate();
-    PestAlive(*bottle) = 1;
+    pest::Alive(*bottle) = 1;
     bottle->realRect = bottle->base.rect;
-    PestKind(*bottle) = pest::kBottle;
-    bottle->shortB = GameSecs(1.0f);
+    pest::Kind(*bottle) = pest::kBottle;
+    pest::TimerB(*bottle) = GameSecs(1.0f);
     bottle->generator = -1;
-    bottle->rect1 = Rect{};
+    pest::Extra(*bottle) = Rect{};
     if (generator < 0 || uint32_t(generator) >= GENER.Size()) return;
     Generator& gen = GENER[uint32_t(generator)];
-    bottle->rect1 = gen.bounds;
+    pest::Extra(*bottle) = gen.bounds;
     PlayPestSound(*bottle, &bottleSND[0]);
     bottle->generator = generator;
     gen.live++;
@@ -77,7 +75,7 @@ void MoveBottle() {
     SpriteVT& bottle = CurrentPest();
     if (bottle.base.action != action::bottle) return;
     if (bottle.speedV <= kFastestFall) bottle.speedV++;
-    if (RectsOverlap(bottle.base.rect, bottle.rect1)) {
+    if (RectsOverlap(bottle.base.rect, pest::Extra(bottle))) {
         OffsetSprite_VT(bottle, 0, int16_t(bottle.speedV));
     } else if (MoveSprite_V(&bottle, 0, 0)) {
         BreakBottle();

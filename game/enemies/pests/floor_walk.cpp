@@ -18,33 +18,33 @@ bool WalkerTurnsOrFalls(SpriteVT& p, const char* mover, bool randomTurns, int16_
     const auto ahead = [&p](int dh, int dv) { return CheckFloors(&p, int8_t(dh * p.facing), int8_t(dv), 1); };
     if (RandomOfIn(mover, 3) == 0 && !ahead(12, 4) &&
         StampUnder(int16_t(CentreH(r) - 8 * p.facing), int16_t(r.bottom + 8)) == pest::kDropStamp)
-        PestExiting(p) = 1;
+        pest::Exiting(p) = 1;
     if (ahead(12, -4)) {
-        PestInBombWall(p) = CheckBombWalls(&p) ? 1 : 0;
-        if (!PestInBombWall(p)) PestReverse();
+        pest::HideFlag(p) = CheckBombWalls(&p) ? 1 : 0;
+        if (!pest::HideFlag(p)) PestReverse();
     }
-    if (!PestExiting(p)) {
+    if (!pest::Exiting(p)) {
         const int16_t cy = CentreV(r);
         if (!ahead(12, 4) || (BoundsPixel(r.left, cy) && p.facing == -1) ||
             (BoundsPixel(r.right, cy) && p.facing == 1)) {
             PestReverse();
-        } else if (RandomOfIn(mover, 100) == 0 && PestRopeChoice(p) == 0 && randomTurns) {
+        } else if (RandomOfIn(mover, 100) == 0 && pest::RopeChoice(p) == 0 && randomTurns) {
             PestReverse();
         }
     }
     if (ahead(6, 4)) return false;
     StartPestAction(p, fallAction, fallStep, PestPlace::kRecentred);
     OffsetSprite_VT(p, int16_t(4 * p.facing), 2);
-    PestFreeFall(p) = 1;
-    PestExiting(p) = 0;
+    pest::FreeFall(p) = 1;
+    pest::Exiting(p) = 0;
     return true;
 }
 
 bool WalkerFalls(SpriteVT& p) {
     if (int16_t(p.speedV) <= kFastestFall) p.speedV += 4;
-    if (PestFreeFall(p) != 0) {
+    if (pest::FreeFall(p) != 0) {
         OffsetSprite_VT(p, 0, int16_t(p.speedV));
-        PestFreeFall(p)--;
+        pest::FreeFall(p)--;
         return false;
     }
     return MoveSprite_V(&p, 0, 1);

@@ -15,8 +15,8 @@
 #include "game/enemies/pests/pest_base.h"
 #include "platform/toolkit/rects.h"
 
-// A mosquito's fields: wandering -> byteB;  target point -> point1;  eased
-// position -> momentum.  The white birds are the room's day birds.
+// A wandering mosquito eases its momentum toward its target. The white
+// birds are the room's day birds.
 namespace {
 constexpr int32_t kFlightSpeed = 8, kWhiteBirdSpeed = 4;
 constexpr int16_t kHotInset = 4;
@@ -48,14 +48,14 @@ bool NewMosquitoBird(int8_t kind, int16_t h, int16_t v, Rect* out) {
     CentreOnFrame(*p, h, v);
     p->Activate();
     FaceHero(*p);
-    PestAlive(*p) = 1;
+    pest::Alive(*p) = 1;
     p->speedH = (white ? kWhiteBirdSpeed : kFlightSpeed) * p->facing;
     p->speedV = 0;
-    p->byteD = 0;  // stateF
-    p->byteC = 0;  // setH
-    p->byteT = 0;
-    p->byteA = 0;  // stateD
-    PestKind(*p) = kind;
+    pest::StateF(*p) = 0;
+    pest::SetH(*p) = 0;
+    pest::StateT(*p) = 0;
+    pest::StateD(*p) = 0;
+    pest::Kind(*p) = kind;
     if (out) *out = p->base.rect;
     return true;
 }
@@ -65,10 +65,10 @@ void MoveMosquito() {
     const Rect box = WanderBox();
     // Eased toward the target until it is there; then a new target, a
     // jitter of a pixel or two, or now and then a dart far off.
-    if (!mosquito.momentum.Aligned(mosquito.point1)) {
-        mosquito.momentum.Update(mosquito.point1);
+    if (!mosquito.momentum.Aligned(pest::Target(mosquito))) {
+        mosquito.momentum.Update(pest::Target(mosquito));
     } else {
-        Point& target = mosquito.point1;
+        Point& target = pest::Target(mosquito);
         if (RandomOf(100) == 0) {
             auto dh = int16_t(RandomRange(kDartMin, kDartMax));
             auto dv = int16_t(RandomRange(kDartMin, kDartMax));
@@ -82,7 +82,7 @@ void MoveMosquito() {
             target.v = int16_t(target.v + 2 - int16_t(RandomOf(5)));
         }
     }
-    ContainPoint(&mosquito.point1, &box);
+    ContainPoint(&pest::Target(mosquito), &box);
     CentreOnFrame(mosquito, mosquito.momentum.pos.h, mosquito.momentum.pos.v);
     FaceHero(mosquito);
     CalculateMoveDelta(mosquito);
@@ -91,7 +91,7 @@ void MoveMosquito() {
 void MoveFlyer() {
     SpriteVT& p = CurrentPest();
     const int16_t a = p.base.action;
-    if (a == action::mosquito && p.byteB == 1)
+    if (a == action::mosquito && pest::StateE(p) == 1)
         MoveMosquito();
     else if (a == action::mosquito || a == action::killbird || a == action::whitebird)
         OffsetSprite_VT(p, int16_t(p.speedH), int16_t(p.speedV));
@@ -101,5 +101,5 @@ void MoveFlyer() {
 
 void FlapFlyer(SpriteVT& flyer) {
     flyer.base.step = flyer.base.step == 0 ? 1 : 0;
-    if (PestKind(flyer) == pest::kBird) flyer.base.actionCount = 1;
+    if (pest::Kind(flyer) == pest::kBird) flyer.base.actionCount = 1;
 }

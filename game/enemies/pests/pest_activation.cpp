@@ -12,6 +12,7 @@
 #include "game/core/pools.h"
 #include "game/core/sprite_moves.h"
 #include "game/enemies/crows.h"
+#include "game/enemies/pests/pest_roles.h"
 #include "game/enemies/pests/pest_spawners.h"
 #include "game/herofile/hero_file.h"
 #include "game/levels/mask_pixels.h"
@@ -130,7 +131,7 @@ void ActivateCrow(const Rect& cell, int32_t index, uint16_t piece) {
     const bool drop = !faces && FloorNear(r);
     if (!NewCrow(CentreH(r), int16_t(CentreV(r) + 5), faces ? action::crowface : 0, drop)) return;
     SpriteVT& crow = CROW[uint32_t(crowNum)];
-    if (faces) crow.byteB = 1;  // state
+    if (faces) pest::StateE(crow) = 1;
     RecordOrigin(crow, index, piece);
 }
 
@@ -141,16 +142,16 @@ void ActivateMosquito(const Rect& cell, int32_t index, uint16_t piece) {
     mosquito->Activate();
     mosquito->facing = CentreH(mosquito->base.rect) > CentreH(HERO.base.rect) ? -1 : 1;
     mosquito->CalcFlipH();
-    mosquito->byteP = 1;                           // alive
+    pest::Alive(*mosquito) = 1;
     mosquito->speedH = uint8_t(mosquito->facing);  // the facing byte's unsigned value
     mosquito->speedV = 0;
-    mosquito->byteC = mosquito->byteD = 0;  // targetH, targetV
-    mosquito->byteA = mosquito->byteQ = 0;  // mode, engaged
-    mosquito->byteB = 1;                    // state
-    mosquito->byteJ = kMosquitoKind;
+    pest::SetH(*mosquito) = pest::StateF(*mosquito) = 0;
+    pest::StateD(*mosquito) = pest::Engaged(*mosquito) = 0;
+    pest::StateE(*mosquito) = 1;
+    pest::Kind(*mosquito) = kMosquitoKind;
     const Point centre = RectCentre(mosquito->base.rect);
     mosquito->momentum.pos = centre;
-    mosquito->point1 = centre;  // homePoint
+    pest::Target(*mosquito) = centre;
     RecordOrigin(*mosquito, index, piece);
 }
 
@@ -163,11 +164,11 @@ bool ActivateBat(int32_t index, uint16_t piece) {
         OffsetRect(&m, 0, 1);
     AdjustSpriteToCeiling(bat, 0, kFloorSearch);
     bat->Activate();
-    CheckTimingTags(index, &bat->shortB);  // countdown
-    bat->byteP = 1;                        // alive
+    CheckTimingTags(index, &pest::TimerB(*bat));
+    pest::Alive(*bat) = 1;
     bat->speedH = bat->speedV = 0;
-    bat->byteJ = kBatKind;
-    bat->byteQ = bat->byteA = 0;  // engaged, mode
+    pest::Kind(*bat) = kBatKind;
+    pest::Engaged(*bat) = pest::StateD(*bat) = 0;
     bat->base.flipH = 0;
     RecordOrigin(*bat, index, piece);
     return true;
@@ -179,13 +180,13 @@ void ActivateBook(int32_t index) {
     const Rect r = ShiftedByStamps(mainLEVEL.GetPieceRect(index), index);
     const auto step = int8_t(RandomOf(2) & 1);
     SpriteVT* book = SetUpPest(action::book, step, CentreH(r), int16_t(CentreV(r) - 8));
-    book->byteP = 1;  // alive
-    book->byteJ = kBookKind;
+    pest::Alive(*book) = 1;
+    pest::Kind(*book) = kBookKind;
     if (step == 1) {
         if ((RandomOf(2) & 1) == 0) book->base.flipH = 1;
         OffsetSprite_VT(*book, 0, 2);
     }
-    Rect& range = book->rect1;  // extra: how far the book flies
+    Rect& range = pest::Extra(*book);  // the trigger zone, down to the floor
     range = book->base.rect;
     InsetRect(&range, -64, 0);
     while (WallPixel(&mainLEVEL, CentreH(range), range.bottom) <= kSolid &&
@@ -215,8 +216,8 @@ void ActivatePlantPod(int32_t index, uint16_t piece) {
         pod->facing = place.facing;
         pod->CalcFlipH();
         pod->Activate();
-        pod->byteP = 1;  // alive
-        pod->byteJ = kPodKind;
+        pest::Alive(*pod) = 1;
+        pest::Kind(*pod) = kPodKind;
         RecordOrigin(*pod, index, piece);
         return;
     }

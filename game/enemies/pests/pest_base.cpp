@@ -32,8 +32,6 @@ int32_t CellUnder(int16_t h, int16_t v) {
 
 SpriteVT& CurrentPest() { return PEST[uint32_t(pestNum)]; }
 
-Rect PestBombWallPart(const SpriteVT& p) { return Rect{p.short6, p.short7, p.short8, p.short9}; }
-
 void PlacePest(SpriteVT& p, PestPlace place) {
     const Frame* frame = p.base.CurrentFrame();
     if (!frame) return;
@@ -101,7 +99,7 @@ int16_t RopeGrip(int16_t h, int16_t y, bool byWall) {
 void CheckPestBounds() {
     SpriteVT& p = CurrentPest();
     if (p.base.action == action::bottle || p.base.action == action::bottleslide) return;
-    if (!p.base.on || !PestAlive(p) || RectsOverlap(p.base.rect, mainLEVEL.outerActionRect)) return;
+    if (!p.base.on || !pest::Alive(p) || RectsOverlap(p.base.rect, mainLEVEL.outerActionRect)) return;
     EnemyOff(&p);
     p.base.on = 0;
     RestoreOriginMarker(p);
@@ -110,15 +108,16 @@ void CheckPestBounds() {
 bool CheckPestExit(SpriteVT* p) {
     const int16_t x = CentreH(p->base.rect), y = int16_t(p->base.rect.bottom - 4);
     const int32_t cell = CellUnder(x, y);
-    if (cell < 0) return PestExiting(*p);
+    if (cell < 0) return pest::Exiting(*p);
     const Rect r = mainLEVEL.GetPieceRect(cell);
     int32_t stamp = mainLEVEL.GetPiece(kMarkerLayer, cell);
     const Rect& level = mainLEVEL.levelRect;
     if (p->lookup && p->lookup == medusaTABLE && (r.left == level.left || r.right == level.right))
         stamp = pest::kExitStamp;
     const int16_t centre = CentreH(r);
-    if (stamp == pest::kExitStamp && x > centre - kExitReach && x < centre + kExitReach) PestExiting(*p) = 1;
-    return PestExiting(*p);
+    if (stamp == pest::kExitStamp && x > centre - kExitReach && x < centre + kExitReach)
+        pest::Exiting(*p) = 1;
+    return pest::Exiting(*p);
 }
 
 void PestReverse() {
@@ -126,7 +125,7 @@ void PestReverse() {
     p.facing = int8_t(-p.facing);
     p.base.flipH = p.base.flipH == 0 ? 1 : 0;
     p.speedH = -p.speedH;
-    PestTurnCooldown(p) = GameSecs(2.0f);
+    pest::TurnCooldown(p) = GameSecs(2.0f);
 }
 
 bool CheckBombWalls(SpriteVT* p) {
@@ -142,10 +141,9 @@ bool CheckBombWalls(SpriteVT* p) {
             part.right = int16_t(part.right - kBombWallCut);
         else
             part.left = int16_t(part.left + kBombWallCut);
-        p->short6 = part.top;
-        p->short7 = int16_t(part.left + 2);
-        p->short8 = part.bottom;
-        p->short9 = int16_t(part.right - 2);
+        part.left = int16_t(part.left + 2);
+        part.right = int16_t(part.right - 2);
+        pest::SetHideRect(*p, part);
         return true;
     }
     return false;

@@ -1,30 +1,16 @@
-// The pest family's base: the kinds that share the PEST pool, the pest
-// fields under their names, how a pest starts an action and is placed, and
-// the services every walking pest uses (the bounds switch-off, the exit
-// test, the turn-back and the bomb-wall test).
+// The pest family's base: the kinds that share the PEST pool, how a pest
+// starts an action and is placed, and the services every walking pest uses
+// (the bounds switch-off, the exit test, the turn-back and the bomb-wall
+// test). The pests' roles in the general storage are in pest_roles.h.
 //
 // Every routine here and in the kinds' files acts on the pest under the
 // cursor pestNum unless it takes the pest as an argument.
-//
-// The pests' Parts name the sprite's fields otherwise; in storage order:
-//   stepTime (frame hold) -> base.actionCount;  active -> base.on;
-//   second -> base.drawRect;  rotation -> base.turns;  real -> realRect;
-//   stateA (a spider's thread: 1 down, -1 up) -> dirV;  stateD, stateE ->
-//   byteA, byteB;  stateF -> byteD;  kind -> byteJ;  alive -> byteP;
-//   stateT -> byteT;  timerB (rope wait) -> shortB;  timerD (rope-end
-//   wait) -> shortD;  timerG (a spider's drop wait) -> shortG;  posX, posY
-//   -> posH, posV;  lookupTable -> lookup;  riding -> lift;  extra, other
-//   -> rect1, rect2;  byteG (exiting) -> byte7;  countC (free fall) ->
-//   short3;  longA (turn-back cooldown) -> long1;  flagK (rope choice) ->
-//   byte19;  flagP (in a bomb wall) -> byte24;  rectD (the bomb wall's
-//   part drawn over the pest) -> short6..short9;  longB, longC (origin
-//   cell and piece) -> long2, long3;  floatA, floatB (a spider's swing) ->
-//   real1, real2.
 #pragma once
 
 #include <cstdint>
 
 #include "game/core/sprite_classes.h"
+#include "game/enemies/pests/pest_roles.h"
 #include "platform/types.h"
 
 struct ALSound;
@@ -42,14 +28,9 @@ constexpr int32_t kTurnCooldown = 30;  // steps after a turn-back
 // The pest under the cursor.
 SpriteVT& CurrentPest();
 
-inline int8_t& PestKind(SpriteVT& p) { return p.byteJ; }
-inline int8_t& PestAlive(SpriteVT& p) { return p.byteP; }
-inline int8_t& PestExiting(SpriteVT& p) { return p.byte7; }
-inline int16_t& PestFreeFall(SpriteVT& p) { return p.short3; }
-inline int32_t& PestTurnCooldown(SpriteVT& p) { return p.long1; }
-inline int8_t& PestRopeChoice(SpriteVT& p) { return p.byte19; }
-inline int8_t& PestInBombWall(SpriteVT& p) { return p.byte24; }
-Rect PestBombWallPart(const SpriteVT& p);
+// The drawer's names for a walker's hide flag and hide rectangle.
+inline int8_t& PestInBombWall(SpriteVT& p) { return pest::HideFlag(p); }
+inline Rect PestBombWallPart(const SpriteVT& p) { return pest::HideRect(p); }
 
 // How the rectangle is placed for the frame `step` of a newly started action
 // (or a new step of the same one).

@@ -69,8 +69,8 @@ void AnimateFlyerOrSnake(SpriteVT& p) {
         return;
     }
     if (p.base.action == action::snakeland) return;
-    if (PestAlive(p)) {
-        if (PestKind(p) != pest::kSnake) FlapFlyer(p);
+    if (pest::Alive(p)) {
+        if (pest::Kind(p) != pest::kSnake) FlapFlyer(p);
         return;
     }
     if (p.base.step <= kLastDeathStep) {
@@ -104,7 +104,7 @@ constexpr PestKindSteps kKindSteps[] = {
 constexpr int8_t kKindCount = int8_t(sizeof kKindSteps / sizeof kKindSteps[0]);
 
 const PestKindSteps* StepsOf(const SpriteVT& p) {
-    const int8_t kind = p.byteJ;
+    const int8_t kind = pest::Kind(p);
     return kind >= 0 && kind < kKindCount ? &kKindSteps[kind] : nullptr;
 }
 
@@ -124,13 +124,13 @@ void MovePests() {
         SpriteVT& p = CurrentPest();
         if (!p.base.on) continue;
         if (Stoned(p)) {
-            MoveEnemy_Stoned(p, PestKind(p) == pest::kVulture ? kVultureSplashScale : kStoneSplashScale);
+            MoveEnemy_Stoned(p, pest::Kind(p) == pest::kVulture ? kVultureSplashScale : kStoneSplashScale);
         } else if (const PestKindSteps* steps = StepsOf(p); steps && steps->move) {
             steps->move();
         }
-        if (PestTurnCooldown(p) != 0) PestTurnCooldown(p)--;
+        if (pest::TurnCooldown(p) != 0) pest::TurnCooldown(p)--;
         if (p.base.action == action::whitebird) KeepThirdOfScroll(p);
-        if (PestKind(p) != pest::kVulture || PestExiting(p)) CheckPestBounds();
+        if (pest::Kind(p) != pest::kVulture || pest::Exiting(p)) CheckPestBounds();
     }
 }
 
@@ -138,7 +138,7 @@ void AnimatePests() {
     for (pestNum = int8_t(PEST.Size() - 1); pestNum >= 0; pestNum--) {
         SpriteVT& p = CurrentPest();
         if (!p.base.on || Stoned(p)) continue;
-        if (p.lookup && p.lookup == medusaTABLE) p.byteT = int8_t(p.byteT ? 0 : 1);  // stateT
+        if (p.lookup && p.lookup == medusaTABLE) pest::StateT(p) = int8_t(pest::StateT(p) ? 0 : 1);
         if (p.base.actionCount != 0) {
             p.base.actionCount--;
             continue;

@@ -39,7 +39,7 @@ void TurnFromLabyrinthWall(SpriteVT& p) {
             break;
         }
     }
-    PestRopeChoice(p) = 1;
+    pest::RopeChoice(p) = 1;
 }
 
 // Starts the pest down the rope at (h, v).
@@ -85,20 +85,20 @@ bool NewRat(int16_t h, int16_t v, int8_t generator, uint8_t onFloor, int8_t kind
         if ((RandomOf(2) & 1) == 0) p.facing = -1;
     }
     const auto ropeCount = uint8_t(gen ? gen->genByte2 : 0);
-    if (ropeCount != 0) PestRopeChoice(p) = int8_t(RandomOf(ropeCount) + 1);
+    if (ropeCount != 0) pest::RopeChoice(p) = int8_t(RandomOf(ropeCount) + 1);
     const bool onRope = mainLEVEL.GetMaskPixel8(h, v, kRopeLayer, 0) == pest::kRopeMask;
     if (onRope)
         StartOnRope(p, kind, h, v);
     else
         StartOnFloor(p, kind, h, v, onFloor != 0);
     p.Activate();
-    PestAlive(p) = 1;
+    pest::Alive(p) = 1;
     p.realRect = p.base.rect;
     if (!onRope) TurnFromLabyrinthWall(p);
     p.base.flipH = p.facing == -1 ? 1 : 0;
     p.speedH = kind == pest::kRat ? kRatSpeed * p.facing : kind == pest::kSnake ? kSnakeSpeed * p.facing : 0;
-    PestKind(p) = kind;
-    p.shortB = 0;  // rope wait
+    pest::Kind(p) = kind;
+    pest::TimerB(p) = 0;  // rope wait
     if (gen) {
         if (kind == pest::kRat) PlayPestSound(p, &ratSND[0]);
         if (kind == pest::kSnake) PlayPestSound(p, &snakeSND);
@@ -125,11 +125,11 @@ bool NewSpider(int16_t h, int16_t v) {
     StartPestActionAt(p, action::spider, 0, h, v);
     AdjustSpriteToCeiling(&p, 0, 140);
     p.Activate();
-    PestAlive(p) = 1;
+    pest::Alive(p) = 1;
     p.realRect = p.base.rect;
     p.base.flipH = p.facing == -1 ? 1 : 0;
-    PestKind(p) = pest::kSpider;
-    p.shortB = 0;
+    pest::Kind(p) = pest::kSpider;
+    pest::TimerB(p) = 0;
     SetSpriteReal(&p, 0);
     return true;
 }

@@ -12,10 +12,10 @@
 #include "game/enemies/pests/pest_base.h"
 #include "game/enemies/dragon_fire_gas.h"
 #include "game/hero/floor_tests.h"
+#include "game/hero/hero_roles.h"
 #include "platform/toolkit/rects.h"
 
-// A pod's fields: opened -> byteT;  the zone in front of it -> rect2;  the
-// frames: 0 closed, 1 to 5 opening.
+// A pod's frames: 0 closed, 1 to 5 opening.
 namespace {
 constexpr int16_t kReach = 64, kReachDown = 8;
 constexpr int8_t kLastOpening = 4, kFirstGas = 2;
@@ -51,12 +51,13 @@ Rect Front(const SpriteVT& pod) {
 
 void MovePlantPod() {
     SpriteVT& pod = CurrentPest();
-    if (!PestAlive(pod) && pod.byteT == 0) {
+    if (!pest::Alive(pod) && pest::StateT(pod) == 0) {
         FallShotDown(pod);
-    } else if (pod.base.step == 0 && pod.byteT == 0 && HERO.byteP && !HERO.heroByte7) {  // alive, dizzy
-        pod.rect2 = Front(pod);
-        if (RectsOverlap(HERO.realRect, pod.rect2)) {
-            pod.byteT = 1;
+    } else if (pod.base.step == 0 && pest::StateT(pod) == 0 && hero::Alive(HERO) &&
+               !HERO.heroByte7) {  // dizzy
+        pest::Other(pod) = Front(pod);
+        if (RectsOverlap(HERO.realRect, pest::Other(pod))) {
+            pest::StateT(pod) = 1;
             PlayOnScreen(pod, &podOpenSND);
         }
     }
@@ -64,10 +65,10 @@ void MovePlantPod() {
 }
 
 void OpenPlantPod(SpriteVT& pod) {
-    if (pod.byteT != 1 || pod.base.step > kLastOpening) return;
+    if (pest::StateT(pod) != 1 || pod.base.step > kLastOpening) return;
     AlignNextStep(&pod, 0, -1);
     if (pod.base.step <= kFirstGas) return;
-    PestAlive(pod) = 0;
+    pest::Alive(pod) = 0;
     const Point centre = CentreOf(pod.base.rect);
     DoPoisonGas(centre.h, centre.v, pod.facing, 0);
 }

@@ -28,15 +28,15 @@ void SlideDownRope(SpriteVT& rat, int16_t grip) {
 
 // A rope below: passed while the rope choice counts down, else climbed.
 void LookForRopeBelow(SpriteVT& rat) {
-    if (rat.shortB != 0) {  // rope wait
-        rat.shortB--;
+    if (pest::TimerB(rat) != 0) {  // rope wait
+        pest::TimerB(rat)--;
         return;
     }
     if (!RopeBelow(rat)) return;
     const Rect& r = rat.base.rect;
     int16_t x = CentreH(r);
     if (WallPixel(&mainLEVEL, int16_t(x + 12 * rat.facing), r.bottom) == 0) x = int16_t(x + 8 * rat.facing);
-    int8_t& ropes = PestRopeChoice(rat);
+    int8_t& ropes = pest::RopeChoice(rat);
     bool climb = ropes == 1;
     if (ropes > 1) {
         ropes--;
@@ -44,11 +44,11 @@ void LookForRopeBelow(SpriteVT& rat) {
         climb = (RandomOfIn("MoveRats", 2) & 1) == 0;
     }
     if (!climb) {
-        rat.shortB = kPassRope;
+        pest::TimerB(rat) = kPassRope;
         return;
     }
     SlideDownRope(rat, RopeGrip(x, int16_t(r.bottom + 24), true));
-    rat.shortD = kRopeTop;  // rope-end wait
+    pest::TimerD(rat) = kRopeTop;  // rope-end wait
 }
 
 void RatWalks(SpriteVT& rat) {
@@ -74,17 +74,17 @@ void RatLands(SpriteVT& rat) {
 void RatOnRope(SpriteVT& rat) {
     const Rect& r = rat.base.rect;
     const auto front = int16_t(CentreH(r) + 4 * rat.facing);
-    if (!RopeMask(front, int16_t(r.bottom + 8)) && rat.shortD == 0) rat.speedV = kRopeEndSlide;
+    if (!RopeMask(front, int16_t(r.bottom + 8)) && pest::TimerD(rat) == 0) rat.speedV = kRopeEndSlide;
     bool leaves = false;
-    if (!RopeMask(front, int16_t(r.bottom - 4)) && rat.shortD == 0) {
+    if (!RopeMask(front, int16_t(r.bottom - 4)) && pest::TimerD(rat) == 0) {
         // Off the rope's end: the rat falls and takes ropes by chance again.
         OffsetSprite_VT(rat, int16_t(-2 * rat.facing), 0);
         rat.base.step = 1;
         rat.speedV = kLeaveRopeFall;
-        PestRopeChoice(rat) = 0;
+        pest::RopeChoice(rat) = 0;
         leaves = true;
     }
-    if (rat.shortD != 0) rat.shortD--;
+    if (pest::TimerD(rat) != 0) pest::TimerD(rat)--;
     OffsetSprite_VT(rat, 0, int16_t(rat.speedV));
     // Leaving, it moves 8 pixels with no floor test: past the top of a
     // ledge its rope ends on.

@@ -15,6 +15,7 @@
 #include "game/enemies/pests/pest_base.h"
 #include "game/herofile/hero_file.h"
 #include "game/hero/floor_tests.h"
+#include "game/hero/hero_roles.h"
 #include "game/levels/mask_pixels.h"
 
 namespace {
@@ -48,8 +49,8 @@ bool TurnsAtEdges(SpriteVT& snake) {
                           (BoundsPixel(r.left, y) && snake.facing == -1) ||
                           (BoundsPixel(r.right, y) && snake.facing == 1);
     if (!mustTurn) return false;
-    PestInBombWall(snake) = CheckBombWalls(&snake) ? 1 : 0;
-    if (!PestInBombWall(snake)) PestReverse();
+    pest::HideFlag(snake) = CheckBombWalls(&snake) ? 1 : 0;
+    if (!pest::HideFlag(snake)) PestReverse();
     return true;
 }
 
@@ -63,7 +64,7 @@ void StartClimbingDown(SpriteVT& snake) {
 
 void LookForRopeBelow(SpriteVT& snake) {
     if (!RopeBelow(snake)) return;
-    int8_t& ropes = PestRopeChoice(snake);
+    int8_t& ropes = pest::RopeChoice(snake);
     bool climb = ropes == 1;
     if (ropes == 0) {
         climb = (RandomOf(2) & 1) == 0;
@@ -73,7 +74,7 @@ void LookForRopeBelow(SpriteVT& snake) {
     if (climb)
         StartClimbingDown(snake);
     else
-        snake.shortB = kPassRope;
+        pest::TimerB(snake) = kPassRope;
 }
 
 void Crawl(SpriteVT& snake) {
@@ -81,9 +82,9 @@ void Crawl(SpriteVT& snake) {
     if ((RandomOf(2) & 1) == 0 && !Ahead(snake, 12, 4) &&
         (StampUnder(int16_t(CentreH(r) - 8 * snake.facing), int16_t(r.bottom + 8)) == pest::kDropStamp ||
          IsMedusaSnake(snake)))
-        PestExiting(snake) = 1;
-    const bool turned = !PestExiting(snake) && TurnsAtEdges(snake);
-    if (heroFILE.SkillLevel() > 0 && !turned && PestTurnCooldown(snake) == 0 && !PestExiting(snake) &&
+        pest::Exiting(snake) = 1;
+    const bool turned = !pest::Exiting(snake) && TurnsAtEdges(snake);
+    if (heroFILE.SkillLevel() > 0 && !turned && pest::TurnCooldown(snake) == 0 && !pest::Exiting(snake) &&
         RandomOf(20) == 0 && HeroBehind(snake)) {
         PlayPestSound(snake, &snakeSND);
         PestReverse();
@@ -91,15 +92,16 @@ void Crawl(SpriteVT& snake) {
     if (!Ahead(snake, 6, 4)) {
         SnakeFall();
         OffsetSprite_VT(snake, int16_t(4 * snake.facing), 2);
-        PestFreeFall(snake) = 1;
-        PestExiting(snake) = 0;
+        pest::FreeFall(snake) = 1;
+        pest::Exiting(snake) = 0;
         return;
     }
-    const bool biting = RectsOverlap(snake.base.rect, HERO.realRect) && HERO.byteP && !IsMedusaSnake(snake);
+    const bool biting =
+        RectsOverlap(snake.base.rect, HERO.realRect) && hero::Alive(HERO) && !IsMedusaSnake(snake);
     if (!biting) OffsetSprite_VT(snake, int16_t(snake.speedH), int16_t(snake.speedV));
     CheckPestExit(&snake);
-    if (snake.shortB != 0) {  // rope wait
-        snake.shortB--;
+    if (pest::TimerB(snake) != 0) {  // rope wait
+        pest::TimerB(snake)--;
         return;
     }
     LookForRopeBelow(snake);

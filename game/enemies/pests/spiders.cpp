@@ -64,13 +64,13 @@ bool MayDrop(SpriteVT& spider, bool touching) {
 
 void StartDrop(SpriteVT& spider) {
     Squeak(spider, NextChanRU3());
-    spider.posH = CentreH(spider.base.rect);
-    spider.posV = spider.base.rect.top;
+    pest::ThreadAnchorH(spider) = CentreH(spider.base.rect);
+    pest::ThreadAnchorV(spider) = spider.base.rect.top;
     StartPestAction(spider, action::spiderdrop, 0, PestPlace::kTop);
     spider.dirV = kThreadDown;
     spider.speedV = 0;
-    spider.real1 = float(spider.facing);  // floatA
-    spider.real2 = spider.real1;          // floatB: the swing speed
+    pest::FloatA(spider) = float(spider.facing);
+    pest::SwingSpeed(spider) = pest::FloatA(spider);          
 }
 
 // A standing spider: squeaks, runs, or drops. True when it dropped.
@@ -85,11 +85,11 @@ bool Stands(SpriteVT& spider) {
         PlayLevelSound_RU3(&spiderSND[0], FreeChanRU3(), &spider.base.rect, 255, 60);
         if (flight != 0) spider.facing = flight;
         spider.speedH = kRunSpeed * spider.facing;
-        spider.shortB = GameSecs(1);  // the run lasts before braking
+        pest::TimerB(spider) = GameSecs(1);  // the run lasts before braking
         spider.base.flipH = spider.facing == -1 ? 1 : 0;
     }
-    if (spider.shortG != 0) {  // drop wait
-        spider.shortG--;
+    if (pest::TimerG(spider) != 0) {  // drop wait
+        pest::TimerG(spider)--;
         return false;
     }
     if (!MayDrop(spider, touching)) return false;
@@ -107,14 +107,14 @@ bool MustTurn(const SpriteVT& spider) {
 }
 
 void UnderCeiling(SpriteVT& spider) {
-    if (spider.shortB != 0) {
-        spider.shortB--;
+    if (pest::TimerB(spider) != 0) {
+        pest::TimerB(spider)--;
     } else {
         if (spider.speedH > 0) spider.speedH -= kBrake;
         if (spider.speedH < 0) spider.speedH += kBrake;
     }
     if (spider.speedH == 0 && Stands(spider)) return;
-    if (!PestExiting(spider) && MustTurn(spider)) {
+    if (!pest::Exiting(spider) && MustTurn(spider)) {
         TurnAround(spider);
         spider.speedH = -spider.speedH;
     }
@@ -130,9 +130,9 @@ void OnThread(SpriteVT& spider) {
     OffsetSprite_VT(spider, int16_t(spider.speedH), int16_t(spider.speedV));
     // It swings about the point where it let go, undamped.
     const int16_t x = CentreH(spider.base.rect);
-    if (x < spider.posH) spider.real2 += 0.5f;
-    if (x > spider.posH) spider.real2 -= 0.5f;
-    spider.speedH = int32_t(spider.real2);
+    if (x < pest::ThreadAnchorH(spider)) pest::SwingSpeed(spider) += 0.5f;
+    if (x > pest::ThreadAnchorH(spider)) pest::SwingSpeed(spider) -= 0.5f;
+    spider.speedH = int32_t(pest::SwingSpeed(spider));
     if (spider.dirV == kThreadDown) {
         if (spider.speedV <= kFastestDrop) spider.speedV++;
         const bool landed = MoveSprite_V(&spider, 0, 1);
@@ -150,7 +150,7 @@ void OnThread(SpriteVT& spider) {
     StartPestAction(spider, action::spider, 0, PestPlace::kTop);
     spider.dirV = 0;
     spider.speedV = spider.speedH = 0;
-    spider.shortG = GameSecs(2);
+    pest::TimerG(spider) = GameSecs(2);
     OffsetSprite_VT(spider, 0, kCeilingGap);
     AdjustSpriteToCeiling(&spider, 0, 140);
 }

@@ -22,10 +22,8 @@
 #include "game/screens/help_system.h"
 #include "platform/toolkit/rects.h"
 
-// A vulture's fields: home facing -> byteC;  phase flag -> byteT;  sweep
-// steps -> shortB;  return wait -> shortD;  dive target -> short1;  dives
-// on its next arrival -> byte2;  quarter turns (the leg) -> base.turns;
-// frame hold -> base.actionCount;  perch -> posH, posV;  box -> rect2.
+// A vulture's perch is its posH, posV; the leg it flies is drawn with its
+// quarter turns.
 // In the dive frames, step 0 glides in, 1 lands, 2 flies a straight leg and
 // 3 turns between two legs; the leg's turns are 0 down, 3 forward, 2 up and
 // 1 back.
@@ -53,8 +51,9 @@ void CentreOnPerch(SpriteVT& v) { CentreOnFrame(v, int16_t(v.posH), int16_t(v.po
 bool PerchInBox(SpriteVT& v, int16_t side) {
     const Point c = CentreOf(v.base.rect);
     const auto left = int16_t(c.h - side / 2), top = int16_t(c.v - side / 2);
-    v.rect2 = Rect{top, left, int16_t(top + side), int16_t(left + side)};
-    return v.rect2.left <= v.posH && v.posH < v.rect2.right && v.rect2.top <= v.posV && v.posV < v.rect2.bottom;
+    Rect& box = pest::Other(v);
+    box = Rect{top, left, int16_t(top + side), int16_t(left + side)};
+    return box.left <= v.posH && v.posH < box.right && box.top <= v.posV && v.posV < box.bottom;
 }
 
 void PlayAtScreen(SpriteVT& v, ALSound* sound) {
@@ -63,7 +62,7 @@ void PlayAtScreen(SpriteVT& v, ALSound* sound) {
 
 void SetDiveTarget(SpriteVT& v) {
     const Rect& hero = HERO.base.rect;
-    int16_t& target = v.short1;
+    int16_t& target = pest::DiveTarget(v);
     target = int16_t(hero.top - 12);
     if (hero.bottom - 44 < target) target = int16_t(hero.bottom - 44);
     const int16_t floor = int16_t(CentreV(v.base.rect) + 40);
@@ -93,21 +92,21 @@ void Arrive(SpriteVT& v, int16_t* dh, int16_t* dv) {
     v.base.flipH = 0;
     v.base.turns = 0;
     v.base.actionCount = 0;
-    PestAlive(v) = 1;
+    pest::Alive(v) = 1;
     *dh = *dv = 0;
-    int8_t& divesAtOnce = v.byte2;
+    int8_t& divesAtOnce = pest::DiveReady(v);
     if (divesAtOnce == 0) {
         v.speedH /= 2;
         v.speedV /= 2;
         v.base.step = kLand;
         Recentre(v);
-        v.byteT = 1;
+        pest::StateT(v) = 1;
         OffsetSprite_VT(v, int16_t(v.speedH), int16_t(v.speedV));
         return;
     }
     CentreOnPerch(v);
     v.speedH = v.speedV = 0;
-    v.byteT = 0;
+    pest::StateT(v) = 0;
     StartDive(v);
     divesAtOnce = 0;
 }
@@ -123,10 +122,11 @@ int8_t SweepFacing(const SpriteVT& v) {
 }
 
 bool ForwardLegEnds(const SpriteVT& v) {
-    if (v.byteT == 0) return true;
+    if (pest::StateT(v) == 0) return true;
     const int16_t x = CentreH(v.base.rect), hero = CentreH(HERO.base.rect);
-    if (v.facing == 1) return (vultMaxRight - 36 < x && x < vultMaxRight) || (hero < x && v.shortB == 0);
-    return (vultMaxLeft < x && x < vultMaxLeft + 36) || (x < hero && v.shortB == 0);
+    const bool mayTurnUp = pest::TimerB(v) == 0;
+    if (v.facing == 1) return (vultMaxRight - 36 < x && x < vultMaxRight) || (hero < x && mayTurnUp);
+    return (vultMaxLeft < x && x < vultMaxLeft + 36) || (x < hero && mayTurnUp);
 }
 
 void StraightLeg(SpriteVT& v, int16_t* dh, int16_t* dv) {
@@ -134,13 +134,14 @@ void StraightLeg(SpriteVT& v, int16_t* dh, int16_t* dv) {
     const int8_t f = v.facing;
     switch (v.base.turns) {
         case kDown:
-            if (v.byteT != 0 || !(v.short1 < c.v || v.base.rect.bottom > vultMaxBottom - 24)) return;
+            if (pest::StateT(v) != 0) return;
+            if (!(pest::DiveTarget(v) < c.v || v.base.rect.bottom > vultMaxBottom - 24)) return;
             v.facing = SweepFacing(v);
-            v.shortB = 4;
+            pest::TimerB(v) = 4;
             v.base.flipH = v.facing == -1 ? 1 : 0;
             StartTurn(v, Turns(v.facing, kTurnSpeed), kTurnSpeed);
             v.base.actionCount = 1;
-            v.byteT = 1;
+            pest::StateT(v) = 1;
             *dh = *dv = 0;
             OffsetSprite_VT(v, int16_t(v.speedH), int16_t(v.speedV));
             return;
@@ -152,13 +153,14 @@ void StraightLeg(SpriteVT& v, int16_t* dh, int16_t* dv) {
             OffsetSprite_VT(v, int16_t(v.speedH), int16_t(v.speedV));
             return;
         case kUp:
-            if (v.byteT != 0 || c.v >= v.posV - 24) return;
+            if (pest::StateT(v) != 0 || c.v >= v.posV - 24) return;
             StartTurn(v, Turns(f, -kTurnSpeed), -kTurnSpeed);
             v.base.actionCount = 1;
             *dh = *dv = 0;
             return;
         case kBack:
-            if (v.byteT != 0 || !((c.h < v.posH + 52 && f == 1) || (v.posH - 52 < c.h && f == -1))) return;
+            if (pest::StateT(v) != 0) return;
+            if (!((c.h < v.posH + 52 && f == 1) || (v.posH - 52 < c.h && f == -1))) return;
             StartTurn(v, Turns(f, -kTurnSpeed), kTurnSpeed);
             *dh = *dv = 0;
             OffsetSprite_VT(v, Turns(f, -kTurnSpeed), 0);
@@ -171,12 +173,12 @@ void StraightLeg(SpriteVT& v, int16_t* dh, int16_t* dv) {
 void ComeBack(SpriteVT& v) {
     StartAction(v, action::vultdive, kGlide);
     CentreOnPerch(v);
-    v.facing = int8_t(v.byteC);
+    v.facing = int8_t(pest::SetH(v));
     v.speedH = v.facing * kComeBackSpeed;
     v.speedV = kComeBackSpeed;
     v.base.flipH = v.facing == -1 ? 1 : 0;
-    PestKind(v) = pest::kVulture;
-    v.byteT = 0;
+    pest::Kind(v) = pest::kVulture;
+    pest::StateT(v) = 0;
     v.base.turns = 0;
     v.lookup = nullptr;
     v.color.Reset();
@@ -240,7 +242,7 @@ bool Novice() { return heroFILE.SkillLevel() == kNovice; }
 
 // Perched: now and then it dives at the hero, else it flaps.
 void Perch(SpriteVT& v) {
-    if (v.byteT != 0) return;
+    if (pest::StateT(v) != 0) return;
     const bool chance = RandomOfIn("AnimateVultures", 200) == 0;
     const bool novice = Novice();
     const bool noviceLets = !novice || RandomOfIn("AnimateVultures", 100) >= 50;
@@ -257,20 +259,20 @@ void EndLoopLeg(SpriteVT& v) {
     const int8_t f = v.facing;
     switch (v.base.turns) {
         case kBack:
-            if (!v.byteT) return;
+            if (!pest::StateT(v)) return;
             StartTurn(v, Turns(f, -kTurnSpeed), kTurnSpeed);
             break;
         case kDown:
-            if (!v.byteT) return;
+            if (!pest::StateT(v)) return;
             StartTurn(v, Turns(f, kTurnSpeed), kTurnSpeed);
-            v.byteT = 0;
+            pest::StateT(v) = 0;
             break;
         case kUp:
-            if (!v.byteT) return;
+            if (!pest::StateT(v)) return;
             StartTurn(v, Turns(f, -kTurnSpeed), -kTurnSpeed);
             break;
         default:
-            if (v.shortB != 0) v.shortB--;
+            if (pest::TimerB(v) != 0) pest::TimerB(v)--;
             return;
     }
     v.base.actionCount = 1;
@@ -280,7 +282,7 @@ void EndLoopLeg(SpriteVT& v) {
 void StartNextLeg(SpriteVT& v) {
     const int8_t f = v.facing;
     const int8_t was = int8_t(v.base.turns);
-    if (was == kBack && v.byteT == 0) {
+    if (was == kBack && pest::StateT(v) == 0) {
         v.base.step = kGlide;
         Recentre(v);
         return;
@@ -300,20 +302,20 @@ void StartNextLeg(SpriteVT& v) {
     v.speedV = next.speedV;
     Recentre(v);
     OffsetSprite_VT(v, next.moveH, next.moveV);
-    v.base.actionCount = was == kDown && v.byteT == 0 ? 1 : 0;
+    v.base.actionCount = was == kDown && pest::StateT(v) == 0 ? 1 : 0;
 }
 }  // namespace
 
 void SetVultureDelay(SpriteVT& vulture) {
     const int8_t skill = heroFILE.SkillLevel();
-    if (skill >= 0 && skill <= 3) vulture.shortD = GameSecs(kReturnDelay[skill]);
+    if (skill >= 0 && skill <= 3) pest::TimerD(vulture) = GameSecs(kReturnDelay[skill]);
 }
 
 void MoveVulturesDive(int16_t* dh, int16_t* dv) {
     SpriteVT& v = CurrentPest();
     switch (v.base.step) {
         case kGlide:
-            if (v.byteT != 0) return;
+            if (pest::StateT(v) != 0) return;
             if ((v.speedH > 10 || v.speedH < -10) && PerchInBox(v, 128)) {
                 v.speedH /= 2;
                 v.speedV /= 2;
@@ -321,7 +323,7 @@ void MoveVulturesDive(int16_t* dh, int16_t* dv) {
             if (PerchInBox(v, 32)) Arrive(v, dh, dv);
             return;
         case kLand:
-            if (v.byteT != 1 || !PerchInBox(v, 8)) return;
+            if (pest::StateT(v) != 1 || !PerchInBox(v, 8)) return;
             StartAction(v, action::vultflap, int8_t(RandomOf(6)));
             Recentre(v);
             CentreOnPerch(v);
@@ -329,7 +331,7 @@ void MoveVulturesDive(int16_t* dh, int16_t* dv) {
             v.base.flipH = 0;
             v.base.turns = 0;
             v.base.actionCount = 0;
-            v.byteT = 0;
+            pest::StateT(v) = 0;
             *dh = *dv = 0;
             return;
         case kLeg:
@@ -348,8 +350,8 @@ void MoveVultures() {
     } else if (a == action::vultfall) {
         Fall(v);
     } else if (a == -1 && !helpSYST.active) {
-        if (v.shortD == 0) ComeBack(v);
-        else v.shortD--;
+        if (pest::TimerD(v) == 0) ComeBack(v);
+        else pest::TimerD(v)--;
     }
     v.realRect = v.base.rect;
 }
@@ -358,7 +360,7 @@ void AnimateVultures() {
     diveSound = 0;
     for (pestNum = int8_t(PEST.Size() - 1); pestNum >= 0; pestNum--) {
         SpriteVT& v = CurrentPest();
-        if (!v.base.on || PestKind(v) != pest::kVulture || (v.lookup && v.lookup == stoneTABLE)) continue;
+        if (!v.base.on || pest::Kind(v) != pest::kVulture || (v.lookup && v.lookup == stoneTABLE)) continue;
         if (v.lookup && v.lookup == fireTABLE) AnimateSprite_Fire(&v);
         if (v.base.actionCount != 0) {
             v.base.actionCount--;
@@ -381,7 +383,7 @@ void AnimateVultures() {
                 Perch(v);
                 break;
             case action::vultfall:
-                if (!PestAlive(v)) v.base.flipH = int16_t(1 - v.base.flipH);
+                if (!pest::Alive(v)) v.base.flipH = int16_t(1 - v.base.flipH);
                 break;
             default:
                 break;

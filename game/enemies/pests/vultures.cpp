@@ -8,6 +8,7 @@
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
 #include "game/core/pools.h"
+#include "game/enemies/pests/pest_roles.h"
 #include "game/herofile/hero_file.h"
 #include "game/objects/stamps.h"
 #include "game/screens/help_system.h"
@@ -34,17 +35,17 @@ void PlaceVulture(const Rect& cell, int32_t index, uint16_t piece) {
     vulture->posH = home.h;
     vulture->posV = home.v;
     vulture->facing = FacesRight(piece) ? 1 : -1;
-    vulture->byteC = vulture->facing;  // targetH
+    pest::SetH(*vulture) = vulture->facing;
     vulture->speedH = vulture->facing * kFlightSpeed;
     vulture->speedV = kFlightSpeed;
     vulture->CalcFlipH();
     vulture->Activate();
-    vulture->byteP = 1;  // alive
-    vulture->byteJ = kVultureKind;
-    vulture->byteQ = 0;  // engaged
-    vulture->byteA = 0;  // mode
-    vulture->longK = 0;  // angle
-    int8_t& diveReady = vulture->byte2;
+    pest::Alive(*vulture) = 1;
+    pest::Kind(*vulture) = kVultureKind;
+    pest::Engaged(*vulture) = 0;
+    pest::StateD(*vulture) = 0;
+    pest::Angle(*vulture) = 0;
+    int8_t& diveReady = pest::DiveReady(*vulture);
     diveReady = RandomOf(3) == 0 && !levelEXTRA.levelFlag1 ? 1 : 0;  // levelFlag1: the room is "Invaders"
     if (heroFILE.SkillLevel() == 0 && RandomOf(100) < 75) diveReady = 0;
     if (helpSYST.active) diveReady = 0;
@@ -53,7 +54,7 @@ void PlaceVulture(const Rect& cell, int32_t index, uint16_t piece) {
         CentreOnFrame(*vulture, int16_t(home.h), int16_t(home.v));
         vulture->speedH = vulture->speedV = 0;
         vulture->base.flipH = 0;
-        vulture->longK = 0;
+        pest::Angle(*vulture) = 0;
     }
     vultCount++;
 }
@@ -64,9 +65,9 @@ void PushVulturesOutOfView() {
         overlaps = false;
         for (pestNum = int8_t(PEST.Size() - 1); pestNum >= 0; pestNum--) {
             SpriteVT& vulture = PEST[uint32_t(pestNum)];
-            if (!vulture.base.on || vulture.byteJ != kVultureKind) continue;
+            if (!vulture.base.on || pest::Kind(vulture) != kVultureKind) continue;
             OffsetRect(&vulture.base.rect, int16_t(-vulture.speedH), int16_t(-vulture.speedV));
-            vulture.byteP = 0;  // alive
+            pest::Alive(vulture) = 0;
             const bool moved = vulture.speedH || vulture.speedV;
             if (moved && RectsOverlap(vulture.base.rect, mainLEVEL.viewRect)) overlaps = true;
         }

@@ -31,7 +31,7 @@ protected:
     }
     static SpriteVT& HangingBat(int16_t timer) {
         SpriteVT& bat = PutPest(35, pest::kBat, action::bathang, 200, 100, 1);
-        bat.shortB = timer;
+        pest::TimerB(bat) = timer;
         return bat;
     }
     static std::vector<std::string> Texts(const RandomDrawLog& log) {
@@ -48,15 +48,15 @@ TEST_F(BatsAndBirds, ATimedBatTakesOffOnItsLastStepWithoutDrawing) {
     EXPECT_EQ(bat.base.action, action::bathang);
     Step();
     EXPECT_EQ(bat.base.action, action::batflap);
-    EXPECT_EQ(bat.byteQ, 1) << "flying, so it bites";
-    EXPECT_EQ(bat.shortG, 15);
+    EXPECT_EQ(pest::Engaged(bat), 1) << "flying, so it bites";
+    EXPECT_EQ(pest::TimerG(bat), 15);
     EXPECT_EQ(log.size(), 0u);
 }
 
 TEST_F(BatsAndBirds, AHangingBatDrawsOnceAStepAsleepAndThreeTimesAwake) {
     for (int8_t awake : {0, 1}) {
         SpriteVT& bat = HangingBat(0);
-        bat.byteA = awake;
+        pest::StateD(bat) = awake;
         // Seeds whose draws neither wake it nor send it off.
         for (uint32_t seed = 1;; seed++) {
             randomSEED = seed;
@@ -79,7 +79,7 @@ TEST_F(BatsAndBirds, AHangingBatDrawsOnceAStepAsleepAndThreeTimesAwake) {
 
 TEST_F(BatsAndBirds, AFlyingBatSteersAtMostThreePixelsAStepTowardTheHero) {
     SpriteVT& bat = PutPest(35, pest::kBat, action::batflap, 100, 200, 1);
-    bat.byteQ = 1;
+    pest::Engaged(bat) = 1;
     randomSEED = 7;
     for (int step = 0; step < 60; step++) {
         const Rect before = bat.base.rect;
@@ -93,12 +93,12 @@ TEST_F(BatsAndBirds, AFlyingBatSteersAtMostThreePixelsAStepTowardTheHero) {
 
 TEST_F(BatsAndBirds, AKilledBatLiesThirtyStepsAndFallsAgainWhenItsFloorOpens) {
     SpriteVT& bat = PutPest(35, pest::kBat, action::bathang, 200, 300, 1);
-    bat.byteP = 0;
+    pest::Alive(bat) = 0;
     bat.speedV = 12;
     for (int step = 0; step < 20 && bat.base.action == action::bathang; step++) Step();
     ASSERT_EQ(bat.base.action, action::batdead);
     EXPECT_EQ(bat.base.rect.bottom, kFloorTop);
-    EXPECT_EQ(bat.shortB, 30);
+    EXPECT_EQ(pest::TimerB(bat), 30);
 
     for (int step = 0; step < 10; step++) Step();
     mainLEVEL.SetPiece(3, Cell(6, 12), 0);  // the floor under it opens
@@ -107,7 +107,7 @@ TEST_F(BatsAndBirds, AKilledBatLiesThirtyStepsAndFallsAgainWhenItsFloorOpens) {
     for (int16_t c = 0; c < 30; c++) Paint(c, 15, 3, kFloor);  // a floor further down
     for (int step = 0; step < 30 && bat.base.action == action::bathang; step++) Step();
     ASSERT_EQ(bat.base.action, action::batdead);
-    EXPECT_EQ(bat.shortB, 30) << "the wait starts over";
+    EXPECT_EQ(pest::TimerB(bat), 30) << "the wait starts over";
     for (int step = 0; step < 30; step++) Step();
     EXPECT_TRUE(bat.base.on);
     Step();
@@ -121,13 +121,13 @@ TEST_F(BatsAndBirds, ADartingMosquitosTargetIsClampedOnePixelInsideItsBox) {
     bool darted = false;
     for (uint32_t seed = 1; seed < 5000 && !darted; seed++) {
         SpriteVT& mosquito = PutPest(35, pest::kMosquito, action::mosquito, 900, 300, 1);
-        mosquito.byteB = 1;
-        mosquito.point1 = mosquito.momentum.pos = Point{284, 900};
+        pest::StateE(mosquito) = 1;
+        pest::Target(mosquito) = mosquito.momentum.pos = Point{284, 900};
         randomSEED = seed;
         RandomDrawLog log;
         MoveMosquito();
         for (const RecordedDraw& d : log.draws()) EXPECT_EQ(d.function, "MoveMosquito");
-        const Point& target = mosquito.point1;
+        const Point& target = pest::Target(mosquito);
         EXPECT_TRUE(target.h >= box.left && target.h < box.right && target.v >= box.top && target.v < box.bottom);
         if (log.size() == 5 && target.h > 900) {  // a dart to the right: clamped
             darted = true;

@@ -21,11 +21,11 @@ protected:
         PestRoom::SetUp();
         for (int16_t c = 0; c < 30; c++) Paint(c, 15, 3, kFloor);  // a lower floor, top 480
         HeroAt(900, kFloorTop);
-        HERO.byteP = 1;
+        hero::Alive(HERO) = 1;
     }
     void TearDown() override {
         HERO.base.rect = HERO.realRect = Rect{};
-        HERO.byteP = 0;
+        hero::Alive(HERO) = 0;
         HERO.heroByte7 = 0;
         PestRoom::TearDown();
     }
@@ -34,7 +34,7 @@ protected:
     }
     static SpriteVT& Book() {
         SpriteVT& book = PutPest(35, pest::kBook, action::book, 200, 300, 0);
-        book.rect1 = Rect{284, 136, kFloorTop, 264};  // widened by 64 a side, down to the floor
+        pest::Extra(book) = Rect{284, 136, kFloorTop, 264};  // widened by 64 a side, down to the floor
         return book;
     }
     static int SmokeClouds() {
@@ -61,8 +61,9 @@ TEST_F(BooksPodsAndBottles, ABookTriggersAtOddsSetBySkillOnlyWhileTheHeroIsInIts
             Step();
             ASSERT_EQ(log.size(), 1u);
             EXPECT_EQ(log.draws()[0].text, "RandomOf( 300 - skill*95 )");
-            EXPECT_EQ(book.byteT == 1, log.draws()[0].state % divisors[skill] == 0) << int(skill) << " " << seed;
-            triggered += book.byteT;
+            EXPECT_EQ(pest::StateT(book) == 1, log.draws()[0].state % divisors[skill] == 0)
+                << int(skill) << " " << seed;
+            triggered += pest::StateT(book);
         }
         EXPECT_GT(triggered, 0) << int(skill);
     }
@@ -76,8 +77,8 @@ TEST_F(BooksPodsAndBottles, ABookTriggersAtOddsSetBySkillOnlyWhileTheHeroIsInIts
 TEST_F(BooksPodsAndBottles, AShakenBookEndsWhereItBeganAndThenFalls) {
     SpriteVT& book = Book();
     const Rect start = book.base.rect;
-    book.byteT = 1;
-    book.shortB = 4;
+    pest::StateT(book) = 1;
+    pest::TimerB(book) = 4;
     book.facing = 1;
     for (int i = 0; i < 4; i++) Step();
     EXPECT_TRUE(book.base.rect == start);
@@ -104,20 +105,20 @@ TEST_F(BooksPodsAndBottles, APodFacingLeftOpensForAHeroInTheSixtyFourPixelsLeftO
         HeroAt(c.heroRight, 300);
         HERO.heroByte7 = c.dizzy;
         Step();
-        EXPECT_EQ(pod.byteT == 1, c.opens) << c.what;
+        EXPECT_EQ(pest::StateT(pod) == 1, c.opens) << c.what;
     }
 }
 
 TEST_F(BooksPodsAndBottles, AnOpenedPodPuffsGasOnThreeTicksInARowAndRestsOpen) {
     SpriteVT& pod = PutPest(35, pest::kPod, action::plantpod, 300, 300, -1);
-    pod.byteT = 1;
+    pest::StateT(pod) = 1;
     const int expected[] = {0, 0, 1, 2, 3, 3, 3};
     for (int tick = 0; tick < 7; tick++) {
         Ticks(1);
         EXPECT_EQ(SmokeClouds(), expected[tick]) << tick;
     }
     EXPECT_EQ(pod.base.step, 5);
-    EXPECT_EQ(pod.byteP, 0);
+    EXPECT_EQ(pest::Alive(pod), 0);
     EXPECT_TRUE(pod.base.on) << "it stays in its slot";
 }
 

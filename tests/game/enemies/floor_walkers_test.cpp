@@ -41,9 +41,9 @@ TEST_F(FloorWalkers, ARatWithTwoRopesToGoPassesTheFirstAndClimbsDownTheSecond) {
     RopeThroughFloor(8, 2);
     RopeThroughFloor(12, 2);
     SpriteVT& rat = Rat(150, 1);
-    rat.byte19 = 2;  // rope choice
+    pest::RopeChoice(rat) = 2;  // rope choice
     ASSERT_TRUE(StepUntil([&] { return rat.base.action == action::ratfall; }));
-    EXPECT_EQ(rat.byte19, 1);
+    EXPECT_EQ(pest::RopeChoice(rat), 1);
     EXPECT_GE(CentreH(rat.base.rect), 12 * 32) << "down the second rope, not the first";
     EXPECT_LT(CentreH(rat.base.rect), 13 * 32);
     EXPECT_EQ(rat.speedV, 10);
@@ -51,7 +51,7 @@ TEST_F(FloorWalkers, ARatWithTwoRopesToGoPassesTheFirstAndClimbsDownTheSecond) {
     const int16_t ropeX = CentreH(rat.base.rect);
     ASSERT_TRUE(StepUntil([&] { return rat.base.action == action::ratwalk; }));
     EXPECT_EQ(rat.base.rect.bottom, kLowFloorTop);
-    EXPECT_EQ(rat.byte19, 0) << "it takes ropes by chance now";
+    EXPECT_EQ(pest::RopeChoice(rat), 0) << "it takes ropes by chance now";
     EXPECT_NEAR(CentreH(rat.base.rect), ropeX, 4);
     EXPECT_EQ(rat.speedH, 2) << "walking on the way it went";
 }
@@ -97,8 +97,8 @@ TEST_F(FloorWalkers, ARatStartsToFallOffALedgeOnlyWhereItIsMarked) {
         if (!marked) continue;
         EXPECT_EQ(rat.base.step, 1);
         EXPECT_EQ(CentreH(rat.base.rect) - before, 4) << "it drops 4 pixels ahead";
-        EXPECT_EQ(rat.byte7, 0) << "exiting ends with the fall";
-        EXPECT_EQ(rat.short3, 1) << "its first falling step has no floor test";
+        EXPECT_EQ(pest::Exiting(rat), 0) << "exiting ends with the fall";
+        EXPECT_EQ(pest::FreeFall(rat), 1) << "its first falling step has no floor test";
         const Rect start = rat.base.rect;
         Step();
         EXPECT_EQ(rat.base.rect.top - start.top, 4) << "falls its speed, untested";
@@ -110,7 +110,7 @@ TEST_F(FloorWalkers, AnExitLetsARatWalkOutOfTheAreaInsteadOfTurningAtTheLevelSid
     for (bool exit : {false, true}) {
         Stamp(28, 11, exit ? pest::kExitStamp : 0);
         SpriteVT& rat = Rat(800, 1);
-        rat.byte19 = 1;  // no random turns
+        pest::RopeChoice(rat) = 1;  // no random turns
         rat.long2 = Cell(3, 3);
         rat.long3 = 257;
         Stamp(3, 3, 0);
@@ -124,7 +124,7 @@ TEST_F(FloorWalkers, AGrubKeepsItsFrontWhileStretchingAndItsBackWhileGathering) 
     Widths(action::grub, {24, 20, 16, 12});
     SpriteVT& grub = PutPest(35, pest::kGrub, action::grub, 300, kFloorTop, 1);
     grub.animDir = 1;
-    grub.byte19 = 1;
+    pest::RopeChoice(grub) = 1;
     // Steps 1, 2, 3 keep the right edge; 2, 1, 0 keep the left.
     const int16_t right = grub.base.rect.right;
     for (int i = 0; i < 3; i++) {

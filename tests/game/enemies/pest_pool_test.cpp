@@ -19,15 +19,15 @@ TEST_F(PestPool, ANewPestTakesTheHighestFreeSlotAndAFullPoolChangesNoPest) {
     PEST[35].base.on = PEST[34].base.on = 1;
     ASSERT_TRUE(NewRat(100, kFloorTop, -1, 1, pest::kRat));
     EXPECT_EQ(pestNum, 33);
-    EXPECT_EQ(PEST[33].byteJ, pest::kRat);
+    EXPECT_EQ(pest::Kind(PEST[33]), pest::kRat);
 
-    for (uint32_t i = 0; i < PEST.Size(); i++) PEST[i].base.on = 1, PEST[i].byteJ = 99;
+    for (uint32_t i = 0; i < PEST.Size(); i++) PEST[i].base.on = 1, pest::Kind(PEST[i]) = 99;
     EXPECT_FALSE(NewRat(100, kFloorTop, -1, 1, pest::kRat));
     EXPECT_FALSE(NewSnake(100, kFloorTop, -1, 1));
     EXPECT_FALSE(NewGrub(100, kFloorTop, -1, 1));
     EXPECT_FALSE(NewSpider(100, 100));
     EXPECT_EQ(pestNum, -1);
-    for (uint32_t i = 0; i < PEST.Size(); i++) EXPECT_EQ(PEST[i].byteJ, 99) << i;
+    for (uint32_t i = 0; i < PEST.Size(); i++) EXPECT_EQ(pest::Kind(PEST[i]), 99) << i;
 }
 
 TEST_F(PestPool, BoundsSwitchOffALivePestOutsideTheAreaAndGiveItsStampBack) {
@@ -51,7 +51,7 @@ TEST_F(PestPool, BoundsSwitchOffALivePestOutsideTheAreaAndGiveItsStampBack) {
     for (const Case& c : cases) {
         Stamp(3, 3, 0);
         SpriteVT& p = PutPest(20, pest::kRat, c.action, c.h, kFloorTop, 1);
-        p.byteP = c.alive;
+        pest::Alive(p) = c.alive;
         p.long2 = c.cell;
         p.long3 = 257;
         CheckPestBounds();
@@ -91,7 +91,7 @@ TEST_F(PestPool, TurningBackTwiceRestoresTheWalkAndKeepsTheCooldown) {
     EXPECT_EQ(p.facing, 1);
     EXPECT_EQ(p.base.flipH, 0);
     EXPECT_EQ(p.speedH, 2);
-    EXPECT_EQ(PestTurnCooldown(p), 30);
+    EXPECT_EQ(pest::TurnCooldown(p), 30);
 }
 
 TEST_F(PestPool, ABombWallHalfAheadIsFoundNearerFirstWithItsPartToDraw) {
@@ -119,7 +119,7 @@ TEST_F(PestPool, ABombWallHalfAheadIsFoundNearerFirstWithItsPartToDraw) {
         if (c.near) mainLEVEL.SetPiece(4, nearCell, c.near);
         EXPECT_EQ(CheckBombWalls(&p), c.found) << c.h;
         if (c.found) {
-            const Rect part = PestBombWallPart(p);
+            const Rect part = pest::HideRect(p);
             EXPECT_EQ(part.top, c.part.top) << c.h;
             EXPECT_EQ(part.left, c.part.left) << c.h;
             EXPECT_EQ(part.bottom, c.part.bottom) << c.h;
@@ -147,9 +147,9 @@ TEST_F(PestPool, AStonedPestCountsItsCooldownAndMeetsTheBoundsButIsNotAnimated) 
     far.lookup = stoneTABLE;
     SpriteVT& near = PutPest(34, pest::kRat, action::splat, 300, kFloorTop, 1);
     near.lookup = stoneTABLE;
-    PestTurnCooldown(near) = 5;
+    pest::TurnCooldown(near) = 5;
     Step();
-    EXPECT_EQ(PestTurnCooldown(near), 4);
+    EXPECT_EQ(pest::TurnCooldown(near), 4);
     EXPECT_EQ(far.base.on, 0) << "bounds still apply";
     const int8_t step = near.base.step;
     AnimatePests();

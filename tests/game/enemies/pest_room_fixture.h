@@ -7,6 +7,7 @@
 #include "game/core/pools.h"
 #include "game/enemies/pests/pest_driver.h"
 #include "game/enemies/pests/pest_base.h"
+#include "game/hero/hero_roles.h"
 #include "game/objects/marker_room_fixture.h"
 
 class PestRoom : public MarkerRoom {
@@ -35,8 +36,8 @@ protected:
         StartAction(p, action, 0);
         StandOnFrame(p, h, bottom);
         p.Activate();
-        p.byteJ = kind;
-        p.byteP = 1;
+        pest::Kind(p) = kind;
+        pest::Alive(p) = 1;
         p.facing = facing;
         p.base.flipH = facing == -1 ? 1 : 0;
         p.speedH = speedH;

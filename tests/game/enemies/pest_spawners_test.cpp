@@ -69,16 +69,16 @@ TEST_F(PestSpawners, EachStartDrawsFacingRopesAndStepOnlyWhereItNeedsThem) {
         EXPECT_EQ(Texts(log), c.draws) << c.what;
         const SpriteVT& p = PEST[35];
         EXPECT_EQ(p.base.action, c.action) << c.what;
-        EXPECT_EQ(p.byteJ, c.kind) << c.what;
-        EXPECT_EQ(p.byteP, 1) << c.what;
+        EXPECT_EQ(pest::Kind(p), c.kind) << c.what;
+        EXPECT_EQ(pest::Alive(p), 1) << c.what;
         if (c.direction == 1) {
             EXPECT_EQ(p.facing, 1) << c.what;
         }
         if (c.ropes) {
-            EXPECT_GE(p.byte19, 1) << c.what;
-            EXPECT_LE(p.byte19, c.ropes) << c.what;
+            EXPECT_GE(pest::RopeChoice(p), 1) << c.what;
+            EXPECT_LE(pest::RopeChoice(p), c.ropes) << c.what;
         } else {
-            EXPECT_EQ(p.byte19, 0) << c.what;
+            EXPECT_EQ(pest::RopeChoice(p), 0) << c.what;
         }
         const int16_t centreH = int16_t(p.base.rect.left + 8), centreV = int16_t(p.base.rect.top + 8);
         if (c.action == action::ratfall) {
@@ -129,9 +129,9 @@ TEST_F(PestSpawners, InALabyrinthAPestFacingANearWallTurnsBackAndTakesTheFirstRo
         EXPECT_EQ(rat.facing, c.facing) << c.level;
         EXPECT_EQ(rat.base.flipH, c.facing == -1 ? 1 : 0) << c.level;
         if (c.ropeChoice > 0) {
-            EXPECT_EQ(rat.byte19, c.ropeChoice) << c.level;
+            EXPECT_EQ(pest::RopeChoice(rat), c.ropeChoice) << c.level;
         } else {
-            EXPECT_GE(rat.byte19, 1) << c.level;
+            EXPECT_GE(pest::RopeChoice(rat), 1) << c.level;
         }
     }
 }
@@ -144,7 +144,7 @@ TEST_F(PestSpawners, ASpiderHangsUnderTheCeilingAboveItsPoint) {
     EXPECT_EQ(log.size(), 1u) << "its facing only";
     EXPECT_EQ(spider.base.action, action::spider);
     EXPECT_EQ(spider.base.rect.top, 191);
-    EXPECT_EQ(spider.byteJ, pest::kSpider);
+    EXPECT_EQ(pest::Kind(spider), pest::kSpider);
     EXPECT_EQ(spider.generator, -1);
     EXPECT_EQ(spider.base.flipH, spider.facing == -1 ? 1 : 0);
 }

@@ -8,6 +8,8 @@
 #include "game/enemies/hits_fixture.h"
 #include "game/enemies/hero_pest_hits.h"
 #include "game/enemies/pest_kinds.h"
+#include "game/enemies/pests/pest_roles.h"
+#include "game/hero/hero_roles.h"
 
 namespace {
 
@@ -37,7 +39,7 @@ TEST_F(PestTouch, AnElixirTakesARatBiteAndWithoutOneItCostsTwenty) {
     SpriteVT& bat = PestOnHero(kBatPest);
     HeroTouchPests();
     EXPECT_EQ(HERO.health, 80);
-    bat.byteQ = 1;  // engaged: awake
+    pest::Engaged(bat) = 1;  // engaged: awake
     HeroTouchPests();
     EXPECT_EQ(HERO.health, 60);
 }
@@ -66,7 +68,7 @@ TEST_F(PestTouch, WithTheBootsComingDownOnARatStompsIt) {
         pestNum = 35;
         if (fromStand) EXPECT_TRUE(CheckPestStomp(1));
         else HeroTouchPests();
-        EXPECT_EQ(rat.byteP == 0, stomps);
+        EXPECT_EQ(pest::Alive(rat) == 0, stomps);
         EXPECT_EQ(HERO.health, stomps || fromStand ? 100 : 80);
     }
     // A rat standing higher than the hero's feet is not stomped: it bites.
@@ -78,7 +80,7 @@ TEST_F(PestTouch, WithTheBootsComingDownOnARatStompsIt) {
     SpriteVT& rat = PestOnHero(kRatPest);
     OffsetRect(&rat.base.rect, 0, -1);
     HeroTouchPests();
-    EXPECT_EQ(rat.byteP, 1);
+    EXPECT_EQ(pest::Alive(rat), 1);
     EXPECT_EQ(HERO.health, 80);
 }
 
@@ -105,7 +107,7 @@ TEST_F(PestTouch, TheMedusasSnakeStonesTheHeroInsteadOfBiting) {
     snake.lookup = medusaTABLE;
     HeroTouchPests();
     EXPECT_EQ(HERO.lookup, stoneTABLE);
-    EXPECT_EQ(snake.byteP, 0);
+    EXPECT_EQ(pest::Alive(snake), 0);
 }
 
 TEST_F(PestTouch, ASnakeTouchingTheHeroTurnsToFaceHim) {
@@ -150,7 +152,7 @@ TEST_F(PestTouch, FlyingPestsKillAndTheChopperSplatsMosquitoes) {
     HERO.chopperWorn = 1;
     SpriteVT& mosquito = PestOnHero(kMosquitoPest, action::mosquito);
     HeroTouchPests();
-    EXPECT_EQ(HERO.byteP, 0);
+    EXPECT_EQ(hero::Alive(HERO), 0);
     EXPECT_EQ(mosquito.base.action, action::splat);
     EXPECT_EQ(mosquito.lookup, splatTABLE);
     // A white bird, a pod and a dead pest are left alone.
@@ -158,9 +160,9 @@ TEST_F(PestTouch, FlyingPestsKillAndTheChopperSplatsMosquitoes) {
     SetUp();
     PestOnHero(kVulturePest, action::whitebird);
     Put(PEST[34], Rect{304, 100, 320, 116}, action::splat, kPodPest);
-    Put(PEST[33], Rect{304, 100, 320, 116}, action::splat, kMosquitoPest).byteP = 0;
+    pest::Alive(Put(PEST[33], Rect{304, 100, 320, 116}, action::splat, kMosquitoPest)) = 0;
     HeroTouchPests();
-    EXPECT_EQ(HERO.byteP, 1);
+    EXPECT_EQ(hero::Alive(HERO), 1);
 }
 
 }  // namespace

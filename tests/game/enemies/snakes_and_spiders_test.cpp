@@ -22,11 +22,11 @@ protected:
         PestRoom::SetUp();
         for (int16_t c = 0; c < 30; c++) Paint(c, 15, 3, kFloor);  // a lower floor, top 480
         HERO.base.rect = HERO.realRect = Rect{0, 900, 32, 932};     // far away
-        HERO.byteP = 1;
+        hero::Alive(HERO) = 1;
     }
     void TearDown() override {
         HERO.base.rect = HERO.realRect = Rect{};
-        HERO.byteP = 0;
+        hero::Alive(HERO) = 0;
         PestRoom::TearDown();
     }
     static SpriteVT& Snake(int16_t h, int8_t facing) {
@@ -60,7 +60,7 @@ TEST_F(SnakesAndSpiders, ASnakeTurnsToAHeroBehindItOnItsFloorOnlyAboveNoviceAndO
     for (const Case& c : cases) {
         heroFILE.skill = c.skill;
         SpriteVT& snake = Snake(300, 1);
-        snake.long1 = c.cooldown;
+        pest::TurnCooldown(snake) = c.cooldown;
         HeroAt(c.heroH, c.heroBottom);
         SeedForDraw(20, 1, true, 1);  // the draw after the crawl's first is 0
         RandomDrawLog log;
@@ -82,10 +82,10 @@ TEST_F(SnakesAndSpiders, ASnakeStopsToBiteAHeroWhoCanBeHurtButAMedusaSnakeNever)
     } cases[] = {{"bites", 1, false, true}, {"hero cannot be hurt", 0, false, false}, {"medusa", 1, true, false}};
     for (const Case& c : cases) {
         SpriteVT& snake = Snake(300, 1);
-        snake.byte19 = 1;
+        pest::RopeChoice(snake) = 1;
         if (c.medusa) snake.lookup = medusaTABLE;
         HeroAt(310, kFloorTop);
-        HERO.byteP = c.heroAlive;
+        hero::Alive(HERO) = c.heroAlive;
         const int16_t left = snake.base.rect.left;
         Step();
         EXPECT_EQ(snake.base.rect.left == left, c.stays) << c.what;
@@ -97,10 +97,10 @@ TEST_F(SnakesAndSpiders, ASnakeWithThreeRopesToGoClimbsDownTheThirdButNeverWhere
     for (int16_t column : {8, 11, 14, 17}) RopeThroughFloor(column, 2);
     Stamp(14, 12, pest::kNoDescentStamp);  // the third rope: no descent here
     SpriteVT& snake = Snake(150, 1);
-    snake.byte19 = 3;
+    pest::RopeChoice(snake) = 3;
     for (int i = 0; i < 200 && snake.base.action == action::snake; i++) Step();
     ASSERT_EQ(snake.base.action, action::snakeclimb);
-    EXPECT_EQ(snake.byte19, 1);
+    EXPECT_EQ(pest::RopeChoice(snake), 1);
     EXPECT_GE(CentreH(snake.base.rect), 17 * 32) << "the forbidden rope was not counted";
     // Onto the rope, then one turn of the twist: 18 pixels down, no net sideways move.
     Step();
@@ -128,7 +128,7 @@ TEST_F(SnakesAndSpiders, AStandingSpiderDrawsTwiceAndAThirdTimeOnlyInTheDropColu
     for (const Case& c : cases) {
         spider.base.action = action::spider;
         spider.speedH = 0;
-        spider.shortB = spider.shortG = 0;
+        pest::TimerB(spider) = pest::TimerG(spider) = 0;
         HeroAt(c.heroH, kFloorTop);
         SeedForDraw(100, 1, false);  // no squeak
         RandomDrawLog log;
@@ -156,7 +156,7 @@ TEST_F(SnakesAndSpiders, ASpiderTouchingTheHeroDropsAtOnceAndClimbsBackFromTheVi
     for (int i = 0; i < 200 && spider.base.action == action::spiderdrop; i++) Step();
     ASSERT_EQ(spider.base.action, action::spider);
     EXPECT_EQ(spider.base.rect.top, 95) << "its top on the ceiling's lowest row";
-    EXPECT_EQ(spider.shortG, 30);
+    EXPECT_EQ(pest::TimerG(spider), 30);
 }
 
 TEST_F(SnakesAndSpiders, ASpiderRunsFromARockWhateverTheDraws) {
@@ -172,14 +172,14 @@ TEST_F(SnakesAndSpiders, ASpiderRunsFromARockWhateverTheDraws) {
         Step();
         EXPECT_EQ(spider.facing, -rockSide) << rockSide;
         EXPECT_EQ(spider.speedH, 8 * -rockSide) << rockSide;
-        EXPECT_EQ(spider.shortB, 15) << rockSide;
+        EXPECT_EQ(pest::TimerB(spider), 15) << rockSide;
         rock.base.on = 0;
     }
 }
 
 TEST_F(SnakesAndSpiders, ADeadSpiderFadesOverThirtyTwoStepsAndIsGone) {
     SpriteVT& spider = PutPest(35, pest::kSpider, action::spiderdead, 336, kFloorTop, 1);
-    spider.byteP = 0;
+    pest::Alive(spider) = 0;
     ASSERT_EQ(spider.color.alpha, 32);
     for (int i = 0; i < 31; i++) Step();
     EXPECT_EQ(spider.base.on, 1);

@@ -90,23 +90,23 @@ TEST_F(VulturesAndCrows, AGlideInIsHalvedTowardZeroNearThePerchAndOnArrival) {
         SpriteVT& v = Gliding(c.speedH, c.speedV);
         for (int i = 0; i < 12 && v.base.step == 0; i++) MoveVultures();
         EXPECT_EQ(v.base.step, 1) << c.speedH;
-        EXPECT_EQ(v.byteT, 1) << c.speedH;
+        EXPECT_EQ(pest::StateT(v), 1) << c.speedH;
         EXPECT_EQ(v.speedH, c.landingH) << c.speedH;
         EXPECT_EQ(v.speedV, c.landingV) << c.speedH;
-        EXPECT_EQ(v.byteP, 1);
+        EXPECT_EQ(pest::Alive(v), 1);
         EXPECT_TRUE(v.realRect == v.base.rect);
     }
 }
 
 TEST_F(VulturesAndCrows, AVultureMarkedToDiveSnapsOntoItsPerchAndDivesOnceThenLands) {
     SpriteVT& v = Gliding(40, 40);
-    v.byte2 = 1;
+    pest::DiveReady(v) = 1;
     MoveVultures();
     EXPECT_EQ(v.base.step, 2) << "a straight leg down";
     EXPECT_EQ(v.base.turns, 0);
     EXPECT_EQ(v.speedV, 12);
-    EXPECT_EQ(v.byte2, 0);
-    EXPECT_GE(v.short1, CentreV(v.base.rect) + 40) << "the dive target";
+    EXPECT_EQ(pest::DiveReady(v), 0);
+    EXPECT_GE(pest::DiveTarget(v), CentreV(v.base.rect) + 40) << "the dive target";
 
     SpriteVT& again = Gliding(40, 40);
     MoveVultures();
@@ -148,7 +148,7 @@ TEST_F(VulturesAndCrows, APerchedVultureDrawsTwiceOnNoviceAndOnceAboveAndDivesOn
 
 TEST_F(VulturesAndCrows, AFallingVultureSpeedsUpByFourToTwenty) {
     SpriteVT& v = PutPest(35, pest::kVulture, action::vultfall, 400, 100, 1);
-    v.byteP = 0;
+    pest::Alive(v) = 0;
     for (int32_t speed : {4, 8, 12, 16, 20, 20}) {
         MoveVultures();
         EXPECT_EQ(v.speedV, speed);
@@ -161,24 +161,24 @@ TEST_F(VulturesAndCrows, AVultureWaitsBySkillToComeBackAndTheWaitStandsStillInTr
     for (int8_t skill = 0; skill < 4; skill++) {
         heroFILE.skill = skill;
         SetVultureDelay(v);
-        EXPECT_EQ(v.shortD, waits[skill]) << int(skill);
+        EXPECT_EQ(pest::TimerD(v), waits[skill]) << int(skill);
     }
     heroFILE.skill = 7;
-    v.shortD = 3;
+    pest::TimerD(v) = 3;
     SetVultureDelay(v);
-    EXPECT_EQ(v.shortD, 3) << "an unknown skill leaves it";
+    EXPECT_EQ(pest::TimerD(v), 3) << "an unknown skill leaves it";
 
     v.base.action = -1;
     v.posH = 400;
     v.posV = 200;
-    v.byteC = int8_t(-1);
-    v.shortD = 1;
+    pest::SetH(v) = int8_t(-1);
+    pest::TimerD(v) = 1;
     helpSYST.active = 1;
     MoveVultures();
-    EXPECT_EQ(v.shortD, 1);
+    EXPECT_EQ(pest::TimerD(v), 1);
     helpSYST.active = 0;
     MoveVultures();
-    EXPECT_EQ(v.shortD, 0);
+    EXPECT_EQ(pest::TimerD(v), 0);
     MoveVultures();
     EXPECT_EQ(v.base.action, action::vultdive);
     EXPECT_EQ(v.speedH, -40);
@@ -188,7 +188,7 @@ TEST_F(VulturesAndCrows, AVultureWaitsBySkillToComeBackAndTheWaitStandsStillInTr
 TEST_F(VulturesAndCrows, APerchedCrowDrawsLookTakeOffTurnAndHopInThatOrder) {
     ASSERT_TRUE(NewCrow(300, 360, 0, 1));
     SpriteVT& crow = CROW[uint32_t(crowNum)];
-    crow.shortB = 0;
+    pest::TimerB(crow) = 0;
     crow.base.step = 0;
     const uint32_t seed = SeedFor({{10, false}, {100, false}, {50, false}, {50, false}});
     randomSEED = seed;
@@ -205,15 +205,15 @@ TEST_F(VulturesAndCrows, ACrowTakingOffLeftwardTurnsRightSinceItsTargetSpeedIsPo
     ASSERT_TRUE(NewCrow(300, 360, 0, 1));
     SpriteVT& crow = CROW[uint32_t(crowNum)];
     crow.facing = -1;
-    crow.shortB = 5;  // no looking about
+    pest::TimerB(crow) = 5;  // no looking about
     randomSEED = SeedFor({{100, true}});
     MoveCrows();
     ASSERT_EQ(crow.base.action, action::crowfly);
     EXPECT_EQ(crow.speedH, -1);
-    EXPECT_GE(crow.byteC, 5);
-    EXPECT_LE(crow.byteC, 8);
-    EXPECT_LE(crow.byteD, -1);
-    EXPECT_GE(crow.byteD, -4);
+    EXPECT_GE(pest::SetH(crow), 5);
+    EXPECT_LE(pest::SetH(crow), 8);
+    EXPECT_LE(pest::StateF(crow), -1);
+    EXPECT_GE(pest::StateF(crow), -4);
     MoveCrows();
     MoveCrows();
     EXPECT_GT(crow.speedH, 0);
