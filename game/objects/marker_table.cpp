@@ -222,3 +222,15 @@ void ActivateMarker(const Rect& rect, int32_t cell, uint16_t marker) {
         return;
     }
 }
+
+std::vector<uint16_t> ActingMarkers() {
+    std::vector<uint16_t> markers;
+    for (const MarkerKind& kind : kMarkers) {
+        markers.push_back(kind.base);
+        if (kind.tiered) {
+            markers.push_back(uint16_t(kind.base + kTierStep));
+            markers.push_back(uint16_t(kind.base + 2 * kTierStep));
+        }
+    }
+    return markers;
+}

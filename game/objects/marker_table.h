@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/types.h"
 
@@ -25,3 +26,7 @@ Rect ShiftedByStamps(const Rect& cell, int32_t index);
 // Advanced only; a tier above the skill, or a piece with no activator, does
 // nothing and stays.
 void ActivateMarker(const Rect& rect, int32_t cell, uint16_t marker);
+
+// Every marker that acts on some skill: each kind's base, and a tiered
+// kind's two higher tiers.
+std::vector<uint16_t> ActingMarkers();

@@ -40,6 +40,24 @@ constexpr uint16_t kCatapult = 2445;
 constexpr uint16_t kTrophyStand = 17869;
 constexpr uint16_t kFirstTreasure = 3920, kLastTreasure = 3939;
 constexpr int16_t kClockSize = 56;
+constexpr uint16_t kBreweryHench = 1032, kCookHench = 1288, kRockHench = 1543, kSecondBreweryHench = 1544;
+
+constexpr PlacedPieces kPlacedPieces[] = {
+    {2, kTrophyStand, kTrophyStand},
+    {3, kTrapDoor, kTrapDoor},
+    {4, kFirstTreasure, kLastTreasure},
+    {6, kCatapult, kCatapult},
+    {6, kKnightsThrone, kKnightsThrone},
+    {7, kTowerClock, kTowerClock},
+    {kStampLayer, kClockLoopStamp, kClockLoopStamp},
+    {kStampLayer, kWindLoopStamp, kWindLoopStamp},
+    {kStampLayer, kForwardLaser, kBackwardLaser},
+    {kStampLayer, kThrone, kThrone},
+    {kStampLayer, kResetStamp, kResetStamp},
+    {kStampLayer, kBreweryHench, kBreweryHench},
+    {kStampLayer, kCookHench, kCookHench},
+    {kStampLayer, kRockHench, kSecondBreweryHench},
+};
 
 void ResetRoomSettings() {
     // The whole timer: a room without beams still hashes its countdown,
@@ -136,7 +154,7 @@ void ResetObjects() {
 void ActivateLevelSprites() {
     for (int32_t cell = mainLEVEL.NumPieces() - 1; cell >= 0; cell--) {
         const uint16_t stamp = mainLEVEL.GetPiece(kStampLayer, cell);
-        if (stamp == 1032 || stamp == 1288 || stamp == 1543 || stamp == 1544)
+        if (stamp == kBreweryHench || stamp == kCookHench || stamp == kRockHench || stamp == kSecondBreweryHench)
             ActivateRockHench(mainLEVEL.GetPieceRect(cell), cell, stamp);
     }
 }
@@ -156,6 +174,8 @@ Rect ApplyPiece(int8_t layer, int32_t cell, uint16_t piece) {
     }
     return SetUpdatePiece(layer, cell, piece);
 }
+
+std::span<const PlacedPieces> PiecesPlacedOutsideTheStampTable() { return kPlacedPieces; }
 
 bool CheckPieceSet(ConstStringPtr name) {
     for (int8_t slot = 0; slot < mainLEVEL.numPsets; slot++) {

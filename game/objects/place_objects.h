@@ -6,8 +6,16 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "platform/types.h"
+
+// A run of pieces of one layer that the placement passes turn into objects
+// or room settings, beside the stamp table's rows.
+struct PlacedPieces {
+    int8_t layer;
+    uint16_t first, last;
+};
 
 // Lasers first (cells ascending), then the throne, then every cell from
 // the last down; then the loop, the echo, the vultures pushed out of the
@@ -23,5 +31,7 @@ void ActivateLevelSprites();
 // taking the variant of the wall piece it replaces (276, 532, 2439, 2440,
 // 2696); the cell's redrawn rectangle.
 Rect ApplyPiece(int8_t layer, int32_t cell, uint16_t piece);
+// The pieces PlaceObjects, ResetObjects and ActivateLevelSprites read.
+std::span<const PlacedPieces> PiecesPlacedOutsideTheStampTable();
 // One of the level's piece sets has this name, byte for byte.
 bool CheckPieceSet(ConstStringPtr name);

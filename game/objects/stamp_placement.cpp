@@ -110,3 +110,5 @@ const StampPlacement* FindStampPlacement(uint16_t piece, int8_t skill) {
     }
     return nullptr;
 }
+
+std::span<const StampPlacement> StampPlacements() { return kStampPlacements; }

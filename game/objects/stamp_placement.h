@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "platform/types.h"
 
@@ -31,3 +32,6 @@ struct StampPlacement {
 // The row of the stamp at the hero's skill; none when the stamp places
 // nothing here.
 const StampPlacement* FindStampPlacement(uint16_t piece, int8_t skill);
+
+// Every row of the table, in the order the placement searches them.
+std::span<const StampPlacement> StampPlacements();

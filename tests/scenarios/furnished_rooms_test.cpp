@@ -1,5 +1,5 @@
 // The furnished rooms of the sample castle in the running game: entering
-// "Machine Hall", "Belfry" and "Wrap Court" places their objects, a
+// "Machine Hall", "Belfry", "Wrap Court" and "Lift Hall" places their objects, a
 // restart places the same ones again, a recorded visit plays back with
 // the same state and picture every step, and the hero walking out of
 // "Wrap Court" on one side comes in on the other, as does a log floating
@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/math/geometry.h"
@@ -19,6 +20,7 @@
 #include "game/core/sprite_moves.h"
 #include "game/enemies/pests/vultures.h"
 #include "game/levels/level_reset.h"
+#include "game/levels/lift_kinds.h"
 #include "game/objects/laser_timer.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_jumping.h"
@@ -96,19 +98,56 @@ TEST_F(FurnishedRooms, EachRoomShowsItsObjectsAndARestartPlacesThemAgain) {
     EXPECT_EQ(Count(belfry, 't', action::flag), 1);
     EXPECT_EQ(Count(belfry, 'e', action::wallclock), 1);
     EXPECT_EQ(Count(belfry, 'i', action::trophy), 1);
-    EXPECT_EQ(vultCount, 2);
+    EXPECT_EQ(vultCount, 6) << "every tier's pair at Advanced";
     EXPECT_EQ(soundEchoMODE, kEchoLong);
     EXPECT_EQ(levelEXTRA.mosquitoSwarms, 1);
+    EXPECT_EQ(levelEXTRA.dayBirds, 1);
     ResetLevel(1, 1);
     const Placed again = RoomObjects();
     // The vultures are pushed out of the view along their flight, which
     // the restart repeats from the same places.
     EXPECT_EQ(again, belfry);
+    for (const auto& [skill, vultures] : {std::pair<int8_t, int>{1, 2}, {2, 4}}) {
+        GameHarness::Settings lower = settings;
+        lower.skill = skill;
+        game.OpenLevel("Belfry", lower);
+        EXPECT_EQ(vultCount, vultures) << "the vultures of the tiers up to skill " << int(skill);
+    }
 
     game.OpenLevel("Wrap Court", settings);
     EXPECT_EQ(warpRectLEFT, (Rect{32, -352, 320, 0}));
     EXPECT_EQ(warpRectRIGHT, (Rect{32, 960, 320, 1312}));
     EXPECT_EQ(Count(RoomObjects(), 'g', action::logfloat), 1) << "the logs' generator on the floor";
+}
+
+// "Lift Hall": each lift stamp makes its kind going its way, each sliding
+// platform stamp its platform, the rope stamp its rope, and falling out
+// leads into "Kitchen".
+TEST_F(FurnishedRooms, LiftHallPlacesEveryKindOfLiftGoingItsWay) {
+    game.OpenLevel("Lift Hall", settings);
+    const struct {
+        int16_t action;
+        int8_t facing, dirV;
+        int count;
+    } kLifts[] = {
+        {lift::kPlatform, -1, 0, 1}, {lift::kSkeleton, -1, 0, 1}, {lift::kSkeleton, 1, 0, 1},
+        {lift::kTreeLift, -1, 0, 1}, {lift::kTreeLift, 1, 0, 1},  {lift::kPlatform, 0, -1, 1},
+        {lift::kSkeleton, 0, -1, 1}, {lift::kSkeleton, 0, 1, 1},  {lift::kTreeLift, 0, -1, 1},
+        {lift::kTreeLift, 0, 1, 1},  {action::slideplat, 0, 0, 6},
+    };
+    for (const auto& kind : kLifts) {
+        int found = 0;
+        for (uint32_t i = 0; i < LIFT.Size(); i++)
+            found += LIFT[i].base.on && LIFT[i].base.action == kind.action &&
+                     (kind.action == action::slideplat || (LIFT[i].facing == kind.facing && LIFT[i].dirV == kind.dirV));
+        EXPECT_EQ(found, kind.count) << "action " << kind.action << ", facing " << int(kind.facing) << ", dirV "
+                                     << int(kind.dirV);
+    }
+    int ropes = 0;
+    for (uint32_t i = 0; i < ROPE.Size(); i++) ropes += ROPE[i].active;
+    EXPECT_EQ(ropes, 1);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(levelEXTRA.fallLevel + 1), levelEXTRA.fallLevel[0]),
+              "Kitchen");
 }
 
 // The lever of "Machine Hall" fires the channel whose stamp above the rock
@@ -153,7 +192,7 @@ TEST_F(FurnishedRooms, TheLeverReleasesTheRockLiftWhichRisesAndCarriesTheHero) {
 }
 
 TEST_F(FurnishedRooms, ARecordedVisitPlaysBackWithTheSameHashes) {
-    for (const char* room : {"Machine Hall", "Belfry", "Wrap Court"}) {
+    for (const char* room : {"Machine Hall", "Belfry", "Wrap Court", "Lift Hall"}) {
         SCOPED_TRACE(room);
         const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-furnished.ru3replay";
         const auto walk = [](int step) {

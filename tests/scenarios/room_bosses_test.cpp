@@ -110,6 +110,21 @@ TEST_F(DragonsLair, TheDragonComesOutOfTheWallStretchesItsNeckAndWithdrawsHome) 
     EXPECT_GT(HERO.byteP, 0) << "the hero stood out of its reach";
 }
 
+// The left-facing stamp's dragon in "Dragon's Den" lies at home right of
+// the mouth and comes out leftwards.
+TEST_F(DragonsLair, TheLeftFacingDragonComesOutOfTheRightWall) {
+    game.OpenLevel("Dragon's Den", Lives());
+    Boss* found = FindBoss(action::dragon, action::dragsleep);
+    ASSERT_NE(found, nullptr);
+    Boss& d = *found;
+    const int16_t mouth = d.rect2.left;
+    EXPECT_EQ(d.facing, -1);
+    EXPECT_EQ(d.base.rect.left, mouth) << "at home in the wall";
+    ASSERT_TRUE(StepUntil(0, [&] { return d.base.rect.right == mouth; }, 80)) << "fully out";
+    EXPECT_EQ(d.realRect.right, mouth) << "only the part past the mouth can hurt";
+    EXPECT_GT(HERO.byteP, 0) << "the hero stood out of its reach";
+}
+
 TEST_F(DragonsLair, DousedItFallsWithOneThudAndBouncesToRest) {
     game.OpenLevel("Dragon's Lair", Lives());
     Boss* found = FindBoss(action::dragon, action::dragsleep);

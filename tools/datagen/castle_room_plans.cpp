@@ -4,6 +4,7 @@
 #include "activation_rooms.h"
 #include "black_knight_rooms.h"
 #include "boss_rooms.h"
+#include "catapult_yard.h"
 #include "cellar_room.h"
 #include "chopper_loft.h"
 #include "climbing_rooms.h"
@@ -15,6 +16,8 @@
 #include "generated_rooms.h"
 #include "hazard_room.h"
 #include "laboratory_rooms.h"
+#include "lift_hall.h"
+#include "long_gallery.h"
 #include "moon_court.h"
 #include "orb_rooms.h"
 #include "eye_rooms.h"
@@ -22,6 +25,7 @@
 #include "henchmen_rooms.h"
 #include "pest_rooms.h"
 #include "room_boss_rooms.h"
+#include "throne_hall.h"
 #include "throwing_range.h"
 #include "trap_rooms.h"
 #include "training_rooms.h"
@@ -247,10 +251,10 @@ const std::vector<RoomPlan>& CastleRoomPlans() {
                                                 PestRun(),       WatchHall(),  BossPool(),    Arsenal(),
                                                 Quarry(),        Kitchen(),    Aviary(),      Invaders(),
                                                 GuardPost(),     ThrowingRange(), ComputerRoom(), HogRun(),
-                                                GargoyleBridge(), Moat(), BlackKnightsThroneRoom(), DragonsLair(),
+                                                GargoyleBridge(), Moat(), BlackKnightsThroneRoom(), DragonsLair(), DragonsDen(),
                                                 Battlements(), BirdCourt(), WizardsStudy(), WitchsHut(),
                                                 TheEnd(), TheEnd2(), SlavePit(), ChopperLoft(), Crossroads(),
                                                 CorvinsHouse(), InsideCorvinsHouse(), TrainingYard(), MoonCourt(), RopeLoft(),
-                                                ConveyorHall()};
+                                                ConveyorHall(), LiftHall(), CatapultYard(), ThroneHall(), LongGallery()};
     return plans;
 }

@@ -87,7 +87,7 @@ RoomPlan TheEnd2() {
             .doorExits = 0,
             .skyMap = "Castle Sky",
             .stamps = {
-                "....................",
+                "A...................",
                 "....................",
                 "....................",
                 "....................",
@@ -102,5 +102,7 @@ RoomPlan TheEnd2() {
                 "..........@.........",
                 "....................",
             },
-            .ownLegend = {{'S', 19125, 8}}};  // Halvek's figure, in the open sky over the back wall
+            // Halvek's figure, in the open sky over the back wall; the
+            // ambient sounds: crickets and the owl by night, the rooster at dawn.
+            .ownLegend = {{'S', 19125, 8}, {'A', 1551, 8}}};
 }

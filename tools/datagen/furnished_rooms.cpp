@@ -98,7 +98,8 @@ RoomPlan MachineHall() {
 // The vultures perch right of their left bound and sweep no further left,
 // and the mosquitoes swarm at a hero right of it: the hero starting left of
 // it has his first seconds to look around, and they come at him once he
-// walks under them.
+// walks under them. Two more vultures join from Intermediate up and two
+// more again at Advanced; birds cross the sky by day.
 RoomPlan Belfry() {
     return {.name = "Belfry",
             .columns = 30,
@@ -108,16 +109,21 @@ RoomPlan Belfry() {
             .sideExits = {"Workshop", "Aviary"},
             .doorExits = 0,
             .skyMap = "Castle Sky",
-            .stamps = {"5.6..7........................", "..........S...........S.......",
+            .stamps = {"5.6..7.B......................", "..........S...........S.......",
                        "........L<...................>", "............v...........U.....",
-                       "..............................", "..............................",
+                       "...............i.........j....", "..................k.....K.....",
                        "..............................", "...............A..............",
                        "..............................", "........M.........y...........",
                        "..............................", "..............................",
                        "..............................", ".............................."},
             .ownLegend = {{'L', 2821, kStampLayer},    // the vultures' left bound
                           {'<', 2566, kStampLayer},    // the mosquitoes' zone
-                          {'>', 2567, kStampLayer}}};
+                          {'>', 2567, kStampLayer},
+                          {'i', 519, kStampLayer},     // vultures from Intermediate up, flying right
+                          {'j', 520, kStampLayer},     // and left
+                          {'k', 775, kStampLayer},     // vultures at Advanced only, flying right
+                          {'K', 776, kStampLayer},     // and left
+                          {'B', 1037, kStampLayer}}};  // birds crossing the sky by day
 }
 
 RoomPlan WrapCourt() {

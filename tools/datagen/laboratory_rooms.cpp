@@ -8,6 +8,7 @@ namespace {
 // on (three rows under the label in a room).
 constexpr uint16_t kTubeLabel = 16073, kTube = 16331;
 constexpr uint16_t kFloorHatch = 17815;  // of "Labyrinths"
+constexpr uint16_t kEchoCave = 1554;      // the room's sounds echo short, as in a cave
 constexpr uint32_t kGlassHue = 0x6AA8B0, kLabelHue = 0xC8B060;
 const char* const kBack = "bbbbbbbbbbbbbbbbbbbb";
 
@@ -107,7 +108,7 @@ RoomPlan Dungeon() {
             .back = std::vector<const char*>(14, kBack),
             .front = {
                 "ssssssssssssssssssss",
-                "s..................s",
+                "se.................s",
                 "s..................s",
                 "s..................s",
                 "s..................s",
@@ -126,5 +127,5 @@ RoomPlan Dungeon() {
             .skyMap = "Castle Sky",
             .pieceSets = {"Slide Markers"},
             .doorExitNames = {"Laboratory", "Crossroads"},
-            .ownLegend = {SlideInMarker()}};
+            .ownLegend = {SlideInMarker(), {'e', kEchoCave, 8}}};
 }

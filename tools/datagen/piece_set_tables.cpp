@@ -4,6 +4,7 @@
 
 #include "action_rooms.h"
 #include "black_knight_rooms.h"
+#include "catapult_yard.h"
 #include "cellar_room.h"
 #include "chopper_loft.h"
 #include "climbing_rooms.h"
@@ -16,6 +17,7 @@
 #include "orb_rooms.h"
 #include "henchmen_rooms.h"
 #include "pest_rooms.h"
+#include "throne_hall.h"
 #include "throwing_range.h"
 #include "switch_rooms.h"
 #include "trap_rooms.h"
@@ -124,6 +126,8 @@ const std::vector<SamplePieceSet>& SamplePieceSets() {
         for (SamplePieceSet& set : EntryPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : WorkshopPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : MoonCourtPieceSets()) all.push_back(std::move(set));
+        for (SamplePieceSet& set : CatapultYardPieceSets()) all.push_back(std::move(set));
+        for (SamplePieceSet& set : ThroneHallPieceSets()) all.push_back(std::move(set));
         return all;
     }();
     return sets;

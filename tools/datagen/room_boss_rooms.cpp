@@ -7,7 +7,7 @@
 namespace {
 constexpr int16_t kColumns = 30, kRows = 14;
 constexpr int16_t kMarkers = 8, kShelves = 4, kHooks = 7;
-constexpr uint16_t kDragonFacingRight = 1289, kBanshee = 1292, kBigBird = 1293;
+constexpr uint16_t kDragonFacingRight = 1289, kDragonFacingLeft = 1290, kBanshee = 1292, kBigBird = 1293;
 constexpr uint16_t kWizard = 8614, kWitch = 15243, kOrbInRoom = 7840;
 constexpr uint16_t kBucketHandle = 2956;  // of "Range Bucket": the handle, then the hook on its right
 constexpr uint16_t kSwampPool = 0x2A01, kTree = 0x2A02;  // of "Hazard Pools": mask values 40 and 11
@@ -77,6 +77,18 @@ RoomPlan DragonsLair() {
                                "Battlements");
     lair.pieceSets = {"Range Bucket"};
     return lair;
+}
+
+// The lair's mirror, walled all round: the hollow is in the right wall and
+// the dragon comes out of it to the left, along the walk towards the hero
+// who starts by the left wall.
+RoomPlan DragonsDen() {
+    return BossRoom("Dragon's Den", kBack,
+                    Room({{9, "s.........................ssss"},
+                          {10, "s............................s"},
+                          {11, "s............................s"},
+                          {12, "s...@........................s"}}),
+                    Stamps({{12, ".........................D...."}}), {}, {{'D', kDragonFacingLeft, kMarkers}});
 }
 
 // Open to the sky; the banshee waits for the day. A doorway by the right

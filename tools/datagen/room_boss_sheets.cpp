@@ -4,6 +4,7 @@
 #include <iterator>
 #include <vector>
 
+#include "game/core/action_numbers.h"
 #include "game/core/frame_registry.h"
 #include "game_sheets.h"
 #include "layout_files.h"
@@ -54,6 +55,9 @@ const BossSheet kBossSheets[] = {
     {"Enemies/Wizard", 320, 240, {"Wizard", 354, 358, {4, 4}, 40, 56, 7}},
     {"Enemies/Witch", 320, 240, {"Witch", 351, 353, {4, 4}, 48, 64, 6}},
     {"Objects/Skull Jaw", 128, 80, {"Skull Jaw", 297, 297, {4, 4}, 112, 72, 1}},
+    // The throne that topples, drawn upright: its one frame.
+    {"Objects/Black Knight's Throne", 80, 112,
+     {"Black Knight's Throne", action::bkthrone, action::bkthrone, {4, 4}, 64, 96, 1}},
 };
 
 }  // namespace

@@ -1,0 +1,86 @@
+// The sample castle shows every kind of object the rooms place: each stamp
+// the placement table knows, each marker that comes alive in view and each
+// piece the placement passes read stands in its layer of at least one room
+// of the built-in levels package, as the game's loader reads it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/files/paths.h"
+#include "engine/levels/level.h"
+#include "game/objects/marker_table.h"
+#include "game/objects/place_objects.h"
+#include "game/objects/stamp_placement.h"
+#include "levels/sample_package_fixture.h"
+
+namespace {
+
+constexpr int8_t kStampLayer = 8;
+
+// Stamps no sample room holds, each with the reason.
+const struct {
+    uint16_t stamp;
+    const char* why;
+} kNotInTheCastle[] = {
+    {2572, "falling out would lead into \"Trouble 3\", a room the sample castle does not have"},
+    {2575, "falling out would lead into \"Cave Dungeon\", a room the sample castle does not have"},
+};
+
+bool Excused(uint16_t stamp) {
+    return std::any_of(std::begin(kNotInTheCastle), std::end(kNotInTheCastle),
+                       [&](const auto& entry) { return entry.stamp == stamp; });
+}
+
+class CastleStamps : public SamplePackageTest {
+protected:
+    // The pieces of every room of the package, by layer.
+    std::map<int8_t, std::set<uint16_t>> PiecesOfTheRooms() {
+        std::map<int8_t, std::set<uint16_t>> pieces;
+        for (const auto& entry : std::filesystem::directory_iterator(PackagePath())) {
+            if (entry.path().extension() != ".plist") continue;
+            Level room;
+            room.loadPictures = 0;
+            room.SetupFolders(&package, nullptr);
+            room.SetCryptKey(builtInCryptKEY);
+            FileClass file = FileClassOfPath(entry.path().string());
+            EXPECT_EQ(room.Load(&file, 0, 1), 0) << entry.path().filename();
+            for (int8_t layer = 0; layer <= kStampLayer; layer++)
+                for (int32_t cell = 0; cell < room.numCells; cell++) pieces[layer].insert(room.GetPiece(layer, cell));
+            room.Dispose();
+        }
+        return pieces;
+    }
+
+    // The pieces of the layer that no room holds and the list does not excuse.
+    static std::string Missing(const std::set<uint16_t>& found, int8_t layer, uint32_t first, uint32_t last) {
+        std::string missing;
+        for (uint32_t piece = first; piece <= last; piece++)
+            if (!found.count(uint16_t(piece)) && !Excused(uint16_t(piece)))
+                missing += " " + std::to_string(piece) + (layer == kStampLayer ? "" : "/" + std::to_string(layer));
+        return missing;
+    }
+};
+
+TEST_F(CastleStamps, EveryPieceThePlacersKnowStandsInSomeRoom) {
+    auto found = PiecesOfTheRooms();
+    const std::set<uint16_t>& stamps = found[kStampLayer];
+    ASSERT_GT(stamps.size(), 1u) << "no room of the package was read";
+    std::string missing;
+    for (const StampPlacement& row : StampPlacements()) missing += Missing(stamps, kStampLayer, row.first, row.last);
+    EXPECT_EQ(missing, "") << "stamps no sample room holds";
+    missing.clear();
+    for (const uint16_t marker : ActingMarkers()) missing += Missing(stamps, kStampLayer, marker, marker);
+    EXPECT_EQ(missing, "") << "markers no sample room holds";
+    missing.clear();
+    for (const PlacedPieces& run : PiecesPlacedOutsideTheStampTable())
+        missing += Missing(found[run.layer], run.layer, run.first, run.last);
+    EXPECT_EQ(missing, "") << "pieces (/layer) no sample room holds";
+    for (const auto& entry : kNotInTheCastle)
+        EXPECT_FALSE(stamps.count(entry.stamp)) << entry.stamp << " is in a room now: drop it from the list";
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+#include "catapult_yard.h"
+
+#include "set_builder.h"
+
+namespace {
+constexpr int16_t kColumns = 40, kRows = 14;
+constexpr uint8_t kWalls = 4, kMachines = 6, kClocks = 7;
+constexpr uint32_t kTimber = 0x8A5A2A, kGold = 0xE0C040, kClockFace = 0xD0D0C0;
+
+// Pieces the game knows by their global numbers.
+constexpr uint16_t kCatapult = 2445, kTowerClock = 4238;
+constexpr uint16_t kFirstTreasure = 3920, kTreasures = 20;
+constexpr uint16_t kSecretWallLeft = 896, kSecretWallRight = 897;
+}  // namespace
+
+std::vector<SamplePieceSet> CatapultYardPieceSets() {
+    using enum PieceArt;
+    return {
+        SetBuilder("Catapult", kCatapult, 1, 1).Add({kCatapult}, "catapult", kMarker, kTimber, kNoMask, kMachines).Done(),
+        SetBuilder("Tower Clock", kTowerClock, 1, 1)
+            .Add({kTowerClock}, "tower clock", kMarker, kClockFace, kNoMask, kClocks)
+            .Done(),
+        SetBuilder("Treasures", kFirstTreasure, kTreasures, 1)
+            .AddRun(kFirstTreasure, kTreasures, "treasure", kMarker, kGold, kNoMask, kWalls)
+            .Done(),
+    };
+}
+
+RoomPlan CatapultYard() {
+    return {.name = "Catapult Yard",
+            .columns = kColumns,
+            .rows = kRows,
+            .back = std::vector<const char*>(kRows, "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb"),
+            .front = {
+                "ssssssssssssssssssssssssssssssssssssssss",
+                "s......................................s",
+                "s......................................s",
+                "s.........WX...........................s",
+                "s.........WX...........................s",
+                "s.........WX...........................s",
+                "s.........WX.....................O.....s",
+                "s.........WX...........................s",
+                "s.........WX...........................s",
+                "s.........WX...........................s",
+                "s.........WX...........................s",
+                "s.........WX...................ffffffffs",
+                "s<}....y..WX.................C.........s",
+                "ffffffffffffffffffffffffffffffffffffffff",
+            },
+            .sideExits = {},
+            .doorExits = 0,
+            .skyMap = "Castle Sky",
+            .pieceSets = {"Range Walls", "Haystack", "Catapult", "Tower Clock", "Treasures"},
+            .stamps = {
+                "........................................",
+                "........................................",
+                "........................................",
+                "........................................",
+                "........................................",
+                "........................................",
+                "........................................",
+                "........................................",
+                "........................................",
+                "........................................",
+                "....................................@...",
+                "........................................",
+                "........................................",
+                "........................................",
+            },
+            .ownLegend = {
+                {'W', kSecretWallLeft, kWalls},
+                {'X', kSecretWallRight, kWalls},
+                {'C', kCatapult, kMachines},
+                {'O', kTowerClock, kClocks},
+                {'y', kFirstTreasure, kWalls},
+            }};
+}
