@@ -22,6 +22,7 @@
 #include "orb_rooms.h"
 #include "eye_rooms.h"
 #include "flyer_rooms.h"
+#include "gauntlet.h"
 #include "henchmen_rooms.h"
 #include "pest_rooms.h"
 #include "room_boss_rooms.h"
@@ -255,6 +256,6 @@ const std::vector<RoomPlan>& CastleRoomPlans() {
                                                 Battlements(), BirdCourt(), WizardsStudy(), WitchsHut(),
                                                 TheEnd(), TheEnd2(), SlavePit(), ChopperLoft(), Crossroads(),
                                                 CorvinsHouse(), InsideCorvinsHouse(), TrainingYard(), MoonCourt(), RopeLoft(),
-                                                ConveyorHall(), LiftHall(), CatapultYard(), ThroneHall(), LongGallery()};
+                                                ConveyorHall(), LiftHall(), CatapultYard(), ThroneHall(), LongGallery(), Gauntlet()};
     return plans;
 }
