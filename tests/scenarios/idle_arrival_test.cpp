@@ -56,6 +56,7 @@ constexpr const char* kRoomsTheReadmeNames[] = {
     "Throne Hall",
     "Long Gallery",
     "Gauntlet",
+    "Brewery",
     "The End 2",
     "Rope Loft",
     "Conveyor Hall",

@@ -4,6 +4,7 @@
 #include "activation_rooms.h"
 #include "black_knight_rooms.h"
 #include "boss_rooms.h"
+#include "brewery.h"
 #include "catapult_yard.h"
 #include "cellar_room.h"
 #include "chopper_loft.h"
@@ -256,6 +257,6 @@ const std::vector<RoomPlan>& CastleRoomPlans() {
                                                 Battlements(), BirdCourt(), WizardsStudy(), WitchsHut(),
                                                 TheEnd(), TheEnd2(), SlavePit(), ChopperLoft(), Crossroads(),
                                                 CorvinsHouse(), InsideCorvinsHouse(), TrainingYard(), MoonCourt(), RopeLoft(),
-                                                ConveyorHall(), LiftHall(), CatapultYard(), ThroneHall(), LongGallery(), Gauntlet()};
+                                                ConveyorHall(), LiftHall(), CatapultYard(), ThroneHall(), LongGallery(), Gauntlet(), Brewery()};
     return plans;
 }

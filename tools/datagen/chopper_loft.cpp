@@ -7,8 +7,10 @@ constexpr uint8_t kWalls = 3, kHooks = 4, kStamps = 8;
 constexpr uint32_t kHookHue = 0x806040, kHazardHue = 0xC03020, kCheckpointHue = 0x30C060;
 
 // The pack's pieces: its top on the cell above the hook, the pack on the
-// hook, and the hook the pack was taken from.
+// hook, and the hook the pack was taken from; the same for a hook whose
+// pack the hero takes facing right.
 constexpr uint16_t kPackTop = 2704, kPackOnHook = 2960, kEmptyHook = 2961;
+constexpr uint16_t kRightPackTop = 2709, kRightPackOnHook = 2965, kRightEmptyHook = 2964;
 // The course: the strip that breaks a propeller and the checkpoints the
 // flying hero passes in turn.
 constexpr uint16_t kHazardStrip = 6423, kFirstCheckpoint = 6424, kSecondCheckpoint = 6679;
@@ -28,13 +30,19 @@ std::vector<SamplePieceSet> ChopperLoftPieceSets() {
     using enum PieceArt;
     return {{.name = "Chopper Hooks",
              .basePiece = kPackTop,
-             .piecesH = 2,
+             .piecesH = 6,
              .piecesV = 2,
              .hidden = 0,
              .pieces = {Numbered("chopper pack's top", kPackTop, kPackTop, kMarker, kNoMask, kHooks, kHookHue, 0),
                         Numbered("chopper pack on its hook", kPackOnHook, kPackTop, kMarker, kNoMask, kHooks,
                                  kHookHue, 1),
-                        Numbered("empty chopper hook", kEmptyHook, kPackTop, kMarker, kNoMask, kHooks, kHookHue, 2)}},
+                        Numbered("empty chopper hook", kEmptyHook, kPackTop, kMarker, kNoMask, kHooks, kHookHue, 2),
+                        Numbered("chopper pack's top, right", kRightPackTop, kPackTop, kMarker, kNoMask, kHooks,
+                                 kHookHue, 0),
+                        Numbered("chopper pack on its hook, right", kRightPackOnHook, kPackTop, kMarker, kNoMask,
+                                 kHooks, kHookHue, 1),
+                        Numbered("empty chopper hook, right", kRightEmptyHook, kPackTop, kMarker, kNoMask, kHooks,
+                                 kHookHue, 2)}},
             {.name = "Chopper Course",
              .basePiece = kHazardStrip,
              .piecesH = 2,

@@ -11,7 +11,8 @@
 #include "castle_room_plans.h"
 #include "piece_set_tables.h"
 
-// "Chopper Hooks" (the pack on its hook, the empty hook) and "Chopper
-// Course" (the hazard strip and the two checkpoints).
+// "Chopper Hooks" (the pack on its hook, the empty hook, for a pack taken
+// facing left and one taken facing right) and "Chopper Course" (the hazard
+// strip and the two checkpoints).
 std::vector<SamplePieceSet> ChopperLoftPieceSets();
 RoomPlan ChopperLoft();

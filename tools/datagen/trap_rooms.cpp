@@ -25,17 +25,20 @@ SamplePiece Marked(const char* what, int16_t column, int16_t row, int16_t mask, 
 
 // The two beams fire a second apart, then the pass rests two seconds.
 void TrapHallParams(PlistTag* params) {
-    const std::string cell = std::to_string(int32_t(kTimerRow) * kColumns + kTimerColumn);
-    PlistTag* lasers = params->FindDictionary(cell.c_str(), 1)->FindDictionary("Lasers", 1);
+    SetLaserTiming(params, int32_t(kTimerRow) * kColumns + kTimerColumn, 1.0, 2.0);
+}
+}  // namespace
+
+void SetLaserTiming(PlistTag* params, int32_t timerCell, double space, double delay) {
+    PlistTag* lasers = params->FindDictionary(std::to_string(timerCell).c_str(), 1)->FindDictionary("Lasers", 1);
     for (const char* skill : {"Beginner", "Intermediate", "Advanced"}) {
         PlistTag* timing = lasers->FindDictionary(skill, 1);
-        timing->NewRealNumber("Space", 1.0, 1);
-        timing->NewRealNumber("Delay", 2.0, 1);
+        timing->NewRealNumber("Space", space, 1);
+        timing->NewRealNumber("Delay", delay, 1);
         timing->NewLong("1st", 1);
         timing->NewLong("2nd", 2);
     }
 }
-}  // namespace
 
 std::vector<SamplePieceSet> TrapPieceSets() {
     return {

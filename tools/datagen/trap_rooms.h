@@ -12,5 +12,9 @@
 #include "piece_set_tables.h"
 
 RoomPlan TrapHall();
+// The firing order of a room's two beams, the same on every skill, under
+// the timer stamp's cell: the first beam, after `space` seconds the second,
+// then a rest of `delay` seconds.
+void SetLaserTiming(PlistTag* params, int32_t timerCell, double space, double delay);
 // The trap door's floor and its open hole, and the laser emitters.
 std::vector<SamplePieceSet> TrapPieceSets();
