@@ -200,7 +200,7 @@ void Cast(Boss& w) {
             if (spell && HERO.base.on) {
                 if (spell->base.on) {
                     spell->speedV = -4;  // it rises
-                    HERO.byte9 = 0;      // flagA: the arm pose
+                    hero::HeadPose(HERO) = 0;
                 } else if (SPELL.base.on) {
                     return;  // the spell sprite is busy elsewhere
                 }

@@ -11,7 +11,8 @@ namespace effect {
 // kind: a shine's (0 a room's orb shine, 1 over treasure, 2 over an item,
 // 3 drawn in front of the hero; 1 to 3 end after one twinkle); a splash's
 // tint; a puff's variant; a fireball's (-1 aimed, 1 it stops beside the
-// hero); the prize a slot machine drops.
+// hero); the prize a slot machine drops; a stalactite's skill tier (0 to
+// 2: of two that overlap, one whose tier is not the skill goes).
 template <class S>
 constexpr auto& Kind(S& s) { return s.byteJ; }
 // lingering: a small flame of the bosses' pass that fades slowly.
@@ -116,5 +117,10 @@ template <class S>
 constexpr auto& LingerCount(S& s) { return s.shortD; }
 template <class S>
 constexpr auto& Doused(S& s) { return s.byteS; }
+// delay, bounce: a ship side's, set at its placement (1 and 0).
+template <class S>
+constexpr auto& Delay(S& s) { return s.shortD; }
+template <class S>
+constexpr auto& Bounce(S& s) { return s.real1; }
 
 }  // namespace effect

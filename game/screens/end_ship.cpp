@@ -123,7 +123,7 @@ void SpawnSplash() {
 void AnimateSplash(SpriteVT& splash) {
     OffsetSprite(splash, int16_t(splash.speedH), int16_t(splash.speedV));
     if (splash.speedV < 1) splash.speedV++;
-    if (++splash.shortA % 3 == 0 && --splash.color.alpha == 0) {
+    if (++ship::StepCounter(splash) % 3 == 0 && --splash.color.alpha == 0) {
         splash.base.on = 0;
         return;
     }
