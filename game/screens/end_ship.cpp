@@ -17,6 +17,7 @@
 #include "game/hero/halvek.h"
 #include "game/hero/hero_animation.h"
 #include "game/hero/hero_drawing.h"
+#include "game/hero/hero_roles.h"
 #include "game/herofile/hero_file.h"
 #include "game/screens/end_vars.h"
 #include "game/screens/end_water.h"
@@ -187,7 +188,7 @@ void PlaceEndShip() {
 
     StartOn(HALVEK, kHalvekStance, 0);
     AlignSprite(&HALVEK.base, kFeet, &ship.base, kHalvekPoint);
-    halvek::Visible(HALVEK) = 1;
+    hero::Visible(HALVEK) = 1;
     HALVEK.Activate();
 }
 
