@@ -239,6 +239,7 @@ void WizardChant() {
     ApplyOrbRule(w);
     Start(w, action::wizchant, 0);
     w.animDir = 1;
+    boss::Chant(w) = 1;
     boss::SetH(w) = 0;
     boss::StateF(w) = 2;
     boss::TimerD(w) = 0;

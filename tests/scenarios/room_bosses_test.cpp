@@ -411,6 +411,25 @@ TEST_F(ChantRooms, WithTheOrbPocketedTheWizardGrantsTheFireballThenHisLightningS
     EXPECT_EQ(steps, 45) << "the death delay runs first";
 }
 
+// His chant starts the effects' counters: while the chant shows past its
+// first frame, the toggle word flips at every drawn frame and the phase
+// bytes count round.
+TEST_F(ChantRooms, WhileTheWizardChantsHisEffectsCountersRun) {
+    game.OpenLevel("Wizard's Study", OrbInPocket());
+    Boss* found = FindBoss(action::wizchant, action::wizcast);
+    ASSERT_NE(found, nullptr);
+    Boss& wizard = *found;
+    ASSERT_TRUE(StepUntil(kStepRight, [&] { return wizard.base.action == action::wizchant; }, 300));
+    std::set<int> toggles, phases;
+    ASSERT_TRUE(StepUntil(0, [&] { return wizard.base.action == action::wizcast; }, 200, [&] {
+        if (wizard.base.action != action::wizchant || wizard.base.step == 0) return;
+        toggles.insert(boss::TimerD(wizard));
+        phases.insert(boss::SetH(wizard));
+    }));
+    EXPECT_EQ(toggles, (std::set<int>{0, 1}));
+    EXPECT_EQ(phases, (std::set<int>{0, 1, 2, 3}));
+}
+
 TEST_F(ChantRooms, WithTheOrbPocketedTheWitchThrowsHerStoneballAndFadesTheHeroOut) {
     game.OpenLevel("Witch's Hut", OrbInPocket());
     Boss* found = FindBoss(action::witchstir, action::witchspoon);
