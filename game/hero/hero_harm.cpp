@@ -29,7 +29,6 @@
 #include "game/levels/mask_pixels.h"
 #include "game/hero/screen_shake.h"
 #include "game/objects/bomb_blast.h"
-#include "game/objects/item_roles.h"
 #include "game/objects/splash.h"
 #include "game/objects/weapon_drop.h"
 #include "game/objects/breakables.h"
@@ -250,7 +249,7 @@ void HeroDeath() {
 void HeroExplode() {
     ORB.Reset();
     ORB.base.rect = H.base.rect;
-    item::Front(ORB) = 1;  // the burst is drawn in front of him
+    hero::InFront(ORB) = 1;  // the burst is drawn in front of him
     ORB.count0 = int32_t(NextChanRU3());
     HeroDeath();
     H.lookup = waterTABLE;

@@ -174,7 +174,7 @@ void SetDownMoves(SpriteVT& orb, int8_t step) {
         case 10: orb.scale = kScale60, orb.posV -= 1; break;
         case 9: orb.scale = kScale80, orb.posV -= 1; break;
         case 8: orb.scale = 0, orb.posV -= 2, hero::ActionCount(orb) = 3, orb.animDir = 1; break;
-        case 6: Move(int16_t(-f)), orb.posH -= 3 * f, item::Front(orb) = 0; break;
+        case 6: Move(int16_t(-f)), orb.posH -= 3 * f, hero::InFront(orb) = 0; break;
         case 5: Move(int16_t(2 * f)), orb.posH += 4 * f; break;
         case 4: Move(f), orb.posH += 3 * f; break;
         case 3: Move(int16_t(-2 * f)), orb.posH -= 4 * f; break;
@@ -332,7 +332,7 @@ void StartObjectLift() {
     ORB.level = 0;  // bright
     hero::ActionCount(ORB) = 0;
     ORB.scale = 0;
-    item::Front(ORB) = 0;
+    hero::InFront(ORB) = 0;
     for (specNum = int8_t(SPEC.Size() - 1); specNum >= 0; specNum--) {
         SpriteVT& shine = SPEC[uint32_t(specNum)];
         if (shine.base.on && shine.base.action == action::orbshine && RectsOverlap(shine.base.rect, H.base.rect))

@@ -28,7 +28,6 @@
 #include "game/hero/player_input.h"
 #include "game/hero/stare_up.h"
 #include "game/herofile/hero_file.h"
-#include "game/objects/item_roles.h"
 #include "game/objects/weapon_drop.h"
 #include "game/objects/weapon_roles.h"
 #include "game/screens/status_bar.h"
@@ -285,7 +284,7 @@ void OrbOutOfPocket() {
     FitScaledCentred(ORB);
     ORB.base.on = 1;
     ORB.level = 0;  // bright
-    item::Front(ORB) = 1;
+    hero::InFront(ORB) = 1;
     H.attached = &ORB;
     H.base.prevAction = 0;
 }

@@ -27,8 +27,7 @@ constexpr auto& ItemFlag(S& s) { return s.byte25; }
 // counter: a trophy's number.
 template <class S>
 constexpr auto& Counter(S& s) { return s.shortG; }
-// front: drawn in front of the hero; the drawers call it the orb ORB's
-// inFront (set while he carries or throws the orb).
+// front: drawn in front of the hero.
 template <class S>
 constexpr auto& Front(S& s) { return s.byte2; }
 // bobSpeed, bobTarget, bobOffset, bobDelay: a floating item's bobbing: its

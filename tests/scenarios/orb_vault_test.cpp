@@ -17,8 +17,8 @@
 #include "game/core/pools.h"
 #include "game/hero/action_entry.h"
 #include "game/hero/hero_actions.h"
+#include "game/hero/hero_roles.h"
 #include "game/herofile/hero_file.h"
-#include "game/objects/item_roles.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
 #include "support/playback_match.h"
@@ -100,7 +100,7 @@ TEST_F(OrbVault, ASecondOrbPocketedBlowsHimUpAndHeBurnsAwayWhereHeStood) {
     for (int step = 0; step < 200 && HERO.shortA != act::bombexpl; step++) game.Step(0);
     ASSERT_EQ(HERO.shortA, act::bombexpl) << "blown up";
     EXPECT_EQ(ORB.base.action, action::bombexpl);
-    EXPECT_EQ(item::Front(ORB), 1) << "the orb's burst is drawn in front of him, as a burst";
+    EXPECT_EQ(hero::InFront(ORB), 1) << "the orb's burst is drawn in front of him, as a burst";
     const Rect blownAt = HERO.base.rect;
     const int16_t action = HERO.base.action;
     const int8_t alpha = HERO.color.alpha;
