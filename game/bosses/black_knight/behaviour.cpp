@@ -174,7 +174,7 @@ bool BK_CheckShake() {
     if (knight::TimerG(k) > 2) cooldown = 0;
     if (cooldown > 0) {
         cooldown--;
-    } else if (hero::Alive(HERO) && !HERO.stunned) {  // byteP: alive
+    } else if (hero::Alive(HERO) && !HERO.stunned) {
         if (RandomOf(100) == 0 || knight::TimerG(k) > 2 || (BK_CheckRangeH() && BK_CheckRangeV())) {
             BK_Shake();
             shook = true;
