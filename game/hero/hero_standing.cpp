@@ -110,14 +110,7 @@ void HeroDuck() {
 }
 
 void LetLegsDangle(Hero& hero) {
-    SpritePart& legs = hero.parts[3];
-    legs.prevAction = legs.action;
-    legs.SetFrame(frameLIST[act::legsdangle]);
-    legs.action = act::legsdangle;
-    legs.step = 0;
-    legs.actionCount = 0;
-    legs.partFlag = 0;
-    legs.on = 1;
+    PartTakes(hero, 3, act::legsdangle, 0);
     hero::ActionCount(hero) = 1;
     hero.base.actionCount = 1;
 }
