@@ -7,26 +7,7 @@
 // and stays in it for its lifetime; per-frame passes walk the whole chain
 // with the cursor curSPRITE and skip sprites that are off.
 //
-// The hero's control and animation code knows many of these fields by other
-// names; the names here hold. Those names, in storage order, and the field
-// each one is (a field given as "one of" is not fixed by the order alone):
-//   sheet, mask -> base.sheet, base.mask;  main -> base.rect;  drawRect,
-//   step, action, nextAction, prevAction -> base.*;  stepDelay ->
-//   base.actionCount;  flipH -> base.flipH;  quarterTurns -> base.turns;
-//   active -> base.on;  real -> realRect;  oldRect;  clip -> clipRect;
-//   drawClip;  facing;  dirV;  hurtDelay -> timer;  health;
-//   stanceGoal / taken / deflected / mounted -> byteB;  stanceTarget -> one
-//   of byteC..byteH (not fixed by the order);  bright -> level;  stepDir ->
-//   animDir;  inputH, inputV -> byteN, byteO;  alive / checkLifts -> byteP;
-//   exiting -> byteS;  chainPending / glowPulse / striking -> byteT;
-//   held -> byteU;  speed -> byteV;  actionMode -> shortA;  actionTimer ->
-//   shortB;  actionTimer2 -> one of shortC..shortE;  targetPiece -> shortF;
-//   actionCount / chainCount -> shortG;  exitVolume -> shortH;  target ->
-//   longA;  posH, posV (the hero's posV: groundY);  scale;  speedH, speedV;
-//   doorDY, angle -> two of longJ..longN, in that order;  lookup;
-//   fadeLookup -> lookup2;  lift;  color;  parts;  shiftH, shiftV ->
-//   anchorH, anchorV.
-// The fields of the game's own sprite classes continue this map there.
+// The roles each family keeps here are named in its game/*/..._roles.h.
 #pragma once
 
 #include <cstdint>

@@ -6,7 +6,7 @@
 // view it waits to come again.
 //
 // Its fields by role: stateN (base speed);  stateT (may home);  alive;  flagJ
-// (splashed);  byteB (set alight);  timerB (cries to come);  rotation (the
+// (splashed);  burnt (set alight);  timerB (cries to come);  rotation (the
 // homing angle in degrees);  posX, posY -> posH, posV.
 #include "game/bosses/big_bird.h"
 

@@ -60,7 +60,7 @@ void SnatchHero() {
     RefitCentred(HERO);
     HERO.animDir = 1;
     HERO.speedH = HERO.speedV = 0;
-    HERO.heroByte7 = 0;  // dizzy
+    hero::DizzyStars(HERO) = 0;
     hero::Alive(HERO) = 0;  // alive
     levelEXTRA.heroCarried = 1;
 }

@@ -122,7 +122,8 @@ constexpr auto& Burnt(S& s) { return s.byte20; }
 template <class S>
 constexpr auto& AuxLong(S& s) { return s.longC; }
 // clawFrame: the gargoyle's claw frame (0 or 1); chant: the wizard's chant
-// byte.
+// byte, set when his chant starts; past its first frame the chant's effect
+// counters run while it is set.
 template <class S>
 constexpr auto& ClawFrame(S& s) { return s.byte10; }
 template <class S>

@@ -44,10 +44,10 @@ void HoldHeroForChant(const Boss& boss, ChantHold hold) {
     }
     hero::ActionMode(HERO) = kTurnedForwardHold;
     HERO.animDir = 1;
-    HERO.byte9 = kArmsUp;  // flagA: the arm pose
+    hero::HeadPose(HERO) = kArmsUp;
     HERO.speedV = HERO.speedH = 0;
-    hero::Alive(HERO) = 0;  // alive
-    HERO.heroByte4 = 1;   // scripted: fireballs pass through him
+    hero::Alive(HERO) = 0;
+    hero::Scripted(HERO) = 1;  // fireballs pass through him
     DisableEyes();
 }
 

@@ -44,9 +44,10 @@ constexpr uint8_t kFloor = 139;        // wall values above are floors
 Boss& Gargoyle() { return BOSS[uint32_t(bossNum)]; }
 
 // The gargoyle's fields by role: timerD the wait before the next cry (-1
-// never), timerE the wait it is reset to, timerB the cries still to come or
-// the steps before a drop, stateT attacking (flying) or falling (burning),
-// stateD carrying the hero, byteH turned back, timerG the smoulder count.
+// never), arrivalDelay the wait it is reset to, timerB the cries still to
+// come or the steps before a drop, stateT attacking (flying) or falling
+// (burning), stateD carrying the hero, turnedBack turned back, timerG the
+// smoulder count.
 int16_t& Wait(SpriteVT& g) { return boss::TimerD(g); }
 int16_t& FullWait(SpriteVT& g) { return boss::ArrivalDelay(g); }
 int16_t& Countdown(SpriteVT& g) { return boss::TimerB(g); }

@@ -200,7 +200,7 @@ void Cast(Boss& w) {
             if (spell && HERO.base.on) {
                 if (spell->base.on) {
                     spell->speedV = -4;  // it rises
-                    HERO.byte9 = 0;      // flagA: the arm pose
+                    hero::HeadPose(HERO) = 0;
                 } else if (SPELL.base.on) {
                     return;  // the spell sprite is busy elsewhere
                 }
@@ -239,6 +239,7 @@ void WizardChant() {
     ApplyOrbRule(w);
     Start(w, action::wizchant, 0);
     w.animDir = 1;
+    boss::Chant(w) = 1;
     boss::SetH(w) = 0;
     boss::StateF(w) = 2;
     boss::TimerD(w) = 0;

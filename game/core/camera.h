@@ -39,9 +39,9 @@ struct ScrollDirection {
 extern Camera CAM;
 extern Point viewLOC;  // the look point, level coordinates
 extern ScrollDirection scrollDIR;
-// The camera pin: base.on active, base.rect the pinned rectangle, byteB the
-// mode (0 horizontal, 1 vertical, 2 both), long2 the marker's cell, long3
-// its piece.
+// The camera pin: base.on active, base.rect the pinned rectangle; its mode
+// (0 horizontal, 1 vertical, 2 both), the marker's cell and its piece are
+// camera::PinMode, MarkerCell and MarkerPiece.
 extern SpriteVT cameraPIN;
 extern int16_t mountainsLOC;     // top of the mountain strip, view coordinates
 extern int16_t mountainsOffset;  // the strip's parallax shift

@@ -4,7 +4,7 @@
 // (also the throne) are free sprites.
 //
 // The placers and movers know fields by their roles: action -> value1 (1
-// chandelier, 31 throne, 324 rope);  centreH, centreV -> long1, long2;
+// chandelier, 31 throne, 324 rope);  centreH, centreV (trap::CentreH, CentreV);
 // speed (a rope's or the blade's degrees a step, the chandelier's flame
 // frame) -> flag1;  hSpeed, shakeDX (the throne's shake) and vSpeed,
 // dropSpeed (a fall) -> flag2, flag3;  direction, swingDirection -> flag5;

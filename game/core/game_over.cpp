@@ -31,6 +31,8 @@
 #include "game/core/sound_objects.h"
 #include "game/core/work_pixmaps.h"
 #include "game/enemies/pests/death_rats.h"
+#include "game/enemies/pests/pest_base.h"
+#include "game/enemies/pests/pest_roles.h"
 #include "game/hero/hero_drawing.h"
 #include "game/herofile/hero_file.h"
 #include "game/view/enemy_drawers.h"
@@ -86,8 +88,8 @@ void MakeDeathRat() {
     rat.Activate();
     rat.base.flipH = rat.facing == -1;
     rat.speedH = 2 * rat.facing;
-    rat.byteJ = 2;
-    rat.shortB = 0;
+    pest::Kind(rat) = pest::kRat;
+    pest::TimerB(rat) = 0;
 }
 
 void PlayGameOverScene() {

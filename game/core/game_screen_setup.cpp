@@ -39,6 +39,7 @@
 #include "game/core/fades.h"
 #include "game/core/work_pixmaps.h"
 #include "game/hero/ending_script.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_animation.h"
 #include "game/hero/hero_harm.h"
 #include "game/hero/screen_shake.h"
@@ -233,7 +234,7 @@ void GameScreen::Close() {
     CalcSkyColors();
     UpdateSkyColors(1);
     HERO.poisonState = 0;
-    HERO.heroByte7 = 0;
+    hero::DizzyStars(HERO) = 0;
     HERO.stunned = 0;
     HERO.chopperWorn = 0;
     ResetHeroColors();

@@ -1,35 +1,7 @@
 // The hero's sprite class: the player's hero HERO, its start-of-level copy
 // heroSTART and the old prince of the ending HALVEK.
 //
-// The hero's control and animation code knows many of the fields of SpriteVT
-// and Hero by other names; the names here hold. Those names, in storage
-// order, continuing the map of SpriteClass (a field given as "one of" is not
-// fixed by the order alone):
-//   SpriteBaseVT:  pendingMove -> moveDelta;  climbChan -> count0.
-//   SpriteVT:  onFire, visible, fadeAway, spent -> among byte1..byte8;
-//   headPose -> byte9;  fadeLevel -> byte11;  fallStart ->
-//   short1;  swingNum -> byte19;  running -> one of byte20..byte28;
-//   gravity -> real1;  master -> attached;  weapon.
-//   Weapon:  falling;  onFloor;  drawFront -> weapByte3.
-//   Hero:  aimHold -> aimDelay;  aimY -> aimV;  aimShown -> aimPrevV;
-//   footX -> driftH;  aimStep -> aimPower;  sideStepDir -> aimFacing;
-//   chainFacing -> turnFacing;  turnFacing -> turnDir;  grabRect ->
-//   moveRect;  canRise, shootHeld -> heroByte1..heroByte3;  deathDelay;
-//   scripted (held in a chant's pose: fireballs pass him) -> heroByte4;
-//   shieldCharged -> heroByte5;  immune -> heroByte6;  dizzyStars ->
-//   heroByte7;  starPhase -> heroByte8;  inWater -> heroSunk;  inHay;
-//   onChopper -> chopperWorn;  drawBehind -> drawnBehind;  untargeted ->
-//   takingItem;  inFall -> heroFalling;  starCount -> heroByte15;
-//   beltPush -> pushH;  dizzySoundWait -> heroByte16;  shieldCount ->
-//   shieldHoldTimer;  drainDelay -> healthTimer;  poison -> poisonState;
-//   poisonDelay -> hitDelay;  ropeX -> ropePos;  ropeLimitX -> ropeStart;
-//   jumpDelay -> heroByte18;  floorSound -> onStairs;  climbSoundWait ->
-//   heroByte19;  chopperTimer -> chopperDelay;  jumpDown;  noSteer ->
-//   heroByte21;  dizzyTurns -> heroByte22;  shakeCount -> shakeRounds;
-//   stunned;  jumpHeld -> heroByte25;  shootUsed -> heroByte26;
-//   jumpStarted -> heroByte27;  sideLatch -> heroByte28;  downLock -> one
-//   of heroByte29, heroByte30;  runCount -> heroByte31;  swing -> heroLong
-//   (32 bits: the swing is kept as a number, not as a pointer).
+// The roles each family keeps here are named in its game/*/..._roles.h.
 #pragma once
 
 #include <cstdint>

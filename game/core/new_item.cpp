@@ -2,6 +2,7 @@
 
 #include "game/core/pools.h"
 #include "game/objects/floor_fitting.h"
+#include "game/objects/item_roles.h"
 
 bool NewItem(int8_t kind, int16_t h, int16_t v, uint8_t toFloor) {
     if (!FindFreeSlot(ITEM, itemNum)) return false;
@@ -9,7 +10,7 @@ bool NewItem(int8_t kind, int16_t h, int16_t v, uint8_t toFloor) {
     item.SpriteVT::Reset();
     item.noteText[0] = 0;  // the text stays with the note that had the slot before
     item.base.rect = Rect{int16_t(v - 8), int16_t(h - 8), int16_t(v + 8), int16_t(h + 8)};
-    item.byteJ = kind;
+    item::Kind(item) = kind;
     if (toFloor) AdjustSpriteToFloor(&item, 0, 0);
     item.SpriteBaseVT::Activate();
     return true;

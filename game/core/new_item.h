@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-// An item of `kind` (the item's byteJ) in a 16 x 16 rectangle centred on
+// An item of `kind` (item::Kind) in a 16 x 16 rectangle centred on
 // (h, v), dropped onto the floor below with toFloor, in the free ITEM slot
 // with the highest index. False, with nothing made, when the pool is full.
 // The item gets no action here: its drawer reads the kind.

@@ -8,56 +8,7 @@
 // alone, and lives until the process ends. Their constructors reset nothing:
 // the storage starts zeroed.
 //
-// The room's objects (lifts, traps, effects, enemies, items) and their
-// drawers know fields of SpriteData and SpriteVT by their roles; the names
-// here hold. Role -> field:
-//   dirH (facing) -> facing;  light, glowLevel (glows and shines) -> level;
-//   variant (a pest's or eye's kind, a splash's or puff's variant) -> byteJ;
-//   segmentsLeft, reachedTop, hasBase, toggle (the pouring stream) ->
-//   byteK, byteL, byteM, byteQ;  held (a glow held by the hero; a rock in
-//   his hand) -> byteU;  timer1, timer2, timer3 (the timer word, a broom's
-//   flicker timer; the toggle word, the wizard's) -> shortA, shortB, shortC;
-//   channel (a stream's segment count) -> shortD;  waterLine -> shortE;
-//   placement (the piece a weapon is mounted on, 1564) -> shortF;  cell ->
-//   longA;  table, second table -> lookup, lookup2;  tint -> color;
-//   glowColour -> color16;  alphaMap -> base.mask;  extra, other (the
-//   first and second saved rectangles: a pupil, claw, clip or mask; the
-//   chain lift's and pounder's clip, the gate's rest top) -> rect1, rect2;
-//   hideRect (a snake's, level pixels) -> rect3;  solid -> byte1;  inFront
-//   (an item's, shine's or extra's draw layer; the orb carried in front) ->
-//   byte2;  bobOffset -> byte3;  pictureNumber -> byte4;
-//   glowStrength -> byte5;  flicker -> byte6;  hitFlag (a broom's),
-//   hideFlag (a snake's) -> byte7;  lookState (an eye's) -> byte10;
-//   gazeColumn, gazeRow (an eye's) -> byte12, byte13;  brightness,
-//   reverse (a laser's) -> byte18, byte19;  growth (a laser's, a step) ->
-//   long1;  threadAnchor (a spider's, two longs) -> long2, long3;  state
-//   (a mutant's) -> short2;  spin (an egg's quarter turns) -> short4;
-//   flame (a lit bomb's) -> short5.
-// The short-lived effects name their roles in game/objects/effect_roles.h;
-// beside them: linkAction -> base.prevAction;  hPos, vPos -> posH, posV;
-// hSpeed, vSpeed -> speedH, speedV;  vFacing -> dirV;  bright -> level;
-// toggle (a fire's flicker) -> byteQ;  glowColor -> color16;  stage (a
-// slot machine's) -> byteR;  subKind (a broom divide's) -> byteL;  front ->
-// byte2;  soundChannel -> count0;  master (the black knight's alert) ->
-// attached;  edgeTurn (a broom's) -> byteR.
-// Items: option (fading in, floating) -> byteK;  kind -> byteJ;  bobSpeed,
-// bobTarget, bobDelay -> byte11, byte14, byte15.
-// The bosses name their roles in game/bosses/boss_roles.h.
-// The placers and activators of a room's objects (vultures, machinery,
-// props, henchmen, guards, the Halvek figure) by their roles:
-// frame -> base.step;  frameDelay -> base.actionCount;  prevMain ->
-// oldRect;  real -> realRect;  directionV -> dirV;  mode -> byteA;  state
-// -> byteB;  targetH, targetV -> byteC, byteD;  glow -> level;  stepDir ->
-// animDir;  kind -> byteJ;  subState -> byteM;  phase -> byteN;  alive ->
-// byteP;  engaged -> byteQ;  waitMode -> shortA;  countdown -> shortB;
-// interval -> shortC;  delay -> shortD;  waterLevel -> shortE;
-// linkedPiece -> shortF;  counter -> shortG;  arrivalDelay -> shortH;
-// cell -> longA;  speedTargetV -> longB;  angle -> longK;  lookupTable -> lookup;  tint ->
-// color;  centreDeltaH, centreDeltaV -> anchorH, anchorV;  extra, other ->
-// rect1, rect2;  diveReady -> byte2;  originCell, originPiece -> long2,
-// long3;  bounce -> real1;  itemFlag -> byte25;  spawnH, spawnV ->
-// short11, short12;  master -> attached.  A lift's state, counter and
-// stepDir are its held flag, channel and animDir (lifts.h).
+// The roles each family keeps here are named in its game/*/..._roles.h.
 #pragma once
 
 #include <cstdint>

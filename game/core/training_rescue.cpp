@@ -3,6 +3,7 @@
 #include "engine/levels/level.h"
 #include "engine/math/geometry.h"
 #include "engine/sprites/sprite_alignment.h"
+#include "game/hero/hero_roles.h"
 #include "platform/toolkit/rects.h"
 #include "game/core/frame_registry.h"
 #include "game/core/game_time.h"
@@ -73,10 +74,10 @@ void TrainingRescue() {
     h.facing = int8_t(after.h < CentreH(viewRECT) ? 1 : -1);
     h.base.flipH = h.facing == -1 ? 1 : 0;
     h.driftH = start;
-    h.heroByte29 = 1;
+    hero::DownLock(h) = 1;
     // He climbs out whether or not the lesson lets the up key act: the
     // climb goes on by itself, as the up key would make it.
-    h.byteO = 1;  // inputV
+    hero::InputV(h) = 1;
     h.dirV = -1;
     helpSYST.stageDelay = GameSecs(kReminderAfterRescueSecs);
     HeroHealth(100);

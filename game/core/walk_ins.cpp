@@ -3,6 +3,7 @@
 #include "game/core/frame_registry.h"
 #include "game/core/globals.h"
 #include "game/core/sprite_moves.h"
+#include "game/hero/hero_roles.h"
 
 uint8_t mainScreenMode;
 
@@ -41,9 +42,9 @@ void EnterZorozu() {
     HERO.animDir = 1;
     OffsetSprite(HERO, kShiftRight, 0);
     HERO.level = 32;
-    HERO.shortH = 255;
-    HERO.byteB = 1;
-    HERO.shortG = 0;
+    hero::ExitVolume(HERO) = 255;
+    hero::StanceGoal(HERO) = 1;
+    hero::ActionCount(HERO) = 0;
     const Point centre = RectCentre(HERO.base.rect);
     HERO.posH = int32_t(centre.h) * 256;
     HERO.posV = int32_t(centre.v) * 256;
@@ -59,8 +60,8 @@ void EnterTraining() {
     HERO.facing = -1;
     OffsetSprite(HERO, kShiftRight, 0);
     HERO.level = 32;
-    HERO.shortH = 255;
-    HERO.byteB = 2;
+    hero::ExitVolume(HERO) = 255;
+    hero::StanceGoal(HERO) = 2;
     FitRectToFrame();
     OffsetSprite(HERO, -kShiftRight, 0);
     mainScreenMode = 2;

@@ -3,11 +3,12 @@
 // speed at random, until they land again. A hit crow tumbles down and splats
 // (its hit reaction is with the other creatures' hits).
 //
-// A crow's fields: the horizontal speed it steers toward in flight, the
-// hops left on a ledge -> byteC;  the vertical speed it steers toward, the
-// fall's speed limit -> byteD;  placed facing the viewer (it neither drops
-// off nor turns away by chance) -> byteB;  steps before its frame may change
-// -> shortB;  origin cell and piece -> long2, long3.
+// A crow's roles: the horizontal speed it steers toward in flight, the
+// hops left on a ledge (pest::SetH);  the vertical speed it steers toward,
+// the fall's speed limit (pest::StateF);  placed facing the viewer, it
+// neither drops off nor turns away by chance (pest::StateE);  steps before
+// its frame may change (pest::TimerB);  origin cell and piece
+// (marked::OriginCell, marked::OriginPiece).
 #pragma once
 
 #include <cstdint>

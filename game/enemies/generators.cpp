@@ -62,7 +62,7 @@ void AttemptElixir(Generator& g) {
     item::Kind(elixir) = kElixirKind;
     elixir.color.SetBright(0);
     elixir.level = 0;  // glow
-    item::State(elixir) = 1;  // fading in
+    item::Option(elixir) = 1;  // fading in, floating meanwhile
 }
 
 void AttemptGuardDoor(Generator& g) {

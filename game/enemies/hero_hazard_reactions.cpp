@@ -18,6 +18,7 @@
 #include "game/enemies/hit_rules.h"
 #include "game/hero/action_entry.h"
 #include "game/hero/hero_harm.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_sound.h"
 #include "game/hero/hero_standing.h"
 #include "game/herofile/hero_stats.h"
@@ -144,7 +145,7 @@ void Puddle(SpriteVT& puddle) {
 }
 
 void Fireball(SpriteVT& fireball) {
-    if (HERO.heroByte6 || HERO.heroByte5) {  // spellbound, shieldCharging
+    if (hero::Immune(HERO) || hero::ShieldCharged(HERO)) {
         DoSmokePuff(CentreH(fireball.base.rect), CentreV(fireball.base.rect));
     } else {
         const bool bossEye = fireball.lookup != nullptr &&

@@ -298,7 +298,7 @@ void TestTraps() {
 void TestClouds() {
     for (cloudNum = int8_t(CLOUD.Size() - 1); cloudNum >= 0; cloudNum--) {
         SpriteVT& c = CLOUD[uint32_t(cloudNum)];
-        if (c.base.on && c.base.step != 0 && !HERO.heroByte5 && Touches(c.realRect)) HeroShock(0);  // shieldCharging
+        if (c.base.on && c.base.step != 0 && !hero::ShieldCharged(HERO) && Touches(c.realRect)) HeroShock(0);
     }
 }
 
@@ -337,7 +337,7 @@ void TestBosses() {
 bool HeroOutOfReach() {
     const Hero& h = HERO;
     return h.base.action == action::flying || h.heroSunk || EmptyRect(&h.realRect) || !h.base.on ||
-           !hero::Alive(h) || h.heroByte5 ||
+           !hero::Alive(h) || hero::ShieldCharged(h) ||
            heroFILE.exitLevel[0] != 0;  // heroSunk: inWater; heroByte5: shieldCharging
 }
 

@@ -2,17 +2,19 @@
 // direction, the test rectangles rebuilt from main, the stone test, the
 // action change of a creature and the finish of a creature killed by fire.
 //
-// The hits know the fields of the creatures by their roles; beyond the
-// placers' map in sprite_classes.h: burnt (killed by fire) -> byte20;
-// bounced (a mug's) -> byte21; recovery (a henchman's) ->
-// byte22; gazeMagnitude, gazeV, gazeH (a wall eye's) -> byte12, byte13,
-// byte14; a wall eye's mode -> byte10; auxLong -> longC; a broom's kind (broomSize) -> byteJ; a broom's
-// state, a bolt's state -> byteB; soundChannel -> count0. A weapon's
-// countdown, thrown and bounced -> shortB, byteT, weapByte1. The hero's
-// hitTimer -> timer, gasTimer -> hitDelay, poisoned -> poisonState,
-// inWater -> heroSunk, shieldCharging -> heroByte5, chopperOn ->
-// chopperWorn; the side exit pending -> heroFILE.exitLevel; the armour
-// pieces -> heroFILE.armor. The swinging blade's swingSpeed -> flag4.
+// The hits know the fields of the creatures by their roles, named in each
+// family's roles header (enemy_roles.h, pest_roles.h, boss_roles.h,
+// henchman_roles.h, weapon_roles.h, hero_roles.h): burnt (killed by fire);
+// a mug's bounced; a henchman's recovery (henchman::FlagB); a wall eye's
+// gaze (enemy::GazeColumn, GazeRow, GazeH) and mode (enemy::LookState);
+// auxLong; a broom's kind (enemy::BroomSize) and state (enemy::State); a
+// bolt's state (hero::Deflected). A weapon's countdown, thrown and bounced
+// (weapon::TimerB, StateT, Bounced). Beyond them: soundChannel -> count0.
+// The hero's hitTimer -> timer, gasTimer -> hitDelay, poisoned ->
+// poisonState, inWater -> heroSunk, shieldCharging (hero::ShieldCharged),
+// chopperOn -> chopperWorn; the side exit pending -> heroFILE.exitLevel;
+// the armour pieces -> heroFILE.armor. The swinging blade's swingSpeed ->
+// flag4.
 #pragma once
 
 #include <cstdint>

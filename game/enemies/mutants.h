@@ -4,17 +4,15 @@
 // and then, throw rocks at the hero, die when they land after a hit, leave
 // by exit stamps, and in "Airborne" come down by parachute carrying bombs.
 //
-// Mutant fields by their names here, continuing the maps of SpriteClass and
-// SpriteVT: directionV -> dirV;  stepDir (the phase of a hop, throw or
-// sway) -> animDir;  kind (hops to do) -> byteJ;  alive -> byteP;  inLevel
-// -> inBounds;  waitMode (10: the hovering mutant) -> shortA;  countdown
-// (throw cooldown) -> shortB;  delay (slide countdown) -> shortD;  counter
-// (waves left) -> shortG;  cell (the last cell of the rope scan) -> longA;
-// ridingOn -> lift;  soundChannel -> count0;  burnt -> byteC;  ropeGuide ->
-// byteD;  exitReached -> byteS;  leafSplashDone -> byteE;  ropesToPass,
-// ropesPassed -> byteF, byteG;  originCell, originPiece -> long2, long3;
-// spawnH, spawnV -> short11, short12;  master (the reserved rock) ->
-// attached.
+// Mutant fields by their names here: directionV -> dirV;  stepDir (the
+// phase of a hop, throw or sway) -> animDir;  inLevel -> inBounds;
+// ridingOn -> lift;  soundChannel -> count0;  master (the reserved rock) ->
+// attached.  Its roles, as enemy_roles.h names them: kind (hops to do);
+// alive;  waitMode (10: the hovering mutant);  countdown (throw cooldown);
+// delay (slide countdown);  counter (waves left);  cell (the last cell of
+// the rope scan);  burnt;  ropeGuide;  exitReached;  leafSplashDone;
+// ropesToPass, ropesPassed;  spawnH, spawnV;  and originCell, originPiece
+// (marked_roles.h).
 #pragma once
 
 #include <cstdint>

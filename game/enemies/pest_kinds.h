@@ -1,4 +1,4 @@
-// The kinds of the pests of PEST (their byteJ).
+// The kinds of the pests of PEST (their kind, pest::Kind).
 #pragma once
 
 #include <cstdint>

@@ -4,8 +4,9 @@
 // specials pool SPEC, whose passes run them afterwards.
 //
 // Fields of the two specials: stepDir -> animDir; frame delay -> timer;
-// frame hold reload (countdown) -> shortB; glow -> level; glowColour ->
-// color16; auxLong -> longC; centreDeltaH, centreDeltaV -> anchorH, anchorV.
+// frame hold reload (countdown, effect::Timer2); glow -> level; glowColour
+// -> color16; auxLong (effect::AuxLong); centreDeltaH, centreDeltaV ->
+// anchorH, anchorV.
 #pragma once
 
 #include <cstdint>

@@ -4,15 +4,14 @@
 // along the view firing fans of fireballs, falling and exploding when its
 // hit points are gone. The two slots of EYE run last first.
 //
-// Fields of an eye: kind -> byteJ; mode (eyeball: 0 looking, 1 closed,
-// 2 wide open) -> byte10; targetH, targetV -> byteC, byteD; gazeMagnitude,
-// gazeV, gazeH -> byte12, byte13, byte14; subState (gaze order) -> byteM;
-// alive -> byteP; delay (recovery; -1 disabled; the boss eye's countdown
-// between fans) -> shortD; interval (shot cooldown) -> shortC; countdown
-// (the boss eye's steps wide open) -> shortB; speedTargetV -> longB;
-// counter (to the bob's next sign change) -> shortG; engaged (fan toggle)
-// -> byteQ; other (home rectangle) -> rect2; easeState, easeCount -> byteE,
-// shortE; prevMain -> oldRect.
+// An eye's roles, as enemy_roles.h names them: kind; its mode
+// (enemy::LookState: eyeball 0 looking, 1 closed, 2 wide open); targetH,
+// targetV; its gaze (enemy::GazeColumn, GazeRow, GazeH); subState (gaze
+// order); alive; delay (recovery; -1 disabled; the boss eye's countdown
+// between fans); interval (shot cooldown); countdown (the boss eye's steps
+// wide open); speedTargetV; counter (to the bob's next sign change);
+// engaged (fan toggle); other (home rectangle); easeState, easeCount. Its
+// prevMain -> oldRect.
 #pragma once
 
 class SpriteVT;

@@ -9,6 +9,7 @@
 #include "game/core/sound_channels.h"
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
+#include "game/objects/effect_roles.h"
 #include "game/objects/switch_channels.h"
 
 namespace {
@@ -33,7 +34,7 @@ bool BreakBrick(int32_t cell) {
     PlayLevelSound_RU3(&hiteyeSND, NextChanRU3(), &r, 256, 66);
     flash->color.SetBright(kFlashLevel);  // a white flash
     flash->level = kFlashBright;  // bright
-    flash->longA = cell;          // target
+    effect::Cell(*flash) = cell;
     SetUpdatePiece(kPieceLayer, cell, 0);
     flash->Activate();
     if (AnyBrickLeft()) return true;

@@ -10,13 +10,6 @@
 #include <cstdint>
 
 #include "game/core/hero_sprite.h"
-#include "game/hero/hero_roles.h"
-
-// The ending's code outside the hero's asks for his roles by these names.
-namespace halvek {
-using hero::ActionTimer;
-using hero::Visible;
-}  // namespace halvek
 
 // Halvek standing at (h, v), facing the middle of the view; a direction
 // already pressed in his input record is kept.

@@ -266,14 +266,7 @@ void StepHangBar() {
         if (legs.step == 0) {
             legs.step = 1;
         } else {
-            legs.prevAction = legs.action;
-            legs.SetFrame(frameLIST[act::legsdangle]);
-            legs.action = act::legsdangle;
-            legs.step = 0;
-            legs.actionCount = 0;
-            legs.on = 1;
-            hero::ActionCount(H) = 1;
-            H.base.actionCount = 1;
+            LetLegsDangle(H);
         }
         AlignPart(&legs, 3, &H.base, 3);
     } else if (legs.action == act::legsdangle && legs.step < 2) {

@@ -249,7 +249,7 @@ void HeroDeath() {
 void HeroExplode() {
     ORB.Reset();
     ORB.base.rect = H.base.rect;
-    ORB.byte3 = 1;
+    hero::InFront(ORB) = 1;  // the burst is drawn in front of him
     ORB.count0 = int32_t(NextChanRU3());
     HeroDeath();
     H.lookup = waterTABLE;

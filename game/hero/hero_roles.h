@@ -16,7 +16,8 @@ constexpr auto& ActionMode(H& h) { return h.shortA; }
 // step counts of his current action; a struck shield flashes while
 // actionTimer2 counts down, and a shake lasts as long. Halvek's stage timer
 // of the ending; a bolt's steps to its next drop, or left once it sticks; a
-// stalactite's hanging time before it falls.
+// stalactite's hanging time before it falls; a trophy's hold while he
+// lifts it.
 template <class H>
 constexpr auto& ActionTimer(H& h) { return h.shortB; }
 template <class H>
@@ -27,14 +28,17 @@ template <class H>
 constexpr auto& Alive(H& h) { return h.byteP; }
 // actionCount: the repeat count of his current action; also the pool index
 // of the item he takes or of the cogwheel he turns, or the piece of the
-// switch he pulls.
+// switch he pulls. The orb, trophy or armour piece he lifts or sets down
+// keeps its own countdown here, which his steps wait for.
 template <class H>
 constexpr auto& ActionCount(H& h) { return h.shortG; }
 // target: the level cell (or piece) his current action works on; -1 while
-// he takes an item of the item pool.
+// he takes an item of the item pool. Across a room change it is his exit
+// cell: the cell he left the old room by, then the cell he entered by.
 template <class H>
 constexpr auto& Target(H& h) { return h.longA; }
-// targetPiece: the piece number of the door, hook or fitting he works on.
+// targetPiece: the piece number of the door, hook or fitting he works on;
+// his entry stamp, the exit stamp of the cell he entered a room by.
 template <class H>
 constexpr auto& TargetPiece(H& h) { return h.shortF; }
 // inputH, inputV: a horizontal or vertical input acted on him this step.
@@ -169,5 +173,9 @@ constexpr auto& Deflected(S& s) { return s.byteB; }
 // checkLifts: a stalactite still looks for lifts under it.
 template <class S>
 constexpr auto& CheckLifts(S& s) { return s.byteP; }
+// inFront: the orb (ORB) is carried or thrown by him, or bursts at him,
+// drawn in front.
+template <class S>
+constexpr auto& InFront(S& s) { return s.byte2; }
 
 }  // namespace hero

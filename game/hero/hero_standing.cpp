@@ -109,6 +109,12 @@ void HeroDuck() {
     OffsetSprite(HERO, HERO.facing, 0);
 }
 
+void LetLegsDangle(Hero& hero) {
+    PartTakes(hero, 3, act::legsdangle, 0);
+    hero::ActionCount(hero) = 1;
+    hero.base.actionCount = 1;
+}
+
 void HeroStop(Hero& hero) {
     const int16_t action = hero.base.action;
     if (action == act::run || action == act::weaprun) {
@@ -129,7 +135,15 @@ void HeroStop(Hero& hero) {
             hero.speedH = 0;
         }
     }
-    // Bar hanging is not steered yet: the legs are left as they hang.
+    if (action == act::hangbar && hero::InputH(hero)) {
+        // Stopping on the bar, his legs swing on as they hang.
+        SpritePart& legs = hero.parts[3];
+        if (legs.step == 1)
+            LetLegsDangle(hero);
+        else
+            legs.step = 1;
+        AlignPart(&legs, 3, &hero.base, 3);
+    }
     if (action != act::downstair && action != act::upstair) hero::InputH(hero) = 0;
     hero::SideLatch(hero) = 0;
     if (action == act::hangbar) hero::ClimbSoundWait(hero) = 0;

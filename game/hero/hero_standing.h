@@ -19,6 +19,9 @@ void PartTakes(int p, int16_t action);
 // The same for any hero sprite and step.
 void PartTakes(Hero& hero, int p, int16_t action, int8_t step);
 void HeroDuck();
+// The legs of a hero hanging from a bar go from hanging to dangling: they
+// swing back and forth once more before they rest.
+void LetLegsDangle(Hero& hero);
 // No direction held: a full-speed run or crawl slows one step, then stops.
 void HeroStop(Hero& hero);
 // The hero meets a wall at wallH (-1: none in particular); with `bump` a

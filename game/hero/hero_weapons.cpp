@@ -52,7 +52,6 @@ Weapon& TakeIntoHand(int16_t action, int8_t step) {
     w.Reset();
     StartAction(w, action, step);
     w.Activate();
-    w.byteJ = 0;
     weapon::StateT(w) = 0;
     w.base.flipH = H.base.flipH;
     return w;

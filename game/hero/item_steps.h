@@ -5,10 +5,8 @@
 //
 // The hero's fields by the names these steps give them: stepDir -> animDir;
 // stepDelay -> base.actionCount; master (the object carried) -> attached;
-// untargeted -> takingItem. The carried object's: posH, posV (its centre,
-// whole pixels); visible (drawn in front of the hero) -> byte2; actionCount
-// (its own countdown) -> shortG; actionTimer (a trophy's hold) -> shortB;
-// taken -> the item's state; active -> base.on.
+// untargeted -> takingItem. The carried object's posH, posV are its centre
+// in whole pixels.
 #pragma once
 
 // One step of the pick-ups, the bomb, the reach and the lift; any other

@@ -126,8 +126,8 @@ bool ObjectMoment(SpriteVT& object) {
             PlaySound_RU3(&bonusSND, NextChanRU3(), nullptr, 255, 60, 0);
             item::Front(object) = 1;
         } else if (step == 8) {
-            if (object.shortB > 0) {  // actionTimer: the trophy's hold
-                object.shortB--;
+            if (hero::ActionTimer(object) > 0) {  // the trophy's hold
+                hero::ActionTimer(object)--;
                 return false;
             }
             TrophyWon();
@@ -149,9 +149,9 @@ void LiftMoves(SpriteVT& object, int8_t step) {
         case 4: Move(int16_t(2 * f)), object.posH += 4 * f; break;
         case 5: Move(int16_t(-f)), object.posH -= 3 * f; break;
         case 6: Move(int16_t(-2 * f)), object.posH -= 4 * f; break;
-        case 7: Move(f), object.posH += 3 * f, object.byte2 = 1; break;
+        case 7: Move(f), object.posH += 3 * f, item::Front(object) = 1; break;
         case 8:
-            if (!IsTrophy(object)) object.shortG = 3, object.animDir = 1;
+            if (!IsTrophy(object)) hero::ActionCount(object) = 3, object.animDir = 1;
             if (IsArmor(object)) H.base.actionCount = GameSecs(1.5f);  // stepDelay
             break;
         case 9: object.scale = kScale80, object.posV += 2; break;
@@ -173,8 +173,8 @@ void SetDownMoves(SpriteVT& orb, int8_t step) {
         case 11: orb.scale = kScale40, orb.posV -= 1, orb.posH += f; break;
         case 10: orb.scale = kScale60, orb.posV -= 1; break;
         case 9: orb.scale = kScale80, orb.posV -= 1; break;
-        case 8: orb.scale = 0, orb.posV -= 2, orb.shortG = 3, orb.animDir = 1; break;
-        case 6: Move(int16_t(-f)), orb.posH -= 3 * f, orb.byte2 = 0; break;
+        case 8: orb.scale = 0, orb.posV -= 2, hero::ActionCount(orb) = 3, orb.animDir = 1; break;
+        case 6: Move(int16_t(-f)), orb.posH -= 3 * f, hero::InFront(orb) = 0; break;
         case 5: Move(int16_t(2 * f)), orb.posH += 4 * f; break;
         case 4: Move(f), orb.posH += 3 * f; break;
         case 3: Move(int16_t(-2 * f)), orb.posH -= 4 * f; break;
@@ -234,11 +234,12 @@ void OrbPlaced(SpriteVT& orb) {
     if (CheckAllOrbs()) AllOrbsPlaced();
 }
 
-// The steps wait while the orb's own countdown (actionCount) runs; its
-// animator is not in the game yet, so the countdown runs down here.
+// The steps wait while the orb's own countdown runs; its animator is not in
+// the game yet, so the countdown runs down here.
 bool CountingDown(SpriteVT& object) {
-    if (object.shortG <= 0 || IsTrophy(object) || IsArmor(object)) return false;
-    object.shortG--;
+    int16_t& countdown = hero::ActionCount(object);
+    if (countdown <= 0 || IsTrophy(object) || IsArmor(object)) return false;
+    countdown--;
     return true;
 }
 
@@ -318,8 +319,8 @@ void StartObjectLift() {
         item.posV = H.base.rect.bottom - 28;
         item::State(item) = 1;  // taken
         item::Front(item) = 0;
-        item.shortB = GameSecs(1.5f);
-        item.shortG = 0;
+        hero::ActionTimer(item) = GameSecs(1.5f);  // a trophy's hold
+        hero::ActionCount(item) = 0;
         item.scale = 0;
         return;
     }
@@ -329,9 +330,9 @@ void StartObjectLift() {
     CentreOnFrame(ORB, int16_t(ORB.posH), int16_t(ORB.posV));
     ORB.SpriteBaseVT::Activate();
     ORB.level = 0;  // bright
-    ORB.shortG = 0;
+    hero::ActionCount(ORB) = 0;
     ORB.scale = 0;
-    ORB.byte2 = 0;  // visible
+    hero::InFront(ORB) = 0;
     for (specNum = int8_t(SPEC.Size() - 1); specNum >= 0; specNum--) {
         SpriteVT& shine = SPEC[uint32_t(specNum)];
         if (shine.base.on && shine.base.action == action::orbshine && RectsOverlap(shine.base.rect, H.base.rect))

@@ -62,11 +62,11 @@ void LandOnLift(SpriteVT& s, SpriteVT& lift) {
     s.lift = &lift;
     hero::CheckLifts(s) = 0;
     if (lift.base.action == act::platform) {
-        if (HitsLeft(lift) > 0) HitsLeft(lift)--;
-        if (HitsLeft(lift) == 0) {
+        if (lift::HitsLeft(lift) > 0) lift::HitsLeft(lift)--;
+        if (lift::HitsLeft(lift) == 0) {
             DoPlatformCrush(&lift);
             lift.speedH = lift.speedV = 0;
-            Held(lift) = 1;  // it runs no more
+            lift::Held(lift) = 1;  // it runs no more
         }
     } else if (lift.base.action == act::logfloat) {
         const Rect& r = lift.base.rect;

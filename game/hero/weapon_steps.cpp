@@ -284,7 +284,7 @@ void OrbOutOfPocket() {
     FitScaledCentred(ORB);
     ORB.base.on = 1;
     ORB.level = 0;  // bright
-    ORB.byte2 = 1;  // visible
+    hero::InFront(ORB) = 1;
     H.attached = &ORB;
     H.base.prevAction = 0;
 }

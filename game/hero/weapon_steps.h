@@ -9,7 +9,8 @@
 // stepDelay -> base.actionCount; sideStepDir -> aimFacing; untargeted ->
 // takingItem; master -> attached. The weapon's drawFront, striking, mounted
 // and targetPiece are its roles front, stateT, stateE and timerF;
-// quarterTurns -> base.turns. The orb's: visible -> byte2; bright -> level.
+// quarterTurns -> base.turns. The orb's: visible, drawn in front of him
+// (hero::InFront); bright -> level.
 #pragma once
 
 void HeroSteps_Weapon();

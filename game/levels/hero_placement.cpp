@@ -126,7 +126,7 @@ void WalkOntoStair(bool goingDown) {
 void PutOnStairs(const Rect& entry) {
     const int8_t direction = StairDirection(mainLEVEL.GetPiece(
         kClimbLayer, mainLEVEL.GetPieceNumber(CentreH(entry), CentreV(entry))));
-    const bool fromBelow = uint16_t(H.shortF) == kExitDown;  // entry stamp
+    const bool fromBelow = uint16_t(hero::TargetPiece(H)) == kExitDown;  // entry stamp
     TakeAction(H, fromBelow ? act::upstair : act::downstair, 3);
     SetFacing(H, fromBelow ? int8_t(-direction) : direction);
     if (fromBelow)
@@ -283,7 +283,7 @@ uint8_t HeroStartPosition(Rect* entry) {
         return 0;
     }
     Rect target;
-    const uint16_t entryStamp = uint16_t(H.shortF);
+    const uint16_t entryStamp = uint16_t(hero::TargetPiece(H));
     if (entryStamp == kChopperLeft) {
         target = chopLeftEXIT;
     } else if (entryStamp == kChopperRight) {
@@ -307,7 +307,7 @@ uint8_t HeroStartPosition(Rect* entry) {
 
 void HeroStartChopper() {
     FaceStartCopyIntoRoom();
-    START.byte9 = 1;  // aim pose
+    hero::HeadPose(START) = 1;  // aim pose
     TakeAction(START, act::chopfly, 0);
     CentreOn(START, CentreH(START.base.rect), CentreV(START.base.rect));
     AlignChopperParts_Fly(&START);
@@ -338,7 +338,7 @@ uint8_t HeroFindStart() {
         CenterRectToFrame(&H.base.rect, CentreH(H.base.rect), CentreV(H.base.rect), H.base.CurrentFrame());
     }
     START.base.on = 0;
-    const Rect leftBy = InLevel(H.longA) ? mainLEVEL.GetPieceRect(H.longA) : Rect{};
+    const Rect leftBy = InLevel(hero::Target(H)) ? mainLEVEL.GetPieceRect(hero::Target(H)) : Rect{};
     int32_t entryCell = -1;
     uint16_t startStamp = 0, exitStamp = 0;
     bool onStairs = false;
@@ -350,11 +350,11 @@ uint8_t HeroFindStart() {
         const int32_t cell = MatchingExit(leftBy);
         if (cell >= 0) {
             Rect entry = mainLEVEL.GetPieceRect(cell);
-            H.byteS = 0;  // door-entry flag
+            hero::Exiting(H) = 0;  // door-entry flag
             CheckOffsetStamp(cell, -1, &entry);
-            H.longA = cell;                  // exit cell
+            hero::Target(H) = cell;          // exit cell
             exitStamp = StampAt(cell);
-            H.shortF = int16_t(exitStamp);  // entry stamp
+            hero::TargetPiece(H) = int16_t(exitStamp);  // entry stamp
             onStairs = HeroStartPosition(&entry) != 0;
             if (H.base.action != act::downstair && H.base.action != act::upstair) AdjustSpriteToFloor(&H, 0, 0);
             if (H.base.action == act::chopfly) return 1;
@@ -377,7 +377,7 @@ uint8_t HeroFindStart() {
 
     Rect entry = mainLEVEL.GetPieceRect(entryCell);
     if (startStamp) CheckOffsetStamp(entryCell, -1, &entry);
-    const bool climbing = !onStairs && (exitStamp == kExitUp || exitStamp == kExitDown) && OntoLadder(H.longA);
+    const bool climbing = !onStairs && (exitStamp == kExitUp || exitStamp == kExitDown) && OntoLadder(hero::Target(H));
     if (!climbing && !onStairs) {
         START.base.rect = FittedToFloor(entry, H.chopperWorn != 0);
         TakeAction(START, act::stand, 0);
@@ -425,7 +425,7 @@ uint8_t HeroFindDoor() {
     H.color.Reset();
     heroFILE.exitStamp = 0;
     ClearString(heroFILE.exitLevel);
-    H.byteS = 0;  // door-entry flag
+    hero::Exiting(H) = 0;  // door-entry flag
     HeroStartPosition(nullptr);
     START.SetTo(H);
     if (START.base.action == act::weapstand) START.base.action = act::stand;

@@ -4,13 +4,8 @@
 // came from (random doors only while their number is the current one), on
 // the start stamp on foot or on the chopper, sliding in after a fall, or
 // teleporting in. The hero HERO and his start copy heroSTART are written;
-// the restart puts the hero at the start copy.
-//
-// The hero's fields by their roles here: exit cell -> longA (the cell he
-// left the old room by, then the cell he entered by); entry stamp -> shortF;
-// door-entry flag -> byteS (exiting); chopper-pack flag -> chopperWorn;
-// follow-up action -> shortA; state counter -> shortB; alive -> byteP. The
-// room left is heroFILE.heroInfo.prevLevel.
+// the restart puts the hero at the start copy. The room left is
+// heroFILE.heroInfo.prevLevel.
 #pragma once
 
 #include <cstdint>

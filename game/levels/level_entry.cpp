@@ -179,7 +179,7 @@ void ResetLevelExtraForEntry() {
 
 // Through a door when he came through one, else by the way he arrived.
 void PlaceHero() {
-    if (HERO.byteS && HeroFindDoor()) return;  // door-entry flag
+    if (hero::Exiting(HERO) && HeroFindDoor()) return;  // door-entry flag
     HeroFindStart();
 }
 

@@ -54,8 +54,8 @@ void NewSwitchCombo() {
     combo[2] = kRest[first][odd ? 1 : 0];
 }
 
-// originCell and originPiece are long2 and long3 of a mutant, genLong3 and
-// genLong4 of a generator.
+// A mutant's originCell and originPiece are its marked::OriginCell and
+// OriginPiece; a generator keeps them in genLong3 and genLong4.
 void ReplaceStamps() {
     for (mutantNum = int8_t(MUTANT.Size() - 1); mutantNum >= 0; mutantNum--) {
         SpriteVT& mutant = MUTANT[uint32_t(mutantNum)];

@@ -18,10 +18,6 @@
 // The lift carries what stands on it.
 inline bool LiftIsSolid(const SpriteVT& l) { return lift::Solid(l) != 0; }
 
-// The hero's stalactites still name these roles without their family.
-using lift::Held;
-using lift::HitsLeft;
-
 // Makes the lift of a platform stamp (2304 to 2309, 2560 to 2565) found at
 // the cell, hanging from (h, v): the cell's horizontal centre and top. Its
 // "Platform" tags give its type, speed, breaking and stopper; a switch

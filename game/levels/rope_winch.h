@@ -3,10 +3,10 @@
 // secrets it passes, then the winch stops and a rope of level pieces hangs
 // from it down to where the hook stopped.
 //
-// Winch fields (names of lifts.h): held (byteU) is set once the winch has
-// turned to its last frame; waterLine (short5) counts down the steps before
-// the hook may stop; cell (long1) is the winch's cell; clip holds the
-// hook's start rectangle. Part 0 is the hook.
+// Winch roles (the lifts' names, lift_roles.h): held is set once the winch
+// has turned to its last frame; waterLine counts down the steps before the
+// hook may stop; cell is the winch's cell. Its clip holds the hook's start
+// rectangle. Part 0 is the hook.
 #pragma once
 
 // One step of the winch, at the end of MoveLifts.

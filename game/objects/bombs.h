@@ -1,8 +1,8 @@
 // The hero's bombs in the BOMB pool: the fuse burning down, the flame
 // flickering with its sparks, and the blast's frames.
 //
-// A bomb's fields: the fuse flame's flicker (count, 0 or 1) -> short5;
-// angle (the spark beat, 0 to 3) -> longK;  ready -> byteP;  soundChannel
+// A bomb's fields: the fuse flame's flicker (effect::Flame, 0 or 1);  the
+// spark beat (effect::Angle, 0 to 3);  ready (effect::Ready);  soundChannel
 // -> count0.
 #pragma once
 

@@ -4,8 +4,9 @@
 // jolt barriers they run into and sink in water.
 //
 // Fields by their roles: hPos, vPos (the centre, 24.8) -> posH, posV;
-// hSpeed, vSpeed (24.8 a step) -> speedH, speedV; fallAccel -> real1;
-// bounceFactor -> real2; fallStart -> short1; option -> byteK.
+// hSpeed, vSpeed (24.8 a step) -> speedH, speedV; fallAccel, bounceFactor,
+// fallStart and option are trap::FallAccel, trap::BounceFactor,
+// trap::FallStart and trap::Option.
 #pragma once
 
 #include <cstdint>

@@ -13,7 +13,7 @@
 #include "game/core/sprite_moves.h"
 #include "game/core/work_pixmaps.h"
 #include "game/hero/chopper_tumble.h"
-#include "game/hero/fatal_fall.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_harm.h"
 #include "game/hero/hero_roles.h"
 #include "game/hero/hero_weapons.h"
@@ -100,7 +100,7 @@ void Tumble() {
         const Rect b = pack.GetBounds();
         // Behind a hero who fell out of the room the pack falls past every
         // floor too, so no crash brings him back up to a wreck.
-        if (!FatalFall(HERO) && Floor(CentreH(b), b.bottom)) {
+        if (!hero::FatalFall(HERO) && Floor(CentreH(b), b.bottom)) {
             CrashChopper(CentreH(b), CentreV(b));
             return;
         }

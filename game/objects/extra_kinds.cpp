@@ -9,6 +9,7 @@
 #include "game/enemies/brooms.h"
 #include "game/hero/floor_tests.h"
 #include "game/levels/mask_pixels.h"
+#include "game/enemies/enemy_roles.h"
 #include "game/objects/effect_roles.h"
 #include "game/objects/water_clipping.h"
 #include "game/objects/slot_machine.h"
@@ -120,7 +121,7 @@ void AnimateDivide(SpriteVT& s) {
     const int8_t spread = small ? 22 : 30;
     for (int8_t push : {int8_t(0), int8_t(-spread), spread}) {
         NewBroom(h, v, s.facing, size, push);
-        if (small && push == 0 && broomNum >= 0) BROOM[uint32_t(broomNum)].byteR = 1;  // byteR: edgeTurn
+        if (small && push == 0 && broomNum >= 0) enemy::LedgeKeeper(BROOM[uint32_t(broomNum)]) = 1;
     }
 }
 

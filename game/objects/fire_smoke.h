@@ -36,6 +36,6 @@ void SmokeAndSparks(const Rect* wallRect, int8_t n, uint8_t dark);
 // A burning sprite darkens: each colour level below 8 becomes 3, the others
 // drop by 4. True while any level still changed.
 bool AnimateSprite_Fire(SpriteClass* sprite);
-// A sprite marked to fade (its fading flag, byte8) loses 4 alpha a call and
+// A sprite marked to fade (effect::Fading) loses 4 alpha a call and
 // is switched off once its alpha is 4 or less.
 void AnimateSprite_FadeAway(SpriteVT* sprite);

@@ -4,9 +4,8 @@
 // beam starts at its emitter, grows across the room to a far-side piece,
 // shrinks from the emitter side and goes off.
 //
-// Fields by their roles: cell -> longA, piece -> shortF, count -> shortG,
-// option (0 growing, 1 shrinking) -> byte19, bright -> byte18, hSpeed (the
-// growth a move) -> long1.
+// A beam's roles, as trap_roles.h names them: cell, piece, count, reverse
+// (0 growing, 1 shrinking), brightness and growth (the pixels of a move).
 #pragma once
 
 // One step of the sequence and of every beam.

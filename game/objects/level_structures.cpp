@@ -10,13 +10,14 @@
 #include "game/core/sprite_moves.h"
 #include "game/core/work_pixmaps.h"
 #include "game/levels/lifts.h"
+#include "game/objects/effect_roles.h"
 #include "game/objects/sliding_platform.h"
 #include "game/objects/stamps.h"
 #include "platform/toolkit/rects.h"
 
 namespace {
 constexpr int16_t kFigureRise = 8;
-constexpr int32_t kFigureTargetV = 128;  // speedTargetV, 24.8
+constexpr int32_t kFigureSwingLimit = 128;  // its bobbing speed bound, 24.8
 constexpr int32_t kFigureSpeedV = 16;
 
 int16_t LargePlatformWidth() {
@@ -101,10 +102,10 @@ void PlaceHalvekFigure(const Rect& cell) {
     figure->Activate();
     figure->base.sheet = halvekPMAP;
     figure->base.mask = halvekPMAP ? GetPixMapAlpha(halvekPMAP) : nullptr;
-    figure->shortD = 1;  // delay
-    figure->longB = kFigureTargetV;
+    effect::Delay(*figure) = 1;
+    effect::SwingLimit(*figure) = kFigureSwingLimit;
     figure->speedV = kFigureSpeedV;
     figure->posH = int32_t(CentreH(figure->base.rect)) * 256;
     figure->posV = int32_t(CentreV(figure->base.rect)) * 256;
-    figure->real1 = 0;  // bounce
+    effect::Bounce(*figure) = 0;
 }

@@ -7,12 +7,13 @@
 // weapon he holds.
 //
 // A weapon's fields by their roles here: tumble phase / loose -> falling;
-// resting on a floor -> onFloor; a knife's bounce -> weapByte1; the sign of
-// the drop's vertical speed -> dirV; hung on a rack (a crossbow) -> byteB;
-// dangerous (a flying knife, the swung star) -> byteT; a bounced knife's
-// drag countdown, the swung star's hit count -> shortB; the landing sound's
-// channel -> count0; the lift it stands on -> lift; its rectangle in the
-// view -> base.drawRect; quarter turns -> base.turns.
+// resting on a floor -> onFloor; a knife's bounce (weapon::Bounced); the
+// sign of the drop's vertical speed -> dirV; hung on a rack, a crossbow
+// (weapon::StateE); dangerous, a flying knife or the swung star
+// (weapon::StateT); a bounced knife's drag countdown, the swung star's hit
+// count (weapon::TimerB); the landing sound's channel -> count0; the lift
+// it stands on -> lift; its rectangle in the view -> base.drawRect; quarter
+// turns -> base.turns.
 #pragma once
 
 #include <cstdint>

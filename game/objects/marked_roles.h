@@ -11,5 +11,9 @@ template <class S>
 constexpr auto& OriginCell(S& s) { return s.long2; }
 template <class S>
 constexpr auto& OriginPiece(S& s) { return s.long3; }
+// alive: the object is in play (a creature alive, a torch lit); only a live
+// object that wanders out of range puts its marker back.
+template <class S>
+constexpr auto& Alive(S& s) { return s.byteP; }
 
 }  // namespace marked

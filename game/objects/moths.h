@@ -1,8 +1,8 @@
 // Moths: pairs that flutter round a light, made with their generator when
 // the room's moth marker comes near the view and gone with it.
 //
-// A moth's fields: bright -> level;  option (its tint follows its
-// brightness) -> byteK;  hPos, vPos (its centre, 24.8) -> posH, posV.
+// A moth's fields: bright -> level;  option (effect::Option: its tint
+// follows its brightness);  hPos, vPos (its centre, 24.8) -> posH, posV.
 #pragma once
 
 #include <cstdint>

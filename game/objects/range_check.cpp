@@ -8,7 +8,7 @@
 
 void CheckSpriteBounds(SpriteVT* sprite) {
     if (RectsOverlap(sprite->base.rect, mainLEVEL.outerActionRect)) return;
-    if (!sprite->base.on || !sprite->byteP) return;
+    if (!sprite->base.on || !marked::Alive(*sprite)) return;
     sprite->base.on = 0;
     RestoreOriginMarker(*sprite);
 }

@@ -1,7 +1,8 @@
 // The rock (or fireball, or stoneball) leaving the hero's hand.
 //
-// A thrown rock's fields: angle (whole degrees, 0 to 359) -> longK;  radius
-// (the length of each step along its angle) -> longL;  held -> byteU.
+// A thrown rock's roles: its angle (effect::Angle, whole degrees, 0 to
+// 359), its radius (effect::Radius, the length of each step along its
+// angle) and held (effect::Held).
 #pragma once
 
 // Releases the rock the hero holds at his aim, with his speed, one rock

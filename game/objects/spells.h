@@ -2,9 +2,10 @@
 // fireball and stoneball orbs he can catch, the witch's falling snake and
 // the wizard's zap. The animate pass also steps the poured water.
 //
-// The spell's fields: timer (frame hold) -> timer;  kind -> byteJ;  toggle
-// -> byteQ;  timer3 -> shortC;  vFacing (the ring: 1 out, -1 back) ->
-// dirV.  The hero's shake time (timer3) -> shortD;  mode -> byteA.
+// The spell's fields: timer (frame hold) -> timer;  vFacing (the ring: 1
+// out, -1 back) -> dirV;  its roles kind, toggle and timer3 (effect::Kind,
+// Toggle, Timer3).  The hero's: his shake time (hero::ActionTimer2) and his
+// mode (hero::ActionMode).
 #pragma once
 
 // The orbs' and the snake's frames, the zap's fade, then every pouring

@@ -103,7 +103,7 @@ bool StrikeHero(SpriteVT& c) {
         hero::ActionTimer2(HERO) = kHeroStrikeFlickers;  // the held shield flashes
         HERO.animDir = -1;
         HERO.lookup = shieldTABLE;
-        HERO.heroByte5 = 1;  // shieldCharged
+        hero::ShieldCharged(HERO) = 1;
         return true;
     }
     HeroShock(0);
@@ -154,10 +154,10 @@ void PlayStrike(SpriteVT& c) {
     FitHanging(c);
     if (effect::Timer3(c) != 0) return;
     const Rect& r = c.base.rect;
-    if (effect::Count(c) == 1 && !HERO.heroByte5)
+    if (effect::Count(c) == 1 && !hero::ShieldCharged(HERO))
         DoSparks(16, 15, 16, *QuickRGBA16(24, 31, 31, 32), int16_t(CentreH(r) + kBoltAhead), int16_t(r.bottom - 16), 1,
                  -1, -1, 1);
-    if (effect::Count(c) == 4 && !HERO.heroByte5) DoFlash(int16_t(CentreH(r) + kBoltAhead), int16_t(r.bottom + 2));
+    if (effect::Count(c) == 4 && !hero::ShieldCharged(HERO)) DoFlash(int16_t(CentreH(r) + kBoltAhead), int16_t(r.bottom + 2));
     effect::Count(c)++;
 }
 
@@ -170,7 +170,7 @@ bool MoveCloud(SpriteVT& c) {
     const int32_t cell = mainLEVEL.GetPieceNumber(int16_t(CentreH(r) + c.facing * 32), int16_t(r.top + 24));
     if (cell >= 0 && cell < mainLEVEL.NumPieces() && mainLEVEL.GetPiece(8, cell) == kTurnStamp) TurnAbout(c);
     bool caught = false;
-    if (r.top == viewRECT.top && IsNight() && !effect::Toggle(c) && !HERO.heroByte5 && c.color.alpha == kOpaque) {
+    if (r.top == viewRECT.top && IsNight() && !effect::Toggle(c) && !hero::ShieldCharged(HERO) && c.color.alpha == kOpaque) {
         if (HERO.base.action == kShieldStand || HERO.base.action == kShieldHold)
             caught = StrikeHero(c);
         else

@@ -2,10 +2,11 @@
 // into view and turn opaque at night and rise away by day, and at night
 // throw lightning at the ground or at a hero in shield stance beneath them.
 //
-// Cloud fields by their names here: hSpeed -> speedH;  toggle (a strike in
-// progress) -> byteQ;  timer2 (steps before a ground strike) -> shortB;
-// timer3 (the flicker of a strike on the hero) -> shortC;  count (the
-// strike's stage) -> shortG;  timer (steps before the next stage).
+// Cloud fields by their names here: hSpeed -> speedH;  timer (steps before
+// the next stage).  Its roles (effect::Toggle, Timer2, Timer3, Count):
+// toggle (a strike in progress);  timer2 (steps before a ground strike);
+// timer3 (the flicker of a strike on the hero);  count (the strike's
+// stage).
 #pragma once
 
 class SpriteVT;

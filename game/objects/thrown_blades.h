@@ -6,8 +6,10 @@
 //
 // A knight's knife keeps its roles as the effects name them
 // (effect_roles.h); the glint it carries -> attached; frame hold
-// -> base.actionCount; quarter turns -> base.turns. A loose knife's: thrown
-// and dangerous -> byteT; bounced -> weapByte1; drag countdown -> shortB.
+// -> base.actionCount; quarter turns -> base.turns. A loose knife's, as
+// the weapons name them (weapon_roles.h): thrown and dangerous
+// (weapon::StateT), bounced (weapon::Bounced), drag countdown
+// (weapon::TimerB).
 #pragma once
 
 #include <cstdint>

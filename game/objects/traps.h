@@ -3,13 +3,12 @@
 // hammer up and down, the bucket that tips and pours, and spikes that rise
 // and sink. One file a kind; MoveTraps steps them all.
 //
-// Fields by their roles (see sprite_classes.h): trap door: bright -> level,
-// timer2 -> shortB, cell -> longA, kind -> byteJ.  Weight: vSpeed ->
-// speedV, toggle (landed) -> byteQ, kind -> byteJ.  Pounder: hSpeed,
-// vSpeed -> speedH, speedV, vFacing -> dirV, timer2 (rest moves) -> shortB,
-// homeRect -> rect2.  Bucket: timer2 -> shortB, cell -> longA.  Spikes:
-// timer -> base.actionCount, timer2 (held up) -> shortB, timer4 (held down)
-// -> shortC.
+// Fields by their roles (timer2, timer4, cell, kind, toggle and homeRect
+// as trap_roles.h names them): trap door: bright -> level, timer2, cell,
+// kind.  Weight: vSpeed -> speedV, toggle (landed), kind.  Pounder: hSpeed,
+// vSpeed -> speedH, speedV, vFacing -> dirV, timer2 (rest moves),
+// homeRect.  Bucket: timer2, cell.  Spikes: timer -> base.actionCount,
+// timer2 (held up), timer4 (held down).
 #pragma once
 
 #include <cstdint>

@@ -9,6 +9,7 @@
 #include "game/core/sound_objects.h"
 #include "game/core/sprite_moves.h"
 #include "game/enemies/hit_reactions.h"
+#include "game/enemies/henchmen/henchman_roles.h"
 #include "game/enemies/henchmen/rock_thrower.h"
 #include "game/hero/hero_roles.h"
 #include "game/objects/thrown_blades.h"
@@ -55,16 +56,16 @@ bool SquashHenchmen(SpriteVT& weight, int16_t h, int16_t v) {
     bool squashed = false;
     for (henchNum = int8_t(HENCH.Size() - 1); henchNum >= 0; henchNum--) {
         Henchman& hench = HENCH[uint32_t(henchNum)];
-        if (!hench.base.on || !hench.byteP || hench.base.action == action::henchfall) continue;
+        if (!hench.base.on || !henchman::Alive(hench) || hench.base.action == action::henchfall) continue;
         if (!Holds(hench.realRect, h, v)) continue;
         PlayLevelSound_RU3(&hkillSND, NextChanRU3(), &hench.base.rect, 255, 60);
         HenchDropBoulder(&hench);
         if (hench.base.action == action::b_henchthrow && hench.weapon) DropKnife(hench.weapon);
         StartAction(hench, action::henchfall);
-        hench.shortB = 0;  // timer2
-        hench.byteP = 0;   // ready
+        henchman::TimerB(hench) = 0;
+        henchman::Alive(hench) = 0;
         RefitStanding(hench);
-        CentreWithParts(hench, CentreH(hench.rect2), CentreV(hench.base.rect));  // rect2: homeRect
+        CentreWithParts(hench, CentreH(henchman::Other(hench)), CentreV(hench.base.rect));
         squashed = true;
     }
     if (squashed) weight.speedV = kAfterHit;

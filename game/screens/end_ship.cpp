@@ -17,6 +17,7 @@
 #include "game/hero/halvek.h"
 #include "game/hero/hero_animation.h"
 #include "game/hero/hero_drawing.h"
+#include "game/hero/hero_roles.h"
 #include "game/herofile/hero_file.h"
 #include "game/screens/end_vars.h"
 #include "game/screens/end_water.h"
@@ -123,7 +124,7 @@ void SpawnSplash() {
 void AnimateSplash(SpriteVT& splash) {
     OffsetSprite(splash, int16_t(splash.speedH), int16_t(splash.speedV));
     if (splash.speedV < 1) splash.speedV++;
-    if (++splash.shortA % 3 == 0 && --splash.color.alpha == 0) {
+    if (++ship::StepCounter(splash) % 3 == 0 && --splash.color.alpha == 0) {
         splash.base.on = 0;
         return;
     }
@@ -187,7 +188,7 @@ void PlaceEndShip() {
 
     StartOn(HALVEK, kHalvekStance, 0);
     AlignSprite(&HALVEK.base, kFeet, &ship.base, kHalvekPoint);
-    halvek::Visible(HALVEK) = 1;
+    hero::Visible(HALVEK) = 1;
     HALVEK.Activate();
 }
 

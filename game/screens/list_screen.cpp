@@ -14,6 +14,7 @@
 #include "game/core/sound_objects.h"
 #include "game/herofile/hero_file.h"
 #include "game/herofile/heroes_folder.h"
+#include "game/objects/item_roles.h"
 #include "game/screens/alert_screen.h"
 #include "game/screens/focus_navigation.h"
 #include "game/screens/replay_chooser.h"
@@ -33,7 +34,7 @@ void RemoveSlotTrophies(int8_t slot) {
     for (int skill = 0; skill < kSkills; skill++) heroFILE.trophy[skill][slot] = 0;
     for (itemNum = int8_t(ITEM.Size() - 1); itemNum >= 0; itemNum--) {
         ItemVT& item = ITEM[uint32_t(itemNum)];
-        if (item.base.on && item.base.action == action::trophy && item.shortG == slot) item.base.on = 0;
+        if (item.base.on && item.base.action == action::trophy && item::Counter(item) == slot) item.base.on = 0;
     }
 }
 

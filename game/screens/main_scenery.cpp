@@ -32,6 +32,7 @@
 #include "game/core/work_pixmaps.h"
 #include "game/hero/hero_animation.h"
 #include "game/hero/hero_drawing.h"
+#include "game/hero/hero_roles.h"
 #include "game/objects/door_sprite.h"
 #include "game/objects/torches.h"
 #include "game/screens/help_system.h"
@@ -135,12 +136,11 @@ void StandHero() {
     HERO.base.prevAction = HERO.base.action;
     StartAction(HERO, action::stance, 0);
     HERO.Activate();
-    HERO.byteC = 2;   // the frame the idling hero turns toward
-    HERO.shortB = 0;  // the idling's step counter
+    hero::StanceTarget(HERO) = 2;
+    hero::ActionTimer(HERO) = 0;  // the idling's step counter
     CentreWithParts(HERO, kHeroPlace.h, kHeroPlace.v);
-    HERO.byteB = 0;  // standing: no walk
-    HERO.byteD = 0;
-    HERO.shortG = 0;
+    hero::StanceGoal(HERO) = 0;  // standing: no walk
+    hero::ActionCount(HERO) = 0;
     helpSYST.active = 0;
     HERO.lookup = noheroTABLE;
     clutID = 129;

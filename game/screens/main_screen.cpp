@@ -38,6 +38,7 @@
 #include "game/core/replay_skip.h"
 #include "game/core/sound_channels.h"
 #include "game/core/sound_objects.h"
+#include "game/hero/hero_roles.h"
 #include "game/herofile/hero_file.h"
 #include "game/herofile/heroes_folder.h"
 #include "game/screens/game_cursor.h"
@@ -386,7 +387,7 @@ void MainScreen::Close() {
     ShowMainButtons(0);
 }
 
-uint8_t HeroWalkMode() { return uint8_t(HERO.byteB); }
+uint8_t HeroWalkMode() { return uint8_t(hero::StanceGoal(HERO)); }
 
 void DrawMainInterface() {
     if (gamePLAY || !heroLIST.visible) return;

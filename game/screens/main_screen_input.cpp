@@ -25,6 +25,7 @@
 #include "game/core/sound_channels.h"
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
+#include "game/hero/hero_roles.h"
 #include "game/herofile/hero_file.h"
 #include "game/herofile/heroes_folder.h"
 #include "game/screens/config_screen.h"
@@ -56,7 +57,7 @@ void GoToTraining() {
     if (heroLIST.selected < 0) return;
     HideInterface_VT();
     DisableAllEvents();
-    HERO.byteB = kHeroGoingToTraining;
+    hero::StanceGoal(HERO) = kHeroGoingToTraining;
     HERO.base.step = 0;
 }
 
@@ -166,7 +167,7 @@ void MainScreen::Events() {
 void PlayGame() {
     HideInterface_VT();
     DisableAllEvents();
-    HERO.byteB = kHeroWalkingIn;
+    hero::StanceGoal(HERO) = kHeroWalkingIn;
     HERO.base.step = 0;
     DOOR.Reset();
     StartAction(DOOR, action::drawbridge, 0);

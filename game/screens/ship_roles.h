@@ -5,7 +5,8 @@
 
 namespace ship {
 
-// stepCounter: 0 and 1 in turn, so the ship bobs every second step.
+// stepCounter: 0 and 1 in turn, so the ship bobs every second step; a hull
+// splash's steps, so it fades every third.
 template <class S>
 constexpr auto& StepCounter(S& s) { return s.shortA; }
 // maskToggle: which of the two hull masks the water over the hull is

@@ -8,6 +8,7 @@
 #include "game/hero/ending_script.h"
 #include "game/hero/halvek.h"
 #include "game/hero/hero_animation.h"
+#include "game/hero/hero_roles.h"
 
 uint8_t letterboxOn;
 int8_t letterboxDir;
@@ -50,7 +51,7 @@ void RunLineHooks() {
     if (storyTextNUM == kCorvinHookLine) {
         corvinEndSTAGE++;
         storyTextPAUSE = 0;
-        halvek::ActionTimer(HERO) = 0;
+        hero::ActionTimer(HERO) = 0;
     } else if (storyTextNUM == kHalvekHookLine) {
         halvekEndSTAGE++;
     }

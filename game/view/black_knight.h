@@ -5,7 +5,8 @@
 
 // The throne's top, and the knight with his head and fingers while he sits.
 void DrawBlackKnight_Sitting();
-// The knight on his feet behind the hero (byteC 0), and in front of him.
+// The knight on his feet behind the hero (boss::InFront 0), and in front of
+// him.
 void DrawBlackKnight_Back();
 void DrawBlackKnight();
 void DrawMugs();

@@ -18,7 +18,8 @@ void DrawMutants();
 void DrawBrooms();
 // The wall eyes and their pupils; not part of the shadow pass.
 void DrawEyes();
-// DrawEyes on a frame that is not drawn: each eye's pupil rectangle (rect1).
+// DrawEyes on a frame that is not drawn: each eye's pupil rectangle
+// (enemy::Extra).
 void PlacePupils();
 void DrawHenchmen();
 // The walking rats of the game-over picture at the alpha level.

@@ -1,5 +1,6 @@
 // The pickups and the switch being pulled. Draw layer 0 lies behind the
-// hero, 1 in front of him (an item's or shine's byte2, inFront).
+// hero, 1 in front of him (an item's or shine's front, item::Front or
+// effect::Front).
 //
 // In the shadow pass the treasure and items cast silhouettes (no treasure
 // shadows in "Invaders"), splashes of layer 0 are drawn as in the normal

@@ -10,8 +10,8 @@
 
 #include <cstdint>
 
-// Every active lift by its action. The chain lift's clip is its rect2
-// (other) in level pixels, moved into the view.
+// Every active lift by its action. The chain lift's clip is its other
+// (lift::Other) in level pixels, moved into the view.
 void DrawLifts();
 // late 0: the early traps, the slave heads, the orb behind the hero, the
 // glows, orb shines and candles; otherwise the late traps, the spell glow,

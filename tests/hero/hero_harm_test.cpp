@@ -287,7 +287,7 @@ TEST_F(HeroHarm, BlownUpByTheOrbHeDiesInItsBlastWithTheFullDeathDelay) {
     EXPECT_EQ(ORB.base.action, action::bombexpl) << "the orb bursts where he stood";
     EXPECT_EQ(CentreH(ORB.base.rect), CentreH(at));
     EXPECT_EQ(ORB.base.rect.bottom, at.bottom);
-    EXPECT_EQ(ORB.byte3, 1);
+    EXPECT_EQ(hero::InFront(ORB), 1) << "drawn in front of him, as a burst";
     EXPECT_EQ(ORB.lookup, orbTABLE);
     EXPECT_EQ(hero::Alive(HERO), 0);
     EXPECT_EQ(HERO.lookup, waterTABLE);

@@ -17,6 +17,7 @@
 #include "game/core/pools.h"
 #include "game/hero/action_entry.h"
 #include "game/hero/hero_actions.h"
+#include "game/hero/hero_roles.h"
 #include "game/herofile/hero_file.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
@@ -85,8 +86,9 @@ TEST_F(OrbVault, TheOrbAndTheMorningStarAreTakenAndPlayBackStepByStep) {
 }
 
 // With an orb already in his pocket, pocketing the vault's orb blows the
-// hero up: from then on he burns away where he stood, fading 3 steps of
-// alpha a step, and the animation plays nothing else.
+// hero up: the orb bursts in front of him; from then on he burns away where
+// he stood, fading 3 steps of alpha a step, and the animation plays nothing
+// else.
 TEST_F(OrbVault, ASecondOrbPocketedBlowsHimUpAndHeBurnsAwayWhereHeStood) {
     GameHarness game;
     GameHarness::Settings settings;
@@ -97,6 +99,8 @@ TEST_F(OrbVault, ASecondOrbPocketedBlowsHimUpAndHeBurnsAwayWhereHeStood) {
     game.OpenLevel("Orb Vault", settings);
     for (int step = 0; step < 200 && HERO.shortA != act::bombexpl; step++) game.Step(0);
     ASSERT_EQ(HERO.shortA, act::bombexpl) << "blown up";
+    EXPECT_EQ(ORB.base.action, action::bombexpl);
+    EXPECT_EQ(hero::InFront(ORB), 1) << "the orb's burst is drawn in front of him, as a burst";
     const Rect blownAt = HERO.base.rect;
     const int16_t action = HERO.base.action;
     const int8_t alpha = HERO.color.alpha;

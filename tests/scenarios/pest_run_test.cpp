@@ -29,6 +29,7 @@
 #include "game/core/sound_objects.h"
 #include "game/enemies/enemy_hits.h"
 #include "game/enemies/pests/pest_base.h"
+#include "game/enemies/pests/pest_roles.h"
 #include "game/enemies/pests/pest_spawners.h"
 #include "game/hero/hero_actions.h"
 #include "game/herofile/hero_file.h"
@@ -161,7 +162,7 @@ TEST_F(PestRun, ASnakeInTheBombWallsCrackHidesBehindTheWall) {
     SpriteVT* snake = nullptr;
     for (int step = 0; step < 600 && !snake; step++) {
         Step(seen);
-        snake = PestOfKind(kSnake, [](SpriteVT& p) { return PestInBombWall(p) != 0; });
+        snake = PestOfKind(kSnake, [](SpriteVT& p) { return pest::HideFlag(p) != 0; });
     }
     ASSERT_NE(snake, nullptr) << "the snake reached the crack";
     const std::vector<uint16_t> frame = BuildPixels();
@@ -175,7 +176,7 @@ TEST_F(PestRun, ASnakeInTheBombWallsCrackHidesBehindTheWall) {
     snake->base.on = 1;
     PutBuildPixels(frame);
     const Rect& d = snake->base.drawRect;
-    const Rect wall = LevelToView(PestBombWallPart(*snake));
+    const Rect wall = LevelToView(pest::HideRect(*snake));
     Rect hidden{};
     ASSERT_TRUE(SectRect(&d, &wall, &hidden)) << "partly in the crack";
     int shown = 0;

@@ -375,7 +375,18 @@ TEST_F(AnteRoomJaw, TheClosedTeethStopTheHeroOnTheWalkwayAndOnceTheJawIsDownHeWa
 
 // ---------------------------------------------------------------- the chants
 
-class ChantRooms : public SteppedScenario {};
+class ChantRooms : public SteppedScenario {
+protected:
+    // "Wizard's Study" opened and the hero walked into the wizard's zone:
+    // the wizard, chanting; none when he is missing or does not chant.
+    Boss* ChantingWizard(const GameHarness::Settings& settings) {
+        game.OpenLevel("Wizard's Study", settings);
+        Boss* wizard = FindBoss(action::wizchant, action::wizcast);
+        if (!wizard || !StepUntil(kStepRight, [&] { return wizard->base.action == action::wizchant; }, 300))
+            return nullptr;
+        return wizard;
+    }
+};
 
 TEST_F(ChantRooms, WithTheOrbInTheHutTheWitchLaughsCastsAtOnceAndStonesTheHero) {
     game.OpenLevel("Witch's Hut", Lives());
@@ -409,11 +420,9 @@ TEST_F(ChantRooms, WithTheOrbInTheStudyTheWizardChantsZeroSevenEightAndShocksThe
 }
 
 TEST_F(ChantRooms, WithTheOrbPocketedTheWizardGrantsTheFireballThenHisLightningSendsTheHeroBack) {
-    game.OpenLevel("Wizard's Study", OrbInPocket());
-    Boss* found = FindBoss(action::wizchant, action::wizcast);
-    ASSERT_NE(found, nullptr);
+    Boss* found = ChantingWizard(OrbInPocket());
+    ASSERT_NE(found, nullptr) << "he walks into the zone and the wizard chants";
     Boss& wizard = *found;
-    ASSERT_TRUE(StepUntil(kStepRight, [&] { return wizard.base.action == action::wizchant; }, 300));
     EXPECT_EQ(wizard.byteQ, 0) << "the orb is not in the room";
     bool fireball = false;
     ASSERT_TRUE(StepUntil(0, [] { return HERO.shortA == 358; }, 400, [&] {
@@ -424,6 +433,23 @@ TEST_F(ChantRooms, WithTheOrbPocketedTheWizardGrantsTheFireballThenHisLightningS
     int steps = 1;  // the step that zapped him
     ASSERT_TRUE(StepUntil(0, [] { return IsLevel("Ante Room ll"); }, 200, [&] { steps++; }));
     EXPECT_EQ(steps, 45) << "the death delay runs first";
+}
+
+// His chant starts the effects' counters: while the chant shows past its
+// first frame, the toggle word flips at every drawn frame and the phase
+// bytes count round.
+TEST_F(ChantRooms, WhileTheWizardChantsHisEffectsCountersRun) {
+    Boss* found = ChantingWizard(OrbInPocket());
+    ASSERT_NE(found, nullptr) << "he walks into the zone and the wizard chants";
+    Boss& wizard = *found;
+    std::set<int> toggles, phases;
+    ASSERT_TRUE(StepUntil(0, [&] { return wizard.base.action == action::wizcast; }, 200, [&] {
+        if (wizard.base.action != action::wizchant || wizard.base.step == 0) return;
+        toggles.insert(boss::TimerD(wizard));
+        phases.insert(boss::SetH(wizard));
+    }));
+    EXPECT_EQ(toggles, (std::set<int>{0, 1}));
+    EXPECT_EQ(phases, (std::set<int>{0, 1, 2, 3}));
 }
 
 TEST_F(ChantRooms, WithTheOrbPocketedTheWitchThrowsHerStoneballAndFadesTheHeroOut) {

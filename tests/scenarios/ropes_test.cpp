@@ -138,6 +138,20 @@ TEST_F(Ropes, AlongTheBarSixPixelsAStepUpTo12PixelsInsideItsEnd) {
     EXPECT_EQ(HERO.base.action, act::hangbar);
 }
 
+// Stopping on the bar, his legs, held still while he moved along it, swing
+// on in the step he stops: from their second hanging frame they dangle.
+TEST_F(Ropes, StoppingOnTheBarHisLegsSwingOnInTheSameStep) {
+    PlaceHeroStanding(5, 19);
+    ASSERT_TRUE(StepUntil(kStepJump | kStepRight, [] { return HERO.base.action == act::hangbar; }, 10));
+    const SpritePart& legs = HERO.parts[3];
+    for (int i = 0; i < 3; i++) game.Step(kStepRight);
+    ASSERT_EQ(legs.action, act::legshang);
+    ASSERT_EQ(legs.step, 1);
+    game.Step(0);
+    EXPECT_EQ(legs.action, act::legsdangle);
+    EXPECT_EQ(legs.step, 0);
+}
+
 // Hanging on the bar, his hands count in his solid rectangle, which covers
 // his body and them, its bottom raised 2 pixels off the body's.
 TEST_F(Ropes, OnTheBarHisHandsReachUpIntoHisSolidRectangle) {

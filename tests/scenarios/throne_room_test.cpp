@@ -32,6 +32,7 @@
 #include "game/core/sprite_moves.h"
 #include "game/hero/hero_actions.h"
 #include "game/herofile/hero_file.h"
+#include "game/objects/item_roles.h"
 #include "game/screens/status_bar.h"
 #include "game/screens/story_text.h"
 #include "platform/toolkit/drawing.h"
@@ -59,6 +60,7 @@ constexpr int kLeverRow = 11;
 constexpr int kLedgeRow = 8;                    // its top 160 pixels above the floor
 constexpr int kBarLeft = 22, kBarTop = 8;       // the knight's health bar's place
 constexpr uint16_t kLever = 1556;
+constexpr int8_t kElixir = 2;  // the item kind
 
 // Walking right from the door, the hero pulls each lever he reaches.
 ScriptedStep PullLevers(int step) {
@@ -227,6 +229,30 @@ TEST_F(ThroneRoom, OnFootHeCallsBatsOnlyOnceTheHeroIsUpOnTheLedge) {
     EXPECT_EQ(bats(), 0) << "none while the hero is on the knight's floor";
     PlaceHeroStanding(2, kLedgeRow);
     EXPECT_TRUE(StepUntil(0, [&] { return bats() > 0; }, 300)) << "the hero 160 pixels up on the ledge";
+}
+
+// While the knight fights on foot the ledge's generator makes an elixir:
+// it comes dark and fades in, floating, then drops onto the ledge.
+TEST_F(ThroneRoom, OnFootHeLetsAnElixirFadeInOnTheLedge) {
+    game.OpenLevel(kRoom, settings);
+    game.Step(kStepLeft);
+    for (const int column : kLeverColumns) ASSERT_TRUE(Pull(column));
+    ASSERT_TRUE(StepUntil(0, [] { return knight::OnFeet(BKNIGHT) != 0; }, 120)) << "on foot";
+    const auto elixir = []() -> ItemVT* {
+        for (uint32_t i = 0; i < ITEM.Size(); i++)
+            if (ITEM[i].base.on && item::Kind(ITEM[i]) == kElixir) return &ITEM[i];
+        return nullptr;
+    };
+    ASSERT_TRUE(StepUntil(0, [&] { return elixir() != nullptr; }, 160)) << "made within one rest of the generator";
+    ItemVT& made = *elixir();
+    EXPECT_EQ(made.level, 0) << "dark";
+    const int16_t top = made.base.rect.top;
+    bool floating = true;
+    ASSERT_TRUE(StepUntil(0, [&] { return made.level == 32; }, 40, [&] {
+        floating &= made.level == 32 || made.base.rect.top == top;
+    })) << "it fades in";
+    EXPECT_TRUE(floating) << "in the air until it is bright";
+    EXPECT_TRUE(StepUntil(0, [&] { return made.base.rect.bottom == kLedgeRow * 32; }, 20)) << "then on the ledge";
 }
 
 // The mirrored game shows the same view flipped left to right, but his bar

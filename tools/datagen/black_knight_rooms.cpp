@@ -5,6 +5,7 @@ constexpr int16_t kColumns = 20, kRows = 14;
 constexpr uint8_t kLevers = 4, kObjects = 6, kStamps = 8;
 constexpr uint16_t kThrone = 12080, kChandelier = 13358, kLever = 1556, kSword = 8608;
 constexpr uint16_t kChannel0 = 1802, kChannel1 = 1803;
+constexpr uint16_t kElixirs = 13360;  // an elixir now and then while the knight fights on foot
 constexpr uint32_t kThroneHue = 0x402818;
 }  // namespace
 
@@ -55,7 +56,7 @@ RoomPlan BlackKnightsThroneRoom() {
                     "....................",
                     "....................",
                     "....................",
-                    "....................",
+                    ".\xE7..................",
                     "....................",
                     "....................",
                     "....................",
@@ -70,5 +71,6 @@ RoomPlan BlackKnightsThroneRoom() {
                 {'\xE4', kChannel0, kStamps},  // channel 0: the left lever and the chandelier's mount
                 {'\xE5', kChannel1, kStamps},  // channel 1: the right lever and the chandelier's top
                 {'\xE6', kSword, kStamps},
+                {'\xE7', kElixirs, kStamps},  // on the ledge
             }};
 }

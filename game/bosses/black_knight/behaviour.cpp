@@ -17,6 +17,7 @@
 #include "game/core/sprite_moves.h"
 #include "game/enemies/hit_rules.h"
 #include "game/enemies/pests/pest_activation.h"
+#include "game/enemies/pests/pest_roles.h"
 #include "game/hero/hero_roles.h"
 #include "game/levels/mask_pixels.h"
 #include "game/objects/spark.h"
@@ -173,7 +174,7 @@ bool BK_CheckShake() {
     if (knight::TimerG(k) > 2) cooldown = 0;
     if (cooldown > 0) {
         cooldown--;
-    } else if (hero::Alive(HERO) && !HERO.stunned) {  // byteP: alive
+    } else if (hero::Alive(HERO) && !HERO.stunned) {
         if (RandomOf(100) == 0 || knight::TimerG(k) > 2 || (BK_CheckRangeH() && BK_CheckRangeV())) {
             BK_Shake();
             shook = true;
@@ -220,6 +221,6 @@ void BK_CheckBats() {
     const auto row = int32_t(RandomOf(4));
     const auto r = int32_t(RandomOf(3));
     if (ActivateBat(r + 1 + 5 * row, 0))
-        PEST[uint32_t(pestNum)].shortB = int16_t(RandomRange(GameSecs(1), GameSecs(3)));  // timerB
+        pest::TimerB(PEST[uint32_t(pestNum)]) = int16_t(RandomRange(GameSecs(1), GameSecs(3)));
     levelEXTRA.batDelay = uint8_t(GameSecs(1));
 }

@@ -27,6 +27,7 @@
 #include "game/hero/ending_lines.h"
 #include "game/hero/halvek.h"
 #include "game/hero/hero_harm.h"
+#include "game/hero/hero_roles.h"
 #include "game/herofile/hero_file.h"
 #include "game/herofile/hero_stats.h"
 #include "game/screens/status_bar.h"
@@ -103,7 +104,7 @@ void ActivateHalvek() {
     h.base.rect = K().base.rect;
     EnterAction(h, act::stand, 0, 0, FitV::bottom);
     h.Activate();
-    halvek::Visible(h) = 1;
+    hero::Visible(h) = 1;
     h.health = kFullHealth;
     HeroDizzy(h);
     OffsetSprite(HERO, 0, int16_t(h.base.rect.bottom - HERO.base.rect.bottom));

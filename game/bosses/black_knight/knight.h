@@ -12,7 +12,7 @@
 // timerG (fireballs to the head; seated, 1 the up-left throw; stone, the
 // shake count);  cell;  posY (the floor line at the start of his jump) ->
 // posV;  lookupTable -> lookup; master (the glint, the burning face or the
-// alert mark) -> attached; byteC (drawn in front of the hero).  His rotation,
+// alert mark) -> attached; inFront (drawn in front of the hero).  His rotation,
 // the octant toward the hero while he sits, is kept in the angle rather
 // than in the quarter turns, which would turn his frames and align points.
 #pragma once

@@ -14,8 +14,10 @@
 #include "game/enemies/crows.h"
 #include "game/enemies/pests/pest_roles.h"
 #include "game/enemies/pests/pest_spawners.h"
+#include "game/hero/hero_roles.h"
 #include "game/herofile/hero_file.h"
 #include "game/levels/mask_pixels.h"
+#include "game/objects/effect_roles.h"
 #include "game/objects/floor_fitting.h"
 #include "game/objects/marker_table.h"
 #include "game/objects/piece_params.h"
@@ -232,7 +234,7 @@ void RemoveOverlappingStalactites() {
         for (uint32_t i = 0; i < STALAC.Size(); i++) {
             SpriteVT& other = STALAC[i];
             if (int32_t(i) == s || !other.base.on) continue;
-            if (RectsOverlap(STALAC[uint32_t(s)].base.rect, other.base.rect) && other.byteJ != skill)
+            if (RectsOverlap(STALAC[uint32_t(s)].base.rect, other.base.rect) && effect::Kind(other) != skill)
                 other.base.on = 0;
         }
     }
@@ -249,14 +251,15 @@ void ActivateStalactite(int32_t index, const Rect& cell, uint16_t piece) {
         CentreOnFrame(*stalactite, CentreH(r), CentreV(r));
         AdjustSpriteToCeiling(stalactite, 0, kFloorSearch);
         stalactite->Activate();
-        stalactite->shortB = int16_t(RandomRange(GameSecs(5), GameSecs(30)));  // countdown
-        CheckTimingTags(index, &stalactite->shortB);
+        int16_t& hanging = hero::ActionTimer(*stalactite);
+        hanging = int16_t(RandomRange(GameSecs(5), GameSecs(30)));
+        CheckTimingTags(index, &hanging);
         stalactite->speedH = stalactite->speedV = 0;
         stalactite->attached = nullptr;  // master
         stalactite->color.SetBright(24);
-        stalactite->byteP = 1;  // alive
+        hero::CheckLifts(*stalactite) = 1;
         if (IsLevel("Witch's Cave")) stalactite->lookup = purpleTABLE;
-        stalactite->byteJ = StalactiteTier(piece);
+        effect::Kind(*stalactite) = StalactiteTier(piece);
         RecordOrigin(*stalactite, index, piece);
     }
     RemoveOverlappingStalactites();

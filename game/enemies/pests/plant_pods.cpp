@@ -54,7 +54,7 @@ void MovePlantPod() {
     if (!pest::Alive(pod) && pest::StateT(pod) == 0) {
         FallShotDown(pod);
     } else if (pod.base.step == 0 && pest::StateT(pod) == 0 && hero::Alive(HERO) &&
-               !HERO.heroByte7) {  // dizzy
+               !hero::DizzyStars(HERO)) {
         pest::Other(pod) = Front(pod);
         if (RectsOverlap(HERO.realRect, pest::Other(pod))) {
             pest::StateT(pod) = 1;

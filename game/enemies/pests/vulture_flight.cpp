@@ -47,7 +47,7 @@ void Recentre(SpriteVT& v) { PlacePest(v, PestPlace::kRecentred); }
 void CentreOnPerch(SpriteVT& v) { CentreOnFrame(v, int16_t(v.posH), int16_t(v.posV)); }
 
 // The perch point lies in the square of the given side about the vulture's
-// centre (the square kept in rect2).
+// centre (the square is its perch test box, pest::Other).
 bool PerchInBox(SpriteVT& v, int16_t side) {
     const Point c = CentreOf(v.base.rect);
     const auto left = int16_t(c.h - side / 2), top = int16_t(c.v - side / 2);

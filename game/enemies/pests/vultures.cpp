@@ -18,7 +18,7 @@ uint8_t vultCount;
 int16_t vultMaxLeft, vultMaxRight, vultMaxBottom;
 
 namespace {
-constexpr int8_t kVultureKind = 5;  // byteJ: the pest's kind
+constexpr int8_t kVultureKind = 5;  // the pest's kind (pest::Kind)
 constexpr int16_t kLastVultureStage = 17;
 constexpr int32_t kFlightSpeed = 40;
 

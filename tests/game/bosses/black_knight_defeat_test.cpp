@@ -21,6 +21,7 @@
 #include "game/hero/ending_script.h"
 #include "game/hero/halvek.h"
 #include "game/hero/hero_actions.h"
+#include "game/hero/hero_roles.h"
 #include "game/herofile/hero_file.h"
 #include "support/saved_hero_flag.h"
 
@@ -135,7 +136,7 @@ TEST_F(KnightDefeat, AtAdvancedTheVictoryIsSavedTheArmourBurstsAndHalvekStandsDi
 
     EXPECT_TRUE(HALVEK.base.on);
     EXPECT_EQ(HALVEK.base.action, act::dizzy);
-    EXPECT_EQ(halvek::Visible(HALVEK), 1);
+    EXPECT_EQ(hero::Visible(HALVEK), 1);
     EXPECT_EQ(HALVEK.health, 100);
     EXPECT_EQ(HALVEK.base.rect.bottom, kFloorTop) << "where the knight stood";
     EXPECT_EQ(HERO.base.rect.bottom, HALVEK.base.rect.bottom) << "the hero on Halvek's floor";

@@ -10,7 +10,7 @@
 #include "engine/math/geometry.h"
 #include "game/bosses/black_knight/throne.h"
 #include "game/hero/chopper_tumble.h"
-#include "game/hero/fatal_fall.h"
+#include "game/hero/hero_roles.h"
 #include "game/hero/hero_reset.h"
 #include "game/hero/hero_roles.h"
 #include "game/hero/side_exits.h"
@@ -246,7 +246,7 @@ TEST_F(Machinery, APackTumblingAfterAHeroFallenOutOfTheRoomPassesTheFloorsUntilH
     hero::Alive(HERO) = 1;
     HERO.base.rect = Rect{int16_t(mainLEVEL.levelRect.bottom + 4), 180, int16_t(mainLEVEL.levelRect.bottom + 52), 204};
     DoSideExit();
-    ASSERT_EQ(FatalFall(HERO), 1);
+    ASSERT_EQ(hero::FatalFall(HERO), 1);
     ChopperTumble(200, 300, action::choplost);
     for (int step = 0; step < 60 && freeCHOP.active; step++) {
         MoveRopes();
@@ -255,7 +255,7 @@ TEST_F(Machinery, APackTumblingAfterAHeroFallenOutOfTheRoomPassesTheFloorsUntilH
     EXPECT_FALSE(freeCHOP.active) << "it fell out of the room";
     EXPECT_EQ(OnCount(BOMB), 0);
     ResetHero();
-    EXPECT_EQ(FatalFall(HERO), 0);
+    EXPECT_EQ(hero::FatalFall(HERO), 0);
 }
 
 }  // namespace
