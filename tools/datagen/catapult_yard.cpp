@@ -10,7 +10,7 @@ constexpr uint32_t kTimber = 0x8A5A2A, kGold = 0xE0C040, kClockFace = 0xD0D0C0;
 // Pieces the game knows by their global numbers.
 constexpr uint16_t kCatapult = 2445, kTowerClock = 4238;
 constexpr uint16_t kFirstTreasure = 3920, kTreasures = 20;
-constexpr uint16_t kSecretWallLeft = 896, kSecretWallRight = 897;
+constexpr uint16_t kSecretWall = 897;
 }  // namespace
 
 std::vector<SamplePieceSet> CatapultYardPieceSets() {
@@ -35,16 +35,16 @@ RoomPlan CatapultYard() {
                 "ssssssssssssssssssssssssssssssssssssssss",
                 "s......................................s",
                 "s......................................s",
-                "s.........WX...........................s",
-                "s.........WX...........................s",
-                "s.........WX...........................s",
-                "s.........WX.....................O.....s",
-                "s.........WX...........................s",
-                "s.........WX...........................s",
-                "s.........WX...........................s",
-                "s.........WX...........................s",
-                "s.........WX...................ffffffffs",
-                "s<}....y..WX.................C.........s",
+                "s.........X............................s",
+                "s.........X............................s",
+                "s.........X............................s",
+                "s.........X......................O.....s",
+                "s.........X............................s",
+                "s.........X............................s",
+                "s.........X............................s",
+                "s.........X............................s",
+                "s.........X....................ffffffffs",
+                "s<}....y..X..................C.........s",
                 "ffffffffffffffffffffffffffffffffffffffff",
             },
             .sideExits = {},
@@ -68,8 +68,7 @@ RoomPlan CatapultYard() {
                 "........................................",
             },
             .ownLegend = {
-                {'W', kSecretWallLeft, kWalls},
-                {'X', kSecretWallRight, kWalls},
+                {'X', kSecretWall, kWalls},
                 {'C', kCatapult, kMachines},
                 {'O', kTowerClock, kClocks},
                 {'y', kFirstTreasure, kWalls},
