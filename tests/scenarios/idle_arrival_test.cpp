@@ -55,6 +55,7 @@ constexpr const char* kRoomsTheReadmeNames[] = {
     "Catapult Yard",
     "Throne Hall",
     "Long Gallery",
+    "Chapel",
     "The End 2",
     "Rope Loft",
     "Conveyor Hall",

@@ -6,6 +6,7 @@
 #include "boss_rooms.h"
 #include "catapult_yard.h"
 #include "cellar_room.h"
+#include "chapel.h"
 #include "chopper_loft.h"
 #include "climbing_rooms.h"
 #include "conveyor_hall.h"
@@ -255,6 +256,6 @@ const std::vector<RoomPlan>& CastleRoomPlans() {
                                                 Battlements(), BirdCourt(), WizardsStudy(), WitchsHut(),
                                                 TheEnd(), TheEnd2(), SlavePit(), ChopperLoft(), Crossroads(),
                                                 CorvinsHouse(), InsideCorvinsHouse(), TrainingYard(), MoonCourt(), RopeLoft(),
-                                                ConveyorHall(), LiftHall(), CatapultYard(), ThroneHall(), LongGallery()};
+                                                ConveyorHall(), LiftHall(), CatapultYard(), ThroneHall(), LongGallery(), Chapel()};
     return plans;
 }
