@@ -191,6 +191,8 @@ void InitCamera() {
     CAM.leadV = CAM.leadH = 0;
     viewLOC = Point{0, 0};
     CAM.MomentumPoint::Reset();
+    // A new game starts with no pin and nothing of the last game's.
+    cameraPIN.Reset();
 }
 
 void SetCameraView() {

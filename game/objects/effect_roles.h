@@ -77,7 +77,9 @@ template <class S>
 constexpr auto& SwingLimit(S& s) { return s.longB; }
 
 // toggle: flipped at each frame change of a fire or fireball and at each
-// flicker of a broom divide or a spell; set while a storm cloud strikes.
+// flicker of a broom divide or a spell, the flicker of their glow; set
+// while a storm cloud strikes; a pouring stream's frame, flipped as it is
+// drawn.
 template <class S>
 constexpr auto& Toggle(S& s) { return s.byteQ; }
 // stage: a slot machine's steps since its reels stopped (-1: stopped on a
@@ -101,7 +103,8 @@ constexpr auto& Radius(S& s) { return s.byteV; }
 // fallAccel: a rock's gravity, added at each move and growing each step.
 template <class S>
 constexpr auto& FallAccel(S& s) { return s.real2; }
-// held: the rock is in the hero's hand.
+// held: the rock is in the hero's hand; a glow special shines at half its
+// own light instead of the orb's.
 template <class S>
 constexpr auto& Held(S& s) { return s.byteU; }
 // flame: a lit bomb's flame, 0 and 1 in turn.
@@ -116,5 +119,23 @@ template <class S>
 constexpr auto& LingerCount(S& s) { return s.shortD; }
 template <class S>
 constexpr auto& Doused(S& s) { return s.byteS; }
+// flicker: a bomb fire's light, 1 from its fourth frame on, set as it is
+// drawn.
+template <class S>
+constexpr auto& Flicker(S& s) { return s.byte6; }
+// glowStrength: a fire's glow, brighter with it.
+template <class S>
+constexpr auto& GlowStrength(S& s) { return s.byte5; }
+// segmentsLeft, reachedTop, hasBase, extra: a pouring stream's segments
+// still to draw as it is drawn, its top segment was reached, it is drawn
+// with its base frame, and the segment last drawn.
+template <class S>
+constexpr auto& SegmentsLeft(S& s) { return s.byteK; }
+template <class S>
+constexpr auto& ReachedTop(S& s) { return s.byteL; }
+template <class S>
+constexpr auto& HasBase(S& s) { return s.byteM; }
+template <class S>
+constexpr auto& Extra(S& s) { return s.rect1; }
 
 }  // namespace effect

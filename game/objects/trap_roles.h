@@ -59,6 +59,10 @@ constexpr auto& TimerG(S& s) { return s.shortG; }
 // other: a gate's rectangle at rest, which bounds its rise and fall.
 template <class S>
 constexpr auto& Other(S& s) { return s.rect2; }
+// maskRect: the side gate's mask picture as last drawn, moved down as far
+// as the gate has risen.
+template <class S>
+constexpr auto& MaskRect(S& s) { return s.rect1; }
 // flagH, countD: the secret door's easing state.
 template <class S>
 constexpr auto& FlagH(S& s) { return s.byte16; }

@@ -17,6 +17,7 @@
 #include "game/core/view_rects.h"
 #include "game/core/work_pixmaps.h"
 #include "game/levels/shadow_table.h"
+#include "game/objects/trap_roles.h"
 #include "game/view/drawer_frames.h"
 #include "game/view/projectile_drawers.h"
 #include "game/view/shadow_mode.h"
@@ -122,18 +123,18 @@ void DrawBanshee(Boss& boss) {
 }
 
 // The gate's mask picture moved down with the gate as far as it has risen
-// from its rest top (rect2.top).
+// from its rest top.
 Rect GateMask(const SpriteVT& door) {
     Rect mask = doormaskPICT;
-    OffsetRect(&mask, 0, int16_t(door.base.rect.top - door.rect2.top));
+    OffsetRect(&mask, 0, int16_t(door.base.rect.top - trap::Other(door).top));
     return mask;
 }
 
 // The gate's mask rectangle is kept in its clipRect, the side gate's in its
-// rect1, for the gate code.
+// own mask rectangle, for the gate code.
 void PlaceGateMask(SpriteVT& door) {
     if (door.base.action == action::gate) door.clipRect = GateMask(door);
-    if (door.base.action == action::sidegate) door.rect1 = GateMask(door);
+    if (door.base.action == action::sidegate) trap::MaskRect(door) = GateMask(door);
 }
 
 void DrawGate(SpriteVT& door) {
@@ -143,7 +144,7 @@ void DrawGate(SpriteVT& door) {
         CopySprite(otherPMAP, buildPMAP, otherPMAP, source, &door.base.drawRect, &viewRECT, 1, -1, nullptr,
                    nullptr, 0, 0, 0, &mask);
     Rect upper = door.base.drawRect;
-    OffsetRect(&upper, 0, int16_t(door.rect2.top - door.base.rect.top));
+    OffsetRect(&upper, 0, int16_t(trap::Other(door).top - door.base.rect.top));
     CopySpriteRGB16(otherPMAP, buildPMAP, otherPMAP, &doormaskUpPICT, &upper, &viewRECT, 1, -1, nullptr,
                     nullptr, 0, 0, 0, &doormaskPICT, GetPixMapAlpha(otherPMAP), nullptr);
 }
@@ -152,7 +153,7 @@ void DrawSideGate(SpriteVT& door) {
     const int8_t savedH = shadOffsH, savedV = shadOffsV;
     shadOffsH = 4;
     PlaceGateMask(door);
-    const Rect& mask = door.rect1;
+    const Rect& mask = trap::MaskRect(door);
     if (const Rect* source = FrameRect(door.base))
         DrawSpriteAlpha(otherPMAP, buildPMAP, otherPMAP, source, &door.base.drawRect, &door.drawClip, 1, -1,
                         nullptr, &door.color, 0, 0, 0, &mask, nullptr);

@@ -4,6 +4,7 @@
 #include "game/core/globals.h"
 #include "game/core/pools.h"
 #include "game/core/work_pixmaps.h"
+#include "game/objects/weapon_roles.h"
 
 void ClearSprites(uint8_t keepWeapon) {
     const uint8_t markerOn = trainMARK.base.on;
@@ -12,7 +13,7 @@ void ClearSprites(uint8_t keepWeapon) {
     if (keepWeapon) {
         for (weapNum = int8_t(WEAP.Size() - 1); weapNum >= 0; weapNum--) {
             Weapon& weapon = WEAP[uint32_t(weapNum)];
-            if (weapon.base.on && weapon.weapByte2) lost = &weapon;
+            if (weapon.base.on && weapon::LostInvoluntarily(weapon)) lost = &weapon;
         }
     }
 

@@ -19,6 +19,8 @@
 #include "game/core/pools.h"
 #include "game/core/view_rects.h"
 #include "game/core/work_pixmaps.h"
+#include "game/enemies/enemy_roles.h"
+#include "game/enemies/henchmen/henchman_roles.h"
 #include "game/enemies/pests/pest_base.h"
 #include "game/enemies/pests/pest_roles.h"
 #include "game/view/boss_drawers.h"
@@ -33,10 +35,10 @@ namespace {
 
 constexpr int16_t kNone = -1;  // no action: drawn by nobody
 
-// The pests' kind byte (variant, byteJ), as their spawners and placers set it.
+// The pests' kinds, as their spawners and placers set them.
 enum PestKind : uint8_t { kRat = 2, kSnake = 4, kVulture = 5, kBook = 7, kPlantPod = 8, kSpider = 10, kGrub = 11 };
 
-constexpr int16_t kTranslucentMutant = 10;  // the mutant's state word (short2) while it is see-through
+constexpr int16_t kHoveringMutant = 10;  // the mutant's wait mode while it hovers, see-through
 constexpr uint8_t kSlimeEye = 1;            // drawn upside down
 
 // A pest of any kind not named above, and the snakes' and vultures' rows.
@@ -84,7 +86,7 @@ void DrawSpiderThread(const SpriteVT& spider) {
 }
 
 void DrawPest(SpriteVT& pest) {
-    const uint8_t kind = uint8_t(pest.byteJ);  // variant: the kind byte
+    const uint8_t kind = uint8_t(pest::Kind(pest));
     switch (kind) {
         case kSnake:
             // A snake in a bomb wall's crack is covered by the caller.
@@ -141,13 +143,13 @@ void DrawPests() {
                 DrawSprite_Splash(&pest);
                 break;
             case action::stoneball:
-                DrawSprite_Stoneball(&pest);
+                DrawSprite_Stoneball(&pest, pest::StateT(pest));
                 break;
             case action::splat:
                 DrawSprite_Splat(&pest);
                 break;
             default: {
-                const bool inCrack = WalksIntoBombWalls(uint8_t(pest.byteJ)) && PestInBombWall(pest);
+                const bool inCrack = WalksIntoBombWalls(uint8_t(pest::Kind(pest))) && PestInBombWall(pest);
                 CoveredAgain crack(pest, inCrack, PestBombWallPart(pest));
                 DrawPest(pest);
                 break;
@@ -185,7 +187,7 @@ void DrawGuardDoors() {
     }
 }
 
-// The guard's arm (part 0), its frame the arm level (byteA); outside
+// The guard's arm (part 0), its frame the arm level; outside
 // the shadow pass a stone guard's arm gets its stone overlay.
 void DrawGuardArm(const SpriteVT& guard, int32_t frame, bool overlay) {
     const SpritePart& arm = guard.parts[0];
@@ -203,7 +205,7 @@ void DrawGuardBody(const SpriteVT& guard, const Frame* array, int32_t count) {
 }
 
 void DrawGuard(const SpriteVT& guard) {
-    const int32_t armFrame = guard.byteA;  // the arm-frame byte: his arm level
+    const int32_t armFrame = henchman::StateD(guard);  // his arm level
     if (guard.base.action == action::guardfall) {
         DrawGuardBody(guard, guardfallFRAME, int32_t(std::size(guardfallFRAME)));
         return;
@@ -219,11 +221,11 @@ void DrawGuard(const SpriteVT& guard) {
     }
 }
 
-// The pupil's frame by the eye's look state (byte10) and gaze column and
-// row (byte12, byte13, 0-2), placed on the eye and stored in its rect1 for
-// the eye code; none when the gaze names no frame.
+// The pupil's frame by the eye's look state and gaze column and row (0-2),
+// placed on the eye and stored in its extra rectangle for the eye code; none
+// when the gaze names no frame.
 const Rect* PlacePupil(SpriteVT& eye) {
-    const int8_t look = eye.byte10, column = eye.byte12, row = eye.byte13;
+    const int8_t look = enemy::LookState(eye), column = enemy::GazeColumn(eye), row = enemy::GazeRow(eye);
     const Rect* pupil = nullptr;
     if (look == 0)
         pupil = FrameRect(&eyelookFRAME[0][0], 9, column + 3 * row);
@@ -235,7 +237,7 @@ const Rect* PlacePupil(SpriteVT& eye) {
     const auto w = int16_t(pupil->right - pupil->left), h = int16_t(pupil->bottom - pupil->top);
     const Rect& d = eye.base.drawRect;
     auto left = int16_t(d.left + (d.right - d.left) / 2 - w / 2);
-    auto top = int16_t(d.top + (d.bottom - d.top) / 2 - h / 2 + (uint8_t(eye.byteJ) == kSlimeEye ? -10 : 10));
+    auto top = int16_t(d.top + (d.bottom - d.top) / 2 - h / 2 + (uint8_t(enemy::Kind(eye)) == kSlimeEye ? -10 : 10));
     if (look == 0)
         top = int16_t(top + (row == 0 ? -2 : row == 2 ? 2 : 0));
     else if (look == 2)
@@ -244,16 +246,16 @@ const Rect* PlacePupil(SpriteVT& eye) {
         top = int16_t(top + 1);
     if (column == 1) left = int16_t(left + eye.facing);
     if (column == 2) left = int16_t(left + 3 * eye.facing);
-    eye.rect1 = Rect{top, left, int16_t(top + h), int16_t(left + w)};
+    enemy::Extra(eye) = Rect{top, left, int16_t(top + h), int16_t(left + w)};
     return pupil;
 }
 
 void DrawEye(SpriteVT& eye) {
-    const bool slime = uint8_t(eye.byteJ) == kSlimeEye;  // variant: drawn upside down
+    const bool slime = uint8_t(enemy::Kind(eye)) == kSlimeEye;  // drawn upside down
     CopySpriteRGB16(enemyPMAP, buildPMAP, nullptr, FrameRect(eye.base), &eye.base.drawRect, &viewRECT, 1, -1,
                     eye.lookup, nullptr, 0, slime, 0, nullptr, nullptr, nullptr);
     if (const Rect* pupil = PlacePupil(eye))
-        CopySpriteRGB16(enemyPMAP, buildPMAP, nullptr, pupil, &eye.rect1, &viewRECT, 1, -1, eye.lookup2,
+        CopySpriteRGB16(enemyPMAP, buildPMAP, nullptr, pupil, &enemy::Extra(eye), &viewRECT, 1, -1, eye.lookup2,
                         nullptr, Low(eye.base.flipH), 0, 0, nullptr, nullptr, nullptr);
 }
 
@@ -303,7 +305,7 @@ void DrawMutants() {
                              nullptr, Low(mutant.base.flipH), mutant.base.mask);
                 continue;
             }
-            if (shadowMode && mutant.short2 == kTranslucentMutant) continue;  // short2: the state word
+            if (shadowMode && enemy::WaitMode(mutant) == kHoveringMutant) continue;
         }
         DrawFrame(enemyPMAP, mutant.base, FrameRect(mutant.base), &viewRECT, mutant.lookup, &mutant.color,
                   Low(mutant.base.flipH));
@@ -319,10 +321,10 @@ void DrawBrooms() {
             continue;
         }
         if (broom.base.action != action::broom) continue;
-        // Three variants (variant, byteJ) of four frames; a hit broom (byte7)
-        // flashes on the odd steps of its flicker timer (shortA, timer1).
-        const Rect* source = FrameRect(&broomFRAME[0][0], 12, broom.base.step + 4 * broom.byteJ);
-        const bool flash = broom.byte7 == 1 && (broom.shortA & 1);
+        // Three sizes of four frames; a hit broom flashes on the odd steps of
+        // its flicker timer.
+        const Rect* source = FrameRect(&broomFRAME[0][0], 12, broom.base.step + 4 * enemy::BroomSize(broom));
+        const bool flash = enemy::HitFlag(broom) == 1 && (enemy::FlickerTimer(broom) & 1);
         const RGBAColor16 levels = flash ? RGBAColor16(QuickRGBA16(36, 48, 32, 32)) : broom.color;
         DrawFrame(enemyPMAP, broom.base, source, &viewRECT, broom.lookup, &levels, Low(broom.base.flipH));
     }

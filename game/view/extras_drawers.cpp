@@ -65,7 +65,7 @@ void DrawExtra(SpriteVT& extra) {
             DrawSprite_Leaves(&extra);
             break;
         case action::cogwheel:
-            if (extra.byte2)  // byte2: inFront, while the hero stands above it
+            if (effect::Front(extra))  // while the hero stands above it
                 CopyFrameRGB(specPMAP, base, source, &extra.drawClip, 0, nullptr, nullptr, flip, base.mask);
             break;
         default:
@@ -83,10 +83,10 @@ void DrawFire(SpriteVT& fire) {
             DrawFrame(heroPMAP, fire.base, FrameRect(fire.base), View(), nullptr, &fire.color, 0);
             break;
         case action::fireball:
-            DrawSprite_Fireball(&fire);
+            DrawSprite_Fireball(&fire, effect::Toggle(fire));
             break;
         case action::stoneball:
-            DrawSprite_Stoneball(&fire);
+            DrawSprite_Stoneball(&fire, effect::Toggle(fire));
             break;
         default:
             CopyFrameRGB(enemyPMAP, fire.base, FrameRect(fire.base), View(), 1, fire.lookup, &fire.color, 0,
@@ -99,11 +99,11 @@ void DrawSpell() {
     if (!SPELL.base.on) return;
     switch (SPELL.base.action) {
         case action::fireball:
-            DrawSprite_Fireball(&SPELL);
+            DrawSprite_Fireball(&SPELL, effect::Toggle(SPELL));
             break;
         case action::snakefall:
         case action::stoneball:
-            DrawSprite_Stoneball(&SPELL);
+            DrawSprite_Stoneball(&SPELL, effect::Toggle(SPELL));
             break;
         case action::wizzap:
             CopyFrameRGB(SPELL.base.sheet, SPELL.base, FrameRect(SPELL.base), View(), 1, nullptr,

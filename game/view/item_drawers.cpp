@@ -17,6 +17,7 @@
 #include "game/core/view_rects.h"
 #include "game/core/work_pixmaps.h"
 #include "game/objects/effect_roles.h"
+#include "game/objects/item_roles.h"
 #include "game/view/clock_drawing.h"
 #include "game/view/drawer_frames.h"
 #include "game/view/projectile_drawers.h"
@@ -31,22 +32,23 @@ constexpr int16_t kNone = -1;  // no action: drawn by nobody
 // A shine's kind: over treasure or over an item.
 enum ShineKind : int8_t { kTreasureShine = 1, kItemShine = 2 };
 
-// The item moved by its bob offset (byte3) while it is drawn.
+// The item moved by its bob offset while it is drawn.
 struct Bob {
-    explicit Bob(ItemVT& item) : item(item) { OffsetRect(&item.base.drawRect, 0, item.byte3); }
-    ~Bob() { OffsetRect(&item.base.drawRect, 0, int16_t(-item.byte3)); }
+    explicit Bob(ItemVT& item) : item(item) { OffsetRect(&item.base.drawRect, 0, item::BobOffset(item)); }
+    ~Bob() { OffsetRect(&item.base.drawRect, 0, int16_t(-item::BobOffset(item))); }
     ItemVT& item;
 };
 
-bool OnLayer(const SpriteVT& sprite, uint8_t layer) {
-    return sprite.base.on && uint8_t(sprite.byte2) == layer;
+// An effect's or item's draw layer is its front byte: 0 behind the hero.
+bool OnLayer(const SpriteVT& sprite, int8_t front, uint8_t layer) {
+    return sprite.base.on && uint8_t(front) == layer;
 }
 
 // The shines of the layer and kind, their alpha their glow level (level).
 void DrawShines(uint8_t layer, int8_t kind) {
     for (specNum = int8_t(SPEC.Size() - 1); specNum >= 0; specNum--) {
         SpriteVT& shine = SPEC[uint32_t(specNum)];
-        if (!OnLayer(shine, layer) || shine.base.action != action::orbshine || effect::Kind(shine) != kind) continue;
+        if (!OnLayer(shine, effect::Front(shine), layer) || shine.base.action != action::orbshine || effect::Kind(shine) != kind) continue;
         shine.color.alpha = shine.level;
         ScaleFrameRGB(skyStuffPMAP, shine.base, FrameRect(shine.base), &viewRECT, 0, nullptr, &shine.color, 0,
                       0, 0, GetPixMapAlpha(skyStuffPMAP));
@@ -73,14 +75,14 @@ void DrawItem(ItemVT& item) {
     }
     // An item's kind is its picture number: kind k shows picture k - 1;
     // treasure, kind -1, has none here.
-    const int8_t picture = item.byteJ;
+    const int8_t picture = item::Kind(item);
     if (picture < 1 || picture > int8_t(std::size(itemPICT))) return;
     Bob bob(item);
     DrawFrame(otherPMAP, item.base, &itemPICT[picture - 1], &item.drawClip, nullptr, &item.color, 0);
 }
 
 // A fire's glow: the glow picture at its size centred on the fire, brighter
-// with the fire's glow strength (byte5), in its glow colour (color16).
+// with the fire's glow strength, in its glow colour (color16).
 void DrawFireGlow(const SpriteVT& fire) {
     const Rect& glow = glowFRAME[0].rect;
     const auto width = int16_t(glow.right - glow.left), height = int16_t(glow.bottom - glow.top);
@@ -89,7 +91,7 @@ void DrawFireGlow(const SpriteVT& fire) {
     const auto top = int16_t(d.top + (d.bottom - d.top) / 2 - height / 2);
     const Rect at{top, left, int16_t(top + height), int16_t(left + width)};
     // A strength above 10 would pass full opacity: the level stops at 32.
-    const auto alpha = uint16_t(std::min(32, int(7.0f + 2.5f * float(fire.byte5))));
+    const auto alpha = uint16_t(std::min(32, int(7.0f + 2.5f * float(effect::GlowStrength(fire)))));
     CopyScaleSpriteRGB(skyStuffPMAP, buildPMAP, nullptr, &glow, &at, &viewRECT, 0, fire.color16, nullptr,
                        QuickRGBA16(32, 32, 32, alpha), 0, 0, 0, nullptr, GetPixMapAlpha(skyStuffPMAP),
                        nullptr);
@@ -154,7 +156,7 @@ void DrawTreasure(uint8_t layer) {
     if (shadowMode && levelEXTRA.levelFlag1) return;  // levelFlag1: the room is "Invaders"
     for (itemNum = int8_t(ITEM.Size() - 1); itemNum >= 0; itemNum--) {
         ItemVT& item = ITEM[uint32_t(itemNum)];
-        if (!OnLayer(item, layer) ||
+        if (!OnLayer(item, item::Front(item), layer) ||
             (item.base.action != action::treasure && item.base.action != action::trophy))
             continue;
         const Rect* source = FrameRect(item.base);
@@ -169,7 +171,7 @@ void DrawItems(uint8_t layer) {
     TraceCall(layer ? "DrawItems(1)" : "DrawItems(0)");
     for (itemNum = int8_t(ITEM.Size() - 1); itemNum >= 0; itemNum--) {
         ItemVT& item = ITEM[uint32_t(itemNum)];
-        if (OnLayer(item, layer)) DrawItem(item);
+        if (OnLayer(item, item::Front(item), layer)) DrawItem(item);
     }
     if (!shadowMode) DrawShines(layer, kItemShine);
 }
@@ -180,6 +182,6 @@ void DrawSwitch() {
     DrawClock();
     for (extraNum = int8_t(EXTRA.Size() - 1); extraNum >= 0; extraNum--) {
         const SpriteVT& extra = EXTRA[uint32_t(extraNum)];
-        if (OnLayer(extra, 0)) DrawBackExtra(extra);
+        if (OnLayer(extra, effect::Front(extra), 0)) DrawBackExtra(extra);
     }
 }

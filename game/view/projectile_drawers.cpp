@@ -17,6 +17,8 @@
 #include "game/core/pools.h"
 #include "game/core/view_rects.h"
 #include "game/core/work_pixmaps.h"
+#include "game/hero/hero_roles.h"
+#include "game/objects/effect_roles.h"
 #include "game/view/drawer_frames.h"
 #include "game/view/shadow_mode.h"
 #include "game/view/sprite_draw_wrappers.h"
@@ -42,10 +44,10 @@ void DrawGlowAt(SpriteVT* sprite, int8_t alpha) {
 
 }  // namespace
 
-void DrawSprite_Fireball(SpriteVT* sprite) {
+void DrawSprite_Fireball(SpriteVT* sprite, int8_t flicker) {
     CopyFrameRGB(skyStuffPMAP, sprite->base, FrameRect(sprite->base), &viewRECT, 0, sprite->lookup,
                  &sprite->color, Low(sprite->base.flipH), sprite->base.mask);
-    DrawGlowAt(sprite, int8_t(2 * sprite->byte6 + 6));  // byte6: flicker
+    DrawGlowAt(sprite, int8_t(2 * flicker + 6));
 }
 
 void DrawSprite_Glow(SpriteVT* sprite, int8_t flicker) {
@@ -57,11 +59,11 @@ void DrawSprite_Glow(SpriteVT* sprite, int8_t flicker) {
     }
 }
 
-void DrawSprite_Stoneball(SpriteVT* sprite) {
+void DrawSprite_Stoneball(SpriteVT* sprite, int8_t flicker) {
     sprite->base.sheet = sprite->base.action == action::stoneball ? skyStuffPMAP : enemyPMAP;
     CopyFrameRGB(sprite->base.sheet, sprite->base, FrameRect(sprite->base), &sprite->drawClip, 1,
                  sprite->lookup, &sprite->color, 0, nullptr);
-    DrawSprite_Glow(sprite, sprite->byte6);  // byte6: flicker
+    DrawSprite_Glow(sprite, flicker);
 }
 
 void DrawSprite_Splat(SpriteVT* sprite) {
@@ -71,7 +73,8 @@ void DrawSprite_Splat(SpriteVT* sprite) {
               FrameRect(splatFRAME, int32_t(std::size(splatFRAME)), sprite->base.step), &viewRECT,
               sprite->lookup, QuickRGBA16(level, level, level, 32), 0);
     const uint16_t* table = sprite->lookup;
-    if (table && (table == stoneTABLE || table == glowTABLE || table == fireTABLE)) DrawSprite_Glow(sprite, sprite->byte6);
+    const bool glows = table && (table == stoneTABLE || table == glowTABLE || table == fireTABLE);
+    if (glows) DrawSprite_Glow(sprite, 0);  // a splat's glow fades with its step, no flicker
 }
 
 void DrawSprite_Splash(SpriteClass* sprite) {
@@ -97,9 +100,9 @@ void DrawRock() {
                       Low(rock.base.flipH));
             break;
         case action::rock:
-            if (halloweenMODE)  // an egg, spun by its spin word (short4)
+            if (halloweenMODE)  // an egg, turned by its spin
                 DrawFrame(heroPMAP, rock.base, &eggPICT, &viewRECT, nullptr, nullptr, 0, 0,
-                          int8_t(rock.short4));
+                          int8_t(hero::Spin(rock)));
             else
                 DrawFrame(heroPMAP, rock.base, &rockFRAME[0].rect, &viewRECT, nullptr, nullptr, 0);
             break;
@@ -107,10 +110,10 @@ void DrawRock() {
             DrawSprite_Splash(&rock);
             break;
         case action::fireball:
-            DrawSprite_Fireball(&rock);
+            DrawSprite_Fireball(&rock, hero::GlowPulse(rock));
             break;
         case action::stoneball:
-            DrawSprite_Stoneball(&rock);
+            DrawSprite_Stoneball(&rock, hero::GlowPulse(rock));
             break;
         default:
             break;
@@ -121,7 +124,7 @@ void DrawRocks() {
     TraceCall("DrawRocks");
     for (rockNum = int8_t(ROCK.Size() - 1); rockNum >= 0; rockNum--) {
         const SpriteVT& rock = ROCK[uint32_t(rockNum)];
-        if (rock.base.on && !rock.byteU) DrawRock();  // byteU: held, the rock still in the hero's hand
+        if (rock.base.on && !hero::Held(rock)) DrawRock();  // one in the hero's hand is drawn with him
     }
     for (bombNum = int8_t(BOMB.Size() - 1); bombNum >= 0; bombNum--) {
         SpriteVT& bomb = BOMB[uint32_t(bombNum)];
@@ -172,8 +175,8 @@ void DrawLights() {
     for (specNum = int8_t(SPEC.Size() - 1); specNum >= 0; specNum--) {
         SpriteVT& fire = SPEC[uint32_t(specNum)];
         if (!fire.base.on || fire.base.action != action::bombfire || fire.base.step < kLitFrame) continue;
-        fire.byte6 = fire.base.step > kLitFrame ? 1 : 0;  // byte6: flicker
-        DrawGlowAt(&fire, int8_t(8 * fire.byte6 + 8));
+        effect::Flicker(fire) = fire.base.step > kLitFrame ? 1 : 0;
+        DrawGlowAt(&fire, int8_t(8 * effect::Flicker(fire) + 8));
     }
 }
 
@@ -184,8 +187,8 @@ void DrawDizzyStars(Hero& hero) {
     if (hero.base.step == 1) left = int16_t(left + 2 * hero.facing);
     if (hero.base.step == 5 || hero.base.step == 6) left = int16_t(left - 2 * hero.facing);
     const Rect stars{top, left, int16_t(top + 12), int16_t(left + 16)};
-    const uint8_t picture = uint8_t(hero.heroByte15);  // starCount: which of the three pictures
+    const uint8_t picture = uint8_t(hero::StarCount(hero));  // which of the three pictures
     if (picture >= std::size(starsPICT)) return;
     CopySprite(heroPMAP, buildPMAP, nullptr, &starsPICT[picture], &stars, &viewRECT, 1, -1, nullptr, nullptr,
-               uint8_t(hero.heroByte8), 0, 0, nullptr);  // starPhase: the stars' flip
+               uint8_t(hero::StarPhase(hero)), 0, 0, nullptr);  // the stars' blink, a flip
 }

@@ -14,16 +14,19 @@
 
 class Hero;
 
-// The fireball's body, then its glow (alpha 2 x flicker + 6).
-void DrawSprite_Fireball(SpriteVT* sprite);
+// The fireball's body, then its glow (alpha 2 x flicker + 6). The flicker
+// (0 or 1) is the one the object's animation toggles, which each pool keeps
+// in its own role.
+void DrawSprite_Fireball(SpriteVT* sprite, int8_t flicker);
 // The glow halo in the sprite's glow colour: alpha 12 - 2 x step (not
 // below 0) for a splat, else 2 x flicker + 10. Nothing in the shadow pass.
 void DrawSprite_Glow(SpriteVT* sprite, int8_t flicker);
 // Switches the sprite's sheet to the sky-stuff sheet (action 310) or the
-// enemies' sheet, draws it, then its glow.
-void DrawSprite_Stoneball(SpriteVT* sprite);
+// enemies' sheet, draws it, then its glow pulsing with the flicker.
+void DrawSprite_Stoneball(SpriteVT* sprite, int8_t flicker);
 // The splat frame of its step, darker through the medusa table; glowing
-// splats (stone, glow and fire tables) get their glow.
+// splats (stone, glow and fire tables) get their glow, fading with the
+// step.
 void DrawSprite_Splat(SpriteVT* sprite);
 // A splash at three quarters opacity, scaled to its draw rectangle.
 void DrawSprite_Splash(SpriteClass* sprite);

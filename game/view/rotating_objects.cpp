@@ -14,6 +14,7 @@
 #include "game/core/pools.h"
 #include "game/core/view_rects.h"
 #include "game/core/work_pixmaps.h"
+#include "game/levels/lift_roles.h"
 #include "game/view/free_sprite_drawing.h"
 #include "game/view/shadow_mode.h"
 #include "game/view/sprite_draw_wrappers.h"
@@ -102,7 +103,7 @@ void DrawRopeWinch() {
     // Once lowered (held set) the winch is part of the scenery: only the
     // hook and its rope are drawn.
     const Frame* frame = WINCH.base.CurrentFrame();
-    if (!shadowMode && !WINCH.byteU && frame) {
+    if (!shadowMode && !lift::Held(WINCH) && frame) {
         CopySprite(specPMAP, buildPMAP, nullptr, &frame->rect, &WINCH.base.drawRect, nullptr, 0,
                    -1, nullptr, nullptr, 0, 0, 0, nullptr);
     }

@@ -17,7 +17,10 @@
 #include "game/core/view_rects.h"
 #include "game/core/work_pixmaps.h"
 #include "game/levels/shadow_table.h"
+#include "game/hero/hero_roles.h"
+#include "game/levels/lift_roles.h"
 #include "game/objects/effect_roles.h"
+#include "game/objects/trap_roles.h"
 #include "game/screens/copy_scale_sprite.h"
 #include "game/view/drawer_frames.h"
 #include "game/view/projectile_drawers.h"
@@ -58,7 +61,7 @@ void DrawLift(SpriteVT& lift) {
     const Rect* source = FrameRect(lift.base);
     switch (lift.base.action) {
         case action::chainlift: {
-            const Rect clip = LevelToView(lift.rect2);  // rect2: other, the chain's clip
+            const Rect clip = LevelToView(lift::Other(lift));
             DrawFrame(otherPMAP, lift.base, source, &clip, nullptr, nullptr, 0);
             break;
         }
@@ -103,7 +106,8 @@ void DrawTrap(SpriteVT& trap, bool late) {
                             nullptr, &trap.color, 0, 0, 0, nullptr, trap.base.mask);
             break;
         case action::trapdoor: {
-            if (trap.byteJ != 0 || trap.shortA != 0) break;          // variant, timer1
+            // Drawn once its wait is over, while it fades open.
+            if (trap::Kind(trap) != 0 || trap::Timer2(trap) != 0) break;
             const auto k = uint16_t(uint8_t(trap.level) * 32 / 24);  // level: light
             CopyFrameRGB(otherPMAP, trap.base, source, View(), 1, nullptr, QuickRGBA16(k, k, k, 32), 0,
                          nullptr);
@@ -119,7 +123,7 @@ void DrawTrap(SpriteVT& trap, bool late) {
             CopyFrame(specPMAP, trap.base, source, View(), 1, Low(trap.base.flipH));
             break;
         case action::pounder: {
-            const Rect clip = LevelToView(trap.rect2);  // rect2: other, the pounder's clip
+            const Rect clip = LevelToView(trap::HomeRect(trap));  // clipped to where it travels
             DrawFrame(trap.base.sheet, trap.base, source, &clip, nullptr, nullptr, 0);
             break;
         }
@@ -135,8 +139,8 @@ RGBAColor16 OrbLevels(int32_t light) {
 }
 
 void DrawSpecGlow(const SpriteVT& glow) {
-    // byteU: held; level: light
-    const int32_t light = glow.byteU ? uint8_t(glow.level) / 2 : uint8_t(ORB.level);
+    // level: light
+    const int32_t light = effect::Held(glow) ? uint8_t(glow.level) / 2 : uint8_t(ORB.level);
     PixMapHandle alpha = GetPixMapAlpha(skyStuffPMAP);
     CopyFrameRGB(skyStuffPMAP, glow.base, FrameRect(glow.base), View(), 0, nullptr,
                  QuickRGBA16(32, 32, 32, uint16_t(light)), 0, alpha, kSpellBlue);
@@ -187,7 +191,7 @@ void DrawEarly() {
                        nullptr);
         }
     }
-    if (ORB.base.on && !ORB.byte2)  // byte2: inFront
+    if (ORB.base.on && !hero::InFront(ORB))
         ScaleFrameRGB(skyStuffPMAP, ORB.base, FrameRect(ORB.base), View(), 0, nullptr, nullptr, 0, 0, 0,
                       GetPixMapAlpha(skyStuffPMAP));
     for (specNum = int8_t(SPEC.Size() - 1); specNum >= 0; specNum--) {
@@ -198,12 +202,14 @@ void DrawEarly() {
 
 // The stream from the bottom of its draw rectangle up, in 16-pixel segments:
 // its base (frame 3) or nothing, the middle frames 1 and 2 in turn, and the
-// top frame 0 where its segment count (shortD, channel) runs out, which
-// then becomes the top of its draw rectangle for the rest of the frame.
-// byteK, byteL, byteM, byteQ: segmentsLeft, reachedTop, hasBase, toggle.
+// top frame 0 where its segment count runs out, which then becomes the top
+// of its draw rectangle for the rest of the frame. The segment count is the
+// column's linger count, so a column that stopped shortens as it lingers.
 // Drawn only when `draw` is set; the state it writes is the same.
 void StepPouringWater(SpriteVT& stream, bool draw) {
-    Rect& segment = stream.rect1;  // extra
+    Rect& segment = effect::Extra(stream);
+    auto& segmentsLeft = effect::SegmentsLeft(stream);
+    auto& toggle = effect::Toggle(stream);
     segment = stream.base.drawRect;
     segment.top = int16_t(stream.base.drawRect.bottom - kSegment);
     auto show = [&stream, &segment, draw](int16_t frame) {
@@ -212,16 +218,16 @@ void StepPouringWater(SpriteVT& stream, bool draw) {
             CopySpriteRGB16(stream.base.sheet, buildPMAP, nullptr, &f->rect, &segment, View(), 1, -1, nullptr,
                             &stream.color, 0, 0, 0, nullptr, nullptr, nullptr);
     };
-    if (stream.byteM)
+    if (effect::HasBase(stream))
         show(3);
     else if (!shadowMode)  // the stream steps once a frame, in the normal pass
-        stream.byteQ = int8_t(stream.byteQ ? 0 : 1);
-    stream.base.step = stream.byteQ;
-    stream.byteK = int8_t(uint8_t(stream.shortD));
-    while (stream.base.drawRect.top < segment.top && stream.byteK != 0) {
+        toggle = int8_t(toggle ? 0 : 1);
+    stream.base.step = toggle;
+    segmentsLeft = int8_t(uint8_t(effect::LingerCount(stream)));
+    while (stream.base.drawRect.top < segment.top && segmentsLeft != 0) {
         OffsetRect(&segment, 0, -kSegment);
-        stream.byteK--;
-        if (stream.byteK != 0) {
+        segmentsLeft--;
+        if (segmentsLeft != 0) {
             show(int16_t(stream.base.step + 1));
         } else {
             show(0);
@@ -229,7 +235,7 @@ void StepPouringWater(SpriteVT& stream, bool draw) {
         }
         stream.base.step = int8_t(stream.base.step ? 0 : 1);
     }
-    if (stream.byteK == 1) stream.byteL = 1;
+    if (segmentsLeft == 1) effect::ReachedTop(stream) = 1;
 }
 
 void DrawSplashSpec(const SpriteVT& splash) {
@@ -315,7 +321,7 @@ void DrawLate() {
         CopyFrameRGB(skyStuffPMAP, SPELL.base, FrameRect(SPELL.base), View(), 0, nullptr,
                      QuickRGBA16(32, 32, 32, uint16_t(uint8_t(ORB.level))), 0, GetPixMapAlpha(skyStuffPMAP),
                      kSpellBlue);
-    if (ORB.base.on && ORB.byte2) {  // byte2: inFront
+    if (ORB.base.on && hero::InFront(ORB)) {
         if (ORB.base.action == action::bombexpl)
             CopyFrameRGB(otherPMAP, ORB.base, FrameRect(ORB.base), View(), 0, ORB.lookup, nullptr,
                          Low(ORB.base.flipH), ORB.base.mask);

@@ -16,6 +16,9 @@
 #include "game/core/pools.h"
 #include "game/core/view_rects.h"
 #include "game/core/work_pixmaps.h"
+#include "game/objects/effect_roles.h"
+#include "game/objects/trap_roles.h"
+#include "game/objects/weapon_roles.h"
 #include "game/screens/status_bar.h"
 #include "game/view/drawer_frames.h"
 #include "game/view/projectile_drawers.h"
@@ -25,7 +28,7 @@
 
 namespace {
 
-constexpr int16_t kMountedPiece = 1564;  // the placement word (shortF) of a weapon mounted on the wall
+constexpr int16_t kMountedPiece = 1564;  // the rack piece of a weapon mounted on the wall
 constexpr int8_t kSwordThrust = 9, kSwordThrustHeld = 12;  // the held sword's step 9 shows frame 12
 constexpr int8_t kBrightLaser = 40, kDimLaser = 32;
 
@@ -51,16 +54,16 @@ void PlacePiece(Rect& e, int8_t side, int16_t w) {
 }
 
 // A laser: the near emitter, (width - 32) / 8 beam segments and the far
-// emitter, in its brightness (byte18), which then alternates 32 and 40.
+// emitter, in its brightness, which then alternates 32 and 40.
 void DrawLaser(SpriteVT& laser) {
-    const uint8_t brightness = uint8_t(laser.byte18);
-    laser.color.SetBright(int8_t(brightness));  // byte18: the brightness
+    const uint8_t brightness = uint8_t(trap::Brightness(laser));
+    laser.color.SetBright(int8_t(brightness));
     Rect& draw = laser.base.drawRect;
     const int8_t facing = laser.facing;
     if (!fpsInterpolate) {
-        const bool reverse = laser.byte19 != 0;  // byte19: the reverse flag; long1: the growth a step
+        const bool reverse = trap::Reverse(laser) != 0;
         const bool forward = (facing == 1) != reverse;
-        const auto growth = int16_t(laser.long1);
+        const auto growth = int16_t(trap::Growth(laser));
         if (forward)
             draw.right = int16_t(draw.right + (reverse ? -growth : growth));
         else
@@ -94,7 +97,7 @@ void DrawLaser(SpriteVT& laser) {
         e.left = draw.left;
     PlacePiece(e, int8_t(-facing), w);
     blit(emitter, e, 1, flip ? 0 : 1);
-    laser.byte18 = int8_t(brightness == kDimLaser ? kBrightLaser : kDimLaser);
+    trap::Brightness(laser) = int8_t(brightness == kDimLaser ? kBrightLaser : kDimLaser);
 }
 
 // A lit bomb's body and its fuse flame at the bomb's align point 0.
@@ -116,7 +119,7 @@ void DrawLitBomb(const SpriteVT& bomb) {
     const ViewPlacement view = CurrentViewPlacement();
     OffsetRect(&r, int16_t(-view.scrollH), int16_t(-view.scrollV));
     if (fpsInterpolate) OffsetRect(&r, int16_t(-bomb.speedH / 2), int16_t(-bomb.speedV / 2));
-    const auto alpha = uint16_t(bomb.short5 * 24 + 8);  // short5: the flame word, 0 or 1
+    const auto alpha = uint16_t(effect::Flame(bomb) * 24 + 8);
     CopyScaleSpriteRGB(otherPMAP, buildPMAP, nullptr, &flame, &r, View(), 1, -1, nullptr,
                        QuickRGBA16(32, 32, 32, alpha), 0, 0, int8_t(bomb.base.turns), nullptr,
                        GetPixMapAlpha(otherPMAP), nullptr);
@@ -128,7 +131,7 @@ void DrawWeaponBehind(Weapon& weapon) {
     if (base.action == action::splash) {
         DrawSprite_Splash(&weapon);
     } else if (IsSpecialWeapon(base.action, false)) {
-        if (shadowMode && weapon.shortF == kMountedPiece) return;
+        if (shadowMode && weapon::TimerF(weapon) == kMountedPiece) return;
         DrawFrame(specPMAP, base, source, View(), nullptr, nullptr, Low(base.flipH), Low(base.flipV),
                   int8_t(base.turns));
     } else {
@@ -199,7 +202,7 @@ void DrawWeaponsA() {
     TraceCall("DrawWeaponsA");
     for (weapNum = int8_t(WEAP.Size() - 1); weapNum >= 0; weapNum--) {
         Weapon& weapon = WEAP[uint32_t(weapNum)];
-        if (weapon.base.on && !weapon.weapByte3) DrawWeaponBehind(weapon);  // weapByte3: drawn in front
+        if (weapon.base.on && !weapon::Front(weapon)) DrawWeaponBehind(weapon);
     }
 }
 
@@ -208,7 +211,7 @@ void DrawWeaponsB() {
     for (bool last : {false, true}) {
         for (weapNum = int8_t(WEAP.Size() - 1); weapNum >= 0; weapNum--) {
             Weapon& weapon = WEAP[uint32_t(weapNum)];
-            if (weapon.base.on && weapon.weapByte3 && (&weapon == topWEAP) == last) DrawWeaponInFront(weapon);
+            if (weapon.base.on && weapon::Front(weapon) && (&weapon == topWEAP) == last) DrawWeaponInFront(weapon);
         }
     }
     if (shadowMode) return;

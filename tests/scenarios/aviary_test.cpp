@@ -27,7 +27,6 @@
 #include "game/enemies/hit_reactions.h"
 #include "game/enemies/pest_kinds.h"
 #include "game/enemies/pests/pest_roles.h"
-#include "game/view/shadow_pass.h"
 #include "scenarios/build_pixels.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
@@ -49,23 +48,6 @@ SpriteVT* FirstCrow() {
     for (uint32_t i = 0; i < CROW.Size(); i++)
         if (CROW[i].base.on) return &CROW[i];
     return nullptr;
-}
-
-// Whether the shadow pass, drawn over the frame as the game composed it,
-// differs with the pest switched off.
-bool CastsAShadow(SpriteVT& pest) {
-    const std::vector<uint16_t> frame = BuildPixels();
-    const auto shadowPass = [&frame] {
-        PutBuildPixels(frame);
-        DrawShadows();
-        return BuildPixels();
-    };
-    const std::vector<uint16_t> with = shadowPass();
-    pest.base.on = 0;
-    const std::vector<uint16_t> without = shadowPass();
-    pest.base.on = 1;
-    PutBuildPixels(frame);
-    return with != without;
 }
 
 GameHarness::Settings Advanced() {

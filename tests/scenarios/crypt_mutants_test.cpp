@@ -27,6 +27,7 @@
 #include "game/enemies/mutant_steps.h"
 #include "game/enemies/mutants.h"
 #include "platform/toolkit/rects.h"
+#include "scenarios/build_pixels.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
 #include "support/playback_match.h"
@@ -120,6 +121,21 @@ TEST_F(CryptMutants, WalkersTurnAtTheWallAndTheLedgesAndNeverClimbTheMarkedRope)
     EXPECT_TRUE(turns.count("gallery wall") || turns.count("gallery ledge")) << "the gallery's walker turned";
     EXPECT_TRUE(turns.count("stone ledge, left"));
     EXPECT_TRUE(turns.count("stone ledge, right"));
+}
+
+// The mutant placed over the layer-3 piece hovers there see-through and
+// casts no shadow; a walker on the stone ledge beside it does.
+TEST_F(CryptMutants, AHoveringMutantCastsNoShadowAWalkerDoes) {
+    CalmTheRoom(true);
+    SettleTheView(game);
+    SpriteVT* hovering = nullptr;
+    for (uint32_t slot = 0; slot < MUTANT.Size(); slot++)
+        if (MUTANT[slot].base.on && enemy::WaitMode(MUTANT[slot]) == 10) hovering = &MUTANT[slot];
+    ASSERT_NE(hovering, nullptr) << "the hovering mutant over its piece";
+    SpriteVT& walker = PlaceWalker(int16_t(kStoneLedgeLeft + kCell + 16), kLedgeTop, 1);
+    game.Step(0);
+    EXPECT_TRUE(CastsAShadow(walker));
+    EXPECT_FALSE(CastsAShadow(*hovering));
 }
 
 TEST_F(CryptMutants, AGuidedWalkerPassesTheFirstRopeAndClimbsDownTheChosenOneThroughTheTree) {

@@ -18,6 +18,7 @@
 #include "game/core/view_rects.h"
 #include "game/core/work_pixmaps.h"
 #include "game/levels/lifts.h"
+#include "game/objects/trap_roles.h"
 #include "game/view/drawer_frames.h"
 #include "platform/toolkit/pixel_access.h"
 #include "platform/toolkit/rects.h"
@@ -62,6 +63,8 @@ bool ShownOnScreen(SpriteClass& sprite) {
         }
         case action::orbshine:
             return game.level != 0;
+        case action::trapdoor:  // shown only once its wait is over
+            return trap::Timer2(game) == 0;
         case action::rocklift:
             return !lift::Held(static_cast<SpriteVT&>(sprite));
         default:

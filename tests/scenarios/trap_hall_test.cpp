@@ -15,6 +15,7 @@
 #include "engine/sprites/level_view.h"
 #include "game/core/action_numbers.h"
 #include "game/core/frame_registry.h"
+#include "game/core/game_view.h"
 #include "game/core/globals.h"
 #include "game/core/lookup_tables.h"
 #include "game/core/pools.h"
@@ -23,6 +24,7 @@
 #include "game/objects/laser_timer.h"
 #include "game/objects/machinery_motion.h"
 #include "game/objects/trap_roles.h"
+#include "scenarios/build_pixels.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
 #include "support/playback_match.h"
@@ -84,6 +86,24 @@ TEST_F(TrapHall, TheTrapDoorDropsTheHeroAndThePounderSquashesHimComingDown) {
     ASSERT_TRUE(StepUntil(0, [] { return !HERO.byteP; }, 120, [&] { speedWhenSquashed = pounder->speedV; }));
     EXPECT_GT(speedWhenSquashed, 0) << "only coming down";
     EXPECT_EQ(HERO.shortA, 2) << "squashed";
+}
+
+// The trap door lies unseen in the floor while it waits; once its wait is
+// over it is drawn over the floor, darker each step as it falls open. The
+// view is drawn afresh with the door and without it.
+TEST_F(TrapHall, TheTrapDoorIsDrawnOnlyOnceItsWaitIsOver) {
+    game.OpenLevel(kRoom, settings);
+    SpriteVT* door = TrapOf(action::trapdoor);
+    ASSERT_NE(door, nullptr);
+    PlaceHeroStanding(3, 10);
+    const auto drawsTheDoor = [door] { return DrawsSprite(*door, DrawGameView); };
+    game.Step(0);
+    ASSERT_GT(trap::Timer2(*door), 0);
+    EXPECT_FALSE(drawsTheDoor()) << "waiting";
+    ASSERT_TRUE(StepUntil(0, [door] { return trap::Timer2(*door) == 0; }, 60));
+    game.Step(0);
+    ASSERT_TRUE(door->base.on);
+    EXPECT_TRUE(drawsTheDoor()) << "falling open";
 }
 
 // The hero on the floor where the spikes rise: with the magic boots they

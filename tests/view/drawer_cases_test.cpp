@@ -13,6 +13,7 @@
 #include "game/bosses/boss_roles.h"
 #include "game/core/action_numbers.h"
 #include "game/core/lookup_tables.h"
+#include "game/enemies/enemy_roles.h"
 #include "game/enemies/pests/pest_roles.h"
 #include "game/objects/effect_roles.h"
 #include "game/objects/item_steps.h"
@@ -112,7 +113,7 @@ TEST_F(DrawerCases, WhatEachObjectLeavesInTheShadowPass) {
         {"splash", [pest] { pest(240, 0); }, DrawEnemies, InShadowPass::kAsNormal},
         {"broom", [] { Ready(Place(BROOM[0], 80, 0, 100, 384)); }, DrawBrooms, InShadowPass::kSilhouette},
         {"mutant", [] { Ready(Place(MUTANT[0], 81, 0, 100, 376)); }, DrawMutants, InShadowPass::kSilhouette},
-        {"see-through mutant", [] { Ready(Place(MUTANT[0], 81, 0, 100, 376)).short2 = 10; }, DrawMutants,
+        {"see-through mutant", [] { enemy::WaitMode(Ready(Place(MUTANT[0], 81, 0, 100, 376))) = 10; }, DrawMutants,
          InShadowPass::kNothing},
         {"exploding mutant", [] { Ready(Place(MUTANT[0], 259, 0, 100, 300)); }, DrawMutants,
          InShadowPass::kAsNormal},

@@ -4,6 +4,7 @@
 // shadows on.
 #include "engine/pixels/graphics_hooks.h"
 #include "game/core/lookup_tables.h"
+#include "game/enemies/enemy_roles.h"
 #include "game/enemies/pests/pest_roles.h"
 #include "game/objects/effect_roles.h"
 #include "room_objects.h"
@@ -67,7 +68,7 @@ TEST_F(RoomGallery, Enemies) {
     broom.shortA = 3;  // hit, flashing
     Place(MUTANT[0], 81, 0, 60, 376);
     SpriteVT& ghost = Place(MUTANT[1], 81, 3, 100, 376);
-    ghost.short2 = 10;  // see-through: no shadow
+    enemy::WaitMode(ghost) = 10;  // hovering, see-through: no shadow
     ghost.color.alpha = 12;
     Place(MUTANT[2], 259, 1, 140, 300).base.mask = GetPixMapAlpha(otherPMAP);
     SpriteVT& eye = Place(EYE[0], 90, 0, 500, 200);
