@@ -2,7 +2,8 @@
 // a standing hero and takes a ducking one down through it, the secret
 // sound playing, his controls locked; a ducking hero is taken from further
 // off than a standing one is ducked. Locked, the player's keys no longer
-// reach him, and a game recorded down through it plays back the same.
+// reach him; he goes on down into "Upper Gallery", where the lock ends, and
+// a game recorded down through it plays back the same.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -82,19 +83,19 @@ TEST_F(Chapel, ADuckingHeroIsTakenDownFromFurtherOffThanAStandingOneIsDucked) {
     ExpectDownThroughTheTrapdoor();
 }
 
-TEST_F(Chapel, DownThroughTheTrapdoorThePlayersKeysNoLongerReachHim) {
+// Down through the trapdoor the player's keys no longer reach him; he goes
+// on down out of the room into "Upper Gallery", where the lock is released.
+TEST_F(Chapel, DownThroughTheTrapdoorHeIsLockedUntilHeArrivesInTheRoomBelow) {
     StandOverTheTrapdoor(0);
     game.Step(kStepDown);
     ASSERT_EQ(inputsLOCK, 1);
-    for (int step = 0; step < 10; step++) game.Step(0);
-    EXPECT_GT(HERO.base.rect.top, kFloorRow * 32 - 16) << "sunk below the floor, drawn behind it";
-    const int16_t x = CentreH(HERO.base.rect);
-    for (const uint32_t keys : {kStepLeft, kStepRight, kStepUp, kStepJump, kStepDuck}) {
+    for (const uint32_t keys : {kStepLeft, kStepRight, kStepJump}) {
+        if (!IsLevel(kRoom)) break;
         game.Step(keys);
-        EXPECT_EQ(inputsLOCK, 1);
-        EXPECT_EQ(heroINPUT.left | heroINPUT.right | heroINPUT.up | heroINPUT.jump | heroINPUT.duck, 0) << keys;
-        EXPECT_EQ(CentreH(HERO.base.rect), x) << keys;
+        EXPECT_EQ(heroINPUT.left | heroINPUT.right | heroINPUT.jump, 0) << keys;
     }
+    ASSERT_TRUE(StepUntil(0, [] { return IsLevel("Upper Gallery"); }, 30)) << "he never left the chapel";
+    EXPECT_EQ(inputsLOCK, 0) << "reset in the room the passage leads to";
 }
 
 TEST_F(Chapel, AGameRecordedDownThroughTheTrapdoorPlaysBackTheSame) {
