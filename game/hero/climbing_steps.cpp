@@ -4,6 +4,7 @@
 #include "engine/levels/level.h"
 #include "engine/math/geometry.h"
 #include "engine/text/strings.h"
+#include "game/core/game_state.h"
 #include "game/core/globals.h"
 #include "game/core/level_name.h"
 #include "game/core/sound_channels.h"
@@ -192,6 +193,14 @@ void StepOffLadder() {
 
 void StepOntoLadder() {
     if (hero::ActionMode(H) == kHatchMode) {
+        // Down a secret passage, his controls locked, he goes on down out of
+        // the room where an exit below leads: nothing else could ever bring
+        // him out from under the floor.
+        if (inputsLOCK) {
+            H.dirV = 1;
+            CheckExitUpDown();
+            if (heroFILE.exitLevel[0]) return;
+        }
         const SpriteClass* lift = H.lift;
         if (lift && lift->base.action == act::boat) {
             Take(act::duck, 0, FitV::bottom);

@@ -57,6 +57,7 @@ constexpr const char* kRoomsTheReadmeNames[] = {
     "Long Gallery",
     "Gauntlet",
     "Brewery",
+    "Chapel",
     "The End 2",
     "Rope Loft",
     "Conveyor Hall",

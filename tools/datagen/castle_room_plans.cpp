@@ -7,6 +7,7 @@
 #include "brewery.h"
 #include "catapult_yard.h"
 #include "cellar_room.h"
+#include "chapel.h"
 #include "chopper_loft.h"
 #include "climbing_rooms.h"
 #include "conveyor_hall.h"
@@ -257,6 +258,6 @@ const std::vector<RoomPlan>& CastleRoomPlans() {
                                                 Battlements(), BirdCourt(), WizardsStudy(), WitchsHut(),
                                                 TheEnd(), TheEnd2(), SlavePit(), ChopperLoft(), Crossroads(),
                                                 CorvinsHouse(), InsideCorvinsHouse(), TrainingYard(), MoonCourt(), RopeLoft(),
-                                                ConveyorHall(), LiftHall(), CatapultYard(), ThroneHall(), LongGallery(), Gauntlet(), Brewery()};
+                                                ConveyorHall(), LiftHall(), CatapultYard(), ThroneHall(), LongGallery(), Gauntlet(), Brewery(), Chapel()};
     return plans;
 }

@@ -6,6 +6,7 @@
 #include "black_knight_rooms.h"
 #include "catapult_yard.h"
 #include "cellar_room.h"
+#include "chapel.h"
 #include "chopper_loft.h"
 #include "climbing_rooms.h"
 #include "entry_rooms.h"
@@ -127,6 +128,7 @@ const std::vector<SamplePieceSet>& SamplePieceSets() {
         for (SamplePieceSet& set : WorkshopPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : MoonCourtPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : CatapultYardPieceSets()) all.push_back(std::move(set));
+        for (SamplePieceSet& set : ChapelPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : ThroneHallPieceSets()) all.push_back(std::move(set));
         return all;
     }();
