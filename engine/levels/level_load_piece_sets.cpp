@@ -84,7 +84,9 @@ int16_t Level::LoadPieceSets() {
         for (uint32_t i = 0; i < removeList.Size(); i++) RemovePieceSet(removeList[i], 0);
         CheckPieceRanges(1);
     }
-    MarkPieceSetOwners();
+    // Owners from scratch: a piece of a set this level does not load must not
+    // keep the slot a set of the level before held.
+    RebuildPieceSetTable();
     propTable[0] = 0;
     maskTable[0] = 0;
     MasksChanged();

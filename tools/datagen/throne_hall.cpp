@@ -64,7 +64,7 @@ RoomPlan ThroneHall() {
             .sideExits = {},
             .doorExits = 0,
             .skyMap = "Castle Sky",
-            .pieceSets = {"Throne Stones", "Trophy Stand"},
+            .pieceSets = {"Throne Stones", "Trophy Stand", "Treasures"},
             .stamps = {
                 "........................",
                 "........................",
