@@ -70,8 +70,9 @@ bool MoveWaitingBigBird() {
     Boss& bird = BOSS[uint32_t(bossNum)];
     int16_t& wait = levelEXTRA.bigBirdCountdown;
     if (wait > 0) {
-        // The bird's zone is the whole room.
-        if (RectsOverlap(HERO.realRect, mainLEVEL.levelRect)) wait--;
+        // It waits for the hero in its zone: the room, unless the swarms'
+        // zone stamps narrow it.
+        if (RectsOverlap(HERO.realRect, levelEXTRA.swarmZone)) wait--;
         return true;
     }
     if (IsLevel("Invaders") && levelEXTRA.switchReady.Size() > 0 && levelEXTRA.switchReady[0] == 0) return false;

@@ -66,16 +66,6 @@ std::string TestRunSetName() {
     return dot == std::string::npos ? file : file.substr(0, dot);
 }
 
-// The build pixel map painted black over the whole picture.
-void PaintBuildBlack() {
-    if (!buildWORLD) return;
-    PushPort();
-    SetPort_(buildWORLD, nullptr);
-    RGBForeColor(&blackRGB);
-    PaintRect(&mainRECT);
-    PopPort();
-}
-
 // The game's sheets that only a game needs, each into its pixel map (or
 // that map's alpha plane) at the map's own bounds or over mainRECT.
 struct GameSheet {
@@ -149,7 +139,7 @@ void GameScreen::Open() {
     DisableAllEvents();
     if (cursorVIS) SetCursorVisible(0);
     FadeOut_VT(1);
-    PaintBuildBlack();
+    PaintPictureBlack();
     FlushToScreen_VT();
     recordBlink = 0;
     fpsInterpolate = 0;
@@ -178,7 +168,7 @@ void GameScreen::Open() {
     StopLoopChannel(loopCHAN[0]);
     loopSND[0] = nullptr;
     QuietAllALSources();
-    PaintBuildBlack();
+    PaintPictureBlack();
     SetChanVolumeRU3(heroCHAN, 255);
     heroSTART.Reset();
     HERO.Reset();

@@ -247,15 +247,23 @@ void DrawFPS() {
     PopPort();
 }
 
+void PaintPictureBlack() {
+    if (!buildWORLD) return;
+    PushPort();
+    SetPort_(buildWORLD, nullptr);
+    RGBForeColor(&blackRGB);
+    PaintRect(&mainRECT);
+    PopPort();
+}
+
 void SetupGameView() {
     if (buildWORLD) {
         PushPort();
         SetPort_(buildWORLD, nullptr);
         EraseRect(&viewRECT);
-        RGBForeColor(&blackRGB);
-        PaintRect(&mainRECT);
         PopPort();
     }
+    PaintPictureBlack();
     FlushToScreen_VT();
     MinBright_GL();
     MoveRopes();

@@ -14,6 +14,8 @@ void SetSpriteDrawRects_VT();
 // The frames-per-second caption when "Show FPS" is on and the game is not
 // paused.
 void DrawFPS();
+// Paints the whole picture in the build pixel map black.
+void PaintPictureBlack();
 // Prepares a freshly built level's view before its first frame: a black
 // picture, the display at minimum brightness, the camera on the hero.
 void SetupGameView();

@@ -85,7 +85,8 @@ public:
     uint8_t randChoice{};
     // Set by the room's stamps when its objects are placed: the room the
     // hero falls into out of its bottom (empty: none), its echo, the swarms
-    // and birds of the view activation and the zone the swarms keep to.
+    // and birds of the view activation and the zone the swarms keep to (the
+    // big bird waits for the hero in it too).
     Str31 fallLevel{};
     uint8_t echoHall{}, echoCave{};
     uint8_t mosquitoSwarms{}, birdFlocks{}, dayBirds{};

@@ -44,6 +44,8 @@
 #include "game/core/program_events.h"
 #include "game/core/replay_saving.h"
 #include "game/core/resources.h"
+#include "game/core/sound_channels.h"
+#include "game/core/sound_objects.h"
 #include "game/core/video_fades.h"
 #include "game/core/view_rects.h"
 #include "game/core/work_pixmaps.h"
@@ -164,6 +166,7 @@ void MainProgram() {
     if (isFrontProcess) {
         HideInterface_VT();
         FadeOut_VT(1);
+        StopLoopChannel(loopCHAN[0]);
     }
 }
 

@@ -16,7 +16,9 @@ int RunProgram();
 void StartUp();
 
 // The program's life after start-up: the intros, the level object prepared,
-// the main screen run until the user quits, the preferences saved.
+// the main screen run until the user quits, the preferences saved; in
+// front, the interface hidden, the picture faded out and the level loop
+// stopped.
 void MainProgram();
 
 // The two films and the title, unless the preferences turn the intros off

@@ -45,9 +45,11 @@ void CloseEye(SpriteVT& eye) {
     enemy::LookState(eye) = kEyeClosed;
     enemy::Alive(eye) = 0;
     // A negative delay keeps an eye that DisableEyes closed shut until
-    // EnableEyes, on Novice as on every other skill.
+    // EnableEyes; on Novice every eye hit reopens by itself, a disabled one
+    // too.
     int16_t& delay = enemy::Delay(eye);
-    if (delay >= 0) delay = heroFILE.SkillLevel() == 0 ? GameSecs(10) : GameSecs(6);
+    if (delay >= 0) delay = GameSecs(6);
+    if (heroFILE.SkillLevel() == 0) delay = GameSecs(10);
 }
 }  // namespace
 

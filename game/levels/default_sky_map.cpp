@@ -11,6 +11,7 @@
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
 #include "game/core/level_name.h"
+#include "game/core/work_pixmaps.h"
 #include "game/levels/back_procedures.h"
 #include "game/view/day_night.h"
 
@@ -81,6 +82,9 @@ void SetupDefaultSkyMap(uint8_t raised) {
     sky.driftV = 0;
     sky.driftPosV = 0;
     sky.driftSumV = 0;
+    // The sky is composed into the scene picture: it no longer holds the
+    // picture last loaded into it.
+    SetPixMapPictName(scenePMAP, PStr(""));
     sky.skyWidth = int16_t(mainRECT.right - mainRECT.left);
     sky.skyHeight = int16_t(mainRECT.bottom - mainRECT.top);
     mainLEVEL.SetBackProc_Clip(BackProc_Clip);

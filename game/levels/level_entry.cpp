@@ -114,6 +114,7 @@ void TearDownRoom() {
     if (levelNAME[0]) ZoomFadeOut();
     Delay(levelEXTRA.exitDelay);
     if (!replaySKIP.skipping) QuietAllALSources();
+    PaintPictureBlack();
     for (int i = 0; i < 2; i++) {
         StopLoopChannel(loopCHAN[i]);
         loopSND[i] = nullptr;

@@ -77,8 +77,10 @@ void LoadPreferences() {
     const int16_t loaded = mainPREFS.Load(&tree);
     if (loaded == MainPrefs::kDamagedFile) ReportDamagedPreferences();
     if (loaded != 0) {
+        // A file that could not be read, a damaged one too, starts the
+        // player afresh: the defaults, and the handbook at the main screen.
         PREFS.Defaults();
-        prefsNEW = loaded != MainPrefs::kDamagedFile;  // a damaged file is no first start
+        prefsNEW = 1;
         return;
     }
     for (const FlagKey& k : kFlagKeys) LoadFlag(tree, k);

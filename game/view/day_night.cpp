@@ -310,13 +310,13 @@ void MoveSunMoon() {
     } else if (!timeINFO.starsShown) {
         for (int i = kStarCount - 1; i >= 0; i--) {
             SpriteVT& star = STAR[i];
-            // Stars still fading out from the morning turn round with the
-            // rest; they would otherwise stay dark until a full update.
-            star.dirV = 1;
+            // Only the inactive stars fade in: those still active from the
+            // morning's fade-out stay dark until the next full update.
             if (star.base.on) continue;
             star.Activate();
             star.base.step = int8_t(RandomOf(3) % 3);
             star.facing = int8_t(RandomOf(2) % 2 == 0 ? 1 : -1);
+            star.dirV = 1;
             star.color.alpha = 0;
         }
         timeINFO.starsShown = 1;

@@ -150,12 +150,16 @@ TEST_F(GamePreferences, NamesOfThirtyTwoCharactersOrMoreReadAsEmpty) {
     EXPECT_EQ(Text(prevHERO), "") << "a missing name is empty";
 }
 
-// A damaged file is no first start: the player is told once, in an alert
-// naming the copy kept aside, and the next start finds no file to report.
+// A damaged file starts the player afresh as a missing one does; he is told
+// once, in an alert naming the copy kept aside, and the next start finds no
+// file to report.
 TEST_F(GamePreferences, ADamagedFileIsKeptAsideAndReportedOnce) {
     std::ofstream(mainPREFS.FilePath(), std::ios::binary) << "<plist><dict><key>Show";
     testing::internal::CaptureStderr();  // every alert's text goes there
-    for (int start = 0; start < 2; start++) LoadPreferences();
+    LoadPreferences();
+    EXPECT_EQ(prefsNEW, 1) << "a first start";
+    prefsNEW = 0;
+    LoadPreferences();
     const std::string told = testing::internal::GetCapturedStderr();
     const std::string message = "The preferences file is damaged";
     ASSERT_NE(told.find(message), std::string::npos) << told;

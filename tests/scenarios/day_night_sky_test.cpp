@@ -9,6 +9,7 @@
 #include "engine/pixels/main_window.h"
 #include "engine/pixels/pixmap_registry.h"
 #include "game/core/globals.h"
+#include "game/core/pools.h"
 #include "game/core/work_pixmaps.h"
 #include "game/view/cross_fade.h"
 #include "game/view/day_night.h"
@@ -139,6 +140,42 @@ TEST_F(DayNightSky, TheRefreshLeavesTheSkyAsBlendingEveryPassWould) {
             << int(gameTIME.hour) << ":" << int(gameTIME.minute) << ":" << int(gameTIME.second);
     }
     DestroyPixMap_Graphics(&everyPass);
+}
+
+// The stars fade out from 05:00 and stay up, dark, while the hero stays in
+// the room; when the evening comes in that room (the clock moved on to it
+// here, thirteen hours of steps) they do not fade in at 18:10: only the next
+// full update of the sky, entering a room, brings them back.
+TEST_F(DayNightSky, StarsFadedOutInTheMorningStayDarkAtDuskUntilTheNextFullUpdate) {
+    GameHarness::Settings settings;
+    settings.time = Time{4, 59, 40};
+    GameHarness game;
+    game.OpenLevel("Ante Room ll", settings);
+    const auto active = [] {
+        std::vector<const SpriteVT*> stars;
+        for (uint32_t i = 0; i < STAR.Size(); i++)
+            if (STAR[i].base.on) stars.push_back(&STAR[i]);
+        return stars;
+    };
+    ASSERT_FALSE(active().empty()) << "the night's stars are up";
+    for (int step = 0; step < 300; step++) game.Step(0);
+    ASSERT_EQ(gameTIME.hour, 5);
+    for (const SpriteVT* star : active()) ASSERT_EQ(star->color.alpha, 0) << "faded out";
+    const size_t up = active().size();
+    ASSERT_GT(up, 0u) << "faded-out stars stay up";
+
+    gameTIME.Set(18, 9, 52);
+    for (int step = 0; step < 300; step++) game.Step(0);
+    ASSERT_GE(gameTIME.hour * 60 + gameTIME.minute, 18 * 60 + 10);
+    EXPECT_EQ(active().size(), up);
+    for (const SpriteVT* star : active()) EXPECT_EQ(star->color.alpha, 0) << "still dark";
+
+    settings.time = gameTIME;
+    game.OpenLevel("Ante Room ll", settings);
+    int shining = 0;
+    for (int step = 0; step < 300; step++) game.Step(0);
+    for (const SpriteVT* star : active()) shining += star->color.alpha > 0;
+    EXPECT_GT(shining, 0) << "the next room's full update shows them";
 }
 
 // Recorded at night, at dusk and at dawn in a room with the animal calls on

@@ -42,6 +42,7 @@
 #include "scenarios/sounds_given.h"
 #include "scenarios/strike.h"
 #include "support/playback_match.h"
+#include "support/random_draw_log.h"
 
 namespace {
 
@@ -189,6 +190,28 @@ TEST_F(PestRun, ASnakeInTheBombWallsCrackHidesBehindTheWall) {
                 shown += with[at] != without[at];
         }
     EXPECT_GT(shown, 0) << "the rest of it shows";
+}
+
+// Walking on into the bomb wall's crack is no turn: on a step that takes
+// the floor's snake into the crack, with no turn cooling down and not
+// leaving, it draws for turning back toward the hero behind it, as on any
+// step it crawls on.
+TEST_F(PestRun, ASnakeEnteringTheCrackDrawsForTheTurnTowardTheHero) {
+    Open();
+    Seen seen;
+    int drawnInTheCrack = 0, stepsInTheCrack = 0;
+    for (int step = 0; step < 600 && stepsInTheCrack < 3; step++) {
+        const SpriteVT* before = PestOfKind(kSnake, [](SpriteVT& p) { return p.base.action == action::snake; });
+        const bool free = before && pest::TurnCooldown(*before) == 0 && !pest::Exiting(*before);
+        RandomDrawLog draws;
+        Step(seen);
+        if (!free || !pest::HideFlag(*before) || before->base.action != action::snake) continue;
+        stepsInTheCrack++;
+        for (const RecordedDraw& d : draws.draws())
+            drawnInTheCrack += d.file == "snakes.cpp" && d.function == "Crawl" && d.text == "RandomOf( 20 )";
+    }
+    ASSERT_GT(stepsInTheCrack, 0) << "the snake reached the crack";
+    EXPECT_EQ(drawnInTheCrack, stepsInTheCrack) << "one draw on each step into the crack";
 }
 
 // A snake put on the platform, on its way right and taking the first rope

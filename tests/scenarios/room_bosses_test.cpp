@@ -237,6 +237,26 @@ TEST_F(BirdCourt, ThreeCriesTwentyOneStepsApartThenTheBirdComesFromOutOfView) {
     EXPECT_FALSE(RectsOverlap(bird.base.rect, mainLEVEL.viewRect)) << "it comes in from beyond the view";
 }
 
+// The bird counts down only while the hero is in its zone, columns 6 to 24
+// of the court: by the left door it waits, silent, for as long as he stays.
+TEST_F(BirdCourt, TheBirdCountsDownOnlyWhileTheHeroIsInItsZone) {
+    const struct {
+        int column;
+        bool inZone;
+    } kPlaces[] = {{2, false}, {14, true}, {27, false}};
+    for (const auto& place : kPlaces) {
+        SCOPED_TRACE(place.column);
+        GameHarness::Settings settings = Lives();
+        settings.prepare = [&place] { PlaceHeroStanding(place.column, 13); };
+        game.OpenLevel("Bird Court", settings);
+        game.Step(0);  // his hit rectangle follows him there
+        const int16_t before = levelEXTRA.bigBirdCountdown;
+        ASSERT_GT(before, 60);
+        for (int step = 0; step < 60; step++) game.Step(0);
+        EXPECT_EQ(levelEXTRA.bigBirdCountdown, place.inZone ? before - 60 : before);
+    }
+}
+
 // Set burning over the swamp basin or the tree: it falls into the one with
 // a splash tinted for the swamp, through the other in leaves.
 TEST_F(BirdCourt, ABurningBirdFallsIntoTheSwampBasinWithATintedSplashAndThroughTheTreeInLeaves) {

@@ -194,6 +194,28 @@ TEST_F(Creatures, ClosedEyesWakeAgain) {
     }
 }
 
+// On Novice a hit reopens an eye by itself after ten seconds, even one the
+// hero's shield or an item closed until he is done with it; on the other
+// skills such an eye stays closed.
+TEST_F(Creatures, OnNoviceAHitEyeReopensAfterTenSecondsEvenADisabledOne) {
+    for (const int8_t skill : {0, 1}) {
+        SCOPED_TRACE(int(skill));
+        settings.skill = skill;
+        settings.prepare = [] { PlaceHeroStanding(21, 13); };
+        Open("Watch Hall");
+        ASSERT_TRUE(StepUntil(0, [] { return EyeOfKind(kBurningEye) != nullptr; }, 30));
+        SpriteVT& eye = *EyeOfKind(kBurningEye);
+        DisableEyes();
+        ASSERT_TRUE(Strike(eye, kRockHit));
+        EXPECT_EQ(eye.byteP, 0) << "closed";
+        for (int step = 0; step < 151; step++) {
+            game.Step(0);
+            HERO.health = 100;
+        }
+        EXPECT_EQ(eye.byteP, skill == 0 ? 1 : 0) << "open again only on Novice";
+    }
+}
+
 TEST_F(Creatures, TheBucketWakesHopsSplashesAndTurnsThenGlowsAndBreaks) {
     settings.prepare = StandBesideTheBucket;
     Open("Watch Hall");

@@ -8,6 +8,7 @@ namespace {
 constexpr int16_t kColumns = 30, kRows = 14;
 constexpr int16_t kMarkers = 8, kShelves = 4, kHooks = 7;
 constexpr uint16_t kDragonFacingRight = 1289, kDragonFacingLeft = 1290, kBanshee = 1292, kBigBird = 1293;
+constexpr uint16_t kSwarmZoneLeft = 2566, kSwarmZoneRight = 2567;  // the zone's edges, the big bird's too
 constexpr uint16_t kWizard = 8614, kWitch = 15243, kOrbInRoom = 7840;
 constexpr uint16_t kBucketHandle = 2956;  // of "Range Bucket": the handle, then the hook on its right
 constexpr uint16_t kSwampPool = 0x2A01, kTree = 0x2A02;  // of "Hazard Pools": mask values 40 and 11
@@ -103,17 +104,23 @@ RoomPlan Battlements() {
                       "Dragon's Lair");
 }
 
-// Open to the sky; the big bird waits out of sight for its cries. Under
-// its flight, on stone ledges above the walk, a swamp basin and a tree: a
-// burning bird falls into the one and through the other.
+// Open to the sky; the big bird waits out of sight for its cries, counting
+// down only while the hero is in its zone, columns 6 to 24 (the swarm zone
+// stamps): near either door it waits. Under its flight, on stone ledges
+// above the walk, a swamp basin and a tree: a burning bird falls into the
+// one and through the other.
 RoomPlan BirdCourt() {
     RoomPlan court = BossRoom("Bird Court", kSky,
                               Room({{6, "s.....................T......s"},
                                     {7, "s.....sPPPs...........T......s"},
                                     {8, "s.....sssss..........sss.....s"},
                                     {12, "(.............@..............)"}}),
-                              Stamps({{2, "..........Y..................."}}), {"Wizard's Study", "Battlements"},
-                              {{'Y', kBigBird, kMarkers}, {'P', kSwampPool, kWaterLayer}, {'T', kTree, kTreeLayer}});
+                              Stamps({{2, "......<...Y.............>....."}}), {"Wizard's Study", "Battlements"},
+                              {{'Y', kBigBird, kMarkers},
+                               {'<', kSwarmZoneLeft, kMarkers},
+                               {'>', kSwarmZoneRight, kMarkers},
+                               {'P', kSwampPool, kWaterLayer},
+                               {'T', kTree, kTreeLayer}});
     court.pieceSets = {"Hazard Pools"};
     return court;
 }

@@ -41,7 +41,8 @@ bool HeroBehind(const SpriteVT& snake) {
     return (snake.facing == 1 && heroX < x) || (snake.facing == -1 && heroX > x);
 }
 
-// True when the snake had to turn (or walked into a bomb wall's crack).
+// True when the snake turned at a wall, a ledge or the level's side. One
+// that walks on into a bomb wall's crack instead has not turned.
 bool TurnsAtEdges(SpriteVT& snake) {
     const Rect& r = snake.base.rect;
     const auto y = int16_t(r.bottom - 8);
@@ -50,7 +51,8 @@ bool TurnsAtEdges(SpriteVT& snake) {
                           (BoundsPixel(r.right, y) && snake.facing == 1);
     if (!mustTurn) return false;
     pest::HideFlag(snake) = CheckBombWalls(&snake) ? 1 : 0;
-    if (!pest::HideFlag(snake)) PestReverse();
+    if (pest::HideFlag(snake)) return false;
+    PestReverse();
     return true;
 }
 

@@ -222,7 +222,7 @@ TEST_F(HitReactions, EyesCloseForTheirTimeAndTheBossEyeCountsItsPoints) {
     EXPECT_EQ(enemy::Delay(eye), -1) << "stays disabled";
     heroFILE.skill = 0;
     EXPECT_EQ(HitEye(kRockHit), 1);
-    EXPECT_EQ(enemy::Delay(eye), -1) << "a disabled eye stays shut on Novice too";
+    EXPECT_EQ(enemy::Delay(eye), 150) << "on Novice a disabled eye reopens by itself";
     enemy::Delay(eye) = 0;
     EXPECT_EQ(HitEye(kRockHit), 1);
     EXPECT_EQ(enemy::Delay(eye), 150) << "Novice";

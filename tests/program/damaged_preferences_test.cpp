@@ -1,0 +1,76 @@
+// A preferences file that the start-up cannot read, because it is damaged,
+// starts the player afresh as a first start does: the alert names the copy
+// kept aside, and the first main screen opens the handbook. The real
+// start-up and main screen run in a child process under Xvfb; the child
+// tells what its main screen showed and quits from it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/app/main_prefs.h"
+#include "engine/app/screen.h"
+#include "engine/dialogs/alert_dialogs.h"
+#include "game/core/globals.h"
+#include "game/core/program.h"
+#include "game/screens/handbook.h"
+#include "platform/toolkit/dialog_script.h"
+#include "support/program_child.h"
+
+namespace {
+
+constexpr char kDamaged[] = "<plist><dict><key>Show";
+
+// The child: the damaged file in place of the saved one, the alert answered
+// with Return, and on the main screen's tenth frame a line told (1 when the
+// handbook is open, 0 when not, then the path of the copy kept aside)
+// before the program is asked to quit.
+[[noreturn]] void StartWithDamagedPreferences(const std::string& home, int toParent) {
+    PrepareProgramChild(home, false);
+    std::ofstream(mainPREFS.FilePath(), std::ios::binary | std::ios::trunc) << kDamaged;
+    PlatformScriptDialogKey('\r');
+    SetScreenFrameHook([toParent] {
+        static int mainFrames = 0;
+        if (GetCurrentScreen() != &mainSCREEN || ++mainFrames != 10) return;
+        const std::string told = (handBOOK.IsOpen() ? "1" : "0") + mainPREFS.DamagedCopyPath() + "\n";
+        (void)!write(toParent, told.data(), told.size());
+        QuitApplication();
+    });
+    InstallAlertPresenter();
+    std::_Exit(RunProgram() == 0 ? 100 : 101);
+}
+
+std::string FileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(DamagedPreferences, StartThePlayerAfreshWithTheHandbookAndKeepTheFileAside) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (Xvfb)";
+    ASSERT_FALSE(ProcessScratchFolder().empty());
+    const std::string home = MakeProgramHome("damaged-preferences");
+    int fromChild = -1;
+    const pid_t child =
+        ForkProgramChild([&](int toParent) { StartWithDamagedPreferences(home, toParent); }, &fromChild);
+    ASSERT_GE(child, 0);
+    std::string told;
+    char c = 0;
+    while (read(fromChild, &c, 1) == 1 && c != '\n') told += c;
+    close(fromChild);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_FALSE(told.empty()) << "the main screen came";
+    EXPECT_EQ(told[0], '1') << "the handbook a first start opens";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 100);
+    const std::string copy = told.substr(1);
+    EXPECT_NE(copy.find("RU3 Prefs (damaged).plist"), std::string::npos) << copy;
+    EXPECT_EQ(FileText(copy), kDamaged) << "kept aside, whole";
+}
+
+}  // namespace
