@@ -4,9 +4,12 @@
 // start-up and main screen run in a child process under Xvfb; the child
 // tells what its main screen showed and quits from it.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -18,6 +21,9 @@
 #include "game/core/globals.h"
 #include "game/core/program.h"
 #include "game/screens/handbook.h"
+#include "platform/events.h"
+#include "platform/gl_context.h"
+#include "platform/key_codes.h"
 #include "platform/toolkit/dialog_script.h"
 #include "support/program_child.h"
 
@@ -26,13 +32,20 @@ namespace {
 constexpr char kDamaged[] = "<plist><dict><key>Show";
 
 // The child: the damaged file in place of the saved one, the alert answered
-// with Return, and on the main screen's tenth frame a line told (1 when the
-// handbook is open, 0 when not, then the path of the copy kept aside)
-// before the program is asked to quit.
+// with Return, the films and the title of a first start skipped by presses,
+// and on the main screen's tenth frame a line told (1 when the handbook is
+// open, 0 when not, then the path of the copy kept aside) before the
+// program is asked to quit.
 [[noreturn]] void StartWithDamagedPreferences(const std::string& home, int toParent) {
     PrepareProgramChild(home, false);
     std::ofstream(mainPREFS.FilePath(), std::ios::binary | std::ios::trunc) << kDamaged;
     PlatformScriptDialogKey('\r');
+    PlatformSetPresentedFrameHook([](uint32_t) {
+        static int presented = 0;
+        const int phase = ++presented % 20;
+        const bool down = phase == 10 && GetCurrentScreen() != &mainSCREEN;
+        if (phase == 10 || phase == 11) PlatformInjectMacKey(kKeySpace, down);
+    });
     SetScreenFrameHook([toParent] {
         static int mainFrames = 0;
         if (GetCurrentScreen() != &mainSCREEN || ++mainFrames != 10) return;
@@ -60,9 +73,15 @@ TEST(DamagedPreferences, StartThePlayerAfreshWithTheHandbookAndKeepTheFileAside)
         ForkProgramChild([&](int toParent) { StartWithDamagedPreferences(home, toParent); }, &fromChild);
     ASSERT_GE(child, 0);
     std::string told;
-    char c = 0;
-    while (read(fromChild, &c, 1) == 1 && c != '\n') told += c;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    for (char c = 0; c != '\n' && std::chrono::steady_clock::now() < deadline;) {
+        pollfd waiting{fromChild, POLLIN, 0};
+        if (poll(&waiting, 1, 100) <= 0) continue;
+        if (read(fromChild, &c, 1) != 1) break;
+        if (c != '\n') told += c;
+    }
     close(fromChild);
+    if (told.empty()) kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_FALSE(told.empty()) << "the main screen came";

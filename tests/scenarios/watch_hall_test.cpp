@@ -204,9 +204,15 @@ TEST_F(Creatures, OnNoviceAHitEyeReopensAfterTenSecondsEvenADisabledOne) {
         settings.prepare = [] { PlaceHeroStanding(21, 13); };
         Open("Watch Hall");
         ASSERT_TRUE(StepUntil(0, [] { return EyeOfKind(kBurningEye) != nullptr; }, 30));
+        // The brooms and the bucket put away: only the eyes are about him.
+        for (uint32_t i = 0; i < BROOM.Size(); i++) BROOM[i].base.on = 0;
+        for (uint32_t i = 0; i < ENEMY.Size(); i++) ENEMY[i].base.on = 0;
         SpriteVT& eye = *EyeOfKind(kBurningEye);
         DisableEyes();
-        ASSERT_TRUE(Strike(eye, kRockHit));
+        // A rock on its lower half, where the burning eye is struck.
+        const int16_t h = CentreH(eye.base.rect), v = int16_t(eye.base.rect.bottom - 8);
+        Rect rock{int16_t(v - 4), int16_t(h - 4), v, int16_t(h + 4)};
+        ASSERT_TRUE(HitEnemies(nullptr, &rock, kRockHit, 0));
         EXPECT_EQ(eye.byteP, 0) << "closed";
         for (int step = 0; step < 151; step++) {
             game.Step(0);
