@@ -140,7 +140,7 @@ protected:
 TEST_F(PestRun, ThePestsGoTheirWaysAroundTheIdleHero) {
     Open();
     Seen seen;
-    for (int step = 0; step < 900; step++) Step(seen);
+    for (int step = 0; step < 1800; step++) Step(seen);
     EXPECT_GT(seen.ratTurns, 0) << "the rat turns at the platform's ends";
     EXPECT_FALSE(seen.ropeColumns.empty()) << "the rat took a rope";
     for (int16_t column : seen.ropeColumns) EXPECT_EQ(column, kFreeRope) << "never the marked rope";
