@@ -3,6 +3,8 @@
 // nothing. The real start-up and main screen run in a child process under
 // Xvfb, quit from the menu after a few frames, and the process then exits
 // as the executable's main returns, the libraries' own clean-up included.
+// Ended by a termination signal while a film plays, the program leaves its
+// standard error as empty: it holds only what a player needs.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -17,6 +19,7 @@
 #include "engine/dialogs/alert_dialogs.h"
 #include "game/core/globals.h"
 #include "game/core/program.h"
+#include "platform/gl_context.h"
 #include "support/program_child.h"
 
 namespace {
@@ -31,6 +34,20 @@ namespace {
     });
     InstallAlertPresenter();
     std::exit(RunProgram());
+}
+
+// Shows the films, and a few frames into them sends itself the signal a
+// logout sends.
+[[noreturn]] void RunProgramUntilSignalled(const std::string& home, int errors) {
+    dup2(errors, STDERR_FILENO);
+    close(errors);
+    PrepareProgramChild(home, true);
+    PlatformSetPresentedFrameHook([](uint32_t) {
+        static int presented = 0;
+        if (++presented == 20) kill(getpid(), SIGTERM);
+    });
+    InstallAlertPresenter();
+    std::_Exit(RunProgram() == 0 ? 100 : 101);  // the signal must end it before
 }
 
 // What the child writes to its error output until it ends, within a
@@ -63,6 +80,22 @@ TEST(SoundDeviceAtExit, TheProgramEndsWithNoSoundDeviceLeftOpen) {
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << said;
     EXPECT_EQ(said.find("not closed"), std::string::npos) << said;
+}
+
+TEST(SoundDeviceAtExit, ASignalEndsTheProgramWithNothingOnStandardError) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (Xvfb)";
+    ASSERT_FALSE(ProcessScratchFolder().empty());
+    const std::string home = MakeProgramHome("quiet-signal-exit");
+    int fromChild = -1;
+    const pid_t child =
+        ForkProgramChild([&](int toParent) { RunProgramUntilSignalled(home, toParent); }, &fromChild);
+    ASSERT_GE(child, 0);
+    const std::string said = ReadUntilEnd(fromChild, child);
+    close(fromChild);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << said;
+    EXPECT_EQ(said, "");
 }
 
 }  // namespace
