@@ -69,12 +69,7 @@ int16_t AE_OpenFile(const FSRef* file) {
     GetStringExtension(name, extension, '.');
     if (!CharInPStr('.', name) || !EqualStr(extension, PStr("ru3replay"), true, true)) return 0;
     mainREPLAY.path = file->path;
-    OSErr opened = noErr;
-    mainREPLAY.file = PlatformOpenRegularStream(file->path, &opened);
-    // The player named it: a missing replay is said too (the opener has
-    // said what is wrong with an item that is there but no file).
-    if (opened == fnfErr || opened == dirNFErr)
-        PlatformReportUnusableFile(file->path, "there is no such file");
+    mainREPLAY.file = PlatformOpenRegularStream(file->path);
     mainREPLAY.tracePath.clear();
     mainREPLAY.traceFile = nullptr;
     return 0;

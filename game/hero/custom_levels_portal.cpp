@@ -13,6 +13,7 @@
 #include "game/herofile/hero_file.h"
 #include "game/levels/level_entry.h"
 #include "platform/file_forks.h"
+#include "platform/result_codes.h"
 
 namespace {
 constexpr const char* kSetExtension = "ru3levels";

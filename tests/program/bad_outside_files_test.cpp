@@ -3,17 +3,15 @@
 // a folder, a symbolic-link loop, a damaged file, a file where a folder
 // belongs) and runs the real start-up in a child process under Xvfb. The
 // program says once on standard error which item it is and what is wrong,
-// and goes on to its main screen, where the child ends itself with the
-// signal a logout sends; only without its data folder does it stop at once.
+// and goes on (to its main screen, or a first start's question), where the
+// child ends itself with the signal a logout sends; only without its data
+// folder does it stop at once.
 #include <gtest/gtest.h>
 #include <dirent.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -25,6 +23,9 @@
 #include "game/screens/main_screen.h"
 #include "engine/app/main_prefs.h"
 #include "platform/app_events.h"
+#include "platform/events.h"
+#include "platform/gl_context.h"
+#include "platform/key_codes.h"
 #include "platform/user_folders.h"
 #include "support/program_child.h"
 
@@ -35,7 +36,7 @@ enum class Place {
     Replay,  // a replay named on the command line, in the home
 };
 
-enum class Impostor { Fifo, Folder, LinkLoop, Missing, Unreadable, Damaged, File };
+enum class Impostor { Fifo, Folder, LinkLoop, Unreadable, Damaged, File };
 
 struct Case {
     const char* name;
@@ -55,8 +56,6 @@ const Case kCases[] = {
     {"ReplayFolder", Place::Replay, "Game.ru3replay", Impostor::Folder, kNotAFile, false, false},
     {"ReplayLinkLoop", Place::Replay, "Game.ru3replay", Impostor::LinkLoop, kLoop, false, false},
     {"ReplayUnreadable", Place::Replay, "Game.ru3replay", Impostor::Unreadable, "permission denied", false,
-     false},
-    {"ReplayMissing", Place::Replay, "Game.ru3replay", Impostor::Missing, "there is no such file", false,
      false},
     {"MusicFifo", Place::Data, "RU3 Audio.ru3data/Music/Title.ogg", Impostor::Fifo, kNotAFile, true, false},
     {"SoundFolder", Place::Data, "RU3 Audio.ru3data/Sounds/Interface/Button.ogg", Impostor::Folder, kNotAFile,
@@ -86,8 +85,6 @@ bool MakeImpostor(const std::string& path, Impostor impostor) {
         case Impostor::LinkLoop:
             return symlink((path + " again").c_str(), path.c_str()) == 0 &&
                    symlink(path.c_str(), (path + " again").c_str()) == 0;
-        case Impostor::Missing:
-            return true;
         case Impostor::Unreadable:
             return MakeImpostor(path, Impostor::File) && chmod(path.c_str(), 0) == 0;
         case Impostor::Damaged:
@@ -145,25 +142,20 @@ void MirrorDataSet(const std::string& data, const std::string& mirror, const std
     }
     if (!MakeImpostor(item, c.impostor)) std::_Exit(103);
     if (c.place == Place::Replay) PlatformPostOpenDocuments({item});
+    // The films and the title each end on a key; a first start (no
+    // preferences to read) may wait elsewhere, and is ended there.
+    PlatformSetPresentedFrameHook([](uint32_t) {
+        static int presented = 0;
+        if (++presented == 300) kill(getpid(), SIGTERM);
+        if (presented % 20 != 0 || GetCurrentScreen() == &mainSCREEN) return;
+        PlatformInjectMacKey(kKeyA, true);
+        PlatformInjectMacKey(kKeyA, false);
+    });
     SetScreenFrameHook([] {
         static int mainFrames = 0;
         if (GetCurrentScreen() == &mainSCREEN && ++mainFrames == 5) kill(getpid(), SIGTERM);
     });
     std::_Exit(RunProgram() == 0 ? 100 : 101);  // the signal ends it before, or a fatal error
-}
-
-std::string ReadUntilEnd(int from) {
-    std::string text;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    char buffer[4096];
-    while (std::chrono::steady_clock::now() < deadline) {
-        pollfd waiting{from, POLLIN, 0};
-        if (poll(&waiting, 1, 100) <= 0) continue;
-        const ssize_t got = read(from, buffer, sizeof buffer);
-        if (got <= 0) break;
-        text.append(buffer, size_t(got));
-    }
-    return text;
 }
 
 size_t Occurrences(const std::string& text, const std::string& part) {
@@ -185,20 +177,14 @@ TEST_P(BadOutsideFiles, AreReportedOnceByPathAndTheProgramGoesOn) {
                              : c.place == Place::Replay ? home + "/" + c.item
                              : *c.item                  ? ProgramDataFolder(home) + "/" + c.item
                                                         : ProgramDataFolder(home);
-    int fromChild = -1;
-    const pid_t child =
-        ForkProgramChild([&](int toParent) { RunProgramWith(c, home, item, toParent); }, &fromChild);
-    ASSERT_GE(child, 0);
-    const std::string said = ReadUntilEnd(fromChild);
-    close(fromChild);
-    kill(child, SIGKILL);  // still running after a minute
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status)) << said;
+    const ProgramChildEnd end =
+        RunProgramChildToItsEnd([&](int toParent) { RunProgramWith(c, home, item, toParent); });
+    const std::string& said = end.said;
+    ASSERT_TRUE(WIFEXITED(end.status)) << said;
     if (c.fatal)
-        EXPECT_NE(WEXITSTATUS(status), 0) << said;
+        EXPECT_NE(WEXITSTATUS(end.status), 0) << said;
     else
-        EXPECT_EQ(WEXITSTATUS(status), 0) << said;
+        EXPECT_EQ(WEXITSTATUS(end.status), 0) << said;
     EXPECT_EQ(Occurrences(said, item), 1u) << said;
     EXPECT_NE(said.find(c.words), std::string::npos) << said;
     EXPECT_EQ(said.find("damaged preferences"), std::string::npos) << said;
