@@ -72,33 +72,25 @@ TEST_F(Pointer, AbsoluteAndRelativeMotionBothSteerTheCursorThroughTheLetterbox) 
     EXPECT_EQ(GetMouseDelta(), (Point{32, -6}));
 }
 
-TEST_F(Pointer, ConfinedOnlyInFullScreenPlayWithTheFocus) {
+// The window system's full-screen window holds the pointer by itself, and
+// lets it go when another window takes the focus.
+TEST_F(Pointer, ConfinedOnlyInFullScreenPlay) {
     OpenWindow(640, 480);
     DisableAllEvents();  // the main screen and its dialogs
     EXPECT_FALSE(PlatformPointerGrabbed());
-    FullScreenMode(1);
-    EXPECT_FALSE(PlatformPointerGrabbed());  // full screen, but on the main screen
-
     SetGameInPlay(true);
-    EXPECT_TRUE(PlatformPointerGrabbed());
-    PlatformInjectFocus(false);
-    EXPECT_FALSE(PlatformPointerGrabbed());
-    PlatformInjectFocus(true);
+    EXPECT_FALSE(PlatformPointerGrabbed());  // played in a window
+    FullScreenMode(1);
     EXPECT_TRUE(PlatformPointerGrabbed());
 
+    FullScreenMode(0);  // "Use Full Screen" turned off, as from a dialog
+    EXPECT_FALSE(PlatformPointerGrabbed());
     EnableAllEvents();  // a pause, or a dialog over the game
     EXPECT_FALSE(PlatformPointerGrabbed());
-    DisableAllEvents();  // back to the game
-    EXPECT_TRUE(PlatformPointerGrabbed());
-
-    FullScreenMode(0);  // "Use Full Screen" turned off
+    DisableAllEvents();  // back to the game, in its window
     EXPECT_FALSE(PlatformPointerGrabbed());
-    FullScreenMode(1);
-    EXPECT_TRUE(PlatformPointerGrabbed());
-
     SetGameInPlay(false);  // the game over, back to the main screen
     EXPECT_FALSE(PlatformPointerGrabbed());
-    FullScreenMode(0);
 }
 
 }  // namespace
