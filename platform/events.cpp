@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/joysticks.h"
 #include "platform/key_codes.h"
+#include "platform/system.h"
 #include "platform/termination.h"
 #include "platform/video.h"
 
@@ -20,6 +21,8 @@ bool buttonHeld = false;
 bool hasFocus = true;
 // Tests share one display; windows of other test processes take the focus.
 bool ignoreSystemFocus = false;
+// ... and move the one pointer of the display over the windows of others.
+bool ignoreSystemPointer = false;
 Point mouse{0, 0};
 SDLMod injectedSdlModifiers = KMOD_NONE;  // the modifier state injected key events carry
 bool SdlEventsRunning() { return PlatformVideoRunning(); }
@@ -116,6 +119,7 @@ void TranslateMotion(const SDL_MouseMotionEvent& sdl) {
 void TranslateFocus(const SDL_ActiveEvent& sdl) {
     if (!(sdl.state & SDL_APPINPUTFOCUS)) return;
     hasFocus = sdl.gain != 0;
+    PlatformApplyPointerConfinement();  // an unfocused window never holds the pointer
     if (!hasFocus) {
         // Keys released while another application has the keyboard send us
         // nothing: forget them, and the engine releases them too.
@@ -160,6 +164,9 @@ void Collect(size_t wanted) {
     SDL_Event sdl;
     while (queue.size() < wanted && SDL_PollEvent(&sdl)) {
         if (ignoreSystemFocus && sdl.type == SDL_ACTIVEEVENT) continue;
+        if (ignoreSystemPointer && (sdl.type == SDL_MOUSEMOTION || sdl.type == SDL_MOUSEBUTTONDOWN ||
+                                    sdl.type == SDL_MOUSEBUTTONUP))
+            continue;
         Translate(sdl);
     }
 }
@@ -280,6 +287,8 @@ void PlatformInjectKey(uint8_t hardwareCode, uint16_t symbol, bool down) {
 
 void PlatformIgnoreSystemFocus(bool ignore) { ignoreSystemFocus = ignore; }
 
+void PlatformIgnoreSystemPointer(bool ignore) { ignoreSystemPointer = ignore; }
+
 void PlatformInjectMacKey(uint8_t keyCode, bool down) {
     PlatformInjectKey(PositionOfMacKey(keyCode), SymbolOfMacKey(keyCode), down);
 }
@@ -300,6 +309,16 @@ void PlatformInjectMouseMotion(int16_t dh, int16_t dv) {
     sdl.motion.yrel = dv;
     sdl.motion.x = uint16_t(mouse.h + dh);
     sdl.motion.y = uint16_t(mouse.v + dv);
+    Translate(sdl);
+}
+
+void PlatformInjectMousePosition(Point where) {
+    SDL_Event sdl{};
+    sdl.type = SDL_MOUSEMOTION;
+    sdl.motion.x = uint16_t(where.h);
+    sdl.motion.y = uint16_t(where.v);
+    sdl.motion.xrel = int16_t(where.h - mouse.h);
+    sdl.motion.yrel = int16_t(where.v - mouse.v);
     Translate(sdl);
 }
 

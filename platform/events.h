@@ -131,14 +131,17 @@ void PlatformSetDoubleClickTicks(uint32_t ticks);
 // Events posted to the queue as if SDL had reported them: key events by
 // position (the hardware code SDL reports, 0 for none) and SDL 1.2 key
 // symbol, or by key code (the engine posts typed characters this way); the
-// mouse, its wheel (notches away from the user positive, each one a press
-// and release of button 4 or 5), the focus and the closing of the window. Tests feed the pump with
-// them. PlatformResetEvents (tests only) forgets waiting events and all held
-// state.
+// mouse (moved by a distance as a mouse reports it, or to a point in the
+// window as a tablet or a remote desktop's pointer does), its wheel
+// (notches away from the user positive, each one a press and release of
+// button 4 or 5), the focus and the closing of the window. Tests feed the
+// pump with them. PlatformResetEvents (tests only) forgets waiting events
+// and all held state.
 void PlatformInjectKey(uint8_t hardwareCode, uint16_t symbol, bool down);
 void PlatformInjectMacKey(uint8_t keyCode, bool down);
 void PlatformInjectMouseButton(bool down);
 void PlatformInjectMouseMotion(int16_t dh, int16_t dv);
+void PlatformInjectMousePosition(Point where);
 void PlatformInjectMouseWheel(int16_t notches);
 void PlatformInjectFocus(bool gained);
 void PlatformInjectQuit();
@@ -147,3 +150,7 @@ void PlatformResetEvents();
 // of other processes on the same display cannot suspend the one under test;
 // PlatformInjectFocus still reaches the queue.
 void PlatformIgnoreSystemFocus(bool ignore);
+// Tests only: the same for the window system's pointer (its moves and
+// clicks), which other processes' warps move over the window under test;
+// the injected pointer events still reach the queue.
+void PlatformIgnoreSystemPointer(bool ignore);

@@ -7,8 +7,10 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -117,6 +119,23 @@ OSErr WriteTemporaryBeside(const std::string& path, const void* data, size_t cou
 }
 }  // namespace
 
+namespace {
+// The items refused so far in this run: each is reported once, however
+// often its reader comes back to it.
+std::set<std::string> refusedItems;
+
+void ReportRefusal(const std::string& path, const char* what) {
+    if (refusedItems.insert(path).second) PlatformReportUnusableFile(path, what);
+}
+
+const char* KindOfNonFile(mode_t mode) {
+    if (S_ISDIR(mode)) return "it is a folder, not a file";
+    if (S_ISFIFO(mode)) return "it is a named pipe (FIFO), not a file";
+    if (S_ISSOCK(mode)) return "it is a socket, not a file";
+    return "it is a device, not a file";
+}
+}  // namespace
+
 int PlatformOpenRegularFile(const std::string& path, bool writable, OSErr* result) {
     OSErr unasked;
     if (!result) result = &unasked;
@@ -124,12 +143,22 @@ int PlatformOpenRegularFile(const std::string& path, bool writable, OSErr* resul
     // terminal becomes the controlling one.
     int fd = open(path.c_str(), (writable ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
-        *result = LastError();
+        const int error = errno;
+        *result = PlatformResultOfErrno(error);
+        if (error == ELOOP) {
+            ReportRefusal(path, "its symbolic links lead round in a loop");
+            *result = paramErr;
+        } else if (error == EISDIR) {
+            ReportRefusal(path, KindOfNonFile(S_IFDIR));
+        } else if (error == EACCES) {
+            ReportRefusal(path, "permission denied");
+        }
         return -1;
     }
     struct stat item {};
     if (fstat(fd, &item) != 0 || !S_ISREG(item.st_mode)) {
         close(fd);
+        ReportRefusal(path, KindOfNonFile(item.st_mode));
         *result = paramErr;  // a folder, FIFO, device or socket holds no file's data
         return -1;
     }
@@ -139,6 +168,14 @@ int PlatformOpenRegularFile(const std::string& path, bool writable, OSErr* resul
     if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     *result = noErr;
     return fd;
+}
+
+bool PlatformRefusalReported(const std::string& path) { return refusedItems.count(path) != 0; }
+
+void PlatformReportUnusableFile(const std::string& path, const std::string& what) {
+    static std::set<std::string> reported;
+    if (reported.insert(path).second)
+        std::fprintf(stderr, "The file \"%s\" cannot be used: %s.\n", path.c_str(), what.c_str());
 }
 
 FILE* PlatformOpenRegularStream(const std::string& path, OSErr* result) {

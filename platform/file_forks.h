@@ -17,7 +17,19 @@
 // descriptor (blocking again, close-on-exec), or -1 with *result set.
 // Every reader of outside data opens through this (tools/check-opens finds
 // any other open); `result` may be nil when the reason does not matter.
+// An item that is there but cannot be used (a FIFO, folder, device or
+// socket, a symbolic-link loop, both paramErr; a file it may not read,
+// permErr) is reported on standard error with its path and what is wrong,
+// once in the run: its reader need say no more and goes on without it. A
+// missing item (fnfErr, dirNFErr) is its reader's to judge and is not reported.
 int PlatformOpenRegularFile(const std::string& path, bool writable, OSErr* result = nullptr);
+// The item was refused and reported as above.
+bool PlatformRefusalReported(const std::string& path);
+// Reports on standard error, once in the run for each path, that the file
+// cannot be used and why ("it is a folder, not a file"; a reader that finds
+// the contents damaged says so in its own words): The file "<path>" cannot
+// be used: <what>.
+void PlatformReportUnusableFile(const std::string& path, const std::string& what);
 // The same as a stream for reading ("rb"); nil with *result set.
 FILE* PlatformOpenRegularStream(const std::string& path, OSErr* result = nullptr);
 // The stream is open on a regular file: reading it to its end cannot wait.

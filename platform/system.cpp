@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "platform/events.h"
 #include "platform/video.h"
 
 namespace {
@@ -55,7 +56,17 @@ void PlatformShowCursor(bool visible) {
     if (VideoRunning()) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
 }
 
-void PlatformGrabPointer(bool grab) {
+namespace {
+bool pointerConfinementWanted = false;
+}  // namespace
+
+void PlatformConfinePointer(bool confine) {
+    pointerConfinementWanted = confine;
+    PlatformApplyPointerConfinement();
+}
+
+void PlatformApplyPointerConfinement() {
+    const bool grab = pointerConfinementWanted && PlatformHasFocus();
     if (VideoRunning()) SDL_WM_GrabInput(grab ? SDL_GRAB_ON : SDL_GRAB_OFF);
 }
 

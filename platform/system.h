@@ -24,9 +24,14 @@ Point PlatformWindowContentSize();
 void PlatformSetArrowCursor();
 void PlatformShowCursor(bool visible);
 
-// Keeps the pointer inside the window; with the cursor hidden as well, the
-// mouse reports its movement without bound (the cursor no longer follows).
-void PlatformGrabPointer(bool grab);
+// Asks for the pointer to be kept inside the window (or set free). The
+// pointer is held only while the window has the input focus: losing it sets
+// the pointer free, regaining it confines it again. While held with the
+// cursor hidden, the mouse reports its movement without bound.
+void PlatformConfinePointer(bool confine);
+// Applies the wish above to the current focus (the event layer calls it as
+// the focus changes).
+void PlatformApplyPointerConfinement();
 bool PlatformPointerGrabbed();
 
 // The system version in the binary-coded form of the version query the

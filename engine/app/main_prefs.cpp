@@ -45,7 +45,10 @@ int16_t MainPrefs::Load(PlistTag* tree) {
     if (stream) std::fclose(stream);
     if (!readable) {
         Defaults(1);
-        if (opened == fnfErr) return -3;
+        // Missing, or no file at all: a folder on the path that is none
+        // (its finder reports it), or an item the opener refused and
+        // reported (a FIFO, a folder, a link loop). Nothing damaged to keep.
+        if (opened == fnfErr || opened == dirNFErr || PlatformRefusalReported(FilePath())) return -3;
         // Damaged (cut short, not a property list, not a file): the next
         // save would overwrite the player's settings for good.
         damagedCopy = KeepDamagedCopy();

@@ -81,12 +81,12 @@ void DisableAllEvents_Displays() {
     if (cursorVIS) SetCursorVisible(false);
     Delay(kSettleTicks);
     globalMouse = GetGlobalMouse();
-    PlatformGrabPointer(true);
+    allEvents = 0;
+    UpdatePointerConfinement();
     PlatformWarpMouse(ParkingPoint());
     if (!cursorVIS) SetCursorVisible(true);
     SetCursorVisible(false);
     ClearMouseDelta();
-    allEvents = 0;
 }
 
 void EnableAllEvents_Displays() {
@@ -102,13 +102,24 @@ void EnableAllEvents_Displays() {
         DeleteMenuItem(appleMenu, int16_t(hideItemId));
         DeleteMenuItem(appleMenu, int16_t(hideItemId));
     }
-    PlatformGrabPointer(false);
+    allEvents = 1;
+    UpdatePointerConfinement();
     SetGlobalMouse(globalMouse);
     ClearMouseDelta();
-    allEvents = 1;
 }
 
 uint8_t AllEventsEnabled_Displays() { return allEvents; }
+
+namespace {
+bool gameInPlay = false;
+}  // namespace
+
+void SetGameInPlay(bool playing) {
+    gameInPlay = playing;
+    UpdatePointerConfinement();
+}
+
+void UpdatePointerConfinement() { PlatformConfinePointer(gameInPlay && !allEvents && IsFullScreen()); }
 
 void DisableAllMenus() {
     if (!menusEnabled) return;

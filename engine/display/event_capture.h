@@ -1,8 +1,10 @@
 // Event capture: while the game is played the engine takes the computer
 // over. The menus are disabled, the system's own commands are taken by catch
-// items, the cursor is hidden and parked in the middle of the game window,
-// and the pointer is grabbed so that mouse movement arrives as deltas.
-// Leaving the mode gives everything back. allEvents (event_dispatch.h) is 1
+// items and the cursor is hidden and parked in the middle of the game window.
+// The pointer is confined to the window only while the game is played full
+// screen: the main screen, its dialogs, a pause and an unfocused window leave
+// it free, so that a tablet's or a remote desktop's absolute pointer steers
+// the cursor there as a mouse does. Leaving the mode gives everything back. allEvents (event_dispatch.h) is 1
 // in the desktop state and 0 while captured; the generic EnableAllEvents,
 // DisableAllEvents and AllEventsEnabled reach this through JXEL.
 #pragma once
@@ -32,6 +34,11 @@ void InitAllEvents();
 void EnableAllEvents_Displays();
 void DisableAllEvents_Displays();
 uint8_t AllEventsEnabled_Displays();
+// The game says when it is played (its own screen runs, paused or not).
+void SetGameInPlay(bool playing);
+// Confines the pointer when the game is in play, captured and full screen,
+// and frees it otherwise; called as any of the three changes.
+void UpdatePointerConfinement();
 // Disables menus 128-147, remembering which were enabled; the reverse.
 void DisableAllMenus();
 void EnableAllMenus();

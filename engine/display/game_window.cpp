@@ -14,6 +14,7 @@
 #include "engine/text/text_encoding.h"
 #include "engine/display/brightness.h"
 #include "engine/display/displays.h"
+#include "engine/display/event_capture.h"
 #include "engine/display/gamma_fade.h"
 #include "engine/display/gl_presentation.h"
 #include "engine/gl/gl_errors.h"
@@ -140,6 +141,7 @@ void AdjustWindowSize(int16_t width, int16_t height) {
 void FullScreenModeGL(uint8_t on) {
     if (on == fullScreenMode) {
         fullScreenTried = 1;
+        UpdatePointerConfinement();
         return;
     }
     PlatformHideWindow(mainWIND);
@@ -163,6 +165,7 @@ void FullScreenModeGL(uint8_t on) {
     GlobalizeMenuBar();
     fullScreenMode = on;
     fullScreenTried = 1;
+    UpdatePointerConfinement();  // a window shrunk from full screen frees the pointer
 }
 
 void FullScreenMode_Displays(uint8_t mode) {

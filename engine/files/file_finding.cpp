@@ -112,6 +112,8 @@ OSErr FindNewItem(FileClass* file, const std::string& name, FileClass* folder, b
     OSErr result = FindItem(file, folder, {name, kAnyCode, kAnyCode, isFolder ? kFoldersOnly : kFilesOnly, false});
     if (result != -1) return result;
     result = CreateItem(file, name, folder, isFolder);
+    // The search for a folder passed over a file of the name.
+    if (result == dupFNErr && isFolder) result = dirNFErr;
     if (result == noErr && created) *created = 1;
     return result;
 }
@@ -125,9 +127,19 @@ void SetUpHomeFile() {
     BlessFolder(&homeFILE);
     homeFileSetup = 1;
     homeFOLD = homeFILE;
+    // Without its data folder the program keeps no heroes, replays or
+    // preferences: the message says which folder and what is wrong.
+    const std::string dataHome = PlatformGetUserFolders().dataHome;
     FileClass dataFolder;
-    if (FindApplicationSupportFolder(&dataFolder, 0) && FindNewFolder(&supportFOLD, APPL.name, &dataFolder) != noErr)
-        ErrorDialog("Couldn't create the application's folder in Application Support", "", 0, 1);
+    std::string path = dataHome;
+    OSErr result = LocateFolder(&dataFolder, dataHome, true);
+    if (result == noErr) {
+        path = PathOfItem(&dataFolder, FileSystemName(APPL.name));
+        result = FindNewFolder(&supportFOLD, APPL.name, &dataFolder);
+    }
+    if (result != noErr)
+        ErrorDialog("Couldn't create the application's folder in Application Support",
+                    FailureDetail(path, result).c_str(), 0, 1);
 }
 
 FileClass* DefaultFile(FileClass* file) {

@@ -21,6 +21,7 @@ bool CompressedSound::Load(const char* path) {
         }
         ov_clear(&decoder);
     }
+    PlatformReportUnusableFile(path, "it is not an Ogg Vorbis sound, or it is damaged");
     std::fclose(file);
     file = nullptr;
     info = nullptr;

@@ -1,6 +1,7 @@
 #include "engine/sound/music.h"
 
 #include "engine/app/audio_prefs.h"
+#include "platform/file_forks.h"
 #include "platform/clock.h"
 
 LinkedItemListTemplate<Music*>* musicLIST = nullptr;
@@ -49,6 +50,7 @@ int16_t LoadMusicFile(Music* music, const char* path) {
     if (!music->sound.Load(path)) return -1;
     // The channel plays every chunk as stereo at 44,100 Hz.
     if (music->sound.Channels() != kMusicChannels || music->sound.Rate() != kMusicRate) {
+        PlatformReportUnusableFile(path, "its sound is not the stereo at 44,100 Hz the music plays");
         music->sound.Dispose();
         return -1;
     }

@@ -4,6 +4,7 @@
 #include "engine/core/memory.h"
 #include "engine/sound/compressed_sound.h"
 #include "engine/sound/sound_conversion.h"
+#include "platform/file_forks.h"
 
 namespace {
 constexpr int16_t kBaseNote = 60;
@@ -40,7 +41,11 @@ int16_t LoadSoundFile(JXSndCommand* command, const char* path) {
     const int32_t channels = decoder.Channels();
     // A length the stream cannot give, more channels than stereo, or a rate
     // that 16.16 fixed point does not hold is not a sound this output plays.
-    if (length < 0 || channels < 1 || channels > 2 || decoder.Rate() == 0) return -1;
+    if (length < 0 || channels < 1 || channels > 2 || decoder.Rate() == 0) {
+        PlatformReportUnusableFile(
+            path, "it is not a mono or stereo sound of a length and rate that can be played");
+        return -1;
+    }
 
     uint8_t* list = nullptr;
     if (const int16_t error = BuildSoundHandle(&list, int16_t(channels), decoder.Rate(), 16, kBaseNote, nullptr,

@@ -68,7 +68,9 @@ bool ReadLayoutFile(const Layout& layout, const FSRef* folder, PlistTree* tree, 
     FILE* stream = PlatformOpenRegularStream(path, &opened);
     if (!stream && opened == fnfErr) stream = PlatformOpenRegularStream((path += ".plist"), &opened);
     if (!stream) {
-        if (opened != fnfErr) *damage = "it cannot be read: " + FailureDetail(path, opened);
+        // An item that is no file was reported by its opener.
+        if (opened != fnfErr && !PlatformRefusalReported(path))
+            *damage = "it cannot be read: " + FailureDetail(path, opened);
         return false;
     }
     const bool parsed = tree->root.LoadFile(stream) == 0;

@@ -39,6 +39,11 @@ void VideoStream::QueuePage(ogg_page* oggPage) {
     if (audioHeaders && ogg_stream_pagein(&vorbisStream, oggPage) == 0) audioPages++;
 }
 
+OSErr VideoStream::Fail(OSErr error, const std::string& why) {
+    failure = why;
+    return error;
+}
+
 uint32_t VideoStream::Position() const { return file ? uint32_t(std::ftell(file)) : 0; }
 
 OSErr VideoStream::Load(const char* path) {
@@ -75,7 +80,10 @@ OSErr VideoStream::Load(const char* path) {
 
     FindStreams();
     OSErr error = noErr;
-    if (!FinishHeaders(&error) || !StartDecoders(&error)) {
+    if (!videoHeaders && !audioHeaders)
+        error = Fail(kFilmHeadersDamaged, "it holds no Ogg pictures or sound");
+    if (error != noErr || !FinishHeaders(&error) || !StartDecoders(&error)) {
+        PlatformReportUnusableFile(path, failure);
         Abandon();
         return error;
     }
@@ -126,8 +134,7 @@ bool VideoStream::FinishHeaders(OSErr* error) {
             const int taken = ogg_stream_packetout(&theoraStream, &packet);
             if (taken == 0) break;
             if (taken < 0 || th_decode_headerin(&theoraInfo, &theoraComment, &theoraSetup, &packet) <= 0) {
-                std::fprintf(stderr, "Error parsing Theora stream headers; corrupt stream?\n");
-                *error = kFilmHeadersDamaged;
+                *error = Fail(kFilmHeadersDamaged, "its picture stream's headers are damaged");
                 return false;
             }
             videoHeaders++;
@@ -136,8 +143,7 @@ bool VideoStream::FinishHeaders(OSErr* error) {
             const int taken = ogg_stream_packetout(&vorbisStream, &packet);
             if (taken == 0) break;
             if (taken < 0 || vorbis_synthesis_headerin(&vorbisInfo, &vorbisComment, &packet) != 0) {
-                std::fprintf(stderr, "Error parsing Vorbis stream headers; corrupt stream?\n");
-                *error = kFilmHeadersDamaged;
+                *error = Fail(kFilmHeadersDamaged, "its sound stream's headers are damaged");
                 return false;
             }
             audioHeaders++;
@@ -149,8 +155,7 @@ bool VideoStream::FinishHeaders(OSErr* error) {
         if (paged > 0) {
             QueuePage(&page);
         } else if (BufferData() == 0) {
-            std::fprintf(stderr, "End of file while searching for codec headers.\n");
-            *error = kFilmHeadersCutShort;
+            *error = Fail(kFilmHeadersCutShort, "it ends inside its headers");
             return false;
         }
     }
@@ -160,20 +165,18 @@ bool VideoStream::FinishHeaders(OSErr* error) {
 bool VideoStream::StartDecoders(OSErr* error) {
     if (videoHeaders) {
         if (theoraInfo.pixel_fmt != TH_PF_420) {
-            std::fprintf(stderr, "Theora pictures that are not 4:2:0 are not supported.\n");
-            *error = kFilmHeadersDamaged;
+            *error = Fail(kFilmHeadersDamaged, "its pictures are not in the 4:2:0 form this player shows");
             return false;
         }
         if (theoraInfo.frame_width > kLargestFilmWidth || theoraInfo.frame_height > kLargestFilmHeight) {
-            std::fprintf(stderr, "Theora pictures of %ux%u are larger than the screen and are not supported.\n",
-                         theoraInfo.frame_width, theoraInfo.frame_height);
-            *error = kFilmHeadersDamaged;
+            *error = Fail(kFilmHeadersDamaged, "its pictures of " + std::to_string(theoraInfo.frame_width) +
+                                                   "x" + std::to_string(theoraInfo.frame_height) +
+                                                   " are larger than the screen");
             return false;
         }
         theoraDecoder = th_decode_alloc(&theoraInfo, theoraSetup);
         if (!theoraDecoder) {
-            std::fprintf(stderr, "Error parsing Theora stream headers; corrupt stream?\n");
-            *error = kFilmHeadersDamaged;
+            *error = Fail(kFilmHeadersDamaged, "its picture stream's headers are damaged");
             return false;
         }
         int level = 0;
@@ -190,19 +193,16 @@ bool VideoStream::StartDecoders(OSErr* error) {
         // The player queues the sound as 16-bit stereo at 44,100 Hz, and a
         // block holds whole stereo sample frames.
         if (vorbisInfo.channels != kFilmChannels || vorbisInfo.rate != kFilmRate) {
-            std::fprintf(stderr, "Vorbis sound of %d channels at %ld Hz is not supported.\n", vorbisInfo.channels,
-                         vorbisInfo.rate);
-            *error = kFilmHeadersDamaged;
+            *error = Fail(kFilmHeadersDamaged, "its sound of " + std::to_string(vorbisInfo.channels) +
+                                                   " channels at " + std::to_string(vorbisInfo.rate) +
+                                                   " Hz is not the stereo at 44,100 Hz this player plays");
             return false;
         }
         if (vorbis_synthesis_init(&vorbisDsp, &vorbisInfo) != 0) {
-            std::fprintf(stderr, "Error parsing Vorbis stream headers; corrupt stream?\n");
-            *error = kFilmHeadersDamaged;
+            *error = Fail(kFilmHeadersDamaged, "its sound stream's headers are damaged");
             return false;
         }
         vorbis_block_init(&vorbisDsp, &vorbisBlock);
-        std::fprintf(stderr, "Ogg logical stream %lx is Vorbis %d channel %ld Hz audio.\n",
-                     static_cast<unsigned long>(vorbisStream.serialno), vorbisInfo.channels, vorbisInfo.rate);
     } else {
         vorbis_info_clear(&vorbisInfo);
         vorbis_info_init(&vorbisInfo);

@@ -8,7 +8,8 @@
 //
 // Films carry stereo sound at 44,100 Hz and 4:2:0 pictures; Load refuses
 // any other form, and refuses damaged headers or a file that ends inside
-// them, with one line on standard error, instead of ending the program.
+// them (or holds neither stream), with one line on standard error that
+// names the film and what is wrong, instead of ending the program.
 #pragma once
 
 #include <ogg/ogg.h>
@@ -17,6 +18,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "platform/types.h"
 
@@ -107,14 +109,17 @@ private:
     // Every whole page in the sync state to its stream.
     void QueueWholePages();
     // Load's steps: the streams found from the first pages, then their
-    // headers completed; false (after the message) when they cannot be.
+    // headers completed; false (with what is wrong kept) when they cannot be.
     void FindStreams();
     bool FinishHeaders(OSErr* error);
     bool StartDecoders(OSErr* error);
+    // Keeps what is wrong with the film for Load's report; the error.
+    OSErr Fail(OSErr error, const std::string& why);
     // What a failed Load had set up, freed again.
     void Abandon();
 
     FILE* file = nullptr;
+    std::string failure;  // what is wrong with the film a Load refuses
     uint32_t size = 0;
     uint8_t loaded = 0;
     uint32_t readAhead = 0;

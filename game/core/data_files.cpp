@@ -32,8 +32,8 @@ void BuildKey(const char (&characters)[10], StringPtr key) {
 
 }  // namespace
 
-void FindGameFolder(FileClass* folder, const char* name) {
-    if (FindFile(folder, name, &homeFOLD) == noErr) return;
+void FindGameFolder(FileClass* folder, const char* name, int8_t kind) {
+    if (FindFile(folder, name, &homeFOLD, kAnyCode, kAnyCode, kind) == noErr) return;
     const OSErr result = FindNewFolder(folder, name, &supportFOLD);
     if (result != noErr) {
         const std::string message = std::string("Couldn't find the \"") + name + "\" folder.";

@@ -3,6 +3,7 @@
 // and the two cipher keys.
 #pragma once
 
+#include "engine/files/file_finding.h"
 #include "platform/types.h"
 
 class FileClass;
@@ -28,7 +29,8 @@ extern CustomSetOptions filePREFS;
 // application's resources current and builds both keys.
 void OpenDataFiles();
 
-// The game's folder of that name beside the application, else found or made
-// in the support folder; failing both, the fatal error "Couldn't find the
-// "<name>" folder." with the error number.
-void FindGameFolder(FileClass* folder, const char* name);
+// The game's folder of that name beside the application (an item of the
+// kind asked for), else found or made in the support folder; failing both,
+// the fatal error "Couldn't find the "<name>" folder." with the path and
+// what is wrong.
+void FindGameFolder(FileClass* folder, const char* name, int8_t kind = kAnyItem);

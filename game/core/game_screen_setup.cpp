@@ -9,6 +9,7 @@
 #include "engine/app/startup.h"
 #include "engine/files/file_class.h"
 #include "engine/blit/colour_effect_dispatch.h"
+#include "engine/display/event_capture.h"
 #include "engine/pixels/colour_tables.h"
 #include "engine/pixels/graphics_hooks.h"
 #include "engine/gl/gl_fader.h"
@@ -149,6 +150,7 @@ void GameScreen::Open() {
     freeCHOP.visible = 0;
     freeCHOP.active = 0;
     gamePLAY = 1;
+    SetGameInPlay(true);
     gameOVER = gamePAUSE = gameQUIT = gameSAVE = 0;
     StopScreenShake();
     ClearString(mainLEVEL.levelName);
@@ -248,6 +250,7 @@ void GameScreen::Dispose() {
     DisposeMusic(&mainMUSIC);
     DisposeMusic(&altMUSIC);
     gamePLAY = 0;
+    SetGameInPlay(false);
     if (inLABY) ExitLabyrinth();
     mainLEVEL.Dispose();
     soundECHO = 0;

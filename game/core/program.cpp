@@ -82,6 +82,10 @@ void InstallHooks() {
     hooks.SaveReplay = SaveReplay;
     hooks.ErrorTrap = ErrorTrap;
     hooks.CalcCustomPieceProp = CalcCustomPieceProp;
+    // Every way out (the player's quit, a termination signal, a fatal error)
+    // closes the sound device, so that OpenAL has nothing left to clean up
+    // behind the program and says nothing as the process ends.
+    hooks.Shutdown = CloseAudio;
 }
 
 // What a termination signal must not lose: the progress of a game standing
@@ -149,9 +153,6 @@ int RunProgram() {
     StartUp();
     MainProgram();
     if (IsFullScreen()) SetGammaColor(&blackRGB, mainDEVICE);
-    // The sound device closed before the process ends, so that OpenAL has
-    // nothing left to clean up behind the program.
-    CloseAudio();
     Shutdown(1);
     return 0;
 }

@@ -21,6 +21,7 @@
 #include "game/core/sound_table.h"
 #include "game/core/work_pixmaps.h"
 #include "game/levels/shadow_table.h"
+#include "platform/file_forks.h"
 #include "platform/result_codes.h"
 #include "platform/toolkit/color_conversions.h"
 #include "platform/user_folders.h"
@@ -45,7 +46,8 @@ void ReportDamagedApplicationResources() {
     const std::string path = ApplicationResourcePath(PlatformGetUserFolders().executableFolder);
     const OSErr opened = ApplicationResourcesOpened();
     std::string damage;
-    if (opened != noErr && opened != fnfErr) {
+    // An item that is no file was reported by its opener.
+    if (opened != noErr && opened != fnfErr && !PlatformRefusalReported(path)) {
         damage = FailureDetail(path, opened);
     } else if (opened == noErr) {
         for (int16_t id : {kMainColourTable, kBrightnessColourTable}) {

@@ -12,6 +12,8 @@
 #include "game/hero/hero_standing.h"
 #include "game/herofile/hero_file.h"
 #include "game/levels/level_entry.h"
+#include "platform/file_forks.h"
+#include "platform/result_codes.h"
 
 namespace {
 constexpr const char* kSetExtension = "ru3levels";
@@ -40,7 +42,10 @@ bool ReadOptions() {
     if (FindFile(&file, kOptionsName, &levelsFILE) != 0) return true;
     PlistTag root;
     bool fits = false;
-    if (OpenFile(&file, 0) == 0 && root.LoadEncryptedFile(&file, optionsCryptKEY) == 0) {
+    const OSErr opened = OpenFile(&file, 0);
+    // An item that is no file was reported by its opener: as no options.
+    if (opened != noErr && PlatformRefusalReported(file.ref.path)) return true;
+    if (opened == noErr && root.LoadEncryptedFile(&file, optionsCryptKEY) == 0) {
         int8_t version = filePREFS.version;
         std::string cryptKey, startLevel;
         root.GetChar("Version", &version, 0);

@@ -11,6 +11,7 @@
 #include "engine/text/c_strings.h"
 #include "engine/text/strings.h"
 #include "engine/pixels/main_window.h"
+#include "game/core/data_files.h"
 #include "game/core/globals.h"
 #include "game/core/sound_channels.h"
 #include "game/core/sound_layer.h"
@@ -63,11 +64,7 @@ bool FindHeroFile(const std::string& name, FileClass* file) {
     return false;
 }
 
-void FindHeroesFolder() {
-    if (FindFile(&heroFOLD, "RU3 Heroes", &homeFOLD, kAnyCode, kAnyCode, kFoldersOnly) == noErr) return;
-    const OSErr result = FindNewFolder(&heroFOLD, "RU3 Heroes", &supportFOLD);
-    if (result != noErr) ErrorDialog("Couldn't find the \"RU3 Heroes\" folder.", result, 0, 1);
-}
+void FindHeroesFolder() { FindGameFolder(&heroFOLD, "RU3 Heroes", kFoldersOnly); }
 
 void ScanHeroFiles() {
     heroLIST.Init(0);

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/app/event_pump.h"
-#include "engine/core/errors.h"
 #include "engine/display/gl_presentation.h"
 #include "engine/files/paths.h"
 #include "engine/gl/gl_fader.h"
@@ -17,6 +16,7 @@
 #include "game/core/globals.h"
 #include "game/core/input_devices.h"
 #include "platform/clock.h"
+#include "platform/file_forks.h"
 #include "platform/result_codes.h"
 #include "platform/timers.h"
 #include "platform/toolkit/drawing.h"
@@ -58,24 +58,23 @@ void DrawFilmFrame(ImageBuffer& frames, const Rect& source, const Rect& destinat
     if (fade) FadeGL(nullptr);
     OpenGLEndDraw();
 }
+std::string FilmPath(const char* fileName) { return PathOfFSRef(&audioFILE.ref) + "/Music/" + fileName; }
 }  // namespace
 
 double SecondsAsDouble() { return double(PlatformNowNanoseconds()) / 1e9; }
 
-OSErr LoadVideoFile(Video* video, const char* fileName) {
-    const std::string path = PathOfFSRef(&audioFILE.ref) + "/Music/" + fileName;
-    return video->Load(path.c_str());
-}
+OSErr LoadVideoFile(Video* video, const char* fileName) { return video->Load(FilmPath(fileName).c_str()); }
 
 void LKSPMovie() { PlayTheoraVideo("LKSP_logo.ogv", false); }
 
 void JXLogoMovie() { PlayTheoraVideo("jxlogo640.ogv", true); }
 
 void PlayTheoraVideo(const char* fileName, bool fade) {
-    if (LoadVideoFile(&mainVIDEO, fileName) != noErr) {
-        ErrorDialog("Couldn't load theora video.", "", 0, 1);
-        return;
-    }
+    // A film that cannot be played is passed over: its reader has named it
+    // and said what is wrong, and a missing one is named here.
+    const OSErr loaded = LoadVideoFile(&mainVIDEO, fileName);
+    if (loaded == fnfErr) PlatformReportUnusableFile(FilmPath(fileName), "there is no such file");
+    if (loaded != noErr) return;
     ImageBuffer frames(640, 480);
     const uint8_t eventsWereEnabled = AllEventsEnabled();
     double level = 0;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "engine/app/main_prefs.h"
 #include "engine/data/plist_tag.h"
@@ -96,6 +97,7 @@ void SavePreferences() {
     SaveString(tree, "Previous Hero", prevHERO);
     SaveString(tree, "Previous Level", prevLEVEL);
     tree.SetBoolean(kHardwareCursorKey.key, PREFS.*kHardwareCursorKey.flag);
-    if (mainPREFS.Save(&tree) != 0)
+    static bool failureReported = false;  // each later save would fail the same way
+    if (mainPREFS.Save(&tree) != 0 && !std::exchange(failureReported, true))
         std::fprintf(stderr, "The preferences could not be saved to %s.\n", mainPREFS.FilePath().c_str());
 }

@@ -193,7 +193,7 @@ TEST_F(GameWindow, InitGameWindowSetsEverythingUp) {
     EXPECT_NE(curResGAMMA, nullptr);
     EXPECT_FALSE(AllEventsEnabled());
     EXPECT_FALSE(cursorVIS);
-    EXPECT_TRUE(PlatformPointerGrabbed());
+    EXPECT_FALSE(PlatformPointerGrabbed());  // captured, but not in play
     // Hiding the interface over a full-screen game hides the menu bar too.
     FullScreenMode(1);
     JX_ShowMenuBar();

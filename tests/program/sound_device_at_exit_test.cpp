@@ -3,13 +3,12 @@
 // nothing. The real start-up and main screen run in a child process under
 // Xvfb, quit from the menu after a few frames, and the process then exits
 // as the executable's main returns, the libraries' own clean-up included.
+// Ended by a termination signal while a film plays, the program leaves its
+// standard error as empty: it holds only what a player needs.
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <string>
 
@@ -17,6 +16,7 @@
 #include "engine/dialogs/alert_dialogs.h"
 #include "game/core/globals.h"
 #include "game/core/program.h"
+#include "platform/gl_context.h"
 #include "support/program_child.h"
 
 namespace {
@@ -33,36 +33,41 @@ namespace {
     std::exit(RunProgram());
 }
 
-// What the child writes to its error output until it ends, within a
-// minute (the child is then killed and the text ends there).
-std::string ReadUntilEnd(int from, pid_t child) {
-    std::string text;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    char buffer[4096];
-    while (std::chrono::steady_clock::now() < deadline) {
-        pollfd waiting{from, POLLIN, 0};
-        if (poll(&waiting, 1, 100) <= 0) continue;
-        const ssize_t got = read(from, buffer, sizeof buffer);
-        if (got <= 0) return text;
-        text.append(buffer, size_t(got));
-    }
-    kill(child, SIGKILL);
-    return text;
+// Shows the films, and a few frames into them sends itself the signal a
+// logout sends.
+[[noreturn]] void RunProgramUntilSignalled(const std::string& home, int errors) {
+    dup2(errors, STDERR_FILENO);
+    close(errors);
+    // OpenAL's own null output: a device opens (and must be closed) on a
+    // machine without a sound card, whose probing would speak for itself.
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    PrepareProgramChild(home, true);
+    PlatformSetPresentedFrameHook([](uint32_t) {
+        static int presented = 0;
+        if (++presented == 20) kill(getpid(), SIGTERM);
+    });
+    InstallAlertPresenter();
+    std::_Exit(RunProgram() == 0 ? 100 : 101);  // the signal must end it before
 }
 
 TEST(SoundDeviceAtExit, TheProgramEndsWithNoSoundDeviceLeftOpen) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (Xvfb)";
     ASSERT_FALSE(ProcessScratchFolder().empty());
     const std::string home = MakeProgramHome("sound-device-at-exit");
-    int fromChild = -1;
-    const pid_t child = ForkProgramChild([&](int toParent) { RunProgramToItsEnd(home, toParent); }, &fromChild);
-    ASSERT_GE(child, 0);
-    const std::string said = ReadUntilEnd(fromChild, child);
-    close(fromChild);
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << said;
-    EXPECT_EQ(said.find("not closed"), std::string::npos) << said;
+    const ProgramChildEnd end =
+        RunProgramChildToItsEnd([&](int toParent) { RunProgramToItsEnd(home, toParent); });
+    EXPECT_TRUE(WIFEXITED(end.status) && WEXITSTATUS(end.status) == 0) << end.said;
+    EXPECT_EQ(end.said.find("not closed"), std::string::npos) << end.said;
+}
+
+TEST(SoundDeviceAtExit, ASignalEndsTheProgramWithNothingOnStandardError) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (Xvfb)";
+    ASSERT_FALSE(ProcessScratchFolder().empty());
+    const std::string home = MakeProgramHome("quiet-signal-exit");
+    const ProgramChildEnd end =
+        RunProgramChildToItsEnd([&](int toParent) { RunProgramUntilSignalled(home, toParent); });
+    EXPECT_TRUE(WIFEXITED(end.status) && WEXITSTATUS(end.status) == 0) << end.said;
+    EXPECT_EQ(end.said, "");
 }
 
 }  // namespace

@@ -3,9 +3,13 @@
 // preferences a later start finds, and then runs the program.
 #pragma once
 
+#include <poll.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -63,4 +67,36 @@ inline pid_t ForkProgramChild(const std::function<void(int toParent)>& run, int*
     *fromChild = pipeEnds[0];
     if (child < 0) close(pipeEnds[0]);
     return child;
+}
+
+// How a child ended: its wait status (-1 when no child could be made) and
+// what it wrote to the pipe (its error output, as the cases send it).
+struct ProgramChildEnd {
+    int status = -1;
+    std::string said;
+};
+
+// Forks the child as above and reads what it writes until it ends, within a
+// minute (a child still running then is killed, and its text ends there).
+inline ProgramChildEnd RunProgramChildToItsEnd(const std::function<void(int toParent)>& run) {
+    ProgramChildEnd end;
+    int from = -1;
+    const pid_t child = ForkProgramChild(run, &from);
+    if (child < 0) return end;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    char buffer[4096];
+    bool ended = false;
+    while (!ended && std::chrono::steady_clock::now() < deadline) {
+        pollfd waiting{from, POLLIN, 0};
+        if (poll(&waiting, 1, 100) <= 0) continue;
+        const ssize_t got = read(from, buffer, sizeof buffer);
+        if (got <= 0)
+            ended = true;
+        else
+            end.said.append(buffer, size_t(got));
+    }
+    close(from);
+    if (!ended) kill(child, SIGKILL);
+    waitpid(child, &end.status, 0);
+    return end;
 }

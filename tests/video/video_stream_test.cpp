@@ -148,27 +148,30 @@ TEST(VideoStream, RefusesFilmsItCannotPlayAndTheProgramGoesOn) {
         page->body[10] = 0x01;
         page->body[11] = 0x00;
     }));
+    const TemporaryFilm notAFilm(std::vector<uint8_t>(5000, 'x'));
     struct Case {
         std::string path;
         OSErr error;
-        const char* message;
+        std::string what;  // what the message says is wrong; none for a missing film
     };
     const Case cases[] = {
-        {cutInHeaders.path, kFilmHeadersCutShort, "End of file while searching for codec headers.\n"},
-        {damagedHeader.path, kFilmHeadersDamaged, "Error parsing Theora stream headers; corrupt stream?\n"},
-        {hugeFrame.path, kFilmHeadersDamaged,
-         "Theora pictures of 4096x240 are larger than the screen and are not supported.\n"},
+        {cutInHeaders.path, kFilmHeadersCutShort, "it ends inside its headers"},
+        {damagedHeader.path, kFilmHeadersDamaged, "its picture stream's headers are damaged"},
+        {hugeFrame.path, kFilmHeadersDamaged, "its pictures of 4096x240 are larger than the screen"},
         {FixtureFilm("Stereo 48000.ogg"), kFilmHeadersDamaged,
-         "Vorbis sound of 2 channels at 48000 Hz is not supported.\n"},
+         "its sound of 2 channels at 48000 Hz is not the stereo at 44,100 Hz this player plays"},
         {FixtureFilm("Three Channels.ogg"), kFilmHeadersDamaged,
-         "Vorbis sound of 3 channels at 44100 Hz is not supported.\n"},
+         "its sound of 3 channels at 44100 Hz is not the stereo at 44,100 Hz this player plays"},
+        {notAFilm.path, kFilmHeadersDamaged, "it holds no Ogg pictures or sound"},
         {"/nonexistent/film.ogv", fnfErr, ""},
     };
     for (const Case& c : cases) {
         VideoStream stream;
         testing::internal::CaptureStderr();
         EXPECT_EQ(stream.Load(c.path.c_str()), c.error) << c.path;
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.message) << c.path;
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said,
+                  c.what.empty() ? "" : "The file \"" + c.path + "\" cannot be used: " + c.what + ".\n");
         EXPECT_FALSE(stream.Loaded());
         // The same stream loads a good film afterwards.
         testing::internal::CaptureStderr();

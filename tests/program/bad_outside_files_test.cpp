@@ -1,0 +1,198 @@
+// Bad outside files said plainly. Each case puts something that cannot be
+// used in place of a file or folder the program reads as it starts (a FIFO,
+// a folder, a symbolic-link loop, a damaged file, a file where a folder
+// belongs) and runs the real start-up in a child process under Xvfb. The
+// program says once on standard error which item it is and what is wrong,
+// and goes on (to its main screen, or a first start's question), where the
+// child ends itself with the signal a logout sends; only without its data
+// folder does it stop at once.
+#include <gtest/gtest.h>
+#include <dirent.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/app/screen.h"
+#include "game/core/globals.h"
+#include "game/core/program.h"
+#include "game/screens/main_screen.h"
+#include "engine/app/main_prefs.h"
+#include "platform/app_events.h"
+#include "platform/events.h"
+#include "platform/gl_context.h"
+#include "platform/key_codes.h"
+#include "platform/user_folders.h"
+#include "support/program_child.h"
+
+namespace {
+enum class Place {
+    Data,    // in the program's data set (the executable's folder)
+    Home,    // in the program's data folder in the home
+    Replay,  // a replay named on the command line, in the home
+};
+
+enum class Impostor { Fifo, Folder, LinkLoop, Unreadable, Damaged, File };
+
+struct Case {
+    const char* name;
+    Place place;
+    const char* item;  // the item's path within its place
+    Impostor impostor;
+    const char* words;  // what the report says is wrong
+    bool films;         // the films are shown
+    bool fatal;         // the program cannot go on
+};
+
+constexpr const char* kNotAFile = "not a file";
+constexpr const char* kLoop = "its symbolic links lead round in a loop";
+
+const Case kCases[] = {
+    {"ReplayFifo", Place::Replay, "Game.ru3replay", Impostor::Fifo, kNotAFile, false, false},
+    {"ReplayFolder", Place::Replay, "Game.ru3replay", Impostor::Folder, kNotAFile, false, false},
+    {"ReplayLinkLoop", Place::Replay, "Game.ru3replay", Impostor::LinkLoop, kLoop, false, false},
+    {"ReplayUnreadable", Place::Replay, "Game.ru3replay", Impostor::Unreadable, "permission denied", false,
+     false},
+    {"MusicFifo", Place::Data, "RU3 Audio.ru3data/Music/Title.ogg", Impostor::Fifo, kNotAFile, true, false},
+    {"SoundFolder", Place::Data, "RU3 Audio.ru3data/Sounds/Interface/Button.ogg", Impostor::Folder, kNotAFile,
+     false, false},
+    {"SoundDamaged", Place::Data, "RU3 Audio.ru3data/Sounds/Interface/Button.ogg", Impostor::Damaged,
+     "it is not an Ogg Vorbis sound, or it is damaged", false, false},
+    {"FontLinkLoop", Place::Data, "Resources/Fonts/Gill Sans Bold.ttf", Impostor::LinkLoop, kLoop, false,
+     false},
+    {"FilmDamaged", Place::Data, "RU3 Audio.ru3data/Music/LKSP_logo.ogv", Impostor::Damaged,
+     "it holds no Ogg pictures or sound", true, false},
+    {"ResourceFileFifo", Place::Data, "Resources/Duravu to Vantrel.rsrc", Impostor::Fifo, kNotAFile, false,
+     false},
+    {"LayoutLinkLoop", Place::Data, "Resources/Layouts/Torches.plist", Impostor::LinkLoop, kLoop, false,
+     false},
+    {"PreferencesFifo", Place::Home, "RU3 Prefs.plist", Impostor::Fifo, kNotAFile, false, false},
+    {"PreferencesLinkLoop", Place::Home, "RU3 Prefs.plist", Impostor::LinkLoop, kLoop, false, false},
+    {"HeroesFolderIsAFile", Place::Home, "RU3 Heroes", Impostor::File, "not a folder", false, true},
+    {"DataFolderIsAFile", Place::Home, "", Impostor::File, "not a folder", false, true},
+};
+
+bool MakeImpostor(const std::string& path, Impostor impostor) {
+    switch (impostor) {
+        case Impostor::Fifo:
+            return mkfifo(path.c_str(), 0600) == 0;
+        case Impostor::Folder:
+            return mkdir(path.c_str(), 0700) == 0;
+        case Impostor::LinkLoop:
+            return symlink((path + " again").c_str(), path.c_str()) == 0 &&
+                   symlink(path.c_str(), (path + " again").c_str()) == 0;
+        case Impostor::Unreadable:
+            return MakeImpostor(path, Impostor::File) && chmod(path.c_str(), 0) == 0;
+        case Impostor::Damaged:
+        case Impostor::File: {
+            FILE* file = std::fopen(path.c_str(), "w");
+            return file && std::fputs("These are not the bytes this file should hold.\n", file) >= 0 &&
+                   std::fclose(file) == 0;
+        }
+    }
+    return false;
+}
+
+// A copy of the data set made of links, in which the item's own folders are
+// real ones, so that the item can be replaced without touching the set.
+void MirrorDataSet(const std::string& data, const std::string& mirror, const std::string& item) {
+    std::string from = data, to = mirror, rest = item;
+    mkdir(to.c_str(), 0700);
+    for (;;) {
+        const size_t slash = rest.find('/');
+        const std::string next = rest.substr(0, slash);
+        if (DIR* folder = opendir(from.c_str())) {
+            while (dirent* entry = readdir(folder)) {
+                const std::string name = entry->d_name;
+                // The item's own folder is made below; the item is the impostor's place.
+                if (name == "." || name == ".." || name == next) continue;
+                (void)!symlink((from + "/" + name).c_str(), (to + "/" + name).c_str());
+            }
+            closedir(folder);
+        }
+        if (slash == std::string::npos) return;
+        from += "/" + next;
+        to += "/" + next;
+        mkdir(to.c_str(), 0700);
+        rest = rest.substr(slash + 1);
+    }
+}
+
+// The child: the case's impostor in place, then the program as its
+// executable runs it, until the main screen has shown a few frames.
+[[noreturn]] void RunProgramWith(const Case& c, const std::string& home, const std::string& item,
+                                 int errors) {
+    dup2(errors, STDERR_FILENO);
+    close(errors);
+    PrepareProgramChild(home, c.films);
+    if (c.place == Place::Data) {
+        PlatformUserFolders folders = PlatformGetUserFolders();
+        MirrorDataSet(folders.executableFolder, home + "/data", c.item);
+        folders.executableFolder = home + "/data";
+        PlatformSetUserFolders(folders);
+    }
+    if (c.place == Place::Home) {
+        // The preferences just saved, and the data folder itself when it is the item.
+        std::remove(mainPREFS.FilePath().c_str());
+        if (item == ProgramDataFolder(home)) rmdir(item.c_str());
+    }
+    if (!MakeImpostor(item, c.impostor)) std::_Exit(103);
+    if (c.place == Place::Replay) PlatformPostOpenDocuments({item});
+    // The films and the title each end on a key; a first start (no
+    // preferences to read) may wait elsewhere, and is ended there.
+    PlatformSetPresentedFrameHook([](uint32_t) {
+        static int presented = 0;
+        if (++presented == 300) kill(getpid(), SIGTERM);
+        if (presented % 20 != 0 || GetCurrentScreen() == &mainSCREEN) return;
+        PlatformInjectMacKey(kKeyA, true);
+        PlatformInjectMacKey(kKeyA, false);
+    });
+    SetScreenFrameHook([] {
+        static int mainFrames = 0;
+        if (GetCurrentScreen() == &mainSCREEN && ++mainFrames == 5) kill(getpid(), SIGTERM);
+    });
+    std::_Exit(RunProgram() == 0 ? 100 : 101);  // the signal ends it before, or a fatal error
+}
+
+size_t Occurrences(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) count++;
+    return count;
+}
+
+class BadOutsideFiles : public testing::TestWithParam<Case> {};
+
+TEST_P(BadOutsideFiles, AreReportedOnceByPathAndTheProgramGoesOn) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (Xvfb)";
+    ASSERT_FALSE(ProcessScratchFolder().empty());
+    const Case& c = GetParam();
+    if (c.impostor == Impostor::Unreadable && geteuid() == 0)
+        GTEST_SKIP() << "the superuser reads every file";
+    const std::string home = MakeProgramHome(std::string("bad-file-") + c.name);
+    const std::string item = c.place == Place::Data     ? home + "/data/" + c.item
+                             : c.place == Place::Replay ? home + "/" + c.item
+                             : *c.item                  ? ProgramDataFolder(home) + "/" + c.item
+                                                        : ProgramDataFolder(home);
+    const ProgramChildEnd end =
+        RunProgramChildToItsEnd([&](int toParent) { RunProgramWith(c, home, item, toParent); });
+    const std::string& said = end.said;
+    ASSERT_TRUE(WIFEXITED(end.status)) << said;
+    if (c.fatal)
+        EXPECT_NE(WEXITSTATUS(end.status), 0) << said;
+    else
+        EXPECT_EQ(WEXITSTATUS(end.status), 0) << said;
+    EXPECT_EQ(Occurrences(said, item), 1u) << said;
+    EXPECT_NE(said.find(c.words), std::string::npos) << said;
+    EXPECT_EQ(said.find("damaged preferences"), std::string::npos) << said;
+    EXPECT_EQ(said.find("preferences file is damaged"), std::string::npos) << said;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKindOfFile, BadOutsideFiles, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.name);
+                         });
+}  // namespace
