@@ -1,5 +1,7 @@
 #include "castle_room_plans.h"
 
+#include <string>
+
 #include "action_rooms.h"
 #include "activation_rooms.h"
 #include "black_knight_rooms.h"
@@ -35,6 +37,7 @@
 #include "training_yard.h"
 #include "weapon_rooms.h"
 #include "workshop_room.h"
+#include "engine/data/plist_tag.h"
 
 namespace {
 
@@ -46,6 +49,9 @@ constexpr uint16_t kDoorLink1 = 1793;
 constexpr uint16_t kLeftExit = 2048, kRightExit = 2049;
 constexpr uint16_t kPlatformRight = 2305, kLiftDown = 2561, kStopperHalves = 2312, kStopperShifted16 = 2313;
 constexpr uint16_t kMusicZorozu = 2316, kMusicUnderground = 2318, kMusicForest = 2319;
+// Item markers: rocks, an elixir, a note; the first of the four armour pieces.
+constexpr uint8_t kMarkerLayer = 8;
+constexpr uint16_t kRocks = 1, kElixir = 2, kNote = 8, kFirstArmour = 8610;
 
 // The room every game starts in, with the orb stands. Over the fireplace a
 // walkway at y 320 (columns 6 to 11) runs through the skull: stone above
@@ -144,6 +150,20 @@ RoomPlan AnteRoom() {
             .doorExitNames = {"Courtyard"}};
 }
 
+// What the black knight's fight asks, told by the note a hero arriving
+// from "Ante Room ll" meets first on the hall's floor.
+constexpr int16_t kGreatHallColumns = 30;
+constexpr int16_t kKnightNoteColumn = 3, kGreatHallFloorRow = 26;
+
+void GreatHallParams(PlistTag* params) {
+    const int32_t cell = int32_t(kGreatHallFloorRow) * kGreatHallColumns + kKnightNoteColumn;
+    params->FindDictionary(std::to_string(cell).c_str(), 1)
+        ->NewString("Note",
+                    "The black knight waits through the doorway ahead. His mugs kill a hero without body armour: "
+                    "take the armour lying here. His touch kills; stone him with a stoneball, then strike with "
+                    "the sword under his chandelier.");
+}
+
 // Two screens high: a shaft of platforms for vertical scrolling; stairs up
 // from the floor to a landing on the left, a rung ladder up to the lowest
 // platform and a plain ladder at the right wall up through the ceiling into
@@ -151,9 +171,12 @@ RoomPlan AnteRoom() {
 // left one ending over a stopper, the right one greased low down, and a
 // hang bar over the left platform; a doorway at column 24 down into
 // "Laboratory", one at column 15 into "Black Knight's Throne Room", and one
-// at column 21, right of the rung ladder, into "Hazard Room".
+// at column 21, right of the rung ladder, into "Hazard Room". On the floor,
+// on the way from "Ante Room ll" to the knight: the note that tells what his
+// fight asks, the four pieces of armour before his doorway, and past it
+// rocks and elixirs to pay for the stoneballs.
 RoomPlan GreatHall() {
-    RoomPlan hall{.name = "Great Hall", .columns = 30, .rows = 28, .back = {}, .front = {},
+    RoomPlan hall{.name = "Great Hall", .columns = kGreatHallColumns, .rows = 28, .back = {}, .front = {},
                   .sideExits = {"Ante Room ll", "", "Upper Gallery"}, .doorExits = 3, .skyMap = "Castle Sky",
                   .pieceSets = {"Great Hall Stairs", "Ladders", "Basic Stuff"},
                   .doorExitNames = {"Hazard Room", "Laboratory", "Black Knight's Throne Room"}};
@@ -190,9 +213,19 @@ RoomPlan GreatHall() {
         "..............................", "..............................", "..............................",
         "..............................", "..............................", "..............................",
         "..............................", "..............................", "..............................",
-        "..............................", ".......\\......j.....q..1......", "..@...........................",
+        "..............................", ".......\\......j.....q..1......", "..@N......ABCD..RRE.E.EE.EEE..",
         "..............................",
     };
+    hall.ownLegend = {
+        {'N', kNote, kMarkerLayer},
+        {'A', kFirstArmour + 0, kMarkerLayer},  // helmet
+        {'B', kFirstArmour + 1, kMarkerLayer},  // body armour
+        {'C', kFirstArmour + 2, kMarkerLayer},  // gauntlets
+        {'D', kFirstArmour + 3, kMarkerLayer},  // boots
+        {'R', kRocks, kMarkerLayer},
+        {'E', kElixir, kMarkerLayer},
+    };
+    hall.pieceParams = GreatHallParams;
     return hall;
 }
 
