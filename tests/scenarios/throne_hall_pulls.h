@@ -18,7 +18,7 @@ constexpr int16_t kHelmet = 0;
 // His input at a step: right until he is under the chain, then the pulls.
 inline ScriptedStep PullingTheChain(int step) {
     const int centre = (HERO.base.rect.left + HERO.base.rect.right) / 2;
-    if (centre < kChainColumn * kCell + kCell / 2 - 4) return {kStepRight, 0};
+    if (centre < kChainColumn * kCell + 4) return {kStepRight, 0};
     return {step % 2 == 0 ? uint32_t(kStepAction) : 0u, 0};
 }
 

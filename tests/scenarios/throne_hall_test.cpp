@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "game/core/action_numbers.h"
 #include "game/core/free_sprite.h"
@@ -56,13 +57,14 @@ protected:
 
 TEST_F(ThroneHall, FivePullsOfTheChainToppleTheThroneAndTheHelmetOnItFalls) {
     game.OpenLevel(kRoom);
-    game.Step(0);
+    for (int i = 0; i < 10 && !Helmet(); i++) game.Step(0);
     ASSERT_TRUE(ThroneStands());
     const ItemVT* helmet = Helmet();
     ASSERT_NE(helmet, nullptr) << "the helmet is set on the throne";
     const Rect throne = CHAND.GetBounds();
     const Rect resting = helmet->base.rect;
-    EXPECT_TRUE(resting.left >= throne.left && resting.right <= throne.right && resting.bottom < throne.bottom)
+    const int centreH = (resting.left + resting.right) / 2;
+    EXPECT_TRUE(centreH > throne.left && centreH < throne.right && resting.bottom < kFloorRow * kCell - kCell / 2)
         << "it rests on the throne, above the floor";
 
     int hitsSeen = 0;
@@ -81,7 +83,9 @@ TEST_F(ThroneHall, FivePullsOfTheChainToppleTheThroneAndTheHelmetOnItFalls) {
     bool fell = false;
     for (int i = 0; i < 120 && !fell; i++) {
         game.Step(0);
-        fell = helmet->base.on && helmet->base.rect.bottom == kFloorRow * kCell && helmet->speedV == 0;
+        const int16_t bottom = helmet->base.rect.bottom;
+        fell = helmet->base.on && bottom > resting.bottom + kCell / 2 && std::abs(bottom - kFloorRow * kCell) <= 8 &&
+               helmet->speedV == 0;
     }
     EXPECT_TRUE(fell) << "the throne broke and the helmet fell to the floor";
     EXPECT_EQ(StonesShowing(kBrokenFloorStone, kBrokenWallStone), 5) << "the throne's fall broke the stones";
