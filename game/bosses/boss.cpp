@@ -19,10 +19,7 @@ void Boss::Reset() {
 }
 
 Boss* TakeBossSlot() {
-    if (!FindFreeSlot(BOSS, bossNum)) return nullptr;
-    Boss& boss = BOSS[uint32_t(bossNum)];
-    boss.Reset();
-    return &boss;
+    return TakeCleanSlot(BOSS, bossNum);
 }
 
 void FitFromTop(SpriteClass& s, int16_t top) {

@@ -6,11 +6,9 @@
 #include "game/core/sprite_moves.h"
 
 SpriteVT* TakeEffectSlot(Array<SpriteVT>& pool, int8_t& cursor, int16_t action, int8_t step) {
-    if (!FindFreeSlot(pool, cursor)) return nullptr;
-    SpriteVT& s = pool[uint32_t(cursor)];
-    s.Reset();
-    StartAction(s, action, step);
-    return &s;
+    SpriteVT* s = TakeCleanSlot(pool, cursor);
+    if (s) StartAction(*s, action, step);
+    return s;
 }
 
 void StartAction(SpriteClass& s, int16_t action, int8_t step) {

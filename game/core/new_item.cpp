@@ -5,10 +5,9 @@
 #include "game/objects/item_roles.h"
 
 bool NewItem(int8_t kind, int16_t h, int16_t v, uint8_t toFloor) {
-    if (!FindFreeSlot(ITEM, itemNum)) return false;
-    ItemVT& item = ITEM[uint32_t(itemNum)];
-    item.SpriteVT::Reset();
-    item.noteText[0] = 0;  // the text stays with the note that had the slot before
+    ItemVT* slot = TakeCleanSlot(ITEM, itemNum);
+    if (!slot) return false;
+    ItemVT& item = *slot;
     item.base.rect = Rect{int16_t(v - 8), int16_t(h - 8), int16_t(v + 8), int16_t(h + 8)};
     item::Kind(item) = kind;
     if (toFloor) AdjustSpriteToFloor(&item, 0, 0);

@@ -105,6 +105,18 @@ bool FindFreeSlot(Array<Sprite>& pool, Cursor& cursor) {
     return cursor >= 0;
 }
 
+// The pool's highest free slot, started clean: reset, so that nothing of the
+// object that had the slot before (in this game or an earlier one) carries
+// over; the cursor on it. None, the cursor -1, when every slot is in use.
+// Every new object of a pool is made in a slot taken here.
+template <class Sprite, class Cursor>
+Sprite* TakeCleanSlot(Array<Sprite>& pool, Cursor& cursor) {
+    if (!FindFreeSlot(pool, cursor)) return nullptr;
+    Sprite& slot = pool[uint32_t(cursor)];
+    slot.Reset();
+    return &slot;
+}
+
 // A pool loop over the objects that are on, from the highest slot down:
 //   for (c = FirstOn(pool); c >= 0; c = NextOn(pool, c)) { ...pool[c]... }
 // visits the slots, and leaves the cursor, as

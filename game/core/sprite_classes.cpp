@@ -60,6 +60,11 @@ Weapon* SpriteVT::HasWeapon(int16_t action) const {
     return weapon;
 }
 
+void ItemVT::Reset() {
+    SpriteVT::Reset();
+    noteText[0] = 0;
+}
+
 void Weapon::Reset() {
     SpriteBaseVT::Reset();
     falling = onFloor = 0;

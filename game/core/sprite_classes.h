@@ -71,6 +71,10 @@ public:
 // A pickup item; a note item keeps its text.
 class ItemVT : public SpriteVT {
 public:
+    // SpriteVT's reset, and no note text: a slot's text stays with the note
+    // that had it.
+    void Reset();
+
     Str255 noteText{};
 };
 

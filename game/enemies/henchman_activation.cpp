@@ -27,10 +27,7 @@ enum HenchKind : int8_t { kWhip = 0, kRockThrower = 1, kShovel = 2, kFighter = 3
 
 // The free henchman with the highest index, reset, henchNum on it.
 Henchman* TakeHenchSlot() {
-    if (!FindFreeSlot(HENCH, henchNum)) return nullptr;
-    Henchman& hench = HENCH[uint32_t(henchNum)];
-    hench.Reset();
-    return &hench;
+    return TakeCleanSlot(HENCH, henchNum);
 }
 
 // The henchman keeps the marker as his origin and the marker leaves the

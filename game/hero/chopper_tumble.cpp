@@ -28,6 +28,7 @@ void ChopperTumble(int16_t h, int16_t v, int16_t action) {
     EmptyTheHook();
     const Frame* frame = frameLIST[action];
     FreeSprite& pack = freeCHOP;
+    pack.Reset();  // nothing of an earlier tumble or wreck
     const bool mirrored = HERO.base.flipH == 1;
     if (frame) {
         const Rect& r = frame->rect;

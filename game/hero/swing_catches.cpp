@@ -117,6 +117,9 @@ bool HeroIntoCatapultBowl() {
     const bool comingDown = CentreV(r) - CentreV(H.oldRect) > 0;
     if (!Meets(r, bowl) || r.bottom >= bowl.bottom + 8 || !comingDown) return false;
     hero::ActionMode(H) = kInBowl;
+    // The lock keeps the keys' record as it was: a direction held into the
+    // bowl would steer him there, unrecorded, while a playback holds none.
+    heroINPUT.left = heroINPUT.right = 0;
     inputsLOCK = 1;
     HeroLand(6);
     const Point before = CentreOf(H.base.rect);

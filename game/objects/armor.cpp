@@ -24,9 +24,9 @@ bool PlaceArmor(int32_t index, int8_t piece) {
     }
     Rect r = mainLEVEL.GetPieceRect(index);
     CheckOffsetStamp(index, -1, &r);
-    if (!FindFreeSlot(ITEM, itemNum)) return false;
-    ItemVT& armor = ITEM[uint32_t(itemNum)];
-    armor.Reset();
+    ItemVT* slot = TakeCleanSlot(ITEM, itemNum);
+    if (!slot) return false;
+    ItemVT& armor = *slot;
     StartAction(armor, action::armor, piece);
     CentreOnFrame(armor, CentreH(r), CentreV(r));
     item::Kind(armor) = kItemKind;
@@ -35,10 +35,10 @@ bool PlaceArmor(int32_t index, int8_t piece) {
     if (CHAND.active && CHAND.value1 == kThroneAction) {
         const Rect throne = CHAND.GetBounds();
         CentreOnFrame(armor, CentreH(throne), int16_t(CentreV(throne) + kOnTheThrone));
-        item::State(armor) = 1;  // resting on the throne
+        item::Option(armor) = 1;  // held up by the throne until it breaks
         armor.level = 32;  // glow
     }
-    if (item::State(armor) != 1) AdjustSpriteToFloor(&armor, 0, 0);
+    if (item::Option(armor) != 1) AdjustSpriteToFloor(&armor, 0, 0);
     armor.Activate();
     return true;
 }

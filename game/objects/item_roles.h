@@ -13,12 +13,12 @@ constexpr auto& Kind(S& s) { return s.byteJ; }
 // cell: the level cell it was placed in; a note's hint number.
 template <class S>
 constexpr auto& Cell(S& s) { return s.longA; }
-// state: an armour piece rests on the throne, a trophy on its stand; the
-// hero has turned to take it.
+// state: a trophy rests on its stand; the hero has turned to take the item.
 template <class S>
 constexpr auto& State(S& s) { return s.byteB; }
-// option: the item fades in, and floats instead of falling; an armour piece
-// loses it when the throne breaks.
+// option: the item is held up instead of falling: it fades in, floats, or
+// (an armour piece) rests on the throne; the throne's break clears it and
+// the armour falls.
 template <class S>
 constexpr auto& Option(S& s) { return s.byteK; }
 // itemFlag: an armour piece's -1.

@@ -68,8 +68,9 @@ void Sparkle(ItemVT& item) {
 
 // A bomb item landing at full speed blows up in a free bomb's place.
 void LandBombItem(ItemVT& item) {
-    if (!FindFreeSlot(BOMB, bombNum)) return;
-    SpriteVT& bomb = BOMB[uint32_t(bombNum)];
+    SpriteVT* slot = TakeCleanSlot(BOMB, bombNum);
+    if (!slot) return;
+    SpriteVT& bomb = *slot;
     item.base.on = 0;
     bomb.base.rect = item.base.rect;
     bomb.count0 = int32_t(NextChanRU3());  // count0: soundChannel

@@ -42,6 +42,7 @@ void BuildQuad(FreeSprite& sprite, int16_t action, int8_t alignPoint) {
 
 void PlaceSwingBlade(const Rect& cell, int32_t index) {
     if (swingBLADE.active) return;
+    swingBLADE.Reset();
     const Rect r = Shifted(cell, index);
     BuildQuad(swingBLADE, action::swingblade, 0);
     MoveFreeRectTo(&swingBLADE.rect, int16_t(r.left + 16), int16_t(r.top - 20));
@@ -95,6 +96,9 @@ void PlaceChandelier(const Rect& cell, int32_t index) {
 
 void PlaceCatapult(const Rect& cell, int32_t index) {
     if (CATAPULT.active) return;
+    // Nothing of a launch in an earlier game: its speed, its countdown.
+    CATAPULT.Reset();
+    cataBOWL.Reset();
     const Rect r = Shifted(cell, index);
     BuildQuad(CATAPULT, action::catapult, 0);
     MoveFreeRectTo(&CATAPULT.rect, int16_t(r.left + 16), int16_t(r.top + 12));

@@ -40,11 +40,11 @@ bool PlaceTreasure(int32_t index) {
         SetUpdatePiece(kTreasureLayer, index, 0);
         return false;
     }
-    if (!FindFreeSlot(ITEM, itemNum)) return false;
+    ItemVT* slot = TakeCleanSlot(ITEM, itemNum);
+    if (!slot) return false;
     CopyTreasurePicture(mainLEVEL.GetPiece(kTreasureLayer, index));
     mainLEVEL.SetPiece(kTreasureLayer, index, 0);
-    ItemVT& treasure = ITEM[uint32_t(itemNum)];
-    treasure.Reset();
+    ItemVT& treasure = *slot;
     StartAction(treasure, action::treasure);
     treasure.base.rect = mainLEVEL.GetPieceRect(index);
     CheckOffsetStamp(index, -1, &treasure.base.rect);

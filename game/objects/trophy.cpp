@@ -13,9 +13,9 @@
 bool PlaceTrophy(int32_t index, int8_t trophyIndex) {
     const bool laboratory = IsLevel("Laboratory");
     if (laboratory && heroFILE.replayActive) return false;
-    if (!FindFreeSlot(ITEM, itemNum)) return false;
-    ItemVT& trophy = ITEM[uint32_t(itemNum)];
-    trophy.Reset();
+    ItemVT* slot = TakeCleanSlot(ITEM, itemNum);
+    if (!slot) return false;
+    ItemVT& trophy = *slot;
     StartAction(trophy, action::trophy);
     const Rect cell = mainLEVEL.GetPieceRect(index);
     StandOnFrame(trophy, CentreH(cell), cell.bottom);

@@ -1,8 +1,13 @@
 // "Catapult Yard" in the running game: walked off the ledge into the
 // catapult's bowl, the hero is thrown up and to the left, blasts his way
 // through the column of secret wall without a scratch and flies on; come
-// down, he tumbles on along the floor into the low haystack.
+// down, he tumbles on along the floor into the low haystack. A game that
+// holds the direction into the bowl plays back from its recording.
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
 
 #include "game/core/action_numbers.h"
 #include "game/core/globals.h"
@@ -10,6 +15,7 @@
 #include "game/hero/hero_actions.h"
 #include "game/hero/screen_shake.h"
 #include "scenarios/scenario_test.h"
+#include "support/playback_match.h"
 
 namespace {
 
@@ -80,6 +86,27 @@ TEST_F(CatapultYard, TumblingOnAlongTheFloorHeSlidesIntoTheLowHaystack) {
     EXPECT_EQ(shown.right, kHayRight + 2 * kCell);
     EXPECT_EQ(shown.top, kFloorTop - 2 * kCell);
     EXPECT_EQ(shown.bottom, kFloorTop);
+}
+
+// The bowl locks the keys while he sits in it: the direction the player
+// still holds must not steer him there, or the recording, which holds no
+// input while the keys are locked, would play back another game.
+TEST_F(CatapultYard, AGameHoldingTheDirectionIntoTheBowlPlaysBackAsRecorded) {
+    const std::string file = DTV_SAMPLE_DATA_DIR "/scenario-catapult-yard.ru3replay";
+    GameHarness::Settings novice;
+    novice.skill = 0;
+    bool thrown = false;
+    const std::vector<StepHashes> recorded = game.Record(
+        file, kRoom, 200,
+        [&](int) {
+            thrown = thrown || HERO.base.action == act::flying;
+            return ScriptedStep{kStepLeft, 0};
+        },
+        novice);
+    ASSERT_EQ(recorded.size(), 200u);
+    ASSERT_TRUE(thrown) << "the catapult threw him";
+    EXPECT_TRUE(PlaysAsRecorded(recorded, game.Play(file, novice)));
+    std::remove(file.c_str());
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Every room of the sample castle is recorded for 300 steps of busy input
 // (walking both ways, jumps, shots, the action key, weapon switches and
-// aiming) and played back in the same process right after, state equal
-// at every step. The rooms run one after another, the skill turning from
+// aiming; a room's own opening where its rule needs one) and played back
+// in the same process right after, state equal at every step. The rooms run one after another, the skill turning from
 // room to room, so that each recording starts where another game has left
 // the pools, timers and slots: what a new game reads must not come from the
 // game before. The rooms are shared out among eight suites, which ctest runs
@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,16 @@ ScriptedStep BusyStep(int step) {
     return {bits, int16_t(step % 11 == 0 ? 3 : 0)};
 }
 
+// A room whose rule locks the keys where the player still holds one opens
+// with that key held: "Catapult Yard" with the walk left off the ledge
+// into the catapult's bowl, held on while he sits in it and is thrown.
+// Every other room has the busy input alone.
+constexpr int kHeldOpening = 90;
+std::function<ScriptedStep(int)> RoomInput(const std::string& room) {
+    if (room != "Catapult Yard") return BusyStep;
+    return [](int step) { return step < kHeldOpening ? ScriptedStep{kStepLeft, 0} : BusyStep(step); };
+}
+
 // The rooms of one share, each recorded and played back in turn after a
 // game in another room.
 void SweepShare(int share) {
@@ -82,7 +93,7 @@ void SweepShare(int share) {
         SCOPED_TRACE(rooms[room]);
         GameHarness::Settings settings;
         settings.skill = int8_t(room % 4);
-        const std::vector<StepHashes> recorded = game.Record(file, rooms[room].c_str(), kSteps, BusyStep, settings);
+        const std::vector<StepHashes> recorded = game.Record(file, rooms[room].c_str(), kSteps, RoomInput(rooms[room]), settings);
         ASSERT_FALSE(recorded.empty());
         const std::vector<StepHashes> played = game.Play(file, settings);
         if (recorded.size() < size_t(kSteps))

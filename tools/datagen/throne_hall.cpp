@@ -12,6 +12,11 @@ constexpr uint32_t kCracked = 0x8A7A6A, kBroken = 0x4A4038, kStand = 0xA08050;
 // what they break into (13363 to 13366); the trophy stand.
 constexpr uint16_t kThrone = 13359, kBrokenStones = 13363, kFloorStone = 13875, kWallStone = 13877;
 constexpr uint16_t kTrophyStand = 17869, kTrophy = 10, kWindLoop = 1555;
+// The pull chain (of "Basic Stuff") and the switch channel it fires from the
+// stamp above it, which every cracked stone carries too: each pull breaks
+// the first whole one and rocks the throne, the fifth brings it down. The
+// helmet's marker, which the game sets on the standing throne.
+constexpr uint16_t kChain = 794, kChannel0 = 1802, kHelmet = 8610;
 constexpr uint16_t kFirstTreasure = 3920, kTreasures = 20;
 constexpr int16_t kTreasureLayer = 4;
 
@@ -55,8 +60,8 @@ RoomPlan ThroneHall() {
                 "s......................s",
                 "s..t................t..s",
                 "s......................s",
-                "s..............WV......s",
-                "s......................s",
+                "s..........WVWVWVWV....s",
+                "s......c...............s",
                 // the twenty treasures' pictures along the floor
                 "s\xC0\xC1\xC2\xC3\xC4\xC5\xC6\xC7\xC8\xC9\xCA\xCB\xCC\xCD\xCE\xCF\xD0\xD1\xD2\xD3.Us",
                 "fffffffffffffffFGfffffff",
@@ -64,7 +69,7 @@ RoomPlan ThroneHall() {
             .sideExits = {},
             .doorExits = 0,
             .skyMap = "Castle Sky",
-            .pieceSets = {"Throne Stones", "Trophy Stand", "Treasures"},
+            .pieceSets = {"Basic Stuff", "Throne Stones", "Trophy Stand", "Treasures"},
             .stamps = {
                 "........................",
                 "........................",
@@ -76,10 +81,10 @@ RoomPlan ThroneHall() {
                 "........................",
                 "........................",
                 "........................",
-                "........................",
-                "........................",
+                ".......1...1.1.1.1......",
+                "...................h....",
                 "...@............T.....aw",
-                "........................",
+                "...............1........",
             },
             .ownLegend = TreasureLegend({
                 {'F', kFloorStone, kFloorStones},
@@ -90,5 +95,8 @@ RoomPlan ThroneHall() {
                 {'T', kThrone, kStamps},
                 {'a', kTrophy, kStamps},
                 {'w', kWindLoop, kStamps},
+                {'c', kChain, 4},
+                {'1', kChannel0, kStamps},
+                {'h', kHelmet, kStamps},
             })};
 }

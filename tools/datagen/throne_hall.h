@@ -1,7 +1,9 @@
-// "Throne Hall": the toppling throne on its cracked floor stone before the
-// cracked stone of the wall behind it, the twenty treasures along the
-// floor (one room's treasure each, all taken as one), a trophy stand with
-// its trophy, and the wind blowing through the hall.
+// "Throne Hall": the toppling throne with the helmet resting on it, on its
+// cracked floor stone before the cracked stones of the wall behind it, and
+// the pull chain whose pulls crack them and rock the throne until it
+// topples; the twenty treasures along the floor (one room's treasure each,
+// all taken as one), a trophy stand with its trophy, and the wind blowing
+// through the hall.
 #pragma once
 
 #include <vector>

@@ -14,6 +14,7 @@ constexpr int16_t kClipBelow = 32;
 
 void PlaceThrone(const Rect& cell, int32_t index) {
     if (CHAND.active) return;
+    CHAND.Reset();
     Rect r = cell;
     CheckOffsetStamp(index, -1, &r);
     BuildQuad(CHAND, action::bkthrone, 0);

@@ -21,10 +21,7 @@ constexpr int32_t kRatSpeed = 2, kSnakeSpeed = 6, kRopeSlide = 10;
 
 // The pool's free slot with the highest index, reset; none when full.
 SpriteVT* TakePestSlot() {
-    if (!FindFreeSlot(PEST, pestNum)) return nullptr;
-    SpriteVT& p = CurrentPest();
-    p.Reset();
-    return &p;
+    return TakeCleanSlot(PEST, pestNum);
 }
 
 // "West Labyrinth" and "East Labyrinth": a pest facing a wall within 24
