@@ -8,14 +8,23 @@
 // column is the whole process's (the software GL's threads included), the
 // time the wall clock's (the X server's share of the swap included).
 // Needs a display (Xvfb).
+//
+// Then the screens side by side, each shown in the window as the program
+// shows them, a new player's presentation (blended, no video effect): the
+// idle main screen and rooms in play, the game idle, for a fixed number of
+// frames each, in a 1024 x 768 window (the whole screen under
+// `xvfb-run -s "-screen 0 1024x768x24"`) and a 640 x 480 one. The CPU
+// column is the whole process's for one frame.
 #include <benchmark/benchmark.h>
 
 #include "engine/app/main_prefs.h"
+#include "engine/app/screen.h"
 #include "engine/display/game_window.h"
 #include "engine/display/gl_presentation.h"
 #include "engine/pixels/main_window.h"
 #include "game/core/custom_gl_draw.h"
 #include "support/game_harness.h"
+#include "support/window_picture.h"
 
 namespace {
 
@@ -54,6 +63,62 @@ void Upload(benchmark::State& state) {
         glFinish();
     }
 }
+
+// The frames a screen runs before it is measured: its fade in and first
+// textures are behind it.
+constexpr int kSettlingFrames = 30;
+constexpr int kMeasuredFrames = 300;
+
+// A new player's presentation in a window of the size the benchmark's
+// argument gives (its height three quarters of it), frames shown as the
+// program shows them.
+void PresentAsANewPlayer(const benchmark::State& state) {
+    const auto width = int16_t(state.range(0));
+    AdjustWindowSize(width, int16_t(width * 3 / 4));
+    DisableVBLSync();
+    mainPREFS.SetGraphics2DMode(kBlended);
+    heroFILE.videoMode = kNoEffect;
+}
+
+// The main screen opened on the screen stack as the program opens it, and
+// left alone.
+void MainScreenIdle(benchmark::State& state) {
+    if (!GameHarness::Start()) return state.SkipWithError("no display: run under xvfb-run");
+    WindowPicture shown;
+    PresentAsANewPlayer(state);
+    PREFS.enhancedFPS = 0;
+    int frame = 0;
+    bool closing = false;
+    SetScreenFrameHook([&] {
+        if (closing || GetCurrentScreen() != &mainSCREEN || ++frame <= kSettlingFrames) return;
+        if (state.KeepRunning()) return;
+        closing = true;
+        CloseScreen();
+    });
+    OpenScreen(&mainSCREEN);
+    SetScreenFrameHook(nullptr);
+}
+
+// A room in play, the hero standing.
+void RoomInPlay(benchmark::State& state, const char* room) {
+    if (!GameHarness::Start()) return state.SkipWithError("no display: run under xvfb-run");
+    GameHarness game;
+    game.OpenLevel(room);
+    WindowPicture shown;
+    PresentAsANewPlayer(state);
+    for (int i = 0; i < kSettlingFrames; i++) game.Step(0);
+    for (auto _ : state) game.Step(0);
+}
+
+// Full screen and windowed, a fixed number of frames each.
+void ScreenFrames(benchmark::internal::Benchmark* b) {
+    b->Arg(1024)->Arg(640)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);
+    b->MeasureProcessCPUTime()->UseRealTime();
+}
+
+BENCHMARK(MainScreenIdle)->Apply(ScreenFrames);
+BENCHMARK_CAPTURE(RoomInPlay, trap_hall, "Trap Hall")->Apply(ScreenFrames);
+BENCHMARK_CAPTURE(RoomInPlay, ante_room, "Ante Room ll")->Apply(ScreenFrames);
 
 BENCHMARK(Upload)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK_CAPTURE(Present, sharp, kSharp, kNoEffect, Passes::kBest)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->UseRealTime();

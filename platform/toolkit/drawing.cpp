@@ -8,6 +8,7 @@
 
 #include "platform/toolkit/pixel_access.h"
 #include "platform/toolkit/port_painting.h"
+#include "platform/toolkit/rects.h"
 #include "platform/result_codes.h"
 
 namespace {
@@ -60,16 +61,25 @@ int32_t NearestSource(int32_t at, int32_t dstStart, int32_t dstSize, int32_t src
     return srcStart + int32_t(int64_t(at - dstStart) * srcSize / dstSize);
 }
 
-// A source copy between two maps of one depth without a mask region, the
-// game's bulk copies (scenery saves, double-size scratch): the same nearest
-// pixels as the general loop, with each destination column's source column
-// worked out once and the rows reached directly. Destination columns whose
-// source lies outside the source map are left alone. When every column has
-// a source, a row of the same width is one block copy, and a row that
-// repeats the source row of the row above (an enlargement) copies that row.
+// Which source pixels a copy leaves out: none, or in transparent mode those
+// whose colour bits make the source's white.
+struct SkippedPixels {
+    bool white = false;
+    uint32_t whitePixel = 0, colourBits = 0;
+};
+
+// A copy between two maps of one depth without a mask region, the game's
+// bulk copies (scenery saves, double-size scratch, the scenery pasted over
+// the sky in transparent mode): the same nearest pixels as the general
+// loop, with each destination column's source column worked out once and
+// the rows reached directly. Destination columns whose source lies outside
+// the source map are left alone. When every column has a source and no
+// pixel is skipped, a row of the same width is one block copy, and a row
+// that repeats the source row of the row above (an enlargement) copies
+// that row.
 template <class Pixel>
 void CopySameDepth(const PixMap* src, PixMap* dst, const Rect& srcRect, const Rect& dstRect, int32_t top,
-                   int32_t left, int32_t bottom, int32_t right) {
+                   int32_t left, int32_t bottom, int32_t right, SkippedPixels skipped) {
     if (right <= left) return;
     const int32_t srcWidth = srcRect.right - srcRect.left, srcHeight = srcRect.bottom - srcRect.top;
     const int32_t dstWidth = dstRect.right - dstRect.left, dstHeight = dstRect.bottom - dstRect.top;
@@ -90,6 +100,14 @@ void CopySameDepth(const PixMap* src, PixMap* dst, const Rect& srcRect, const Re
         if (sv < src->bounds.top || sv >= src->bounds.bottom) continue;
         const auto* from = reinterpret_cast<const Pixel*>(PixelAddress(src, src->bounds.left, sv));
         auto* to = reinterpret_cast<Pixel*>(PixelAddress(dst, left, v));
+        if (skipped.white) {
+            for (size_t i = 0; i < width; i++) {
+                if (columns[i] < 0) continue;
+                const Pixel pixel = from[columns[i]];
+                if ((pixel & skipped.colourBits) != skipped.whitePixel) to[i] = pixel;
+            }
+            continue;
+        }
         if (everyColumn && lastRow && sv == lastSource) {
             std::memcpy(to, lastRow, width * sizeof(Pixel));
         } else if (everyColumn && srcWidth == dstWidth) {
@@ -281,16 +299,21 @@ void CopyBits(const PixMap* src, PixMap* dst, const Rect* srcRect, const Rect* d
     int32_t right = std::min<int32_t>(dstRect->right, dst->bounds.right);
     bool sameDepth = src->pixelSize == dst->pixelSize;
     const bool smoothed = mode == ditherCopy && (srcWidth != dstWidth || srcHeight != dstHeight);
-    if (sameDepth && !mask && mode != transparent && !smoothed && src != dst) {
+    const uint32_t whiteInSource = ColorToPixel(kWhite, src);
+    // At 32 bits only the colour bits make a pixel white; alpha is ignored.
+    const uint32_t colourBits = src->pixelSize == 32 ? 0x00FFFFFFu : 0xFFFFFFFFu;
+    // Within one map the rows are taken directly only when the copy writes
+    // none of the pixels it reads (the reflection of the water beside it).
+    Rect overlap;
+    const bool readsWhatItWrites = src == dst && SectRect(srcRect, dstRect, &overlap);
+    if (sameDepth && !mask && !smoothed && !readsWhatItWrites) {
+        const SkippedPixels skipped{mode == transparent, whiteInSource, colourBits};
         switch (src->pixelSize) {
-            case 8: CopySameDepth<uint8_t>(src, dst, *srcRect, *dstRect, top, left, bottom, right); return;
-            case 16: CopySameDepth<uint16_t>(src, dst, *srcRect, *dstRect, top, left, bottom, right); return;
-            default: CopySameDepth<uint32_t>(src, dst, *srcRect, *dstRect, top, left, bottom, right); return;
+            case 8: CopySameDepth<uint8_t>(src, dst, *srcRect, *dstRect, top, left, bottom, right, skipped); return;
+            case 16: CopySameDepth<uint16_t>(src, dst, *srcRect, *dstRect, top, left, bottom, right, skipped); return;
+            default: CopySameDepth<uint32_t>(src, dst, *srcRect, *dstRect, top, left, bottom, right, skipped); return;
         }
     }
-    uint32_t whiteInSource = ColorToPixel(kWhite, src);
-    // At 32 bits only the colour bits make a pixel white; alpha is ignored.
-    uint32_t colourBits = src->pixelSize == 32 ? 0x00FFFFFFu : 0xFFFFFFFFu;
     for (int32_t v = top; v < bottom; v++) {
         // Nearest source row for this destination row.
         int32_t sv = NearestSource(v, dstRect->top, dstHeight, srcRect->top, srcHeight);

@@ -83,7 +83,9 @@ TEST(Drawing, CopyBitsSmoothsWhenTheDitheredCopyScales) {
 
 TEST(Drawing, CopyBitsWithoutAMaskPicksTheSamePixelsAsThePixelByPixelCopy) {
     // A mask region covering everything takes the pixel-by-pixel road; the
-    // maskless copy between maps of one depth takes rows directly.
+    // maskless copy between maps of one depth takes rows directly, in the
+    // plain and the transparent mode, and so does a copy within one map that
+    // writes none of the pixels it reads.
     struct Case {
         const char* name;
         Rect from, to;
@@ -95,6 +97,13 @@ TEST(Drawing, CopyBitsWithoutAMaskPicksTheSamePixelsAsThePixelByPixelCopy) {
         {"partly outside the source", {-3, -4, 9, 16}, {0, 0, 12, 20}},
         {"partly outside the destination", {0, 0, 12, 20}, {10, 20, 22, 40}},
     };
+    // Within one map: beside the source, and onto it (the pixel-by-pixel
+    // copy then reads pixels it has already written, which the result keeps).
+    const Case withinOneMap[] = {
+        {"one column beside another", {0, 3, 16, 4}, {0, 1, 16, 2}},
+        {"a strip beside itself", {2, 12, 14, 24}, {2, 0, 14, 12}},
+        {"onto itself, moved right", {0, 0, 12, 20}, {1, 2, 13, 22}},
+    };
     RgnHandle everything = NewRectRgn(Rect{-100, -100, 100, 100});
     for (int16_t depth : {8, 16, 32}) {
         auto set = [depth](DepthPixMap& map, int h, int v, uint32_t value) {
@@ -105,21 +114,43 @@ TEST(Drawing, CopyBitsWithoutAMaskPicksTheSamePixelsAsThePixelByPixelCopy) {
         auto get = [depth](const DepthPixMap& map, int h, int v) -> uint32_t {
             return depth == 8 ? map.Get<uint8_t>(h, v) : depth == 16 ? map.Get<uint16_t>(h, v) : map.Get<uint32_t>(h, v);
         };
-        for (const Case& c : cases) {
-            DepthPixMap src(depth, Rect{-2, -1, 14, 23}), direct(depth, 24, 16), general(depth, 24, 16);
-            for (int v = -2; v < 14; v++)
-                for (int h = -1; h < 23; h++) set(src, h, v, uint32_t(v * 977 + h * 131 + 7) * 2654435761u);
-            for (int v = 0; v < 16; v++)
-                for (int h = 0; h < 24; h++) {
-                    set(direct, h, v, 0x5A5A5A5A);
-                    set(general, h, v, 0x5A5A5A5A);
-                }
-            CopyBits(src.map(), direct.map(), &c.from, &c.to, srcCopy, nullptr);
-            CopyBits(src.map(), general.map(), &c.from, &c.to, srcCopy, everything);
+        // Every third pixel white (at 32 bits with some alpha, which does not
+        // count), the rest scattered colours.
+        auto fill = [&](DepthPixMap& map, Rect area) {
+            const uint32_t white = ColorToPixel(RGBColor{0xFFFF, 0xFFFF, 0xFFFF}, map.map()) | (depth == 32 ? 0x7F000000u : 0);
+            for (int v = area.top; v < area.bottom; v++)
+                for (int h = area.left; h < area.right; h++)
+                    set(map, h, v, (v + h) % 3 == 0 ? white : uint32_t(v * 977 + h * 131 + 7) * 2654435761u);
+        };
+        auto expectSame = [&](const DepthPixMap& direct, const DepthPixMap& general, const char* name,
+                              const char* modeName) {
             for (int v = 0; v < 16; v++)
                 for (int h = 0; h < 24; h++)
                     ASSERT_EQ(get(direct, h, v), get(general, h, v))
-                        << c.name << " at depth " << depth << ", (" << h << ", " << v << ")";
+                        << name << ", " << modeName << ", at depth " << depth << ", (" << h << ", " << v << ")";
+        };
+        for (int16_t mode : {srcCopy, transparent}) {
+            const char* modeName = mode == srcCopy ? "plain" : "transparent";
+            for (const Case& c : cases) {
+                DepthPixMap src(depth, Rect{-2, -1, 14, 23}), direct(depth, 24, 16), general(depth, 24, 16);
+                fill(src, Rect{-2, -1, 14, 23});
+                for (int v = 0; v < 16; v++)
+                    for (int h = 0; h < 24; h++) {
+                        set(direct, h, v, 0x5A5A5A5A);
+                        set(general, h, v, 0x5A5A5A5A);
+                    }
+                CopyBits(src.map(), direct.map(), &c.from, &c.to, mode, nullptr);
+                CopyBits(src.map(), general.map(), &c.from, &c.to, mode, everything);
+                expectSame(direct, general, c.name, modeName);
+            }
+            for (const Case& c : withinOneMap) {
+                DepthPixMap direct(depth, 24, 16), general(depth, 24, 16);
+                fill(direct, Rect{0, 0, 16, 24});
+                fill(general, Rect{0, 0, 16, 24});
+                CopyBits(direct.map(), direct.map(), &c.from, &c.to, mode, nullptr);
+                CopyBits(general.map(), general.map(), &c.from, &c.to, mode, everything);
+                expectSame(direct, general, c.name, modeName);
+            }
         }
     }
     DisposeRgn(everything);
