@@ -15,6 +15,7 @@
 #include "game/hero/floor_tests.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_animators.h"
+#include "game/hero/hero_jumping.h"
 #include "game/hero/hero_probes.h"
 #include "game/hero/hero_roles.h"
 #include "game/hero/hero_standing.h"
@@ -165,6 +166,53 @@ void TestPedestal(int16_t h, const uint16_t (&pieces)[2], int16_t shift) {
     }
 }
 
+// A room's exit above or below, named by its side exit: the hero file
+// keeps it for the side-exit step; false when the room has none.
+bool TakeSideExit(bool up) {
+    const int32_t slot = up ? kExitUpSlot : kExitDownSlot;
+    if (SideExitName(slot)[0] == 0) return false;
+    CopyString(SideExitName(slot), heroFILE.exitLevel);
+    heroFILE.exitStamp = int16_t(up ? kExitUpStamp : kExitDownStamp);
+    return true;
+}
+
+// Whether the hero's height fits in the open rows from `top` down at `h`,
+// inside the level.
+bool RoomBelow(int16_t h, int16_t top) {
+    const auto bottom = int16_t(top + H.base.rect.bottom - H.base.rect.top);
+    if (bottom > mainLEVEL.levelRect.bottom) return false;
+    for (int16_t v = top; v < bottom; v++)
+        if (Solid(h, v)) return false;
+    return true;
+}
+
+// The end of the way down a secret passage, his controls locked. He leaves
+// by the room's exit below wherever the passage lies. A room without one
+// gives him his controls back: he drops out under the floor the passage
+// goes through and lands on what lies below, or, where there is no room
+// for him under it, stands on that floor again.
+void EndSecretPassage() {
+    H.dirV = 1;
+    if (TakeSideExit(false)) return;
+    inputsLOCK = 0;
+    hero::ActionMode(H) = 0;
+    H.drawnBehind = 0;
+    H.ResetClip();
+    const int16_t h = Cx(), levelBottom = mainLEVEL.levelRect.bottom;
+    auto v = H.base.rect.top;
+    while (v < levelBottom && !Solid(h, v)) v++;
+    const int16_t floorTop = v;
+    while (v < levelBottom && Solid(h, v)) v++;
+    if (RoomBelow(h, v)) {
+        HeroFall(0, 0);
+        OffsetSprite(H, 0, int16_t(v - H.base.rect.top));
+        hero::FallStart(H) = H.base.rect.bottom;
+    } else {
+        OffsetSprite(H, 0, int16_t(floorTop - H.base.rect.bottom));
+        HeroStand();
+    }
+}
+
 void StepOffLadder() {
     if (hero::ActionMode(H) == kHatchMode) {
         Take(act::downclimb, 1, FitV::top);
@@ -193,13 +241,10 @@ void StepOffLadder() {
 
 void StepOntoLadder() {
     if (hero::ActionMode(H) == kHatchMode) {
-        // Down a secret passage, his controls locked, he goes on down out of
-        // the room where an exit below leads: nothing else could ever bring
-        // him out from under the floor.
+        // Only a secret passage locks his controls on the way down.
         if (inputsLOCK) {
-            H.dirV = 1;
-            CheckExitUpDown();
-            if (heroFILE.exitLevel[0]) return;
+            EndSecretPassage();
+            return;
         }
         const SpriteClass* lift = H.lift;
         if (lift && lift->base.action == act::boat) {
@@ -257,12 +302,7 @@ void StepRopeGrab() {
 }  // namespace
 
 bool TakeExitUpDownAt(int32_t cell, bool up) {
-    const uint16_t stamp = up ? kExitUpStamp : kExitDownStamp;
-    const int32_t slot = up ? kExitUpSlot : kExitDownSlot;
-    if (PieceOrNone(kStampLayer, cell) != stamp || SideExitName(slot)[0] == 0) return false;
-    CopyString(SideExitName(slot), heroFILE.exitLevel);
-    heroFILE.exitStamp = int16_t(stamp);
-    return true;
+    return PieceOrNone(kStampLayer, cell) == (up ? kExitUpStamp : kExitDownStamp) && TakeSideExit(up);
 }
 
 void CheckExitUpDown() {

@@ -236,7 +236,7 @@ void DrawByAction() {
             break;
         case act::bombexpl:
             if (const Rect* source = HeroSource())
-                CopySpriteRGB16(otherPMAP, buildPMAP, nullptr, source, &H.base.drawRect, &viewRECT, 0, -1, nullptr,
+                CopySpriteRGB16(otherPMAP, buildPMAP, nullptr, source, &H.base.drawRect, &viewRECT, 0, -1, H.lookup,
                                 nullptr, Flip(), 0, 0, nullptr, H.base.mask, nullptr);
             break;
         case act::teleport: DrawTeleport(); break;

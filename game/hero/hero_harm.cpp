@@ -16,6 +16,7 @@
 #include "game/core/sprite_moves.h"
 #include "game/enemies/stoning.h"
 #include "game/hero/action_entry.h"
+#include "game/hero/chopper.h"
 #include "game/hero/chopper_tumble.h"
 #include "game/hero/floor_tests.h"
 #include "game/hero/hero_actions.h"
@@ -29,6 +30,7 @@
 #include "game/levels/mask_pixels.h"
 #include "game/hero/screen_shake.h"
 #include "game/objects/bomb_blast.h"
+#include "game/objects/item_roles.h"
 #include "game/objects/splash.h"
 #include "game/objects/weapon_drop.h"
 #include "game/objects/breakables.h"
@@ -120,7 +122,11 @@ void FitIntoGrave(int16_t left) {
 void SinkIntoGrave(const Rect& grave) {
     PlayLevelSound_RU3(&mudSND, NextChanRU3(), &H.base.rect, 255, 60);
     PlayLevelSound_RU3(&deathSND[1], heroCHAN, &H.base.rect, 255, 60);
-    HeroFall(0, 0);
+    // With the pack on he goes down as he falls with it.
+    if (H.chopperWorn)
+        HeroFall_Chopper();
+    else
+        HeroFall(0, 0);
     hero::Alive(H) = 0;
     hero::SwingNum(H) = -1;
     H.heroSunk = 1;
@@ -249,7 +255,7 @@ void HeroDeath() {
 void HeroExplode() {
     ORB.Reset();
     ORB.base.rect = H.base.rect;
-    hero::InFront(ORB) = 1;  // the burst is drawn in front of him
+    item::InFront(ORB) = 1;  // the burst is drawn in front of him
     ORB.count0 = int32_t(NextChanRU3());
     HeroDeath();
     H.lookup = waterTABLE;

@@ -227,7 +227,8 @@ void MoveHero() {
             const auto leftD = int16_t(r.left - h.oldRect.left + h.speedH);
             if (leftD < 0 || forced) wallHit = WallSweep(leftD, forced, -1);
             const auto rightD = int16_t(h.base.rect.right - h.oldRect.right + h.speedH);
-            if (!wallHit && (rightD > 0 || forced)) wallHit = WallSweep(rightD, forced, 1);
+            // The right side is swept whatever the left one met.
+            if (rightD > 0 || forced) wallHit = WallSweep(rightD, forced, 1) || wallHit;
         }
     }
     if (h.base.on) {

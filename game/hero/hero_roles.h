@@ -173,9 +173,5 @@ constexpr auto& Deflected(S& s) { return s.byteB; }
 // checkLifts: a stalactite still looks for lifts under it.
 template <class S>
 constexpr auto& CheckLifts(S& s) { return s.byteP; }
-// inFront: the orb (ORB) is carried or thrown by him, or bursts at him,
-// drawn in front.
-template <class S>
-constexpr auto& InFront(S& s) { return s.byte2; }
 
 }  // namespace hero

@@ -124,7 +124,7 @@ bool ObjectMoment(SpriteVT& object) {
             RefitCentred(object);
         } else if (step == 5) {
             PlaySound_RU3(&bonusSND, NextChanRU3(), nullptr, 255, 60, 0);
-            item::Front(object) = 1;
+            item::InFront(object) = 1;
         } else if (step == 8) {
             if (hero::ActionTimer(object) > 0) {  // the trophy's hold
                 hero::ActionTimer(object)--;
@@ -149,7 +149,7 @@ void LiftMoves(SpriteVT& object, int8_t step) {
         case 4: Move(int16_t(2 * f)), object.posH += 4 * f; break;
         case 5: Move(int16_t(-f)), object.posH -= 3 * f; break;
         case 6: Move(int16_t(-2 * f)), object.posH -= 4 * f; break;
-        case 7: Move(f), object.posH += 3 * f, item::Front(object) = 1; break;
+        case 7: Move(f), object.posH += 3 * f, item::InFront(object) = 1; break;
         case 8:
             if (!IsTrophy(object)) hero::ActionCount(object) = 3, object.animDir = 1;
             if (IsArmor(object)) H.base.actionCount = GameSecs(1.5f);  // stepDelay
@@ -174,7 +174,7 @@ void SetDownMoves(SpriteVT& orb, int8_t step) {
         case 10: orb.scale = kScale60, orb.posV -= 1; break;
         case 9: orb.scale = kScale80, orb.posV -= 1; break;
         case 8: orb.scale = 0, orb.posV -= 2, hero::ActionCount(orb) = 3, orb.animDir = 1; break;
-        case 6: Move(int16_t(-f)), orb.posH -= 3 * f, hero::InFront(orb) = 0; break;
+        case 6: Move(int16_t(-f)), orb.posH -= 3 * f, item::InFront(orb) = 0; break;
         case 5: Move(int16_t(2 * f)), orb.posH += 4 * f; break;
         case 4: Move(f), orb.posH += 3 * f; break;
         case 3: Move(int16_t(-2 * f)), orb.posH -= 4 * f; break;
@@ -234,8 +234,10 @@ void OrbPlaced(SpriteVT& orb) {
     if (CheckAllOrbs()) AllOrbsPlaced();
 }
 
-// The steps wait while the orb's own countdown runs; its animator is not in
-// the game yet, so the countdown runs down here.
+// The steps wait while the orb's own countdown runs (a trophy or an armour
+// piece is never waited for). No animator of the orb counts it, so the
+// waiting steps count it down: left alone it would hold the hero in the
+// lift or the set-down for good.
 bool CountingDown(SpriteVT& object) {
     int16_t& countdown = hero::ActionCount(object);
     if (countdown <= 0 || IsTrophy(object) || IsArmor(object)) return false;
@@ -318,7 +320,7 @@ void StartObjectLift() {
         item.posH = centre.h + (mode == action::trophy ? 1 : 0);
         item.posV = H.base.rect.bottom - 28;
         item::State(item) = 1;  // taken
-        item::Front(item) = 0;
+        item::InFront(item) = 0;
         hero::ActionTimer(item) = GameSecs(1.5f);  // a trophy's hold
         hero::ActionCount(item) = 0;
         item.scale = 0;
@@ -332,7 +334,7 @@ void StartObjectLift() {
     ORB.level = 0;  // bright
     hero::ActionCount(ORB) = 0;
     ORB.scale = 0;
-    hero::InFront(ORB) = 0;
+    item::InFront(ORB) = 0;
     for (specNum = int8_t(SPEC.Size() - 1); specNum >= 0; specNum--) {
         SpriteVT& shine = SPEC[uint32_t(specNum)];
         if (shine.base.on && shine.base.action == action::orbshine && RectsOverlap(shine.base.rect, H.base.rect))

@@ -28,6 +28,7 @@
 #include "game/hero/player_input.h"
 #include "game/hero/stare_up.h"
 #include "game/herofile/hero_file.h"
+#include "game/objects/item_roles.h"
 #include "game/objects/weapon_drop.h"
 #include "game/objects/weapon_roles.h"
 #include "game/screens/status_bar.h"
@@ -284,7 +285,7 @@ void OrbOutOfPocket() {
     FitScaledCentred(ORB);
     ORB.base.on = 1;
     ORB.level = 0;  // bright
-    hero::InFront(ORB) = 1;
+    item::InFront(ORB) = 1;
     H.attached = &ORB;
     H.base.prevAction = 0;
 }

@@ -10,7 +10,7 @@
 // takingItem; master -> attached. The weapon's drawFront, striking, mounted
 // and targetPiece are its roles front, stateT, stateE and timerF;
 // quarterTurns -> base.turns. The orb's: visible, drawn in front of him
-// (hero::InFront); bright -> level.
+// (item::InFront); bright -> level.
 #pragma once
 
 void HeroSteps_Weapon();

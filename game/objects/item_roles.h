@@ -27,9 +27,11 @@ constexpr auto& ItemFlag(S& s) { return s.byte25; }
 // counter: a trophy's number.
 template <class S>
 constexpr auto& Counter(S& s) { return s.shortG; }
-// front: drawn in front of the hero.
+// inFront: drawn in front of the hero. The orb (ORB) keeps it too: the
+// hero's lift handles the orb and the items he lifts alike, and the orb is
+// in front while he carries or throws it, or when it bursts at him.
 template <class S>
-constexpr auto& Front(S& s) { return s.byte2; }
+constexpr auto& InFront(S& s) { return s.byte2; }
 // bobSpeed, bobTarget, bobOffset, bobDelay: a floating item's bobbing: its
 // speed, the speed it eases toward (its sign flips when reached; 0 no
 // bobbing), the offset it is drawn at, and the steps to its next change.

@@ -55,7 +55,7 @@ void Sparkle(ItemVT& item) {
         s->color.red = 32, s->color.green = 24, s->color.blue = 12;
     } else {
         s->color.SetBright(32);
-        effect::Front(*s) = item::Front(item);
+        effect::Front(*s) = item::InFront(item);
     }
     effect::Kind(*s) = 1;  // a one-shot sparkle over treasure or a trophy
     s->SpriteBaseVT::Activate();

@@ -156,7 +156,7 @@ void DrawTreasure(uint8_t layer) {
     if (shadowMode && levelEXTRA.levelFlag1) return;  // levelFlag1: the room is "Invaders"
     for (itemNum = int8_t(ITEM.Size() - 1); itemNum >= 0; itemNum--) {
         ItemVT& item = ITEM[uint32_t(itemNum)];
-        if (!OnLayer(item, item::Front(item), layer) ||
+        if (!OnLayer(item, item::InFront(item), layer) ||
             (item.base.action != action::treasure && item.base.action != action::trophy))
             continue;
         const Rect* source = FrameRect(item.base);
@@ -171,7 +171,7 @@ void DrawItems(uint8_t layer) {
     TraceCall(layer ? "DrawItems(1)" : "DrawItems(0)");
     for (itemNum = int8_t(ITEM.Size() - 1); itemNum >= 0; itemNum--) {
         ItemVT& item = ITEM[uint32_t(itemNum)];
-        if (OnLayer(item, item::Front(item), layer)) DrawItem(item);
+        if (OnLayer(item, item::InFront(item), layer)) DrawItem(item);
     }
     if (!shadowMode) DrawShines(layer, kItemShine);
 }

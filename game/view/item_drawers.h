@@ -1,5 +1,5 @@
 // The pickups and the switch being pulled. Draw layer 0 lies behind the
-// hero, 1 in front of him (an item's or shine's front, item::Front or
+// hero, 1 in front of him (an item's or shine's front, item::InFront or
 // effect::Front).
 //
 // In the shadow pass the treasure and items cast silhouettes (no treasure

@@ -20,6 +20,7 @@
 #include "game/hero/hero_roles.h"
 #include "game/levels/lift_roles.h"
 #include "game/objects/effect_roles.h"
+#include "game/objects/item_roles.h"
 #include "game/objects/trap_roles.h"
 #include "game/screens/copy_scale_sprite.h"
 #include "game/view/drawer_frames.h"
@@ -191,7 +192,7 @@ void DrawEarly() {
                        nullptr);
         }
     }
-    if (ORB.base.on && !hero::InFront(ORB))
+    if (ORB.base.on && !item::InFront(ORB))
         ScaleFrameRGB(skyStuffPMAP, ORB.base, FrameRect(ORB.base), View(), 0, nullptr, nullptr, 0, 0, 0,
                       GetPixMapAlpha(skyStuffPMAP));
     for (specNum = int8_t(SPEC.Size() - 1); specNum >= 0; specNum--) {
@@ -321,7 +322,7 @@ void DrawLate() {
         CopyFrameRGB(skyStuffPMAP, SPELL.base, FrameRect(SPELL.base), View(), 0, nullptr,
                      QuickRGBA16(32, 32, 32, uint16_t(uint8_t(ORB.level))), 0, GetPixMapAlpha(skyStuffPMAP),
                      kSpellBlue);
-    if (ORB.base.on && hero::InFront(ORB)) {
+    if (ORB.base.on && item::InFront(ORB)) {
         if (ORB.base.action == action::bombexpl)
             CopyFrameRGB(otherPMAP, ORB.base, FrameRect(ORB.base), View(), 0, ORB.lookup, nullptr,
                          Low(ORB.base.flipH), ORB.base.mask);

@@ -25,6 +25,7 @@
 #include "game/hero/hero_harm.h"
 #include "game/hero/hero_jumping.h"
 #include "game/hero/hero_roles.h"
+#include "game/objects/item_roles.h"
 #include "game/hero/hero_standing.h"
 #include "game/hero/wall_steps.h"
 #include "game/herofile/hero_file.h"
@@ -287,7 +288,7 @@ TEST_F(HeroHarm, BlownUpByTheOrbHeDiesInItsBlastWithTheFullDeathDelay) {
     EXPECT_EQ(ORB.base.action, action::bombexpl) << "the orb bursts where he stood";
     EXPECT_EQ(CentreH(ORB.base.rect), CentreH(at));
     EXPECT_EQ(ORB.base.rect.bottom, at.bottom);
-    EXPECT_EQ(hero::InFront(ORB), 1) << "drawn in front of him, as a burst";
+    EXPECT_EQ(item::InFront(ORB), 1) << "drawn in front of him, as a burst";
     EXPECT_EQ(ORB.lookup, orbTABLE);
     EXPECT_EQ(hero::Alive(HERO), 0);
     EXPECT_EQ(HERO.lookup, waterTABLE);

@@ -1,5 +1,5 @@
-// The hero's runs, stops, jumps, landings and floors on a small level with
-// painted masks.
+// The hero's runs, stops, jumps, landings, floors and walls on a small level
+// with painted masks.
 #include <gtest/gtest.h>
 
 #include "game/core/globals.h"
@@ -83,6 +83,24 @@ TEST_F(HeroOnFloor, LandingsByTheHeightOfTheDrop) {
         EXPECT_EQ(HERO.base.action, c.action) << c.drop;
         EXPECT_EQ(hero::Alive(HERO), c.inControl) << c.drop;
     }
+}
+
+// A falling hero is swept for walls on both sides every step: falling into
+// a crevice narrower than he is, the left wall pushes him right, and then
+// the right wall pushes him back left until his right side is clear of it.
+TEST_F(HeroOnFloor, AFallingHeroIsPushedByTheWallsOnBothSidesInOneStep) {
+    // Walls from v = 256 to the floor: all of column 3 (up to h = 128) and
+    // column 4 from h = 140 on, a crevice 12 pixels wide between them.
+    for (int16_t row : {8, 9}) {
+        Paint(3, row, 3, 255);
+        Paint(4, row, 3, 255, 0, 32, 12, 32);
+    }
+    HeroFall(0, 0);
+    HERO.base.rect = Rect{230, 120, 274, 144};
+    HERO.oldRect = HERO.base.rect;
+    MoveHero();
+    EXPECT_EQ(HERO.base.rect.right, 142) << "his right side's wall probe, 3 pixels in, just clear of the right wall";
+    EXPECT_EQ(HERO.base.rect.left, 118);
 }
 
 TEST_F(HeroOnFloor, AJumpDownStartsItsDropFortyFourLower) {

@@ -3,7 +3,8 @@
 // sound playing, his controls locked; a ducking hero is taken from further
 // off than a standing one is ducked. Locked, the player's keys no longer
 // reach him; he goes on down into "Upper Gallery", where the lock ends, and
-// a game recorded down through it plays back the same.
+// a game recorded down through it plays back the same. The trapdoor on the
+// ledge leads down out of the room the same way.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -96,6 +97,18 @@ TEST_F(Chapel, DownThroughTheTrapdoorHeIsLockedUntilHeArrivesInTheRoomBelow) {
     }
     ASSERT_TRUE(StepUntil(0, [] { return IsLevel("Upper Gallery"); }, 30)) << "he never left the chapel";
     EXPECT_EQ(inputsLOCK, 0) << "reset in the room the passage leads to";
+}
+
+// The trapdoor on the ledge lies far above the room's bottom: down through
+// it he leaves by the room's exit below all the same.
+TEST_F(Chapel, DownThroughTheTrapdoorOnTheLedgeHeLeavesByTheExitBelow) {
+    constexpr int kLedgeTrapdoorColumn = 7, kLedgeRow = 8;
+    game.OpenLevel(kRoom);
+    PlaceHeroStanding(kLedgeTrapdoorColumn, kLedgeRow);
+    game.Step(kStepDown);
+    ExpectDownThroughTheTrapdoor();
+    ASSERT_TRUE(StepUntil(0, [] { return IsLevel("Upper Gallery"); }, 30)) << "he never left the chapel";
+    EXPECT_EQ(inputsLOCK, 0);
 }
 
 TEST_F(Chapel, AGameRecordedDownThroughTheTrapdoorPlaysBackTheSame) {

@@ -1,7 +1,8 @@
 // "Chopper Loft" in the running game: the hero takes the chopper pack off
 // its hook, lifts off, passes the two checkpoints in turn, and flies high
 // over the left edge into "Throwing Range"; a propeller flown into the
-// hazard strip breaks. A recorded game that throws a rock, takes the pack,
+// hazard strip breaks, and a hero flown low over the grave sinks with the
+// pack on. A recorded game that throws a rock, takes the pack,
 // flies and drops a bomb from the air plays back step for step.
 #include <gtest/gtest.h>
 
@@ -30,6 +31,8 @@ constexpr uint16_t kPackOnHook = 2960, kEmptyHook = 2961, kPackTop = 2704;
 // and leaves by the left edge, whose way out for fliers spans rows 2 to 8.
 constexpr int16_t kCruiseTop = 232;
 constexpr int kStripColumn = 20;
+// The grave dirt in the floor.
+constexpr int16_t kGraveCentre = 17 * 32 + 16;
 
 uint16_t Item(int column, int row) { return mainLEVEL.GetPiece(kItemLayer, int32_t(row) * mainLEVEL.sizeX + column); }
 
@@ -106,6 +109,20 @@ TEST_F(ChopperLoft, FlownHighIntoTheHazardStripThePropellerBreaks) {
     ASSERT_TRUE(TakeOffFromTheHook());
     ASSERT_TRUE(Fly([] { return uint32_t(kStepUp | kStepRight); }, [] { return CHOP.broken != 0; }, 200));
     EXPECT_LT(CentreH(HERO.base.rect), kStripColumn * 32 + 32) << "at the strip";
+}
+
+// Flown low over the grave in the floor, he sinks into it and goes down as
+// he falls with the pack, not as a hero on foot.
+TEST_F(ChopperLoft, FlownLowOverTheGraveHeSinksFallingWithThePack) {
+    game.OpenLevel(kRoom, settings);
+    ASSERT_TRUE(TakeOffFromTheHook());
+    ASSERT_TRUE(Fly([] { return CentreH(HERO.base.rect) < kGraveCentre ? uint32_t(kStepRight) : uint32_t(kStepDown); },
+                    [] { return HERO.heroSunk != 0; }, 120))
+        << "he never sank";
+    EXPECT_EQ(HERO.base.action, act::chopfall);
+    EXPECT_EQ(HERO.chopperWorn, 1);
+    EXPECT_EQ(HERO.byteP, 0) << "out of control";
+    EXPECT_NE(HERO.deathDelay, 0) << "his death is on its way";
 }
 
 TEST_F(ChopperLoft, ARecordedGameThatThrowsFliesAndBombsPlaysBackTheSame) {

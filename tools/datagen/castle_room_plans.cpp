@@ -30,6 +30,7 @@
 #include "henchmen_rooms.h"
 #include "pest_rooms.h"
 #include "room_boss_rooms.h"
+#include "sacristy.h"
 #include "throne_hall.h"
 #include "throwing_range.h"
 #include "trap_rooms.h"
@@ -291,6 +292,7 @@ const std::vector<RoomPlan>& CastleRoomPlans() {
                                                 Battlements(), BirdCourt(), WizardsStudy(), WitchsHut(),
                                                 TheEnd(), TheEnd2(), SlavePit(), ChopperLoft(), Crossroads(),
                                                 CorvinsHouse(), InsideCorvinsHouse(), TrainingYard(), MoonCourt(), RopeLoft(),
-                                                ConveyorHall(), LiftHall(), CatapultYard(), ThroneHall(), LongGallery(), Gauntlet(), Brewery(), Chapel()};
+                                                ConveyorHall(), LiftHall(), CatapultYard(), ThroneHall(), LongGallery(), Gauntlet(), Brewery(), Chapel(),
+                                                Sacristy()};
     return plans;
 }

@@ -60,9 +60,10 @@ std::vector<SamplePieceSet> ChopperLoftPieceSets() {
 // (column 4) on his way to the hook (column 6): a pack strapped on with no
 // gas never starts and crashes; rocks and a bomb lie further on. The checkpoints stand in row 11, where the flying hero's
 // checkpoints are read, at columns 14 and 28; the hazard strip hangs from
-// the ceiling at column 20, down to row 4. The ledge at the right holds
-// gas. High up on the left edge the flying hero leaves for "Throwing
-// Range".
+// the ceiling at column 20, down to row 4; grave dirt lies in the floor at
+// column 17, where a hero flown low sinks with the pack on. The ledge at
+// the right holds gas. High up on the left edge the flying hero leaves for
+// "Throwing Range".
 RoomPlan ChopperLoft() {
     return {.name = "Chopper Loft",
             .columns = 40,
@@ -98,13 +99,13 @@ RoomPlan ChopperLoft() {
                     "s......................................s",
                     "(......................................s",
                     "(.....j.......P.............Q..........s",
-                    "(.....J................................s",
+                    "(.....J..........G.....................s",
                     "ffffffffffffffffffffffffffffffffffffffff",
                 },
             .sideExits = {"Throwing Range"},
             .doorExits = 0,
             .skyMap = "Castle Sky",
-            .pieceSets = {"Chopper Hooks", "Chopper Course"},
+            .pieceSets = {"Chopper Hooks", "Chopper Course", "Graveyard"},
             .stamps =
                 {
                     "........................................",
