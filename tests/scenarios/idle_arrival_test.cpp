@@ -58,6 +58,8 @@ constexpr const char* kRoomsTheReadmeNames[] = {
     "Gauntlet",
     "Brewery",
     "Chapel",
+    "Grand Stairway",
+    "Mason's Yard",
     "The End 2",
     "Rope Loft",
     "Conveyor Hall",
