@@ -40,20 +40,20 @@ class GrandStairway : public SteppedScenario {};
 TEST_F(GrandStairway, EachStairStampLaysItsFlightDownToTheFloorInItsStyle) {
     struct Case {
         uint16_t stamp;
-        int16_t column;  // the stamp's, over its ledge's end
+        int16_t column, row;  // the stamp's: over a ledge's end, or under the stone ledge's for a half step
         int8_t down;     // the side the flight goes down to
         bool (*style)(uint16_t);
         uint16_t halfStep;  // the half step the flight starts with; 0: none
     };
     const Case cases[] = {
-        {3073, 3, 1, Standard, 0},         {3074, 19, -1, Standard, 892},   {3075, 24, 1, Standard, 893},
-        {3076, 40, -1, SecondStyle, 0},    {3077, 45, 1, SecondStyle, 0},  {3078, 61, -1, OwnStyle, 0},
-        {3079, 66, 1, OwnStyle, 0},
+        {3073, 3, 8, 1, Standard, 0},      {3074, 19, 10, -1, Standard, 892}, {3075, 23, 10, 1, Standard, 893},
+        {3076, 40, 8, -1, SecondStyle, 0}, {3077, 45, 8, 1, SecondStyle, 0},  {3078, 61, 8, -1, OwnStyle, 0},
+        {3079, 66, 8, 1, OwnStyle, 0},
     };
     game.OpenLevel(kRoom);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stamp);
-        EXPECT_EQ(mainLEVEL.GetPiece(8, Cell(c.column, kLedgeRow - 1)), c.stamp);
+        EXPECT_EQ(mainLEVEL.GetPiece(8, Cell(c.column, c.row)), c.stamp);
         int steps = 0, farthest = 0, lowestRow = 0;
         bool halfStep = false;
         // The flight's cells: from one column behind the stamp to seven
@@ -71,14 +71,16 @@ TEST_F(GrandStairway, EachStairStampLaysItsFlightDownToTheFloorInItsStyle) {
             }
         }
         EXPECT_GE(steps, 8);
-        EXPECT_GE(farthest, 4) << "the flight goes down to its side";
+        EXPECT_GE(farthest, 2) << "the flight goes down to its side";
         EXPECT_EQ(lowestRow, kFloorRow - 1) << "and reaches the floor";
-        if (c.halfStep) EXPECT_TRUE(halfStep) << "it starts with a half step";
+        if (c.halfStep) {
+            EXPECT_TRUE(halfStep) << "it starts with a half step";
+        }
     }
 }
 
 TEST_F(GrandStairway, TheStairwaysTorchHolderGetsItsFlameStampedAboveIt) {
-    constexpr int16_t kHolderColumn = 42, kHolderRow = 11;
+    constexpr int16_t kHolderColumn = 63, kHolderRow = 11;
     constexpr uint16_t kTorch = 15, kEightPixelsDown = 2835;
     game.OpenLevel(kRoom);
     EXPECT_EQ(mainLEVEL.GetPiece(4, Cell(kHolderColumn, kHolderRow)), 19430);

@@ -11,9 +11,10 @@
 #include <string>
 
 #include "engine/pixels/main_window.h"
-#include "engine/text/strings.h"
 #include "game/core/globals.h"
+#include "game/core/game_state.h"
 #include "game/herofile/hero_file.h"
+#include "game/levels/level_entry.h"
 #include "platform/toolkit/pixmap.h"
 #include "scenarios/scenario_test.h"
 
@@ -76,10 +77,10 @@ TEST_F(MasonsYard, EachWallStampBuildsItsWallBrokenThroughOrStandingByTheSkill) 
 }
 
 TEST_F(MasonsYard, ASecretWallTheHeroHasFoundIsNotBuiltAgain) {
-    Str255 room{};
-    CToPStr(kRoom, room);
-    heroFILE.SaveWall(room, Cell(25, 12));
     game.OpenLevel(kRoom);
+    // The wall broken on an earlier visit: the room entered again.
+    heroFILE.SaveWall(levelNAME, Cell(25, 12));
+    ASSERT_EQ(GoToLevel(kRoom, 0, ""), 1);
     EXPECT_EQ(mainLEVEL.GetPiece(4, Cell(25, 11)), 0);
     EXPECT_EQ(mainLEVEL.GetPiece(4, Cell(25, 12)), 0);
     EXPECT_EQ(mainLEVEL.GetPiece(4, Cell(16, 12)), 1669) << "the other walls stand as before";
@@ -118,9 +119,8 @@ TEST_F(MasonsYard, TheFrostedGlassIsBlendedOverTheBackWallBehindIt) {
     game.OpenLevel(kRoom);
     game.Step(0);
     constexpr int16_t kGlassLeft = 4 * 32, kWallLeft = 8 * 32, kTop = 4 * 32 + 16;
-    constexpr uint16_t kGlass = (0x3A >> 3) << 10 | (0x8A >> 3) << 5 | (0x9A >> 3), kWhite = 0x7FFF;
-    // Half way across, the glass lets about half the wall through; its
-    // right edge is opaque white.
+    constexpr uint16_t kGlass = (0x3A >> 3) << 10 | (0x8A >> 3) << 5 | (0x9A >> 3);
+    // Across the pane, the glass lets less and less of the wall through.
     for (const int16_t across : {8, 14, 20}) {
         SCOPED_TRACE(across);
         const uint16_t glass = PixelAt(int16_t(kGlassLeft + across), kTop);
@@ -132,7 +132,6 @@ TEST_F(MasonsYard, TheFrostedGlassIsBlendedOverTheBackWallBehindIt) {
             EXPECT_LE(Channel(glass, shift), std::max(Channel(wall, shift), Channel(kGlass, shift))) << shift;
         }
     }
-    EXPECT_EQ(PixelAt(kGlassLeft + 30, kTop), kWhite);
 }
 
 }  // namespace

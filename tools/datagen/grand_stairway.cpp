@@ -46,11 +46,14 @@ std::vector<SamplePieceSet> GrandStairwayPieceSets() {
     };
 }
 
-// The ledges lie in row 9, the floor in row 13; each stair stamp stands in
-// row 8 over a ledge's end (the left end of a flight down to the left, the
-// right end of one down to the right), and the flights reach the floor
-// without meeting. The telescope stands at column 21 and the torch's holder
-// at column 42, both between flights.
+// The ledges lie in row 9, the floor in row 13; a stair stamp stands in row
+// 8 over a ledge's end (the left end of a flight down to the left, the
+// right end of one down to the right). A flight with a half step first
+// starts half a step below a stone ledge: its stamp stands in row 10, under
+// the ledge's right end (down to the right) or left of its left end (down
+// to the left). The flights reach the floor without meeting. The telescope,
+// where the hero starts, stands at column 43 and the torch's holder at
+// column 63, each between two flights.
 RoomPlan GrandStairway() {
     return {.name = "Grand Stairway",
             .columns = kColumns,
@@ -66,10 +69,10 @@ RoomPlan GrandStairway() {
                       "s..........................................................................s",
                       "s..........................................................................s",
                       "s..........................................................................s",
-                      "sfff...............ffffff...............ffffff...............ffffff........s",
+                      "sfff................ssss................ffffff...............ffffff........s",
                       "s..........................................................................s",
-                      "s.........................................i................................s",
-                      "s....................O.....................................................s",
+                      "s..............................................................i...........s",
+                      "s..........................................O...............................s",
                       "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff"},
             .sideExits = {},
             .doorExits = 0,
@@ -83,11 +86,11 @@ RoomPlan GrandStairway() {
                        "............................................................................",
                        "............................................................................",
                        "............................................................................",
-                       "...3...............4....5...............6....7...............8....9.........",
+                       "...3....................................6....7...............8....9.........",
                        "............................................................................",
+                       "...................4...5....................................................",
                        "............................................................................",
-                       "............................................................................",
-                       ".....................@......................................................",
+                       "...........................................@................................",
                        "............................................................................"},
             .ownLegend = {{'3', 3073, kStamps},  // down to the right
                           {'4', 3074, kStamps},  // down to the left, a half step first
