@@ -59,6 +59,8 @@ constexpr const char* kRoomsTheReadmeNames[] = {
     "Brewery",
     "Chapel",
     "Sacristy",
+    "Grand Stairway",
+    "Mason's Yard",
     "The End 2",
     "Rope Loft",
     "Conveyor Hall",

@@ -21,12 +21,14 @@
 #include "hazard_room.h"
 #include "laboratory_rooms.h"
 #include "lift_hall.h"
+#include "masons_yard.h"
 #include "long_gallery.h"
 #include "moon_court.h"
 #include "orb_rooms.h"
 #include "eye_rooms.h"
 #include "flyer_rooms.h"
 #include "gauntlet.h"
+#include "grand_stairway.h"
 #include "henchmen_rooms.h"
 #include "pest_rooms.h"
 #include "room_boss_rooms.h"
@@ -293,6 +295,6 @@ const std::vector<RoomPlan>& CastleRoomPlans() {
                                                 TheEnd(), TheEnd2(), SlavePit(), ChopperLoft(), Crossroads(),
                                                 CorvinsHouse(), InsideCorvinsHouse(), TrainingYard(), MoonCourt(), RopeLoft(),
                                                 ConveyorHall(), LiftHall(), CatapultYard(), ThroneHall(), LongGallery(), Gauntlet(), Brewery(), Chapel(),
-                                                Sacristy()};
+                                                Sacristy(), GrandStairway(), MasonsYard()};
     return plans;
 }

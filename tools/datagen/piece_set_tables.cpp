@@ -12,6 +12,7 @@
 #include "entry_rooms.h"
 #include "flyer_rooms.h"
 #include "generated_room_sets.h"
+#include "grand_stairway.h"
 #include "hazard_room.h"
 #include "laboratory_rooms.h"
 #include "moon_court.h"
@@ -130,6 +131,7 @@ const std::vector<SamplePieceSet>& SamplePieceSets() {
         for (SamplePieceSet& set : CatapultYardPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : ChapelPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : ThroneHallPieceSets()) all.push_back(std::move(set));
+        for (SamplePieceSet& set : GrandStairwayPieceSets()) all.push_back(std::move(set));
         return all;
     }();
     return sets;
