@@ -38,9 +38,6 @@ namespace {
 [[noreturn]] void RunProgramUntilSignalled(const std::string& home, int errors) {
     dup2(errors, STDERR_FILENO);
     close(errors);
-    // OpenAL's own null output: a device opens (and must be closed) on a
-    // machine without a sound card, whose probing would speak for itself.
-    setenv("ALSOFT_DRIVERS", "null", 1);
     PrepareProgramChild(home, true);
     PlatformSetPresentedFrameHook([](uint32_t) {
         static int presented = 0;

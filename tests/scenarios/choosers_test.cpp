@@ -82,6 +82,7 @@ protected:
     void SetUp() override {
         ScenarioTest::SetUp();
         if (IsSkipped()) return;
+        ASSERT_TRUE(WindowShowsTheGamePicturePixelForPixel());
         PlatformPinDateTime(kOrdinaryDay);
         PREFS.enhancedFPS = 0;
         ASSERT_TRUE(RememberAHero());

@@ -63,6 +63,7 @@ protected:
     void SetUp() override {
         ScenarioTest::SetUp();
         if (IsSkipped()) return;
+        ASSERT_TRUE(WindowShowsTheGamePicturePixelForPixel());
         PREFS.enhancedFPS = 0;
         ASSERT_TRUE(RememberAHero());
         SetGameMouse(Point{400, 40});

@@ -126,6 +126,11 @@ void ExpectTheMainScreensWords(const ShownFrame& frame) {
 
 class FreshInstall : public ScenarioTest {
 protected:
+    void SetUp() override {
+        ScenarioTest::SetUp();
+        if (IsSkipped()) return;
+        ASSERT_TRUE(WindowShowsTheGamePicturePixelForPixel());
+    }
     void TearDown() override {
         WatchShownFrames(nullptr);
         PlatformKeepShownFrames(false);

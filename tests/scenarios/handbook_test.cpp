@@ -101,6 +101,7 @@ protected:
     void SetUp() override {
         ScenarioTest::SetUp();
         if (IsSkipped()) return;
+        ASSERT_TRUE(WindowShowsTheGamePicturePixelForPixel());
         ASSERT_TRUE(RememberAHero());
         SetGameMouse(Point{200, 100});
     }

@@ -34,9 +34,16 @@ inline std::string MakeProgramHome(const std::string& name) {
     return home;
 }
 
-// In the child: the home and the sample data set, and the default
-// preferences saved, with the films and the title shown or not.
+// In the child: the home and the sample data set, the sound heard through
+// nothing, and the default preferences saved, with the films and the title
+// shown or not. The child sets its sound outputs itself, so that it runs the
+// same however the test was started: on a machine without a sound card
+// OpenAL's probing would otherwise find no device, and the program would
+// wait on its alert that sound needs OpenAL. OpenAL's null output still
+// opens a device, which the program must close as it ends.
 inline void PrepareProgramChild(const std::string& home, bool showIntros) {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     PlatformUserFolders folders;
     folders.executableFolder = DTV_SAMPLE_DATA_DIR;
     folders.home = home;

@@ -14,12 +14,17 @@
 // toolkit's dialogs), as the platform's presented-frame hook does.
 #pragma once
 
+#include <GL/glew.h>
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <utility>
 
+#include "engine/core/application.h"
 #include "engine/display/game_window.h"
 #include "engine/pixels/graphics_hooks.h"
 #include "platform/gl_context.h"
+#include "platform/system.h"
 
 namespace window_picture {
 inline int holders = 0;
@@ -85,4 +90,27 @@ inline void WatchShownFrames(PresentedFrameHook hook) {
         PlatformSetPresentedFrameHook([](uint32_t) { window_picture::NoteShown(); });
     else
         PlatformSetPresentedFrameHook(nullptr);
+}
+
+// Whether the window shows the game's picture pixel for pixel at 8 bits a
+// channel, as a test that reads the game's colours at points of the game's
+// own coordinates needs. A program without preferences plays full screen:
+// on a screen larger than the game's picture the window covers the screen
+// and shows the picture scaled and letterboxed, and on a screen of fewer
+// colours the channels are cut. The failure names the screen to run on.
+inline testing::AssertionResult WindowShowsTheGamePicturePixelForPixel() {
+    const Rect screen = PlatformMainScreenBounds();
+    const int screenWidth = screen.right - screen.left, screenHeight = screen.bottom - screen.top;
+    GLint red = 0, green = 0, blue = 0;
+    glGetIntegerv(GL_RED_BITS, &red);
+    glGetIntegerv(GL_GREEN_BITS, &green);
+    glGetIntegerv(GL_BLUE_BITS, &blue);
+    const bool scaled = IsFullScreen_Displays() && (screenWidth != APPL.gameWidth || screenHeight != APPL.gameHeight);
+    if (!scaled && red >= 8 && green >= 8 && blue >= 8) return testing::AssertionSuccess();
+    return testing::AssertionFailure()
+           << "this test reads the game's colours from the window, which shows the " << APPL.gameWidth << " x "
+           << APPL.gameHeight << " picture pixel for pixel only on a screen of that size with 24-bit colour (run it "
+           << "under xvfb-run -s \"-screen 0 " << APPL.gameWidth << "x" << APPL.gameHeight << "x24\"); this screen is "
+           << screenWidth << " x " << screenHeight << " with " << red << "/" << green << "/" << blue
+           << " bits a channel" << (IsFullScreen_Displays() ? " and the game plays full screen" : "");
 }

@@ -20,12 +20,24 @@ struct PName {
     operator StringPtr() { return bytes; }
 };
 
+// Each test starts with the layer not set up and leaves it as it found it:
+// a home record left open on a file the test closed, or a current record
+// that was the test's own, would send a later test's look-ups to whatever
+// file takes that reference number next.
 class OldFileLayer : public TemporaryHome {
 protected:
     void SetUp() override {
         TemporaryHome::SetUp();
+        found = {homeFILE_OLD, homeFileSetup_OLD, curFile_OLD};
         homeFileSetup_OLD = 0;
         curFile_OLD = nullptr;
+    }
+
+    void TearDown() override {
+        homeFILE_OLD = found.home;
+        homeFileSetup_OLD = found.homeSetUp;
+        curFile_OLD = found.current;
+        TemporaryHome::TearDown();
     }
 
     // A folder record for a folder of the tree, as the layer makes them.
@@ -39,4 +51,11 @@ protected:
         std::string path;
         return PathOfRecord(&record, &path) == 0 ? path : "(unreachable)";
     }
+
+private:
+    struct LayerState {
+        FileClass_OLD home;
+        uint8_t homeSetUp;
+        FileClass_OLD* current;
+    } found{};
 };
