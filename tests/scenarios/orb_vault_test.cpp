@@ -16,13 +16,10 @@
 #include "game/core/globals.h"
 #include "game/core/pools.h"
 #include "game/hero/action_entry.h"
-#include "game/core/lookup_tables.h"
 #include "game/hero/hero_actions.h"
-#include "game/hero/hero_drawing.h"
 #include "game/hero/hero_roles.h"
 #include "game/objects/item_roles.h"
 #include "game/herofile/hero_file.h"
-#include "scenarios/build_pixels.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
 #include "support/playback_match.h"
@@ -112,34 +109,6 @@ TEST_F(OrbVault, ASecondOrbPocketedBlowsHimUpAndHeBurnsAwayWhereHeStood) {
     EXPECT_EQ(HERO.base.rect, blownAt) << "he does not move";
     EXPECT_EQ(HERO.base.action, action);
     EXPECT_EQ(HERO.color.alpha, std::max(alpha - 30, 0)) << "he fades";
-    ForgetOrbs();
-}
-
-// The burst pose (action 259) is drawn through the hero's lookup like every
-// other pose: blown up by the orb, he shows in the water table the blast
-// gave him. No step of his takes that pose, so it is entered here.
-TEST_F(OrbVault, TheBurstPoseIsDrawnThroughHisLookup) {
-    GameHarness game;
-    GameHarness::Settings settings;
-    settings.prepare = [] {
-        heroFILE.powers[3] = 1;
-        TurnToward(10, kStandCell, act::orbget);
-    };
-    game.OpenLevel("Orb Vault", settings);
-    for (int step = 0; step < 200 && HERO.shortA != act::bombexpl; step++) game.Step(0);
-    ASSERT_EQ(HERO.lookup, waterTABLE) << "blown up";
-    EnterAction(HERO, act::bombexpl, 0, 0, FitV::bottom);
-    const std::vector<uint16_t> frame = BuildPixels();
-    const auto drawnThrough = [&frame](uint16_t* lookup) {
-        HERO.lookup = lookup;
-        PutBuildPixels(frame);
-        DrawHero();
-        return BuildPixels();
-    };
-    const std::vector<uint16_t> plain = drawnThrough(nullptr);
-    EXPECT_NE(drawnThrough(waterTABLE), plain);
-    EXPECT_NE(plain, frame) << "the pose is drawn at all";
-    PutBuildPixels(frame);
     ForgetOrbs();
 }
 

@@ -137,6 +137,7 @@ TEST_F(BossesInPlay, TheBigBirdWaitsForTheHeroInItsZoneThenCriesThriceAndComes) 
     bird.facing = 1;
     bird.shortB = 3;
     levelEXTRA.bigBirdCountdown = 2;
+    levelEXTRA.swarmZone = mainLEVEL.levelRect;  // no zone stamps: the whole room
     HERO.realRect = Rect{-200, -200, -180, -180};  // outside the room
     EXPECT_TRUE(MoveWaitingBigBird());
     EXPECT_EQ(levelEXTRA.bigBirdCountdown, 2) << "stands still while the hero is away";

@@ -6,6 +6,7 @@
 #include "game/bosses/black_knight/throne.h"
 #include "game/core/game_state.h"
 #include "game/objects/furnishing_fixture.h"
+#include "game/objects/item_roles.h"
 #include "game/objects/props.h"
 
 namespace {
@@ -92,7 +93,7 @@ TEST_F(Furnishing, ArmourRestsOnTheThroneOrGoesWhenHeld) {
     const ItemVT& gauntlets = ITEM[31];
     const Rect throne = CHAND.GetBounds();
     EXPECT_EQ(gauntlets.base.step, 2);
-    EXPECT_EQ(gauntlets.byteB, 1);
+    EXPECT_EQ(item::Option(gauntlets), 1) << "held up by the throne";
     EXPECT_EQ(gauntlets.base.rect.top, throne.top + (throne.bottom - throne.top) / 2 + 8 - 8);
     CHAND.active = 0;
 }
