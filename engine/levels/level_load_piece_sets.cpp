@@ -1,6 +1,7 @@
 // Loading all of a level's piece sets: each named slot shares a set already
 // loaded by that name or loads it into a free pool pixel map, and a set that
-// cannot be used is removed from the level when the user agrees.
+// cannot be used is removed from the level when the user agrees, unless its
+// file could not be read at all.
 #include <string>
 
 #include "engine/core/errors.h"
@@ -63,7 +64,9 @@ int16_t Level::LoadPieceSets() {
                 result = -1;
             }
             if (result != 0) {
-                if (!AskToRemovePieceSet(name)) {
+                // A set whose file was refused was reported by its opener:
+                // the level is not loaded, with no question about a missing set.
+                if (result == PieceSet::kFileRefused || !AskToRemovePieceSet(name)) {
                     // The refused set is not kept for a later level to share.
                     psetLIST.RemoveItem(set);
                     set->Dispose(this);

@@ -56,7 +56,11 @@ public:
 
     // The set's file and pictures (piece_set_file.cpp). Load answers 0, or
     // -1 for a set it refuses (no levels package, a file that does not
-    // parse with the key, or a grid that is empty or does not fit).
+    // parse with the key, or a grid that is empty or does not fit), or
+    // kFileRefused when the set's file is no file it can read (a FIFO, a
+    // folder, a symbolic-link loop, an unreadable file), already reported
+    // with its path by its opener.
+    static constexpr int16_t kFileRefused = -2;
     int16_t Load(ConstStringPtr setName, PixMapHandle map, Level* level, uint8_t loadHidden);
     void LoadPieceTables(PlistTag* root);
     int16_t LoadPict(Level* level, PixMapHandle map);

@@ -23,6 +23,7 @@
 #include "engine/pixels/png_images.h"
 #include "engine/pixels/port_stack.h"
 #include "engine/text/strings.h"
+#include "platform/file_forks.h"
 #include "platform/result_codes.h"
 
 namespace {
@@ -52,6 +53,17 @@ bool GridFits(const PieceSet& set, PixMapHandle map) {
     return width <= bounds.right - bounds.left && height <= bounds.bottom - bounds.top;
 }
 
+// The search for the set's file passes over an item it cannot look into,
+// such as a symbolic-link loop: opened by its name, its opener says what is
+// wrong with it. True when the opener refused it so.
+bool RefusedByName(const FileClass& folder, const std::string& fileName) {
+    const std::string path = PathOfFSRef(&folder.ref) + PathStr() + FileSystemName(fileName.c_str());
+    FileClass item = FileClassOfPath(path);
+    const bool opened = OpenFile(&item, 0) == noErr;
+    CloseFile(&item);
+    return !opened && PlatformRefusalReported(path);
+}
+
 template <class Entry>
 void LoadTable(PlistTag* root, const char* key, Array<Entry>* table) {
     root->LoadArray(key, table, 1, "");
@@ -76,11 +88,13 @@ int16_t PieceSet::Load(ConstStringPtr setName, PixMapHandle map, Level* level, u
     if (FindFile(&file, fileName.c_str(), &level->psetFolder) != noErr) {
         builtIn = 0;
         if (FindFile(&file, fileName.c_str(), &level->customPsetFolder) != noErr) {
+            if (RefusedByName(level->customPsetFolder, fileName)) return kFileRefused;
             FatalSetFileError("Couldn't find the piece set file", setName);
             return -1;
         }
     }
     if (OpenFile(&file, 0) != noErr) {
+        if (PlatformRefusalReported(file.ref.path)) return kFileRefused;
         FatalSetFileError("Couldn't open the piece set file", setName);
         return -1;
     }

@@ -1,11 +1,12 @@
 // Bad outside files said plainly. Each case puts something that cannot be
 // used in place of a file or folder the program reads as it starts (a FIFO,
 // a folder, a symbolic-link loop, a damaged file, a file where a folder
-// belongs) and runs the real start-up in a child process under Xvfb. The
-// program says once on standard error which item it is and what is wrong,
-// and goes on (to its main screen, or a first start's question), where the
-// child ends itself with the signal a logout sends; only without its data
-// folder does it stop at once.
+// belongs; also a custom level set's piece set, read when a level of the set
+// is started from the command line) and runs the real start-up in a child
+// process under Xvfb. The program says once on standard error which item it
+// is and what is wrong, and goes on (to its main screen, or a first start's
+// question), where the child ends itself with the signal a logout sends;
+// only without its data folder does it stop at once.
 #include <gtest/gtest.h>
 #include <dirent.h>
 #include <signal.h>
@@ -22,6 +23,7 @@
 #include "game/core/program.h"
 #include "game/screens/main_screen.h"
 #include "engine/app/main_prefs.h"
+#include "engine/text/strings.h"
 #include "platform/app_events.h"
 #include "platform/events.h"
 #include "platform/gl_context.h"
@@ -46,6 +48,10 @@ struct Case {
     const char* words;  // what the report says is wrong
     bool films;         // the films are shown
     bool fatal;         // the program cannot go on
+    // A level started from the command line, as --level starts it.
+    const char* level = nullptr;
+    // Items of the data set left out, so that the item is the one read.
+    std::vector<const char*> hidden = {};
 };
 
 constexpr const char* kNotAFile = "not a file";
@@ -76,6 +82,23 @@ const Case kCases[] = {
     {"DataFolderIsAFile", Place::Home, "", Impostor::File, "not a folder", false, true},
 };
 
+// A level of a custom set started at once: the set's own piece set is read
+// where the built-in package has none of that name. The game ends at once
+// and the main screen stays.
+constexpr const char* kCustomPieceSet = "RU3 Custom Levels/Sample.ru3levels/Piece Sets/Basic Stamps.plist";
+const std::vector<const char*> kOnlyTheSetsPieceSet = {"RU3 Levels.ru3levels/Piece Sets/Basic Stamps.plist",
+                                                        "RU3 Custom Levels/Sample 2.ru3levels"};
+const Case kCustomSetCases[] = {
+    {"CustomPieceSetFifo", Place::Data, kCustomPieceSet, Impostor::Fifo, kNotAFile, false, false, "Test Room",
+     kOnlyTheSetsPieceSet},
+    {"CustomPieceSetFolder", Place::Data, kCustomPieceSet, Impostor::Folder, kNotAFile, false, false, "Test Room",
+     kOnlyTheSetsPieceSet},
+    {"CustomPieceSetLinkLoop", Place::Data, kCustomPieceSet, Impostor::LinkLoop, kLoop, false, false, "Test Room",
+     kOnlyTheSetsPieceSet},
+    {"CustomPieceSetUnreadable", Place::Data, kCustomPieceSet, Impostor::Unreadable, "permission denied", false,
+     false, "Test Room", kOnlyTheSetsPieceSet},
+};
+
 bool MakeImpostor(const std::string& path, Impostor impostor) {
     switch (impostor) {
         case Impostor::Fifo:
@@ -97,29 +120,34 @@ bool MakeImpostor(const std::string& path, Impostor impostor) {
     return false;
 }
 
-// A copy of the data set made of links, in which the item's own folders are
-// real ones, so that the item can be replaced without touching the set.
+// A copy of the data set made of links, in which the folders on the way to
+// `item` are real ones, so that the item can be replaced or left out without
+// touching the set; the item itself is left out. Called again for another
+// item, it makes that one's folders real too.
 void MirrorDataSet(const std::string& data, const std::string& mirror, const std::string& item) {
     std::string from = data, to = mirror, rest = item;
-    mkdir(to.c_str(), 0700);
     for (;;) {
+        struct stat made {};
+        if (lstat(to.c_str(), &made) != 0 || S_ISLNK(made.st_mode)) {
+            unlink(to.c_str());
+            mkdir(to.c_str(), 0700);
+            if (DIR* folder = opendir(from.c_str())) {
+                while (dirent* entry = readdir(folder)) {
+                    const std::string name = entry->d_name;
+                    if (name != "." && name != "..")
+                        (void)!symlink((from + "/" + name).c_str(), (to + "/" + name).c_str());
+                }
+                closedir(folder);
+            }
+        }
         const size_t slash = rest.find('/');
         const std::string next = rest.substr(0, slash);
-        if (DIR* folder = opendir(from.c_str())) {
-            while (dirent* entry = readdir(folder)) {
-                const std::string name = entry->d_name;
-                // The item's own folder is made below; the item is the impostor's place.
-                if (name == "." || name == ".." || name == next) continue;
-                (void)!symlink((from + "/" + name).c_str(), (to + "/" + name).c_str());
-            }
-            closedir(folder);
-        }
-        if (slash == std::string::npos) return;
         from += "/" + next;
         to += "/" + next;
-        mkdir(to.c_str(), 0700);
+        if (slash == std::string::npos) break;
         rest = rest.substr(slash + 1);
     }
+    unlink(to.c_str());
 }
 
 // The child: the case's impostor in place, then the program as its
@@ -132,6 +160,7 @@ void MirrorDataSet(const std::string& data, const std::string& mirror, const std
     if (c.place == Place::Data) {
         PlatformUserFolders folders = PlatformGetUserFolders();
         MirrorDataSet(folders.executableFolder, home + "/data", c.item);
+        for (const char* hidden : c.hidden) MirrorDataSet(folders.executableFolder, home + "/data", hidden);
         folders.executableFolder = home + "/data";
         PlatformSetUserFolders(folders);
     }
@@ -142,6 +171,10 @@ void MirrorDataSet(const std::string& data, const std::string& mirror, const std
     }
     if (!MakeImpostor(item, c.impostor)) std::_Exit(103);
     if (c.place == Place::Replay) PlatformPostOpenDocuments({item});
+    if (c.level) {
+        CToPStr(c.level, gotoLevelNAME);
+        startLevelREQUESTED = 1;
+    }
     // The films and the title each end on a key; a first start (no
     // preferences to read) may wait elsewhere, and is ended there.
     PlatformSetPresentedFrameHook([](uint32_t) {
@@ -191,8 +224,8 @@ TEST_P(BadOutsideFiles, AreReportedOnceByPathAndTheProgramGoesOn) {
     EXPECT_EQ(said.find("preferences file is damaged"), std::string::npos) << said;
 }
 
-INSTANTIATE_TEST_SUITE_P(EachKindOfFile, BadOutsideFiles, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<Case>& info) {
-                             return std::string(info.param.name);
-                         });
+std::string CaseName(const testing::TestParamInfo<Case>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(EachKindOfFile, BadOutsideFiles, testing::ValuesIn(kCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(CustomLevelSets, BadOutsideFiles, testing::ValuesIn(kCustomSetCases), CaseName);
 }  // namespace
