@@ -89,6 +89,8 @@ public:
             held |= a == act::turnforw;
             return ScriptedStep{held || !free ? 0u : uint32_t(kStepLeft), 0};
         }
+        // Without the stoneball: through the ante room's door into the
+        // vault, the orb off its stand, and through the vault's other door.
         if (!heroFILE.powers[kStoneballPower]) {
             if (!free) return ScriptedStep{0, 0};
             if (IsLevel(kVault) && !heroFILE.powers[HeroFile::kOrbPower]) {
