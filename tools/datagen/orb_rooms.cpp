@@ -64,8 +64,9 @@ std::vector<PieceLegend> OrbLegend() {
 }
 
 // Behind the door of "Ante Room ll": the orb on its stand, the morning star
-// on its mount at the height of the hero's head, the two racks, and the door
-// back.
+// on its mount at the height of the hero's head, the two racks, the door
+// back and, by the right wall, the door into "Witch's Hut", where a hero
+// who brings the orb is given the stoneball.
 const RoomPlan& OrbVault() {
     static const RoomPlan plan = {
         .name = "Orb Vault",
@@ -82,15 +83,15 @@ const RoomPlan& OrbVault() {
                   "s......................s",
                   "s......................s",
                   "s......................s",
-                  "s..d...................s",
-                  "s.?d......*......$.....s",
-                  "s..d..@...0...+.....&..s",
+                  "s..d..................ds",
+                  "s.?d......*......$...1ds",
+                  "s..d..@...0...+.....&.ds",
                   "ffffffffffffffffffffffff"},
         .sideExits = {},
-        .doorExits = 1,
+        .doorExits = 2,
         .skyMap = "Castle Sky",
         .pieceSets = {"Orb Stands", "Weapon Mounts", "Weapon Racks"},
-        .doorExitNames = {"Ante Room ll"},
+        .doorExitNames = {"Ante Room ll", "Witch's Hut"},
         .ownLegend = {{'*', kOrbAbove, 4},
                       {'0', kFilledStand, 4},
                       {'$', kStarMount, 4},

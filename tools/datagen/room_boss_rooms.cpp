@@ -136,9 +136,14 @@ RoomPlan WizardsStudy() {
 }
 
 // The witch stirs on the walk; the room's orb lies beside her cauldron. Her
-// chant zone lies to her right.
+// chant zone lies to her right, and right of it, out of her reach, the
+// doorway from "Orb Vault": a hero who comes in there walks left to her.
 RoomPlan WitchsHut() {
-    return BossRoom("Witch's Hut", kBack, Room({{12, "s...O....................@...)"}}),
-                    Stamps({{12, "........H....................."}}), {"", "Wizard's Study"},
-                    {{'H', kWitch, kMarkers}, {'O', kOrbInRoom, kShelves}});
+    return WithDoorTo(BossRoom("Witch's Hut", kBack,
+                               Room({{10, "(....................d.......)"},
+                                     {11, "(...................1d.......)"},
+                                     {12, "s...O................d...@...)"}}),
+                               Stamps({{12, "........H....................."}}), {"", "Wizard's Study"},
+                               {{'H', kWitch, kMarkers}, {'O', kOrbInRoom, kShelves}}),
+                      "Orb Vault");
 }
