@@ -58,6 +58,7 @@
 #include "platform/toolkit/text.h"
 
 namespace {
+constexpr int16_t kFrameRateSize = 12, kFrameRateRight = 634;
 // Actions whose half step the hero's own rules adjust.
 enum : int16_t {
     kDizzy = 168,
@@ -237,10 +238,13 @@ void DrawFPS() {
     PushPort();
     SetPort_(buildWORLD, nullptr);
     PushTextParams();
+    // The frame rate at 12 points in the top right corner: at 9 points in
+    // the top left it was hard to read, and a recording's caption is drawn
+    // there.
     if (PREFS.showFPS && !gamePAUSE) {
         DefaultTextParams();
-        TextSize(9);
-        DrawString2(fpsSTR, 6, 4, kJustifyLeft, -1, 15, 0, 14);
+        TextSize(kFrameRateSize);
+        DrawString2(fpsSTR, kFrameRateRight, 4, kJustifyRight, -1, 15, 0, 14);
     }
     if (PREFS.showReplayInfo && mainREPLAY.GetState() == kReplayPlaying && replaySTR[0] != 0) DrawReplayCaption();
     PopTextParams();

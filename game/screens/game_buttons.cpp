@@ -5,6 +5,10 @@
 namespace {
 
 constexpr float kDisabledAlpha = 0.25f;
+// The handbook disables a book button while the pointer is away from it.
+// Faded to a quarter, its word would no longer read on the pale page: it
+// is drawn at 0.7 of its alpha instead.
+constexpr float kBookButtonAwayAlpha = 0.7f;
 
 uint8_t HighlightCounter(const ControlGL& button) { return uint8_t(button.pressOffset); }
 
@@ -38,7 +42,7 @@ void BookButton::Draw() {
     if (!visible || RectIsEmpty(r)) return;
     const uint8_t n = HighlightCounter(*this);
     titleImage.SetBright(hilite || n > 0 ? 1.0f - float(n) / 20.0f : 1.0f);
-    if (!enabled) titleImage.alpha *= kDisabledAlpha;
+    if (!enabled) titleImage.alpha *= kBookButtonAwayAlpha;
     titleImage.Draw(r);
     titleImage.alpha = alpha;
 }

@@ -27,9 +27,9 @@ public:
 
 class BookButton : public ButtonGL {
 public:
-    // Held or highlighted with counter n: n / 20 darker, never moved; a
-    // quarter of the alpha while disabled; nothing while hidden or with an
-    // empty rectangle.
+    // Held or highlighted with counter n: n / 20 darker, never moved; 0.7
+    // of the alpha while disabled (away from the pointer); nothing while
+    // hidden or with an empty rectangle.
     void Draw() override;
 };
 

@@ -391,8 +391,11 @@ uint8_t HeroWalkMode() { return uint8_t(hero::StanceGoal(HERO)); }
 
 void DrawMainInterface() {
     if (gamePLAY || !heroLIST.visible) return;
+    // The scroll's shadow picture fades out over the 24 pixels around its
+    // dark core: grown by those, the core lies 4 right of and below the list.
     Rect shadow = heroLIST.rect;
     OffsetRect(&shadow, 4, 4);
+    InsetRect(&shadow, -24, -24);
     scrollIMAGE.shadow.Draw(shadow);
     scrollIMAGE.image.Draw(heroLIST.rect);
     heroLIST.DrawTitle();

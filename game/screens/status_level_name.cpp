@@ -20,7 +20,21 @@
 
 namespace {
 PixMapHandle nameWorkPMAP;
+
+// The name is drawn at 36 points (twice 18). A name too long for the box at
+// that size, even on two lines, is drawn smaller, down to 20 points, rather
+// than cut at the box's sides.
+constexpr int16_t kNameSize = 36, kSmallestNameSize = 20, kSizeStep = 2;
+
+void UseSizeThatFits(const std::string& name, int16_t limit) {
+    int16_t size = kNameSize;
+    TextSize(size);
+    while (size > kSmallestNameSize && !FitsOnTwoLines(name, limit)) {
+        size = int16_t(size - kSizeStep);
+        TextSize(size);
+    }
 }
+}  // namespace
 
 void DrawLevelName() {
     if (!StatusBarDrawable()) return;
@@ -33,13 +47,13 @@ void DrawLevelName() {
     SetPort_PixMap(nameWorkPMAP, nullptr);
     PushTextParams();
     TextFont(chanceryFONT);
-    TextSize(36);
     ForeColorOfIndex(104);
     constexpr int16_t kOffset = 8;
     const int16_t limit = int16_t(2 * (field.right - field.left - 8));
     const int16_t third = int16_t((work.bottom - work.top) / 3);
     const ConstStringPtr name = mainLEVEL.levelName;
     const std::string all(reinterpret_cast<const char*>(name + 1), name[0]);
+    UseSizeThatFits(all, limit);
     std::string first, second;
     if (SplitIntoTwoLines(all, limit, &first, &second)) {
         DrawCentredLine(first, work, int16_t(work.top + third + kOffset));

@@ -28,6 +28,12 @@ bool SplitIntoTwoLines(const std::string& text, int16_t limit, std::string* firs
     return true;
 }
 
+bool FitsOnTwoLines(const std::string& text, int16_t limit) {
+    std::string first, second;
+    if (!SplitIntoTwoLines(text, limit, &first, &second)) return WidthOf(text) <= limit;
+    return WidthOf(first) <= limit && WidthOf(second) <= limit;
+}
+
 void DrawCentredLine(const std::string& line, const Rect& box, int16_t baseline) {
     MoveTo(int16_t(box.left + (box.right - box.left - WidthOf(line)) / 2), baseline);
     DrawText(line.data(), 0, int16_t(line.size()));

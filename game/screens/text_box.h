@@ -11,6 +11,9 @@
 // (the first word always), the second the rest. Returns false, leaving the
 // lines alone, when the text stays on one line.
 bool SplitIntoTwoLines(const std::string& text, int16_t limit, std::string* first, std::string* second);
+// Whether the text, on one line or split as SplitIntoTwoLines splits it,
+// has no line wider than `limit` in the current port's font.
+bool FitsOnTwoLines(const std::string& text, int16_t limit);
 // Draws the line centred between the box's left and right at the baseline.
 void DrawCentredLine(const std::string& line, const Rect& box, int16_t baseline);
 

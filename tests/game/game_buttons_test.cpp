@@ -77,7 +77,7 @@ TEST_F(GameButtons, ABookButtonDarkensInPlace) {
     struct Case {
         uint8_t counter, pressed, enabled;
         float brightness, alpha;
-    } cases[] = {{4, 1, 1, 0.8f, 1.0f}, {2, 0, 1, 0.9f, 1.0f}, {0, 1, 1, 1.0f, 1.0f}, {4, 0, 0, 0.8f, 0.25f}};
+    } cases[] = {{4, 1, 1, 0.8f, 1.0f}, {2, 0, 1, 0.9f, 1.0f}, {0, 1, 1, 1.0f, 1.0f}, {4, 0, 0, 0.8f, 0.7f}};
     for (const Case& c : cases) {
         book.pressOffset = int8_t(c.counter);
         book.hilite = c.pressed;

@@ -39,6 +39,7 @@
 #include "platform/events.h"
 #include "platform/key_codes.h"
 #include "scenarios/scenario_test.h"
+#include "support/drop_shadow.h"
 #include "support/screen_driver.h"
 #include "support/words_shown.h"
 #include "support/game_state_hash.h"
@@ -268,6 +269,34 @@ TEST_F(ChoosersTest, DeleteAsksFirstAndGivesTheFocusBackToDelete) {
     EXPECT_TRUE(ReplayPresent("Beta"));
     EXPECT_EQ(listedAfterDelete, std::vector<std::string>{"Beta"});
     EXPECT_EQ(focusAfterDelete, &listSCREEN.deleteButton);
+}
+
+// The scroll's drop shadow, and that of the alert over it, darken the
+// view just below and right of them and fade out.
+TEST_F(ChoosersTest, TheScrollsAndTheAlertsShadowsFadeOutBelowAndRightOfThem) {
+    Replays({"Alpha"});
+    const WindowPicture shown;
+    const ScreenDriver keepsShownFrames;
+    RunMainScreen([&](int frame) {
+        ReplayButtonAt(frame, 3, false);
+        if (frame == 8) {
+            const Rect& scroll = listSCREEN.rect;
+            ExpectADropShadowBelowAndRightOf(scroll, (scroll.left + scroll.right) / 2, (scroll.top + scroll.bottom) / 2,
+                                             "the scroll");
+            ScreenDriver::Screenshot(std::string(DTV_SAMPLE_DATA_DIR) + "/screenshot-replay-chooser.png");
+        }
+        ClickAt(frame, 9, [&] { return Centre(replayLIST.LineRect(0)); });
+        ClickAt(frame, 12, [&] { return Centre(listSCREEN.deleteButton.rect); });
+        if (frame == 16) {
+            const Rect& alert = alertSCREEN.rect;
+            ExpectADropShadowBelowAndRightOf(alert, (alert.left + alert.right) / 2, (alert.top + alert.bottom) / 2,
+                                             "the alert");
+            ScreenDriver::Screenshot(std::string(DTV_SAMPLE_DATA_DIR) + "/screenshot-delete-replay.png");
+        }
+        ClickAt(frame, 17, [&] { return Centre(alertSCREEN.buttons[AlertScreen::kCancelButton].rect); });
+        return frame < 20;
+    });
+    EXPECT_TRUE(ReplayPresent("Alpha"));
 }
 
 // With no replays the chooser offers Record: Delete and Play are disabled,

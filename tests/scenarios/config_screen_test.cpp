@@ -36,9 +36,11 @@
 #include "platform/key_codes.h"
 #include "platform/toolkit/mac_roman.h"
 #include "scenarios/scenario_test.h"
+#include "support/drop_shadow.h"
 #include "support/main_screen_run.h"
 #include "support/random_draw_log.h"
 #include "support/screen_driver.h"
+#include "support/window_picture.h"
 #include "support/words_shown.h"
 
 namespace {
@@ -391,21 +393,13 @@ TEST_F(ConfigScreenTest, ANameStopsOnceItIsWiderThanItsBox) {
 // The drop shadow darkens the view below the dialog and fades
 // out before its reach ends; above and left of the dialog it barely shows.
 TEST_F(ConfigScreenTest, TheDialogsShadowFadesOutBelowAndRightOfIt) {
+    const WindowPicture shown;
     RunOnMainScreen([&](ScreenDriver& driver) {
         NewHero();
         driver.Frames(2);
-        const ShownFrame& frame = PlatformLastShownFrame();
-        const auto light = [&](int h, int v) {
-            const uint8_t* p = &frame.rgb[(size_t(v) * size_t(frame.width) + size_t(h)) * 3];
-            return p[0] + p[1] + p[2];
-        };
         const Rect& dialog = configSCREEN.rect;
-        const int middleH = (dialog.left + dialog.right) / 2, middleV = (dialog.top + dialog.bottom) / 2;
-        EXPECT_LT(light(middleH, dialog.bottom + 4) * 5, light(middleH, dialog.bottom + 44) * 4) << "below";
-        EXPECT_GE(light(dialog.right + 38, middleV) * 10, light(dialog.right + 44, middleV) * 9) << "far right";
-        EXPECT_GE(light(middleH, dialog.bottom + 38) * 10, light(middleH, dialog.bottom + 44) * 9) << "far below";
-        EXPECT_GE(light(middleH, dialog.top - 6) * 10, light(middleH, dialog.top - 12) * 9) << "above";
-        EXPECT_GE(light(dialog.left - 6, middleV) * 10, light(dialog.left - 12, middleV) * 9) << "left";
+        ExpectADropShadowBelowAndRightOf(dialog, (dialog.left + dialog.right) / 2, (dialog.top + dialog.bottom) / 2,
+                                         "the configuration");
         driver.Click(CentreOf(configSCREEN.buttons[1].rect));
     });
 }

@@ -6,6 +6,7 @@
 // first start, without a preferences file, it opens by itself.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -96,6 +97,27 @@ void ExpectAPageTitle(const Rect& page) {
     EXPECT_GE(MostRunsInARow(PlatformLastShownFrame(), titleBand, kInk), 4) << "the page's title";
 }
 
+// Each shown button's word stands out from its face while the pointer is
+// away from it: the lightest and the darkest pixels inside its border differ
+// by more than a third of the whole range (red, green and blue summed).
+void ExpectReadableButtons() {
+    const ShownFrame& frame = PlatformLastShownFrame();
+    const char* const names[3] = {"Exit", "Prev", "Next"};
+    for (int i = 0; i < 3; i++) {
+        const BookButton& button = handBOOK.buttons[i];
+        if (!button.visible) continue;
+        EXPECT_FALSE(button.enabled) << names[i] << ": the pointer is away from it";
+        int lightest = 0, darkest = 3 * 255;
+        for (int v = button.rect.top + 3; v < button.rect.bottom - 3; v++)
+            for (int h = button.rect.left + 3; h < button.rect.right - 3; h++) {
+                const uint8_t* p = &frame.rgb[(size_t(v) * size_t(frame.width) + size_t(h)) * 3];
+                lightest = std::max(lightest, p[0] + p[1] + p[2]);
+                darkest = std::min(darkest, p[0] + p[1] + p[2]);
+            }
+        EXPECT_GT(lightest - darkest, 255) << names[i];
+    }
+}
+
 class HandbookScenario : public ScenarioTest {
 protected:
     void SetUp() override {
@@ -129,6 +151,7 @@ TEST_F(HandbookScenario, InfoOpensTheBookWhosePagesTurnAndAPressBelowClosesIt) {
              EXPECT_EQ(handBOOK.buttons[Handbook::kPrev].visible, 0);
              Screenshot("handbook-first-page");
              ExpectAPageTitle(handBOOK.pictureRects[1]);
+             ExpectReadableButtons();
          },
          Button(Handbook::kNext)},
         {"the sheet turning", [] { return handBOOK.state == Handbook::kTurningForward; }, nullptr,

@@ -34,6 +34,7 @@
 #include "game/herofile/heroes_folder.h"
 #include "game/screens/help_system.h"
 #include "game/screens/hero_list.h"
+#include "game/screens/interface_layout.h"
 #include "game/screens/main_controls.h"
 #include "game/screens/main_scenery.h"
 #include "game/screens/main_screen.h"
@@ -46,6 +47,9 @@
 #include "platform/toolkit/dialog_script.h"
 #include "scenarios/scenario_test.h"
 #include "support/main_screen_run.h"
+#include "support/screen_driver.h"
+#include "support/window_picture.h"
+#include "support/words_shown.h"
 
 namespace {
 
@@ -96,6 +100,29 @@ protected:
 // that trembles by 2 pixels or creeps by 1 a frame does not, one that moves
 // 3 pixels in a frame does, and so does Caps Lock held down. A countdown that runs out plays the attract
 // replay and starts again once the main screen is back.
+// Each skill's name shows whole beside its radio, in its cream lettering,
+// and none of it runs onto the title's plaque to the right.
+TEST_F(MainScreenTest, EachSkillsNameEndsBeforeTheTitlesPlaque) {
+    ASSERT_TRUE(WindowShowsTheGamePicturePixelForPixel());
+    constexpr ShownColour kCream{0xE0, 0xE0, 0xC0};
+    const WindowPicture shown;
+    const ScreenDriver keepsShownFrames;
+    RunMainScreen([&](int frame) {
+        if (frame == 2) {
+            const int16_t plaqueLeft =
+                int16_t((logoRect.left + logoRect.right) / 2 - LayoutSize(titleImage.Width()) / 2);
+            for (const RadioGL& radio : skillRadio) {
+                const Rect row = radio.rect;
+                const Rect beside{row.top, row.left, row.bottom, plaqueLeft};
+                const Rect onThePlaque{row.top, plaqueLeft, row.bottom, 640};
+                EXPECT_GT(CountShown(PlatformLastShownFrame(), beside, kCream), 20) << radio.GetTitle();
+                EXPECT_EQ(CountShown(PlatformLastShownFrame(), onThePlaque, kCream), 0) << radio.GetTitle();
+            }
+        }
+        return frame < 2;
+    });
+}
+
 TEST_F(MainScreenTest, TheAttractCountdownRunsOutOnlyWhenThePlayerIsAway) {
     RunMainScreen([](int frame) {
         if (frame == 1) {

@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/levels/level.h"
 #include "engine/pixels/graphics_hooks.h"
 #include "engine/pixels/main_window.h"
+#include "engine/text/strings.h"
 #include "game/core/frame_registry.h"
 #include "game/core/globals.h"
 #include "game/core/new_item.h"
@@ -74,6 +76,46 @@ protected:
         }
     if (compared == 0) return ::testing::AssertionFailure() << "no opaque pixel";
     return ::testing::AssertionSuccess();
+}
+
+// The columns of the name box where the room's name shows: those that
+// differ from the box drawn with no name.
+std::vector<bool> NameColumns() {
+    const Rect& box = statusBAR.nameRect;
+    const auto boxPixels = [&box] {
+        DrawLevelName();
+        const std::vector<uint16_t> all = BuildPixels();
+        std::vector<uint16_t> pixels;
+        for (int v = box.top; v < box.bottom; v++)
+            pixels.insert(pixels.end(), all.begin() + v * 640 + box.left, all.begin() + v * 640 + box.right);
+        return pixels;
+    };
+    const std::vector<uint16_t> named = boxPixels();
+    Str255 name;
+    CopyString(mainLEVEL.levelName, name);
+    mainLEVEL.levelName[0] = 0;
+    const std::vector<uint16_t> plain = boxPixels();
+    CopyString(name, mainLEVEL.levelName);
+    DrawLevelName();
+    const int width = box.right - box.left;
+    std::vector<bool> columns(size_t(width), false);
+    for (size_t i = 0; i < named.size(); i++)
+        if (named[i] != plain[i]) columns[i % size_t(width)] = true;
+    return columns;
+}
+
+// A name too long for the box, even on two lines, is drawn smaller so that
+// all of it shows: it keeps clear of the box's sides, as a short one does.
+TEST_F(StatusBarInPlay, TheRoomsWholeNameShowsInItsBox) {
+    for (const char* room : {"Hazard Room", "Black Knight's Throne Room"}) {
+        Open(room);
+        const std::vector<bool> columns = NameColumns();
+        const auto firstInk = std::find(columns.begin(), columns.end(), true);
+        ASSERT_NE(firstInk, columns.end()) << room << ": the name shows";
+        const auto lastInk = std::find(columns.rbegin(), columns.rend(), true);
+        EXPECT_GE(firstInk - columns.begin(), 2) << room << ": clear of the box's left side";
+        EXPECT_GE(lastInk - columns.rbegin(), 2) << room << ": clear of the box's right side";
+    }
 }
 
 TEST_F(StatusBarInPlay, TheStoredWeaponAndTheArmourAreCopiedIntoTheirSlots) {

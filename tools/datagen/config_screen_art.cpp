@@ -1,7 +1,5 @@
 #include "config_screen_art.h"
 
-#include <algorithm>
-#include <cmath>
 #include <filesystem>
 
 #include "engine/gl/image_buffer.h"
@@ -28,8 +26,6 @@ int16_t Scaled(int v) { return int16_t(float(v) * kScale); }
 // between the two dividers. The preferences screen shares it: its two
 // columns of boxes fit the width, its rows the height.
 constexpr int16_t kDialogWidth = 640, kDialogHeight = 564;
-// How far the dialog's shadow reaches past its dark core, in the view.
-constexpr int kShadowFade = 24;
 // 300 x 176 in the view, centred on the dialog 5 right and 26 up: its left
 // top 55 and 62 inside the dialog's.
 constexpr int16_t kKeyboardWidth = 480, kKeyboardHeight = 282;
@@ -48,23 +44,7 @@ Canvas Dialog() {
     return canvas;
 }
 
-// The dialog's drop shadow. The screen stretches it over the dialog moved
-// 16 right and 16 down and grown by 24 on every side, so its dark core is
-// the dialog's own size there and the 24 around it fade out: a shadow that
-// peeks out below and to the right, not a block wider than the dialog.
-Canvas DialogShadow() {
-    const int16_t width = Scaled(int(kDialogWidth / kScale) + 2 * kShadowFade);
-    const int16_t height = Scaled(int(kDialogHeight / kScale) + 2 * kShadowFade);
-    const int fade = Scaled(kShadowFade);
-    Canvas canvas = FilledCanvas(width, height, kClear);
-    // Each ring in from the edge a little darker, the last filling the core.
-    for (int ring = 0; ring <= fade; ring++) {
-        const float share = std::min(1.0f, (float(ring) + 0.5f) / float(fade));
-        const Colour colour{0, 0, 0, uint8_t(std::lround(float(kShadow.alpha) * share))};
-        FillBox(canvas, Box(ring, ring, height - ring, width - ring), colour);
-    }
-    return canvas;
-}
+Canvas DialogShadow() { return DropShadow(kDialogWidth, kDialogHeight, kScale, kShadow.alpha); }
 
 // What each of the nine key boxes does, written beside it on the board: the
 // point in the dialog (as the boxes' table gives them) of the word's

@@ -114,8 +114,10 @@ Canvas PaintBookPicture(const BookPicture& picture) {
             FramedBox(canvas, Box(0, 0, w, h), kPaper, kFrameFill);
             break;
         case Shape::kButton:
-            FramedBox(canvas, Box(0, 0, w, h), kGold, kEdge);
-            Letter(canvas, picture.label, Typeface::kSansBold, 17.0f, w / 2, h / 2 + 6, Align::kCentre, kInk);
+            // A pale word on dark leather, so that it reads on the pale page
+            // even while the button is drawn lighter away from the pointer.
+            FramedBox(canvas, Box(0, 0, w, h), kLeather, kGold);
+            Letter(canvas, picture.label, Typeface::kSansBold, 17.0f, w / 2, h / 2 + 6, Align::kCentre, kPaper);
             break;
     }
     return canvas;

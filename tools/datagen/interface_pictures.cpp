@@ -14,6 +14,8 @@ constexpr Colour kMark{0xE0, 0xD0, 0x90, 0xFF};
 constexpr Colour kShadow{0, 0, 0, 0x80};
 constexpr Colour kWhite{0xFF, 0xFF, 0xFF, 0xFF};
 constexpr Colour kParchment{0xE8, 0xD8, 0xB0, 0xFF};
+// Pictures are drawn at 1.6 times their size in the view.
+constexpr float kScale = 1.6f;
 
 // A panel framed in the edge colour; parchment is a light panel that the
 // notes' black text reads on.
@@ -24,7 +26,7 @@ enum class Shape { kPanel, kParchment, kMarked, kShadow, kSolid, kCross, kTriang
 
 struct InterfacePicture {
     const char* name;
-    int16_t width, height;
+    int16_t width, height;  // a shadow's: those of the dialog it lies under
     Shape shape;
     Colour mark = kMark;  // the marked shape's inner square
 };
@@ -89,7 +91,7 @@ bool InSign(Shape shape, int h, int v) {
 Canvas Paint(const InterfacePicture& picture) {
     const Rect whole{0, 0, picture.height, picture.width};
     if (picture.shape == Shape::kSolid) return FilledCanvas(picture.width, picture.height, kWhite);
-    if (picture.shape == Shape::kShadow) return FilledCanvas(picture.width, picture.height, kShadow);
+    if (picture.shape == Shape::kShadow) return DropShadow(picture.width, picture.height, kScale, kShadow.alpha);
     Canvas canvas = FilledCanvas(picture.width, picture.height, kClear);
     FramedBox(canvas, whole, picture.shape == Shape::kParchment ? kParchment : kFace, kEdge);
     if (picture.shape == Shape::kMarked)
@@ -118,9 +120,10 @@ void WriteInterfacePictures(const std::string& dataFolder, std::string* problems
 
 void CheckInterfacePictures(const std::string& dataFolder, std::string* problems) {
     for (const InterfacePicture& picture : kPictures) {
+        const Canvas expected = Paint(picture);
         ImageBuffer buffer;
         if (buffer.LoadImage(PicturePath(dataFolder, picture.name).c_str(), 1.0f, 1) != 0 ||
-            buffer.contentWidth != picture.width || buffer.contentHeight != picture.height)
+            buffer.contentWidth != expected.width || buffer.contentHeight != expected.height)
             *problems += std::string("\"") + picture.name + "\" does not read back at its size\n";
     }
 }

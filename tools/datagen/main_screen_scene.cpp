@@ -18,7 +18,10 @@ constexpr int16_t kScreenWidth = 640, kScreenHeight = 480;
 constexpr int16_t kWaterLine = 320;
 constexpr int16_t kBridgeWidth = 48, kBridgeHeight = 96, kBridgeFrames = 11;
 constexpr int16_t kWaterWidth = 256, kWaterHeight = 120;
-constexpr int16_t kTitleWidth = 438, kTitleHeight = 182;
+// 225 x 113 in the view, centred on (499, 375): its left edge at 387 keeps
+// clear of the skill radios' names, which end by 385.
+constexpr int16_t kTitleWidth = 360, kTitleHeight = 182;
+constexpr int kTitleMargin = 20;
 constexpr int16_t kButtonsWidth = 64, kButtonsHeight = 64;
 constexpr int16_t kRadioTitleWidth = 200, kRadioTitleHeight = 26;
 
@@ -97,8 +100,9 @@ Canvas Water() {
 Canvas Title() {
     Canvas title = FilledCanvas(kTitleWidth, kTitleHeight, kClear);
     FramedBox(title, Box(0, 0, kTitleWidth, kTitleHeight), Colour{0x80, 0x10, 0x10, 0xFF}, kGold);
-    Letter(title, "Duravu", Typeface::kSerifBold, 56.0f, kTitleWidth / 2, 76, Align::kCentre, kGold);
-    Letter(title, "to Vantrel", Typeface::kSerifBold, 56.0f, kTitleWidth / 2, 146, Align::kCentre, kGold);
+    const float size = FittingSize("to Vantrel", Typeface::kSerifBold, 56.0f, kTitleWidth - 2 * kTitleMargin);
+    Letter(title, "Duravu", Typeface::kSerifBold, size, kTitleWidth / 2, 76, Align::kCentre, kGold);
+    Letter(title, "to Vantrel", Typeface::kSerifBold, size, kTitleWidth / 2, 146, Align::kCentre, kGold);
     return title;
 }
 

@@ -1,6 +1,7 @@
 #include "plain_art.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/pixels/png_images.h"
@@ -28,6 +29,22 @@ void FramedBox(Canvas& canvas, const Rect& box, Colour colour, Colour border) {
         canvas,
         Rect{int16_t(box.top + 1), int16_t(box.left + 1), int16_t(box.bottom - 1), int16_t(box.right - 1)},
         colour);
+}
+
+Canvas DropShadow(int16_t width, int16_t height, float scale, uint8_t alpha) {
+    const auto scaled = [scale](int v) { return int16_t(float(v) * scale); };
+    const int16_t shadowWidth = scaled(int(float(width) / scale) + 2 * kShadowFade);
+    const int16_t shadowHeight = scaled(int(float(height) / scale) + 2 * kShadowFade);
+    const int fade = scaled(kShadowFade);
+    Canvas canvas = FilledCanvas(shadowWidth, shadowHeight, kClear);
+    // Each ring in from the edge a little darker, the last filling the core.
+    for (int ring = 0; ring <= fade; ring++) {
+        const float share = std::min(1.0f, (float(ring) + 0.5f) / float(fade));
+        const Colour colour{0, 0, 0, uint8_t(std::lround(float(alpha) * share))};
+        FillBox(canvas, Rect{int16_t(ring), int16_t(ring), int16_t(shadowHeight - ring), int16_t(shadowWidth - ring)},
+                colour);
+    }
+    return canvas;
 }
 
 Colour ArtColour(int n) {

@@ -24,6 +24,14 @@ Canvas FilledCanvas(int16_t width, int16_t height, Colour colour);
 void FillBox(Canvas& canvas, const Rect& box, Colour colour);
 // A box of `colour` with a one-pixel border of `border`.
 void FramedBox(Canvas& canvas, const Rect& box, Colour colour, Colour border);
+// The drop shadow of a dialog whose picture is `width` x `height`, drawn at
+// `scale` picture pixels a view pixel. The screens stretch a dialog's shadow
+// picture over the dialog moved right and down and grown by kShadowFade view
+// pixels on every side: the shadow's dark core (`alpha`) is then the
+// dialog's own size and the kShadowFade around it fade out, a shadow that
+// peeks out below and to the right instead of a block wider than the dialog.
+constexpr int kShadowFade = 24;
+Canvas DropShadow(int16_t width, int16_t height, float scale, uint8_t alpha);
 // A colour of the art, told apart by n.
 Colour ArtColour(int n);
 
