@@ -92,6 +92,15 @@ int16_t TextureDepth(GLuint texture) {
     }
 }
 
+// Whether the texture's storage is already the size and depth asked for.
+bool SameStorage(GLuint texture, int32_t width, int32_t height, int16_t depth) {
+    if (TextureDepth(texture) != (depth == 8 || depth == 16 ? depth : 32)) return false;
+    GLint w = 0, h = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
+    return w == width && h == height;
+}
+
 // A 32-bit pixel word 0xAARRGGBB as 0x00BBGGRR: bytes red, green, blue, 0.
 constexpr uint32_t SwapToRGBAOrder(uint32_t pixel) {
     return ((pixel & 0xFF) << 16) | (pixel & 0xFF00) | ((pixel >> 16) & 0xFF);
@@ -132,11 +141,14 @@ Rect NewTextureFromBuffer(GLuint* texture, const void* pixels, int32_t rowBytes,
     }
     const GLint rowLength = rowBytes / f.bytesPerPixel;
 
+    // A texture of the same size and depth keeps its storage: the picture
+    // uploaded into it each frame costs no new allocation.
+    const bool sameStorage = *texture != 0 && SameStorage(*texture, tw, th, depth);
     if (*texture == 0) glGenTextures(1, texture);
     glBindTexture(GL_TEXTURE_2D, *texture);
     // Rows are as the row length says, never padded to a word.
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, f.internalFormat, tw, th, 0, f.format, f.type, nullptr);
+    if (!sameStorage) glTexImage2D(GL_TEXTURE_2D, 0, f.internalFormat, tw, th, 0, f.format, f.type, nullptr);
     if (pixels && w > 0 && h > 0) {
         glPixelStorei(GL_UNPACK_ROW_LENGTH, rowLength);
         const auto* first = static_cast<const uint8_t*>(pixels) + ptrdiff_t(source.top) * rowBytes +

@@ -20,9 +20,10 @@ class ImageBuffer;
 
 // Uploads the source rectangle of pixels at depth 8 (luminance), 16 (5-5-5,
 // widened to 8-bit channels on the way and drawn opaque) or 32 (bytes red, green, blue, alpha) into a texture of the
-// next powers of two, generating the texture name when *texture is 0. The
-// whole texture is specified again on every call; with nil pixels it is left
-// undefined. A column of zero texels right of the picture and a row below
+// next powers of two, generating the texture name when *texture is 0. A
+// texture already of that size and depth keeps its storage and only the
+// pixels are replaced; any other is specified anew. With nil pixels the
+// picture's texels are left undefined. A column of zero texels right of the picture and a row below
 // it keep linear filtering at its edges from picking up undefined texels.
 // Leaves GL_UNPACK_ROW_LENGTH at the row length of the pixels uploaded (at
 // depth 16, the widened rows'). Returns the
