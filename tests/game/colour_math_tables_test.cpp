@@ -17,12 +17,14 @@
 #include "platform/big_endian.h"
 #include "platform/toolkit/color_conversions.h"
 #include "support/fatal_error.h"
+#include "support/kept_data_files.h"
 #include "support/temporary_home.h"
 
 namespace {
 
 class ColourMathTables : public TemporaryHome {
 protected:
+    KeptDataFiles kept;
     std::string tables, resources;
 
     void SetUp() override {

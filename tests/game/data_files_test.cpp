@@ -12,12 +12,14 @@
 #include "game/core/cipher_keys.h"
 #include "game/core/globals.h"
 #include "support/fatal_error.h"
+#include "support/kept_data_files.h"
 #include "support/temporary_home.h"
 
 namespace {
 
 class DataFiles : public TemporaryHome {
 protected:
+    KeptDataFiles kept;
     std::string resources, support;
 
     void SetUp() override {

@@ -15,6 +15,7 @@
 #include "game/core/lookup_tables.h"
 #include "game/view/shadow_mode.h"
 #include "support/fatal_error.h"
+#include "support/kept_data_files.h"
 #include "support/temporary_home.h"
 
 namespace {
@@ -52,6 +53,7 @@ TEST(ThreePartCut, FortyPixelsWideGivesCapsOfTenAndTheMiddleTenToThirty) {
 
 class PlacedPictures : public TemporaryHome {
 protected:
+    KeptDataFiles kept;
     PixMapHandle map = nullptr;
 
     void SetUp() override {

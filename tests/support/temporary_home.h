@@ -1,7 +1,9 @@
 // A temporary folder tree for file tests: a home folder with its XDG data
 // home and desktop, and an application folder standing for the executable's,
-// all set through the platform's user-folder seam. Everything is removed and
-// the seam reset when the fixture ends.
+// all set through the platform's user-folder seam. Everything is removed when
+// the fixture ends, and the folders and the engine's folder records are put
+// back as the test found them: a test process that brought the program up
+// on the sample data goes on with it in the tests that follow.
 #pragma once
 
 #include <ftw.h>
@@ -14,6 +16,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/files/file_finding.h"
 #include "platform/user_folders.h"
 
 class TemporaryHome : public testing::Test {
@@ -21,6 +24,7 @@ protected:
     std::string root, home, app, desktop, dataHome;
 
     void SetUp() override {
+        found = {PlatformGetUserFolders(), homeFILE, homeFOLD, supportFOLD, desktopFOLD, resourcesFOLD, homeFileSetup};
         char pattern[] = "/tmp/dtv-files-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         root = pattern;
@@ -43,7 +47,13 @@ protected:
             (void)chdir(savedDirectory);
             std::free(savedDirectory);
         }
-        PlatformResetUserFolders();
+        PlatformSetUserFolders(found.folders);
+        homeFILE = found.home;
+        homeFOLD = found.homeFolder;
+        supportFOLD = found.support;
+        desktopFOLD = found.desktop;
+        resourcesFOLD = found.resources;
+        homeFileSetup = found.homeSetUp;
         nftw(root.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
     }
 
@@ -65,6 +75,11 @@ protected:
 
 private:
     char* savedDirectory = nullptr;
+    struct Found {
+        PlatformUserFolders folders;
+        FileClass home, homeFolder, support, desktop, resources;
+        uint8_t homeSetUp;
+    } found{};
 
     static int RemoveEntry(const char* path, const struct stat*, int, FTW*) {
         chmod(path, 0700);

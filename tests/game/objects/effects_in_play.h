@@ -21,6 +21,7 @@ protected:
     void SetUp() override {
         MainLevelInPlay::SetUp();
         SetupFrames();
+        found = {cos360, sin360, randomSEED, gamePLAY};
         UseTrigTables(cosTable, sinTable);
         // Frames a program started earlier in the process loaded are kept
         // for the suites after this one; the test sees plain ones.
@@ -47,8 +48,12 @@ protected:
         for (const FrameArrayEntry& entry : kFrameArrays)
             for (int s = 0; s < entry.count && kept < keptFrames.size(); s++) entry.first[s] = keptFrames[kept++];
         keptFrames.clear();
-        gamePLAY = 0;
-        cos360 = sin360 = nullptr;
+        // The tables, the generator and the game's state as a program
+        // started earlier in the process left them, for the suites after.
+        cos360 = found.cos;
+        sin360 = found.sin;
+        randomSEED = found.seed;
+        gamePLAY = found.playing;
         MainLevelInPlay::TearDown();
     }
 
@@ -86,4 +91,9 @@ protected:
 
 private:
     std::vector<Frame> keptFrames;
+    struct Found {
+        int32_t *cos, *sin;
+        decltype(randomSEED) seed;
+        decltype(gamePLAY) playing;
+    } found{};
 };
