@@ -1,5 +1,7 @@
 #include "game/hero/down_action.h"
 
+#include <initializer_list>
+
 #include "engine/math/geometry.h"
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
@@ -95,8 +97,13 @@ void ClimbDownSecretPassage() {
     H.speedH = H.speedV = 0;
     H.animDir = 1;
     H.drawnBehind = 1;
-    heroINPUT.left = heroINPUT.right = 0;
-    // Locked until the hero is reset in the room the passage leads to.
+    // The lock keeps the input records as they were: a direction held into
+    // the passage would act again in the step that gives him his controls
+    // back, before the keys are read afresh (down taking him straight back
+    // into a passage that ends in this room).
+    for (InputData* input : {&heroINPUT, &keyboardINPUT, &joystickINPUT}) input->left = input->right = input->down = 0;
+    // Locked until the hero is reset in the room the passage leads to, or
+    // the passage ends in this room.
     inputsLOCK = 1;
 }
 }  // namespace

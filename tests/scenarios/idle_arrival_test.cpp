@@ -61,6 +61,7 @@ constexpr const char* kRoomsTheReadmeNames[] = {
     "Sacristy",
     "Grand Stairway",
     "Mason's Yard",
+    "Cistern",
     "The End 2",
     "Rope Loft",
     "Conveyor Hall",

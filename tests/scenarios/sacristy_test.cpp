@@ -1,7 +1,7 @@
 // "Sacristy" in the running game: down a secret passage in a room with no
-// exit below, the hero's way down ends with his controls his again: under
+// exit below, the hero's way down ends with his controls his again. Under
 // the trapdoor over a hollow he drops out under the floor and lands on the
-// floor below.
+// floor below; under the one over stone he stands on the floor again.
 #include <gtest/gtest.h>
 
 #include "engine/math/geometry.h"
@@ -17,10 +17,10 @@ namespace {
 
 constexpr const char* kRoom = "Sacristy";
 constexpr int kCell = 32;
-// The floor halfway up, one row of platform, and the trapdoor on it; the
-// hollow under it is floored a row lower.
+// The floor halfway up, one row of platform, and the two trapdoors on it;
+// the hollow under the first is floored a row lower.
 constexpr int kFloorRow = 7, kHollowFloorRow = 9;
-constexpr int kOverHollowColumn = 5;
+constexpr int kOverHollowColumn = 5, kOverStoneColumn = 14;
 
 class Sacristy : public SteppedScenario {
 protected:
@@ -50,6 +50,14 @@ TEST_F(Sacristy, DownOverTheHollowHeDropsOutUnderTheFloorAndLands) {
     EXPECT_EQ(HERO.base.rect.bottom, kHollowFloorRow * kCell) << "on the floor under the passage";
     EXPECT_EQ(HERO.health, 100) << "a short drop";
     EXPECT_TRUE(IsLevel(kRoom));
+    EXPECT_TRUE(WalksRight());
+}
+
+TEST_F(Sacristy, DownOverStoneHeStandsOnTheFloorAgain) {
+    ASSERT_TRUE(DownThroughTheTrapdoor(kOverStoneColumn)) << "his controls stayed locked";
+    EXPECT_EQ(HERO.base.action, act::stand);
+    EXPECT_EQ(HERO.base.rect.bottom, kFloorRow * kCell) << "on the floor he went down through";
+    EXPECT_EQ(hero::ActionMode(HERO), 0);
     EXPECT_TRUE(WalksRight());
 }
 

@@ -11,6 +11,7 @@
 #include "cellar_room.h"
 #include "chapel.h"
 #include "chopper_loft.h"
+#include "cistern.h"
 #include "climbing_rooms.h"
 #include "conveyor_hall.h"
 #include "entry_rooms.h"
@@ -295,6 +296,6 @@ const std::vector<RoomPlan>& CastleRoomPlans() {
                                                 TheEnd(), TheEnd2(), SlavePit(), ChopperLoft(), Crossroads(),
                                                 CorvinsHouse(), InsideCorvinsHouse(), TrainingYard(), MoonCourt(), RopeLoft(),
                                                 ConveyorHall(), LiftHall(), CatapultYard(), ThroneHall(), LongGallery(), Gauntlet(), Brewery(), Chapel(),
-                                                Sacristy(), GrandStairway(), MasonsYard()};
+                                                Sacristy(), GrandStairway(), MasonsYard(), Cistern()};
     return plans;
 }

@@ -19,7 +19,7 @@ RoomPlan Sacristy() {
                 "s..................s",
                 "s..................s",
                 "s..................s",
-                "s....P.............s",
+                "s....P........P....s",
                 "sffffffffffffffffffs",
                 "s.........ssssssssss",
                 "sfffffffffssssssssss",
