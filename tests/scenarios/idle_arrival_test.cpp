@@ -61,6 +61,8 @@ constexpr const char* kRoomsTheReadmeNames[] = {
     "Sacristy",
     "Grand Stairway",
     "Mason's Yard",
+    "Sapper's Hall",
+    "Woodland Run",
     "The End 2",
     "Rope Loft",
     "Conveyor Hall",

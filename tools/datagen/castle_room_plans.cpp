@@ -33,12 +33,14 @@
 #include "pest_rooms.h"
 #include "room_boss_rooms.h"
 #include "sacristy.h"
+#include "sappers_hall.h"
 #include "throne_hall.h"
 #include "throwing_range.h"
 #include "trap_rooms.h"
 #include "training_rooms.h"
 #include "training_yard.h"
 #include "weapon_rooms.h"
+#include "woodland_run.h"
 #include "workshop_room.h"
 #include "engine/data/plist_tag.h"
 
@@ -295,6 +297,6 @@ const std::vector<RoomPlan>& CastleRoomPlans() {
                                                 TheEnd(), TheEnd2(), SlavePit(), ChopperLoft(), Crossroads(),
                                                 CorvinsHouse(), InsideCorvinsHouse(), TrainingYard(), MoonCourt(), RopeLoft(),
                                                 ConveyorHall(), LiftHall(), CatapultYard(), ThroneHall(), LongGallery(), Gauntlet(), Brewery(), Chapel(),
-                                                Sacristy(), GrandStairway(), MasonsYard()};
+                                                Sacristy(), GrandStairway(), MasonsYard(), SappersHall(), WoodlandRun()};
     return plans;
 }
