@@ -63,6 +63,7 @@ constexpr const char* kRoomsTheReadmeNames[] = {
     "Mason's Yard",
     "Sapper's Hall",
     "Woodland Run",
+    "Hearth Room",
     "The End 2",
     "Rope Loft",
     "Conveyor Hall",

@@ -29,6 +29,7 @@
 #include "flyer_rooms.h"
 #include "gauntlet.h"
 #include "grand_stairway.h"
+#include "hearth_room.h"
 #include "henchmen_rooms.h"
 #include "pest_rooms.h"
 #include "room_boss_rooms.h"
@@ -297,6 +298,6 @@ const std::vector<RoomPlan>& CastleRoomPlans() {
                                                 TheEnd(), TheEnd2(), SlavePit(), ChopperLoft(), Crossroads(),
                                                 CorvinsHouse(), InsideCorvinsHouse(), TrainingYard(), MoonCourt(), RopeLoft(),
                                                 ConveyorHall(), LiftHall(), CatapultYard(), ThroneHall(), LongGallery(), Gauntlet(), Brewery(), Chapel(),
-                                                Sacristy(), GrandStairway(), MasonsYard(), SappersHall(), WoodlandRun()};
+                                                Sacristy(), GrandStairway(), MasonsYard(), SappersHall(), WoodlandRun(), HearthRoom()};
     return plans;
 }

@@ -15,6 +15,7 @@
 #include "grand_stairway.h"
 #include "sappers_hall.h"
 #include "hazard_room.h"
+#include "hearth_room.h"
 #include "laboratory_rooms.h"
 #include "moon_court.h"
 #include "orb_rooms.h"
@@ -134,6 +135,7 @@ const std::vector<SamplePieceSet>& SamplePieceSets() {
         for (SamplePieceSet& set : ThroneHallPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : GrandStairwayPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : SappersHallPieceSets()) all.push_back(std::move(set));
+        for (SamplePieceSet& set : HearthRoomPieceSets()) all.push_back(std::move(set));
         return all;
     }();
     return sets;
