@@ -104,6 +104,30 @@ TEST_F(ChopperLoft, ThePackComesOffItsHookAndHeFliesIntoThrowingRangeAndBackPast
     EXPECT_EQ(heroSTART.base.action, act::chopfly) << "he restarts flying beyond the checkpoint";
 }
 
+// The pack's stands at columns 8 and 10: the pack's top, the stand's hook
+// and its foot in the floor (layer 3, rows 11 to 13), as text.
+constexpr int kLeftStand = 8, kRightStand = 10;
+std::string Stand(int column) {
+    std::string text;
+    for (int row = 11; row <= 13; row++)
+        text += std::to_string(mainLEVEL.GetPiece(3, int32_t(row) * mainLEVEL.sizeX + column)) + " ";
+    return text;
+}
+
+// A hero who comes into the room wearing the pack finds both stands empty:
+// the pack is on his back.
+TEST_F(ChopperLoft, AHeroWhoComesInWearingThePackFindsTheStandsEmpty) {
+    game.OpenLevel(kRoom, settings);
+    EXPECT_EQ(Stand(kLeftStand), "5262 5518 5774 ");
+    EXPECT_EQ(Stand(kRightStand), "5267 5523 5779 ");
+    ASSERT_TRUE(TakeOffFromTheHook());
+    ASSERT_TRUE(Fly([] { return Hold(kCruiseTop) | kStepLeft; }, [] { return !IsLevel(kRoom); }, 300));
+    ASSERT_TRUE(Fly([] { return Hold(kCruiseTop) | kStepRight; }, [] { return IsLevel(kRoom); }, 300));
+    ASSERT_EQ(HERO.chopperWorn, 1);
+    EXPECT_EQ(Stand(kLeftStand), "5261 5517 5773 ");
+    EXPECT_EQ(Stand(kRightStand), "5268 5524 5773 ");
+}
+
 TEST_F(ChopperLoft, FlownHighIntoTheHazardStripThePropellerBreaks) {
     game.OpenLevel(kRoom, settings);
     ASSERT_TRUE(TakeOffFromTheHook());

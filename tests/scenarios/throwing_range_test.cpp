@@ -24,6 +24,7 @@
 #include "game/hero/powers.h"
 #include "game/herofile/hero_file.h"
 #include "platform/toolkit/rects.h"
+#include "scenarios/bomb_laying.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
 #include "support/playback_match.h"
@@ -55,7 +56,7 @@ int SwitchCalls(const char* name) {
     return n;
 }
 
-class ThrowingRange : public SteppedScenario {
+class ThrowingRange : public BombLayingScenario {
 protected:
     void SetUp() override {
         SteppedScenario::SetUp();
@@ -63,24 +64,8 @@ protected:
         settings.lives = 5;
     }
 
-    // The hero kneels facing right where his bomb lands in the middle of
-    // the column and lays it as a player does (duck held, then the mouse
-    // button), then stands out of harm at the safe column, which keeps the
-    // bomb in view. The lit bomb.
     SpriteVT* LayBomb(int column, int safeColumn) {
-        constexpr int16_t kBombAhead = 15;  // a bomb lands this far in front of him
-        heroFILE.heroInfo.bombs = 3;
-        // The last bomb's blast over first: it would kill him.
-        StepUntil(0, [] { return !First(BOMB, action::bombexpl) && !First(EXPL, action::bombfire); }, 40);
-        PlaceHeroStanding(column, kFloorRow);
-        OffsetRect(&HERO.base.rect, -kBombAhead, 0);
-        HERO.oldRect = HERO.base.rect;
-        if (!StepUntil(kStepDuck, [] { return HERO.base.action == act::duck && HERO.base.step == 2; }, 20))
-            return nullptr;
-        SpriteVT* bomb = nullptr;
-        StepUntil(kStepDuck | kStepShoot, [&] { return (bomb = First(BOMB, action::bomb)) != nullptr; }, 20);
-        PlaceHeroStanding(safeColumn, kFloorRow);
-        return bomb;
+        return BombLayingScenario::LayBomb(column, safeColumn, kFloorRow);
     }
 
     // The hero works the bucket's handle at his back, placed where working

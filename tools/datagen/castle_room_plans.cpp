@@ -30,16 +30,19 @@
 #include "flyer_rooms.h"
 #include "gauntlet.h"
 #include "grand_stairway.h"
+#include "hearth_room.h"
 #include "henchmen_rooms.h"
 #include "pest_rooms.h"
 #include "room_boss_rooms.h"
 #include "sacristy.h"
+#include "sappers_hall.h"
 #include "throne_hall.h"
 #include "throwing_range.h"
 #include "trap_rooms.h"
 #include "training_rooms.h"
 #include "training_yard.h"
 #include "weapon_rooms.h"
+#include "woodland_run.h"
 #include "workshop_room.h"
 #include "engine/data/plist_tag.h"
 
@@ -296,6 +299,6 @@ const std::vector<RoomPlan>& CastleRoomPlans() {
                                                 TheEnd(), TheEnd2(), SlavePit(), ChopperLoft(), Crossroads(),
                                                 CorvinsHouse(), InsideCorvinsHouse(), TrainingYard(), MoonCourt(), RopeLoft(),
                                                 ConveyorHall(), LiftHall(), CatapultYard(), ThroneHall(), LongGallery(), Gauntlet(), Brewery(), Chapel(),
-                                                Sacristy(), GrandStairway(), MasonsYard(), Cistern()};
+                                                Sacristy(), GrandStairway(), MasonsYard(), SappersHall(), WoodlandRun(), HearthRoom(), Cistern()};
     return plans;
 }

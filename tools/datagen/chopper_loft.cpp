@@ -1,5 +1,7 @@
 #include "chopper_loft.h"
 
+#include "set_builder.h"
+
 namespace {
 
 constexpr int16_t kRows = 14;
@@ -14,6 +16,14 @@ constexpr uint16_t kRightPackTop = 2709, kRightPackOnHook = 2965, kRightEmptyHoo
 // The course: the strip that breaks a propeller and the checkpoints the
 // flying hero passes in turn.
 constexpr uint16_t kHazardStrip = 6423, kFirstCheckpoint = 6424, kSecondCheckpoint = 6679;
+// The pack's stands: the pack's top, the pack on the stand's hook and the
+// stand's foot, which is floor; left 5262 over 5518 over 5774, right 5267
+// over 5523 over 5779. Empty, a stand is 5261 over 5517 over 5773 (right
+// 5268 over 5524 over 5773).
+constexpr uint16_t kStandTop = 5261, kStandHook = 5517, kStandFoot = 5773;
+constexpr uint16_t kLeftStandTop = 5262, kLeftStandHook = 5518, kLeftStandFoot = 5774;
+constexpr uint16_t kRightStandTop = 5267, kRightStandHook = 5523, kRightStandFoot = 5779;
+constexpr uint32_t kStandHue = 0x6A5040;
 constexpr uint16_t kChopperLeftExit = 2056;
 constexpr uint16_t kGas = 7, kRocks = 1, kBomb = 5;
 
@@ -43,6 +53,15 @@ std::vector<SamplePieceSet> ChopperLoftPieceSets() {
                                  kHooks, kHookHue, 1),
                         Numbered("empty chopper hook, right", kRightEmptyHook, kPackTop, kMarker, kNoMask, kHooks,
                                  kHookHue, 2)}},
+            SetBuilder("Chopper Stands", kStandTop, 8, 3)
+                .Add({kLeftStandTop, kRightStandTop}, "chopper pack's top on its stand", kMarker, kHookHue, kNoMask,
+                     kWalls)
+                .Add({kStandTop, uint16_t(kStandTop + 7)}, "empty stand's top", kMarker, kStandHue, kNoMask, kWalls)
+                .Add({kLeftStandHook, kRightStandHook}, "chopper pack on its stand", kMarker, kHookHue, kNoMask, kWalls)
+                .Add({kStandHook, uint16_t(kStandHook + 7)}, "empty stand", kMarker, kStandHue, kNoMask, kWalls)
+                .Add({kStandFoot, kLeftStandFoot, kRightStandFoot}, "chopper stand's foot", kFloor, 0, kPlatformMask,
+                     kWalls)
+                .Done(),
             {.name = "Chopper Course",
              .basePiece = kHazardStrip,
              .piecesH = 2,
@@ -98,14 +117,14 @@ RoomPlan ChopperLoft() {
                     "...t......................t....ffffff..s",
                     "s......................................s",
                     "(......................................s",
-                    "(.....j.......P.............Q..........s",
-                    "(.....J..........G.....................s",
-                    "ffffffffffffffffffffffffffffffffffffffff",
+                    "(.....j.A.D...P.............Q..........s",
+                    "(.....J.B.E......G.....................s",
+                    "ffffffffCfUfffffffffffffffffffffffffffff",
                 },
             .sideExits = {"Throwing Range"},
             .doorExits = 0,
             .skyMap = "Castle Sky",
-            .pieceSets = {"Chopper Hooks", "Chopper Course", "Graveyard"},
+            .pieceSets = {"Chopper Hooks", "Chopper Stands", "Chopper Course", "Graveyard"},
             .stamps =
                 {
                     "........................................",
@@ -133,5 +152,11 @@ RoomPlan ChopperLoft() {
                 {'7', kGas, kStamps},
                 {'1', kRocks, kStamps},
                 {'5', kBomb, kStamps},
+                {'A', kLeftStandTop, kWalls},
+                {'B', kLeftStandHook, kWalls},
+                {'C', kLeftStandFoot, kWalls},
+                {'D', kRightStandTop, kWalls},
+                {'E', kRightStandHook, kWalls},
+                {'U', kRightStandFoot, kWalls},
             }};
 }

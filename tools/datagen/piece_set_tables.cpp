@@ -13,7 +13,9 @@
 #include "flyer_rooms.h"
 #include "generated_room_sets.h"
 #include "grand_stairway.h"
+#include "sappers_hall.h"
 #include "hazard_room.h"
+#include "hearth_room.h"
 #include "laboratory_rooms.h"
 #include "moon_court.h"
 #include "orb_rooms.h"
@@ -132,6 +134,8 @@ const std::vector<SamplePieceSet>& SamplePieceSets() {
         for (SamplePieceSet& set : ChapelPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : ThroneHallPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : GrandStairwayPieceSets()) all.push_back(std::move(set));
+        for (SamplePieceSet& set : SappersHallPieceSets()) all.push_back(std::move(set));
+        for (SamplePieceSet& set : HearthRoomPieceSets()) all.push_back(std::move(set));
         return all;
     }();
     return sets;
