@@ -58,6 +58,7 @@ constexpr const char* kRoomsTheReadmeNames[] = {
     "Gauntlet",
     "Brewery",
     "Chapel",
+    "Key Landing",
     "The End 2",
     "Rope Loft",
     "Conveyor Hall",

@@ -26,6 +26,7 @@
 #include "flyer_rooms.h"
 #include "gauntlet.h"
 #include "henchmen_rooms.h"
+#include "key_landing.h"
 #include "pest_rooms.h"
 #include "room_boss_rooms.h"
 #include "throne_hall.h"
@@ -258,6 +259,7 @@ const std::vector<RoomPlan>& CastleRoomPlans() {
                                                 Battlements(), BirdCourt(), WizardsStudy(), WitchsHut(),
                                                 TheEnd(), TheEnd2(), SlavePit(), ChopperLoft(), Crossroads(),
                                                 CorvinsHouse(), InsideCorvinsHouse(), TrainingYard(), MoonCourt(), RopeLoft(),
-                                                ConveyorHall(), LiftHall(), CatapultYard(), ThroneHall(), LongGallery(), Gauntlet(), Brewery(), Chapel()};
+                                                ConveyorHall(), LiftHall(), CatapultYard(), ThroneHall(), LongGallery(), Gauntlet(), Brewery(), Chapel(),
+                                                KeyLanding()};
     return plans;
 }
