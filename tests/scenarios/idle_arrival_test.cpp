@@ -61,6 +61,7 @@ constexpr const char* kRoomsTheReadmeNames[] = {
     "Sacristy",
     "Grand Stairway",
     "Mason's Yard",
+    "Key Landing",
     "The End 2",
     "Rope Loft",
     "Conveyor Hall",

@@ -30,6 +30,7 @@
 #include "gauntlet.h"
 #include "grand_stairway.h"
 #include "henchmen_rooms.h"
+#include "key_landing.h"
 #include "pest_rooms.h"
 #include "room_boss_rooms.h"
 #include "sacristy.h"
@@ -295,6 +296,7 @@ const std::vector<RoomPlan>& CastleRoomPlans() {
                                                 TheEnd(), TheEnd2(), SlavePit(), ChopperLoft(), Crossroads(),
                                                 CorvinsHouse(), InsideCorvinsHouse(), TrainingYard(), MoonCourt(), RopeLoft(),
                                                 ConveyorHall(), LiftHall(), CatapultYard(), ThroneHall(), LongGallery(), Gauntlet(), Brewery(), Chapel(),
-                                                Sacristy(), GrandStairway(), MasonsYard()};
+                                                Sacristy(), GrandStairway(), MasonsYard(),
+                                                KeyLanding()};
     return plans;
 }
