@@ -11,6 +11,7 @@
 #include "game/hero/hero_roles.h"
 #include "game/hero/player_input.h"
 #include "game/herofile/hero_file.h"
+#include "game/levels/rule_pieces.h"
 #include "game/screens/help_system.h"
 
 namespace {
@@ -94,11 +95,11 @@ const ActionCase kCases[] = {
     {"morning star, right mount", TakeMorningStarRightMount},
     {"loose weapon", TakeLooseWeapon},
     {"key hook, left", nullptr, Gate::always,
-     {.dx = -11, .atTop = true, .piece = 1304, .otherPiece = 1560, .mark = Mark::right, .markDx = -5,
-      .newFacing = -1, .facingSteps = 2, .next = act::reach, .state = 1}},
+     {.dx = -11, .atTop = true, .piece = 1304, .otherPiece = rule_piece::kKeyBunchLeft, .mark = Mark::right,
+      .markDx = -5, .newFacing = -1, .facingSteps = 2, .next = act::reach, .state = 1}},
     {"key hook, right", nullptr, Gate::always,
-     {.dx = 11, .atTop = true, .piece = 1305, .otherPiece = 1561, .mark = Mark::left, .markDx = 5,
-      .newFacing = 1, .facingSteps = 2, .next = act::reach, .state = 1}},
+     {.dx = 11, .atTop = true, .piece = 1305, .otherPiece = rule_piece::kKeyBunchRight, .mark = Mark::left,
+      .markDx = 5, .newFacing = 1, .facingSteps = 2, .next = act::reach, .state = 1}},
     {"cord", PullCord},
     {"door", OpenDoorCase},
     {"chain", PullChain},
@@ -133,8 +134,8 @@ const ActionCase kCases[] = {
      {.dy = -24, .layer = 6, .piece = 19456, .before = 28, .after = 28, .newFacing = -1, .facingSteps = 2,
       .next = act::opendoor, .state = 13, .keeps = kHoldFirst | kPiece}},
     {"machine 20010", nullptr, Gate::always,
-     {.dy = -24, .piece = 20010, .before = 28, .after = 28, .newFacing = -1, .facingSteps = 2,
-      .next = act::opendoor, .state = 14, .keeps = kHoldFirst | kPiece}},
+     {.dy = -24, .piece = rule_piece::kTelescope, .before = 28, .after = 28, .newFacing = -1,
+      .facingSteps = 2, .next = act::opendoor, .state = 14, .keeps = kHoldFirst | kPiece}},
     {"handbook machine", nullptr, Gate::always,
      {.dy = -24, .layer = 6, .piece = 8136, .before = 28, .after = 28, .facingSteps = 2, .next = act::opendoor,
       .state = 11, .keeps = kHoldFirst | kPiece}},

@@ -14,6 +14,7 @@
 #include "game/hero/hero_roles.h"
 #include "game/hero/hero_standing.h"
 #include "game/herofile/hero_file.h"
+#include "game/levels/rule_pieces.h"
 #include "game/screens/help_system.h"
 
 namespace {
@@ -43,7 +44,8 @@ Handle FindHandle(int8_t s) {
     if (PieceAt(2, first) == 1817 && HeroInWindow(int16_t(first.ccx + d - 5), 24, 24)) return {true, first, -5};
     const ActionProbe second = ProbeAt(int16_t(cx - d - 5), v);
     const bool nearSecond = HeroInWindow(int16_t(second.ccx + d + 5), 24, 24);
-    if (nearSecond && (PieceAt(2, second) == 1816 || PieceAt(4, second) == 10028)) return {true, second, 5};
+    if (nearSecond && (PieceAt(2, second) == 1816 || PieceAt(4, second) == rule_piece::kOverheadChain))
+        return {true, second, 5};
     return {};
 }
 
@@ -60,9 +62,9 @@ struct DoorProbe {
 // door's right half and the other plain door; a lock sits over the plain
 // door's piece, so the plain probes yield to the locked ones.
 constexpr DoorProbe kDoors[] = {
-    {0, 3, 3399, 24, 24, 2954, 0, false},  {16, 3, 3403, 40, 8, 3467, -16, false},
+    {0, 3, 3399, 24, 24, 2954, 0, false},  {16, 3, rule_piece::kWideDoorKey, 40, 8, 3467, -16, false},
     {-12, 4, 2954, 12, 36, 0, 12, true},   {4, 4, 3467, 28, 20, 0, -4, true},
-    {0, 3, 11096, 24, 24, 2954, 0, false},
+    {0, 3, rule_piece::kSquareDoorKey, 24, 24, 2954, 0, false},
 };
 
 // The chain hangs in the cell of the probe; the second piece is the chain's

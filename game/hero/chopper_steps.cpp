@@ -21,6 +21,7 @@
 #include "game/hero/hero_roles.h"
 #include "game/hero/hero_standing.h"
 #include "game/herofile/hero_file.h"
+#include "game/levels/rule_pieces.h"
 #include "game/objects/bomb_laying.h"
 #include "game/objects/fire_smoke.h"
 #include "platform/toolkit/rects.h"
@@ -47,8 +48,8 @@ constexpr HookChange kPackTaken[] = {{2965, 4, 0, 2964, 0},
                                      {5523, 3, 5268, 5524, 5773}};
 constexpr HookChange kPackHung[] = {{2964, 4, 2709, 2965, 0},
                                     {2961, 4, 2704, 2960, 0},
-                                    {5517, 3, 5262, 5518, 5774},
-                                    {5524, 3, 5267, 5523, 5779}};
+                                    {5517, 3, 5262, 5518, rule_piece::kChopperStandLeft},
+                                    {5524, 3, 5267, 5523, rule_piece::kChopperStandRight}};
 
 void Rewrite(const HookChange (&table)[4]) {
     for (const HookChange& c : table) {

@@ -26,6 +26,7 @@
 #include "game/levels/hedge_maze/hedge_maze.h"
 #include "game/levels/level_entry.h"
 #include "game/levels/mask_pixels.h"
+#include "game/levels/rule_pieces.h"
 #include "game/objects/extras.h"
 #include "game/objects/door.h"
 #include "game/objects/switch_channels.h"
@@ -43,7 +44,7 @@ constexpr uint8_t kInvadersEntryPause = 30;
 // What the hero works in the door action (actionMode).
 constexpr int16_t kDoorMode = 0, kInvadersMode = 13, kTelescopeMode = 14, kCogwheelMode = 333,
                   kCoinSlotMode = 341;
-constexpr int32_t kSquareDoor = 11096;
+constexpr int32_t kSquareDoor = rule_piece::kSquareDoorKey;
 constexpr uint16_t kDoorSeat = 9338;
 constexpr int16_t kCogwheelLeftStop = 315, kCogwheelRightStop = 355;
 constexpr uint8_t kCoinPrice = 5;

@@ -8,6 +8,7 @@
 #include "game/enemies/enemy_hits.h"
 #include "game/hero/hero_harm.h"
 #include "game/levels/mask_pixels.h"
+#include "game/levels/rule_pieces.h"
 #include "game/objects/blast_wall.h"
 #include "game/objects/effect_roles.h"
 #include "game/objects/explosion.h"
@@ -18,8 +19,9 @@ constexpr int8_t kWallLayer = 4;
 constexpr uint8_t kWall = 251, kBrickWall = 4;
 
 bool IsBlastWallPiece(uint16_t piece) {
-    return piece == 896 || piece == 897 || piece == 1408 || piece == 1409 || piece == 2176 || piece == 2177 ||
-           piece == 8237;
+    using namespace rule_piece;
+    return piece == 896 || piece == 897 || piece == 1408 || piece == 1409 || piece == kTallBlastWall ||
+           piece == kTallBlastWall2 || piece == kBoards;
 }
 
 // A link whose point lies in a wall goes out and blasts the wall's piece

@@ -27,6 +27,7 @@
 #include "game/hero/hero_roles.h"
 #include "game/hero/hero_weapons.h"
 #include "game/levels/mask_pixels.h"
+#include "game/levels/rule_pieces.h"
 #include "game/objects/barrier.h"
 #include "game/objects/fire_smoke.h"
 #include "game/objects/spark.h"
@@ -43,7 +44,7 @@ constexpr int8_t kFourthOfDrift = 64;  // a quarter of a pixel a step, in 24.8
 constexpr float kFallGrowth = 30.0f, kSpentFallGrowth = 100.0f;
 constexpr int8_t kBarrierTop = 0;
 constexpr uint16_t kBrick = 149, kBarrier[3] = {285, 541, 797};
-constexpr uint16_t kFireplaceTop = 7782, kFireplaceBottom = 8038;
+constexpr uint16_t kFireplaceTop = 7782, kFireplaceBottom = rule_piece::kFireplaceDone;
 constexpr uint16_t kBoltSwitch[2] = {3365, 3366}, kBoltSwitchInset[2] = {2852, 2855};
 constexpr int8_t kFireplaceLit = 11, kFireplaceHeatStep = 10;
 constexpr int8_t kPieceLayer = 4;

@@ -19,6 +19,7 @@
 #include "game/hero/hero_weapons.h"
 #include "game/hero/item_step_parts.h"
 #include "game/herofile/hero_file.h"
+#include "game/levels/rule_pieces.h"
 #include "game/objects/switch_channels.h"
 #include "game/objects/traps.h"
 #include "game/screens/status_bar.h"
@@ -27,7 +28,7 @@ namespace {
 Hero& H = HERO;
 
 constexpr int8_t kPieceLayer = 4, kSwitchLayer = 2, kTrapMarkLayer = 7;
-constexpr uint16_t kPullChain = 10028;
+constexpr uint16_t kPullChain = rule_piece::kOverheadChain;
 constexpr uint16_t kPullSwitch = 1816, kPullSwitch2 = 1817;
 // A reach that ends a climb down goes on to the top of the climb.
 constexpr int16_t kClimbDownMode = 230;
@@ -46,10 +47,11 @@ struct KeyHook {
     uint8_t trapChoice;
     int8_t keys;
 };
+using rule_piece::kKeyBunchLeft, rule_piece::kKeyBunchRight, rule_piece::kWeightOverRightHook;
 constexpr KeyHook kKeyHooks[] = {{1304, 1916, 4303, 0, 1},
-                                 {1305, 1917, 4305, 1, 1},
-                                 {1560, 1916, 4303, 0, kBunchOfKeys},
-                                 {1561, 1917, 4305, 1, kBunchOfKeys}};
+                                 {1305, 1917, kWeightOverRightHook, 1, 1},
+                                 {kKeyBunchLeft, 1916, 4303, 0, kBunchOfKeys},
+                                 {kKeyBunchRight, 1917, kWeightOverRightHook, 1, kBunchOfKeys}};
 
 void Move(int16_t dh) { OffsetSprite(H, dh, 0); }
 

@@ -30,6 +30,7 @@
 #include "game/herofile/hero_file.h"
 #include "game/levels/hedge_maze/hedge_maze.h"
 #include "game/levels/level_entry.h"
+#include "game/levels/rule_pieces.h"
 #include "game/objects/switch_sprite.h"
 #include "game/objects/weapon_drop.h"
 #include "game/objects/weapon_roles.h"
@@ -44,7 +45,6 @@ constexpr int16_t kTubeMode = 9, kStairDoorMode = 164, kHatchMode = 230, kGiveUp
 constexpr uint8_t kShovelLessonStage = 18;
 constexpr int16_t kHandbookMode = 11, kKeyboardMode = 8, kArcadeMode = 13, kGroanMode = 15, kCogwheelMode = 333,
                   kUnlockMode = 3;
-constexpr uint16_t kStairDoorPiece = 9594;
 
 void Move(int16_t dh, int16_t dv) { OffsetSprite_VT(H, dh, dv); }
 void Take(int16_t action, int8_t step, int8_t side, FitV v) { EnterAction(H, action, step, side, v); }
@@ -219,7 +219,7 @@ void StartEnterDoor() {
     const int16_t h = int16_t(CentreH(r) - 16), v = int16_t(r.bottom - 16);
     const Rect& level = mainLEVEL.levelRect;
     const bool inside = h >= level.left && h < level.right && v >= level.top && v < level.bottom;
-    if (inside && mainLEVEL.GetPiece(3, mainLEVEL.GetPieceNumber(h, v)) == kStairDoorPiece) {
+    if (inside && mainLEVEL.GetPiece(3, mainLEVEL.GetPieceNumber(h, v)) == rule_piece::kStairDoor) {
         hero::ActionMode(H) = kStairDoorMode;
         hero::DoorDY(H) = -8;
     } else {

@@ -25,6 +25,7 @@
 #include "game/herofile/hero_file.h"
 #include "game/levels/exit_areas.h"
 #include "game/levels/mask_pixels.h"
+#include "game/levels/rule_pieces.h"
 #include "game/screens/help_box.h"
 #include "game/screens/help_system.h"
 #include "platform/toolkit/rects.h"
@@ -33,7 +34,7 @@ namespace {
 Hero& H = HERO;
 
 constexpr int8_t kDoorLayer = 3, kLadderLayer = 4, kStampLayer = 8;
-constexpr uint16_t kHedgeDoor = 4545, kMazeDoor = 4541, kStairDoor = 9594;
+constexpr uint16_t kHedgeDoor = 4545, kMazeDoor = 4541;
 constexpr int32_t kMazeDoorStamp = 1795;
 constexpr uint16_t kTube = 16331;
 constexpr int16_t kTubeMode = 9, kTubeTimer = 4, kLiftRopeMode = 6, kHatchMode = 230;
@@ -88,8 +89,9 @@ void EnterStairDoor(int16_t xP) {
     if (above <= 0 || above >= mainLEVEL.NumPieces()) return;
     const PieceProbe d = ProbePiece(int16_t(Cx() - 16), int16_t(Bottom() - 24), kDoorLayer);
     const int32_t link = PieceOrNone(kStampLayer, d.cell - 2 * mainLEVEL.sizeX);
-    if (d.piece == kStairDoor && HeroLiesWithin(H, d.pc + 16 - 24, d.pc + 16 + 24) && link >= kFirstDoorLink &&
-        link <= kLastDoorLink && DoorExitName(link - kFirstDoorLink)[0] != 0 && !DOOR.base.on)
+    if (d.piece == rule_piece::kStairDoor && HeroLiesWithin(H, d.pc + 16 - 24, d.pc + 16 + 24) &&
+        link >= kFirstDoorLink && link <= kLastDoorLink && DoorExitName(link - kFirstDoorLink)[0] != 0 &&
+        !DOOR.base.on)
         HeroEnterDoor(xP, link);
 }
 

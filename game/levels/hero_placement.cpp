@@ -23,6 +23,7 @@
 #include "game/herofile/hero_file.h"
 #include "game/levels/exit_areas.h"
 #include "game/levels/mask_pixels.h"
+#include "game/levels/rule_pieces.h"
 #include "game/objects/door.h"
 #include "game/objects/gate.h"
 #include "game/objects/moon_gate.h"
@@ -254,7 +255,7 @@ void CloseDoorBehind(int32_t cell) {
         CloseDoor(cell - 1, DoorLock(cell - 1));
     else if (door == 2632 || door == 2633)
         CloseSecret(cell, 3);
-    else if (secret == 2635 || secret == 2636)
+    else if (secret == rule_piece::kNarrowSecretDoor2 || secret == rule_piece::kWideSecretDoor2)
         CloseSecret(cell, 2);
     else if (door == 3150)
         CloseGate(cell);

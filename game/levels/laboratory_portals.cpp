@@ -7,9 +7,10 @@
 #include "game/core/globals.h"
 #include "game/core/level_name.h"
 #include "game/herofile/hero_file.h"
+#include "game/levels/rule_pieces.h"
 
 namespace {
-constexpr uint16_t kPortal = 18125, kStartOnFoot = 3603, kTrophy = 10;
+constexpr uint16_t kPortal = rule_piece::kLaboratoryPortal, kStartOnFoot = 3603, kTrophy = 10;
 constexpr uint16_t kShift8Down = 2835, kShift32Left = 3344, kShift16Left = 3088;
 
 // The custom-levels folder holds "<name>.ru3levels", name compared exactly.

@@ -18,6 +18,7 @@
 #include "game/levels/mask_pixels.h"
 #include "game/levels/progress_pieces.h"
 #include "game/levels/room_pictures.h"
+#include "game/levels/rule_pieces.h"
 #include "game/levels/stairs.h"
 #include "game/levels/walls.h"
 #include "game/objects/piece_params.h"
@@ -74,8 +75,10 @@ void SkillVariant(Level* level, int32_t cell, int32_t k) {
 }
 
 bool IsWallStamp(uint16_t stamp) {
-    return stamp == 18 || stamp == 19 || stamp == 274 || stamp == 275 || stamp == 530 || stamp == 531 ||
-           stamp == 786 || stamp == 787;
+    using namespace rule_piece;
+    const uint16_t oneWide = uint16_t(stamp & ~1);
+    return oneWide == kOpenWall || oneWide == kStandingWall || oneWide == kWallOpenToNovice ||
+           oneWide == kWallOpenBelowAdvanced;
 }
 
 // A side exit's stamp widens its exit by the cell; the cell's option marks
@@ -97,7 +100,7 @@ void ActOnStamp(Level* level, LevelExtra* extra, int32_t cell, uint16_t stamp) {
     const Rect cellRect = level->GetPieceRect(cell);
     if (IsWallStamp(stamp)) {
         BuildWall(level, stamp, cell, 0);
-    } else if (stamp == 1042 || stamp == 1043) {
+    } else if ((stamp & ~1) == rule_piece::kSecretWall) {
         BuildWall(level, stamp, cell, 1);
     } else if (stamp == 1547) {
         ThinOutCrow(level, cell, skill);
@@ -111,12 +114,12 @@ void ActOnStamp(Level* level, LevelExtra* extra, int32_t cell, uint16_t stamp) {
         extra->randCount = std::max<uint8_t>(extra->randCount, uint8_t(stamp - 2057));
     } else if (stamp == kDoorLockStamp) {
         DrawDoorLock(level, cellRect);
-    } else if (stamp >= 2816 && stamp <= 2819) {
+    } else if (stamp >= rule_piece::kFirstLadderStamp && stamp <= rule_piece::kLastLadderStamp) {
         BuildLadder(level, stamp, cell);
-    } else if (stamp >= 3072 && stamp <= 3079) {
+    } else if (stamp >= rule_piece::kFirstStairsStamp && stamp <= rule_piece::kLastStairsStamp) {
         // Down to the left on even stamps; standard, half-step, second and own styles in pairs.
         constexpr int8_t kStyles[] = {0, 0, 1, -1};
-        const int32_t k = stamp - 3072;
+        const int32_t k = stamp - rule_piece::kFirstStairsStamp;
         BuildStairs(level, extra, cell, k % 2 ? 1 : -1, kStyles[k / 2], k / 2 == 1);
     } else if (stamp == 3339) {
         BuildJumpPuzzle(level, cell);
@@ -189,10 +192,11 @@ void UnbuildLevelObjects(Level* level) {
         PutBackLastingProgress(level, cell);
         if (!HERO.chopperWorn) continue;
         const uint16_t stand = level->GetPiece(3, cell), holder = level->GetPiece(4, cell);
-        if (stand == 5774 || stand == 5779) {
+        const bool leftStand = stand == rule_piece::kChopperStandLeft;
+        if (leftStand || stand == rule_piece::kChopperStandRight) {
             SetUpdatePiece(3, cell, 5773);
-            if (cell - row >= 0) SetUpdatePiece(3, cell - row, stand == 5774 ? 5517 : 5524);
-            if (cell - 2 * row >= 0) SetUpdatePiece(3, cell - 2 * row, stand == 5774 ? 5261 : 5268);
+            if (cell - row >= 0) SetUpdatePiece(3, cell - row, leftStand ? 5517 : 5524);
+            if (cell - 2 * row >= 0) SetUpdatePiece(3, cell - 2 * row, leftStand ? 5261 : 5268);
         }
         if (holder == 2965 || holder == 2960) {
             SetUpdatePiece(4, cell, holder == 2965 ? 2964 : 2961);

@@ -7,6 +7,7 @@
 #include "game/core/globals.h"
 #include "game/core/level_name.h"
 #include "game/herofile/hero_file.h"
+#include "game/levels/rule_pieces.h"
 #include "game/objects/moon_gate.h"
 
 namespace {
@@ -43,7 +44,7 @@ void OrbFileName(const Level* level, Str63 name) {
 
 void ShowProgressAt(Level* level, int32_t cell) {
     const int32_t row = level->sizeX;
-    if (level->GetPiece(4, cell) == 19430 && IsLevel("Grand Stairway")) {
+    if (level->GetPiece(4, cell) == rule_piece::kStairwayTorch && IsLevel("Grand Stairway")) {
         Put(level, 8, cell - 2 * row, 2835);  // eight pixels down
         Put(level, 8, cell - row, 15);        // the torch
     }
@@ -124,7 +125,7 @@ void PutBackLastingProgress(Level* level, int32_t cell) {
             Update(level, 3, cell + column, kRow[column]);
         }
     }
-    if (level->GetPiece(4, cell) == 8038 && heroFILE.witchCaveOpen) {
+    if (level->GetPiece(4, cell) == rule_piece::kFireplaceDone && heroFILE.witchCaveOpen) {
         Update(level, 4, cell - row, 8809);
         Update(level, 4, cell, 9065);
         Update(level, 4, cell + 1, 0);

@@ -3,6 +3,7 @@
 #include "engine/app/random.h"
 #include "engine/levels/level.h"
 #include "game/levels/exit_areas.h"
+#include "game/levels/rule_pieces.h"
 
 namespace {
 // A write into a cell of the level; cells outside it are skipped.
@@ -86,6 +87,6 @@ void DrawDoorLock(Level* level, const Rect& cellRect) {
     const uint16_t door = level->GetPiece(3, c);
     if (door == 3142)
         for (const LockPiece& p : kBarredLock) ApplyPiece_(level, 4, c + p.column, p.rows, p.piece);
-    else if (door == 3145)
+    else if (door == rule_piece::kWideDoorTopLeft)
         for (const LockPiece& p : kStoneLock) ApplyPiece_(level, 4, c + p.column, p.rows, p.piece);
 }

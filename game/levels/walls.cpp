@@ -6,6 +6,7 @@
 #include "game/herofile/hero_file.h"
 #include "game/levels/level_extra_utilities.h"
 #include "game/levels/mask_pixels.h"
+#include "game/levels/rule_pieces.h"
 #include "game/objects/piece_params.h"
 
 namespace {
@@ -21,7 +22,8 @@ struct WallPieces {
     uint16_t low[3], low2[3];
 };
 constexpr WallPieces kOpen{1413, 1669, 1414, 1670, {1415, 1669, 1671}, {1416, 1670, 1672}};
-constexpr WallPieces kIntact{1152, 1408, 1153, 1409, {1664, 1920, 2176}, {1665, 1921, 2177}};
+constexpr WallPieces kIntact{1152, 1408, 1153, 1409, {1664, 1920, rule_piece::kTallBlastWall},
+                             {1665, 1921, rule_piece::kTallBlastWall2}};
 constexpr uint16_t kSecretPiece = 896;
 
 bool IsFloor(const Level* level, int16_t h, int16_t v) { return WallPixel(level, h, v) >= kFloorMask; }
@@ -31,8 +33,10 @@ bool IsOpen(uint16_t stamp, int32_t cell, int8_t skill) {
     CheckOptionTags(cell, "Bomb Wall", "Enabled", &enabled);
     const bool blasted =
         cell >= 0 && uint32_t(cell) < levelEXTRA.wallBits.Size() && levelEXTRA.wallBits[uint32_t(cell)];
-    return ((stamp == 530 || stamp == 531) && skill <= 1) || ((stamp == 786 || stamp == 787) && skill < 3) ||
-           stamp == 18 || stamp == 19 || blasted || !enabled;
+    using namespace rule_piece;
+    const uint16_t oneWide = uint16_t(stamp & ~1);
+    return (oneWide == kWallOpenToNovice && skill <= 1) || (oneWide == kWallOpenBelowAdvanced && skill < 3) ||
+           oneWide == kOpenWall || blasted || !enabled;
 }
 
 bool IsCap(const Level* level, int16_t h, int16_t v) {

@@ -11,6 +11,7 @@
 #include "game/core/sound_objects.h"
 #include "game/herofile/hero_file.h"
 #include "game/levels/level_extra_utilities.h"
+#include "game/levels/rule_pieces.h"
 #include "game/objects/fire_smoke.h"
 #include "game/objects/secrets.h"
 #include "game/objects/shatter.h"
@@ -21,7 +22,7 @@ namespace {
 
 constexpr int8_t kWallLayer = 4, kStampLayer = 8;
 constexpr uint16_t kOutside = 65535;
-constexpr uint16_t kBoards = 8237;
+using rule_piece::kBoards, rule_piece::kTallBlastWall, rule_piece::kTallBlastWall2;
 constexpr uint8_t kLessonStage = 21;
 
 uint16_t PieceAt(int32_t cell, int16_t dh, int16_t dv) {
@@ -48,10 +49,10 @@ bool Crumble(int32_t cell, uint16_t p, bool& secretWall) {
             if (two) Set(cell, 0, -1, 1414), Set(cell, 1, -1, 0);
             return two;
         }
-        case 2176:
+        case kTallBlastWall:
             Set(cell, 0, -2, 1415), Set(cell, 0, -1, 1669), Set(cell, 0, 0, 1671);
             return true;
-        case 2177:
+        case kTallBlastWall2:
             Set(cell, 0, -2, 1416), Set(cell, 0, -1, 1670), Set(cell, 0, 0, 1672);
             Set(cell, 1, -2, 0), Set(cell, 1, -1, 0), Set(cell, 1, 0, 0);
             return true;
@@ -107,13 +108,13 @@ void BlastWall(int32_t cell) {
     }
     bool secretWall = false;
     const bool tall = p == kOutside ? true : Crumble(cell, p, secretWall);
-    if (p == 1408 || p == 2176 || p == 896)
+    if (p == 1408 || p == kTallBlastWall || p == 896)
         debris.right = int16_t(debris.right - 16);
     else
         debris.left = int16_t(debris.left + 16);
     if (tall) debris.top = int16_t(debris.top - 32);
     const int8_t bricks = tall ? 16 : 8, smoke = tall ? 4 : 2;
-    if (p == 2176 || p == 2177) OffsetRect(&debris, 0, -16);
+    if (p == kTallBlastWall || p == kTallBlastWall2) OffsetRect(&debris, 0, -16);
     const int32_t searchCell = secretWall ? -1 : MarkStampAbove(cell);
     PlayLevelSound_RU3(&crumbleSND, NextChanRU3(), &debris, 255, 60);
     DoShatter(&debris, action::brick, bricks, 0, 0, 1);

@@ -14,6 +14,7 @@
 #include "game/core/sprite_splashes.h"
 #include "game/levels/lifts.h"
 #include "game/levels/mask_pixels.h"
+#include "game/levels/rule_pieces.h"
 #include "game/objects/barrier.h"
 #include "game/objects/splash.h"
 #include "game/objects/trap_roles.h"
@@ -25,7 +26,7 @@ constexpr int32_t kHighestRebound = -2432, kWeakestRebound = -640;
 constexpr float kLimitedBounce = 0.65f;
 constexpr int16_t kFallClear = 56;        // floors are felt this far below fallStart
 constexpr uint8_t kWall = 251;
-constexpr uint16_t kRollThrough = 3599;   // a stamp that lets objects roll through walls
+using rule_piece::kRollThrough;  // a stamp that lets objects roll through walls
 constexpr int8_t kBarrierLayer = 4, kStampLayer = 8;
 
 uint8_t Wall(int16_t h, int16_t v) { return WallPixel(&mainLEVEL, h, v); }

@@ -14,6 +14,7 @@
 #include "game/hero/hero_roles.h"
 #include "game/herofile/hero_file.h"
 #include "game/levels/exit_areas.h"
+#include "game/levels/rule_pieces.h"
 #include "game/objects/door_sprite.h"
 #include "game/objects/place_objects.h"
 #include "game/objects/trap_roles.h"
@@ -21,8 +22,9 @@
 
 namespace {
 constexpr int8_t kDoorLayer = 3, kLockLayer = 4, kStampLayer = 8;
-constexpr uint16_t kDoorKey = 3399, kWideDoorKey = 3403, kSquareDoorKey = 11096;
-constexpr uint16_t kDoorTopLeft = 3142, kWideDoorTopLeft = 3145;
+using rule_piece::kSquareDoorKey, rule_piece::kWideDoorKey, rule_piece::kWideDoorTopLeft;
+constexpr uint16_t kDoorKey = 3399;
+constexpr uint16_t kDoorTopLeft = 3142;
 constexpr uint16_t kFirstRandomDoor = 2058, kLastRandomDoor = 2062;
 constexpr uint16_t kFirstSwitchStamp = 1802, kLastSwitchStamp = 1809;
 constexpr int8_t kOpenFrame = 0, kShutFrame = 7, kBoltShot = 8, kHandleFrame = 7, kCloseSoundFrame = 6;
@@ -35,8 +37,9 @@ struct PieceAt {
 
 constexpr PieceAt kClosedDoor[] = {{-1, -1, 3142}, {0, -1, 3143}, {-1, 0, 3398},
                                    {0, 0, 3399},   {-1, 1, 3654}, {0, 1, 3655}};
-constexpr PieceAt kClosedWideDoor[] = {{-2, -1, 3145}, {-1, -1, 3146}, {0, -1, 3147}, {-2, 0, 3401}, {-1, 0, 3402},
-                                       {0, 0, 3403},   {-2, 1, 3657},  {-1, 1, 3658}, {0, 1, 3659}};
+constexpr PieceAt kClosedWideDoor[] = {{-2, -1, kWideDoorTopLeft}, {-1, -1, 3146}, {0, -1, 3147},
+                                       {-2, 0, 3401}, {-1, 0, 3402}, {0, 0, kWideDoorKey},
+                                       {-2, 1, 3657}, {-1, 1, 3658}, {0, 1, 3659}};
 constexpr PieceAt kOpenDoor[] = {{-1, -1, 3144}, {-1, 0, 3400}, {-1, 1, 3656}};
 constexpr PieceAt kOpenWideDoor[] = {{-2, -1, 3148}, {-2, 0, 3404}, {-1, 0, 3405}, {-2, 1, 3660}, {-1, 1, 3661}};
 constexpr PieceAt kOpenLockedDoor[] = {{-2, -2, 2949}, {-2, -1, 3205}, {-2, 0, 3461}, {-1, -2, 2950},

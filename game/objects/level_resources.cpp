@@ -16,6 +16,7 @@
 #include "game/core/sound_loading.h"
 #include "game/core/sound_objects.h"
 #include "game/core/work_pixmaps.h"
+#include "game/levels/rule_pieces.h"
 #include "game/view/scroll_layer.h"
 #include "platform/toolkit/drawing.h"
 
@@ -54,7 +55,7 @@ RoomFeatures ScanRoom() {
             found.rain = true;
             SetUpdatePiece(7, cell, uint16_t(kFirstRain + (RandomOf(4) & 3)));
         }
-        if (p8 == 3335) levelEXTRA.scrollForeground = 1;  // forestForeground
+        if (p8 == rule_piece::kForestForeground) levelEXTRA.scrollForeground = 1;
         if (p8 == 15243) found.witch = true;
     }
     return found;

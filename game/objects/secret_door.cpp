@@ -11,12 +11,14 @@
 #include "game/core/sound_objects.h"
 #include "game/core/sprite_moves.h"
 #include "game/core/work_pixmaps.h"
+#include "game/levels/rule_pieces.h"
 #include "game/objects/door_sprite.h"
 #include "game/objects/trap_roles.h"
 
 namespace {
-constexpr uint16_t kNarrowTop[2] = {2635, 2632}, kNarrowBelow[2] = {2891, 2888};  // by layer 2, 3
-constexpr uint16_t kWideTop[2] = {2636, 2633}, kWideBelow[2] = {2892, 2889};
+// By layer 2, 3.
+constexpr uint16_t kNarrowTop[2] = {rule_piece::kNarrowSecretDoor2, 2632}, kNarrowBelow[2] = {2891, 2888};
+constexpr uint16_t kWideTop[2] = {rule_piece::kWideSecretDoor2, 2633}, kWideBelow[2] = {2892, 2889};
 constexpr uint16_t kOpenNarrow = 136, kOpenNarrowBelow = 392, kOpenWide = 137, kOpenWideBelow = 393;
 constexpr int16_t kSlide = 32, kCell = 32, kHalf = 16;
 

@@ -8,6 +8,7 @@
 #include "game/core/globals.h"
 #include "game/core/level_extra.h"
 #include "game/hero/hero_roles.h"
+#include "game/levels/rule_pieces.h"
 #include "platform/toolkit/rects.h"
 
 namespace {
@@ -66,12 +67,12 @@ uint8_t HeroAtTrappedKeyhole() {
     int16_t mark = 0;
     bool marked = false;
     const uint16_t left = KeyholeAt(int16_t(centre - 8), hero.top, &cell);
-    if ((left == 1304 || left == 1560) && trapped == 0) {
+    if ((left == 1304 || left == rule_piece::kKeyBunchLeft) && trapped == 0) {
         mark = int16_t(cell.right - 5);
         marked = true;
     } else {
         const uint16_t right = KeyholeAt(int16_t(centre + 8), hero.top, &cell);
-        if ((right == 1305 || right == 1561) && trapped == 1) {
+        if ((right == 1305 || right == rule_piece::kKeyBunchRight) && trapped == 1) {
             mark = int16_t(cell.left + 5);
             marked = true;
         }

@@ -15,6 +15,7 @@
 #include "game/levels/exit_areas.h"
 #include "game/levels/lift_kinds.h"
 #include "game/levels/lifts.h"
+#include "game/levels/rule_pieces.h"
 #include "game/objects/barrier.h"
 #include "game/objects/door_sprite.h"
 #include "game/objects/effect_roles.h"
@@ -132,7 +133,10 @@ const Check kChecks[] = {
     {[](const Tied& t) { return !t.acted && (L(kSecretLayer3, t) == 13875 || L(kSecretLayer2, t) == 13877); }, false,
      BreakWall},
     {[](const Tied& t) { return Is(L(kSecretLayer3, t), {2344, 2345, 2600, 2601}); }, false, ShowJumpPuzzle},
-    {[](const Tied& t) { return Is(L(kWeightLayer, t), {4048, 4303, 4305}); }, true,
+    {[](const Tied& t) {
+         return Is(L(kWeightLayer, t), {rule_piece::kWeightOverSwitch, 4303, rule_piece::kWeightOverRightHook});
+     },
+     true,
      [](Tied& t) { DropWeight(t.cell, L(kWeightLayer, t)); }},
     {BladeInCell, false, [](Tied&) { swingBLADE.flag10 = 1; }},  // stopping
     {[](const Tied& t) { return BarrierIdle() && L(kPieceLayer4, t) == 285; }, false,
@@ -154,8 +158,12 @@ const Check kChecks[] = {
     {[](const Tied& t) { return L(kPieceLayer4, t) == 28; }, false, [](Tied& t) { DropRopeWinch(t.cell); }},
     {[](const Tied& t) { return Is(L(kSecretLayer3, t), {2632, 2633, 2634}); }, true,
      [](Tied& t) { OpenSecretDoor(t, kSecretLayer3, 2634); }},
-    {[](const Tied& t) { return Is(L(kSecretLayer2, t), {2635, 2636, 2637}); }, true,
-     [](Tied& t) { OpenSecretDoor(t, kSecretLayer2, 2637); }},
+    {[](const Tied& t) {
+         using namespace rule_piece;
+         return Is(L(kSecretLayer2, t), {kNarrowSecretDoor2, kWideSecretDoor2, kWideSecretDoor2Right});
+     },
+     true,
+     [](Tied& t) { OpenSecretDoor(t, kSecretLayer2, rule_piece::kWideSecretDoor2Right); }},
 };
 
 bool IsTied(int32_t cell, int8_t channel, int32_t skipCell, uint8_t any) {

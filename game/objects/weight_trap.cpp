@@ -12,6 +12,7 @@
 #include "game/enemies/henchmen/henchman_roles.h"
 #include "game/enemies/henchmen/rock_thrower.h"
 #include "game/hero/hero_roles.h"
+#include "game/levels/rule_pieces.h"
 #include "game/objects/thrown_blades.h"
 #include "game/hero/hero_standing.h"
 #include "game/hero/screen_shake.h"
@@ -30,10 +31,11 @@ Point WeightCentre(int32_t cell, uint16_t piece) {
     const Rect r = mainLEVEL.GetPieceRect(cell);
     const int16_t ch = CentreH(r), cv = CentreV(r);
     const int32_t keyhole = cell >= 0 && cell < mainLEVEL.NumPieces() ? mainLEVEL.GetPiece(kKeyholeLayer, cell) : -1;
-    if (keyhole == 1304 || keyhole == 1560) return Point{int16_t(cv - 52), int16_t(ch + 12)};
-    if (keyhole == 1305 || keyhole == 1561) return Point{int16_t(cv - 52), int16_t(ch - 12)};
+    using rule_piece::kKeyBunchLeft, rule_piece::kKeyBunchRight;
+    if (keyhole == 1304 || keyhole == kKeyBunchLeft) return Point{int16_t(cv - 52), int16_t(ch + 12)};
+    if (keyhole == 1305 || keyhole == kKeyBunchRight) return Point{int16_t(cv - 52), int16_t(ch - 12)};
     if (piece == 4303) return Point{int16_t(cv - 84), int16_t(ch + 32)};
-    if (piece == 4305) return Point{int16_t(cv - 84), int16_t(ch - 32)};
+    if (piece == rule_piece::kWeightOverRightHook) return Point{int16_t(cv - 84), int16_t(ch - 32)};
     return Point{int16_t(cv - 52), ch};
 }
 

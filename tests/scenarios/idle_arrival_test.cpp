@@ -65,6 +65,7 @@ constexpr const char* kRoomsTheReadmeNames[] = {
     "Sapper's Hall",
     "Woodland Run",
     "Hearth Room",
+    "Key Landing",
     "The End 2",
     "Rope Loft",
     "Conveyor Hall",

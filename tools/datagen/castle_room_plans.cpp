@@ -32,6 +32,7 @@
 #include "grand_stairway.h"
 #include "hearth_room.h"
 #include "henchmen_rooms.h"
+#include "key_landing.h"
 #include "pest_rooms.h"
 #include "room_boss_rooms.h"
 #include "sacristy.h"
@@ -299,6 +300,7 @@ const std::vector<RoomPlan>& CastleRoomPlans() {
                                                 TheEnd(), TheEnd2(), SlavePit(), ChopperLoft(), Crossroads(),
                                                 CorvinsHouse(), InsideCorvinsHouse(), TrainingYard(), MoonCourt(), RopeLoft(),
                                                 ConveyorHall(), LiftHall(), CatapultYard(), ThroneHall(), LongGallery(), Gauntlet(), Brewery(), Chapel(),
-                                                Sacristy(), GrandStairway(), MasonsYard(), SappersHall(), WoodlandRun(), HearthRoom(), Cistern()};
+                                                Sacristy(), GrandStairway(), MasonsYard(), SappersHall(), WoodlandRun(), HearthRoom(), Cistern(),
+                                                KeyLanding()};
     return plans;
 }

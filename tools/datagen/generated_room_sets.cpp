@@ -1,6 +1,7 @@
 #include "generated_room_sets.h"
 
 #include "action_rooms.h"
+#include "key_landing.h"
 #include "set_builder.h"
 
 #include <initializer_list>
@@ -34,6 +35,7 @@ SamplePieceSet BasicStuff() {
         .Add({2075, 2076}, "the tree gate's foot", kMarker, kGate, kNoMask, 4)
         .Done();
     for (const SamplePiece& piece : ActionBasicStuffPieces()) stuff.pieces.push_back(piece);
+    for (const SamplePiece& piece : KeyLandingBasicStuffPieces()) stuff.pieces.push_back(piece);
     return stuff;
 }
 

@@ -20,6 +20,7 @@
 #include "moon_court.h"
 #include "orb_rooms.h"
 #include "henchmen_rooms.h"
+#include "key_landing.h"
 #include "pest_rooms.h"
 #include "throne_hall.h"
 #include "throwing_range.h"
@@ -114,6 +115,7 @@ const std::vector<SamplePieceSet>& SamplePieceSets() {
         for (SamplePieceSet& set : CellarPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : HazardPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : ActionPieceSets()) all.push_back(std::move(set));
+        for (SamplePieceSet& set : KeyLandingPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : SwitchPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : ClimbingPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : LaboratoryPieceSets()) all.push_back(std::move(set));

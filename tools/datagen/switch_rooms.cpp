@@ -289,7 +289,8 @@ const RoomPlan& DoorsRoom() {
     return plan;
 }
 
-// West of "Doors", its right edge leading there. From the left: the start,
+// West of "Doors", its right edge leading there, and east of "Key Landing",
+// its left edge leading there. From the left: the start,
 // a lever on channel 1 and the side gate it raises, a chain on channel 2
 // and the spike wall it sinks, a lever on channel 3 and the platform it
 // slides out over a pit, and a plate on channel 4 under the rope winch it
@@ -301,7 +302,8 @@ const RoomPlan& WinchGallery() {
             Walled(kColumns, kRows,
                    {{5, 11, '\x80'},  {8, 10, '\x81'},  {8, 11, '\x82'},  {8, 12, '\x83'}, {11, 11, '\x84'},
                     {16, 11, '\x85'}, {16, 12, '\x86'}, {19, 11, '\x80'}, {23, 13, '\x87'}, {24, 13, '\x88'},
-                    {28, 12, '\x89'}, {31, 5, '\x8A'},  {35, 11, ')'},    {35, 12, ')'}});
+                    {28, 12, '\x89'}, {31, 5, '\x8A'},  {35, 11, ')'},    {35, 12, ')'},
+                    {0, 11, '('},     {0, 12, '('}});
         // The floor one row above the bottom, solid rock under it but for
         // the pit the platform slides over.
         for (int16_t row = 13; row < kRows; row++)
@@ -327,7 +329,7 @@ const RoomPlan& WinchGallery() {
         .rows = kRows,
         .back = std::vector<const char*>(kRows, "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb"),
         .front = Rows(front),
-        .sideExits = {"", "Doors"},
+        .sideExits = {"Key Landing", "Doors"},
         .doorExits = 0,
         .skyMap = "Castle Sky",
         .pieceSets = {"Basic Stuff", "Plates", "Side Gates", "Deadly Wall", "Sliding Platform"},

@@ -1,7 +1,8 @@
-// The sample castle shows every kind of object the rooms place: each stamp
-// the placement table knows, each marker that comes alive in view and each
-// piece the placement passes read stands in its layer of at least one room
-// of the built-in levels package, as the game's loader reads it.
+// The sample castle shows every piece the game gives a rule: each stamp the
+// placement table knows, each marker that comes alive in view, each piece
+// the placement passes read and each piece or stamp the hero, the doors,
+// the walls and the level builder act on stands in its layer of at least
+// one room of the built-in levels package, as the game's loader reads it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 
 #include "engine/files/paths.h"
 #include "engine/levels/level.h"
+#include "game/levels/rule_pieces.h"
 #include "game/objects/marker_table.h"
 #include "game/objects/place_objects.h"
 #include "game/objects/stamp_placement.h"
@@ -65,7 +67,7 @@ protected:
     }
 };
 
-TEST_F(CastleStamps, EveryPieceThePlacersKnowStandsInSomeRoom) {
+TEST_F(CastleStamps, EveryPieceWithARuleStandsInSomeRoom) {
     auto found = PiecesOfTheRooms();
     const std::set<uint16_t>& stamps = found[kStampLayer];
     ASSERT_GT(stamps.size(), 1u) << "no room of the package was read";
@@ -79,6 +81,12 @@ TEST_F(CastleStamps, EveryPieceThePlacersKnowStandsInSomeRoom) {
     for (const PlacedPieces& run : PiecesPlacedOutsideTheStampTable())
         missing += Missing(found[run.layer], run.layer, run.first, run.last);
     EXPECT_EQ(missing, "") << "pieces (/layer) no sample room holds";
+    missing.clear();
+    for (const RulePieces& run : PiecesWithRules()) {
+        const std::string pieces = Missing(found[run.layer], run.layer, run.first, run.last);
+        if (!pieces.empty()) missing += pieces + " (" + run.rule + ")";
+    }
+    EXPECT_EQ(missing, "") << "pieces (/layer) with a rule that no sample room holds";
     for (const auto& entry : kNotInTheCastle)
         EXPECT_FALSE(stamps.count(entry.stamp)) << entry.stamp << " is in a room now: drop it from the list";
 }
