@@ -126,6 +126,11 @@ void EndScreen::Open() {
     PlaceEndShip();
 
     endSteps = 0;
+    // The sky's scroll counter is the main screen's too, and whatever a
+    // screen shown before left in it would decide on which steps the sky
+    // moves: the ending starts it afresh, so that a replay's ending scrolls
+    // its sky on the same steps as the recording's did.
+    scrollDelay = 0;
     e.endDone = 0;
     e.fadeDirection = 1;
     inputsLOCK = 0;

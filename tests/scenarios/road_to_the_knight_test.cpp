@@ -153,10 +153,10 @@ TEST_F(RoadToTheKnight, FromANewHeroInAnteRoomIIThroughTheWitchAndTheArmourToThe
     GameHarness::Settings settings;
     settings.skill = 3;
     settings.lives = 9;
-    // The end screen's sky follows the game clock, which after the game
-    // over runs apart in a recorded and a played game: the road starts at
-    // an hour whose sky lasts to the credits.
-    settings.time = Time{11, 0, 0};
+    // From noon the sunset's first blend comes after the game over, while
+    // the end screen's sky moves: its pictures show on which steps the sky
+    // scrolls.
+    settings.time = Time{12, 0, 0};
     settings.prepare = [] {
         heroFILE.file.ref.path = ScratchPath("road-to-the-knight.ru3hero");
         heroFILE.skill = 3;
