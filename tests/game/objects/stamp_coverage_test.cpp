@@ -23,18 +23,25 @@ namespace {
 
 constexpr int8_t kStampLayer = 8;
 
-// Stamps no sample room holds, each with the reason.
+// Pieces no sample room holds, by layer, each with the reason. The first two
+// lead out of the castle; the rest wait for a room that shows their rule.
 const struct {
-    uint16_t stamp;
+    int8_t layer;
+    uint16_t piece;
     const char* why;
 } kNotInTheCastle[] = {
-    {2572, "falling out would lead into \"Trouble 3\", a room the sample castle does not have"},
-    {2575, "falling out would lead into \"Cave Dungeon\", a room the sample castle does not have"},
+    {kStampLayer, 2572, "falling out would lead into \"Trouble 3\", a room the sample castle does not have"},
+    {kStampLayer, 2575, "falling out would lead into \"Cave Dungeon\", a room the sample castle does not have"},
+    {2, 18125, "the way back from a tube's level set is its trophy, which a hero cannot take from where it lies"},
+    {3, 3403, "no room has a wide door yet"},
+    {3, 3145, "no room has a wide door yet"},
+    {3, 11096, "no room has a square door yet"},
+    {7, 4305, "no room hangs a weight over a key hook yet"},
 };
 
-bool Excused(uint16_t stamp) {
+bool Excused(int8_t layer, uint16_t piece) {
     return std::any_of(std::begin(kNotInTheCastle), std::end(kNotInTheCastle),
-                       [&](const auto& entry) { return entry.stamp == stamp; });
+                       [&](const auto& entry) { return entry.layer == layer && entry.piece == piece; });
 }
 
 class CastleStamps : public SamplePackageTest {
@@ -61,7 +68,7 @@ protected:
     static std::string Missing(const std::set<uint16_t>& found, int8_t layer, uint32_t first, uint32_t last) {
         std::string missing;
         for (uint32_t piece = first; piece <= last; piece++)
-            if (!found.count(uint16_t(piece)) && !Excused(uint16_t(piece)))
+            if (!found.count(uint16_t(piece)) && !Excused(layer, uint16_t(piece)))
                 missing += " " + std::to_string(piece) + (layer == kStampLayer ? "" : "/" + std::to_string(layer));
         return missing;
     }
@@ -88,7 +95,7 @@ TEST_F(CastleStamps, EveryPieceWithARuleStandsInSomeRoom) {
     }
     EXPECT_EQ(missing, "") << "pieces (/layer) with a rule that no sample room holds";
     for (const auto& entry : kNotInTheCastle)
-        EXPECT_FALSE(stamps.count(entry.stamp)) << entry.stamp << " is in a room now: drop it from the list";
+        EXPECT_FALSE(found[entry.layer].count(entry.piece)) << entry.piece << " is in a room now: drop it from the list";
 }
 
 }  // namespace
