@@ -1,7 +1,8 @@
 // The generated rooms in the running game: the labyrinths and the hedge
 // maze generated on entry from the pinned seed, the maze's slices passed
 // through to the tree gate, "Giant Tree" and back, restarts that keep the
-// generated room, and recorded games that play back step for step.
+// generated room, the default sky read afresh after the maze, and recorded
+// games that play back step for step.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "engine/levels/level.h"
+#include "engine/pixels/main_window.h"
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
 #include "game/core/level_name.h"
@@ -19,6 +21,7 @@
 #include "game/hero/hero_reset.h"
 #include "game/hero/hero_standing.h"
 #include "game/herofile/hero_file.h"
+#include "platform/toolkit/pixmap.h"
 #include "platform/toolkit/rects.h"
 #include "game/levels/hedge_maze/hedge_maze.h"
 #include "game/levels/labyrinth/labyrinth.h"
@@ -43,6 +46,20 @@ uint64_t LayersHash(uint8_t markers = 1) {
             hash = (hash ^ (piece & 0xFF)) * 0x100000001B3ull;
             hash = (hash ^ (piece >> 8)) * 0x100000001B3ull;
         }
+    return hash;
+}
+
+// FNV-1a over the rows of the four pictures the level's sky is drawn from.
+uint64_t SkyPicturesHash() {
+    uint64_t hash = 0xCBF29CE484222325ull;
+    const size_t bytes = size_t(mainRECT.right - mainRECT.left) * 2;
+    for (PixMapHandle picture : mainLEVEL.skyMap.pictMap) {
+        if (!picture) continue;
+        for (int32_t v = 0; v < mainRECT.bottom - mainRECT.top; v++) {
+            const uint8_t* row = static_cast<const uint8_t*>((*picture)->baseAddr) + size_t(v) * PixMapStride(*picture);
+            for (size_t i = 0; i < bytes; i++) hash = (hash ^ row[i]) * 0x100000001B3ull;
+        }
+    }
     return hash;
 }
 
@@ -216,6 +233,24 @@ TEST_F(GeneratedRooms, DownAtTheOuterGateHeWalksOutIntoTheCourtyard) {
     EXPECT_EQ(inMAZE, 0);
     for (int step = 0; step < 60 && HERO.base.action != act::stand; step++) game.Step(0);
     EXPECT_EQ((HERO.base.rect.left + HERO.base.rect.right) / 2 / 32, 27) << "at the maze's doorway";
+}
+
+// The maze draws the default sky pictures 64 rows higher; a room with the
+// default sky entered after it reads its pictures afresh rather than keep
+// what the maze (or the courtyard's own sky after it) left in them.
+TEST_F(GeneratedRooms, ARoomWithTheDefaultSkyAfterTheMazeShowsItsOwnSky) {
+    settings.skill = 0;
+    settings.lives = 3;
+    game.OpenLevel("Ante Room", settings);
+    ASSERT_EQ(mainLEVEL.skyMap.skyName[0], 0) << "a room with the default sky";
+    const uint64_t defaultSky = SkyPicturesHash();
+    ASSERT_TRUE(GoToLevel("Hedge Maze", 0, ""));
+    ASSERT_EQ(inMAZE, 1);
+    EXPECT_NE(SkyPicturesHash(), defaultSky) << "the maze's sky is drawn raised";
+    for (int step = 0; step < 200 && !IsLevel("Courtyard"); step++) game.Step(kStepDown);
+    ASSERT_TRUE(IsLevel("Courtyard"));
+    ASSERT_TRUE(GoToLevel("Ante Room", 0, ""));
+    EXPECT_EQ(SkyPicturesHash(), defaultSky);
 }
 
 // Standing at the bottom door of the East Labyrinth with keys, he unlocks
