@@ -16,10 +16,17 @@
 #include "game/core/data_files.h"
 #include "game/herofile/hero_file.h"
 #include "game/herofile/hero_file_items.h"
+#include "game/herofile/old_hero_files.h"
 #include "platform/key_codes.h"
 #include "platform/toolkit/resource_fork_writer.h"
 
 namespace {
+// Where a player finds the old heroes to copy into his heroes folder: beside
+// the program, never in a folder the program converts from by itself.
+std::filesystem::path SampleOldHeroesFolder(const std::string& dataFolder) {
+    return std::filesystem::path(dataFolder) / "Sample Old Heroes";
+}
+
 std::filesystem::path FixturePath(const std::string& dataFolder, const char* name) {
     return std::filesystem::path(dataFolder) / "Fixtures" / "Heroes" / (std::string(name) + ".ru3hero");
 }
@@ -90,11 +97,11 @@ std::string OldList(const PlistTag& list) {
     return bytes;
 }
 
-// Three heroes of the old layout: Ada's fork in her AppleDouble companion
-// (her jump key stored as the keyboard map's bit of Space), Bob's in
-// "Bob.rsrc" beside a companion that gives only the type, and Cid, locked.
-void WriteOldHeroes(const std::string& dataFolder, std::string* problems) {
-    const std::filesystem::path folder = std::filesystem::path(dataFolder) / "Fixtures" / "Old Heroes";
+// Three heroes of the old layout, in `folder`: Ada's fork in her
+// AppleDouble companion (her jump key stored as the keyboard map's bit of
+// Space), Bob's in "Bob.rsrc" beside a companion that gives only the type,
+// and Cid, locked.
+void WriteOldHeroes(const std::filesystem::path& folder, std::string* problems) {
     std::filesystem::create_directories(folder);
     PlistRoot prefs, data;
     prefs.FindDictionary("Custom Keys", 1)->SetChar("KeyNum 6", int8_t(keyToCode[kKeySpace]));
@@ -118,7 +125,7 @@ void WriteOldHeroes(const std::string& dataFolder, std::string* problems) {
         if (inRsrc) written &= WriteBytes((folder / "Bob.rsrc").string(), fork);
     }
     chmod((folder / "Cid").c_str(), 0444);
-    if (!written) *problems += "old hero fixtures not written\n";
+    if (!written) *problems += "old heroes not written in " + folder.string() + "\n";
 }
 
 // Everything counted on Novice: 87 percent and 13 treasures.
@@ -147,7 +154,8 @@ void WriteHeroFixtures(const std::string& dataFolder, std::string* problems) {
         if (hero.Save(0) != 0) *problems += std::string("hero fixture ") + name + " not written\n";
     }
     WriteDamagedHeroes(dataFolder);
-    WriteOldHeroes(dataFolder, problems);
+    WriteOldHeroes(std::filesystem::path(dataFolder) / "Fixtures" / "Old Heroes", problems);
+    WriteOldHeroes(SampleOldHeroesFolder(dataFolder), problems);
 }
 
 void CheckHeroFixtures(const std::string& dataFolder, std::string* problems) {
@@ -156,4 +164,8 @@ void CheckHeroFixtures(const std::string& dataFolder, std::string* problems) {
     hero.file = FileClassOfPath(FixturePath(dataFolder, "Complete Novice").string());
     if (hero.Load(nullptr, -1, 0) != 0 || hero.heroInfo.score != 100 || hero.FullLives() != 12)
         *problems += "hero fixture Complete Novice does not read back at 100 percent with 12 lives\n";
+    HeroFile ada;
+    ada.file = FileClassOfPath((SampleOldHeroesFolder(dataFolder) / "Ada").string());
+    if (Load_Resource(&ada, -1) != 0 || ada.skill != 2)
+        *problems += "the sample old hero Ada does not read back as an Intermediate hero\n";
 }

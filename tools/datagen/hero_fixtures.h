@@ -4,7 +4,9 @@
 // damaged ones (cut short, a wrong key, an item that does not expand, and
 // values out of range: Skill 7, day 0, video mode 9, a 40-character string);
 // in "Fixtures/Old Heroes" heroes of the old layout (the fork in an
-// AppleDouble companion, in a ".rsrc" companion, and a locked one).
+// AppleDouble companion, in a ".rsrc" companion, and a locked one), and the
+// same three in "Sample Old Heroes" beside the program, for a player to copy
+// into his heroes folder and watch the program convert.
 #pragma once
 
 #include <string>
