@@ -39,12 +39,14 @@ struct Handle {
     int16_t offset;
 };
 Handle FindHandle(int8_t s) {
+    using rule_piece::kOverheadChain, rule_piece::kPullCordHandleLeft, rule_piece::kPullCordHandleRight;
     const int16_t d = int16_t(6 * s), v = int16_t(H.base.rect.bottom - 56), cx = HeroCentre();
     const ActionProbe first = ProbeAt(int16_t(cx - d + 5), v);
-    if (PieceAt(2, first) == 1817 && HeroInWindow(int16_t(first.ccx + d - 5), 24, 24)) return {true, first, -5};
+    if (PieceAt(2, first) == kPullCordHandleLeft && HeroInWindow(int16_t(first.ccx + d - 5), 24, 24))
+        return {true, first, -5};
     const ActionProbe second = ProbeAt(int16_t(cx - d - 5), v);
     const bool nearSecond = HeroInWindow(int16_t(second.ccx + d + 5), 24, 24);
-    if (nearSecond && (PieceAt(2, second) == 1816 || PieceAt(4, second) == rule_piece::kOverheadChain))
+    if (nearSecond && (PieceAt(2, second) == kPullCordHandleRight || PieceAt(4, second) == kOverheadChain))
         return {true, second, 5};
     return {};
 }
@@ -61,10 +63,12 @@ struct DoorProbe {
 // A plain door, the right half of a double door, a locked door, a locked
 // door's right half and the other plain door; a lock sits over the plain
 // door's piece, so the plain probes yield to the locked ones.
+using rule_piece::kDoorKey, rule_piece::kDoorLock, rule_piece::kSquareDoorKey, rule_piece::kWideDoorKey,
+    rule_piece::kWideDoorLock;
 constexpr DoorProbe kDoors[] = {
-    {0, 3, 3399, 24, 24, 2954, 0, false},  {16, 3, rule_piece::kWideDoorKey, 40, 8, 3467, -16, false},
-    {-12, 4, 2954, 12, 36, 0, 12, true},   {4, 4, 3467, 28, 20, 0, -4, true},
-    {0, 3, rule_piece::kSquareDoorKey, 24, 24, 2954, 0, false},
+    {0, 3, kDoorKey, 24, 24, kDoorLock, 0, false},  {16, 3, kWideDoorKey, 40, 8, kWideDoorLock, -16, false},
+    {-12, 4, kDoorLock, 12, 36, 0, 12, true},       {4, 4, kWideDoorLock, 28, 20, 0, -4, true},
+    {0, 3, kSquareDoorKey, 24, 24, kDoorLock, 0, false},
 };
 
 // The chain hangs in the cell of the probe; the second piece is the chain's

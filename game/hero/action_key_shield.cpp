@@ -22,6 +22,7 @@
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_roles.h"
 #include "game/herofile/hero_file.h"
+#include "game/levels/rule_pieces.h"
 #include "game/objects/floor_fitting.h"
 #include "game/screens/help_system.h"
 
@@ -65,7 +66,9 @@ bool RaiseShieldAtNight() {
 bool WorkLiftHandle() {
     const int16_t f = int16_t(2 * H.facing + 16);
     const ActionProbe probe = ProbeFeet(int16_t(-f), -24);
-    if (PieceAt(7, probe) != 2956 || !HeroInWindow(int16_t(probe.ccx + f), 24, 24) || WATER.base.on) return false;
+    if (PieceAt(7, probe) != rule_piece::kBucketHandle || !HeroInWindow(int16_t(probe.ccx + f), 24, 24) ||
+        WATER.base.on)
+        return false;
     EnterPlaced(act::turnforw, 0, Fit::centre, int16_t(probe.ccx + f));
     H.base.nextAction = act::lift;
     hero::Target(H) = probe.cell;

@@ -45,7 +45,6 @@ constexpr uint8_t kInvadersEntryPause = 30;
 constexpr int16_t kDoorMode = 0, kInvadersMode = 13, kTelescopeMode = 14, kCogwheelMode = 333,
                   kCoinSlotMode = 341;
 constexpr int32_t kSquareDoor = rule_piece::kSquareDoorKey;
-constexpr uint16_t kDoorSeat = 9338;
 constexpr int16_t kCogwheelLeftStop = 315, kCogwheelRightStop = 355;
 constexpr uint8_t kCoinPrice = 5;
 constexpr int8_t kMazeExitBright = 15;
@@ -274,7 +273,7 @@ void EnterDoor() {
     if (H.level == 32) {
         const Rect& r = H.base.rect;
         const int32_t cell = mainLEVEL.GetPieceNumber(int16_t(CentreH(H.base.rect) - 16), int16_t(r.bottom - 2));
-        if (mainLEVEL.GetPiece(3, cell) == kDoorSeat) {
+        if (mainLEVEL.GetPiece(3, cell) == rule_piece::kStairDoorSeat) {
             const Rect seat = mainLEVEL.GetPieceRect(cell);
             const int16_t before = int16_t(r.top + (r.bottom - r.top) / 2);
             CenterRectToFrame(&H.base.rect, CentreH(H.base.rect), int16_t(seat.bottom - 23), H.base.CurrentFrame());

@@ -29,7 +29,6 @@ Hero& H = HERO;
 
 constexpr int8_t kPieceLayer = 4, kSwitchLayer = 2, kTrapMarkLayer = 7;
 constexpr uint16_t kPullChain = rule_piece::kOverheadChain;
-constexpr uint16_t kPullSwitch = 1816, kPullSwitch2 = 1817;
 // A reach that ends a climb down goes on to the top of the climb.
 constexpr int16_t kClimbDownMode = 230;
 constexpr int8_t kBunchOfKeys = 5;
@@ -47,10 +46,11 @@ struct KeyHook {
     uint8_t trapChoice;
     int8_t keys;
 };
-using rule_piece::kKeyBunchLeft, rule_piece::kKeyBunchRight, rule_piece::kWeightOverRightHook;
-constexpr KeyHook kKeyHooks[] = {{1304, 1916, 4303, 0, 1},
-                                 {1305, 1917, kWeightOverRightHook, 1, 1},
-                                 {kKeyBunchLeft, 1916, 4303, 0, kBunchOfKeys},
+using rule_piece::kKeyBunchLeft, rule_piece::kKeyBunchRight, rule_piece::kKeyHookLeft, rule_piece::kKeyHookRight,
+    rule_piece::kWeightOverLeftHook, rule_piece::kWeightOverRightHook;
+constexpr KeyHook kKeyHooks[] = {{kKeyHookLeft, 1916, kWeightOverLeftHook, 0, 1},
+                                 {kKeyHookRight, 1917, kWeightOverRightHook, 1, 1},
+                                 {kKeyBunchLeft, 1916, kWeightOverLeftHook, 0, kBunchOfKeys},
                                  {kKeyBunchRight, 1917, kWeightOverRightHook, 1, kBunchOfKeys}};
 
 void Move(int16_t dh) { OffsetSprite(H, dh, 0); }
@@ -108,7 +108,7 @@ void ReachDone() {
     const int32_t cell = hero::Target(H);
     ReachFitting(cell);
     const uint16_t behind = PieceAt(kSwitchLayer, cell);
-    if (behind == kPullSwitch || behind == kPullSwitch2) {
+    if (behind == rule_piece::kPullCordHandleRight || behind == rule_piece::kPullCordHandleLeft) {
         PlayChainPull();
         DoSwitchPiece(cell, 0);
     }

@@ -118,7 +118,7 @@ void ShowPlacedOrbs(Level* level) {
 
 void PutBackLastingProgress(Level* level, int32_t cell) {
     const int32_t row = level->sizeX;
-    if (level->GetPiece(3, cell) == 1867 && heroFILE.vtShieldOpen) {
+    if (level->GetPiece(3, cell) == rule_piece::kBoardedGapLeft && heroFILE.vtShieldOpen) {
         constexpr uint16_t kAbove[] = {1099, 1100, 1101}, kRow[] = {1355, 1356, 1357};
         for (int32_t column = 0; column < 3; column++) {
             Update(level, 3, cell - row + column, kAbove[column]);

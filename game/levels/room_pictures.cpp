@@ -80,9 +80,10 @@ void DrawDoorLock(Level* level, const Rect& cellRect) {
         int32_t column, rows;
         uint16_t piece;
     };
-    static constexpr LockPiece kBarredLock[] = {{-1, 1, 2952}, {0, 1, 2953}, {1, 1, 2954}, {2, 1, 2955},
-                                                {0, 2, 3209},  {1, 2, 3210}, {2, 2, 3211}};
-    static constexpr LockPiece kStoneLock[] = {{0, 1, 3465}, {1, 1, 3466}, {2, 1, 3467},
+    static constexpr LockPiece kBarredLock[] = {{-1, 1, 2952}, {0, 1, 2953}, {1, 1, rule_piece::kDoorLock},
+                                                {2, 1, 2955},  {0, 2, 3209}, {1, 2, 3210},
+                                                {2, 2, 3211}};
+    static constexpr LockPiece kStoneLock[] = {{0, 1, 3465}, {1, 1, 3466}, {2, 1, rule_piece::kWideDoorLock},
                                                {0, 2, 3721}, {1, 2, 3722}, {2, 2, 3723}};
     const uint16_t door = level->GetPiece(3, c);
     if (door == 3142)

@@ -7,19 +7,19 @@
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
 #include "game/herofile/hero_file.h"
+#include "game/levels/rule_pieces.h"
 #include "game/objects/breakables.h"
 #include "game/objects/shatter.h"
 #include "platform/toolkit/rects.h"
 
 namespace {
 constexpr int8_t kBoardsLayer = 3;
-constexpr uint16_t kRightBoards = 1868;
 constexpr uint16_t kOpeningTop = 1099, kOpeningBottom = 1355;
 constexpr int16_t kCell = 32;
 }  // namespace
 
 void BreakBoards(int32_t cell, uint16_t piece) {
-    const int32_t c = piece == kRightBoards ? cell - 1 : cell;
+    const int32_t c = piece == rule_piece::kBoardedGapRight ? cell - 1 : cell;
     Rect r = mainLEVEL.GetPieceRect(c);
     for (int16_t i = 0; i < 3; i++) {
         SetUpdatePiece(kBoardsLayer, c - mainLEVEL.sizeX + i, uint16_t(kOpeningTop + i));

@@ -14,6 +14,7 @@
 #include "game/core/sprite_classes.h"
 #include "game/enemies/enemy_hits.h"
 #include "game/hero/hero_harm.h"
+#include "game/levels/rule_pieces.h"
 #include "game/objects/breakables.h"
 #include "game/objects/effect_roles.h"
 #include "game/objects/explosion.h"
@@ -85,5 +86,5 @@ void BombPassages(SpriteVT* bomb) {
     if (at() == 4833) BreakCross(below);
     if (at() == 5089) BreakCross(c);
     const uint16_t boards = at();
-    if (boards == 1867 || boards == 1868) BreakBoards(c, boards);
+    if (boards == rule_piece::kBoardedGapLeft || boards == rule_piece::kBoardedGapRight) BreakBoards(c, boards);
 }

@@ -8,13 +8,14 @@
 #include "game/core/sound_channels.h"
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
+#include "game/levels/rule_pieces.h"
 #include "game/objects/trap_roles.h"
 #include "game/objects/traps.h"
 
 namespace {
 constexpr int8_t kHookLayer = 7;
 constexpr int8_t kTipped = 6, kPouring = 2;
-constexpr uint16_t kHookLeft = 2956, kHookRight = 2957;
+constexpr uint16_t kHookLeft = rule_piece::kBucketHandle, kHookRight = kHookLeft + 1;
 constexpr int8_t kHalfSeen = 16;
 
 // The water pours from the bucket's lip, half transparent.

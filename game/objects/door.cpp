@@ -22,8 +22,8 @@
 
 namespace {
 constexpr int8_t kDoorLayer = 3, kLockLayer = 4, kStampLayer = 8;
-using rule_piece::kSquareDoorKey, rule_piece::kWideDoorKey, rule_piece::kWideDoorTopLeft;
-constexpr uint16_t kDoorKey = 3399;
+using rule_piece::kDoorKey, rule_piece::kDoorLock, rule_piece::kSquareDoorKey, rule_piece::kWideDoorKey,
+    rule_piece::kWideDoorLock, rule_piece::kWideDoorTopLeft;
 constexpr uint16_t kDoorTopLeft = 3142;
 constexpr uint16_t kFirstRandomDoor = 2058, kLastRandomDoor = 2062;
 constexpr uint16_t kFirstSwitchStamp = 1802, kLastSwitchStamp = 1809;
@@ -35,8 +35,8 @@ struct PieceAt {
     uint16_t piece;
 };
 
-constexpr PieceAt kClosedDoor[] = {{-1, -1, 3142}, {0, -1, 3143}, {-1, 0, 3398},
-                                   {0, 0, 3399},   {-1, 1, 3654}, {0, 1, 3655}};
+constexpr PieceAt kClosedDoor[] = {{-1, -1, 3142},   {0, -1, 3143}, {-1, 0, 3398},
+                                   {0, 0, kDoorKey}, {-1, 1, 3654}, {0, 1, 3655}};
 constexpr PieceAt kClosedWideDoor[] = {{-2, -1, kWideDoorTopLeft}, {-1, -1, 3146}, {0, -1, 3147},
                                        {-2, 0, 3401}, {-1, 0, 3402}, {0, 0, kWideDoorKey},
                                        {-2, 1, 3657}, {-1, 1, 3658}, {0, 1, 3659}};
@@ -53,10 +53,10 @@ struct BarPiece {
     PieceAt at;
     bool merged;
 };
-constexpr BarPiece kDoorBar[] = {{{-1, 1, 2952}, false}, {{0, 1, 2953}, false}, {{1, 1, 2954}, false},
+constexpr BarPiece kDoorBar[] = {{{-1, 1, 2952}, false}, {{0, 1, 2953}, false}, {{1, 1, kDoorLock}, false},
                                  {{2, 1, 2955}, true},   {{0, 2, 3209}, false}, {{1, 2, 3210}, false},
                                  {{2, 2, 3211}, true}};
-constexpr BarPiece kWideDoorBar[] = {{{0, 1, 3465}, false}, {{1, 1, 3466}, false}, {{2, 1, 3467}, false},
+constexpr BarPiece kWideDoorBar[] = {{{0, 1, 3465}, false}, {{1, 1, 3466}, false}, {{2, 1, kWideDoorLock}, false},
                                      {{0, 2, 3721}, false}, {{1, 2, 3722}, false}, {{2, 2, 3723}, false}};
 
 int32_t Offset(int32_t cell, int32_t column, int32_t row) { return cell + row * mainLEVEL.sizeX + column; }

@@ -67,12 +67,12 @@ uint8_t HeroAtTrappedKeyhole() {
     int16_t mark = 0;
     bool marked = false;
     const uint16_t left = KeyholeAt(int16_t(centre - 8), hero.top, &cell);
-    if ((left == 1304 || left == rule_piece::kKeyBunchLeft) && trapped == 0) {
+    if ((left == rule_piece::kKeyHookLeft || left == rule_piece::kKeyBunchLeft) && trapped == 0) {
         mark = int16_t(cell.right - 5);
         marked = true;
     } else {
         const uint16_t right = KeyholeAt(int16_t(centre + 8), hero.top, &cell);
-        if ((right == 1305 || right == rule_piece::kKeyBunchRight) && trapped == 1) {
+        if ((right == rule_piece::kKeyHookRight || right == rule_piece::kKeyBunchRight) && trapped == 1) {
             mark = int16_t(cell.left + 5);
             marked = true;
         }

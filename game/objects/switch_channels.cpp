@@ -134,7 +134,8 @@ const Check kChecks[] = {
      BreakWall},
     {[](const Tied& t) { return Is(L(kSecretLayer3, t), {2344, 2345, 2600, 2601}); }, false, ShowJumpPuzzle},
     {[](const Tied& t) {
-         return Is(L(kWeightLayer, t), {rule_piece::kWeightOverSwitch, 4303, rule_piece::kWeightOverRightHook});
+         using namespace rule_piece;
+         return Is(L(kWeightLayer, t), {kWeightOverSwitch, kWeightOverLeftHook, kWeightOverRightHook});
      },
      true,
      [](Tied& t) { DropWeight(t.cell, L(kWeightLayer, t)); }},

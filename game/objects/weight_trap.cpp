@@ -31,11 +31,11 @@ Point WeightCentre(int32_t cell, uint16_t piece) {
     const Rect r = mainLEVEL.GetPieceRect(cell);
     const int16_t ch = CentreH(r), cv = CentreV(r);
     const int32_t keyhole = cell >= 0 && cell < mainLEVEL.NumPieces() ? mainLEVEL.GetPiece(kKeyholeLayer, cell) : -1;
-    using rule_piece::kKeyBunchLeft, rule_piece::kKeyBunchRight;
-    if (keyhole == 1304 || keyhole == kKeyBunchLeft) return Point{int16_t(cv - 52), int16_t(ch + 12)};
-    if (keyhole == 1305 || keyhole == kKeyBunchRight) return Point{int16_t(cv - 52), int16_t(ch - 12)};
-    if (piece == 4303) return Point{int16_t(cv - 84), int16_t(ch + 32)};
-    if (piece == rule_piece::kWeightOverRightHook) return Point{int16_t(cv - 84), int16_t(ch - 32)};
+    using namespace rule_piece;
+    if (keyhole == kKeyHookLeft || keyhole == kKeyBunchLeft) return Point{int16_t(cv - 52), int16_t(ch + 12)};
+    if (keyhole == kKeyHookRight || keyhole == kKeyBunchRight) return Point{int16_t(cv - 52), int16_t(ch - 12)};
+    if (piece == kWeightOverLeftHook) return Point{int16_t(cv - 84), int16_t(ch + 32)};
+    if (piece == kWeightOverRightHook) return Point{int16_t(cv - 84), int16_t(ch - 32)};
     return Point{int16_t(cv - 52), ch};
 }
 

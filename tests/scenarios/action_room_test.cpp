@@ -3,7 +3,9 @@
 // unlocks the locked door with his key, opens the plain door, works the
 // handbook machine (which opens the handbook, closed again by a press below
 // it) and the slot machine and stoops for the rocks; the game recorded so
-// plays back step for step.
+// plays back step for step. Each pull cord drops the weight tied to it, and
+// the key hook under the weight mark drops its weight instead of giving its
+// key when the room drew the left keyholes.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -11,7 +13,11 @@
 #include <vector>
 
 #include "engine/levels/level.h"
+#include "engine/math/geometry.h"
+#include "game/core/action_numbers.h"
 #include "game/core/globals.h"
+#include "game/core/level_extra.h"
+#include "game/core/pools.h"
 #include "game/core/sound_objects.h"
 #include "game/hero/action_entry.h"
 #include "game/hero/hero_actions.h"
@@ -32,6 +38,18 @@ constexpr int32_t kColumns = 52;
 constexpr int32_t kLockCell = 11 * kColumns + 15, kPlainDoorCell = 11 * kColumns + 20;
 constexpr int16_t kFloorRow = 13, kRocksColumn = 30;
 constexpr int32_t kRocksCell = (kFloorRow - 1) * kColumns + kRocksColumn;
+constexpr int16_t kKeyHookUnderTheMarkColumn = 36;
+// A game seed with which the room, entered, draws the left keyholes to drop
+// their weights (the scenarios' own seed draws the right ones).
+constexpr uint32_t kLeftKeyholesSeed = 0x5EED0003;
+
+// The weights falling, by the columns their centres are over.
+std::set<int> FallingWeightColumns() {
+    std::set<int> columns;
+    for (uint32_t i = 0; i < TRAP.Size(); i++)
+        if (TRAP[i].base.on && TRAP[i].base.action == action::weight) columns.insert(CentreH(TRAP[i].base.rect) / 32);
+    return columns;
+}
 
 // The hero file outlives the game: what the walk uses up (keys, rocks for
 // the slot machine, the lock flag) is given back for the suites after it.
@@ -130,6 +148,63 @@ TEST_F(ActionRoom, StoopingForRocksHeCannotCarryHeGroansAndTheyStay) {
         EXPECT_EQ(given.count(c.notGiven.Buffer(0)), 0u);
         EXPECT_EQ(heroFILE.heroInfo.rocks, c.rocksAfter);
         EXPECT_EQ(mainLEVEL.GetPiece(4, kRocksCell), c.pieceLeft);
+    }
+}
+
+// Standing under a pull cord he presses the action key once: he reaches up
+// and pulls it, and the weight marked on the cord's switch channel drops
+// over the floor at the left, a column right of its mark; the other cord's
+// weight stays up.
+TEST_F(ActionRoom, EachPullCordDropsTheWeightTiedToIt) {
+    const struct {
+        const char* cord;
+        int16_t column;
+        int weightColumn;
+    } kCords[] = {{"handle right", 39, 5}, {"handle left", 41, 7}};
+    for (const auto& c : kCords) {
+        SCOPED_TRACE(c.cord);
+        game.OpenLevel(kRoom);
+        PlaceHeroStanding(c.column, kFloorRow);
+        game.Step(0);
+        ASSERT_EQ(FallingWeightColumns(), std::set<int>{});
+        game.Step(kStepAction);
+        std::set<int> weights;
+        bool reached = false;
+        StepUntil(0, [&] { return !weights.empty(); }, 60, [&] {
+            reached |= HERO.base.action == act::reach;
+            weights = FallingWeightColumns();
+        });
+        EXPECT_TRUE(reached) << "he reaches up to the cord";
+        EXPECT_EQ(weights, std::set<int>{c.weightColumn}) << "its own weight drops";
+    }
+}
+
+// The room draws which keyholes drop their weight when it is entered: with
+// the left ones drawn, the left key hook under the weight mark drops its
+// weight on the hero's reach and gives no key; with the right ones drawn it
+// gives its key.
+TEST_F(ActionRoom, TheLeftKeyHookUnderTheMarkDropsItsWeightOnlyWhenTheLeftKeyholesAreDrawn) {
+    const struct {
+        uint32_t seed;
+        uint8_t trappedKeyhole;
+        bool weightDrops;
+        uint8_t keys;
+    } kDraws[] = {{kLeftKeyholesSeed, 0, true, 0}, {GameHarness::Settings{}.seed, 1, false, 1}};
+    for (const auto& d : kDraws) {
+        SCOPED_TRACE(testing::Message() << "seed " << d.seed);
+        GameHarness::Settings settings;
+        settings.seed = d.seed;
+        settings.lives = 3;
+        game.OpenLevel(kRoom, settings);
+        ASSERT_EQ(levelEXTRA.levelFlag2, d.trappedKeyhole) << "the keyholes the room drew";  // trappedKeyhole
+        PlaceHeroStanding(kKeyHookUnderTheMarkColumn, kFloorRow);
+        game.Step(0);
+        game.Step(kStepAction);
+        bool weightFell = false;
+        StepUntil(0, [] { return HERO.base.action == act::stand; }, 60,
+                  [&] { weightFell |= !FallingWeightColumns().empty(); });
+        EXPECT_EQ(weightFell, d.weightDrops);
+        EXPECT_EQ(heroFILE.heroInfo.keys, d.keys);
     }
 }
 

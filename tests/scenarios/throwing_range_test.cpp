@@ -1,10 +1,11 @@
 // "Throwing Range" in the running game: the hero kneels and lays bombs that
 // break the blastable wall into bricks and open the whole secret passage,
 // blast the secret wall (both kept in his file), crack the tombstone, break
-// the crosses (the last one fires the any-switch) and smash the boards; the
-// belt carries rocks and a bomb, torches flicker and moths circle while the
-// view is near; the handle tips the bucket, whose water pours to the floor,
-// and the bucket rights itself once the column has ended;
+// the crosses (the last one fires the any-switch) and smash the boards,
+// which his file keeps smashed when he comes again; the belt carries rocks
+// and a bomb, torches flicker and moths circle while the view is near; the
+// handle tips the bucket, whose water pours to the floor, and the bucket
+// rights itself once the column has ended;
 // a fireball power's ring runs over the hero and is absorbed; and a
 // recorded visit plays back step for step.
 #include <gtest/gtest.h>
@@ -139,6 +140,11 @@ TEST_F(ThrowingRange, TheTombstoneCracksAndSinksTheLastCrossFiresTheAnySwitchOnc
             EXPECT_EQ(Piece(3, 21 + column, 11 + row), boards[row][column]);
     EXPECT_EQ(Live(SPEC, action::wood), 16);
     EXPECT_TRUE(heroFILE.vtShieldOpen);
+
+    game.OpenLevel(kRoom, settings);
+    for (int row = 0; row < 2; row++)
+        for (int column = 0; column < 3; column++)
+            EXPECT_EQ(Piece(3, 21 + column, 11 + row), boards[row][column]) << "built smashed, as his file keeps them";
 }
 
 TEST_F(ThrowingRange, TheBeltCarriesRocksAndABombTorchesFlickerAndMothsGoWithTheView) {

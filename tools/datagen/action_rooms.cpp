@@ -5,6 +5,7 @@
 #include "castle_rooms.h"
 #include "door_pieces.h"
 #include "engine/levels/level.h"
+#include "game/levels/rule_pieces.h"
 #include "levels_package.h"
 
 namespace {
@@ -12,11 +13,17 @@ namespace {
 constexpr int16_t kRows = 14, kColumns = 52;
 
 // The fixtures by their global numbers.
-constexpr uint16_t kHookLeft = 1304, kHookRight = 1305, kWeightMark = 4303, kChain = 794, kWallSwitch = 1556,
-                   kCord = 1816, kLock = 2954, kShieldRest = 8358, kHandbook = 8136, kSlotMachine = 1759;
+constexpr uint16_t kHookLeft = rule_piece::kKeyHookLeft, kHookRight = rule_piece::kKeyHookRight,
+                   kWeightMark = rule_piece::kWeightOverLeftHook, kChain = 794, kWallSwitch = 1556,
+                   kCord = rule_piece::kPullCordHandleRight, kCordHandleLeft = rule_piece::kPullCordHandleLeft,
+                   kLock = rule_piece::kDoorLock, kShieldRest = 8358, kHandbook = 8136, kSlotMachine = 1759;
 // Switch channel 0 ties the slot machine to its switch, which a paid pull
 // fires; channel 0 pays item kind 1.
 constexpr uint16_t kSlotMachineChannel = 1802;
+// Channels 1 and 2 tie each pull cord to a weight mark over the floor behind
+// the hero's way, whose weight the cord drops (the room has no piece set to
+// spare for the switched weight's own mark).
+constexpr uint16_t kCordChannel = 1803, kCordHandleLeftChannel = 1804;
 // The pieces a spinning machine shows above itself: plain, winning, and the
 // gold faces of the machines paying kinds 2, 5 and 9.
 constexpr uint16_t kSlotFaces = 2012;
@@ -41,6 +48,10 @@ constexpr Fixture kFixtures[] = {
     {'c', '\xAB', kChain, 4},
     {'s', '\xAC', kWallSwitch, 4},
     {'r', '\xAD', kCord, 2},
+    {'R', '\xBA', kCordHandleLeft, 2},
+    {'W', '\xBB', kWeightMark, 7},
+    {'x', '\xBC', kCordChannel, 8},
+    {'y', '\xBD', kCordHandleLeftChannel, 8},
     {'l', '\xAE', kLock, 4},
     {'e', '\xAF', uint16_t(kShieldRest + 2), 4},  // a rest holding the shield
     {'m', '\xB0', kHandbook, 6},
@@ -120,7 +131,8 @@ std::vector<SamplePiece> ActionBasicStuffPieces() {
             At(kBasicStuff, kHookRight, "key hook, right", 4, 0xA08040, 2),
             At(kBasicStuff, kChain, "chain", 4, 0x707070, 3),
             At(kBasicStuff, kWallSwitch, "wall switch", 4, 0x40A040, 4),
-            At(kBasicStuff, kCord, "pull cord", 2, 0xA06040, 5)};
+            At(kBasicStuff, kCord, "pull cord", 2, 0xA06040, 5),
+            At(kBasicStuff, kCordHandleLeft, "pull cord, handle left", 2, 0xA06040, 6)};
 }
 
 std::vector<PieceLegend> ActionLegend() {
@@ -133,7 +145,8 @@ std::vector<PieceLegend> ActionLegend() {
 // From the left: the start, a chain, a wall switch, a door behind a lock, a
 // plain door, the handbook machine, the slot machine, rocks, a key hook on
 // the right of the hero's way and one on the left under a weight mark, a
-// pull cord, a shield on its rest and the other items. A curtain of bricks
+// pull cord and one whose handle hangs left, each dropping a weight over the
+// floor at the left, a shield on its rest and the other items. A curtain of bricks
 // hangs from the ceiling over the chain, above the hero's head: a rock
 // thrown upward breaks them one by one.
 const RoomPlan& ActionRoom() {
@@ -165,9 +178,9 @@ const RoomPlan& ActionRoom() {
                                "S........Z.........................................S",
                                "S........Z.........................................S",
                                "S........Z.........................................S",
-                               "S..................................................S",
+                               "S...W.W............................................S",
                                "S.............AB...AB...............w..............)",
-                               "(.....c...s...CD...CD............H..h..r...........)",
+                               "(.....c...s...CD...CD............H..h..r.R.........)",
                                "(.............EF...EF...m..$..1...........e..234567)",
                                "ffffffffffffffffffffffffffffffffffffffffffffffffffff"}),
         .sideExits = {"Kitchen", "Tangled Roots"},
@@ -184,9 +197,9 @@ const RoomPlan& ActionRoom() {
                                  "....................................................",
                                  "....................................................",
                                  "....................................................",
+                                 "....x.y.............................................",
                                  "....................................................",
-                                 "....................................................",
-                                 "...............l....................................",
+                                 "...............l.......................x.y..........",
                                  "..@........................k........................",
                                  "...................................................."})};
     return plan;

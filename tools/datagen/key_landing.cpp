@@ -8,7 +8,7 @@ constexpr uint8_t kHookLayer = 4, kDoorLayer = 3, kWeightLayer = 7, kStampLayer 
 constexpr uint16_t kChannel0 = 1802;
 // The cell over the stair door, where the hero going up through it comes to
 // rest before the next room.
-constexpr uint16_t kStairDoorSeat = rule_piece::kStairDoor - 256;
+constexpr uint16_t kStairDoorSeat = rule_piece::kStairDoorSeat;
 constexpr uint16_t kBasicStuff = 20;
 constexpr uint32_t kBrass = 0xC0A040, kOak = 0x6A4A2A, kIron = 0x707070, kLead = 0x606060;
 

@@ -5,12 +5,13 @@
 #include "game/core/globals.h"
 #include "game/levels/labyrinth/auto_pieces.h"
 #include "game/levels/labyrinth/labyrinth.h"
+#include "game/levels/rule_pieces.h"
 
 namespace {
 constexpr int16_t kRoomW = 21, kRoomH = 14;
 constexpr uint16_t kRock = 15501, kBeamTop = 15500, kBeamBottom = 15502, kPlatform = 15503;
 constexpr uint16_t kRopeTop = 20, kRopeMiddle = 276, kRopeBottom = 532, kAnchor = 3611;
-constexpr uint16_t kDoorTopRight = 3143, kDoorMiddleRight = 3399, kDoorBottomRight = 3655;
+constexpr uint16_t kDoorTopRight = 3143, kDoorMiddleRight = rule_piece::kDoorKey, kDoorBottomRight = 3655;
 constexpr int8_t kStampLayer = 8;
 constexpr int8_t kRats = 2;
 

@@ -36,6 +36,7 @@ const struct {
     {3, 3403, "no room has a wide door yet"},
     {3, 3145, "no room has a wide door yet"},
     {3, 11096, "no room has a square door yet"},
+    {4, 3467, "no room has a wide door yet, so none has its lock"},
     {7, 4305, "no room hangs a weight over a key hook yet"},
 };
 
