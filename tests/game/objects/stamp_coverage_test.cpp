@@ -60,13 +60,6 @@ const struct {
     {kStampLayer, 3337, "no lift stops at a stopper shifted 20 pixels yet"},
     {kStampLayer, 3081, "no lift stops at a stopper shifted 24 pixels yet"},
     {kStampLayer, 2825, "no lift stops at a stopper shifted 28 pixels yet"},
-    {kStampLayer, 2314, "no room plays \"Corvin\" yet"},
-    {kStampLayer, 2315, "no room plays \"Trouble\" yet"},
-    {kStampLayer, 2317, "no room plays \"Library\" yet"},
-    {kStampLayer, 2320, "no room plays \"Frantic\" yet"},
-    {kStampLayer, 2321, "no room plays \"Spooky\" from its stamp yet"},
-    {kStampLayer, 2322, "no room plays \"Tower\" yet"},
-    {kStampLayer, 2323, "no room plays \"Organ\" yet"},
 };
 
 bool Excused(int8_t layer, uint16_t piece) {
