@@ -22,7 +22,6 @@ constexpr int16_t kArrowSpeed = 20, kProbeStride = 8;
 constexpr int16_t kArrowWidth = 24, kArrowHeight = 4;
 constexpr int16_t kDropInterval = 10, kFastestDrop = 8;
 constexpr int16_t kStuckSteps = 20, kQuiverUntil = 11;
-constexpr uint16_t kBarrierPieces[] = {285, 541, 797};
 
 // Walls an arrow sticks in: the plain wall (138) and the solid values.
 bool Sticks(uint8_t wall) { return wall == 138 || wall >= 252; }
@@ -49,8 +48,7 @@ bool BouncesOffBarrier(SpriteVT& arrow) {
     if (!InsideLevel(h, v)) return false;
     const int32_t cell = mainLEVEL.GetPieceNumber(h, v);
     const uint16_t piece = mainLEVEL.GetPiece(4, cell);
-    if (std::find(std::begin(kBarrierPieces), std::end(kBarrierPieces), piece) == std::end(kBarrierPieces))
-        return false;
+    if (!IsClosedBarrier(piece)) return false;
     DoBarrier(cell, int16_t(piece), 0, 1);
     arrow.speedH = -arrow.speedH;
     arrow.facing = int8_t(-arrow.facing);

@@ -23,12 +23,13 @@
 #include "game/herofile/hero_file.h"
 #include "game/levels/exit_areas.h"
 #include "game/levels/mask_pixels.h"
+#include "game/levels/rule_pieces.h"
 #include "game/objects/floor_fitting.h"
 
 namespace {
 Hero& H = HERO;
 
-constexpr uint16_t kExitUpStamp = 2050, kExitDownStamp = 2051;
+constexpr uint16_t kExitUpStamp = rule_piece::kExitUp, kExitDownStamp = rule_piece::kExitDown;
 constexpr int32_t kExitUpSlot = 2, kExitDownSlot = 3;
 constexpr int8_t kStampLayer = 8, kPedestalLayer = 4;
 constexpr int16_t kHatchMode = 230;

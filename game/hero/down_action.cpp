@@ -15,6 +15,7 @@
 #include "game/hero/hero_roles.h"
 #include "game/hero/hero_standing.h"
 #include "game/herofile/hero_file.h"
+#include "game/levels/rule_pieces.h"
 #include "game/screens/help_system.h"
 
 namespace {
@@ -25,8 +26,8 @@ constexpr int16_t kHatchMode = 230, kBoatMode = 316;
 // A ladder's top piece over the floor (A, a cell above the feet) or a rung
 // ladder's head in the floor (B, at the feet); the second lists of each are
 // the pieces whose ladder stands one cell to the left.
-constexpr uint16_t kTopsUnder[] = {2936, 2939, 2944, 2945, 8355, 8099};
-constexpr uint16_t kTopsLeft[] = {2937, 2940, 8356, 8100};
+constexpr uint16_t kTopsUnder[] = {2936, 2939, 2944, 2945, rule_piece::kEmptyStand, 8099};
+constexpr uint16_t kTopsLeft[] = {2937, 2940, rule_piece::kEmptyWideStand, 8100};
 constexpr uint16_t kRungHeadUnder = 3198, kRungHeadLeft = 3199;
 constexpr uint16_t kHatch = 17815;
 // The floor piece over a secret passage down, in the ladder layer.

@@ -20,6 +20,7 @@
 #include "game/herofile/hero_file.h"
 #include "game/herofile/hero_stats.h"
 #include "game/levels/mask_pixels.h"
+#include "game/levels/rule_pieces.h"
 #include "game/objects/weapon_drop.h"
 #include "game/screens/help_system.h"
 
@@ -61,7 +62,7 @@ bool ShortRunningJump(const Hero& hero) {
     const auto far = int16_t(c + 128 * f);
     const uint16_t farPiece = mainLEVEL.GetPiece(3, mainLEVEL.GetPieceNumber(far, r.bottom));
     const bool gap = !IsFloorAt(int16_t(c + 32 * f), r.bottom) && !IsFloorAt(int16_t(c + 96 * f), r.bottom) &&
-                     (IsFloorAt(far, r.bottom) || farPiece == 2344 || farPiece == 2345);
+                     (IsFloorAt(far, r.bottom) || farPiece == rule_piece::kJumpSpot || farPiece == rule_piece::kJumpSpotRight);
     const auto* lift = static_cast<const SpriteClass*>(hero.lift);
     return gap || (lift && lift->base.action == act::tombstone);
 }

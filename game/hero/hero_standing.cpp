@@ -48,7 +48,6 @@ constexpr uint16_t kBreakableWall = 896, kBreakableWallEnd = 897;
 // Ticks a room change waits after the hero blasts through a wall in flight.
 constexpr uint8_t kBlastThroughExitDelay = 30;
 
-bool IsBarrier(uint16_t piece) { return piece == 285 || piece == 541 || piece == 797; }
 bool IsDeadly(uint16_t piece) { return piece == 1309 || piece == 1565; }
 
 void PlayHeroSound(ALSound* sound, uint32_t channel) { PlaySound_RU3(sound, channel, &HERO.base.drawRect, 255, 60, 0); }
@@ -182,7 +181,7 @@ void HeroStopWall(int16_t wallH, uint8_t bump) {
     if (HERO.chopperWorn) {
         hero::InputH(HERO) = 0;
         HERO.speedH = 0;
-    } else if (!HERO.stunned && IsBarrier(piece)) {
+    } else if (!HERO.stunned && IsClosedBarrier(piece)) {
         HeroStun(away, -15);
         DoBarrier(cell, int16_t(piece), 0, 1);
     }

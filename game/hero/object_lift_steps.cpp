@@ -30,6 +30,7 @@
 #include "game/hero/orbs.h"
 #include "game/herofile/hero_file.h"
 #include "game/levels/level_entry.h"
+#include "game/levels/rule_pieces.h"
 #include "game/objects/item_roles.h"
 #include "game/objects/prop_activation.h"
 #include "game/objects/switch_channels.h"
@@ -41,8 +42,8 @@ Hero& H = HERO;
 
 constexpr int8_t kPieceLayer = 4, kTagLayer = 8;
 constexpr uint16_t kFirstSwitchTag = 1802, kLastSwitchTag = 1809;
-constexpr uint16_t kWideStandRight = 8354, kWideStandRight2 = 8357;
-constexpr uint16_t kSinglePedestal = 8352;
+using rule_piece::kEmptyPedestal, rule_piece::kEmptyWidePedestal, rule_piece::kEmptyWidePedestalRight;
+using rule_piece::kEmptyStand, rule_piece::kEmptyWideStand, rule_piece::kEmptyWideStandRight;
 constexpr uint16_t kFilledPedestal = 8096, kOrbAbove = 7840;
 constexpr uint16_t kFilledLeft = 8097, kFilledRight = 8098, kOrbAboveLeft = 7841, kOrbAboveRight = 7842;
 constexpr int32_t kScale80 = 0xCCCD, kScale60 = 0x999A, kScale40 = 0x6666, kScale25 = 0x4000;
@@ -59,8 +60,10 @@ struct Stand {
     bool wide;
 };
 constexpr Stand kStands[] = {
-    {8096, 0, 8352, 0, 0, false},       {8099, 0, 8355, 0, 0, false},
-    {8097, 0, 8353, 0, 8354, true},     {8100, 0, 8356, 0, 8357, true},
+    {8096, 0, kEmptyPedestal, 0, 0, false},
+    {8099, 0, kEmptyStand, 0, 0, false},
+    {8097, 0, kEmptyWidePedestal, 0, kEmptyWidePedestalRight, true},
+    {8100, 0, kEmptyWideStand, 0, kEmptyWideStandRight, true},
     {9120, 8865, 9121, 0, 0, false},
 };
 
@@ -87,7 +90,7 @@ void FireSwitchTags() {
     const int32_t cell = hero::Target(H);
     if (FireTagAt(cell) || FireTagAt(cell - Row())) return;
     const uint16_t right = PieceAt(kPieceLayer, cell + 1);
-    if (right == kWideStandRight || right == kWideStandRight2) {
+    if (right == kEmptyWidePedestalRight || right == kEmptyWideStandRight) {
         if (!FireTagAt(cell + 1)) FireTagAt(cell + 1 - Row());
     }
 }
@@ -213,7 +216,7 @@ void OrbPlaced(SpriteVT& orb) {
     H.animDir = -1;
     hero::Alive(H) = 1;
     const int32_t cell = hero::Target(H);
-    if (PieceAt(kPieceLayer, cell) == kSinglePedestal) {
+    if (PieceAt(kPieceLayer, cell) == kEmptyPedestal) {
         SetUpdatePiece(kPieceLayer, cell, kFilledPedestal);
         SetUpdatePiece(kPieceLayer, cell, -1, kOrbAbove);
     } else {

@@ -12,12 +12,13 @@
 #include "game/herofile/hero_file.h"
 #include "game/herofile/hero_stats.h"
 #include "game/levels/progress_pieces.h"
+#include "game/levels/rule_pieces.h"
 #include "game/objects/effect_roles.h"
 
 namespace {
 constexpr int8_t kPieceLayer = 4;
 constexpr uint16_t kFilledPedestal = 8096, kFilledDoublePedestal = 8097;
-constexpr uint16_t kEmptyPedestal = 8352, kEmptyDoublePedestal = 8353;
+constexpr uint16_t kEmptyPedestal = rule_piece::kEmptyPedestal, kEmptyDoublePedestal = rule_piece::kEmptyWidePedestal;
 constexpr uint16_t kOrbInRoom = 7840, kOrbInRoomDouble = 7841;
 constexpr int32_t kQuestOrbs = 10;
 constexpr int16_t kGlowPulses = 3;

@@ -43,8 +43,8 @@ constexpr uint8_t kWall = 251, kWood = 138;
 constexpr int8_t kFourthOfDrift = 64;  // a quarter of a pixel a step, in 24.8
 constexpr float kFallGrowth = 30.0f, kSpentFallGrowth = 100.0f;
 constexpr int8_t kBarrierTop = 0;
-constexpr uint16_t kBrick = 149, kBarrier[3] = {285, 541, 797};
-constexpr uint16_t kFireplaceTop = 7782, kFireplaceBottom = rule_piece::kFireplaceDone;
+constexpr uint16_t kBrick = 149;
+constexpr uint16_t kFireplaceTop = rule_piece::kFireplaceTop, kFireplaceBottom = rule_piece::kFireplaceDone;
 constexpr uint16_t kBoltSwitch[2] = {3365, 3366}, kBoltSwitchInset[2] = {2852, 2855};
 constexpr int8_t kFireplaceLit = 11, kFireplaceHeatStep = 10;
 constexpr int8_t kPieceLayer = 4;
@@ -53,8 +53,6 @@ constexpr int8_t kBoltMaxDrop = 8, kBoltDropEvery = 10, kBoltStuckSteps = 20, kB
 constexpr int8_t kSplatSteps = 4, kSplatAlpha = 10;
 // The hit kinds a projectile strikes enemies with.
 constexpr int8_t kRockHit = 0, kFireballHit = 1, kStoneballHit = 2, kBoltHit = 6;
-
-bool IsBarrier(uint16_t piece) { return piece == kBarrier[0] || piece == kBarrier[1] || piece == kBarrier[2]; }
 
 bool Solid(uint8_t wall) { return wall > kWall || wall == kWood; }
 
@@ -117,7 +115,7 @@ void StrikeWall(SpriteVT& s, int16_t h, int16_t v, uint8_t wall) {
         HeatFireplace(s, cell, piece);
     if (piece == kBrick && BreakBrick(cell))
         s.base.on = 0;
-    else if (IsBarrier(piece))
+    else if (IsClosedBarrier(piece))
         DoBarrier(cell, int16_t(piece), 0, 1);
     else
         PlaySound_RU3(&rockSND[wall == kWood ? 1 : 0], NextChanRU3(), &s.base.drawRect, 255, 60, 0);
@@ -243,7 +241,7 @@ bool BoltHitsWall(SpriteVT& bolt) {
     const int32_t cell =
         mainLEVEL.GetPieceNumber(int16_t(CentreH(bolt.base.rect) + bolt.facing * kBoltBarrierReach), bolt.base.rect.top);
     const uint16_t piece = cell >= 0 && cell < mainLEVEL.NumPieces() ? mainLEVEL.GetPiece(kPieceLayer, cell) : 0;
-    if (IsBarrier(piece)) {
+    if (IsClosedBarrier(piece)) {
         DoBarrier(cell, int16_t(piece), kBarrierTop, 1);
         bolt.speedH = -bolt.speedH;
         bolt.facing = int8_t(-bolt.facing);

@@ -34,7 +34,6 @@ namespace {
 Hero& H = HERO;
 
 constexpr int8_t kDoorLayer = 3, kLadderLayer = 4, kStampLayer = 8;
-constexpr uint16_t kHedgeDoor = 4545, kMazeDoor = 4541;
 constexpr int32_t kMazeDoorStamp = 1795;
 constexpr uint16_t kTube = 16331;
 constexpr int16_t kTubeMode = 9, kTubeTimer = 4, kLiftRopeMode = 6, kHatchMode = 230;
@@ -78,8 +77,8 @@ bool EnterExit(const PieceProbe& c) {
 void EnterHedgeDoor() {
     if (!DoorsAllowed()) return;
     const PieceProbe p = ProbePiece(int16_t(Cx() - 16), int16_t(Bottom() - 32), kDoorLayer);
-    if ((p.piece == kHedgeDoor || p.piece == kMazeDoor) && HeroLiesWithin(H, p.pc + 16 - 24, p.pc + 16 + 24))
-        HeroEnterDoor(int16_t(p.pc + 16), p.piece == kHedgeDoor ? -1 : kMazeDoorStamp);
+    if ((p.piece == rule_piece::kHedgeDoor || p.piece == rule_piece::kMazeDoor) && HeroLiesWithin(H, p.pc + 16 - 24, p.pc + 16 + 24))
+        HeroEnterDoor(int16_t(p.pc + 16), p.piece == rule_piece::kHedgeDoor ? -1 : kMazeDoorStamp);
 }
 
 // Check 6: a door at the head of stairs, linked by a stamp two rows above.

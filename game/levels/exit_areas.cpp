@@ -3,6 +3,7 @@
 #include "engine/levels/level.h"
 #include "game/core/globals.h"
 #include "game/levels/mask_pixels.h"
+#include "game/levels/rule_pieces.h"
 #include "game/objects/floor_fitting.h"
 #include "game/objects/stamps.h"
 #include "platform/toolkit/rects.h"
@@ -12,7 +13,8 @@ constexpr int16_t kSearchSlack = 8;    // the look left may pass the search rect
 constexpr int16_t kProbeOffset = 16;   // from the area's corner to the first probe's centre
 constexpr int16_t kProbeSpacingH = 24;
 constexpr int16_t kProbeSpacingV = 32;
-constexpr uint16_t kBarrierPieces[] = {541, 797};
+// A closed barrier's lower pieces.
+constexpr uint16_t kBarrierPieces[] = {rule_piece::kBarrierMiddle, rule_piece::kBarrierBottom};
 
 using AreaTest = bool (*)(const Level*, int16_t, int16_t);
 

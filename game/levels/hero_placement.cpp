@@ -37,10 +37,11 @@ Hero& H = HERO;
 Hero& START = heroSTART;
 
 constexpr int8_t kStampLayer = 8, kSlideLayer = 7, kClimbLayer = 4, kDoorLayer = 3, kSecretLayer = 2;
-constexpr uint16_t kFootStart = 3603, kChopperStart = 3602, kCentringMarker = 3086;
-constexpr uint16_t kExitUp = 2050, kExitDown = 2051, kChopperLeft = 2056, kChopperRight = 2057;
-constexpr uint16_t kFirstRandomDoor = 2058, kLastRandomDoor = 2062;
-constexpr uint16_t kSlideRight = 6344, kSlideLeft = 6345;
+using rule_piece::kFootStart, rule_piece::kChopperStart, rule_piece::kCentringMarker;
+using rule_piece::kExitUp, rule_piece::kExitDown;
+using rule_piece::kFirstRandomDoor, rule_piece::kLastRandomDoor;
+using rule_piece::kSlideRight, rule_piece::kSlideLeft;
+constexpr uint16_t kChopperLeft = rule_piece::kChopperExitLeft, kChopperRight = rule_piece::kChopperExitRight;
 constexpr int16_t kFloorAbove = 139;
 constexpr int16_t kStepIn = 10;  // a hero arriving on foot stands this far into the room
 constexpr int8_t kLeft = -1, kRight = 1;

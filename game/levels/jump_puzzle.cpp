@@ -8,11 +8,13 @@
 #include "engine/levels/level.h"
 #include "game/herofile/hero_file.h"
 #include "game/levels/mask_pixels.h"
+#include "game/levels/rule_pieces.h"
 
 uint32_t jumpPuzzleSeed = 0;
 
 namespace {
-constexpr uint16_t kSpot = 2344, kPlatform = 2600, kStartStamp = 3339, kEndStamp = 3340;
+constexpr uint16_t kSpot = rule_piece::kJumpSpot, kPlatform = rule_piece::kJumpPlatform;
+constexpr uint16_t kStartStamp = rule_piece::kJumpPuzzleStart, kEndStamp = rule_piece::kJumpPuzzleEnd;
 constexpr int8_t kSpotLayer = 3, kMarkLayer = 4, kStampLayer = 8;
 
 struct SkillRule {

@@ -10,7 +10,7 @@
 #include "game/levels/rule_pieces.h"
 
 namespace {
-constexpr uint16_t kPortal = rule_piece::kLaboratoryPortal, kStartOnFoot = 3603, kTrophy = 10;
+constexpr uint16_t kPortal = rule_piece::kLaboratoryPortal, kStartOnFoot = rule_piece::kFootStart, kTrophy = 10;
 constexpr uint16_t kShift8Down = 2835, kShift32Left = 3344, kShift16Left = 3088;
 
 // The custom-levels folder holds "<name>.ru3levels", name compared exactly.

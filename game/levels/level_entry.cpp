@@ -12,6 +12,7 @@
 #include "game/core/sound_channels.h"
 #include "game/core/sound_objects.h"
 #include "game/hero/hero_roles.h"
+#include "game/levels/rule_pieces.h"
 #include "game/objects/special_objects.h"
 #include "engine/levels/setup_sky_map.h"
 #include "engine/files/file_finding.h"
@@ -63,7 +64,7 @@
 
 namespace {
 constexpr int8_t kSlideLayer = 7;
-constexpr uint16_t kSlideRight = 6344, kSlideLeft = 6345;
+using rule_piece::kSlideRight, rule_piece::kSlideLeft;
 constexpr int16_t kWalkIntoDoorway = 9;  // the follow-up of the up action's walk into a doorway
 constexpr int16_t kCacheLayers = 4;  // layers below 4 are drawn through the tile cache
 constexpr int8_t kAdvanced = 3;

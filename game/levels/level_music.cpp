@@ -7,13 +7,15 @@
 #include "game/core/level_name.h"
 #include "game/core/sound_loading.h"
 #include "game/core/sound_objects.h"
+#include "game/levels/rule_pieces.h"
 
 namespace {
 constexpr int8_t kStampLayer = 8;
-constexpr uint16_t kFirstMusicStamp = 2314;
+using rule_piece::kFirstMusicStamp;
 constexpr const char* kStampMusic[] = {"Corvin", "Trouble", "Zorozu",  "Library", "Underground",
                                        "Forest", "Frantic", "Spooky", "Tower",   "Organ"};
 constexpr uint16_t kMusicStamps = sizeof(kStampMusic) / sizeof(kStampMusic[0]);
+static_assert(kFirstMusicStamp + kMusicStamps - 1 == rule_piece::kLastMusicStamp);
 
 struct RoomMusic {
     const char* room;

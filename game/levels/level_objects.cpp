@@ -107,11 +107,11 @@ void ActOnStamp(Level* level, LevelExtra* extra, int32_t cell, uint16_t stamp) {
     } else if (stamp == 2048 || stamp == 2049 || stamp == 2052 || stamp == 2053) {
         ExitRecord* const exits[] = {&leftEXIT, &rightEXIT, nullptr, nullptr, &left2EXIT, &right2EXIT};
         RecordSideExit(exits[stamp - 2048], cell, cellRect);
-    } else if (stamp == 2056 || stamp == 2057) {
+    } else if (stamp == rule_piece::kChopperExitLeft || stamp == rule_piece::kChopperExitRight) {
         Rect r = cellRect;
-        SetExitRect(stamp == 2056 ? &chopLeftEXIT : &chopRightEXIT, &r, 0);
-    } else if (stamp >= 2058 && stamp <= 2062) {
-        extra->randCount = std::max<uint8_t>(extra->randCount, uint8_t(stamp - 2057));
+        SetExitRect(stamp == rule_piece::kChopperExitLeft ? &chopLeftEXIT : &chopRightEXIT, &r, 0);
+    } else if (stamp >= rule_piece::kFirstRandomDoor && stamp <= rule_piece::kLastRandomDoor) {
+        extra->randCount = std::max<uint8_t>(extra->randCount, uint8_t(stamp - rule_piece::kFirstRandomDoor + 1));
     } else if (stamp == kDoorLockStamp) {
         DrawDoorLock(level, cellRect);
     } else if (stamp >= rule_piece::kFirstLadderStamp && stamp <= rule_piece::kLastLadderStamp) {
@@ -121,7 +121,7 @@ void ActOnStamp(Level* level, LevelExtra* extra, int32_t cell, uint16_t stamp) {
         constexpr int8_t kStyles[] = {0, 0, 1, -1};
         const int32_t k = stamp - rule_piece::kFirstStairsStamp;
         BuildStairs(level, extra, cell, k % 2 ? 1 : -1, kStyles[k / 2], k / 2 == 1);
-    } else if (stamp == 3339) {
+    } else if (stamp == rule_piece::kJumpPuzzleStart) {
         BuildJumpPuzzle(level, cell);
     } else if (IsStopperStamp(stamp)) {
         uint8_t enabled = 1;

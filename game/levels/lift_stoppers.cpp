@@ -1,24 +1,26 @@
 #include "game/levels/lift_stoppers.h"
 
 #include "game/core/globals.h"
+#include "game/levels/rule_pieces.h"
 #include "game/objects/stamps.h"
 #include "platform/toolkit/rects.h"
 
 namespace {
 constexpr int8_t kStampLayer = 8;
-constexpr uint16_t kHalvesStamp = 2312, kLeftOnlyStamp = 2568, kRightOnlyStamp = 2569;
+constexpr uint16_t kHalvesStamp = rule_piece::kStopperHalves, kLeftOnlyStamp = rule_piece::kStopperLeftOnly;
+constexpr uint16_t kRightOnlyStamp = rule_piece::kStopperRightOnly;
+
+constexpr int16_t kShiftStep = 4;
 
 // The shift of the stopper line from the cell's right edge (the left
-// rectangle moves by it, the right one by it + 32); 0 for none.
+// rectangle moves by it, the right one by it + 32): 4 pixels more for each
+// later shifted stamp; 0 for none.
 int16_t ShiftOf(uint16_t stamp) {
-    struct Shift {
-        uint16_t stamp;
-        int16_t d;
-    };
-    constexpr Shift kShifts[] = {{2824, -4},  {3080, -8},  {3336, -12}, {2313, -16},
-                                 {3337, -20}, {3081, -24}, {2825, -28}};
-    for (const Shift& shift : kShifts)
-        if (shift.stamp == stamp) return shift.d;
+    int16_t d = 0;
+    for (const uint16_t shifted : rule_piece::kStopperShifts) {
+        d = int16_t(d - kShiftStep);
+        if (shifted == stamp) return d;
+    }
     return 0;
 }
 }  // namespace

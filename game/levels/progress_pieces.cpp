@@ -74,7 +74,11 @@ void ShowTakenOrbs(Level* level) {
         uint16_t full, empty, emptyRight, above;
     };
     constexpr Holder kHolders[] = {
-        {8096, 8352, 0, 0}, {8097, 8353, 8354, 0}, {8099, 8355, 0, 0}, {8100, 8356, 8357, 0}, {9120, 9121, 0, 8865}};
+        {8096, rule_piece::kEmptyPedestal, 0, 0},
+        {8097, rule_piece::kEmptyWidePedestal, rule_piece::kEmptyWidePedestalRight, 0},
+        {8099, rule_piece::kEmptyStand, 0, 0},
+        {8100, rule_piece::kEmptyWideStand, rule_piece::kEmptyWideStandRight, 0},
+        {9120, 9121, 0, 8865}};
     const int32_t row = level->sizeX;
     for (int32_t cell = 0; cell < level->NumPieces(); cell++) {
         const uint16_t piece = level->GetPiece(4, cell);
@@ -98,16 +102,17 @@ void ShowPlacedOrbs(Level* level) {
     int32_t n = 0;
     for (int32_t cell = 0; cell < level->NumPieces(); cell++) {
         const uint16_t piece = level->GetPiece(4, cell);
-        if (piece != 8096 && piece != 8097 && piece != 8352 && piece != 8353) continue;
+        if (piece != 8096 && piece != 8097 && piece != rule_piece::kEmptyPedestal && piece != rule_piece::kEmptyWidePedestal)
+            continue;
         const int32_t slot = anteRoom ? n : HeroFile::kFirstExtraOrbSlot + n;
         n++;
         if (slot >= HeroFile::kOrbSlots || (anteRoom && slot >= HeroFile::kCarriedOrbSlot)) continue;
         const HeroFile::OrbLocation& orb = heroFILE.orbs[slot];
         if (!orb.file[0] || !orb.room[0]) continue;
-        if (piece == 8352) {
+        if (piece == rule_piece::kEmptyPedestal) {
             Update(level, 4, cell, 8096);
             Update(level, 4, cell - row, 7840);
-        } else if (piece == 8353) {
+        } else if (piece == rule_piece::kEmptyWidePedestal) {
             Update(level, 4, cell, 8097);
             Update(level, 4, cell - row, 7841);
             Update(level, 4, cell + 1, 8098);

@@ -20,6 +20,9 @@ inline constexpr uint16_t kLaboratoryPortal = 18125;
 // (the second) of the cell's centre: a reach pulls the cord and works the
 // switch channel of its cell.
 inline constexpr uint16_t kPullCordHandleRight = 1816, kPullCordHandleLeft = 1817;
+// Layer 2: the throne's cracked wall stone, which a switch's channel breaks
+// (the throne above starts to topple) and which breaks when it falls.
+inline constexpr uint16_t kThroneWallStone = 13877;
 
 // Layer 3: the door the hero goes up into and through to the linked room.
 inline constexpr uint16_t kStairDoor = 9594;
@@ -38,6 +41,17 @@ inline constexpr uint16_t kChopperStandLeft = 5774, kChopperStandRight = 5779;
 // bottom row), which a blast smashes open; a room is built with them smashed
 // once the hero's file keeps them so.
 inline constexpr uint16_t kBoardedGapLeft = 1867, kBoardedGapRight = 1868;
+// Layer 3: the hedge maze's doors the hero goes up into: the hedge's own door
+// out of the maze and the door on into the maze's next room.
+inline constexpr uint16_t kHedgeDoor = 4545, kMazeDoor = 4541;
+// Layer 3: the throne's cracked floor stone, the wall stone's partner.
+inline constexpr uint16_t kThroneFloorStone = 13875;
+// Layer 3: the jump puzzle's candidate spots (left and right half), which the
+// builder turns into platforms (left and right half) on the puzzle's route; a
+// running jump may land short on a spot, and a switch's channel tied to any
+// of them shows the route.
+inline constexpr uint16_t kJumpSpot = 2344, kJumpSpotRight = 2345;
+inline constexpr uint16_t kJumpPlatform = 2600, kJumpPlatformRight = 2601;
 
 // Layer 4: the key hooks with one key each, taken from them with the action
 // key (left and right half).
@@ -56,6 +70,17 @@ inline constexpr uint16_t kTallBlastWall = 2176, kTallBlastWall2 = 2177, kBoards
 // Layer 4: the finished fireplace, open into the witch's cave once she is
 // beaten; the stairway's torch.
 inline constexpr uint16_t kFireplaceDone = 8038, kStairwayTorch = 19430;
+// Layer 4: the fireplace's top, which a fireball heats, as it does the
+// bottom, until the fire burns.
+inline constexpr uint16_t kFireplaceTop = 7782;
+// Layer 4: the barrier a switch's channel lowers or raises: its top, middle
+// and bottom while closed, and its top over two empty cells while open.
+inline constexpr uint16_t kBarrierTop = 285, kBarrierMiddle = 541, kBarrierBottom = 797, kBarrierOpenTop = 284;
+// Layer 4: the emptied holders: a pedestal, a wide pedestal (left and right
+// half), a stand, a wide stand (left and right half). On a switch stamp, or
+// under one, an empty holder fires its switch again as the room is built.
+inline constexpr uint16_t kEmptyPedestal = 8352, kEmptyWidePedestal = 8353, kEmptyWidePedestalRight = 8354,
+                          kEmptyStand = 8355, kEmptyWideStand = 8356, kEmptyWideStandRight = 8357;
 
 // Layer 4: the telescope the hero looks through.
 inline constexpr uint16_t kTelescope = 20010;
@@ -64,6 +89,8 @@ inline constexpr uint16_t kTelescope = 20010;
 inline constexpr uint16_t kWeightOverSwitch = 4048, kWeightOverLeftHook = 4303, kWeightOverRightHook = 4305;
 // Layer 7: the bucket's handle, which the action key lifts to tip the bucket.
 inline constexpr uint16_t kBucketHandle = 2956;
+// Layer 7: the slides a hero arrives on, running right and running left.
+inline constexpr uint16_t kSlideRight = 6344, kSlideLeft = 6345;
 
 // Layer 8: the wall stamps the level builder raises a wall from, one cell
 // wide and two (the next number): always open, standing, open to a novice
@@ -76,6 +103,24 @@ inline constexpr uint16_t kFirstStairsStamp = 3072, kLastStairsStamp = 3079;
 // Layer 8: boulders roll through walls over this stamp; the forest's
 // foreground scrolls in a room with this stamp.
 inline constexpr uint16_t kRollThrough = 3599, kForestForeground = 3335;
+// Layer 8: where the hero starts a level, on foot or wearing the chopper; the
+// marker an arriving hero is centred on; the exits up and down a ladder; the
+// chopper's exits left and right; the random-door stamps, over a door link
+// that counts only while it is the level's random choice.
+inline constexpr uint16_t kFootStart = 3603, kChopperStart = 3602, kCentringMarker = 3086;
+inline constexpr uint16_t kExitUp = 2050, kExitDown = 2051, kChopperExitLeft = 2056, kChopperExitRight = 2057;
+inline constexpr uint16_t kFirstRandomDoor = 2058, kLastRandomDoor = 2062;
+// Layer 8: the lift stoppers: both halves, the left or the right half only,
+// and the stoppers whose line is shifted left of the cell's right edge by 4
+// to 28 pixels (in that order).
+inline constexpr uint16_t kStopperHalves = 2312, kStopperLeftOnly = 2568, kStopperRightOnly = 2569;
+inline constexpr uint16_t kStopperShifts[] = {2824, 3080, 3336, 2313, 3337, 3081, 2825};
+// Layer 8: the stamps that choose a room's music, one a tune.
+inline constexpr uint16_t kFirstMusicStamp = 2314, kLastMusicStamp = 2323;
+// Layer 8: no stair step is laid over this stamp.
+inline constexpr uint16_t kNoStairStamp = 3343;
+// Layer 8: the jump puzzle's start and end.
+inline constexpr uint16_t kJumpPuzzleStart = 3339, kJumpPuzzleEnd = 3340;
 }  // namespace rule_piece
 
 // A run of pieces of one layer and the rule the game gives them.

@@ -4,11 +4,12 @@
 #include "game/core/level_extra.h"
 #include "game/levels/mask_pixels.h"
 #include "game/levels/piece_hash.h"
+#include "game/levels/rule_pieces.h"
 
 namespace {
 constexpr int8_t kStairLayer = 4, kStampLayer = 8;
-constexpr uint16_t kNoStairStamp = 3343;
 constexpr int16_t kStyleOffset = 8;
+using rule_piece::kNoStairStamp;
 
 class StairBuilder {
 public:

@@ -1,11 +1,12 @@
 #include "game/levels/switch_replay.h"
 
 #include "game/core/globals.h"
+#include "game/levels/rule_pieces.h"
 #include "game/objects/switch_channels.h"
 
 namespace {
 constexpr int8_t kHolderLayer = 4, kStampLayer = 8;
-constexpr uint16_t kFirstEmptyHolder = 8352, kLastEmptyHolder = 8357;
+constexpr uint16_t kFirstEmptyHolder = rule_piece::kEmptyPedestal, kLastEmptyHolder = rule_piece::kEmptyWideStandRight;
 constexpr uint16_t kFirstSwitchStamp = 1802, kLastSwitchStamp = 1809;
 
 bool IsSwitchStamp(int32_t cell) {

@@ -4,12 +4,14 @@
 #include "game/core/sound_channels.h"
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
+#include "game/levels/rule_pieces.h"
 #include "game/objects/door_sprite.h"
 #include "game/objects/trap_roles.h"
 
 namespace {
 constexpr int8_t kBarrierLayer = 4;
-constexpr uint16_t kOpenTop = 284, kClosedTop = 285, kClosedMiddle = 541, kClosedBottom = 797;
+constexpr uint16_t kOpenTop = rule_piece::kBarrierOpenTop, kClosedTop = rule_piece::kBarrierTop;
+constexpr uint16_t kClosedMiddle = rule_piece::kBarrierMiddle, kClosedBottom = rule_piece::kBarrierBottom;
 constexpr int16_t kWidth = 8, kHeight = 80;
 constexpr int8_t kJolt = 0, kOpening = 1;
 constexpr int8_t kOpeningBright = 48, kJoltBright = 32, kDimmest = 24;
@@ -20,6 +22,10 @@ void OffsetRectV(Rect& r, int16_t dv) {
     r.bottom = int16_t(r.bottom + dv);
 }
 }  // namespace
+
+bool IsClosedBarrier(uint16_t piece) {
+    return piece == kClosedTop || piece == kClosedMiddle || piece == kClosedBottom;
+}
 
 Rect DoBarrier(int32_t cell, int16_t piece, uint8_t open, uint8_t sound) {
     Rect r = CellRect(cell);

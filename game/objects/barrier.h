@@ -1,5 +1,5 @@
-// Barriers: a column of three stacked pieces in layer 4 (285, 541, 797
-// closed; 284 over two empty cells open). BARRIER shows one rising or
+// Barriers: a column of three stacked pieces in layer 4 (top, middle and
+// bottom closed; the open top over two empty cells open). BARRIER shows one rising or
 // jolting: its step is the barrier's brightness (drawn as grey level
 // step x 32 / 24), its action 1 while it opens and 0 for the jolt, a short
 // flash that ends with the closed barrier written; timerB counts the ticks
@@ -10,7 +10,10 @@
 
 #include "platform/types.h"
 
-// The barrier whose piece (285 top, 541 middle, 797 bottom) lies at the
+// A closed barrier's top, middle or bottom piece.
+bool IsClosedBarrier(uint16_t piece);
+
+// The barrier whose closed piece (top, middle or bottom) lies at the
 // cell opens (`open` 1) or jolts shut (`open` 0), with "Switches/Barrier
 // Open" or "Switches/Barrier Fail" when `sound` is set, also while BARRIER
 // is busy. Answers the barrier's rectangle, or the empty rectangle when a

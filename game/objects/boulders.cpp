@@ -196,7 +196,7 @@ void BoulderHitWall(int16_t h, bool wallHit) {
         if (h >= level.left && h < level.right && cv >= level.top && cv < level.bottom) {
             const int32_t cell = mainLEVEL.GetPieceNumber(h, cv);
             const uint16_t piece = mainLEVEL.GetPiece(kBarrierLayer, cell);
-            if (piece == 285 || piece == 541 || piece == 797) DoBarrier(cell, piece, 0, 1);
+            if (IsClosedBarrier(piece)) DoBarrier(cell, piece, 0, 1);
         }
         if (trap::Option(s) == 1) trap::FallStart(s) = cv;  // the fall starts again here
     }

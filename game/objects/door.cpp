@@ -25,7 +25,7 @@ constexpr int8_t kDoorLayer = 3, kLockLayer = 4, kStampLayer = 8;
 using rule_piece::kDoorKey, rule_piece::kDoorLock, rule_piece::kSquareDoorKey, rule_piece::kWideDoorKey,
     rule_piece::kWideDoorLock, rule_piece::kWideDoorTopLeft;
 constexpr uint16_t kDoorTopLeft = 3142;
-constexpr uint16_t kFirstRandomDoor = 2058, kLastRandomDoor = 2062;
+using rule_piece::kFirstRandomDoor, rule_piece::kLastRandomDoor;
 constexpr uint16_t kFirstSwitchStamp = 1802, kLastSwitchStamp = 1809;
 constexpr int8_t kOpenFrame = 0, kShutFrame = 7, kBoltShot = 8, kHandleFrame = 7, kCloseSoundFrame = 6;
 

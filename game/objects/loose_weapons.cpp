@@ -31,8 +31,6 @@ constexpr int8_t kMaxChunk = 8;
 constexpr int16_t kHeroHand = 4;
 constexpr int8_t kStarHitKind = 4;
 
-bool IsBarrierPiece(uint16_t piece) { return piece == 285 || piece == 541 || piece == 797; }
-
 void PlayViewSound(ALSound* sound, uint32_t channel, Weapon& w, int16_t volume) {
     PlaySound_RU3(sound, channel, &w.base.drawRect, volume, 60, 0);
 }
@@ -57,7 +55,7 @@ bool KnifeChunkStops(Weapon& w) {
         const int32_t cell = mainLEVEL.GetPieceNumber(h, centre.v);
         if (cell >= 0 && cell < mainLEVEL.NumPieces()) {
             const uint16_t piece = mainLEVEL.GetPiece(4, cell);
-            if (IsBarrierPiece(piece)) {
+            if (IsClosedBarrier(piece)) {
                 Rect barrier = DoBarrier(cell, int16_t(piece), 0, 1);
                 BounceCleaver(&w, &barrier, 0);
                 return true;

@@ -70,7 +70,7 @@ bool UnderChandelier(const Tied& t) {
 }
 
 void BreakWall(Tied& t) {
-    const bool layer3 = L(kSecretLayer3, t) == 13875;
+    const bool layer3 = L(kSecretLayer3, t) == rule_piece::kThroneFloorStone;
     const int8_t layer = layer3 ? kSecretLayer3 : kSecretLayer2;
     const uint16_t broken = layer3 ? 13619 : 13621;
     PutPiece(layer, t.cell, broken);
@@ -101,7 +101,7 @@ bool BladeInCell(const Tied& t) {
 void ShowJumpPuzzle(Tied&) {
     for (int32_t cell = 0; cell < mainLEVEL.NumPieces(); cell++) {
         const uint16_t piece = mainLEVEL.GetPiece(kSecretLayer3, cell);
-        if (piece == 2600 || piece == 2601) PutPiece(kSecretLayer3, cell, uint16_t(piece + 256));
+        if (piece == rule_piece::kJumpPlatform || piece == rule_piece::kJumpPlatformRight) PutPiece(kSecretLayer3, cell, uint16_t(piece + 256));
     }
     SWITCH.base.actionCount = GameSecs(1.2f);
     trap::TimerA(SWITCH) = 1;
@@ -130,9 +130,11 @@ struct Check {
 
 const Check kChecks[] = {
     {UnderChandelier, true, [](Tied&) { ChandelierShake(); }},
-    {[](const Tied& t) { return !t.acted && (L(kSecretLayer3, t) == 13875 || L(kSecretLayer2, t) == 13877); }, false,
+    {[](const Tied& t) { return !t.acted && (L(kSecretLayer3, t) == rule_piece::kThroneFloorStone ||
+                               L(kSecretLayer2, t) == rule_piece::kThroneWallStone); }, false,
      BreakWall},
-    {[](const Tied& t) { return Is(L(kSecretLayer3, t), {2344, 2345, 2600, 2601}); }, false, ShowJumpPuzzle},
+    {[](const Tied& t) { return Is(L(kSecretLayer3, t), {rule_piece::kJumpSpot, rule_piece::kJumpSpotRight,
+                                                     rule_piece::kJumpPlatform, rule_piece::kJumpPlatformRight}); }, false, ShowJumpPuzzle},
     {[](const Tied& t) {
          using namespace rule_piece;
          return Is(L(kWeightLayer, t), {kWeightOverSwitch, kWeightOverLeftHook, kWeightOverRightHook});
@@ -140,10 +142,10 @@ const Check kChecks[] = {
      true,
      [](Tied& t) { DropWeight(t.cell, L(kWeightLayer, t)); }},
     {BladeInCell, false, [](Tied&) { swingBLADE.flag10 = 1; }},  // stopping
-    {[](const Tied& t) { return BarrierIdle() && L(kPieceLayer4, t) == 285; }, false,
-     [](Tied& t) { DoBarrier(t.cell, 285, 1, !t.any); }},
-    {[](const Tied& t) { return BarrierIdle() && !t.acted && L(kPieceLayer4, t) == 284; }, false,
-     [](Tied& t) { DoBarrier(t.cell, 285, 0, !t.any); }},
+    {[](const Tied& t) { return BarrierIdle() && L(kPieceLayer4, t) == rule_piece::kBarrierTop; }, false,
+     [](Tied& t) { DoBarrier(t.cell, rule_piece::kBarrierTop, 1, !t.any); }},
+    {[](const Tied& t) { return BarrierIdle() && !t.acted && L(kPieceLayer4, t) == rule_piece::kBarrierOpenTop; }, false,
+     [](Tied& t) { DoBarrier(t.cell, rule_piece::kBarrierTop, 0, !t.any); }},
     {[](const Tied& t) { return BarrierIdle() && !t.acted && Is(L(kPieceLayer4, t), {1309, 1565}); }, false,
      [](Tied& t) { LowerSpikeWall(t.cell, int16_t(L(kPieceLayer4, t))); }},
     {[](const Tied& t) { return t.gateCell >= 0 && PieceOf(kSecretLayer3, t.gateCell) == 3150; }, true,
@@ -241,7 +243,8 @@ void CountComboPull(int32_t cell, int8_t channel) {
         DoSwitchPiece(cell, 1);
     } else if (stampCell >= 0) {
         PlayLevelSound_RU3(&barrierSND[0], NextChanRU3(), &r, 255, 60);
-        if (PieceOf(kPieceLayer4, stampCell) == 285 && BarrierIdle()) DoBarrier(stampCell, 285, 0, 0);
+        if (PieceOf(kPieceLayer4, stampCell) == rule_piece::kBarrierTop && BarrierIdle())
+            DoBarrier(stampCell, rule_piece::kBarrierTop, 0, 0);
     }
 }
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/core/sound_objects.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_roles.h"
+#include "game/levels/rule_pieces.h"
 #include "game/objects/door_sprite.h"
 #include "game/objects/custom_set_chooser.h"
 #include "game/objects/effect_roles.h"
@@ -30,7 +31,7 @@ constexpr int8_t kTerminalLayer = 3, kSwitchLayer = 4, kStampLayer = 8;
 constexpr uint16_t kSingleChain = 794, kSingleChainTop = 538, kDoubleChain = 795, kDoubleChainTop = 539;
 constexpr uint16_t kPlateUp = 2584, kPlateDown = 2585, kTerminal = 15823;
 constexpr uint16_t kFirstSwitchStamp = 1802, kLastSwitchStamp = 1809;
-constexpr uint16_t kPuzzleLeft = 2600, kPuzzleRight = 2601, kShownLeft = 2856, kShownRight = 2857;
+constexpr uint16_t kPuzzleLeft = rule_piece::kJumpPlatform, kPuzzleRight = rule_piece::kJumpPlatformRight, kShownLeft = 2856, kShownRight = 2857;
 constexpr int16_t kPlate = -1;
 constexpr int8_t kChainFires = 2, kLeverFires = 4, kLeverSound = 2;
 constexpr int16_t kChainWaitAfter = 3, kChainWaitBefore = 2, kLeverWait = 2;

@@ -8,6 +8,7 @@
 #include "game/core/sound_layer.h"
 #include "game/core/sound_objects.h"
 #include "game/core/sound_channels.h"
+#include "game/levels/rule_pieces.h"
 #include "game/objects/item_roles.h"
 #include "game/objects/machinery_motion.h"
 #include "game/objects/shatter.h"
@@ -55,12 +56,12 @@ void BreakPieces() {
     for (int32_t cell = 0; cell < mainLEVEL.NumPieces(); cell++) {
         const uint16_t floor = mainLEVEL.GetPiece(3, cell), wall = mainLEVEL.GetPiece(2, cell);
         bool broke = false;
-        if (floor == 13875 || floor == 13619) {
+        if (floor == rule_piece::kThroneFloorStone || floor == 13619) {
             SetUpdatePiece(3, cell, 13363);
             SetUpdatePiece(3, cell + 1, 13364);
             broke = true;
         }
-        if (wall == 13877 || wall == 13621) {
+        if (wall == rule_piece::kThroneWallStone || wall == 13621) {
             SetUpdatePiece(2, cell, 13365);
             SetUpdatePiece(2, cell + 1, 13366);
             broke = true;

@@ -67,6 +67,21 @@ TEST_F(RoomEntry, EachRoomPlaysItsChoiceAndTheMusicChangesOnlyWhenTheChoiceDoes)
     EXPECT_TRUE(mainMUSIC.Playing());
 }
 
+// Each tune a stamp chooses plays in the room that holds the stamp.
+TEST_F(RoomEntry, EachMusicStampPlaysItsTuneInItsRoom) {
+    const struct {
+        const char* room;
+        const char* music;
+    } kRooms[] = {{"Corvin's House", "Corvin"}, {"Trap Hall", "Trouble"}, {"Long Gallery", "Library"},
+                  {"Pest Run", "Frantic"},      {"Sacristy", "Spooky"},   {"Belfry", "Tower"},
+                  {"Chapel", "Organ"}};
+    game.OpenLevel("Workshop");
+    for (const auto& room : kRooms) {
+        ASSERT_EQ(GoToLevel(room.room, 0, ""), 1) << room.room;
+        EXPECT_TRUE(Plays(room.music)) << room.room << ": " << mainMUSIC.name;
+    }
+}
+
 // A death restarts the room with its music playing on: the restart's fades
 // leave the music alone.
 TEST_F(RoomEntry, TheRoomsMusicPlaysOnAfterADeath) {

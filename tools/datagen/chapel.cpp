@@ -59,7 +59,7 @@ RoomPlan Chapel() {
             .skyMap = "Castle Sky",
             .pieceSets = {"Secret Passage"},
             .stamps = {
-                "....................",
+                ".+..................",
                 "....................",
                 "....................",
                 "....................",
@@ -74,5 +74,6 @@ RoomPlan Chapel() {
                 "...@................",
                 "............`.......",
             },
-            .ownLegend = {{'P', kSecretPassage, kPassageLayer}}};
+            .ownLegend = {{'+', 2323, 8},  // the room plays "Organ"
+                          {'P', kSecretPassage, kPassageLayer}}};
 }

@@ -57,7 +57,7 @@ RoomPlan PestRun() {
             .pieceSets = {"Basic Stuff", "Pest Run"},
             .stamps =
                 {
-                    "..............................",
+                    ".+............................",
                     "..............................",
                     "..............................",
                     "..............................",
@@ -73,6 +73,7 @@ RoomPlan PestRun() {
                     "..............................",
                 },
             .ownLegend = {
+                {'+', 2320, 8},  // the room plays "Frantic"
                 {'|', kRopeThroughPlatform, 4},
                 {':', kRopeMiddle, 4},
                 {'L', kBombWallLeft, 4},

@@ -33,7 +33,7 @@ RoomPlan Sacristy() {
             .skyMap = "Castle Sky",
             .pieceSets = {"Secret Passage"},
             .stamps = {
-                "....................",
+                ".+..................",
                 "....................",
                 "....................",
                 "....................",
@@ -48,5 +48,6 @@ RoomPlan Sacristy() {
                 "....................",
                 "....................",
             },
-            .ownLegend = {{'P', kSecretPassage, kPassageLayer}}};
+            .ownLegend = {{'+', 2321, 8},  // the room plays "Spooky"
+                          {'P', kSecretPassage, kPassageLayer}}};
 }

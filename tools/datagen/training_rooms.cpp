@@ -56,12 +56,14 @@ RoomPlan CorvinsHouse() {
         s.Put(0, 8, 'L');
         s.Put(7, 5, 'l');   // the logs come out from under the dock
         s.Put(6, 18, 'e');  // the elixir on the far bank
+        s.Put(0, 1, '+');   // the room plays "Corvin"
         return s;
     }();
     std::vector<PieceLegend> legend = DoorLegend();
     legend.push_back({'e', kElixirItem, 8});
     legend.push_back({'R', kRopeFrom135, 8});
     legend.push_back({'L', kRopeFrom35, 8});
+    legend.push_back({'+', 2314, 8});
     return {.name = "Corvin's House",
             .columns = kHouseColumns,
             .rows = kRows,

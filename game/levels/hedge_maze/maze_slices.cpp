@@ -12,6 +12,7 @@
 #include "game/levels/hedge_maze/hedge_maze.h"
 #include "game/levels/labyrinth/auto_pieces.h"
 #include "game/levels/labyrinth/labyrinth.h"
+#include "game/levels/rule_pieces.h"
 
 namespace {
 constexpr int16_t kRoomColumns = 19, kSliceRows = 14;
@@ -160,7 +161,7 @@ void BuildRoom(int16_t r, int8_t s) {
     GroundCover(X);
     LargeDecoration(X);
     if (r == mazeROOM) {
-        Auto(X + 10, 12, 3603);
+        Auto(X + 10, 12, rule_piece::kFootStart);
         Auto(X + 10, 11, 3088);
     }
 }

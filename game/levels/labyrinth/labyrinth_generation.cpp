@@ -7,6 +7,7 @@
 #include "game/core/game_state.h"
 #include "game/levels/labyrinth/auto_pieces.h"
 #include "game/levels/labyrinth/labyrinth.h"
+#include "game/levels/rule_pieces.h"
 
 int8_t labySizeH, labySizeV, roomRandH, tunnelPerc;
 int16_t labyWidth, labyHeight;
@@ -22,7 +23,7 @@ constexpr uint16_t kRock = 15501, kEdge = 15500, kTunnelTop = 17558, kTunnelBott
 constexpr uint16_t kPlatform = 15503, kBeamMiddle = 31;
 constexpr uint16_t kLevelFlags = 1552, kUndergroundMusic = 2318;
 constexpr uint16_t kTopDoorLink = 1792, kBottomDoorLink = 1793, kLock = 2886;
-constexpr uint16_t kStartMarker = 3603, kStartOffset = 3089, kSnake = 258;
+constexpr uint16_t kStartMarker = rule_piece::kFootStart, kStartOffset = 3089, kSnake = 258;
 constexpr int8_t kStampLayer = 8;
 
 void Carve(int32_t x, int32_t y) {

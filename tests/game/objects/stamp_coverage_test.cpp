@@ -24,7 +24,9 @@ namespace {
 constexpr int8_t kStampLayer = 8;
 
 // Pieces no sample room holds, by layer, each with the reason. The first two
-// lead out of the castle; the rest wait for a room that shows their rule.
+// lead out of the castle, the hedge maze's doors and the jump puzzle's
+// platforms stand only in rooms the game builds; the rest wait for a room
+// that shows their rule.
 const struct {
     int8_t layer;
     uint16_t piece;
@@ -38,6 +40,27 @@ const struct {
     {3, 11096, "no room has a square door yet"},
     {4, 3467, "no room has a wide door yet, so none has its lock"},
     {7, 4305, "no room hangs a weight over a key hook yet"},
+    {3, 4545, "the hedge maze's door stands only in the maze's rooms, which the game builds as the hero walks"},
+    {3, 4541, "the maze's door stands only in the maze's rooms, which the game builds as the hero walks"},
+    {3, 2345, "no room lays a jump puzzle spot's right half yet"},
+    {3, 2600, "the builder lays the jump puzzle's platforms as the room is built, over the spots the room holds"},
+    {3, 2601, "the builder lays the jump puzzle's platforms as the room is built, over the spots the room holds"},
+    {4, 284, "no room has a barrier that starts open yet"},
+    {4, 8355, "no room has an emptied stand yet"},
+    {4, 8356, "no room has an emptied wide stand yet"},
+    {4, 8357, "no room has an emptied wide stand yet"},
+    {7, 6345, "no room has a slide running left yet"},
+    {kStampLayer, 3602, "no room starts the hero wearing the chopper yet"},
+    {kStampLayer, 3086, "no room centres an arriving hero on a marker yet"},
+    {kStampLayer, 2061, "no room has a fourth random door yet"},
+    {kStampLayer, 2062, "no room has a fifth random door yet"},
+    {kStampLayer, 2568, "no lift stops at a stopper's left half only yet"},
+    {kStampLayer, 2569, "no lift stops at a stopper's right half only yet"},
+    {kStampLayer, 3080, "no lift stops at a stopper shifted 8 pixels yet"},
+    {kStampLayer, 3336, "no lift stops at a stopper shifted 12 pixels yet"},
+    {kStampLayer, 3337, "no lift stops at a stopper shifted 20 pixels yet"},
+    {kStampLayer, 3081, "no lift stops at a stopper shifted 24 pixels yet"},
+    {kStampLayer, 2825, "no lift stops at a stopper shifted 28 pixels yet"},
 };
 
 bool Excused(int8_t layer, uint16_t piece) {
