@@ -3,9 +3,12 @@
 // over the left edge into "Throwing Range"; a propeller flown into the
 // hazard strip breaks, and a hero flown low over the grave sinks with the
 // pack on. A recorded game that throws a rock, takes the pack,
-// flies and drops a bomb from the air plays back step for step.
+// flies and drops a bomb from the air plays back step for step. A hero who
+// comes back wearing the pack finds the stands empty, and landed at one he
+// hangs the pack back on it with the action key.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -74,6 +77,13 @@ protected:
         return StepUntil(kStepUp, Flying, 30);
     }
 
+    // Takes the pack off the hook, flies out over the left edge and back in.
+    bool ComeBackWearingThePack() {
+        return TakeOffFromTheHook() &&
+               Fly([] { return Hold(kCruiseTop) | kStepLeft; }, [] { return !IsLevel(kRoom); }, 300) &&
+               Fly([] { return Hold(kCruiseTop) | kStepRight; }, [] { return IsLevel(kRoom); }, 300);
+    }
+
     GameHarness::Settings settings;
 };
 
@@ -120,12 +130,37 @@ TEST_F(ChopperLoft, AHeroWhoComesInWearingThePackFindsTheStandsEmpty) {
     game.OpenLevel(kRoom, settings);
     EXPECT_EQ(Stand(kLeftStand), "5262 5518 5774 ");
     EXPECT_EQ(Stand(kRightStand), "5267 5523 5779 ");
-    ASSERT_TRUE(TakeOffFromTheHook());
-    ASSERT_TRUE(Fly([] { return Hold(kCruiseTop) | kStepLeft; }, [] { return !IsLevel(kRoom); }, 300));
-    ASSERT_TRUE(Fly([] { return Hold(kCruiseTop) | kStepRight; }, [] { return IsLevel(kRoom); }, 300));
+    ASSERT_TRUE(ComeBackWearingThePack());
     ASSERT_EQ(HERO.chopperWorn, 1);
     EXPECT_EQ(Stand(kLeftStand), "5261 5517 5773 ");
     EXPECT_EQ(Stand(kRightStand), "5268 5524 5773 ");
+}
+
+// Flown over an empty stand the action key does nothing: the dock takes the
+// pack only from a hero who has landed at it. Landed there, the key hangs
+// the pack back on the stand, and he stands without it.
+TEST_F(ChopperLoft, LandedAtAnEmptyStandTheActionKeyHangsThePackBackOnIt) {
+    game.OpenLevel(kRoom, settings);
+    ASSERT_TRUE(ComeBackWearingThePack());
+    // Steers toward the stand's centre, adding `also` to every step.
+    const auto toTheStand = [](uint32_t also) {
+        const int d = CentreH(HERO.base.rect) - (kLeftStand * 32 + 16);
+        return (d > 4 ? uint32_t(kStepLeft) : d < -4 ? uint32_t(kStepRight) : 0u) | also;
+    };
+    for (int i = 0; i < 60; i++) game.Step(toTheStand(i % 2 ? kStepAction : 0u));
+    EXPECT_TRUE(Flying());
+    EXPECT_EQ(HERO.chopperWorn, 1) << "not taken in flight";
+    EXPECT_EQ(Stand(kLeftStand), "5261 5517 5773 ");
+    ASSERT_TRUE(Fly([&] { return toTheStand(kStepDown); }, [] { return HERO.base.action == act::chopland; }, 90))
+        << "he lands by the stand";
+    EXPECT_LT(std::abs(CentreH(HERO.base.rect) - (kLeftStand * 32 + 16)), 8);
+    game.Step(kStepAction);
+    EXPECT_EQ(HERO.base.action, act::chopstrap) << "he unstraps the pack";
+    EXPECT_EQ(HERO.chopperWorn, 0);
+    ASSERT_TRUE(StepUntil(0, [] { return HERO.base.action == act::stand; }, 60));
+    EXPECT_EQ(Stand(kLeftStand), "5262 5518 5774 ") << "the pack hangs on the stand";
+    EXPECT_EQ(Stand(kRightStand), "5268 5524 5773 ") << "the other stand stays empty";
+    EXPECT_EQ(HERO.parts[2].on, 0) << "no propeller on his back";
 }
 
 TEST_F(ChopperLoft, FlownHighIntoTheHazardStripThePropellerBreaks) {

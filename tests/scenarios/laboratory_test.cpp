@@ -2,6 +2,9 @@
 // the hero walks through it, fading, into the laboratory at the doorway
 // that names the hall, and back; up under the tube it carries him into the
 // custom levels set named for its slot, but not while a replay records;
+// the set's trophy, lying on its room's floor, is taken with the action key
+// and brings him back to the slot's portal, above which it then stands out
+// of his reach;
 // down through the floor hatch and up again; crawling at the low hole he
 // goes into "Dungeon"; a fall out through the floor slides him into
 // "Dungeon" from its slide marker.
@@ -15,10 +18,12 @@
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
 #include "game/core/level_name.h"
+#include "game/core/pools.h"
 #include "game/core/sprite_moves.h"
 #include "game/hero/action_entry.h"
 #include "game/hero/hero_actions.h"
 #include "game/herofile/hero_file.h"
+#include "game/objects/item_roles.h"
 #include "game/screens/alert_screen.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
@@ -29,11 +34,18 @@ namespace {
 
 constexpr int16_t kLabFloor = 13 * 32;
 constexpr int16_t kTubeColumn = 10, kHatchColumn = 14, kHoleColumn = 16, kLabDoorColumn = 3, kHallDoorColumn = 24;
+constexpr int16_t kPortalColumn = 7;
 
 class Laboratory : public SteppedScenario {
 protected:
     static int Column() { return CentreH(HERO.base.rect) / 32; }
     static bool Standing() { return HERO.base.action == act::stand; }
+    // The room's trophy item; null when none is placed.
+    static ItemVT* Trophy() {
+        for (uint32_t i = 0; i < ITEM.Size(); i++)
+            if (ITEM[i].base.on && ITEM[i].base.action == action::trophy) return &ITEM[i];
+        return nullptr;
+    }
 };
 
 TEST_F(Laboratory, UpAtTheHallsDoorwayWalksThroughItFadingIntoTheLaboratoryAndBack) {
@@ -110,6 +122,40 @@ TEST_F(Laboratory, TheTubeCarriesHimIntoTheStartLevelOfTheSetNamedForItsSlot) {
     EXPECT_EQ(heroFILE.customSlot, 0) << "the label three rows above chooses slot 0";
     EXPECT_EQ(HERO.shortA, 9) << "carried by the tube";
     EXPECT_TRUE(StepUntil(0, [] { return EqualStr("Test Room", levelNAME); }, 60));
+}
+
+// The set "Sample" holds one room, whose trophy lies on the floor right of
+// the start. Taken, it wins the set at this skill and brings the hero back
+// beside the portal of the tube's slot, where the trophy now stands on its
+// stand and cannot be taken.
+TEST_F(Laboratory, TheSetsTrophyTakenFromTheFloorBringsHimBackToItsPortalWhereItStands) {
+    game.OpenLevel("Laboratory");
+    EXPECT_EQ(Trophy(), nullptr) << "no trophy over the portal before the set is won";
+    CToPStr("Sample", heroFILE.customLevels[0]);
+    const int skill = heroFILE.SkillLevel() & 3;
+    game.Step(kStepUp);
+    ASSERT_TRUE(StepUntil(0, [] { return EqualStr("Test Room", levelNAME); }, 60));
+    ASSERT_TRUE(StepUntil(0, Standing, 60));
+    const ItemVT* lying = Trophy();
+    ASSERT_NE(lying, nullptr);
+    EXPECT_EQ(lying->base.rect.bottom, kLabFloor) << "on the floor, not sunk into it";
+    const int16_t trophyCentre = CentreH(lying->base.rect);
+    ASSERT_TRUE(StepUntil(kStepRight, [&] { return CentreH(HERO.base.rect) >= trophyCentre - 4; }, 60));
+    game.Step(0);
+    game.Step(kStepAction);
+    EXPECT_EQ(HERO.base.action, act::turnback) << "he turns to take it";
+    ASSERT_TRUE(StepUntil(0, [] { return IsLevel("Laboratory"); }, 120));
+    EXPECT_EQ(heroFILE.trophy[skill][0], 1) << "the set is won at this skill";
+    ASSERT_TRUE(StepUntil(0, Standing, 60));
+    EXPECT_EQ(Column(), kPortalColumn) << "back at the slot's portal, not under the tube";
+    const ItemVT* standing = Trophy();
+    ASSERT_NE(standing, nullptr) << "the trophy stands over the portal";
+    EXPECT_EQ(item::State(*standing), 1) << "on its stand";
+    EXPECT_EQ(item::Cell(*standing), 11 * mainLEVEL.sizeX + kPortalColumn) << "in the cell above the portal";
+    game.Step(kStepAction);
+    game.Step(0);
+    EXPECT_TRUE(Standing()) << "a trophy in the laboratory is not taken";
+    EXPECT_EQ(HERO.attached, nullptr);
 }
 
 TEST_F(Laboratory, ATubeWithoutASetNamedForItMakesHimGiveUp) {

@@ -41,6 +41,19 @@ const RoomPlan& TestRoom() {
     return plan;
 }
 
+// The first set's room: its trophy lies on the floor five cells right of
+// the start; taking it wins the set and brings the hero back to the
+// laboratory.
+const RoomPlan& TrophyRoom() {
+    static const RoomPlan plan = [] {
+        RoomPlan room = TestRoom();
+        room.stamps = std::vector<const char*>(14, "....................");
+        room.stamps[12] = "........y...........";
+        return room;
+    }();
+    return plan;
+}
+
 // The second set's rooms: one named like the first set's room, with its
 // start at the other end, and one of its own.
 const RoomPlan& SecondTestRoom() {
@@ -62,7 +75,8 @@ const RoomPlan& UpperRoom() {
     return plan;
 }
 
-// The sample sets: the editor's test set, and a second one whose level
+// The sample sets: the editor's test set, whose trophy wins it, and a
+// second one whose level
 // names meet the first's, so both lists and lookups see two sets.
 struct SampleSet {
     const char* name;  // the set's item is the name plus ".ru3levels"
@@ -70,7 +84,7 @@ struct SampleSet {
 };
 
 const std::vector<SampleSet>& SampleSets() {
-    static const std::vector<SampleSet> sets = {{"Sample", {&TestRoom()}},
+    static const std::vector<SampleSet> sets = {{"Sample", {&TrophyRoom()}},
                                                 {"Sample 2", {&SecondTestRoom(), &UpperRoom()}}};
     return sets;
 }

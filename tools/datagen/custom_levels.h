@@ -1,8 +1,8 @@
 // The sample custom level sets in the "RU3 Custom Levels" folder, each with
 // its options file enciphered with the options key and copies of the piece
 // sets and the sky map its rooms use: "Sample.ru3levels" with one plain
-// room "Test Room" with a floor and a start stamp, which the level editor's
-// test run plays, and "Sample 2.ru3levels" with a "Test Room" of its own
+// room "Test Room" with a floor, a start stamp and the set's trophy, which
+// the level editor's test run plays, and "Sample 2.ru3levels" with a "Test Room" of its own
 // and an "Upper Room".
 #pragma once
 

@@ -7,9 +7,12 @@ namespace {
 // The label of the tube of slot 0, and the tube one row and two columns
 // on (three rows under the label in a room).
 constexpr uint16_t kTubeLabel = 16073, kTube = 16331;
+// The portal a hero comes back through from the set of the tube's slot;
+// above it stands that set's trophy once he has won it.
+constexpr uint16_t kPortal = 18125;
 constexpr uint16_t kFloorHatch = 17815;  // of "Labyrinths"
 constexpr uint16_t kEchoCave = 1554;      // the room's sounds echo short, as in a cave
-constexpr uint32_t kGlassHue = 0x6AA8B0, kLabelHue = 0xC8B060;
+constexpr uint32_t kGlassHue = 0x6AA8B0, kLabelHue = 0xC8B060, kPortalHue = 0x8050C0;
 const char* const kBack = "bbbbbbbbbbbbbbbbbbbb";
 
 }  // namespace
@@ -37,7 +40,21 @@ std::vector<SamplePieceSet> LaboratoryPieceSets() {
                          .mask = kNoMask,
                          .prop = 1,
                          .layer = 3,
-                         .hue = kGlassHue}}}};
+                         .hue = kGlassHue}}},
+            {.name = "Laboratory Portal",
+             .basePiece = kPortal,
+             .piecesH = 1,
+             .piecesV = 1,
+             .hidden = 0,
+             .isPrivate = 0,
+             .pieces = {{.what = "portal back from a custom set",
+                         .column = 0,
+                         .row = 0,
+                         .art = kTinted,
+                         .mask = kNoMask,
+                         .prop = 1,
+                         .layer = 2,
+                         .hue = kPortalHue}}}};
 }
 
 std::vector<PieceLegend> LaboratoryLegend() {
@@ -49,10 +66,12 @@ std::vector<PieceLegend> LaboratoryLegend() {
 }
 
 // The doorway at column 3 leads up into "Great Hall"; the tube stands at
-// column 10 under its label; the hatch lies in the floor at column 14; the
-// low hole at column 16, one cell high, leads into "Dungeon", as does a
-// fall through the gap in the floor at columns 17 and 18. Its fourth door
-// exit is the one a maze door's link (1795) names.
+// column 10 under its label; the portal of the tube's slot, the only one,
+// stands at column 7: the hero who wins the slot's set comes back to it,
+// and its trophy stands above it. The hatch lies in the floor at column
+// 14; the low hole at column 16, one cell high, leads into "Dungeon", as
+// does a fall through the gap in the floor at columns 17 and 18. Its
+// fourth door exit is the one a maze door's link (1795) names.
 RoomPlan Laboratory() {
     return {.name = "Laboratory",
             .columns = 20,
@@ -71,13 +90,13 @@ RoomPlan Laboratory() {
                 "s..................s",
                 "s..d......*........s",
                 "s..d1..............s",
-                "s..d......@.....d..s",
+                "s..d...O..@.....d..s",
                 "ffffffffffffff&ff..f",
             },
             .sideExits = {},
             .doorExits = 4,
             .skyMap = "Castle Sky",
-            .pieceSets = {"Laboratory Tubes", "Labyrinths"},
+            .pieceSets = {"Laboratory Tubes", "Labyrinths", "Laboratory Portal"},
             .doorExitNames = {"", "Great Hall", "Dungeon", "Dungeon"},
             .stamps = {
                 "..................D.",
@@ -94,7 +113,8 @@ RoomPlan Laboratory() {
                 "....................",
                 ".................j..",
                 "....................",
-            }};
+            },
+            .ownLegend = {{'O', kPortal, 2}}};
 }
 
 // Below the laboratory: the hero falls in through its floor (and slides in

@@ -23,15 +23,15 @@ constexpr Colour kOutline{0x20, 0x18, 0x10, 0xFF};
 // figure (a henchman) instead
 // holds its weapon at point 4, its hands, and keeps its feet at points 6
 // and 7, the points its poses are aligned on; its hot rectangle 0, its body
-// where blows, bolts and weights meet it, is the whole box. A weapon's
-// point 6 is its bottom centre, where it stands on a floor.
+// where blows, bolts and weights meet it, is the whole box. A weapon's or
+// the trophy's point 6 is its bottom centre, where it stands on a floor.
 struct ObjectArt {
     int16_t action;
     Point origin;  // (v, h)
     int16_t width, height;
     bool anchorAtBottom;
     bool figure = false;
-    bool weapon = false;  // a loose weapon: it rests on floors by point 6
+    bool restsOnFloor = false;  // a loose weapon or the trophy: it rests on floors by point 6
     bool edge = false;    // a blade: points 4 and 5 end its cutting edge
     // Lying along its length: hung at the left end's middle (point 0) and
     // held at the right end's (point 1), so that a swing turned to 90
@@ -116,11 +116,12 @@ const ObjectLayout* const kLayouts[] = {&kSpecialStuffLayout, &kTorchesLayout, &
 
 constexpr int16_t kFillerSize = 16, kFillerRowEnd = 632;
 
-// The weapons among the special objects: the whip, mace, shovel, hammer,
-// knife, sword and crossbow, which fall, lie and ride belts.
-bool IsWeapon(int16_t action) {
-    constexpr int16_t kWeapons[] = {318, 322, 323, 327, 328, 330, 336};
-    return std::find(std::begin(kWeapons), std::end(kWeapons), action) != std::end(kWeapons);
+// The special objects that lie on floors: the whip, mace, shovel, hammer,
+// knife, sword and crossbow, which fall, lie and ride belts, and the
+// trophy, which lies where a hero reaches down for it.
+bool RestsOnFloor(int16_t action) {
+    constexpr int16_t kOnFloors[] = {318, 322, 323, 327, 328, 330, 336, 343};
+    return std::find(std::begin(kOnFloors), std::end(kOnFloors), action) != std::end(kOnFloors);
 }
 
 // Every action of the layout in order with its art, a filler where the
@@ -137,7 +138,7 @@ std::vector<ObjectArt> ArtOf(const ObjectLayout& layout) {
         }
         const int16_t width = int16_t(kFrameArrays[action].count * kFillerSize);
         if (filler.h + width > kFillerRowEnd) filler = Point{int16_t(filler.v + kFillerSize), layout.fillerOrigin.h};
-        all.push_back(ObjectArt{action, filler, kFillerSize, kFillerSize, false, false, IsWeapon(action)});
+        all.push_back(ObjectArt{action, filler, kFillerSize, kFillerSize, false, false, RestsOnFloor(action)});
         filler.h = int16_t(filler.h + width);
     }
     return all;
@@ -157,7 +158,7 @@ Point AlignPointOf(const ObjectArt& art, const Rect& box, int n) {
     if (n == 1) return Point{bottom, centre};
     if (art.figure && n == 4) return Point{int16_t(box.top + art.height * 2 / 5), int16_t(box.right - 3)};
     if (art.figure && n >= 6) return Point{bottom, centre};
-    if (art.weapon && n == 6) return Point{bottom, centre};
+    if (art.restsOnFloor && n == 6) return Point{bottom, centre};
     if (art.edge && (n == 4 || n == 5)) return Point{bottom, int16_t(n == 4 ? box.left + 4 : box.right - 5)};
     const int16_t spacing = art.width / 6;
     return Point{int16_t(box.top + 2), int16_t(box.left + spacing / 2 + (n - 2) * spacing)};
