@@ -33,10 +33,6 @@ const struct {
     {kStampLayer, 2572, "falling out would lead into \"Trouble 3\", a room the sample castle does not have"},
     {kStampLayer, 2575, "falling out would lead into \"Cave Dungeon\", a room the sample castle does not have"},
     {2, 18125, "the way back from a tube's level set is its trophy, which a hero cannot take from where it lies"},
-    {3, 3403, "no room has a wide door yet"},
-    {3, 3145, "no room has a wide door yet"},
-    {3, 11096, "no room has a square door yet"},
-    {7, 4305, "no room hangs a weight over a key hook yet"},
 };
 
 bool Excused(int8_t layer, uint16_t piece) {
