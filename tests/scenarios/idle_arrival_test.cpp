@@ -66,6 +66,8 @@ constexpr const char* kRoomsTheReadmeNames[] = {
     "Woodland Run",
     "Hearth Room",
     "Key Landing",
+    "Lock Hall",
+    "Strongroom",
     "The End 2",
     "Rope Loft",
     "Conveyor Hall",

@@ -33,6 +33,7 @@
 #include "hearth_room.h"
 #include "henchmen_rooms.h"
 #include "key_landing.h"
+#include "lock_hall.h"
 #include "pest_rooms.h"
 #include "room_boss_rooms.h"
 #include "sacristy.h"
@@ -301,6 +302,6 @@ const std::vector<RoomPlan>& CastleRoomPlans() {
                                                 CorvinsHouse(), InsideCorvinsHouse(), TrainingYard(), MoonCourt(), RopeLoft(),
                                                 ConveyorHall(), LiftHall(), CatapultYard(), ThroneHall(), LongGallery(), Gauntlet(), Brewery(), Chapel(),
                                                 Sacristy(), GrandStairway(), MasonsYard(), SappersHall(), WoodlandRun(), HearthRoom(), Cistern(),
-                                                KeyLanding()};
+                                                KeyLanding(), LockHall(), Strongroom()};
     return plans;
 }

@@ -1,6 +1,7 @@
-// "Key Landing": a landing at the head of a stair, west of "Winch Gallery",
-// its right edge leading there. From the start on the floor the hero passes
-// two hooks hung with key bunches, each giving him five keys, and comes to
+// "Key Landing": a landing at the head of a stair, west of "Winch Gallery"
+// and east of "Lock Hall", its edges leading there. From the start on the
+// floor the hero passes two hooks hung with key bunches, each giving him
+// five keys, and comes to
 // the stair door near the right edge, linked to the far door of "Doors":
 // going up into it takes him there. Beyond the door hangs a chain on switch
 // channel 0; pulling it overhead drops the weight over the middle of the

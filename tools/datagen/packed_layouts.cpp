@@ -30,14 +30,18 @@ struct FrameSize {
 // An action whose rows of frames come in sizes of their own: the walking
 // broom's large, middle and small rows, each as tall as twice its feet lie
 // below its centre; the four armour pieces of the status bar, each the size
-// of its slot, into which it is copied.
+// of its slot, into which it is copied; the door's frames, the shut one as
+// wide as the door's two cells, so that a door closing behind the hero comes
+// to rest with its right edge in the right half of its key column, where the
+// wide door, closing 16 pixels further right, finds its key cell too.
 struct RowSizes {
     int16_t action;
     int16_t rowLength;
     Point sizes[4];  // height, width by row
 };
 const RowSizes kRowSizes[] = {{80, 4, {{48, 32}, {36, 24}, {28, 16}}},
-                              {277, 1, {{36, 24}, {36, 28}, {36, 24}, {36, 25}}}};
+                              {277, 1, {{36, 24}, {36, 28}, {36, 24}, {36, 25}}},
+                              {241, 7, {{96, 40}, {96, 64}}}};
 
 // A family of actions drawn in one hue.
 struct Family {
@@ -95,7 +99,7 @@ const Family kEnemyFamilies[] = {
 };
 
 const FrameSize kOtherSizes[] = {
-    {237, 8, 40},  {238, 12, 20}, {239, 16, 24}, {240, 24, 16}, {241, 40, 96}, {242, 12, 24}, {243, 12, 24},
+    {237, 8, 40},  {238, 12, 20}, {239, 16, 24}, {240, 24, 16}, {242, 12, 24}, {243, 12, 24},
     {244, 32, 12}, {245, 32, 16}, {248, 12, 24}, {250, 24, 12}, {251, 32, 12}, {259, 24, 24}, {261, 48, 8},
     {262, 32, 12}, {263, 24, 24}, {264, 20, 28}, {265, 28, 12}, {267, 8, 8},   {268, 16, 16}, {269, 16, 16}, {272, 48, 12}, {273, 32, 12},
     {274, 34, 88}, {275, 32, 12}, {276, 20, 32}, {278, 24, 32}, {279, 34, 64}, {281, 24, 24}, {282, 32, 12},
@@ -113,12 +117,13 @@ const Family kOtherFamilies[] = {
     {277, 277, {0xB0, 0xB0, 0xC0, 0xFF}}, {278, 282, {0x80, 0x80, 0x70, 0xFF}},
 };
 
-// The door's frames, as large as the door's two cells by three, in the room
-// the rows and the fixed pictures leave: four under the rows, two under
-// those at the left edge, two down the right edge, clear of the gate's masks
-// and of where a gate's mask is read as far as a gate comes down.
-constexpr Point kDoorOrigins[] = {{252, 140}, {252, 182}, {252, 224}, {252, 266},
-                                  {316, 0},   {316, 42},  {246, 598}, {344, 598}};
+// The door's frames, three cells high, in the room the rows and the fixed
+// pictures leave: four under the rows right of the shut one, which stands
+// at the left edge, two under those at the left edge, one down the right
+// edge, clear of the gate's masks and of where a gate's mask is read as far
+// as a gate comes down.
+constexpr Point kDoorOrigins[] = {{252, 66},  {252, 108}, {252, 150}, {252, 192},
+                                  {350, 0},   {350, 42},  {246, 598}, {252, 0}};
 // The status bar's stored weapon and armour pieces, each the size of its
 // slot: side by side right of those four doors, above the hull masks.
 constexpr Point kWeaponOrigins[] = {{252, 420}, {252, 442}, {252, 464}, {252, 486}, {252, 508}, {252, 530}};

@@ -21,6 +21,7 @@
 #include "orb_rooms.h"
 #include "henchmen_rooms.h"
 #include "key_landing.h"
+#include "lock_hall.h"
 #include "pest_rooms.h"
 #include "throne_hall.h"
 #include "throwing_range.h"
@@ -116,6 +117,7 @@ const std::vector<SamplePieceSet>& SamplePieceSets() {
         for (SamplePieceSet& set : HazardPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : ActionPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : KeyLandingPieceSets()) all.push_back(std::move(set));
+        for (SamplePieceSet& set : LockHallPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : SwitchPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : ClimbingPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : LaboratoryPieceSets()) all.push_back(std::move(set));

@@ -1,0 +1,172 @@
+// The hero in "Lock Hall" and "Strongroom". The action key before the wide
+// door opens it, the door swinging back over its left two columns, and up
+// into it takes him to the wide door of "Strongroom", which closes behind
+// him and stands shut again from its top left; that door takes him back to
+// the wide door of the hall, which closes behind him in turn. The action key
+// before the square door opens it too, and up into it takes him to
+// "Strongroom". He comes into the hall from "Key Landing", walking out of
+// its left edge. Taking the key from the hook under the weight mark drops
+// the weight and gives no key when the level's coin fell on the right hooks,
+// and gives the key when it did not.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/levels/level.h"
+#include "engine/math/geometry.h"
+#include "game/core/action_numbers.h"
+#include "game/core/globals.h"
+#include "game/core/level_extra.h"
+#include "game/core/level_name.h"
+#include "game/core/pools.h"
+#include "game/hero/hero_actions.h"
+#include "game/herofile/hero_file.h"
+#include "game/objects/door_sprite.h"
+#include "scenarios/scenario_test.h"
+#include "support/playback_match.h"
+
+namespace {
+
+constexpr const char* kHall = "Lock Hall";
+constexpr const char* kStrongroom = "Strongroom";
+constexpr int kDoorRow = 11;
+// The wide doors' top-left columns (a row above their key cells, whose
+// column is two further right) and the square door's key column (its top
+// right cell).
+constexpr int kHallWideDoor = 4, kStrongroomWideDoor = 8, kSquareKeyColumn = 11;
+constexpr int kHookColumn = 16;
+constexpr uint16_t kWideTopLeft = 3145, kWideKey = 3403, kWideSwungBack = 3148;
+constexpr uint16_t kSquareKey = 11096, kSquareSwungBack = 11097, kEmptiedHook = 1917;
+// Where his middle stands to reach the wide door's key cell, the square
+// door's and the hook.
+constexpr int16_t kBeforeWideDoor = (kHallWideDoor + 2) * 32 - 12, kBeforeSquareDoor = kSquareKeyColumn * 32 + 6,
+                  kUnderHook = kHookColumn * 32 - 8;
+
+uint16_t At(int column, int row, int8_t layer = 3) { return mainLEVEL.GetPiece(layer, row * mainLEVEL.sizeX + column); }
+int16_t Centre() { return CentreH(HERO.base.rect); }
+bool Standing() { return HERO.base.action == act::stand; }
+bool DoorClosing() { return DOOR.base.on && DOOR.base.action == action::door && DOOR.animDir == 1; }
+bool WideDoorShutAt(int topLeft) {
+    return At(topLeft, kDoorRow - 1) == kWideTopLeft && At(topLeft + 2, kDoorRow) == kWideKey;
+}
+
+bool AWeightFalls() {
+    for (uint32_t i = 0; i < TRAP.Size(); i++)
+        if (TRAP[i].base.on && TRAP[i].base.action == action::weight) return true;
+    return false;
+}
+
+// The round trip through the wide doors, one input step at a time: walk to
+// the hall's wide door, open it, go up into it; in "Strongroom" wait for the
+// door behind him to shut, open it again and go up into it; back in the
+// hall wait for that door to shut. What it saw on the way is kept.
+class WideDoorTrip {
+public:
+    ScriptedStep Next() {
+        const bool inHall = IsLevel(kHall), inStrongroom = IsLevel(kStrongroom);
+        if (inStrongroom || (inHall && visits > 0)) Watch(inStrongroom ? kStrongroomWideDoor : kHallWideDoor);
+        if (inStrongroom && visits == 0) visits = 1, closing = false;
+        if (inHall && visits == 1) visits = 2, closing = false;
+        const bool doorDone = !DOOR.base.on && (visits == 0 || shutSeen[visits - 1]);
+        if (visits == 0 && Centre() < kBeforeWideDoor && !opened) return {kStepRight, 0};
+        if (visits == 2 || !doorDone || !Standing()) return {0, 0};
+        if (!opened) {
+            if (visits == 0 && At(kHallWideDoor + 2, kDoorRow) == 0) {
+                opened = true;
+                hallSwungBack = At(kHallWideDoor, kDoorRow - 1) == kWideSwungBack;
+            }
+            if (visits == 1 && At(kStrongroomWideDoor + 2, kDoorRow) == 0) opened = true;
+            if (!opened) return {kStepAction, 0};
+        }
+        return {kStepUp, 0};
+    }
+
+    int visits = 0;  // 1 in "Strongroom", 2 back in the hall
+    bool hallSwungBack = false, clearedWhileClosing[2] = {}, shutSeen[2] = {};
+
+private:
+    void Watch(int topLeft) {
+        const int k = IsLevel(kStrongroom) ? 0 : 1;
+        if (DoorClosing()) {
+            closing = true;
+            clearedWhileClosing[k] |= At(topLeft, kDoorRow - 1) == 0;
+        } else if (closing && !DOOR.base.on && !shutSeen[k]) {
+            shutSeen[k] = WideDoorShutAt(topLeft);
+            opened = false;
+        }
+    }
+    bool opened = false, closing = false;
+};
+
+class LockHall : public SteppedScenario {
+protected:
+    // Walks right until his middle is at x or beyond, and stands.
+    bool WalkTo(int16_t x) {
+        return StepUntil(kStepRight, [x] { return Centre() >= x; }, 300) && StepUntil(0, Standing, 60);
+    }
+};
+
+TEST_F(LockHall, TheWideDoorsOpenWithTheActionKeyLeadBothWaysAndCloseBehindHimAndPlayBackStepForStep) {
+    const std::string file = DTV_SAMPLE_DATA_DIR "/scenario-wide-doors.ru3replay";
+    WideDoorTrip trip;
+    const std::vector<StepHashes> recorded =
+        game.Record(file, kHall, 400, [&](int) { return trip.Next(); });
+    ASSERT_EQ(recorded.size(), 400u);
+    EXPECT_TRUE(trip.hallSwungBack) << "the action key opened the hall's wide door, swung back over its left columns";
+    ASSERT_GE(trip.visits, 1) << "up into the open door took him to \"Strongroom\"";
+    EXPECT_TRUE(trip.clearedWhileClosing[0]) << "the door he came through gives way to the closing door";
+    EXPECT_TRUE(trip.shutSeen[0]) << "it shut again where the room drew it, from its top left";
+    ASSERT_EQ(trip.visits, 2) << "its wide door took him back to the hall";
+    EXPECT_TRUE(trip.clearedWhileClosing[1]);
+    EXPECT_TRUE(trip.shutSeen[1]) << "the hall's wide door shut behind him";
+
+    const std::vector<StepHashes> played = game.Play(file);
+    EXPECT_TRUE(PlaysAsRecorded(recorded, played));
+}
+
+TEST_F(LockHall, TheSquareDoorOpensWithTheActionKeyAndLeadsIntoTheStrongroom) {
+    game.OpenLevel(kHall);
+    ASSERT_TRUE(WalkTo(kBeforeSquareDoor));
+    ASSERT_EQ(At(kSquareKeyColumn, kDoorRow), kSquareKey);
+    EXPECT_FALSE(StepUntil(kStepUp, [] { return IsLevel(kStrongroom); }, 40)) << "shut, it keeps him out";
+    ASSERT_TRUE(StepUntil(kStepAction, [] { return DOOR.base.on && DOOR.base.action == action::squaredoor; }, 30))
+        << "the action key swings the square door";
+    ASSERT_TRUE(StepUntil(0, [] { return !DOOR.base.on && Standing(); }, 60));
+    EXPECT_EQ(At(kSquareKeyColumn, kDoorRow), 0) << "open";
+    EXPECT_EQ(At(kSquareKeyColumn - 1, kDoorRow), kSquareSwungBack) << "swung back over its left column";
+    ASSERT_TRUE(StepUntil(kStepUp, [] { return IsLevel(kStrongroom); }, 150)) << "through it into \"Strongroom\"";
+    EXPECT_EQ(Centre(), (kStrongroomWideDoor + 2) * 32) << "at the door that leads back";
+}
+
+TEST_F(LockHall, WalkingOutOfKeyLandingLeftBringsHimThere) {
+    game.OpenLevel("Key Landing");
+    EXPECT_TRUE(StepUntil(kStepLeft, [] { return IsLevel(kHall); }, 150))
+        << "the left edge of \"Key Landing\" leads to \"Lock Hall\"";
+    EXPECT_TRUE(StepUntil(0, Standing, 60)) << "he lands on its floor";
+    EXPECT_GT(Centre(), kUnderHook) << "at its right edge";
+}
+
+// The coin is drawn as the room starts: a few seeds see it fall both ways.
+TEST_F(LockHall, TheHookUnderTheWeightMarkDropsTheWeightWhenTheCoinFellOnTheRightHooks) {
+    std::set<int> coins;
+    for (const uint32_t seed : {0x5EED0001u, 0x5EED0002u, 0x5EED0003u, 0x5EED0004u, 0x5EED0005u, 0x5EED0006u}) {
+        SCOPED_TRACE(seed);
+        heroFILE = HeroFile();
+        GameHarness::Settings settings;
+        settings.seed = seed;
+        game.OpenLevel(kHall, settings);
+        ASSERT_TRUE(WalkTo(kUnderHook));
+        ASSERT_TRUE(StepUntil(kStepAction, [] { return HERO.base.action == act::reach; }, 30)) << "he reaches up";
+        ASSERT_TRUE(StepUntil(0, [] { return At(kHookColumn, kDoorRow, 4) == kEmptiedHook; }, 30));
+        const int coin = levelEXTRA.levelFlag2;  // the hooks the coin made traps
+        coins.insert(coin);
+        const bool fell = StepUntil(0, AWeightFalls, 10);
+        EXPECT_EQ(fell, coin == 1) << "the weight drops when the coin fell on the right hooks";
+        EXPECT_EQ(heroFILE.heroInfo.keys, coin == 1 ? 0 : 1) << "a trapped hook gives no key";
+    }
+    EXPECT_EQ(coins.size(), 2u) << "the seeds saw the coin fall both ways";
+}
+
+}  // namespace
