@@ -56,6 +56,7 @@ public:
     void SetUp() override {
         GameScreenTest::SetUp();
         if (IsSkipped()) return;
+        foundTime = gameTIME;
         OpenGame("Ante Room ll");
         Frames(1);
     }
@@ -64,6 +65,8 @@ public:
             endSCREEN.Close();
             audioPREFS.musicOn = 1;
             CloseGame();
+            // The ending's noon is not the next game's time of day.
+            gameTIME = foundTime;
         }
         GameScreenTest::TearDown();
     }
@@ -76,6 +79,9 @@ public:
         endSCREEN.Open();
         endSCREEN.OpenEffect();
     }
+
+private:
+    Time foundTime;
 };
 
 TEST_F(EndScreenTest, TheSeaIsSixStripsOfTheMixedOceanEachWithItsOwnOscillator) {

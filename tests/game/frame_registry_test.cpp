@@ -5,6 +5,9 @@
 #include <set>
 #include <string>
 
+#include "engine/text/string_classes.h"
+#include "support/kept_frames.h"
+
 namespace {
 
 std::string ArrayNameOf(const Frame* frame) {
@@ -49,6 +52,13 @@ TEST(FrameRegistry, TheListHoldsThe360ArraysWith1319FramesInActionOrder) {
 }
 
 TEST(FrameRegistry, SetupFramesRegistersEveryArrayOnceEvenWhenCalledAgain) {
+    // The frames as before start-up: no array named or sized by a layout.
+    KeptFrames kept;
+    for (const FrameArrayEntry& entry : kFrameArrays)
+        for (int s = 0; s < entry.count; s++) {
+            entry.first[s].SetArrayName(kEmptyStr);
+            entry.first[s].SetArraySize(0);
+        }
     for (int run = 0; run < 2; run++) {
         SetupFrames();
         ASSERT_EQ(curFrame, kFrameArrayCount);

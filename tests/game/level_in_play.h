@@ -13,15 +13,21 @@
 #include "engine/math/quick_rect.h"
 #include "engine/pixels/graphics_hooks.h"
 #include "game/core/globals.h"
+#include "game/core/lookup_tables.h"
 #include "sprites/level_fixture.h"
 
 class MainLevelInPlay : public LevelDrawing {
 protected:
     void SetUp() override {
         LevelDrawing::SetUp();
+        foundStoneTable = stoneTABLE;
         ASSERT_EQ(CreatePixMap(8, &masks, QuickRect(0, 0, 640, 480), 1, 0, 1), 0);
     }
     void TearDown() override {
+        // Tests give the stone table one of their own or none; a program
+        // started earlier in the process keeps its own, or a hero without a
+        // colour table of his own takes no input, as if turned to stone.
+        stoneTABLE = foundStoneTable;
         LevelDrawing::TearDown();
         if (mainLEVEL.pieceParams) {
             mainLEVEL.pieceParams->DeleteChildren();
@@ -82,4 +88,7 @@ protected:
 
     PixMapHandle masks = nullptr;
     int16_t tilesPainted = 0;
+
+private:
+    uint16_t* foundStoneTable = nullptr;
 };

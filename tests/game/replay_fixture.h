@@ -24,6 +24,7 @@
 #include "game/screens/replay_info.h"
 #include "platform/toolkit/dialog_script.h"
 #include "platform/toolkit/window_screen.h"
+#include "support/alert_seams.h"
 #include "support/temporary_home.h"
 
 class ReplayFilesTest : public TemporaryHome {
@@ -43,8 +44,7 @@ protected:
         resourcesFOLD = FileClassOfPath(app + "/Resources");
         replays = support + "/RU3 Replays";
         CToPStr(kOptionsCryptKey, optionsCryptKEY);
-        InstallAlertPresenter();
-        PlatformSetDialogsHeadless(true);
+        ShowAlertsHeadless();
         PlatformClearDialogScript();
         dlogPARAMS.Reset();
         FreshRecords();
@@ -61,7 +61,7 @@ protected:
         EXPECT_EQ(PlatformDialogScriptLength(), 0u) << "dialog answers left untaken";
         PlatformClearDialogScript();
         dlogPARAMS.Reset();
-        PlatformSetDialogsHeadless(false);
+        LeaveAlertsUnshown();
         TemporaryHome::TearDown();
     }
 

@@ -2,11 +2,15 @@
 // small textures of known sizes at scale 1, a title buffer, and the seams
 // that record every picture drawn (through ImageGL's draw recorder) and
 // every control sound played, instead of drawing and playing them. The
-// control globals start empty for each test.
+// control globals start empty for each test, and a program's own are put
+// back after it.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <new>
+#include <tuple>
 #include <vector>
 
 #include "engine/gl/image_buffer.h"
@@ -46,6 +50,13 @@ protected:
     void SetUp() override {
         GLTest::SetUp();
         if (IsSkipped()) return;
+        // A program started earlier in the process keeps its own skins,
+        // sounds and text buffer for the suites after this one: moved aside
+        // whole, so that its textures and buffers stay alive meanwhile.
+        std::memcpy(static_cast<void*>(keptGUI), static_cast<const void*>(&mainGUI), sizeof(GUIVars));
+        new (&mainGUI) GUIVars();
+        keepingGUI = true;
+        keptControls = {pressedCONTROL, navCONTROL, firstCONTROL, selectedCONTROL};
         drawn.clear();
         sounds.clear();
         imageDrawRECORDER = [](const ImageGL& image, const RectF& dest) {
@@ -82,6 +93,12 @@ protected:
         for (ALSound* sound : {&mainGUI.buttonSound, &mainGUI.checkboxSound, &mainGUI.sliderSound,
                                &mainGUI.listSelectSound, &mainGUI.listScrollSound})
             sound->buffers[0] = 0;
+        if (keepingGUI) {
+            mainGUI.~GUIVars();
+            std::memcpy(static_cast<void*>(&mainGUI), static_cast<const void*>(keptGUI), sizeof(GUIVars));
+            keepingGUI = false;
+            std::tie(pressedCONTROL, navCONTROL, firstCONTROL, selectedCONTROL) = keptControls;
+        }
         GLTest::TearDown();
     }
 
@@ -126,4 +143,9 @@ protected:
     static inline std::vector<DrawnImage> drawn;
     static inline std::vector<const ALSound*> sounds;
     static inline ImageBuffer titleBuffer;
+
+private:
+    alignas(GUIVars) unsigned char keptGUI[sizeof(GUIVars)];
+    bool keepingGUI = false;
+    std::tuple<ControlGL*, ControlGL*, ControlGL*, ControlGL*> keptControls;
 };

@@ -23,6 +23,7 @@
 #include "game/screens/hero_list.h"
 #include "game/screens/preferences.h"
 #include "platform/toolkit/window_screen.h"
+#include "support/alert_seams.h"
 #include "support/temporary_home.h"
 
 class HeroFileTest : public TemporaryHome {
@@ -37,8 +38,7 @@ protected:
         homeFOLD = FileClassOfPath(app);
         supportFOLD = FileClassOfPath(support);
         CToPStr(kOptionsCryptKey, optionsCryptKEY);
-        InstallAlertPresenter();
-        PlatformSetDialogsHeadless(true);
+        ShowAlertsHeadless();
         PREFS = Preferences{};
         gamePLAY = 0;
         saved = heroFILE;
@@ -52,7 +52,7 @@ protected:
         heroFILE = saved;
         gamePLAY = 0;
         PREFS = Preferences{};
-        PlatformSetDialogsHeadless(false);
+        LeaveAlertsUnshown();
         TemporaryHome::TearDown();
     }
 

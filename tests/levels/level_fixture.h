@@ -18,6 +18,7 @@
 #include "engine/pixels/pixmap_registry.h"
 #include "engine/text/string_classes.h"
 #include "engine/text/strings.h"
+#include "support/alert_seams.h"
 #include "support/dialog_fixture.h"
 #include "support/fatal_error.h"
 #include "support/temporary_home.h"
@@ -42,8 +43,7 @@ protected:
         InitPixMaps();
         savedDepth = APPL.buildDepth;
         APPL.buildDepth = 16;
-        InstallAlertPresenter();
-        PlatformSetDialogsHeadless(true);
+        ShowAlertsHeadless();
         PlatformClearDialogScript();
         dlogPARAMS.Reset();
         MakeFolder(app + "/Piece Sets");
@@ -57,7 +57,7 @@ protected:
         EXPECT_EQ(PlatformDialogScriptLength(), 0u) << "dialog answers left untaken";
         PlatformClearDialogScript();
         dlogPARAMS.Reset();
-        PlatformSetDialogsHeadless(false);
+        LeaveAlertsUnshown();
         ClearString(builtInCryptKEY);
         APPL.buildDepth = savedDepth;
         TemporaryHome::TearDown();

@@ -13,12 +13,12 @@
 #include "platform/toolkit/controls.h"
 #include "platform/toolkit/dialog_script.h"
 #include "platform/toolkit/window_screen.h"
+#include "support/alert_seams.h"
 
 class DialogTest : public testing::Test {
 protected:
     void SetUp() override {
-        InstallAlertPresenter();
-        PlatformSetDialogsHeadless(true);
+        ShowAlertsHeadless();
         PlatformClearDialogScript();
         dlogPARAMS.Reset();
         testing::internal::CaptureStderr();
@@ -29,7 +29,7 @@ protected:
         EXPECT_EQ(PlatformDialogScriptLength(), 0u) << "script steps left untaken";
         PlatformClearDialogScript();
         dlogPARAMS.Reset();
-        PlatformSetDialogsHeadless(false);
+        LeaveAlertsUnshown();
     }
 
     // What the dialogs wrote so far (captured once; later text goes to the

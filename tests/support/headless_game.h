@@ -25,15 +25,16 @@
 #include "platform/events.h"
 #include "platform/toolkit/window_screen.h"
 #include "platform/user_folders.h"
+#include "support/alert_seams.h"
 #include "support/scratch_folder.h"
 
-// Turns the virtual clock, headless dialogs and ignored focus on, then, once per process,
+// Turns the virtual clock, alerts in headless dialogs and ignored focus on, then, once per process,
 // runs the program's start-up on the sample data in `dataFolder` and
 // prepares the main level and the main screen, as the program does before
 // it opens its main screen, with the hero's sheet the main screen loads. False when no home folder could be made.
 inline bool StartUpHeadless(const char* dataFolder) {
     PlatformUseVirtualClock(true);
-    PlatformSetDialogsHeadless(true);
+    ShowAlertsHeadless();
     PlatformIgnoreSystemFocus(true);
     static bool started = false;
     if (started) return true;
@@ -46,7 +47,6 @@ inline bool StartUpHeadless(const char* dataFolder) {
     folders.home = home;
     folders.temporary = home;
     PlatformSetUserFolders(folders);
-    InstallAlertPresenter();
     StartUp();
     // The fresh home holds no preferences file, which the program takes for
     // its first start and answers with the handbook on the first main
@@ -63,10 +63,10 @@ inline bool StartUpHeadless(const char* dataFolder) {
     return true;
 }
 
-// The real clock and dialogs back, for the suites that follow.
+// The real clock and alerts back, for the suites that follow.
 inline void LeaveProgramSeams() {
     PlatformUseVirtualClock(false);
-    PlatformSetDialogsHeadless(false);
+    LeaveAlertsUnshown();
 }
 
 // The game screen opened on the named level and running, outside the screen

@@ -3,7 +3,7 @@
 // emptied, the trigonometry tables in place and a game being played.
 #pragma once
 
-#include <vector>
+#include <optional>
 
 #include "engine/app/random.h"
 #include "game/core/action_numbers.h"
@@ -14,6 +14,7 @@
 #include "game/core/sprite_moves.h"
 #include "game/hero/hero_roles.h"
 #include "game/level_in_play.h"
+#include "support/kept_frames.h"
 #include "view/quad_fixture.h"
 
 class EffectsInPlay : public MainLevelInPlay {
@@ -25,10 +26,10 @@ protected:
         UseTrigTables(cosTable, sinTable);
         // Frames a program started earlier in the process loaded are kept
         // for the suites after this one; the test sees plain ones.
+        keptFrames.emplace();
         for (const FrameArrayEntry& entry : kFrameArrays)
             for (int s = 0; s < entry.count; s++) {
                 Frame& frame = entry.first[s];
-                keptFrames.push_back(frame);
                 frame.setFrame(0, 0, 16, 16);
                 frame.InitHotRects(1);
                 frame.InitHotPoints(1);
@@ -44,10 +45,7 @@ protected:
         randomSEED = 4242;
     }
     void TearDown() override {
-        size_t kept = 0;
-        for (const FrameArrayEntry& entry : kFrameArrays)
-            for (int s = 0; s < entry.count && kept < keptFrames.size(); s++) entry.first[s] = keptFrames[kept++];
-        keptFrames.clear();
+        keptFrames.reset();
         // The tables, the generator and the game's state as a program
         // started earlier in the process left them, for the suites after.
         cos360 = found.cos;
@@ -90,7 +88,7 @@ protected:
     int32_t cosTable[360], sinTable[360];
 
 private:
-    std::vector<Frame> keptFrames;
+    std::optional<KeptFrames> keptFrames;
     struct Found {
         int32_t *cos, *sin;
         decltype(randomSEED) seed;
