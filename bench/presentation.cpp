@@ -13,8 +13,10 @@
 // shows them, a new player's presentation (blended, no video effect): the
 // idle main screen and rooms in play, the game idle, for a fixed number of
 // frames each, in a 1024 x 768 window (the whole screen under
-// `xvfb-run -s "-screen 0 1024x768x24"`) and a 640 x 480 one. The CPU
-// column is the whole process's for one frame.
+// `xvfb-run -s "-screen 0 1024x768x24"`) and a 640 x 480 one, beside an
+// empty frame (cleared and swapped, nothing drawn): the floor that
+// presenting through X sets under both. The CPU column is the whole
+// process's for one frame.
 #include <benchmark/benchmark.h>
 
 #include "engine/app/main_prefs.h"
@@ -23,6 +25,8 @@
 #include "engine/display/gl_presentation.h"
 #include "engine/pixels/main_window.h"
 #include "game/core/custom_gl_draw.h"
+#include "game/core/globals.h"
+#include "game/screens/main_screen.h"
 #include "support/game_harness.h"
 #include "support/window_picture.h"
 
@@ -64,6 +68,23 @@ void Upload(benchmark::State& state) {
     }
 }
 
+// The floor under every frame: the window cleared to black and its buffers
+// swapped, nothing drawn, in a window of the size the argument gives.
+void EmptyFrame(benchmark::State& state) {
+    if (!GameHarness::Start()) return state.SkipWithError("no display: run under xvfb-run");
+    const auto width = int16_t(state.range(0));
+    AdjustWindowSize(width, int16_t(width * 3 / 4));
+    const uint8_t synchronised = VBLSyncEnabled();
+    DisableVBLSync();
+    for (auto _ : state) {
+        OpenGLBeginDraw(mainWIND, nullptr);
+        glDisable(GL_SCISSOR_TEST);
+        glClear(GL_COLOR_BUFFER_BIT);
+        OpenGLEndDraw();
+    }
+    if (synchronised) EnableVBLSync();
+}
+
 // The frames a screen runs before it is measured: its fade in and first
 // textures are behind it.
 constexpr int kSettlingFrames = 30;
@@ -80,9 +101,12 @@ void PresentAsANewPlayer(const benchmark::State& state) {
     heroFILE.videoMode = kNoEffect;
 }
 
+enum class Covered { kLeftOut, kDrawn };
+
 // The main screen opened on the screen stack as the program opens it, and
-// left alone.
-void MainScreenIdle(benchmark::State& state) {
+// left alone; for comparison, also with what the roster and the title
+// cover drawn as well (their opaque middles forgotten).
+void MainScreenIdle(benchmark::State& state, Covered covered) {
     if (!GameHarness::Start()) return state.SkipWithError("no display: run under xvfb-run");
     WindowPicture shown;
     PresentAsANewPlayer(state);
@@ -91,6 +115,7 @@ void MainScreenIdle(benchmark::State& state) {
     bool closing = false;
     SetScreenFrameHook([&] {
         if (closing || GetCurrentScreen() != &mainSCREEN || ++frame <= kSettlingFrames) return;
+        if (covered == Covered::kDrawn) scrollIMAGE.image.opaqueTexels = titleImage.opaqueTexels = Rect{};
         if (state.KeepRunning()) return;
         closing = true;
         CloseScreen();
@@ -116,7 +141,9 @@ void ScreenFrames(benchmark::internal::Benchmark* b) {
     b->MeasureProcessCPUTime()->UseRealTime();
 }
 
-BENCHMARK(MainScreenIdle)->Apply(ScreenFrames);
+BENCHMARK(EmptyFrame)->Apply(ScreenFrames);
+BENCHMARK_CAPTURE(MainScreenIdle, covered_left_out, Covered::kLeftOut)->Apply(ScreenFrames);
+BENCHMARK_CAPTURE(MainScreenIdle, covered_drawn, Covered::kDrawn)->Apply(ScreenFrames);
 BENCHMARK_CAPTURE(RoomInPlay, trap_hall, "Trap Hall")->Apply(ScreenFrames);
 BENCHMARK_CAPTURE(RoomInPlay, ante_room, "Ante Room ll")->Apply(ScreenFrames);
 

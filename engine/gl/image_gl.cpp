@@ -127,6 +127,37 @@ Rect ClipToBuffer(const ImageBuffer& buffer, Rect rect) {
     return rect;
 }
 
+// The largest run of fully opaque pixels through the middle row and column
+// of the buffer's content, shrunk until every pixel in it is opaque; empty
+// when the middle pixel is not.
+Rect OpaqueTexelsOf(const ImageBuffer& buffer) {
+    const int32_t w = buffer.contentWidth, h = buffer.contentHeight;
+    if (!buffer.pixels || w <= 0 || h <= 0) return Rect{};
+    auto opaque = [&](int32_t x, int32_t y) {
+        return buffer.pixels[size_t(y) * size_t(buffer.rowBytes / 4) + size_t(x)] >> 24 == 0xFF;
+    };
+    const int32_t midX = w / 2, midY = h / 2;
+    if (!opaque(midX, midY)) return Rect{};
+    int32_t left = midX, right = midX + 1, top = midY, bottom = midY + 1;
+    while (left > 0 && opaque(left - 1, midY)) left--;
+    while (right < w && opaque(right, midY)) right++;
+    while (top > 0 && opaque(midX, top - 1)) top--;
+    while (bottom < h && opaque(midX, bottom)) bottom++;
+    auto allOpaque = [&] {
+        for (int32_t y = top; y < bottom; y++)
+            for (int32_t x = left; x < right; x++)
+                if (!opaque(x, y)) return false;
+        return true;
+    };
+    while (!allOpaque()) {
+        if (left < midX) left++;
+        if (right > midX + 1) right--;
+        if (top < midY) top++;
+        if (bottom > midY + 1) bottom--;
+    }
+    return Rect{int16_t(top), int16_t(left), int16_t(bottom), int16_t(right)};
+}
+
 }  // namespace
 
 Rect NewTextureFromBuffer(GLuint* texture, const void* pixels, int32_t rowBytes, int16_t depth, Rect source) {
@@ -203,6 +234,7 @@ void ConvertRGBAtoBRGA(PixMapHandle pixMap, const Rect& rect) {
 void ImageGL::Update(const void* pixels, int32_t rowBytes, int16_t depth, Rect rect) {
     width = int16_t(std::max(0, rect.right - rect.left));
     height = int16_t(std::max(0, rect.bottom - rect.top));
+    opaqueTexels = Rect{};
     texWidth = int16_t(NextPowTwo(width));
     texHeight = int16_t(NextPowTwo(height));
     NewTextureFromBuffer(&texture, pixels, rowBytes, depth, rect);
@@ -267,6 +299,7 @@ int16_t ImageGL::Load(ImageBuffer& buffer, const char* path, uint8_t keepAlpha, 
     int16_t result = buffer.LoadImage(path, scale, keepAlpha);
     if (result != 0) return result;
     Update(buffer.pixels, buffer.rowBytes, 32, Rect{0, 0, buffer.contentHeight, buffer.contentWidth});
+    opaqueTexels = OpaqueTexelsOf(buffer);
     return 0;
 }
 
@@ -295,6 +328,24 @@ int16_t ImageGL::Load(ImageBuffer* buffer, const char* path, uint8_t keepAlpha, 
 
 void ImageGL::SetTextureRect(const Rect* rect) {
     if (rect) SetTextureRect(*rect);
+}
+
+RectF ImageGL::OpaqueCover(const RectF& dest) const {
+    if (!texture || alpha != 1.0f || rotation != 0.0f || flipH || flipV || useSubRect ||
+        opaqueTexels.right <= opaqueTexels.left || opaqueTexels.bottom <= opaqueTexels.top)
+        return RectF{};
+    // Texture coordinates in texels at the destination's edges, and where a
+    // sample half a texel in from the opaque texels' edges falls between them.
+    const float u0 = texCoords[0][0] * float(texWidth), u1 = texCoords[3][0] * float(texWidth);
+    const float v0 = texCoords[0][1] * float(texHeight), v1 = texCoords[3][1] * float(texHeight);
+    if (u1 <= u0 || v1 <= v0) return RectF{};
+    auto across = [&](float u) { return dest.left + (u - u0) / (u1 - u0) * (dest.right - dest.left); };
+    auto down = [&](float v) { return dest.top + (v - v0) / (v1 - v0) * (dest.bottom - dest.top); };
+    RectF cover{down(std::max(float(opaqueTexels.top) + 0.5f, v0)), across(std::max(float(opaqueTexels.left) + 0.5f, u0)),
+                down(std::min(float(opaqueTexels.bottom) - 0.5f, v1)),
+                across(std::min(float(opaqueTexels.right) - 0.5f, u1))};
+    if (cover.right <= cover.left || cover.bottom <= cover.top) return RectF{};
+    return cover;
 }
 
 void ImageGL::Dispose() {

@@ -75,6 +75,7 @@ public:
     uint8_t flipV = 0;          // mirror top-bottom
     uint8_t useSubRect = 0;     // texture coordinates from subRect at each BeginDraw
     uint8_t premultiplied = 1;  // the texture's colours are premultiplied by alpha
+    Rect opaqueTexels{};        // texels all fully opaque, as Load found them; empty when unknown
 
     ImageGL() = default;
     ~ImageGL() { Dispose(); }
@@ -123,6 +124,10 @@ public:
     int16_t Width() const { return width; }
     int16_t Height() const { return height; }
     bool HasTexture() const { return texture != 0; }
+    // The part of the destination a draw into it is sure to paint over
+    // whatever lies there: where linear filtering reads only opaque texels,
+    // drawn at full alpha, unrotated and unflipped. Empty when none is.
+    RectF OpaqueCover(const RectF& dest) const;
     // Deletes the texture, if any.
     void Dispose();
 

@@ -8,6 +8,7 @@
 #include "engine/display/gl_presentation.h"
 #include "engine/gl/gl_clip.h"
 #include "engine/gl/gl_fader.h"
+#include "engine/gl/gl_uncovered.h"
 #include "engine/gui/cursor_gl.h"
 #include "engine/gui/overlay_screens.h"
 #include "engine/pixels/main_window.h"
@@ -190,7 +191,10 @@ void CustomGLDraw() {
         EnableFXShaders();
     else
         ClearWindowToBlack();
-    DrawBuildImage(mainPREFS.Graphics2DMode());
+    // Drawn straight into the window, the picture is left out where the
+    // interface over it paints every pixel anyway.
+    const std::vector<WindowBox> covers = frameEffect ? std::vector<WindowBox>{} : WindowBoxesInside(MainInterfaceCovers());
+    DrawUncovered(covers, [] { DrawBuildImage(mainPREFS.Graphics2DMode()); });
     DrawInterface();
     if (frameEffect) DisableFXShaders();
 }

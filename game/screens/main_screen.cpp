@@ -17,6 +17,7 @@
 #include "engine/files/old/folder_iterator_old.h"
 #include "engine/gl/freetype_text.h"
 #include "engine/gl/gl_fader.h"
+#include "engine/gl/gl_uncovered.h"
 #include "engine/gl/image_buffer.h"
 #include "engine/gui/gui_vars.h"
 #include "engine/gui/overlay_screens.h"
@@ -389,22 +390,38 @@ void MainScreen::Close() {
 
 uint8_t HeroWalkMode() { return uint8_t(hero::StanceGoal(HERO)); }
 
+namespace {
+bool MainInterfaceShown() { return !gamePLAY && heroLIST.visible; }
+
+// The title centred in the logo's place.
+Rect TitleRect() {
+    const int16_t tw = Layout(titleImage.Width()), th = Layout(titleImage.Height());
+    const int16_t ch = int16_t((logoRect.left + logoRect.right) / 2), cv = int16_t((logoRect.top + logoRect.bottom) / 2);
+    return Rect{int16_t(cv - th / 2), int16_t(ch - tw / 2), int16_t(cv - th / 2 + th), int16_t(ch - tw / 2 + tw)};
+}
+}  // namespace
+
+std::vector<RectF> MainInterfaceCovers() {
+    if (!MainInterfaceShown()) return {};
+    return {scrollIMAGE.image.OpaqueCover(ToRectF(heroLIST.rect)), titleImage.OpaqueCover(ToRectF(TitleRect()))};
+}
+
 void DrawMainInterface() {
-    if (gamePLAY || !heroLIST.visible) return;
+    if (!MainInterfaceShown()) return;
     // The scroll's shadow picture fades out over the 24 pixels around its
     // dark core: grown by those, the core lies 4 right of and below the list.
+    // It shows only beyond the roster's opaque part.
     Rect shadow = heroLIST.rect;
     OffsetRect(&shadow, 4, 4);
     InsetRect(&shadow, -24, -24);
-    scrollIMAGE.shadow.Draw(shadow);
+    DrawUncovered(WindowBoxesInside({scrollIMAGE.image.OpaqueCover(ToRectF(heroLIST.rect))}),
+                  [&] { scrollIMAGE.shadow.Draw(shadow); });
     scrollIMAGE.image.Draw(heroLIST.rect);
     heroLIST.DrawTitle();
     heroLIST.DrawEntries();
     heroLIST.DrawArrows();
 
-    const int16_t tw = Layout(titleImage.Width()), th = Layout(titleImage.Height());
-    const int16_t ch = int16_t((logoRect.left + logoRect.right) / 2), cv = int16_t((logoRect.top + logoRect.bottom) / 2);
-    titleImage.Draw(Rect{int16_t(cv - th / 2), int16_t(ch - tw / 2), int16_t(cv - th / 2 + th), int16_t(ch - tw / 2 + tw)});
+    titleImage.Draw(TitleRect());
 
     const int16_t vw = Layout(versionImage.Width()), vh = Layout(versionImage.Height());
     const Rect version{418, int16_t(630 - vw), int16_t(418 + vh), 630};

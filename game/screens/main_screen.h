@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/app/screen.h"
 #include "engine/gl/image_gl.h"
@@ -78,3 +79,7 @@ ControlGL* HandleWindowButton(UserInput* input);
 // roster, the title, the version and the controls; nothing while a game
 // runs or the roster is hidden.
 void DrawMainInterface();
+// The parts of the window, in the game's coordinates, that the main
+// screen's interface paints over whatever lies beneath: the roster and the
+// title where they are opaque. Empty whenever DrawMainInterface draws nothing.
+std::vector<RectF> MainInterfaceCovers();

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/app/event_dispatch.h"
@@ -21,11 +22,14 @@
 #include "engine/app/mouse_input.h"
 #include "engine/app/random.h"
 #include "engine/app/replay.h"
+#include "engine/display/game_window.h"
+#include "engine/display/gl_presentation.h"
 #include "engine/pixels/graphics_hooks.h"
 #include "engine/sound/music.h"
 #include "engine/pixels/main_window.h"
 #include "game/core/game_state.h"
 #include "game/core/game_time.h"
+#include "game/core/globals.h"
 #include "game/core/level_name.h"
 #include "game/core/replay_files.h"
 #include "game/core/sound_objects.h"
@@ -42,7 +46,9 @@
 #include "game/screens/replay_info.h"
 #include "platform/date_time.h"
 #include "platform/events.h"
+#include "platform/gl_context.h"
 #include "platform/toolkit/pixmap.h"
+#include "platform/toolkit/rects.h"
 #include "platform/key_codes.h"
 #include "platform/toolkit/dialog_script.h"
 #include "scenarios/scenario_test.h"
@@ -457,6 +463,38 @@ TEST_F(MainScreenTest, TheSceneAtAFixedDateAndClockAndTheHolidays) {
     GameHarness::ExportPNG(std::string(DTV_SAMPLE_DATA_DIR) + "/main-screen.png");
     EXPECT_EQ(first, second);
     EXPECT_EQ(first, 5554439462860266805u) << "the golden frame";
+}
+
+// The picture under the roster's and the title's opaque middles, and the
+// roster's shadow under the roster, are left out of the window's frame: in
+// a window of the game's size and scaled to 1024 x 768 (blended), the
+// window shows the same pixels as when everything is drawn whole.
+TEST_F(MainScreenTest, LeavingOutWhatTheRosterAndTitleCoverChangesNoPixelOfTheWindow) {
+    const WindowPicture shown;
+    const ScreenDriver keepsShownFrames;
+    const auto drawnWhole = [] {
+        const Rect scrollOpaque = std::exchange(scrollIMAGE.image.opaqueTexels, Rect{});
+        const Rect titleOpaque = std::exchange(titleImage.opaqueTexels, Rect{});
+        FlushToScreen_Displays(mainWIND);
+        scrollIMAGE.image.opaqueTexels = scrollOpaque;
+        titleImage.opaqueTexels = titleOpaque;
+        return PlatformLastShownFrame();
+    };
+    RunMainScreen([&](int frame) {
+        if (frame == 30) {
+            for (const int16_t width : {int16_t(1024), int16_t(640)}) {
+                AdjustWindowSize(width, int16_t(width * 3 / 4));
+                for (const ImageGL* image : {&scrollIMAGE.image, &titleImage})
+                    EXPECT_FALSE(EmptyRect(&image->opaqueTexels)) << "an opaque middle is known";
+                FlushToScreen_Displays(mainWIND);
+                const ShownFrame leftOut = PlatformLastShownFrame();
+                const ShownFrame whole = drawnWhole();
+                EXPECT_EQ(leftOut.width, width);
+                EXPECT_TRUE(leftOut.rgb == whole.rgb) << "in a window " << width << " wide";
+            }
+        }
+        return frame < 30;
+    });
 }
 
 // The water's ripple shows only the water: at a pinned clock its left edge

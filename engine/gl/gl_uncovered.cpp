@@ -1,0 +1,92 @@
+#include "engine/gl/gl_uncovered.h"
+
+#include <GL/glew.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+WindowBox Intersection(const WindowBox& a, const WindowBox& b) {
+    return {std::max(a.left, b.left), std::max(a.bottom, b.bottom), std::min(a.right, b.right),
+            std::min(a.top, b.top)};
+}
+}  // namespace
+
+WindowBox WindowPixelsInside(const RectF& rect) {
+    GLint viewport[4] = {};
+    GLfloat model[16] = {}, projection[16] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glGetFloatv(GL_MODELVIEW_MATRIX, model);
+    glGetFloatv(GL_PROJECTION_MATRIX, projection);
+    // A game point through both matrices to -1..1, then across the viewport
+    // from its corner (the matrices are affine in x and y).
+    auto toWindow = [&](float x, float y, float& wx, float& wy) {
+        const float ex = model[0] * x + model[4] * y + model[12], ey = model[1] * x + model[5] * y + model[13];
+        const float cx = projection[0] * ex + projection[4] * ey + projection[12];
+        const float cy = projection[1] * ex + projection[5] * ey + projection[13];
+        wx = float(viewport[0]) + float(viewport[2]) / 2 * (1 + cx);
+        wy = float(viewport[1]) + float(viewport[3]) / 2 * (1 + cy);
+    };
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    toWindow(rect.left, rect.top, x0, y0);
+    toWindow(rect.right, rect.bottom, x1, y1);
+    // Whole pixels inside, then one more pixel in from each edge.
+    WindowBox box{int32_t(std::ceil(std::min(x0, x1))) + 1, int32_t(std::ceil(std::min(y0, y1))) + 1,
+                  int32_t(std::floor(std::max(x0, x1))) - 1, int32_t(std::floor(std::max(y0, y1))) - 1};
+    return box.Empty() ? WindowBox{} : box;
+}
+
+std::vector<WindowBox> WindowBoxesInside(const std::vector<RectF>& rects) {
+    std::vector<WindowBox> boxes;
+    for (const RectF& rect : rects)
+        if (const WindowBox box = WindowPixelsInside(rect); !box.Empty()) boxes.push_back(box);
+    return boxes;
+}
+
+std::vector<WindowBox> UncoveredParts(const WindowBox& whole, const std::vector<WindowBox>& covers) {
+    std::vector<WindowBox> inside;
+    for (const WindowBox& cover : covers)
+        if (const WindowBox part = Intersection(cover, whole); !part.Empty()) inside.push_back(part);
+    // Bands between the covers' bottom and top edges; in each, the runs no
+    // cover crossing the band hides.
+    std::vector<int32_t> edges{whole.bottom, whole.top};
+    for (const WindowBox& cover : inside) edges.insert(edges.end(), {cover.bottom, cover.top});
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::vector<WindowBox> parts;
+    for (size_t band = 0; band + 1 < edges.size(); band++) {
+        const int32_t bottom = edges[band], top = edges[band + 1];
+        std::vector<WindowBox> crossing;
+        for (const WindowBox& cover : inside)
+            if (cover.bottom <= bottom && cover.top >= top) crossing.push_back(cover);
+        std::sort(crossing.begin(), crossing.end(),
+                  [](const WindowBox& a, const WindowBox& b) { return a.left < b.left; });
+        int32_t x = whole.left;
+        for (const WindowBox& cover : crossing) {
+            if (cover.left > x) parts.push_back({x, bottom, cover.left, top});
+            x = std::max(x, cover.right);
+        }
+        if (x < whole.right) parts.push_back({x, bottom, whole.right, top});
+    }
+    return parts;
+}
+
+void DrawUncovered(const std::vector<WindowBox>& covers, const std::function<void()>& draw) {
+    if (covers.empty()) {
+        draw();
+        return;
+    }
+    const GLboolean scissoring = glIsEnabled(GL_SCISSOR_TEST);
+    GLint scissor[4] = {}, viewport[4] = {};
+    glGetIntegerv(GL_SCISSOR_BOX, scissor);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const GLint* box = scissoring ? scissor : viewport;
+    const WindowBox whole{box[0], box[1], box[0] + box[2], box[1] + box[3]};
+    glEnable(GL_SCISSOR_TEST);
+    for (const WindowBox& part : UncoveredParts(whole, covers)) {
+        glScissor(part.left, part.bottom, part.right - part.left, part.top - part.bottom);
+        draw();
+    }
+    glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
+    if (!scissoring) glDisable(GL_SCISSOR_TEST);
+}
