@@ -13,21 +13,31 @@
 #include "game_window_fixture.h"
 #include "platform/events.h"
 #include "platform/system.h"
+#include "support/private_display.h"
 
 namespace {
 class Pointer : public GameWindowTest {
 protected:
+    // The pointer is held and asked after on a display no other test
+    // process shares.
+    static void SetUpTestSuite() { display = new PrivateDisplay; }
+    static void TearDownTestSuite() {
+        delete display;
+        display = nullptr;
+    }
+
     void SetUp() override {
+        ASSERT_TRUE(display->Running()) << "an X server of the test's own (Xvfb) did not start";
         GameWindowTest::SetUp();
         FailOnFatalErrors();
-        // Windows of other test processes on the display must not take the
-        // focus, nor their warps move the pointer here.
+        // The game takes the tests' injected focus and pointer events only.
         PlatformIgnoreSystemFocus(true);
         PlatformIgnoreSystemPointer(true);
         InitMenuBar(0);
         InitAllEvents();
     }
     void TearDown() override {
+        if (!display->Running()) return;  // nothing was set up
         SetGameInPlay(false);
         EnableAllEvents();
         PlatformResetEvents();
@@ -41,6 +51,8 @@ protected:
         GetEvent(kEveryEventMask, &record);
     }
 
+    static PrivateDisplay* display;
+
     // Whether a window holds the X pointer: another client then cannot take
     // it. Asked of the X server itself, past what SDL says it asked for.
     static bool XPointerHeld() {
@@ -53,6 +65,8 @@ protected:
         return answer == AlreadyGrabbed;
     }
 };
+
+PrivateDisplay* Pointer::display = nullptr;
 
 // 1000 x 600: the 640 x 480 picture is scaled by 1.25 to 800 x 600, with
 // bars of 100 pixels left and right.
