@@ -46,11 +46,11 @@ bool WithXWindow(Work work) {
     return true;
 }
 
-// SDL places a window only when it makes it, and a full-screen window is
-// put at the screen's corner only by a window manager: without one the
-// window stays where it was first made. So every change of bounds moves the
-// window to its content corner itself (the screen's origin when it covers
-// the screen); a window manager may still frame it.
+// SDL places a window only when it makes it, and without a window manager
+// the window stays where it was first made. So every change of bounds moves
+// the window to its content corner itself (the screen's origin when it
+// covers the screen); a window manager may still frame a window that has a
+// frame.
 void PlaceWindow(const Rect& content) {
     WithXWindow([&](Display* display, Window window) {
         XMoveWindow(display, window, content.left, content.top);
@@ -58,15 +58,41 @@ void PlaceWindow(const Rect& content) {
     });
 }
 
-bool SetVideoMode(const Rect& content, bool coversScreen, bool frameless) {
+// The decorations a window manager draws around the window, asked for
+// through the Motif hints as window managers read them: none while the
+// window covers the screen, the usual frame otherwise.
+struct FrameHints {
+    long flags = 2;  // the decorations field holds
+    long functions = 0;
+    long decorations;
+    long inputMode = 0;
+    long status = 0;
+};
+
+void AskForFrame(bool framed) {
+    WithXWindow([&](Display* display, Window window) {
+        const Atom hints = XInternAtom(display, "_MOTIF_WM_HINTS", False);
+        FrameHints value{.decorations = framed ? 1 : 0};
+        XChangeProperty(display, window, hints, hints, 32, PropModeReplace,
+                        reinterpret_cast<unsigned char*>(&value), sizeof value / sizeof(long));
+        XSync(display, False);
+    });
+}
+
+// A window that covers the screen is a frameless one of the desktop's size
+// at its origin, never the window system's full-screen state: over SDL 2
+// that state holds the pointer in the window at all times and turns the
+// pointer's motion relative, so that absolute pointers no longer steer.
+// The pointer is held only when the game asks (PlatformConfinePointer).
+// The frame is asked of the window manager directly: SDL makes the window,
+// and its context, anew whenever its own frame flag changes.
+bool SetVideoMode(const Rect& content, bool coversScreen, bool sdlNoFrame = false) {
     if (Width(content) <= 0 || Height(content) <= 0) return false;
-    // A desktop-sized window in the full-screen state; with SDL over SDL 2
-    // the mode stays the desktop's.
-    Uint32 flags = SDL_OPENGL | (coversScreen ? SDL_FULLSCREEN : 0);
-    if (frameless) flags |= SDL_NOFRAME;
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
-    if (!SDL_SetVideoMode(Width(content), Height(content), 0, flags)) return false;
+    if (!SDL_SetVideoMode(Width(content), Height(content), 0, SDL_OPENGL | (sdlNoFrame ? SDL_NOFRAME : 0)))
+        return false;
+    AskForFrame(!coversScreen);
     PlaceWindow(content);
     return true;
 }
@@ -123,7 +149,7 @@ void NoticeNewContext() {
 bool PlatformOpenSystemWindow(const Rect& content, bool coversScreen, const char* title) {
     if (systemWindow.open || !PlatformStartVideo()) return false;
     SDL_WM_SetCaption(title ? title : "", nullptr);
-    if (!SetVideoMode(content, coversScreen, false)) {
+    if (!SetVideoMode(content, coversScreen)) {
         PlatformRestartVideo();
         return false;
     }
@@ -136,7 +162,7 @@ bool PlatformOpenSystemWindow(const Rect& content, bool coversScreen, const char
 }
 
 bool PlatformSetSystemWindowBounds(const Rect& content, bool coversScreen) {
-    if (!systemWindow.open || !SetVideoMode(content, coversScreen, false)) return false;
+    if (!systemWindow.open || !SetVideoMode(content, coversScreen)) return false;
     systemWindow.content = content;
     systemWindow.coversScreen = coversScreen;
     NoticeNewContext();
@@ -157,6 +183,27 @@ Rect PlatformSystemWindowPlacement() {
         placed = Rect{int16_t(y), int16_t(x), int16_t(y + attributes.height), int16_t(x + attributes.width)};
     });
     return placed;
+}
+
+bool PlatformSystemWindowFramed() {
+    bool framed = false;
+    if (!systemWindow.open) return framed;
+    WithXWindow([&](Display* display, Window window) {
+        const Atom hints = XInternAtom(display, "_MOTIF_WM_HINTS", False);
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, left = 0;
+        unsigned char* data = nullptr;
+        framed = true;  // a window without hints gets the usual frame
+        if (XGetWindowProperty(display, window, hints, 0, 5, False, hints, &type, &format, &count, &left, &data) ==
+                Success &&
+            data && format == 32 && count >= 3) {
+            const long* value = reinterpret_cast<const long*>(data);
+            framed = !(value[0] & 2) || value[2] != 0;
+        }
+        if (data) XFree(data);
+    });
+    return framed;
 }
 
 Rect PlatformSystemWindowBounds() { return systemWindow.open ? systemWindow.content : Rect{}; }
@@ -219,9 +266,10 @@ void CloseGLContext() {
 
 void PlatformReplaceGLContext() {
     if (!systemWindow.open) return;
-    // SDL makes the window anew whenever its frame style changes.
+    // SDL makes the window anew whenever its own frame flag changes: set,
+    // then cleared again.
     SetVideoMode(systemWindow.content, systemWindow.coversScreen, true);
-    SetVideoMode(systemWindow.content, systemWindow.coversScreen, false);
+    SetVideoMode(systemWindow.content, systemWindow.coversScreen);
     NoticeNewContext();
 }
 

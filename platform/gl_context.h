@@ -2,8 +2,8 @@
 // together with its double-buffered OpenGL context. Every window of
 // platform/toolkit/windows.h lives inside it; the game window's content fills it.
 // It is either windowed, at a content size and position of its own, or
-// covers the main screen: a window of the desktop's size in the window
-// system's full-screen state. The display's mode is never switched.
+// covers the main screen: a frameless window of the desktop's size at its
+// origin. The display's mode is never switched.
 //
 // Changing between the two keeps the context, so textures survive. Should a
 // driver ever hand out a new context on a change, the window notices (a
@@ -71,6 +71,9 @@ void PlatformReplaceGLContext();
 // Where the system window really lies on the screen, as the window system
 // reports it (global coordinates); empty while none is open.
 Rect PlatformSystemWindowPlacement();
+// Whether the system window asks the window manager for a frame: a window
+// covering the screen asks for none. False while none is open.
+bool PlatformSystemWindowFramed();
 // Keeps a copy of every frame as it is shown (through the display's
 // transfer table), read back just before the buffers swap: the window
 // system offers no reliable way to read a window's pixels.

@@ -130,10 +130,13 @@ TEST_F(GameWindow, TheSystemWindowLiesWhereItsContentSays) {
     const Rect s = Screen();
     const Rect centred = PlatformGetWindowBounds(mainWIND);
     EXPECT_EQ(PlatformSystemWindowPlacement(), centred);
+    EXPECT_TRUE(PlatformSystemWindowFramed());
     FullScreenMode(1);
     EXPECT_EQ(PlatformSystemWindowPlacement(), s);
+    EXPECT_FALSE(PlatformSystemWindowFramed()) << "a window covering the screen has no frame";
     FullScreenMode(0);
     EXPECT_EQ(PlatformSystemWindowPlacement(), centred);
+    EXPECT_TRUE(PlatformSystemWindowFramed());
     AdjustWindowSize(800, 600);
     EXPECT_EQ(PlatformSystemWindowPlacement(), PlatformGetWindowBounds(mainWIND));
     EXPECT_EQ(PlatformSystemWindowPlacement().left, s.left + (s.right - s.left) / 2 - 400);

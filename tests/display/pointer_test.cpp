@@ -2,6 +2,7 @@
 // of a tablet, a virtual machine's or a remote desktop's pointer alike. The
 // pointer is held inside the window only while the game is played full
 // screen with the focus; everywhere else the player can leave the window.
+#include <X11/Xlib.h>
 #include <gtest/gtest.h>
 
 #include "engine/app/event_pump.h"
@@ -12,21 +13,31 @@
 #include "game_window_fixture.h"
 #include "platform/events.h"
 #include "platform/system.h"
+#include "support/private_display.h"
 
 namespace {
 class Pointer : public GameWindowTest {
 protected:
+    // The pointer is held and asked after on a display no other test
+    // process shares.
+    static void SetUpTestSuite() { display = new PrivateDisplay; }
+    static void TearDownTestSuite() {
+        delete display;
+        display = nullptr;
+    }
+
     void SetUp() override {
+        ASSERT_TRUE(display->Running()) << "an X server of the test's own (Xvfb) did not start";
         GameWindowTest::SetUp();
         FailOnFatalErrors();
-        // Windows of other test processes on the display must not take the
-        // focus, nor their warps move the pointer here.
+        // The game takes the tests' injected focus and pointer events only.
         PlatformIgnoreSystemFocus(true);
         PlatformIgnoreSystemPointer(true);
         InitMenuBar(0);
         InitAllEvents();
     }
     void TearDown() override {
+        if (!display->Running()) return;  // nothing was set up
         SetGameInPlay(false);
         EnableAllEvents();
         PlatformResetEvents();
@@ -39,7 +50,23 @@ protected:
         EventRecord record;
         GetEvent(kEveryEventMask, &record);
     }
+
+    static PrivateDisplay* display;
+
+    // Whether a window holds the X pointer: another client then cannot take
+    // it. Asked of the X server itself, past what SDL says it asked for.
+    static bool XPointerHeld() {
+        Display* other = XOpenDisplay(nullptr);
+        if (!other) return false;
+        const int answer = XGrabPointer(other, DefaultRootWindow(other), False, 0, GrabModeAsync, GrabModeAsync,
+                                        None, None, CurrentTime);
+        if (answer == GrabSuccess) XUngrabPointer(other, CurrentTime);
+        XCloseDisplay(other);
+        return answer == AlreadyGrabbed;
+    }
 };
+
+PrivateDisplay* Pointer::display = nullptr;
 
 // 1000 x 600: the 640 x 480 picture is scaled by 1.25 to 800 x 600, with
 // bars of 100 pixels left and right.
@@ -72,8 +99,8 @@ TEST_F(Pointer, AbsoluteAndRelativeMotionBothSteerTheCursorThroughTheLetterbox) 
     EXPECT_EQ(GetMouseDelta(), (Point{32, -6}));
 }
 
-// The window system's full-screen window holds the pointer by itself, and
-// lets it go when another window takes the focus.
+// Only the game in play full screen holds the pointer; it lets it go when
+// another window takes the focus.
 TEST_F(Pointer, ConfinedOnlyInFullScreenPlay) {
     OpenWindow(640, 480);
     DisableAllEvents();  // the main screen and its dialogs
@@ -91,6 +118,48 @@ TEST_F(Pointer, ConfinedOnlyInFullScreenPlay) {
     EXPECT_FALSE(PlatformPointerGrabbed());
     SetGameInPlay(false);  // the game over, back to the main screen
     EXPECT_FALSE(PlatformPointerGrabbed());
+}
+
+// Full screen is a frameless window of the screen's size: the pointer stays
+// free on the main screen and in dialogs, is held only in play, and both
+// kinds of pointer steer there as in a window.
+TEST_F(Pointer, FullScreenHoldsThePointerOnlyInPlayAndEveryPointerSteers) {
+    OpenWindow(640, 480);
+    FullScreenMode(1);
+    DisableAllEvents();  // the main screen's capture
+    TakeEvents();
+    EXPECT_FALSE(PlatformPointerGrabbed());
+    EXPECT_FALSE(XPointerHeld()) << "held on the main screen";
+
+    SetGameInPlay(true);
+    EXPECT_TRUE(PlatformPointerGrabbed());
+    EXPECT_TRUE(XPointerHeld());
+    // The middle of the screen is the middle of the picture, whatever the
+    // letterbox around it.
+    const Rect screen = PlatformMainScreenBounds();
+    ClearMouseDelta();
+    TakeEvents();  // the first movement after a warp is the warp's own
+    PlatformInjectMousePosition(
+        Point{int16_t((screen.bottom - screen.top) / 2), int16_t((screen.right - screen.left) / 2)});
+    TakeEvents();
+    EXPECT_EQ(GetGameMouse(), (Point{240, 320}));
+    ClearMouseDelta();
+    PlatformInjectMousePosition(Point{100, 200});
+    TakeEvents();
+    PlatformInjectMousePosition(Point{130, 190});
+    PlatformInjectMouseMotion(4, 2);
+    TakeEvents();
+    EXPECT_EQ(GetMouseDelta(), (Point{32, -6}));
+
+    PlatformInjectFocus(false);  // another window took the focus
+    EXPECT_FALSE(XPointerHeld()) << "held without the focus";
+    PlatformInjectFocus(true);
+    EXPECT_TRUE(XPointerHeld());
+    EnableAllEvents();  // a pause, or a dialog over the game
+    EXPECT_FALSE(XPointerHeld()) << "held in a dialog";
+    DisableAllEvents();
+    SetGameInPlay(false);
+    EXPECT_FALSE(XPointerHeld()) << "held after the game";
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // The program brought up with no one at the keyboard, for the tests and the
 // benchmarks that run the game itself: the sample data in a given folder,
 // the game window under Xvfb, the virtual clock, dialogs headless with their
-// text on standard error, the window system's focus changes ignored (other
-// processes' windows on a shared display cannot suspend the game), and a
-// home folder of its own in the process's scratch folder, gone when it ends.
+// text on standard error, the window system's focus changes and pointer
+// events ignored (other processes' windows on a shared display cannot
+// suspend the game, nor their warps of the display's one pointer move its
+// cursor between a test's press and release), and a home folder of its own
+// in the process's scratch folder, gone when it ends.
 #pragma once
 
 #include <sys/stat.h>
@@ -28,7 +30,7 @@
 #include "support/alert_seams.h"
 #include "support/scratch_folder.h"
 
-// Turns the virtual clock, alerts in headless dialogs and ignored focus on, then, once per process,
+// Turns the virtual clock, alerts in headless dialogs and the ignored focus and pointer on, then, once per process,
 // runs the program's start-up on the sample data in `dataFolder` and
 // prepares the main level and the main screen, as the program does before
 // it opens its main screen, with the hero's sheet the main screen loads. False when no home folder could be made.
@@ -36,6 +38,7 @@ inline bool StartUpHeadless(const char* dataFolder) {
     PlatformUseVirtualClock(true);
     ShowAlertsHeadless();
     PlatformIgnoreSystemFocus(true);
+    PlatformIgnoreSystemPointer(true);
     static bool started = false;
     if (started) return true;
     if (ProcessScratchFolder().empty()) return false;

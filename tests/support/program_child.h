@@ -49,8 +49,10 @@ inline void PrepareProgramChild(const std::string& home, bool showIntros) {
     folders.home = home;
     folders.temporary = home;
     PlatformSetUserFolders(folders);
-    // Other processes' windows on the shared display take no focus from it.
+    // Other processes' windows on the shared display take no focus from it,
+    // and their warps of the display's one pointer do not move its cursor.
     PlatformIgnoreSystemFocus(true);
+    PlatformIgnoreSystemPointer(true);
     SetupApplicationRecord();  // the preferences' folder is named after the program
     mainPREFS.SetFileName("RU3 Prefs");
     PREFS.Defaults();
