@@ -4,7 +4,7 @@ namespace {
 
 // Pieces the game knows by their global numbers; each set is based on its
 // first piece, so a number n sits in column n - base of the set's one row.
-constexpr uint16_t kSlideRight = 6344;  // and 6345, facing left
+constexpr uint16_t kSlideRight = 6344, kSlideLeft = 6345;
 constexpr uint16_t kSignalLamp = 13000;  // dark, then lit one column on
 // Of the shared sets: the mark of a door standing open ("Zorozu Basic"), the
 // raised-sky stamp ("Hedge Maze"), the random-door markers, the switch
@@ -37,6 +37,7 @@ std::vector<SamplePieceSet> EntryPieceSets() {
 }
 
 PieceLegend SlideInMarker() { return {'v', kSlideRight, 7}; }
+PieceLegend SlideInLeftMarker() { return {'V', kSlideLeft, 7}; }
 
 RoomPlan Crossroads() {
     return {.name = "Crossroads",

@@ -19,6 +19,8 @@
 // "Slide Markers" (the two slide-in markers) and "Signal Lamp" (a two-frame
 // chain).
 std::vector<SamplePieceSet> EntryPieceSets();
-// The dungeon's slide-in marker, facing right.
+// The slide-in markers: the dungeon's, facing right, and the kitchen's,
+// facing left.
 PieceLegend SlideInMarker();
+PieceLegend SlideInLeftMarker();
 RoomPlan Crossroads();

@@ -1,5 +1,7 @@
 #include "henchmen_rooms.h"
 
+#include "entry_rooms.h"
+
 namespace {
 constexpr uint16_t kBoulderPile = 3092, kBarrelPile = 3348;
 // The slaves: the piece that places them and the two pieces of their
@@ -106,14 +108,18 @@ RoomPlan Quarry() {
 
 // Between "Quarry" on the left and "Action Room" on the right. The cook
 // stands in the middle of his kitchen and throws knives toward
-// the middle of the view.
+// the middle of the view. A hero falling out of "Lift Hall" slides in
+// from the marker near the right wall, facing left.
 RoomPlan Kitchen() {
     RoomPlan room = FloorRoom("Kitchen",  //
                               "(.@..........................)",
                               "...............k..............");
+    room.front[9] = "s.........................V..s";
     room.front[11] = "(............................)";
     room.sideExits = {"Quarry", "Action Room"};
-    room.ownLegend = {{'k', 1288, kMarkers}};  // the cook
+    room.pieceSets.push_back("Slide Markers");
+    room.ownLegend = {{'k', 1288, kMarkers},  // the cook
+                      SlideInLeftMarker()};
     return room;
 }
 

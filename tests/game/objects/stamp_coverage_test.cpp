@@ -44,7 +44,6 @@ const struct {
     {4, 8355, "no room has an emptied stand yet"},
     {4, 8356, "no room has an emptied wide stand yet"},
     {4, 8357, "no room has an emptied wide stand yet"},
-    {7, 6345, "no room has a slide running left yet"},
     {kStampLayer, 3602, "no room starts the hero wearing the chopper yet"},
     {kStampLayer, 3086, "no room centres an arriving hero on a marker yet"},
     {kStampLayer, 2061, "no room has a fourth random door yet"},
