@@ -6,6 +6,8 @@
 // out with him standing on it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -148,6 +150,51 @@ TEST_F(FurnishedRooms, LiftHallPlacesEveryKindOfLiftGoingItsWay) {
     EXPECT_EQ(ropes, 1);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(levelEXTRA.fallLevel + 1), levelEXTRA.fallLevel[0]),
               "Kitchen");
+}
+
+// "Lift Hall": a stopper of one half turns the lifts going its way only.
+// The skeleton lift starting right runs past the one that turns lifts going
+// left on to the wall; the platform starting left runs past the one that
+// turns lifts going right on to a whole stopper. Each then runs to and fro
+// between that half stopper and where it turned.
+TEST_F(FurnishedRooms, AStopperOfOneHalfTurnsOnlyTheLiftsGoingItsWay) {
+    game.OpenLevel("Lift Hall", settings);
+    SpriteVT* skeleton = nullptr;
+    SpriteVT* platform = nullptr;
+    for (uint32_t i = 0; i < LIFT.Size(); i++) {
+        SpriteVT& lift = LIFT[i];
+        if (!lift.base.on || lift.dirV != 0) continue;
+        if (lift.base.action == lift::kSkeleton && lift.facing == 1) skeleton = &lift;
+        if (lift.base.action == lift::kPlatform && lift.facing == -1) platform = &lift;
+    }
+    ASSERT_NE(skeleton, nullptr);
+    ASSERT_NE(platform, nullptr);
+    struct Way {
+        int16_t leftmost = INT16_MAX, rightmost = INT16_MIN;
+        int turns = 0;
+    } skeletonWay, platformWay, skeletonLater, platformLater;
+    const auto note = [](Way& way, const SpriteVT& lift, int8_t facingBefore) {
+        way.leftmost = std::min(way.leftmost, lift.base.rect.left);
+        way.rightmost = std::max(way.rightmost, lift.base.rect.right);
+        way.turns += lift.facing != facingBefore;
+    };
+    for (int step = 0; step < 400; step++) {
+        const int8_t skeletonFacing = skeleton->facing, platformFacing = platform->facing;
+        game.Step(step % 40 < 20 ? kStepRight : kStepLeft);
+        note(skeletonWay, *skeleton, skeletonFacing);
+        note(platformWay, *platform, platformFacing);
+        if (skeletonWay.turns >= 2) note(skeletonLater, *skeleton, skeletonFacing);
+        if (platformWay.turns >= 2) note(platformLater, *platform, platformFacing);
+    }
+    // The half stoppers stand in column 5, the whole one in column 2, the
+    // skeleton lift's wall in column 10; a lift turns 3 pixels into a stopper.
+    constexpr int16_t kCell = 32;
+    EXPECT_EQ(skeletonWay.rightmost, 10 * kCell) << "the skeleton lift ran past the half stopper to the wall";
+    EXPECT_EQ(skeletonLater.leftmost, 6 * kCell - 3) << "and turns at it going left";
+    EXPECT_EQ(skeletonLater.rightmost, 10 * kCell);
+    EXPECT_EQ(platformWay.leftmost, 3 * kCell - 3) << "the platform ran past the half stopper to the whole one";
+    EXPECT_EQ(platformLater.rightmost, 5 * kCell + 3) << "and turns at it going right";
+    EXPECT_EQ(platformLater.leftmost, 3 * kCell - 3);
 }
 
 // The lever of "Machine Hall" fires the channel whose stamp above the rock

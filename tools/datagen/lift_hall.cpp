@@ -33,10 +33,10 @@ RoomPlan LiftHall() {
             .stamps = {
                 "........................................",
                 ".K....................R.................",
-                ".........<.........S....................",
+                "..x..r...<.........S....................",
                 "........................................",
                 ".........................^..v..w..y..Y..",
-                ".U.................t....................",
+                ".U...l.............t....................",
                 "........................................",
                 "........................................",
                 ".T..........123456......................",
@@ -52,6 +52,8 @@ RoomPlan LiftHall() {
                 {'U', 2307, kStamps},  // and one going right
                 {'t', 2308, kStamps},  // a tree lift going left
                 {'T', 2309, kStamps},  // and one going right
+                {'l', 2568, kStamps},  // a stopper the skeleton lift going right runs past,
+                {'r', 2569, kStamps},  // and one the platform going left runs past
                 {'^', 2560, kStamps},  // a platform rising
                 {'v', 2562, kStamps},  // a skeleton lift rising
                 {'w', 2563, kStamps},  // and one sinking
