@@ -1,5 +1,5 @@
-// What the program sounds like, recorded by OpenAL's wave writer (the test
-// runner selects it) into a file of its own for each test process.
+// What the program sounds like, recorded by OpenAL's wave writer (each test
+// chooses it) into a file of its own for each test process.
 #include <AL/al.h>
 #include <gtest/gtest.h>
 
@@ -54,6 +54,9 @@ protected:
         std::ofstream(config) << "[general]\nchannels = stereo\nsample-type = int16\nfrequency = 44100\n"
                               << "[wave]\nfile = " << wavePath << "\n";
         setenv("ALSOFT_CONF", config.c_str(), 1);
+        // The wave writer, whatever driver the environment names: these
+        // tests hear only what it records.
+        setenv("ALSOFT_DRIVERS", "wave", 1);
         InitAudio();
         ASSERT_TRUE(AudioIsOpen());
         audioPREFS.Defaults();
