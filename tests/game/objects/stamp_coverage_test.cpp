@@ -40,7 +40,6 @@ const struct {
     {3, 2345, "no room lays a jump puzzle spot's right half yet"},
     {3, 2600, "the builder lays the jump puzzle's platforms as the room is built, over the spots the room holds"},
     {3, 2601, "the builder lays the jump puzzle's platforms as the room is built, over the spots the room holds"},
-    {4, 284, "no room has a barrier that starts open yet"},
     {4, 8355, "no room has an emptied stand yet"},
     {4, 8356, "no room has an emptied wide stand yet"},
     {4, 8357, "no room has an emptied wide stand yet"},
