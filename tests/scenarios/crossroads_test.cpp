@@ -1,6 +1,6 @@
 // The ways into "Crossroads" and back into "Dungeon" on the sample castle:
-// entering replays the switch of the emptied stand, closes the door that
-// stood open and lifts the default sky; the lamp blinks its chain; from the
+// entering replays the switches of the emptied pedestal and stands, closes
+// the door that stood open and lifts the default sky; the lamp blinks its chain; from the
 // dungeon's floor he arrives at the left exit in line with the one he left
 // by, not at the first; through the dungeon's second doorway he arrives at
 // the random door drawn on entry; out through the gap in the floor he
@@ -29,6 +29,7 @@ constexpr int kCell = 32;
 constexpr int16_t kColumns = 20;
 constexpr uint16_t kLampDark = 13000, kLampLit = 13001;
 constexpr uint16_t kBarrierOpen = 284;
+constexpr uint16_t kSecretDoorOpen = 136, kUnwoundWinch = 26;
 
 int32_t Cell(int column, int row) { return row * mainLEVEL.sizeX + column; }
 int Column() { return CentreH(HERO.base.rect) / kCell; }
@@ -66,6 +67,20 @@ TEST_F(Crossroads, OnEntryTheStandsSwitchOpensTheBarrierTheOpenDoorClosesAndTheD
     EXPECT_EQ(mainMUSIC.name, "Forest");
     EXPECT_TRUE(mainMUSIC.Playing());
     EXPECT_TRUE(GameHarness::ExportPNG(std::string(DTV_SAMPLE_DATA_DIR) + "/screenshot-crossroads.png"));
+}
+
+// The stand lies under a stamp of the secret door's channel; the wide
+// stand's right half lies on a stamp of the winch's channel.
+TEST_F(Crossroads, OnEntryTheEmptiedStandsOpenTheHighLedgesSecretDoorAndLetTheRopeDown) {
+    const int32_t door = Cell(4, 5), winch = Cell(13, 4);
+    game.OpenLevel("Crossroads");
+    ASSERT_EQ(mainLEVEL.sizeX, kColumns);
+    ASSERT_TRUE(StepUntil(0, [&] { return mainLEVEL.GetPiece(3, door) == kSecretDoorOpen; }, 60))
+        << "the stand's switch opened the secret door";
+    EXPECT_EQ(mainLEVEL.GetPiece(4, winch), kUnwoundWinch) << "the wide stand's switch let the rope down";
+    PlaceHeroStanding(1, 7);
+    EXPECT_TRUE(StepUntil(kStepRight, [] { return Column() >= 5; }, 120))
+        << "from the high way in he walks through the opened door and off the ledge";
 }
 
 // The lamp's countdown lives in its piece set, which outlasts a game: the

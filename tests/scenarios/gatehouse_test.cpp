@@ -3,7 +3,8 @@
 // gate it raised, pulls the lever that opens the barrier, steps on the
 // plate that slides the secret door aside and leaves by the right edge into
 // the action room, where the handbook machine opens the handbook that the
-// hands close again; the game recorded so plays back step for step.
+// hands close again; the game recorded so plays back step for step. Past
+// the secret door, a plate shuts the open barrier behind him.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "game/hero/action_entry.h"
 #include "game/hero/hero_actions.h"
 #include "scenarios/book_closing_hands.h"
+#include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
 #include "support/game_harness.h"
 #include "support/playback_match.h"
@@ -26,6 +28,9 @@ constexpr const char* kRoom = "Gatehouse";
 constexpr int32_t kColumns = 36;
 constexpr int32_t kGateCell = 10 * kColumns + 10, kBarrierCell = 10 * kColumns + 19,
                   kPlateCell = 12 * kColumns + 23, kSecretCell = 11 * kColumns + 27;
+// The barrier that stands open, and the plate that shuts it behind him.
+constexpr int32_t kOpenBarrierCell = 10 * kColumns + 25, kShuttingPlateCell = 12 * kColumns + 30;
+constexpr uint16_t kPlateUp = 2584, kBarrierOpen = 284, kBarrierTop = 285, kBarrierMiddle = 541, kBarrierBottom = 797;
 
 class Gatehouse : public SteppedScenario {
 protected:
@@ -73,6 +78,26 @@ TEST_F(Gatehouse, WalkingRightHeWorksEachSwitchAndPassesWhatItOpenedAndPlaysBack
 
     const std::vector<StepHashes> played = game.Play(file);
     ASSERT_TRUE(PlaysAsRecorded(recorded, played));
+}
+
+TEST_F(Gatehouse, ThePlatePastTheOpenBarrierShutsItBehindHimAndOnHisWayBackOpensItAgain) {
+    game.OpenLevel(kRoom);
+    ASSERT_EQ(mainLEVEL.sizeX, kColumns);
+    const auto barrier = [](int row) { return mainLEVEL.GetPiece(4, kOpenBarrierCell + row * kColumns); };
+    ASSERT_EQ(barrier(0), kBarrierOpen) << "the room is built with the barrier open";
+    PlaceHeroStanding(28, 13);
+    ASSERT_TRUE(StepUntil(kStepRight, [&] { return barrier(0) == kBarrierTop; }, 60))
+        << "walking right over the plate shuts the barrier";
+    EXPECT_EQ(barrier(1), kBarrierMiddle);
+    EXPECT_EQ(barrier(2), kBarrierBottom);
+    EXPECT_GT(HERO.base.rect.left, 29 * 32) << "he was on the plate, past the barrier";
+
+    ASSERT_TRUE(StepUntil(kStepRight, [] { return mainLEVEL.GetPiece(4, kShuttingPlateCell) == kPlateUp; }, 60))
+        << "the plate comes up once he is off it";
+    ASSERT_TRUE(StepUntil(kStepLeft, [&] { return barrier(0) == kBarrierOpen; }, 120))
+        << "stepping on the plate again opens the barrier";
+    EXPECT_EQ(barrier(1), 0);
+    EXPECT_EQ(barrier(2), 0);
 }
 
 }  // namespace

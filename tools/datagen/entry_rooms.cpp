@@ -8,12 +8,17 @@ constexpr uint16_t kSlideRight = 6344, kSlideLeft = 6345;
 constexpr uint16_t kSignalLamp = 13000;  // dark, then lit one column on
 // Of the shared sets: the mark of a door standing open ("Zorozu Basic"), the
 // raised-sky stamp ("Hedge Maze"), the random-door markers, the switch
-// stamps, the barrier ("Barriers", its top on the switch channel).
+// stamps, the barrier ("Barriers", its top on the switch channel), the
+// secret door ("Secret Doors") and the wound rope winch ("Basic Stuff").
 constexpr uint16_t kOpenDoor = 2949;
 constexpr uint16_t kRaisedSky = 5575;
 constexpr uint16_t kFirstRandomDoor = 2058;
-constexpr uint16_t kSwitchChannel1 = 1803, kAnySwitch = 1810;
+constexpr uint16_t kSwitchChannel1 = 1803, kSwitchChannel2 = 1804, kSwitchChannel3 = 1805, kAnySwitch = 1810;
 constexpr uint16_t kBarrierTop = 285, kBarrierMiddle = 541, kBarrierBottom = 797;
+constexpr uint16_t kSecretDoor = 2632, kSecretDoorBelow = 2888, kWoundWinch = 28;
+// The emptied orb holders: a stand and a wide stand's halves (the emptied
+// pedestals are the castle's '8').
+constexpr uint16_t kEmptyStand = 8355, kEmptyWideStand = 8356, kEmptyWideStandRight = 8357;
 constexpr uint32_t kLampHue = 0xE0C040;
 
 SamplePiece Marker(const char* what, int16_t column, uint8_t layer, uint32_t hue, int variant) {
@@ -51,44 +56,53 @@ RoomPlan Crossroads() {
                       "s..................s",
                       "s..................s",
                       "s........L.....O...s",  // the lamp; the mark of the door standing open
-                      "...................s",  // the high way out, over the ledge
-                      "...................s",
-                      "(..................s",
+                      ".............W.....s",  // the high way out, over the ledge; the rope winch
+                      "....Q..............s",  // the secret door at the ledge's end
+                      "(..Yq..............s",  // the emptied stand
                       "fffff.........ffffff",  // the ledge; the landing the door stands on
                       "s..................s",
                       "s..................s",
                       "....d..d..d.....T..s",  // three doorways; the barrier
                       "...1d.1d.1d.....M..s",
-                      "(...d..d..d.8.8.B..s",  // the low way out; two emptied stands
+                      "(...d{}d..d.8.8.B..s",  // the low way out; the emptied wide stand; two emptied pedestals
                       "fffffffffffffffff..f"},  // the gap down into "Dungeon"
             .sideExits = {"Dungeon"},
             .doorExits = 2,
             .skyMap = "",
-            .pieceSets = {"Hedge Maze", "Signal Lamp", "Orb Stands", "Barriers", "Doors & Windows", "Zorozu Basic"},
+            .pieceSets = {"Hedge Maze", "Signal Lamp", "Orb Stands", "Barriers", "Doors & Windows", "Zorozu Basic",
+                          "Secret Doors", "Open Secret Doors", "Basic Stuff"},
             .doorExitNames = {"", "Dungeon"},
             .stamps = {"....................",
                        ".RF.................",  // raised sky, "Forest"
                        ".D..................",  // a fall leads into "Dungeon"
                        "....................",
-                       "....................",
-                       "....................",
+                       ".............3......",  // channel 3 on the winch
+                       "...22...............",  // channel 2 over the emptied stand and on the secret door
                        "....................",
                        "....................",
                        "....................",
                        "....................",
                        "...x..y..z......S...",  // random doors 0-2 over the links; the barrier on channel 1
-                       "............S.A.....",  // channel 1 and the any-switch over the stands
-                       "..@.................",  // the start
+                       "............S.A.....",  // channel 1 and the any-switch over the pedestals
+                       "..@...3.............",  // the start; channel 3 on the wide stand's right half
                        "...................."},
             .ownLegend = {{'R', kRaisedSky, 8},
                           {'x', kFirstRandomDoor, 8},
                           {'y', uint16_t(kFirstRandomDoor + 1), 8},
                           {'z', uint16_t(kFirstRandomDoor + 2), 8},
                           {'S', kSwitchChannel1, 8},
+                          {'2', kSwitchChannel2, 8},
+                          {'3', kSwitchChannel3, 8},
                           {'A', kAnySwitch, 8},
                           {'L', kSignalLamp, 4},
                           {'O', kOpenDoor, 4},
                           {'T', kBarrierTop, 4},
                           {'M', kBarrierMiddle, 4},
-                          {'B', kBarrierBottom, 4}}};
+                          {'B', kBarrierBottom, 4},
+                          {'Y', kEmptyStand, 4},
+                          {'{', kEmptyWideStand, 4},
+                          {'}', kEmptyWideStandRight, 4},
+                          {'Q', kSecretDoor, 3},
+                          {'q', kSecretDoorBelow, 3},
+                          {'W', kWoundWinch, 4}}};
 }

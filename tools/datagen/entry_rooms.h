@@ -5,10 +5,13 @@
 // hero falls back into "Dungeon", where he slides in from its slide marker.
 // It has no sky map of its own and holds the raised-sky stamp, so the
 // default sky shows through its windows lifted; a signal lamp blinks
-// (dark four steps, lit one); emptied orb stands lie under a switch stamp
-// (its barrier opens as the room is entered) and under the any-switch
-// stamp (nothing happens); and a door that stood open closes and locks
-// again on entry.
+// (dark four steps, lit one); emptied orb pedestals lie under a switch
+// stamp (its barrier opens as the room is entered) and under the
+// any-switch stamp (nothing happens); as the room is built, an emptied
+// stand on the high ledge, under the switch stamp of the secret door at the
+// ledge's end, opens that door, and an emptied wide stand, its right half
+// on a switch stamp, lets the rope winch's rope down; and a door that stood
+// open closes and locks again on entry.
 #pragma once
 
 #include <vector>

@@ -8,12 +8,15 @@ namespace {
 
 // Pieces the game knows by their global numbers (a number n of a set with
 // base b sits in column (n AND 0xFF) - (b AND 0xFF), row n / 256 - b / 256):
-// the orb over a stand (7840), a stand holding it (8096) and an empty one
-// (8352), a double stand's halves (8353, 8354); the morning star's wall
-// mount (5832) and what it shows emptied (6088); the racks 1306 and 1562.
+// the orb over a pedestal (7840), a pedestal holding it (8096) and an empty
+// one (8352), a wide pedestal's halves (8353, 8354); the emptied stands, a
+// stand being a pedestal the builder put a ladder under (8355, and a wide
+// one's halves 8356, 8357); the morning star's wall mount (5832) and what
+// it shows emptied (6088); the racks 1306 and 1562.
 constexpr uint16_t kOrbStands = 7840;
-constexpr uint16_t kOrbAbove = 7840, kFilledStand = 8096, kEmptyStand = 8352, kDoubleLeft = 8353,
-                   kDoubleRight = 8354;
+constexpr uint16_t kOrbAbove = 7840, kFilledPedestal = 8096, kEmptyPedestal = 8352, kWideLeft = 8353,
+                   kWideRight = 8354;
+constexpr uint16_t kEmptyStand = 8355, kEmptyWideStand = 8356, kEmptyWideStandRight = 8357;
 constexpr uint16_t kStarMount = 5832, kEmptyMount = 6088;
 constexpr uint16_t kRacks = 1306, kRackRight = 1306, kRack = 1562;
 constexpr uint16_t kDoorLink0 = 1792;
@@ -35,12 +38,15 @@ SamplePiece Marked(const char* what, uint16_t number, uint16_t base, uint32_t hu
 
 std::vector<SamplePieceSet> OrbPieceSets() {
     return {
-        {.name = "Orb Stands", .basePiece = kOrbStands, .piecesH = 3, .piecesV = 3, .hidden = 0, .isPrivate = 0,
-         .pieces = {Marked("orb over its stand", kOrbAbove, kOrbStands, 0x40C0F0, 4),
-                    Marked("stand with its orb", kFilledStand, kOrbStands, 0xC0A060, 2),
-                    Marked("empty stand", kEmptyStand, kOrbStands, 0x806040, 1),
-                    Marked("double stand, left half", kDoubleLeft, kOrbStands, 0x806040, 2),
-                    Marked("double stand, right half", kDoubleRight, kOrbStands, 0x806040, 3)}},
+        {.name = "Orb Stands", .basePiece = kOrbStands, .piecesH = 6, .piecesV = 3, .hidden = 0, .isPrivate = 0,
+         .pieces = {Marked("orb over its pedestal", kOrbAbove, kOrbStands, 0x40C0F0, 4),
+                    Marked("pedestal with its orb", kFilledPedestal, kOrbStands, 0xC0A060, 2),
+                    Marked("empty pedestal", kEmptyPedestal, kOrbStands, 0x806040, 1),
+                    Marked("wide pedestal, left half", kWideLeft, kOrbStands, 0x806040, 2),
+                    Marked("wide pedestal, right half", kWideRight, kOrbStands, 0x806040, 3),
+                    Marked("emptied stand", kEmptyStand, kOrbStands, 0x705838, 1),
+                    Marked("emptied wide stand, left half", kEmptyWideStand, kOrbStands, 0x705838, 2),
+                    Marked("emptied wide stand, right half", kEmptyWideStandRight, kOrbStands, 0x705838, 3)}},
         {.name = "Weapon Mounts", .basePiece = kStarMount, .piecesH = 1, .piecesV = 2, .hidden = 0,
          .isPrivate = 0,
          .pieces = {Marked("morning star on its mount", kStarMount, kStarMount, 0xA0A0B0, 3),
@@ -60,7 +66,7 @@ std::vector<SamplePieceSet> OrbPieceSets() {
 // The stands "Ante Room ll" shows; the vault's own pieces have letters of
 // the vault alone.
 std::vector<PieceLegend> OrbLegend() {
-    return {{'8', kEmptyStand, 4}, {'9', kDoubleLeft, 4}, {'!', kDoubleRight, 4}};
+    return {{'8', kEmptyPedestal, 4}, {'9', kWideLeft, 4}, {'!', kWideRight, 4}};
 }
 
 // Behind the door of "Ante Room ll": the orb on its stand, the morning star
@@ -93,7 +99,7 @@ const RoomPlan& OrbVault() {
         .pieceSets = {"Orb Stands", "Weapon Mounts", "Weapon Racks"},
         .doorExitNames = {"Ante Room ll", "Witch's Hut"},
         .ownLegend = {{'*', kOrbAbove, 4},
-                      {'0', kFilledStand, 4},
+                      {'0', kFilledPedestal, 4},
                       {'$', kStarMount, 4},
                       {'+', kRackRight, 4},
                       {'&', kRack, 4},

@@ -60,6 +60,8 @@ std::vector<PieceLegend> GatehouseLegend() {
         {'\xCD', kFirstSwitchStamp, 8},                  // channel 0
         {'\xCE', uint16_t(kFirstSwitchStamp + 1), 8},    // channel 1
         {'\xCF', uint16_t(kFirstSwitchStamp + 3), 8},    // channel 3
+        {'\xD8', kBarriers, 4},                          // barrier, open
+        {'\xD9', uint16_t(kFirstSwitchStamp + 2), 8},    // channel 2
     };
 }
 
@@ -160,20 +162,22 @@ std::vector<SamplePieceSet> SwitchPieceSets() {
 
 // East of "Arsenal", its right edge into "Action Room". From the left: the
 // start, a chain on channel 0 that raises the gate beyond it, a lever on
-// channel 1 that opens the barrier beyond it, and a plate on channel 3 that
-// slides the two-row secret door beyond it aside.
+// channel 1 that opens the barrier beyond it, a plate on channel 3 that
+// slides the two-row secret door beyond it aside, and, past an open barrier,
+// a plate on channel 2 that shuts the barrier behind the hero (stepped on
+// again, it opens it).
 const RoomPlan& Gatehouse() {
     constexpr int16_t kColumns = 36, kRows = 14;
     static const std::vector<std::string> front =
         Walled(kColumns, kRows,
              {{6, 11, '\xC1'},  {10, 10, '\xC3'}, {11, 10, '\xC4'}, {10, 11, '\xC5'}, {11, 11, '\xC6'},
               {10, 12, '\xC5'}, {11, 12, '\xC6'}, {15, 11, '\xC2'}, {19, 10, '\xC7'}, {19, 11, '\xC8'},
-              {19, 12, '\xC9'}, {23, 12, '\xCA'}, {27, 11, '\xCB'}, {27, 12, '\xCC'}, {35, 11, ')'},
-              {35, 12, ')'}, {0, 11, '('}, {0, 12, '('}});
+              {19, 12, '\xC9'}, {23, 12, '\xCA'}, {25, 10, '\xD8'}, {27, 11, '\xCB'}, {27, 12, '\xCC'},
+              {30, 12, '\xCA'}, {35, 11, ')'}, {35, 12, ')'}, {0, 11, '('}, {0, 12, '('}});
     static const std::vector<std::string> stamps =
         Only(kColumns, kRows,
              {{2, 12, '@'}, {6, 10, '\xCD'}, {10, 10, '\xCD'}, {15, 11, '\xCE'}, {19, 10, '\xCE'}, {23, 12, '\xCF'},
-              {27, 11, '\xCF'}});
+              {25, 10, '\xD9'}, {27, 11, '\xCF'}, {30, 12, '\xD9'}});
     static const RoomPlan plan = {
         .name = "Gatehouse",
         .columns = kColumns,
