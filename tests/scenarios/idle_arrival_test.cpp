@@ -52,6 +52,7 @@ constexpr const char* kRoomsTheReadmeNames[] = {
     "Gargoyle Bridge",
     "Dragon's Den",
     "Lift Hall",
+    "Ferry Hall",
     "Catapult Yard",
     "Throne Hall",
     "Long Gallery",

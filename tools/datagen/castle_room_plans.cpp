@@ -27,6 +27,7 @@
 #include "moon_court.h"
 #include "orb_rooms.h"
 #include "eye_rooms.h"
+#include "ferry_hall.h"
 #include "flyer_rooms.h"
 #include "gauntlet.h"
 #include "grand_stairway.h"
@@ -300,7 +301,7 @@ const std::vector<RoomPlan>& CastleRoomPlans() {
                                                 Battlements(), BirdCourt(), WizardsStudy(), WitchsHut(),
                                                 TheEnd(), TheEnd2(), SlavePit(), ChopperLoft(), Crossroads(),
                                                 CorvinsHouse(), InsideCorvinsHouse(), TrainingYard(), MoonCourt(), RopeLoft(),
-                                                ConveyorHall(), LiftHall(), CatapultYard(), ThroneHall(), LongGallery(), Gauntlet(), Brewery(), Chapel(),
+                                                ConveyorHall(), LiftHall(), FerryHall(), CatapultYard(), ThroneHall(), LongGallery(), Gauntlet(), Brewery(), Chapel(),
                                                 Sacristy(), GrandStairway(), MasonsYard(), SappersHall(), WoodlandRun(), HearthRoom(), Cistern(),
                                                 KeyLanding(), LockHall(), Strongroom()};
     return plans;

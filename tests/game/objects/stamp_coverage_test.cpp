@@ -44,11 +44,6 @@ const struct {
     {kStampLayer, 3086, "no room centres an arriving hero on a marker yet"},
     {kStampLayer, 2061, "no room has a fourth random door yet"},
     {kStampLayer, 2062, "no room has a fifth random door yet"},
-    {kStampLayer, 3080, "no lift stops at a stopper shifted 8 pixels yet"},
-    {kStampLayer, 3336, "no lift stops at a stopper shifted 12 pixels yet"},
-    {kStampLayer, 3337, "no lift stops at a stopper shifted 20 pixels yet"},
-    {kStampLayer, 3081, "no lift stops at a stopper shifted 24 pixels yet"},
-    {kStampLayer, 2825, "no lift stops at a stopper shifted 28 pixels yet"},
 };
 
 bool Excused(int8_t layer, uint16_t piece) {
