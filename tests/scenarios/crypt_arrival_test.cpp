@@ -14,9 +14,9 @@
 
 namespace {
 
-// Six seconds of game steps; the slow drain of his health takes a point
+// Ten seconds of game steps; the slow drain of his health takes a point
 // about every four seconds, a broom's blow far more.
-constexpr int kFirstSeconds = 90, kDrainOverThem = 2;
+constexpr int kFirstSeconds = 150, kDrainOverThem = 3;
 // The floor's row, and the column beside the Armoury's left exit.
 constexpr int kFloorRow = 13, kByLeftExit = 1;
 
