@@ -15,6 +15,8 @@ constexpr int16_t kMarkers = 8, kPictures = 4, kRopes = 4, kWalls = 3, kHolders 
 // mutants' rope guide and exit stamps.
 constexpr uint16_t kRopeThroughPlatform = 1664, kRopeMiddle = 276, kPoolWater = 0x2A00, kPoolTree = 0x2A02;
 constexpr uint16_t kRopeGuide = 3341, kMutantExit = 3601;
+// Where a walking broom turns back.
+constexpr uint16_t kBroomTurn = 2311;
 // The pests' drop point at a ledge's end and their exit.
 constexpr uint16_t kDropPoint = 3342, kPestExit = 3600;
 const char* const kBack = "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb";
@@ -197,17 +199,20 @@ RoomPlan Crypt() {
         {'G', 1294, kMarkers}, {'R', 269, kMarkers},  {'B', 270, kMarkers},  // brooms, bucket
         {'|', kRopeThroughPlatform, kRopes},  {':', kRopeMiddle, kRopes},
         {'W', kPoolWater, kWalls}, {'Y', kPoolTree, kWalls},
-        {'q', kRopeGuide, kMarkers}, {'e', kMutantExit, kMarkers},
+        {'q', kRopeGuide, kMarkers}, {'e', kMutantExit, kMarkers}, {'t', kBroomTurn, kMarkers},
     };
     // The edge generator in the wall of the left column; the hovering
     // mutant's marker over its layer-3 piece; over the gallery on the right,
     // the rope guide above the right-hand rope and the no-climb stamp on the
-    // left-hand rope's top; the mutants' exit at the floor's right end.
+    // left-hand rope's top; the mutants' exit at the floor's right end, and
+    // three columns short of it the stamp where the brooms beyond the pool
+    // turn back, so that they keep clear of a hero coming in by the right
+    // side from "Armoury".
     room.stamps = Stamps({{6, "..........................q..."},
                           {7, "......................Z......."},
                           {9, "U............................."},
                           {11, "...........M.................."},
-                          {12, "............................e."}});
+                          {12, ".........................t..e."}});
     room.pieceSets = {"Hazard Pools", "Basic Stuff", "Pest Run"};
     room.pieceParams = CryptParams;
     return room;
