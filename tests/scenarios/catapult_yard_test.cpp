@@ -2,19 +2,27 @@
 // catapult's bowl, the hero is thrown up and to the left, blasts his way
 // through the column of secret wall without a scratch and flies on; come
 // down, he tumbles on along the floor into the low haystack. A game that
-// holds the direction into the bowl plays back from its recording.
+// holds the direction into the bowl plays back from its recording. The
+// room's treasure lies on the floor between the haystack and the wall,
+// where the action key takes it.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/math/geometry.h"
 #include "game/core/action_numbers.h"
 #include "game/core/globals.h"
 #include "game/core/pools.h"
+#include "game/core/sound_objects.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/screen_shake.h"
+#include "game/herofile/hero_file.h"
+#include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
+#include "scenarios/sounds_given.h"
 #include "support/playback_match.h"
 
 namespace {
@@ -28,6 +36,12 @@ int WallCellsStanding() {
     for (int row = kWallTop; row <= kWallBottom; row++)
         if (mainLEVEL.GetPiece(kWallLayer, int32_t(row) * mainLEVEL.sizeX + kWallColumn) != 0) standing++;
     return standing;
+}
+
+const ItemVT* LyingTreasure() {
+    for (uint32_t i = 0; i < ITEM.Size(); i++)
+        if (ITEM[i].base.on && ITEM[i].base.action == action::treasure) return &ITEM[i];
+    return nullptr;
 }
 
 bool HayBursts() {
@@ -86,6 +100,36 @@ TEST_F(CatapultYard, TumblingOnAlongTheFloorHeSlidesIntoTheLowHaystack) {
     EXPECT_EQ(shown.right, kHayRight + 2 * kCell);
     EXPECT_EQ(shown.top, kFloorTop - 2 * kCell);
     EXPECT_EQ(shown.bottom, kFloorTop);
+}
+
+// Walked from beside the haystack to the treasure, he takes it with the
+// action key: it rests on the floor, where his reach finds it, and taking it
+// rings the gold and records the room's treasure as found.
+TEST_F(CatapultYard, WalkedToTheTreasureHeTakesItWithTheActionKey) {
+    constexpr int kTreasureColumn = 7, kFloorRow = 13;
+    game.OpenLevel(kRoom);
+    ASSERT_FALSE(heroFILE.CheckTreasure(levelNAME));
+    const ItemVT* treasure = LyingTreasure();
+    ASSERT_NE(treasure, nullptr) << "the treasure lies in the room";
+    EXPECT_EQ(treasure->base.rect.bottom, kFloorRow * kCell + 1) << "its last row lies on the floor's top row";
+    PlaceHeroStanding(kTreasureColumn - 2, kFloorRow);
+    game.Step(0);
+    constexpr int16_t kTreasureCentre = kTreasureColumn * kCell + kCell / 2;
+    ASSERT_TRUE(StepUntil(kStepRight, [] { return CentreH(HERO.base.rect) >= kTreasureCentre; }, 40))
+        << "he walks to it";
+    ASSERT_TRUE(StepUntil(0, [] { return HERO.base.action == act::stand; }, 30)) << "and stops over it";
+    SoundsGiven sounds;
+    std::set<uint32_t> given;
+    bool stooped = false;
+    game.Step(kStepAction);
+    ASSERT_TRUE(StepUntil(0, [] { return HERO.base.action == act::stand; }, 60, [&] {
+        stooped = stooped || HERO.base.action == act::pickup;
+        given.merge(sounds.Look());
+    }));
+    EXPECT_TRUE(stooped) << "he reaches down for it";
+    EXPECT_EQ(LyingTreasure(), nullptr) << "the treasure is gone from the floor";
+    EXPECT_EQ(given.count(goldSND.Buffer(0)), 1u) << "the gold rings";
+    EXPECT_TRUE(heroFILE.CheckTreasure(levelNAME)) << "the room's treasure is recorded as found";
 }
 
 // The bowl locks the keys while he sits in it: the direction the player
