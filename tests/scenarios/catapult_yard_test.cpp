@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -20,9 +19,9 @@
 #include "game/hero/hero_actions.h"
 #include "game/hero/screen_shake.h"
 #include "game/herofile/hero_file.h"
+#include "scenarios/action_key_pickup.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
-#include "scenarios/sounds_given.h"
 #include "support/playback_match.h"
 
 namespace {
@@ -104,7 +103,8 @@ TEST_F(CatapultYard, TumblingOnAlongTheFloorHeSlidesIntoTheLowHaystack) {
 
 // Walked from beside the haystack to the treasure, he takes it with the
 // action key: it rests on the floor, where his reach finds it, and taking it
-// rings the gold and records the room's treasure as found.
+// rings the gold, records the room's treasure as found and raises the score
+// by one.
 TEST_F(CatapultYard, WalkedToTheTreasureHeTakesItWithTheActionKey) {
     constexpr int kTreasureColumn = 7, kFloorRow = 13;
     game.OpenLevel(kRoom);
@@ -118,18 +118,15 @@ TEST_F(CatapultYard, WalkedToTheTreasureHeTakesItWithTheActionKey) {
     ASSERT_TRUE(StepUntil(kStepRight, [] { return CentreH(HERO.base.rect) >= kTreasureCentre; }, 40))
         << "he walks to it";
     ASSERT_TRUE(StepUntil(0, [] { return HERO.base.action == act::stand; }, 30)) << "and stops over it";
-    SoundsGiven sounds;
-    std::set<uint32_t> given;
-    bool stooped = false;
-    game.Step(kStepAction);
-    ASSERT_TRUE(StepUntil(0, [] { return HERO.base.action == act::stand; }, 60, [&] {
-        stooped = stooped || HERO.base.action == act::pickup;
-        given.merge(sounds.Look());
-    }));
-    EXPECT_TRUE(stooped) << "he reaches down for it";
+    const auto scoreBefore = heroFILE.heroInfo.score;
+    const ActionKeyPickup seen = PressActionKeyToPickUp(game);
+    ASSERT_TRUE(seen.stoodAgain);
+    EXPECT_TRUE(seen.stooped) << "he reaches down for it";
     EXPECT_EQ(LyingTreasure(), nullptr) << "the treasure is gone from the floor";
-    EXPECT_EQ(given.count(goldSND.Buffer(0)), 1u) << "the gold rings";
+    EXPECT_TRUE(seen.Gave(goldSND)) << "the gold rings";
     EXPECT_TRUE(heroFILE.CheckTreasure(levelNAME)) << "the room's treasure is recorded as found";
+    EXPECT_EQ(heroFILE.heroInfo.score, scoreBefore + 1);
+    EXPECT_TRUE(seen.Gave(bonusSND)) << "with the bonus sound";
 }
 
 // The bowl locks the keys while he sits in it: the direction the player
