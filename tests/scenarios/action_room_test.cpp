@@ -23,10 +23,10 @@
 #include "game/hero/hero_actions.h"
 #include "game/herofile/hero_file.h"
 #include "game/screens/handbook.h"
+#include "scenarios/action_key_pickup.h"
 #include "scenarios/book_closing_hands.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
-#include "scenarios/sounds_given.h"
 #include "scenarios/working_walk.h"
 #include "support/game_harness.h"
 #include "support/playback_match.h"
@@ -135,17 +135,11 @@ TEST_F(ActionRoom, StoopingForRocksHeCannotCarryHeGroansAndTheyStay) {
         heroFILE.heroInfo.rocks = c.rocksBefore;
         PlaceHeroStanding(kRocksColumn, kFloorRow);
         game.Step(0);
-        SoundsGiven sounds;
-        std::set<uint32_t> given;
-        bool stooped = false;
-        game.Step(kStepAction);
-        ASSERT_TRUE(StepUntil(0, [] { return HERO.base.action == act::stand; }, 60, [&] {
-            stooped = stooped || HERO.base.action == act::pickup;
-            given.merge(sounds.Look());
-        }));
-        EXPECT_TRUE(stooped);
-        EXPECT_EQ(given.count(c.given.Buffer(0)), 1u);
-        EXPECT_EQ(given.count(c.notGiven.Buffer(0)), 0u);
+        const ActionKeyPickup seen = PressActionKeyToPickUp(game);
+        ASSERT_TRUE(seen.stoodAgain);
+        EXPECT_TRUE(seen.stooped);
+        EXPECT_TRUE(seen.Gave(c.given));
+        EXPECT_FALSE(seen.Gave(c.notGiven));
         EXPECT_EQ(heroFILE.heroInfo.rocks, c.rocksAfter);
         EXPECT_EQ(mainLEVEL.GetPiece(4, kRocksCell), c.pieceLeft);
     }

@@ -2,18 +2,25 @@
 // catapult's bowl, the hero is thrown up and to the left, blasts his way
 // through the column of secret wall without a scratch and flies on; come
 // down, he tumbles on along the floor into the low haystack. A game that
-// holds the direction into the bowl plays back from its recording.
+// holds the direction into the bowl plays back from its recording. The
+// room's treasure lies on the floor between the haystack and the wall,
+// where the action key takes it.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "engine/math/geometry.h"
 #include "game/core/action_numbers.h"
 #include "game/core/globals.h"
 #include "game/core/pools.h"
+#include "game/core/sound_objects.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/screen_shake.h"
+#include "game/herofile/hero_file.h"
+#include "scenarios/action_key_pickup.h"
+#include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
 #include "support/playback_match.h"
 
@@ -28,6 +35,12 @@ int WallCellsStanding() {
     for (int row = kWallTop; row <= kWallBottom; row++)
         if (mainLEVEL.GetPiece(kWallLayer, int32_t(row) * mainLEVEL.sizeX + kWallColumn) != 0) standing++;
     return standing;
+}
+
+const ItemVT* LyingTreasure() {
+    for (uint32_t i = 0; i < ITEM.Size(); i++)
+        if (ITEM[i].base.on && ITEM[i].base.action == action::treasure) return &ITEM[i];
+    return nullptr;
 }
 
 bool HayBursts() {
@@ -86,6 +99,34 @@ TEST_F(CatapultYard, TumblingOnAlongTheFloorHeSlidesIntoTheLowHaystack) {
     EXPECT_EQ(shown.right, kHayRight + 2 * kCell);
     EXPECT_EQ(shown.top, kFloorTop - 2 * kCell);
     EXPECT_EQ(shown.bottom, kFloorTop);
+}
+
+// Walked from beside the haystack to the treasure, he takes it with the
+// action key: it rests on the floor, where his reach finds it, and taking it
+// rings the gold, records the room's treasure as found and raises the score
+// by one.
+TEST_F(CatapultYard, WalkedToTheTreasureHeTakesItWithTheActionKey) {
+    constexpr int kTreasureColumn = 7, kFloorRow = 13;
+    game.OpenLevel(kRoom);
+    ASSERT_FALSE(heroFILE.CheckTreasure(levelNAME));
+    const ItemVT* treasure = LyingTreasure();
+    ASSERT_NE(treasure, nullptr) << "the treasure lies in the room";
+    EXPECT_EQ(treasure->base.rect.bottom, kFloorRow * kCell + 1) << "its last row lies on the floor's top row";
+    PlaceHeroStanding(kTreasureColumn - 2, kFloorRow);
+    game.Step(0);
+    constexpr int16_t kTreasureCentre = kTreasureColumn * kCell + kCell / 2;
+    ASSERT_TRUE(StepUntil(kStepRight, [] { return CentreH(HERO.base.rect) >= kTreasureCentre; }, 40))
+        << "he walks to it";
+    ASSERT_TRUE(StepUntil(0, [] { return HERO.base.action == act::stand; }, 30)) << "and stops over it";
+    const auto scoreBefore = heroFILE.heroInfo.score;
+    const ActionKeyPickup seen = PressActionKeyToPickUp(game);
+    ASSERT_TRUE(seen.stoodAgain);
+    EXPECT_TRUE(seen.stooped) << "he reaches down for it";
+    EXPECT_EQ(LyingTreasure(), nullptr) << "the treasure is gone from the floor";
+    EXPECT_TRUE(seen.Gave(goldSND)) << "the gold rings";
+    EXPECT_TRUE(heroFILE.CheckTreasure(levelNAME)) << "the room's treasure is recorded as found";
+    EXPECT_EQ(heroFILE.heroInfo.score, scoreBefore + 1);
+    EXPECT_TRUE(seen.Gave(bonusSND)) << "with the bonus sound";
 }
 
 // The bowl locks the keys while he sits in it: the direction the player

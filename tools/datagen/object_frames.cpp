@@ -31,7 +31,7 @@ struct ObjectArt {
     int16_t width, height;
     bool anchorAtBottom;
     bool figure = false;
-    bool restsOnFloor = false;  // a loose weapon or the trophy: it rests on floors by point 6
+    bool restsOnFloor = false;  // a loose weapon, the treasure or the trophy: it rests on floors by point 6
     bool edge = false;    // a blade: points 4 and 5 end its cutting edge
     // Lying along its length: hung at the left end's middle (point 0) and
     // held at the right end's (point 1), so that a swing turned to 90
@@ -118,9 +118,9 @@ constexpr int16_t kFillerSize = 16, kFillerRowEnd = 632;
 
 // The special objects that lie on floors: the whip, mace, shovel, hammer,
 // knife, sword and crossbow, which fall, lie and ride belts, and the
-// trophy, which lies where a hero reaches down for it.
+// treasure and the trophy, which lie where a hero reaches down for them.
 bool RestsOnFloor(int16_t action) {
-    constexpr int16_t kOnFloors[] = {318, 322, 323, 327, 328, 330, 336, 343};
+    constexpr int16_t kOnFloors[] = {318, 322, 323, 327, 328, 330, 336, 342, 343};
     return std::find(std::begin(kOnFloors), std::end(kOnFloors), action) != std::end(kOnFloors);
 }
 
