@@ -10,7 +10,8 @@
 // "Strongroom". He comes into the hall from "Key Landing", walking out of
 // its left edge. Taking the key from the hook under the weight mark drops
 // the weight and gives no key when the level's coin fell on the right hooks,
-// and gives the key when it did not.
+// and gives the key when it did not; stepping onto the same mark on the
+// floor then drops its weight too.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -39,12 +40,12 @@ constexpr int kDoorRow = 11;
 // column is two further right) and the square door's key column (its top
 // right cell).
 constexpr int kHallWideDoor = 4, kStrongroomWideDoor = 8, kSquareKeyColumn = 11;
-constexpr int kHookColumn = 16;
+constexpr int kHookColumn = 16, kFloorMarkColumn = 19, kFloorRow = 12;
 constexpr uint16_t kWideTopLeft = 3145, kWideKey = 3403, kWideSwungBack = 3148;
 // The hall's wide door barred (the lock piece over its key cell), the bar
 // drawn back by the key, and the locked door swung open over its left column.
 constexpr uint16_t kWideLock = 3467, kWideBarDrawnBack = 2443, kLockedWideSwungBack = 3207;
-constexpr uint16_t kSquareKey = 11096, kSquareSwungBack = 11097, kEmptiedHook = 1917;
+constexpr uint16_t kSquareKey = 11096, kSquareSwungBack = 11097, kEmptiedHook = 1917, kFloorMark = 4305;
 // Where his middle stands to reach the wide door's lock, the unbarred wide
 // door's key cell, the square door's and the hook.
 constexpr int16_t kBeforeBarredDoor = (kHallWideDoor + 2) * 32 - 4, kBeforeSquareDoor = kSquareKeyColumn * 32 + 6,
@@ -59,11 +60,12 @@ bool WideDoorShutAt(int topLeft) {
 }
 bool HallDoorBarred() { return At(kHallWideDoor + 2, kDoorRow, 4) == kWideLock; }
 
-bool AWeightFalls() {
-    for (uint32_t i = 0; i < TRAP.Size(); i++)
-        if (TRAP[i].base.on && TRAP[i].base.action == action::weight) return true;
-    return false;
+int Weights() {
+    int count = 0;
+    for (uint32_t i = 0; i < TRAP.Size(); i++) count += TRAP[i].base.on && TRAP[i].base.action == action::weight;
+    return count;
 }
+bool AWeightFalls() { return Weights() > 0; }
 
 // Seeds whose coins, drawn as the room starts, fall both ways.
 constexpr uint32_t kCoinSeeds[] = {0x5EED0001u, 0x5EED0002u, 0x5EED0003u, 0x5EED0004u, 0x5EED0005u, 0x5EED0006u};
@@ -217,6 +219,37 @@ TEST_F(LockHall, TheHookUnderTheWeightMarkDropsTheWeightWhenTheCoinFellOnTheRigh
         const bool fell = StepUntil(0, AWeightFalls, 10);
         EXPECT_EQ(fell, coin == 1) << "the weight drops when the coin fell on the right hooks";
         EXPECT_EQ(heroFILE.heroInfo.keys, coin == 1 ? 0 : 1) << "a trapped hook gives no key";
+    }
+    EXPECT_EQ(coins.size(), 2u) << "the seeds saw the coin fall both ways";
+}
+
+// The same mark lies on the floor right of the hook: stepping onto it drops
+// its weight over him when the coin fell on the right hooks, once, and the
+// mark is gone; otherwise he walks over it and it stays.
+TEST_F(LockHall, SteppingOntoTheFloorMarkDropsItsWeightWhenTheCoinFellOnTheRightHooks) {
+    constexpr int16_t kOnTheMark = kFloorMarkColumn * 32 + 16;
+    std::set<int> coins;
+    for (const uint32_t seed : kCoinSeeds) {
+        SCOPED_TRACE(seed);
+        OpenWithSeed(seed);
+        ASSERT_EQ(At(kFloorMarkColumn, kFloorRow, 7), kFloorMark);
+        const int coin = levelEXTRA.levelFlag2;  // the hooks the coin made traps
+        coins.insert(coin);
+        int16_t fellAt = -1;
+        const auto watch = [&] {
+            if (fellAt < 0 && AWeightFalls()) fellAt = Centre();
+        };
+        // A weight falling on him may stop him on the mark.
+        ASSERT_TRUE(StepUntil(kStepRight, [] { return Centre() >= kOnTheMark || AWeightFalls(); }, 300, watch));
+        EXPECT_EQ(fellAt >= 0, coin == 1) << "a weight drops when the coin fell on the right hooks";
+        if (coin != 1) {
+            EXPECT_EQ(At(kFloorMarkColumn, kFloorRow, 7), kFloorMark) << "the mark stays";
+            continue;
+        }
+        EXPECT_EQ(fellAt / 32, kFloorMarkColumn) << "as he stepped onto the mark";
+        EXPECT_EQ(At(kFloorMarkColumn, kFloorRow, 7), 0) << "the mark goes with its weight";
+        StepUntil(0, [] { return false; }, 20);
+        EXPECT_EQ(Weights(), 1) << "one weight, however long he stays";
     }
     EXPECT_EQ(coins.size(), 2u) << "the seeds saw the coin fall both ways";
 }

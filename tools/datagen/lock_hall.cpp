@@ -66,7 +66,9 @@ std::vector<SamplePieceSet> LockHallPieceSets() { return {WideDoor(), SquareDoor
 // second: the wide door's doorway under its right two columns, the square
 // door's under its right one; each door's link stamp lies left of its
 // doorway, the wide door's first in the room so that the hero coming from
-// "Strongroom" arrives there. The wide door is barred: a key from his
+// "Strongroom" arrives there. Right of the hook the same weight mark lies on
+// the floor, where a hero walking in from "Key Landing" steps onto it. The
+// wide door is barred: a key from his
 // pocket opens it, and its lock stamp below its link bars it again when it
 // closes behind him.
 RoomPlan LockHall() {
@@ -88,7 +90,7 @@ RoomPlan LockHall() {
                 "s......................s",
                 "s...ABC.........W......s",
                 "s...DEF...JQ....R......)",
-                "s...GHI...LM...........)",
+                "s...GHI...LM.......W...)",
                 "ffffffffffffffffffffffff",
             },
             .sideExits = {"", "Key Landing"},
