@@ -23,6 +23,7 @@
 #include "game/hero/hero_walls.h"
 #include "game/hero/side_exits.h"
 #include "game/hero/swing_catches.h"
+#include "game/hero/weight_mark.h"
 #include "game/herofile/hero_file.h"
 #include "game/levels/mask_pixels.h"
 #include "game/levels/lifts.h"
@@ -266,6 +267,7 @@ void MoveHero() {
     }
     AdjustHero();
     SetHeroReal();
+    HeroOnWeightMark();
     CheckSideExit();
     HeroCatchBar();
 }

@@ -37,7 +37,7 @@ constexpr RulePieces kRulePieces[] = {
     {4, kTelescope, kTelescope, "the hero looks through the telescope"},
     {7, kWeightOverSwitch, kWeightOverSwitch, "a switch drops the weight"},
     {7, kWeightOverLeftHook, kWeightOverLeftHook, "taking the keys from the left hook drops the weight"},
-    {7, kWeightOverRightHook, kWeightOverRightHook, "taking the keys drops the weight"},
+    {7, kWeightOverRightHook, kWeightOverRightHook, "taking the keys, or stepping onto the mark, drops the weight"},
     {7, kBucketHandle, kBucketHandle, "the action key lifts the handle and tips the bucket"},
     {7, kSlideRight, kSlideLeft, "the hero arrives sliding"},
     {8, kOpenWall, kOpenWall + 1, "the builder leaves the wall open"},

@@ -1,8 +1,9 @@
 // The plans of the sample castle's rooms: per room two grids of characters,
 // the back (layers 0 and 1) and the front (layers 3 to 8), and optionally a
-// third of stamps for cells that need one beside their front piece; each
-// character a piece placed into the layer its legend gives. Changing a room
-// is editing its rows.
+// third of stamps for cells that need one beside their front piece, and a
+// fourth for the few cells that hold yet another piece; each character a
+// piece placed into the layer its legend gives. Changing a room is editing
+// its rows.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +35,9 @@ struct RoomPlan {
     // Fills the room's "Piece Params" (one dictionary per cell index); none:
     // the room has none.
     void (*pieceParams)(PlistTag* params) = nullptr;
+    // Placed last, over the other grids: a piece in a cell whose front and
+    // stamp are taken (a lock laid over a door and its doorway); empty: none.
+    std::vector<const char*> overlay = {};
 };
 
 constexpr int16_t kRoomLayers = 9;

@@ -51,6 +51,14 @@ void PlaceGrid(const RoomPlan& plan, const std::vector<const char*>& grid, Level
     }
 }
 
+// The plan's grids in the order they are laid, each over the ones before.
+void PlaceGrids(const RoomPlan& plan, Level* level, std::string* problems) {
+    PlaceGrid(plan, plan.back, level, problems);
+    PlaceGrid(plan, plan.front, level, problems);
+    if (!plan.stamps.empty()) PlaceGrid(plan, plan.stamps, level, problems);
+    if (!plan.overlay.empty()) PlaceGrid(plan, plan.overlay, level, problems);
+}
+
 void FillExits(Array<Name31>* exits, const std::vector<const char*>& names, int count) {
     exits->ManualInit(uint32_t(count));
     for (size_t i = 0; i < names.size() && i < size_t(count); i++) CopyString(PStr(names[i]), (*exits)[uint32_t(i)]);
@@ -65,9 +73,7 @@ void WriteRoom(const RoomPlan& plan, FileClass* folder, ConstStringPtr key, std:
     level.AddPieceSet("Basic Stamps");
     level.AddPieceSet("Basic Assembly");
     for (const char* set : plan.pieceSets) level.AddPieceSet(set);
-    PlaceGrid(plan, plan.back, &level, problems);
-    PlaceGrid(plan, plan.front, &level, problems);
-    if (!plan.stamps.empty()) PlaceGrid(plan, plan.stamps, &level, problems);
+    PlaceGrids(plan, &level, problems);
     FillExits(&level.sideExit, plan.sideExits, int(plan.sideExits.size()));
     FillExits(&level.doorExit, plan.doorExitNames, plan.doorExits);
     if (plan.pieceParams) {
@@ -114,9 +120,7 @@ void CheckRoom(const RoomPlan& plan, FileClass* package, FileClass* customSet, C
         Level planned;
         planned.Init(plan.columns, plan.rows, kRoomLayers, 0);
         std::string ignored;
-        PlaceGrid(plan, plan.back, &planned, &ignored);
-        PlaceGrid(plan, plan.front, &planned, &ignored);
-        if (!plan.stamps.empty()) PlaceGrid(plan, plan.stamps, &planned, &ignored);
+        PlaceGrids(plan, &planned, &ignored);
         int32_t wrongCells = 0;
         for (int16_t layer = 0; layer < kRoomLayers; layer++)
             for (int32_t cell = 0; cell < level.numCells; cell++)

@@ -88,6 +88,11 @@ SamplePieceSet ZorozuBasic() {
         // A locked door opened with a key, swung back over its left jamb;
         // its top left piece marks it for closing.
         .Add({2949, 2950, 3205, 3206, 3461, 3462, 3718}, "door standing open", kTinted, kDoor, kNoMask, 4)
+        // The same for a wide door: its bar of two rows, the bar drawn back
+        // and the locked wide door opened, swung back over its left columns.
+        .Add({3465, 3466, 3467, 3721, 3722, 3723}, "wide door bar", kBar, kIron, kNoMask, 4)
+        .Add({2443, 2699}, "wide door bar drawn back", kBar, kIron, kNoMask, 4)
+        .Add({2951, 3207, 3463, 3719, 3208, 3464, 3720}, "wide door standing open", kTinted, kDoor, kNoMask, 4)
         .Done();
 }
 

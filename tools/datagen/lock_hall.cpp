@@ -12,6 +12,7 @@ constexpr uint32_t kDoorHue = 0x5A3A1E, kLead = 0x606060;
 // room's.
 constexpr uint16_t kDoorLink2 = 1794;
 constexpr uint16_t kRightHook = 1305;
+constexpr uint16_t kDoorLockStamp = 2886;
 
 // The closed wide door, three cells square, is drawn from its top left; the
 // door swung open leaves the left two columns showing it.
@@ -51,6 +52,11 @@ const std::vector<PieceLegend> kDoorLegend = {
     {'L', 11351, kDoorLayer}, {'M', 11352, kDoorLayer},
     {'R', kRightHook, kHookLayer}, {'W', rule_piece::kWeightOverRightHook, kWeightLayer},
     {'2', kDoorLink2, kStampLayer},
+    // The wide door's bar, its top row over the key cell's row; the lock
+    // stamp by the doorway bars the door again when it closes behind him.
+    {'N', 3465, kHookLayer}, {'O', 3466, kHookLayer}, {'P', rule_piece::kWideDoorLock, kHookLayer},
+    {'n', 3721, kHookLayer}, {'o', 3722, kHookLayer}, {'q', 3723, kHookLayer},
+    {'Y', kDoorLockStamp, kStampLayer},
 };
 }  // namespace
 
@@ -60,7 +66,11 @@ std::vector<SamplePieceSet> LockHallPieceSets() { return {WideDoor(), SquareDoor
 // second: the wide door's doorway under its right two columns, the square
 // door's under its right one; each door's link stamp lies left of its
 // doorway, the wide door's first in the room so that the hero coming from
-// "Strongroom" arrives there.
+// "Strongroom" arrives there. Right of the hook the same weight mark lies on
+// the floor, where a hero walking in from "Key Landing" steps onto it. The
+// wide door is barred: a key from his
+// pocket opens it, and its lock stamp below its link bars it again when it
+// closes behind him.
 RoomPlan LockHall() {
     constexpr int16_t kColumns = 24, kRows = 14;
     return {.name = "Lock Hall",
@@ -80,13 +90,14 @@ RoomPlan LockHall() {
                 "s......................s",
                 "s...ABC.........W......s",
                 "s...DEF...JQ....R......)",
-                "s...GHI...LM...........)",
+                "s...GHI...LM.......W...)",
                 "ffffffffffffffffffffffff",
             },
             .sideExits = {"", "Key Landing"},
             .doorExits = 3,
             .skyMap = "Castle Sky",
-            .pieceSets = {"Basic Stuff", "Wide Door", "Square Door", "Hook Weight Mark"},
+            .pieceSets = {"Basic Stuff", "Wide Door", "Square Door", "Hook Weight Mark", "Doors & Windows",
+                          "Zorozu Basic"},
             .doorExitNames = {"", "Strongroom", "Strongroom"},
             .stamps = {
                 "........................",
@@ -101,10 +112,26 @@ RoomPlan LockHall() {
                 "........................",
                 ".....dd.................",
                 "....1dd...2d............",
-                "..@..dd....d............",
+                "..@.Ydd....d............",
                 "........................",
             },
-            .ownLegend = kDoorLegend};
+            .ownLegend = kDoorLegend,
+            .overlay = {
+                "........................",
+                "........................",
+                "........................",
+                "........................",
+                "........................",
+                "........................",
+                "........................",
+                "........................",
+                "........................",
+                "........................",
+                "........................",
+                "....NOP.................",
+                "....noq.................",
+                "........................",
+            }};
 }
 
 RoomPlan Strongroom() {

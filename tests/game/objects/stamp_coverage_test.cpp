@@ -34,7 +34,6 @@ const struct {
 } kNotInTheCastle[] = {
     {kStampLayer, 2572, "falling out would lead into \"Trouble 3\", a room the sample castle does not have"},
     {kStampLayer, 2575, "falling out would lead into \"Cave Dungeon\", a room the sample castle does not have"},
-    {4, 3467, "no wide door of the castle has its lock yet"},
     {3, 4545, "the hedge maze's door stands only in the maze's rooms, which the game builds as the hero walks"},
     {3, 4541, "the maze's door stands only in the maze's rooms, which the game builds as the hero walks"},
     {3, 2345, "no room lays a jump puzzle spot's right half yet"},
