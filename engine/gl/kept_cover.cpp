@@ -56,8 +56,11 @@ std::vector<uint32_t> Fingerprint(const WindowBox& box, const std::function<void
     return print;
 }
 
+// A driver that offers only the ARB forms lacks the EXT entry points used
+// here; the layers are then drawn each frame.
 bool CanKeep() {
-    return (GLEW_EXT_framebuffer_object || GLEW_ARB_framebuffer_object) && GLEW_EXT_framebuffer_blit;
+    return (GLEW_EXT_framebuffer_object || GLEW_ARB_framebuffer_object) && GLEW_EXT_framebuffer_blit &&
+           glGenFramebuffersEXT && glBlitFramebufferEXT;
 }
 
 }  // namespace
