@@ -2,6 +2,7 @@
 
 #include "engine/gl/gl_errors.h"
 #include "engine/gl/image_gl.h"
+#include "engine/gl/texture_stamps.h"
 
 GLuint defaultFrameBuffer = 0;
 
@@ -69,6 +70,7 @@ bool GLFrameBuffer::Disable() {
         glBindTexture(GL_TEXTURE_2D, target->texture);
         glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, GLsizei(width), GLsizei(height));
     }
+    StampTexturePixels(target->texture);
     enabled = 0;
     return true;
 }

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "engine/gl/image_buffer.h"
+#include "engine/gl/texture_stamps.h"
 #include "engine/pixels/powers_of_two.h"
 #include "platform/toolkit/rects.h"
 
@@ -158,7 +160,20 @@ Rect OpaqueTexelsOf(const ImageBuffer& buffer) {
     return Rect{int16_t(top), int16_t(left), int16_t(bottom), int16_t(right)};
 }
 
+// Counted across every texture, so that a name deleted and made again never
+// shows an old stamp.
+std::unordered_map<GLuint, uint64_t> pixelsStamps;
+uint64_t lastPixelsStamp = 0;
 }  // namespace
+
+uint64_t TexturePixelsStamp(GLuint texture) {
+    const auto found = pixelsStamps.find(texture);
+    return found == pixelsStamps.end() ? 0 : found->second;
+}
+
+void StampTexturePixels(GLuint texture) { pixelsStamps[texture] = ++lastPixelsStamp; }
+
+void ForgetTexturePixelsStamp(GLuint texture) { pixelsStamps.erase(texture); }
 
 Rect NewTextureFromBuffer(GLuint* texture, const void* pixels, int32_t rowBytes, int16_t depth, Rect source) {
     const int32_t w = std::max(0, source.right - source.left);
@@ -193,6 +208,7 @@ Rect NewTextureFromBuffer(GLuint* texture, const void* pixels, int32_t rowBytes,
     if (h < th)
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, h, std::min({w + 1, kLongestEdge, tw}), 1, f.format, f.type,
                         kZeroTexels);
+    StampTexturePixels(*texture);
     return Rect{0, 0, int16_t(th), int16_t(tw)};
 }
 
@@ -349,7 +365,10 @@ RectF ImageGL::OpaqueCover(const RectF& dest) const {
 }
 
 void ImageGL::Dispose() {
-    if (texture) glDeleteTextures(1, &texture);
+    if (texture) {
+        ForgetTexturePixelsStamp(texture);
+        glDeleteTextures(1, &texture);
+    }
     texture = 0;
 }
 

@@ -19,6 +19,7 @@
 #include "engine/gl/gl_fader.h"
 #include "engine/gl/gl_uncovered.h"
 #include "engine/gl/image_buffer.h"
+#include "engine/gl/kept_cover.h"
 #include "engine/gui/gui_vars.h"
 #include "engine/gui/overlay_screens.h"
 #include "engine/sound/al_sources.h"
@@ -87,6 +88,8 @@ constexpr int16_t kRadioLeft = 264, kRadioSize = 16;
 constexpr int16_t kListLeft = 376, kListTop = 10;
 
 Point lastMouse;
+// The roster's and the title's finished pixels, kept between frames.
+KeptCover keptRoster, keptTitle;
 
 int16_t Layout(int16_t size) { return int16_t(float(size) / kLayoutScale); }
 
@@ -386,6 +389,8 @@ void MainScreen::Close() {
     QuietAllALSources();
     CloseMainScenery();
     ShowMainButtons(0);
+    keptRoster.Dispose();
+    keptTitle.Dispose();
 }
 
 uint8_t HeroWalkMode() { return uint8_t(hero::StanceGoal(HERO)); }
@@ -414,14 +419,18 @@ void DrawMainInterface() {
     Rect shadow = heroLIST.rect;
     OffsetRect(&shadow, 4, 4);
     InsetRect(&shadow, -24, -24);
-    DrawUncovered(WindowBoxesInside({scrollIMAGE.image.OpaqueCover(ToRectF(heroLIST.rect))}),
-                  [&] { scrollIMAGE.shadow.Draw(shadow); });
-    scrollIMAGE.image.Draw(heroLIST.rect);
-    heroLIST.DrawTitle();
-    heroLIST.DrawEntries();
-    heroLIST.DrawArrows();
-
-    titleImage.Draw(TitleRect());
+    const RectF rosterCover = scrollIMAGE.image.OpaqueCover(ToRectF(heroLIST.rect));
+    DrawUncovered(WindowBoxesInside({rosterCover}), [&] { scrollIMAGE.shadow.Draw(shadow); });
+    // The roster and the title's plaque are kept as the window showed them
+    // while nothing on them changes.
+    keptRoster.Draw(rosterCover, [] {
+        scrollIMAGE.image.Draw(heroLIST.rect);
+        heroLIST.DrawTitle();
+        heroLIST.DrawEntries();
+        heroLIST.DrawArrows();
+    });
+    const Rect title = TitleRect();
+    keptTitle.Draw(titleImage.OpaqueCover(ToRectF(title)), [&] { titleImage.Draw(title); });
 
     const int16_t vw = Layout(versionImage.Width()), vh = Layout(versionImage.Height());
     const Rect version{418, int16_t(630 - vw), int16_t(418 + vh), 630};

@@ -72,6 +72,17 @@ uint16_t PixelAt(PixMapHandle pmap, int h, int v) {
     return pixel;
 }
 
+// A frame shown with the roster's and the title's opaque middles forgotten:
+// everything under them drawn, and nothing of them kept.
+ShownFrame FrameDrawnWhole() {
+    const Rect scrollOpaque = std::exchange(scrollIMAGE.image.opaqueTexels, Rect{});
+    const Rect titleOpaque = std::exchange(titleImage.opaqueTexels, Rect{});
+    FlushToScreen_Displays(mainWIND);
+    scrollIMAGE.image.opaqueTexels = scrollOpaque;
+    titleImage.opaqueTexels = titleOpaque;
+    return PlatformLastShownFrame();
+}
+
 class MainScreenTest : public ScenarioTest {
 protected:
     void SetUp() override {
@@ -472,14 +483,6 @@ TEST_F(MainScreenTest, TheSceneAtAFixedDateAndClockAndTheHolidays) {
 TEST_F(MainScreenTest, LeavingOutWhatTheRosterAndTitleCoverChangesNoPixelOfTheWindow) {
     const WindowPicture shown;
     const ScreenDriver keepsShownFrames;
-    const auto drawnWhole = [] {
-        const Rect scrollOpaque = std::exchange(scrollIMAGE.image.opaqueTexels, Rect{});
-        const Rect titleOpaque = std::exchange(titleImage.opaqueTexels, Rect{});
-        FlushToScreen_Displays(mainWIND);
-        scrollIMAGE.image.opaqueTexels = scrollOpaque;
-        titleImage.opaqueTexels = titleOpaque;
-        return PlatformLastShownFrame();
-    };
     RunMainScreen([&](int frame) {
         if (frame == 30) {
             for (const int16_t width : {int16_t(1024), int16_t(640)}) {
@@ -488,10 +491,44 @@ TEST_F(MainScreenTest, LeavingOutWhatTheRosterAndTitleCoverChangesNoPixelOfTheWi
                     EXPECT_FALSE(EmptyRect(&image->opaqueTexels)) << "an opaque middle is known";
                 FlushToScreen_Displays(mainWIND);
                 const ShownFrame leftOut = PlatformLastShownFrame();
-                const ShownFrame whole = drawnWhole();
+                const ShownFrame whole = FrameDrawnWhole();
                 EXPECT_EQ(leftOut.width, width);
                 EXPECT_TRUE(leftOut.rgb == whole.rgb) << "in a window " << width << " wide";
             }
+        }
+        return frame < 30;
+    });
+}
+
+// The roster's and the title's finished pixels are kept between frames and
+// copied back while nothing on them changes. At 1024 x 768 (blended) a
+// frame shown from the kept pixels, a frame later, is the frame drawn whole;
+// once the roster's title is rendered anew into the same texture at the
+// same size, the next frame shows the new title, again as drawn whole.
+TEST_F(MainScreenTest, TheRosterAndTitleKeptBetweenFramesShowWhatDrawingThemWholeShows) {
+    const WindowPicture shown;
+    const ScreenDriver keepsShownFrames;
+    const auto keptFrame = [] {
+        FlushToScreen_Displays(mainWIND);
+        return PlatformLastShownFrame();
+    };
+    const std::string rosterTitle = heroLIST.GetTitle();
+    RunMainScreen([&](int frame) {
+        if (frame == 30) {
+            AdjustWindowSize(1024, 768);
+            keptFrame();
+            const ShownFrame kept = keptFrame();
+            EXPECT_TRUE(kept.rgb == FrameDrawnWhole().rgb) << "copied from the kept pixels";
+
+            // The same letters, so the same size: only the texture's pixels change.
+            heroLIST.SetTitle("Merit of Heroes");
+            heroLIST.RenderTitle();
+            const ShownFrame retitled = keptFrame();
+            EXPECT_FALSE(retitled.rgb == kept.rgb) << "the new title shows";
+            EXPECT_TRUE(retitled.rgb == FrameDrawnWhole().rgb) << "after the title changed";
+            heroLIST.SetTitle(rosterTitle.c_str());
+            heroLIST.RenderTitle();
+            AdjustWindowSize(640, 480);
         }
         return frame < 30;
     });

@@ -1,0 +1,45 @@
+// The finished pixels of an opaque part of the window, kept between frames.
+// Where an image is opaque (its `OpaqueCover`), what the window shows after
+// it and the images drawn over it no longer depends on anything drawn
+// before: those pixels can be drawn once into a texture of the window's size
+// and copied back each frame, unblended and unscaled, for as long as the
+// same images are drawn the same way. On a software GL this spares filling
+// the blended, scaled layers again each frame; the window shows the same
+// pixels.
+#pragma once
+
+#include <GL/glew.h>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/gl/gl_uncovered.h"
+#include "engine/math/rect_f.h"
+
+class KeptCover {
+public:
+    KeptCover() = default;
+    ~KeptCover() { Dispose(); }
+    KeptCover(const KeptCover&) = delete;
+    KeptCover& operator=(const KeptCover&) = delete;
+
+    // Draws the layers `draw` paints (images only, the first of them opaque
+    // over `cover`, in the game's coordinates): inside the cover from the
+    // kept pixels, drawn anew only when an image, its state or where it goes
+    // changed, or the target, viewport or transform did; around the cover as
+    // ever. `draw` must draw the same each time it is called in a frame.
+    // Without an opaque part, or where the GL cannot keep pixels, the layers
+    // are simply drawn.
+    void Draw(const RectF& cover, const std::function<void()>& draw);
+    // Forgets the kept pixels and frees their texture.
+    void Dispose();
+
+private:
+    bool Keep(const WindowBox& box, const std::function<void()>& draw);
+    void CopyBack(const WindowBox& box) const;
+
+    GLuint framebuffer = 0, texture = 0;
+    GLsizei width = 0, height = 0;
+    std::vector<uint32_t> kept;  // what the kept pixels show: see Fingerprint
+};
