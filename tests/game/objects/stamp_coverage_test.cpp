@@ -37,7 +37,6 @@ const struct {
     {4, 3467, "no wide door of the castle has its lock yet"},
     {3, 4545, "the hedge maze's door stands only in the maze's rooms, which the game builds as the hero walks"},
     {3, 4541, "the maze's door stands only in the maze's rooms, which the game builds as the hero walks"},
-    {3, 2345, "no room lays a jump puzzle spot's right half yet"},
     {3, 2600, "the builder lays the jump puzzle's platforms as the room is built, over the spots the room holds"},
     {3, 2601, "the builder lays the jump puzzle's platforms as the room is built, over the spots the room holds"},
     {4, 284, "no room has a barrier that starts open yet"},
