@@ -1,6 +1,7 @@
 // Running jumps off the ledge before "Workshop"'s jump puzzle. The ledge's
-// floor breaks off at its left end, and four cells beyond it the right half
-// of a puzzle spot stands level with it. A running jump toward it lands
+// floor breaks off at both ends, and four cells beyond each end a puzzle spot
+// stands level with it: the right half of one beyond the left end, the left
+// half of the other beyond the right end. A running jump toward either lands
 // short, flying 22 pixels a step instead of 25.
 #include <gtest/gtest.h>
 
@@ -47,6 +48,7 @@ TEST_F(WorkshopShortJumps, ARunningJumpTowardASpotBeyondTheLedgesEndLandsShort) 
     };
     const Case cases[] = {
         {"left, toward the right half of the spot in (10, 9)", kStepLeft, 15, 22},
+        {"right, toward the spot in (22, 9)", kStepRight, 18, 22},
         {"right, with the ledge's floor one cell ahead", kStepRight, 17, 25},
     };
     for (const Case& c : cases) {

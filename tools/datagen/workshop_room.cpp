@@ -12,10 +12,10 @@ constexpr uint8_t kFloors = 3, kStructures = 4, kSecrets = 5, kStamps = 8;
 constexpr uint32_t kSpotRivets = 0xB0A040, kStairStone = 0x8A8278;
 
 // The jump puzzle's lattice piece (left and right half) and the platform it
-// becomes. A spot stands level with the ledge before the puzzle, its right
-// half four cells beyond the ledge's left end: a running jump off the ledge
-// toward it lands short on it. Its left half stands in an even column, off
-// the puzzle's route, so the builder never takes it.
+// becomes. Two spots stand level with the ledge before the puzzle, four
+// cells beyond each of its ends: a running jump off the ledge toward one
+// lands short on it. Their left halves stand in even columns, off the
+// puzzle's route, so the builder never takes them.
 constexpr uint16_t kPuzzleSpot = 2344, kPuzzleSpotRight = 2345, kPuzzlePlatform = 2600;
 // The landing at the head of the stairs, level with their top step, and the
 // gallery's floor beyond it, level with the landing so that a hero runs on
@@ -82,7 +82,7 @@ RoomPlan Workshop() {
                     "s............................s...-.........................)",
                     "s.l..........................s...=.........................)",
                     "sP..@........................s.............................)",
-                    "sffff.....Jj...ffff..........s...QQ...._gggggggggggggggggggs",
+                    "sffff.....Jj...ffff...Jj.....s...QQ...._gggggggggggggggggggs",
                     "(..................J...J.......................t...........s",
                     "(....................J.J...................................s",
                     "(......................J...................................s",
