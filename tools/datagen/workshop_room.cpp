@@ -11,8 +11,12 @@ constexpr int16_t kColumns = 60, kRows = 14;
 constexpr uint8_t kFloors = 3, kStructures = 4, kSecrets = 5, kStamps = 8;
 constexpr uint32_t kSpotRivets = 0xB0A040, kStairStone = 0x8A8278;
 
-// The jump puzzle's lattice piece and the platform it becomes.
-constexpr uint16_t kPuzzleSpot = 2344, kPuzzlePlatform = 2600;
+// The jump puzzle's lattice piece (left and right half) and the platform it
+// becomes. Two spots stand level with the ledge before the puzzle, four
+// cells beyond each of its ends: a running jump off the ledge toward one
+// lands short on it. Their left halves stand in even columns, off the
+// puzzle's route, so the builder never takes them.
+constexpr uint16_t kPuzzleSpot = 2344, kPuzzleSpotRight = 2345, kPuzzlePlatform = 2600;
 // The landing at the head of the stairs, level with their top step, and the
 // gallery's floor beyond it, level with the landing so that a hero runs on
 // from the stairs without tripping.
@@ -42,7 +46,7 @@ std::vector<SamplePieceSet> WorkshopPieceSets() {
     using enum PieceArt;
     return {
         SetBuilder("Jump Puzzle", kPuzzleSpot, 2, 2)
-            .Add({kPuzzleSpot}, "jump puzzle spot", kMarker, kSpotRivets, kNoMask, kFloors)
+            .Add({kPuzzleSpot, kPuzzleSpotRight}, "jump puzzle spot", kMarker, kSpotRivets, kNoMask, kFloors)
             .Add({kPuzzlePlatform, kPuzzlePlatform + 1}, "jump puzzle platform", kFloor, 0, kPlatformMask, kFloors)
             .Done(),
         // The right- and left-going stair pieces, columns 120 to 127 of
@@ -78,7 +82,7 @@ RoomPlan Workshop() {
                     "s............................s...-.........................)",
                     "s.l..........................s...=.........................)",
                     "sP..@........................s.............................)",
-                    "sffff..........ffff..........s...QQ...._gggggggggggggggggggs",
+                    "sffff.....Jj...ffff...Jj.....s...QQ...._gggggggggggggggggggs",
                     "(..................J...J.......................t...........s",
                     "(....................J.J...................................s",
                     "(......................J...................................s",
@@ -107,6 +111,7 @@ RoomPlan Workshop() {
             },
             .ownLegend = {
                 {'J', kPuzzleSpot, kFloors},
+                {'j', kPuzzleSpotRight, kFloors},
                 {'W', 28, kStructures},    // the rope winch, wound, on switch channel 1
                 {'-', 2069, kStructures},  // a hang bar's middle across the winch's shaft
                 {'=', 2325, kStructures},  // a rope guide across it

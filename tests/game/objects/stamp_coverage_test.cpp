@@ -36,7 +36,6 @@ const struct {
     {kStampLayer, 2575, "falling out would lead into \"Cave Dungeon\", a room the sample castle does not have"},
     {3, 4545, "the hedge maze's door stands only in the maze's rooms, which the game builds as the hero walks"},
     {3, 4541, "the maze's door stands only in the maze's rooms, which the game builds as the hero walks"},
-    {3, 2345, "no room lays a jump puzzle spot's right half yet"},
     {3, 2600, "the builder lays the jump puzzle's platforms as the room is built, over the spots the room holds"},
     {3, 2601, "the builder lays the jump puzzle's platforms as the room is built, over the spots the room holds"},
     {kStampLayer, 3602, "no room starts the hero wearing the chopper yet"},
