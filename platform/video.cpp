@@ -35,7 +35,11 @@ bool PlatformVideoRunning() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
 
 uint32_t PlatformVideoSession() { return session; }
 
-void PlatformRestartVideo() {
+void PlatformStopVideo() {
     if (PlatformVideoRunning()) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void PlatformRestartVideo() {
+    PlatformStopVideo();
     PlatformStartVideo();
 }

@@ -18,6 +18,10 @@ bool PlatformVideoRunning();
 // one session (its cursors among them) is freed when the session stops.
 uint32_t PlatformVideoSession();
 
+// Stops the subsystem; the next PlatformStartVideo starts it anew, on the
+// driver SDL_VIDEODRIVER names then. Waiting events are lost.
+void PlatformStopVideo();
+
 // Stops and restarts the subsystem, which is the only way SDL 1.2 closes its
 // window. Waiting events are lost; the settings above are applied again.
 void PlatformRestartVideo();

@@ -136,11 +136,15 @@ void DrawBlackBars(int32_t width, int32_t height, ContentSize window) {
 
 // The imaging subset's features exist only where the driver offers it;
 // disabling them elsewhere would leave an error for a later check to find.
+// A driver may offer the subset and still refuse some of its features (a
+// software one without convolution): those refusals are not left either.
 void DisableImagingFeatures() {
-    if (GLEW_ARB_imaging)
+    if (GLEW_ARB_imaging) {
         for (GLenum feature :
              {GL_CONVOLUTION_1D, GL_CONVOLUTION_2D, GL_SEPARABLE_2D, GL_HISTOGRAM, GL_MINMAX})
             glDisable(feature);
+        DrainGLErrors();
+    }
     glDisable(GL_TEXTURE_3D);
 }
 }  // namespace

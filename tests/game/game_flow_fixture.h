@@ -1,6 +1,7 @@
 // A game in play without a window: the virtual clock, the build, saved
 // and "Other Stuff" pixel maps, presentations counted, audio on OpenAL's null device with a few channels, the flags of
-// the game state cleared, and sounds told apart by what was played last.
+// the game state cleared, and sounds told apart by what was played last. The
+// hero, the bar, the level's name and the flags are put back afterwards.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -27,6 +28,7 @@
 #include "game/core/work_pixmaps.h"
 #include "platform/clock.h"
 #include "platform/events.h"
+#include "support/kept_play_state.h"
 
 class GameFlow : public testing::Test {
 protected:
@@ -35,8 +37,8 @@ protected:
         PlatformResetEvents();
         FlushKeyState(kAllKeys);
         InitPixMaps();
-        // A program started earlier in the process keeps its own pixel maps
-        // and audio for the suites after this one.
+        // A program started earlier in the process keeps its own pixel maps,
+        // presenter and audio for the suites after this one.
         kept = {otherPMAP, savePMAP, buildPMAP};
         otherPMAP = savePMAP = buildPMAP = nullptr;
         audioWasOpen = AudioIsOpen();
@@ -44,6 +46,7 @@ protected:
         CreatePixMap_Graphics(16, &buildPMAP, &picture, 1, 0, 1);
         CreatePixMap_Graphics(16, &savePMAP, &picture, 1, 0, 1);
         CreatePixMap2(16, &otherPMAP, &picture, 1, 0, 1);
+        keptPresenter = JXEL.FlushToScreen;
         JXEL.FlushToScreen = CountPresentation;
         presentations = 0;
         glFADER.Reset();
@@ -69,7 +72,7 @@ protected:
         for (const auto& entry : kHeardSounds) entry.first->Dispose(-1);
         for (Music* music : {&mainMUSIC, &altMUSIC}) DisposeMusic(music);
         if (!audioWasOpen) CloseAudio();
-        JXEL.FlushToScreen = nullptr;
+        JXEL.FlushToScreen = keptPresenter;
         for (PixMapHandle* map : {&otherPMAP, &savePMAP, &buildPMAP}) DestroyPixMap(map);
         std::tie(otherPMAP, savePMAP, buildPMAP) = kept;
         PlatformResetEvents();
@@ -100,6 +103,8 @@ private:
         {&toneSND, "Interface/Xylophone"}, {&gameoverSND, "Game Over"}};
     static void CountPresentation(WindowRef) { presentations++; }
 
+    KeptPlayState keptPlay;
     std::tuple<PixMapHandle, PixMapHandle, PixMapHandle> kept;
+    decltype(JXEL.FlushToScreen) keptPresenter = nullptr;
     bool audioWasOpen = false;
 };

@@ -45,7 +45,6 @@ TEST_F(HealthDrain, APointIsLostEvery58StepsOrFasterWhenPoisoned) {
         heroFILE.skill = c.skill;
         EXPECT_EQ(LossSteps(120), c.losses);
     }
-    heroFILE.skill = 0;
 }
 
 TEST_F(HealthDrain, NothingIsLostOutOfControlInAStoryOrSunkAndNeverBelowZero) {
@@ -125,9 +124,6 @@ TEST_F(LivesRefill, PendingProgressIsSavedOnlyInTheBuiltInSafeRooms) {
         RefillLives();
         EXPECT_EQ(gameSAVE, c.saved ? 0 : 1);
     }
-    statusBAR = StatusBar{};
-    mainLEVEL.builtIn = 0;
-    ClearString(levelNAME);
 }
 
 using SafeRoomStats = LivesRefill;
@@ -153,9 +149,6 @@ TEST_F(SafeRoomStats, ALevelStartInASafeRoomStartsTheRefillCountdownAndElsewhere
         EXPECT_EQ(statusBAR.statsDelay, c.statsDelay);
         EXPECT_EQ(gameSAVE, c.save);
     }
-    statusBAR = StatusBar{};
-    mainLEVEL.builtIn = 0;
-    ClearString(levelNAME);
 }
 
 TEST_F(SafeRoomStats, TheCountdownRunsOutEvenWithoutControlAndStartsTheLivesRefillInASafeRoom) {
@@ -178,9 +171,6 @@ TEST_F(SafeRoomStats, TheCountdownRunsOutEvenWithoutControlAndStartsTheLivesRefi
     CToPStr("Crypt", levelNAME);
     RefillHeroStats();
     EXPECT_EQ(statusBAR.refillActive, 0) << "no refill outside the safe rooms";
-    statusBAR = StatusBar{};
-    mainLEVEL.builtIn = 0;
-    ClearString(levelNAME);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/key_codes.h"
-#include "platform/system.h"
+#include "support/dummy_video.h"
 #include "support/recorded_reads.h"
 
 namespace {
@@ -32,12 +32,16 @@ using Flag = uint8_t InputData::*;
 class InputDevices : public testing::Test {
 protected:
     void SetUp() override {
-        PlatformUseDummyVideo();
-        ASSERT_TRUE(PlatformStartEvents());
+        ASSERT_TRUE(video.Start());
         PlatformUseVirtualClock(true);
         Reset();
     }
-    void TearDown() override { Reset(); }
+    void TearDown() override {
+        Reset();
+        PlatformUseVirtualClock(false);
+    }
+
+    DummyVideoEvents video;
 
     static void Reset() {
         PlatformResetEvents();

@@ -1,7 +1,8 @@
 // The game's level, mainLEVEL, put in play through the application record
 // with its view 640 x 440 scrolled to the top left, and a mask-tile pixel map
 // of its own. A synthetic level gets its mask values painted cell by cell;
-// a loaded level reads the sample data's mask tiles.
+// a loaded level reads the sample data's mask tiles. The hero, his file, the
+// bar, the level's name and the game's flags are put back afterwards.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "game/core/globals.h"
 #include "game/core/lookup_tables.h"
 #include "sprites/level_fixture.h"
+#include "support/kept_play_state.h"
 
 class MainLevelInPlay : public LevelDrawing {
 protected:
@@ -90,5 +92,6 @@ protected:
     int16_t tilesPainted = 0;
 
 private:
+    KeptPlayState keptPlay;
     uint16_t* foundStoneTable = nullptr;
 };

@@ -1,6 +1,7 @@
 // A fixture for hero files: a temporary home whose support folder holds the
 // heroes folder, the options key, headless dialogs whose texts are captured
-// from standard error, and a current hero put back afterwards.
+// from standard error, and the current hero, the preferences and the play flag
+// put back afterwards.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -39,7 +40,9 @@ protected:
         supportFOLD = FileClassOfPath(support);
         CToPStr(kOptionsCryptKey, optionsCryptKEY);
         ShowAlertsHeadless();
+        foundPrefs = PREFS;
         PREFS = Preferences{};
+        foundPlaying = gamePLAY;
         gamePLAY = 0;
         saved = heroFILE;
         testing::internal::CaptureStderr();
@@ -50,8 +53,8 @@ protected:
         if (capturing) testing::internal::GetCapturedStderr();
         capturing = false;
         heroFILE = saved;
-        gamePLAY = 0;
-        PREFS = Preferences{};
+        gamePLAY = foundPlaying;
+        PREFS = foundPrefs;
         LeaveAlertsUnshown();
         TemporaryHome::TearDown();
     }
@@ -117,5 +120,7 @@ protected:
 
 private:
     HeroFile saved;
+    Preferences foundPrefs;
+    uint8_t foundPlaying = 0;
     bool capturing = false;
 };

@@ -1,0 +1,57 @@
+// The state of a game in play as a test found it, put back when it ends: the
+// hero, his file (a beaten knight's sword among its flags), the status bar, the level's name and
+// origin, and the game's flags. A program started earlier in the process
+// draws its screens from them in the suites after the test.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+#include "engine/levels/level.h"
+#include "game/core/game_state.h"
+#include "game/core/globals.h"
+#include "game/core/replay_skip.h"
+#include "game/herofile/hero_file.h"
+#include "game/screens/status_bar.h"
+
+class KeptPlayState {
+public:
+    KeptPlayState()
+        : bar(statusBAR),
+          builtIn(mainLEVEL.builtIn),
+          skip(replaySKIP),
+          flags(Flags()) {
+        hero = HERO;
+        heroFile = heroFILE;
+        std::memcpy(name, levelNAME, sizeof name);
+    }
+    ~KeptPlayState() {
+        HERO = hero;
+        heroFILE = heroFile;
+        statusBAR = bar;
+        mainLEVEL.builtIn = builtIn;
+        replaySKIP = skip;
+        std::memcpy(levelNAME, name, sizeof name);
+        for (size_t n = 0; n < flags.size(); n++) *kFlags[n] = flags[n];
+    }
+    KeptPlayState(const KeptPlayState&) = delete;
+    KeptPlayState& operator=(const KeptPlayState&) = delete;
+
+private:
+    static inline uint8_t* const kFlags[] = {&gamePLAY, &gamePAUSE, &gameOVER,  &gameQUIT,      &gameSAVE,
+                                             &inputsLOCK, &storyMODE, &replayFF, &bknightDEFEAT};
+    static std::array<uint8_t, std::size(kFlags)> Flags() {
+        std::array<uint8_t, std::size(kFlags)> values{};
+        for (size_t n = 0; n < values.size(); n++) values[n] = *kFlags[n];
+        return values;
+    }
+
+    Hero hero;
+    HeroFile heroFile;
+    StatusBar bar;
+    uint8_t builtIn;
+    ReplaySkip skip;
+    std::array<uint8_t, std::size(kFlags)> flags;
+    Str31 name;
+};
