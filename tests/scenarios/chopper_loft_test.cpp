@@ -5,7 +5,8 @@
 // pack on. A recorded game that throws a rock, takes the pack,
 // flies and drops a bomb from the air plays back step for step. A hero who
 // comes back wearing the pack finds the stands empty, and landed at one he
-// hangs the pack back on it with the action key.
+// hangs the pack back on it with the action key. Flown into "Throwing
+// Range", he is centred on the marker of its way in.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -112,6 +113,26 @@ TEST_F(ChopperLoft, ThePackComesOffItsHookAndHeFliesIntoThrowingRangeAndBackPast
     EXPECT_GT(CentreH(HERO.realRect), first + 13 * 32) << "fourteen cells further on";
     EXPECT_EQ(CHOP.broken, 0) << "he flew under the hazard strip";
     EXPECT_EQ(heroSTART.base.action, act::chopfly) << "he restarts flying beyond the checkpoint";
+}
+
+// The range's way in for fliers spans its right edge's rows 2 to 8, and
+// the marker in row 6 there centres a flier who arrives by it: he comes in
+// at the marker's height, not at the height he flew out at.
+TEST_F(ChopperLoft, FlownIntoThrowingRangeHeIsCentredOnItsMarker) {
+    constexpr int16_t kMarkerCentreV = 6 * 32 + 16;
+    game.OpenLevel(kRoom, settings);
+    ASSERT_TRUE(TakeOffFromTheHook());
+    int16_t flownAt = 0;
+    ASSERT_TRUE(Fly(
+        [&] {
+            flownAt = CentreV(HERO.base.rect);
+            return Hold(kCruiseTop) | kStepLeft;
+        },
+        [] { return !IsLevel(kRoom); }, 300));
+    ASSERT_TRUE(IsLevel("Throwing Range"));
+    ASSERT_TRUE(Flying());
+    EXPECT_GT(std::abs(flownAt - kMarkerCentreV), 12) << "he flew out away from the marker's height";
+    EXPECT_LE(std::abs(CentreV(HERO.base.rect) - kMarkerCentreV), 2) << "he came in at it";
 }
 
 // The pack's stands at columns 8 and 10: the pack's top, the stand's hook

@@ -75,7 +75,8 @@ std::vector<SamplePieceSet> ThrowingRangePieceSets() {
 // cross to break fires the any-switch, which opens the barrier by the far
 // wall. A bomb lies by the entrance and rocks on the belt. The right edge
 // leads into "Chopper Loft": by the floor once the barrier is open, and
-// high up for the flying hero.
+// high up for the flying hero, who coming in that way is centred on the
+// marker in its row 6.
 RoomPlan ThrowingRange() {
     return {.name = "Throwing Range",
             .columns = kColumns,
@@ -111,7 +112,7 @@ RoomPlan ThrowingRange() {
                     "............................m..}",
                     "...............................}",
                     "...............................}",
-                    "...............................}",
+                    "...............................+",  // the marker a flier coming in this way is centred on
                     "...............................}",
                     "...............................}",
                     "....t...................t.......",
@@ -142,5 +143,6 @@ RoomPlan ThrowingRange() {
                 {'5', 5, kStamps},     // a bomb
                 {'1', 1, kStamps},     // rocks
                 {'}', 2057, kStamps},  // the flying hero's way into "Chopper Loft"
+                {'+', 3086, kStamps},  // the centring marker
             }};
 }

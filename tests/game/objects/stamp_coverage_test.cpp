@@ -39,7 +39,6 @@ const struct {
     {3, 2600, "the builder lays the jump puzzle's platforms as the room is built, over the spots the room holds"},
     {3, 2601, "the builder lays the jump puzzle's platforms as the room is built, over the spots the room holds"},
     {kStampLayer, 3602, "no room starts the hero wearing the chopper yet"},
-    {kStampLayer, 3086, "no room centres an arriving hero on a marker yet"},
     {kStampLayer, 2061, "no room has a fourth random door yet"},
     {kStampLayer, 2062, "no room has a fifth random door yet"},
 };
