@@ -79,6 +79,7 @@ constexpr const char* kRoomsTheReadmeNames[] = {
     "Quarry",
     "Guard Post",
     "Witch's Hut",
+    "Watchtower",
 };
 
 class IdleArrival : public SteppedScenario {};

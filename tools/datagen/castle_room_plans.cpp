@@ -44,6 +44,7 @@
 #include "trap_rooms.h"
 #include "training_rooms.h"
 #include "training_yard.h"
+#include "watchtower.h"
 #include "weapon_rooms.h"
 #include "woodland_run.h"
 #include "workshop_room.h"
@@ -303,6 +304,6 @@ const std::vector<RoomPlan>& CastleRoomPlans() {
                                                 CorvinsHouse(), InsideCorvinsHouse(), TrainingYard(), MoonCourt(), RopeLoft(),
                                                 ConveyorHall(), LiftHall(), FerryHall(), CatapultYard(), ThroneHall(), LongGallery(), Gauntlet(), Brewery(), Chapel(),
                                                 Sacristy(), GrandStairway(), MasonsYard(), SappersHall(), WoodlandRun(), HearthRoom(), Cistern(),
-                                                KeyLanding(), LockHall(), Strongroom()};
+                                                KeyLanding(), LockHall(), Strongroom(), Watchtower()};
     return plans;
 }
