@@ -365,18 +365,17 @@ private:
         PREFS.showFPS = 0;
         PREFS.showReplayInfo = 0;
         halloweenMODE = christmasMODE = 0;
-        // A new hero on the scenario's skill, whatever an earlier game in
-        // the process gave his record: no powers, armour or orbs, nothing
-        // taken or found (a treasure taken before would be missing from its
-        // room), day 1 (the bar shows the day, and a replay's hero comes back
-        // on day 1 at the least), the replay flag a played replay leaves set
-        // cleared, and his own settings as a fresh hero has them: his keys,
-        // no video effect, and his default colours, in which he is drawn and
-        // which a recording's hero block carries to its playback. He carries
-        // nothing either: each scenario gives what it needs.
-        heroFILE.New(settings.skill, 1);
         heroFILE.heroInfo = HeroInfo();
+        // The hero's own settings as a fresh hero has them: his keys, no
+        // video effect, and his default colours, in which he is drawn and
+        // which a recording's hero block carries to its playback.
+        heroFILE.NewPrefs();
+        // Day 1 as a new hero's: the bar shows the day, and a replay's hero
+        // comes back on day 1 at the least.
+        heroFILE.day = 1;
         pinnedLives = settings.lives;
+        heroFILE.skill = settings.skill;
+        heroFILE.replayActive = 0;  // a played replay leaves its hero's flag set
         // The sky's drift runs on from game to game; each scenario starts
         // it from the same place.
         mainLEVEL.skyMap.driftSumH = mainLEVEL.skyMap.driftSumV = 0;
