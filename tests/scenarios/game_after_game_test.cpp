@@ -31,6 +31,10 @@ protected:
         GameHarness::Settings settings;
         settings.skill = g.skill;
         settings.lives = 3;
+        // A new hero each game, as each test starts with one: what a game
+        // leaves in his record (a treasure taken) belongs to that hero, and
+        // the next game's room would be built without it.
+        heroFILE = HeroFile();
         game.OpenLevel(g.room, settings);
         std::vector<uint64_t> hashes;
         for (int step = 0; step < g.steps; step++) {
