@@ -248,8 +248,14 @@ TEST_F(LockHall, SteppingOntoTheFloorMarkDropsItsWeightWhenTheCoinFellOnTheRight
         }
         EXPECT_EQ(fellAt / 32, kFloorMarkColumn) << "as he stepped onto the mark";
         EXPECT_EQ(At(kFloorMarkColumn, kFloorRow, 7), 0) << "the mark goes with its weight";
-        StepUntil(0, [] { return false; }, 20);
-        EXPECT_EQ(Weights(), 1) << "one weight, however long he stays";
+        // He stays where the weight stopped him: none falls after it.
+        int laterWeights = 0;
+        bool falling = true;
+        StepUntil(0, [] { return false; }, 40, [&] {
+            laterWeights += AWeightFalls() && !falling;
+            falling = AWeightFalls();
+        });
+        EXPECT_EQ(laterWeights, 0) << "one weight, however long he stays";
     }
     EXPECT_EQ(coins.size(), 2u) << "the seeds saw the coin fall both ways";
 }
