@@ -3,8 +3,9 @@
 // the door that stood open and lifts the default sky; the lamp blinks its chain; from the
 // dungeon's floor he arrives at the left exit in line with the one he left
 // by, not at the first; through the dungeon's second doorway he arrives at
-// the random door drawn on entry; out through the gap in the floor he
-// slides into the dungeon from its marker.
+// the random door drawn on entry, any of five, and a game of such trips
+// plays back the same; out through the gap in the floor he slides into the
+// dungeon from its marker.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,6 +22,7 @@
 #include "game/herofile/hero_file.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
+#include "support/playback_match.h"
 #include "support/random_draw_log.h"
 
 namespace {
@@ -35,8 +37,32 @@ int32_t Cell(int column, int row) { return row * mainLEVEL.sizeX + column; }
 int Column() { return CentreH(HERO.base.rect) / kCell; }
 bool Standing() { return HERO.base.action == act::stand; }
 
+// The random doors, in the order of their stamps: the doorway's column and
+// the row its floor tops.
+constexpr int kRandomDoors = 5;
+constexpr struct {
+    int column, floorRow;
+} kRandomDoor[kRandomDoors] = {{4, 13}, {7, 13}, {10, 13}, {2, 7}, {15, 7}};
+
 class Crossroads : public SteppedScenario {
 protected:
+    // From the dungeon's second doorway up into the crossroads and back:
+    // the door drawn on entry, where he arrived; -1 when a step of it failed.
+    int TripThroughTheSecondDoorway() {
+        RandomDrawLog draws;
+        if (!StepUntil(kStepUp, [] { return IsLevel("Crossroads"); }, 200)) return -1;
+        const int door = Drawn(draws, "RandomOf( extra->randCount )", kRandomDoors);
+        const int next = Drawn(draws, "RandomOf( levelEXTRA.randCount )", kRandomDoors);
+        EXPECT_GE(next, 0) << "entering by a random door draws the next";
+        EXPECT_EQ(levelEXTRA.randChoice, next);
+        if (door < 0 || !StepUntil(0, Standing, 100)) return -1;
+        EXPECT_EQ(Column(), kRandomDoor[door].column) << "at the doorway under random door " << door;
+        EXPECT_EQ(HERO.base.rect.bottom, kRandomDoor[door].floorRow * kCell) << "random door " << door;
+        if (!StepUntil(kStepUp, [] { return IsLevel("Dungeon"); }, 200) || !StepUntil(0, Standing, 100)) return -1;
+        EXPECT_EQ(Column(), 15) << "back at the doorway whose link names the crossroads";
+        return door;
+    }
+
     // The value of the last traced draw made with this text, reduced as
     // the game reduced it.
     static int Drawn(const RandomDrawLog& log, const std::string& text, uint32_t n) {
@@ -127,19 +153,57 @@ TEST_F(Crossroads, ThroughTheDungeonsSecondDoorwayHeArrivesAtTheRandomDoorDrawnO
     PlaceHeroStanding(15, 13);
     for (int trip = 0; trip < 3; trip++) {
         SCOPED_TRACE(trip);
-        RandomDrawLog draws;
-        ASSERT_TRUE(StepUntil(kStepUp, [] { return IsLevel("Crossroads"); }, 200));
-        const int door = Drawn(draws, "RandomOf( extra->randCount )", 3);
-        const int next = Drawn(draws, "RandomOf( levelEXTRA.randCount )", 3);
-        ASSERT_GE(door, 0);
-        ASSERT_GE(next, 0) << "entering by a random door draws the next";
-        EXPECT_EQ(levelEXTRA.randChoice, next);
-        ASSERT_TRUE(StepUntil(0, Standing, 100));
-        EXPECT_EQ(Column(), 4 + 3 * door) << "at the doorway under random door " << door;
-        ASSERT_TRUE(StepUntil(kStepUp, [] { return IsLevel("Dungeon"); }, 200));
-        ASSERT_TRUE(StepUntil(0, Standing, 100));
-        EXPECT_EQ(Column(), 15) << "back at the doorway whose link names the crossroads";
+        ASSERT_GE(TripThroughTheSecondDoorway(), 0);
     }
+}
+
+// Over a few seeds the draw on entry picks each of the five doors, the two
+// up on the ledge and the landing among them.
+TEST_F(Crossroads, EachOfTheFiveRandomDoorsIsDrawnUnderSomeSeed) {
+    bool drawn[kRandomDoors] = {};
+    for (uint32_t seed = 1; seed <= 12; seed++) {
+        SCOPED_TRACE(seed);
+        GameHarness::Settings settings;
+        settings.seed = seed;
+        game.OpenLevel("Dungeon", settings);
+        PlaceHeroStanding(15, 13);
+        for (int trip = 0; trip < 2; trip++) {
+            const int door = TripThroughTheSecondDoorway();
+            ASSERT_GE(door, 0);
+            drawn[door] = true;
+        }
+    }
+    for (int door = 0; door < kRandomDoors; door++) EXPECT_TRUE(drawn[door]) << "random door " << door;
+}
+
+// Trips through the random doors play back the same, also after another
+// game in the same process.
+TEST_F(Crossroads, ARecordedGameThroughTheRandomDoorsPlaysBackTheSame) {
+    const std::string file(DTV_SAMPLE_DATA_DIR "/scenario-crossroads-doors.ru3replay");
+    GameHarness::Settings settings;
+    settings.prepare = [] { PlaceHeroStanding(15, 13); };
+    // Up through the doorway he stands in, rests, and up again.
+    const auto trips = [](int step) { return ScriptedStep{step % 60 < 40 ? kStepUp : 0u, 0}; };
+    constexpr int kSteps = 360;
+    int arrivals = 0;
+    bool inCrossroads = false;
+    const std::vector<StepHashes> recorded = game.Record(
+        file, "Dungeon", kSteps,
+        [&](int step) {
+            if (IsLevel("Crossroads") && !inCrossroads) arrivals++;
+            inCrossroads = IsLevel("Crossroads");
+            return trips(step);
+        },
+        settings);
+    ASSERT_EQ(recorded.size(), size_t(kSteps));
+    EXPECT_GE(arrivals, 2) << "the game went through the random doors more than once";
+    EXPECT_TRUE(PlaysAsRecorded(recorded, game.Play(file, settings, kSteps + 5)));
+
+    GameHarness::Settings other;
+    other.seed = 0x5EED0042;
+    game.OpenLevel("Crossroads", other);
+    for (int step = 0; step < 60; step++) game.Step(step % 2 ? kStepRight : kStepLeft | kStepJump);
+    EXPECT_TRUE(PlaysAsRecorded(recorded, game.Play(file, settings, kSteps + 5))) << "after another game";
 }
 
 TEST_F(Crossroads, OutThroughTheGapInTheFloorHeSlidesIntoTheDungeonFromItsMarker) {

@@ -56,9 +56,9 @@ RoomPlan Crossroads() {
                       "s..................s",
                       "s..................s",
                       "s........L.....O...s",  // the lamp; the mark of the door standing open
-                      ".............W.....s",  // the high way out, over the ledge; the rope winch
-                      "....Q..............s",  // the secret door at the ledge's end
-                      "(..Yq..............s",  // the emptied stand
+                      "..d..........W.d...s",  // the high way out; the rope winch; doorways on the ledge and the landing
+                      ".1d.Q.........1d...s",  // the secret door at the left end
+                      "(.dYq..........d...s",  // the emptied stand
                       "fffff.........ffffff",  // the ledge; the landing the door stands on
                       "s..................s",
                       "s..................s",
@@ -76,7 +76,7 @@ RoomPlan Crossroads() {
                        ".RF.................",  // raised sky, "Forest"
                        ".D..................",  // a fall leads into "Dungeon"
                        "....................",
-                       ".............3......",  // channel 3 on the winch
+                       ".j...........3J.....",  // random doors 3 and 4 over the high links; channel 3 on the winch
                        "...22...............",  // channel 2 over the emptied stand and on the secret door
                        "....................",
                        "....................",
@@ -90,6 +90,8 @@ RoomPlan Crossroads() {
                           {'x', kFirstRandomDoor, 8},
                           {'y', uint16_t(kFirstRandomDoor + 1), 8},
                           {'z', uint16_t(kFirstRandomDoor + 2), 8},
+                          {'j', uint16_t(kFirstRandomDoor + 3), 8},
+                          {'J', uint16_t(kFirstRandomDoor + 4), 8},
                           {'S', kSwitchChannel1, 8},
                           {'2', kSwitchChannel2, 8},
                           {'3', kSwitchChannel3, 8},

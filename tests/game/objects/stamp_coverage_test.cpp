@@ -38,8 +38,6 @@ const struct {
     {3, 4541, "the maze's door stands only in the maze's rooms, which the game builds as the hero walks"},
     {3, 2600, "the builder lays the jump puzzle's platforms as the room is built, over the spots the room holds"},
     {3, 2601, "the builder lays the jump puzzle's platforms as the room is built, over the spots the room holds"},
-    {kStampLayer, 2061, "no room has a fourth random door yet"},
-    {kStampLayer, 2062, "no room has a fifth random door yet"},
 };
 
 bool Excused(int8_t layer, uint16_t piece) {
