@@ -10,16 +10,18 @@ WindowBox Intersection(const WindowBox& a, const WindowBox& b) {
     return {std::max(a.left, b.left), std::max(a.bottom, b.bottom), std::min(a.right, b.right),
             std::min(a.top, b.top)};
 }
-}  // namespace
 
-WindowBox WindowPixelsInside(const RectF& rect) {
-    GLint viewport[4] = {};
+// The rectangle's corners in window pixels, through both matrices to
+// -1..1, then across the viewport from its corner (the matrices are affine
+// in x and y); left to right and bottom to top.
+struct WindowSpan {
+    float left, bottom, right, top;
+};
+
+WindowSpan ToWindow(const RectF& rect, const GLint viewport[4]) {
     GLfloat model[16] = {}, projection[16] = {};
-    glGetIntegerv(GL_VIEWPORT, viewport);
     glGetFloatv(GL_MODELVIEW_MATRIX, model);
     glGetFloatv(GL_PROJECTION_MATRIX, projection);
-    // A game point through both matrices to -1..1, then across the viewport
-    // from its corner (the matrices are affine in x and y).
     auto toWindow = [&](float x, float y, float& wx, float& wy) {
         const float ex = model[0] * x + model[4] * y + model[12], ey = model[1] * x + model[5] * y + model[13];
         const float cx = projection[0] * ex + projection[4] * ey + projection[12];
@@ -30,9 +32,28 @@ WindowBox WindowPixelsInside(const RectF& rect) {
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     toWindow(rect.left, rect.top, x0, y0);
     toWindow(rect.right, rect.bottom, x1, y1);
+    return {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
+}
+}  // namespace
+
+WindowBox WindowPixelsInside(const RectF& rect) {
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const WindowSpan span = ToWindow(rect, viewport);
     // Whole pixels inside, then one more pixel in from each edge.
-    WindowBox box{int32_t(std::ceil(std::min(x0, x1))) + 1, int32_t(std::ceil(std::min(y0, y1))) + 1,
-                  int32_t(std::floor(std::max(x0, x1))) - 1, int32_t(std::floor(std::max(y0, y1))) - 1};
+    WindowBox box{int32_t(std::ceil(span.left)) + 1, int32_t(std::ceil(span.bottom)) + 1,
+                  int32_t(std::floor(span.right)) - 1, int32_t(std::floor(span.top)) - 1};
+    return box.Empty() ? WindowBox{} : box;
+}
+
+WindowBox WindowPixelsTouching(const RectF& rect) {
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const WindowSpan span = ToWindow(rect, viewport);
+    const WindowBox reached{int32_t(std::floor(span.left)) - 1, int32_t(std::floor(span.bottom)) - 1,
+                            int32_t(std::ceil(span.right)) + 1, int32_t(std::ceil(span.top)) + 1};
+    const WindowBox box =
+        Intersection(reached, {viewport[0], viewport[1], viewport[0] + viewport[2], viewport[1] + viewport[3]});
     return box.Empty() ? WindowBox{} : box;
 }
 

@@ -24,7 +24,11 @@ struct WindowBox {
 // nothing does.
 WindowBox WindowPixelsInside(const RectF& rect);
 
-// The same for each rectangle, empty ones left out.
+// The window pixels that the rectangle of the game's coordinates reaches
+// into, and a pixel more all round, within the viewport; empty when none.
+WindowBox WindowPixelsTouching(const RectF& rect);
+
+// The same as WindowPixelsInside for each rectangle, empty ones left out.
 std::vector<WindowBox> WindowBoxesInside(const std::vector<RectF>& rects);
 
 // The parts of `whole` outside every cover, as disjoint boxes, band by band

@@ -1,5 +1,6 @@
 #include "engine/gl/kept_cover.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/gl/image_gl.h"
@@ -7,11 +8,19 @@
 
 namespace {
 
-// What a frame's layers paint, as plain numbers: the target, viewport and
-// transform they are drawn through, the kept box, and each image drawn
-// with everything of its state a draw reads and its destination. Equal
-// fingerprints paint equal pixels.
+// What a frame's layers paint, as plain numbers: the target, viewport,
+// scissor and transform they are drawn through, the kept box, and each
+// image drawn with everything of its state a draw reads and its
+// destination. Equal fingerprints paint equal pixels.
 std::vector<uint32_t>* fingerprintBeingTaken;
+// Where the layers must stay, when they must, and whether they have so far.
+const RectF* reachBeingChecked;
+bool drawnWithinReach;
+
+bool Within(const RectF& dest, const RectF& reach) {
+    return std::min(dest.left, dest.right) >= reach.left && std::max(dest.left, dest.right) <= reach.right &&
+           std::min(dest.top, dest.bottom) >= reach.top && std::max(dest.top, dest.bottom) <= reach.bottom;
+}
 
 void Append(std::vector<uint32_t>& out, const void* data, size_t bytes) {
     const size_t at = out.size();
@@ -33,26 +42,38 @@ void AppendDraw(const ImageGL& image, const RectF& dest) {
                               image.useSubRect};
     Append(out, flags, sizeof flags);
     Append(out, &image.subRect, sizeof image.subRect);
+    // A turned image reaches past its destination's corners.
+    if (reachBeingChecked && (image.rotation != 0.0f || !Within(dest, *reachBeingChecked)))
+        drawnWithinReach = false;
 }
 
-std::vector<uint32_t> Fingerprint(const WindowBox& box, const std::function<void()>& draw) {
+// With a reach, `withinReach` tells whether every image drawn stays inside it.
+std::vector<uint32_t> Fingerprint(const WindowBox& box, const std::function<void()>& draw,
+                                  const RectF* reach = nullptr, bool* withinReach = nullptr) {
     std::vector<uint32_t> print;
-    GLint target = 0, viewport[4] = {};
+    GLint target = 0, viewport[4] = {}, scissor[5] = {};
     GLfloat model[16] = {}, projection[16] = {};
     glGetIntegerv(GL_FRAMEBUFFER_BINDING_EXT, &target);
     glGetIntegerv(GL_VIEWPORT, viewport);
+    glGetIntegerv(GL_SCISSOR_BOX, scissor);
+    scissor[4] = glIsEnabled(GL_SCISSOR_TEST);
     glGetFloatv(GL_MODELVIEW_MATRIX, model);
     glGetFloatv(GL_PROJECTION_MATRIX, projection);
     Append(print, &target, sizeof target);
     Append(print, viewport, sizeof viewport);
+    Append(print, scissor, sizeof scissor);
     Append(print, model, sizeof model);
     Append(print, projection, sizeof projection);
     Append(print, &box, sizeof box);
     fingerprintBeingTaken = &print;
+    reachBeingChecked = reach;
+    drawnWithinReach = true;
     imageDrawRECORDER = [](const ImageGL& image, const RectF& dest) { AppendDraw(image, dest); };
     draw();
     imageDrawRECORDER = nullptr;
     fingerprintBeingTaken = nullptr;
+    reachBeingChecked = nullptr;
+    if (withinReach) *withinReach = drawnWithinReach;
     return print;
 }
 
@@ -73,9 +94,7 @@ void KeptCover::Draw(const RectF& cover, const std::function<void()>& draw) {
         return;
     }
     std::vector<uint32_t> now = Fingerprint(box, draw);
-    // A new context (should a driver make one) knows none of the old names.
-    const bool stillThere = framebuffer && glIsFramebufferEXT(framebuffer) && glIsTexture(texture);
-    if (now != kept || !stillThere) {
+    if (now != kept || !StillThere()) {
         kept.clear();
         if (!Keep(box, draw)) {
             draw();
@@ -87,36 +106,50 @@ void KeptCover::Draw(const RectF& cover, const std::function<void()>& draw) {
     DrawUncovered({box}, draw);
 }
 
+void KeptCover::DrawOver(const RectF& reach, const std::vector<uint32_t>& beneath,
+                         const std::function<void()>& drawnBefore, const std::function<void()>& draw) {
+    const WindowBox box = WindowPixelsTouching(reach);
+    if (box.Empty() || imageDrawRECORDER || !CanKeep()) {
+        draw();
+        return;
+    }
+    // Each part with its length, so that no other split of the same
+    // numbers between them compares equal.
+    std::vector<uint32_t> now;
+    const auto add = [&now](const std::vector<uint32_t>& part) {
+        now.push_back(uint32_t(part.size()));
+        now.insert(now.end(), part.begin(), part.end());
+    };
+    bool withinReach = false;
+    add(beneath);
+    add(Fingerprint(box, drawnBefore));
+    add(Fingerprint(box, draw, &reach, &withinReach));
+    if (!withinReach) {
+        kept.clear();
+        draw();
+        return;
+    }
+    if (now == kept && StillThere()) {
+        CopyBack(box);
+        return;
+    }
+    kept.clear();
+    draw();
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    if (!MakeTexture(viewport[0] + viewport[2], viewport[1] + viewport[3])) return;
+    TakeFromTarget(box);
+    kept = std::move(now);
+}
+
 // Draws the layers into the kept texture, inside the box only; false when
 // the texture or its framebuffer cannot be made.
 bool KeptCover::Keep(const WindowBox& box, const std::function<void()>& draw) {
-    GLint viewport[4] = {}, target = 0, boundTexture = 0;
+    GLint viewport[4] = {}, target = 0;
     glGetIntegerv(GL_VIEWPORT, viewport);
     glGetIntegerv(GL_FRAMEBUFFER_BINDING_EXT, &target);
-    const GLsizei w = viewport[0] + viewport[2], h = viewport[1] + viewport[3];
-    if (!framebuffer || !glIsFramebufferEXT(framebuffer) || !glIsTexture(texture) || w != width ||
-        h != height) {
-        Dispose();
-        glGetIntegerv(GL_TEXTURE_BINDING_2D, &boundTexture);
-        glGenTextures(1, &texture);
-        glBindTexture(GL_TEXTURE_2D, texture);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        // Stored in the window's channel order.
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
-        glBindTexture(GL_TEXTURE_2D, GLuint(boundTexture));
-        glGenFramebuffersEXT(1, &framebuffer);
-        glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, framebuffer);
-        glFramebufferTexture2DEXT(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_TEXTURE_2D, texture, 0);
-        const bool complete = glCheckFramebufferStatusEXT(GL_FRAMEBUFFER_EXT) == GL_FRAMEBUFFER_COMPLETE_EXT;
-        glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, GLuint(target));
-        if (!complete) {
-            Dispose();
-            return false;
-        }
-        width = w;
-        height = h;
-    }
+    const GLsizei h = viewport[1] + viewport[3];
+    if (!MakeTexture(viewport[0] + viewport[2], h)) return false;
     // The window's pixels are stored top row first and the GL rasterises
     // them so; drawn upside down into the texture, the layers are
     // rasterised the same way and give the same pixels on every edge.
@@ -144,6 +177,63 @@ bool KeptCover::Keep(const WindowBox& box, const std::function<void()>& draw) {
     glPopAttrib();
     glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, GLuint(target));
     return true;
+}
+
+// A new context (should a driver make one) knows none of the old names.
+bool KeptCover::StillThere() const {
+    return framebuffer && glIsFramebufferEXT(framebuffer) && glIsTexture(texture);
+}
+
+// A texture of the size given and its framebuffer, made anew unless the
+// kept ones are still there at that size; false when they cannot be made.
+bool KeptCover::MakeTexture(GLsizei w, GLsizei h) {
+    if (StillThere() && w == width && h == height) return true;
+    Dispose();
+    GLint target = 0, boundTexture = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING_EXT, &target);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &boundTexture);
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    // Stored in the window's channel order.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+    glBindTexture(GL_TEXTURE_2D, GLuint(boundTexture));
+    glGenFramebuffersEXT(1, &framebuffer);
+    glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, framebuffer);
+    glFramebufferTexture2DEXT(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_TEXTURE_2D, texture, 0);
+    const bool complete = glCheckFramebufferStatusEXT(GL_FRAMEBUFFER_EXT) == GL_FRAMEBUFFER_COMPLETE_EXT;
+    glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, GLuint(target));
+    if (!complete) {
+        Dispose();
+        return false;
+    }
+    width = w;
+    height = h;
+    return true;
+}
+
+// The target's pixels in the box into the texture, upside down as Keep
+// draws them, whatever the scissor: CopyBack clips them as it would the
+// layers.
+void KeptCover::TakeFromTarget(const WindowBox& box) const {
+    GLint target = 0, reading = 0, readBuffer = 0, drawBuffer = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING_EXT, &target);
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING_EXT, &reading);
+    glGetIntegerv(GL_DRAW_BUFFER, &drawBuffer);
+    glPushAttrib(GL_SCISSOR_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    // Read from the buffer the layers were drawn into.
+    glBindFramebufferEXT(GL_READ_FRAMEBUFFER_EXT, GLuint(target));
+    glGetIntegerv(GL_READ_BUFFER, &readBuffer);
+    glReadBuffer(GLenum(drawBuffer));
+    glBindFramebufferEXT(GL_DRAW_FRAMEBUFFER_EXT, framebuffer);
+    glBlitFramebufferEXT(box.left, box.bottom, box.right, box.top, box.left, height - box.bottom, box.right,
+                         height - box.top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebufferEXT(GL_DRAW_FRAMEBUFFER_EXT, GLuint(target));
+    glReadBuffer(GLenum(readBuffer));
+    glBindFramebufferEXT(GL_READ_FRAMEBUFFER_EXT, GLuint(reading));
+    glPopAttrib();
 }
 
 // The kept box into the target, pixel for pixel and the right way up; the

@@ -6,6 +6,10 @@
 // same images are drawn the same way. On a software GL this spares filling
 // the blended, scaled layers again each frame; the window shows the same
 // pixels.
+//
+// Layers drawn over a picture can be kept the same way, from the target
+// itself once they are drawn, for as long as they and what lies beneath
+// them stay the same.
 #pragma once
 
 #include <GL/glew.h>
@@ -32,11 +36,24 @@ public:
     // Without an opaque part, or where the GL cannot keep pixels, the layers
     // are simply drawn.
     void Draw(const RectF& cover, const std::function<void()>& draw);
+    // Draws the layers `draw` paints (images only, in the game's
+    // coordinates, within `reach`) over what the target already shows:
+    // the picture, which `beneath` must describe whole wherever it decides
+    // the target's pixels there, and the images `drawnBefore` paints over it
+    // (drawn by the caller before; here only looked at). While all three
+    // are as when last drawn, the target's finished pixels are copied back
+    // in the layers' place. Layers that stray outside `reach` are simply
+    // drawn.
+    void DrawOver(const RectF& reach, const std::vector<uint32_t>& beneath,
+                  const std::function<void()>& drawnBefore, const std::function<void()>& draw);
     // Forgets the kept pixels and frees their texture.
     void Dispose();
 
 private:
     bool Keep(const WindowBox& box, const std::function<void()>& draw);
+    bool StillThere() const;
+    bool MakeTexture(GLsizei w, GLsizei h);
+    void TakeFromTarget(const WindowBox& box) const;
     void CopyBack(const WindowBox& box) const;
 
     GLuint framebuffer = 0, texture = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/app/main_prefs.h"
 #include "engine/core/errors.h"
@@ -12,6 +13,7 @@
 #include "engine/gui/cursor_gl.h"
 #include "engine/gui/overlay_screens.h"
 #include "engine/pixels/main_window.h"
+#include "platform/toolkit/rects.h"
 #include "game/core/globals.h"
 #include "game/core/video_effect_shaders.h"
 #include "game/herofile/hero_file.h"
@@ -197,6 +199,27 @@ void CustomGLDraw() {
     DrawUncovered(covers, [] { DrawBuildImage(mainPREFS.Graphics2DMode()); });
     DrawInterface();
     if (frameEffect) DisableFXShaders();
+}
+
+std::vector<uint32_t> PictureBeneath(const Rect& r) {
+    std::vector<uint32_t> beneath{uint32_t(mainPREFS.Graphics2DMode()), uint32_t(heroFILE.videoMode),
+                                  uint32_t(blendedSCALING.Available())};
+    if (!buildPMAP || !*buildPMAP || !(*buildPMAP)->baseAddr) return beneath;
+    const PixMap& map = **buildPMAP;
+    Rect read = r, inside{};
+    InsetRect(&read, -2, -2);
+    SectRect(&read, &map.bounds, &inside);
+    const size_t pixelBytes = size_t(map.pixelSize) / 8;
+    const size_t rowBytes = size_t(std::max(0, inside.right - inside.left)) * pixelBytes;
+    const size_t words = (rowBytes + 3) / 4;
+    for (int32_t v = inside.top; v < inside.bottom; v++) {
+        const auto* row = static_cast<const uint8_t*>(map.baseAddr) + size_t(v - map.bounds.top) * PixMapStride(&map) +
+                          size_t(inside.left - map.bounds.left) * pixelBytes;
+        const size_t at = beneath.size();
+        beneath.resize(at + words, 0);
+        std::memcpy(beneath.data() + at, row, rowBytes);
+    }
+    return beneath;
 }
 
 void EnableFXShaders() {

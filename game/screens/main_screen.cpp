@@ -1,6 +1,8 @@
 #include "game/screens/main_screen.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "engine/gui/control_gl.h"
@@ -25,6 +27,7 @@
 #include "engine/sound/al_sources.h"
 #include "engine/sound/music.h"
 #include "engine/text/strings.h"
+#include "game/core/custom_gl_draw.h"
 #include "game/core/fades.h"
 #include "game/core/game_fonts.h"
 #include "game/core/game_images.h"
@@ -88,8 +91,12 @@ constexpr int16_t kRadioLeft = 264, kRadioSize = 16;
 constexpr int16_t kListLeft = 376, kListTop = 10;
 
 Point lastMouse;
-// The roster's and the title's finished pixels, kept between frames.
-KeptCover keptRoster, keptTitle;
+// The roster's and the title's finished pixels, kept between frames; the
+// buttons' and the radios' with the picture beneath them.
+KeptCover keptRoster, keptTitle, keptButtons, keptRadios;
+// How far a control's pictures reach beyond its rectangle: its shadow, its
+// pressed face.
+constexpr int16_t kControlReach = 4;
 
 int16_t Layout(int16_t size) { return int16_t(float(size) / kLayoutScale); }
 
@@ -389,8 +396,11 @@ void MainScreen::Close() {
     QuietAllALSources();
     CloseMainScenery();
     ShowMainButtons(0);
-    keptRoster.Dispose();
-    keptTitle.Dispose();
+    ForgetKeptMainInterface();
+}
+
+void ForgetKeptMainInterface() {
+    for (KeptCover* kept : {&keptRoster, &keptTitle, &keptButtons, &keptRadios}) kept->Dispose();
 }
 
 uint8_t HeroWalkMode() { return uint8_t(hero::StanceGoal(HERO)); }
@@ -404,15 +414,40 @@ Rect TitleRect() {
     const int16_t ch = int16_t((logoRect.left + logoRect.right) / 2), cv = int16_t((logoRect.top + logoRect.bottom) / 2);
     return Rect{int16_t(cv - th / 2), int16_t(ch - tw / 2), int16_t(cv - th / 2 + th), int16_t(ch - tw / 2 + tw)};
 }
-}  // namespace
 
-std::vector<RectF> MainInterfaceCovers() {
-    if (!MainInterfaceShown()) return {};
-    return {scrollIMAGE.image.OpaqueCover(ToRectF(heroLIST.rect)), titleImage.OpaqueCover(ToRectF(TitleRect()))};
+// Where the shown controls' pictures can reach; empty when none is shown.
+template <typename Control, size_t count>
+Rect ControlsReach(Control (&controls)[count]) {
+    Rect reach{};
+    for (const Control& control : controls) {
+        if (!control.visible) continue;
+        Rect grown = control.rect;
+        InsetRect(&grown, -kControlReach, -kControlReach);
+        reach = EmptyRect(&reach) ? grown
+                                  : Rect{std::min(reach.top, grown.top), std::min(reach.left, grown.left),
+                                         std::max(reach.bottom, grown.bottom), std::max(reach.right, grown.right)};
+    }
+    return reach;
 }
 
-void DrawMainInterface() {
-    if (!MainInterfaceShown()) return;
+template <typename Control, size_t count>
+void DrawShown(Control (&controls)[count]) {
+    for (Control& control : controls)
+        if (control.visible) control.Draw();
+}
+
+// The controls drawn over the picture and the interface drawn before them,
+// kept with what lies beneath them while none of it changes: a press or a
+// new title draws them at once.
+template <typename Control, size_t count>
+void DrawControlsOverPicture(KeptCover& kept, Control (&controls)[count], const std::function<void()>& drawnBefore) {
+    const Rect reach = ControlsReach(controls);
+    kept.DrawOver(ToRectF(reach), PictureBeneath(reach), drawnBefore, [&] { DrawShown(controls); });
+}
+
+// What lies over the picture beneath the controls: the roster's shadow,
+// the roster, the title and the version.
+void DrawUnderControls() {
     // The scroll's shadow picture fades out over the 24 pixels around its
     // dark core: grown by those, the core lies 4 right of and below the list.
     // It shows only beyond the roster's opaque part.
@@ -440,9 +475,20 @@ void DrawMainInterface() {
     versionImage.Draw(versionShadow);
     versionImage.SetBright(1.0f);
     versionImage.Draw(version);
+}
+}  // namespace
 
-    for (ButtonGL& button : mainButton)
-        if (button.visible) button.Draw();
-    for (RadioGL& radio : skillRadio)
-        if (radio.visible) radio.Draw();
+std::vector<RectF> MainInterfaceCovers() {
+    if (!MainInterfaceShown()) return {};
+    return {scrollIMAGE.image.OpaqueCover(ToRectF(heroLIST.rect)), titleImage.OpaqueCover(ToRectF(TitleRect()))};
+}
+
+void DrawMainInterface() {
+    if (!MainInterfaceShown()) return;
+    DrawUnderControls();
+    DrawControlsOverPicture(keptButtons, mainButton, DrawUnderControls);
+    DrawControlsOverPicture(keptRadios, skillRadio, [] {
+        DrawUnderControls();
+        DrawShown(mainButton);
+    });
 }

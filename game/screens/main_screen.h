@@ -79,6 +79,9 @@ ControlGL* HandleWindowButton(UserInput* input);
 // roster, the title, the version and the controls; nothing while a game
 // runs or the roster is hidden.
 void DrawMainInterface();
+// Forgets the interface's pixels kept between frames: the next frame draws
+// it whole.
+void ForgetKeptMainInterface();
 // The parts of the window, in the game's coordinates, that the main
 // screen's interface paints over whatever lies beneath: the roster and the
 // title where they are opaque. Empty whenever DrawMainInterface draws nothing.

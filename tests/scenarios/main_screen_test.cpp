@@ -72,9 +72,16 @@ uint16_t PixelAt(PixMapHandle pmap, int h, int v) {
     return pixel;
 }
 
+// A frame shown as the program shows it, from what it keeps where it can.
+ShownFrame FrameShownAsKept() {
+    FlushToScreen_Displays(mainWIND);
+    return PlatformLastShownFrame();
+}
+
 // A frame shown with the roster's and the title's opaque middles forgotten:
-// everything under them drawn, and nothing of them kept.
+// everything under them drawn, and nothing of the interface kept.
 ShownFrame FrameDrawnWhole() {
+    ForgetKeptMainInterface();
     const Rect scrollOpaque = std::exchange(scrollIMAGE.image.opaqueTexels, Rect{});
     const Rect titleOpaque = std::exchange(titleImage.opaqueTexels, Rect{});
     FlushToScreen_Displays(mainWIND);
@@ -531,6 +538,52 @@ TEST_F(MainScreenTest, TheRosterAndTitleKeptBetweenFramesShowWhatDrawingThemWhol
             AdjustWindowSize(640, 480);
         }
         return frame < 30;
+    });
+}
+
+// The buttons and the radios are kept with the picture beneath them. At
+// 1024 x 768 (blended) a frame shown from the kept pixels is the frame drawn
+// whole; so is a frame after a mark is painted into the picture beside a
+// radio, and, in a window of the game's size, one while the mouse holds a
+// button pressed.
+TEST_F(MainScreenTest, TheControlsKeptOverThePictureShowAMarkBeneathAndAPressAtOnce) {
+    const WindowPicture shown;
+    const ScreenDriver keepsShownFrames;
+    ShownFrame idle;
+    RunMainScreen([&](int frame) {
+        if (frame == 20) AdjustWindowSize(1024, 768);
+        if (frame == 30) {
+            FrameShownAsKept();
+            idle = FrameShownAsKept();
+            EXPECT_TRUE(idle.rgb == FrameDrawnWhole().rgb) << "copied from the kept pixels";
+
+            FrameShownAsKept();
+            const PixMap& map = **buildPMAP;
+            constexpr uint16_t kRed = 0x7C00;
+            const Rect& radio = skillRadio[0].rect;
+            for (int v = radio.top; v < radio.top + 4; v++) {
+                auto* row = static_cast<uint8_t*>(map.baseAddr) + size_t(v) * PixMapStride(&map);
+                for (int h = radio.left - 3; h < radio.left; h++) std::memcpy(row + size_t(h) * 2, &kRed, 2);
+            }
+            const ShownFrame marked = FrameShownAsKept();
+            EXPECT_FALSE(marked.rgb == idle.rgb) << "the mark shows";
+            EXPECT_TRUE(marked.rgb == FrameDrawnWhole().rgb) << "with the mark beside the radio";
+
+            AdjustWindowSize(640, 480);
+            FrameShownAsKept();
+            SetGameMouse(Centre(mainButton[2].rect));
+            PlatformInjectMouseButton(true);
+        }
+        if (frame == 34) {
+            EXPECT_TRUE(mainButton[2].hilite) << "the press is held";
+            FrameShownAsKept();
+            const ShownFrame pressed = FrameShownAsKept();
+            EXPECT_TRUE(pressed.rgb == FrameDrawnWhole().rgb) << "the button pressed";
+            // Let go away from the button, which then does nothing.
+            SetGameMouse(Point{200, 100});
+        }
+        if (frame == 35) PlatformInjectMouseButton(false);
+        return frame < 36;
     });
 }
 
