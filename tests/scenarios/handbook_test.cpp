@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -120,6 +121,7 @@ void ExpectReadableButtons() {
 
 class HandbookScenario : public ScenarioTest {
 protected:
+    HandbookScenario() { std::memcpy(keptPrevHero, prevHERO, sizeof keptPrevHero); }
     void SetUp() override {
         ScenarioTest::SetUp();
         if (IsSkipped()) return;
@@ -127,11 +129,18 @@ protected:
         ASSERT_TRUE(RememberAHero());
         SetGameMouse(Point{200, 100});
     }
+    // The roster scan of a complete hero unlocks the video-mode rewards in
+    // the preferences, which the preferences screen then lays out.
     void TearDown() override {
         if (handBOOK.IsOpen()) handBOOK.Close();
         PlatformResetEvents();
+        PREFS = keptPrefs;
+        std::memcpy(prevHERO, keptPrevHero, sizeof keptPrevHero);
         ScenarioTest::TearDown();
     }
+
+    const Preferences keptPrefs = PREFS;
+    Str31 keptPrevHero;
 
     // The main screen run with the hands until they are done.
     static void Run(Hands& hands) {
