@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -121,7 +120,6 @@ void ExpectReadableButtons() {
 
 class HandbookScenario : public ScenarioTest {
 protected:
-    HandbookScenario() { std::memcpy(keptPrevHero, prevHERO, sizeof keptPrevHero); }
     void SetUp() override {
         ScenarioTest::SetUp();
         if (IsSkipped()) return;
@@ -135,12 +133,10 @@ protected:
         if (handBOOK.IsOpen()) handBOOK.Close();
         PlatformResetEvents();
         PREFS = keptPrefs;
-        std::memcpy(prevHERO, keptPrevHero, sizeof keptPrevHero);
         ScenarioTest::TearDown();
     }
 
     const Preferences keptPrefs = PREFS;
-    Str31 keptPrevHero;
 
     // The main screen run with the hands until they are done.
     static void Run(Hands& hands) {
