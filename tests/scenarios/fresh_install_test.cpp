@@ -16,6 +16,8 @@
 #include <cctype>
 #include <deque>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <string>
 #include <utility>
@@ -48,7 +50,9 @@
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
 #include "scenarios/throne_room_people.h"
+#include "support/kept_play_state.h"
 #include "support/main_screen_run.h"
+#include "support/scratch_folder.h"
 #include "support/screen_driver.h"
 #include "support/words_shown.h"
 
@@ -124,12 +128,26 @@ void ExpectTheMainScreensWords(const ShownFrame& frame) {
     EXPECT_EQ(CountShown(frame, rowEnd, kBlack, 60), 0) << "the score's \"%\" ends inside the row";
 }
 
+// The install is fresh whatever ran before in the process: the heroes
+// folder is moved aside for an empty one, and the preferences are the
+// defaults with no file. What the player's hands change (the heroes, the
+// preferences and their file, the skill chosen, the game played) is put
+// back for the tests that follow.
 class FreshInstall : public ScenarioTest {
 protected:
     void SetUp() override {
         ScenarioTest::SetUp();
         if (IsSkipped()) return;
         ASSERT_TRUE(WindowShowsTheGamePicturePixelForPixel());
+        prefsFile = mainPREFS.FilePath();
+        hadPrefsFile = std::filesystem::exists(prefsFile);
+        if (hadPrefsFile) keptPrefsFile = ReadWhole(prefsFile);
+        std::filesystem::remove(prefsFile);
+        PREFS.Defaults();
+        FindHeroesFolder();
+        heroes = heroFOLD.ref.path;
+        std::filesystem::rename(heroes, ScratchPath("heroes before the fresh install"));
+        heroesAside = true;
     }
     void TearDown() override {
         WatchShownFrames(nullptr);
@@ -137,8 +155,33 @@ protected:
         SetKeyboardScript(nullptr);
         PlatformResetEvents();
         applQUIT = 0;
+        prefsNEW = 0;
+        PREFS = keptPrefs;
+        mainPREFS = keptMainPrefs;
+        mainSkill = keptSkill;
+        if (hadPrefsFile)
+            std::ofstream(prefsFile, std::ios::binary) << keptPrefsFile;
+        else if (!prefsFile.empty())
+            std::filesystem::remove(prefsFile);
+        if (heroesAside) {
+            std::filesystem::remove_all(heroes);
+            std::filesystem::rename(ScratchPath("heroes before the fresh install"), heroes);
+        }
+        BuildHeroList(0);
         ScenarioTest::TearDown();
     }
+
+    static std::string ReadWhole(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    std::string prefsFile, keptPrefsFile, heroes;
+    bool hadPrefsFile = false, heroesAside = false;
+    const Preferences keptPrefs = PREFS;
+    const MainPrefs keptMainPrefs = mainPREFS;
+    const int8_t keptSkill = mainSkill;
+    KeptPlayState keptPlay;
 };
 
 TEST_F(FreshInstall, FromTheFirstFilmThroughANewHerosGameToTheCreditsAndQuit) {

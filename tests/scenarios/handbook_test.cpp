@@ -127,11 +127,16 @@ protected:
         ASSERT_TRUE(RememberAHero());
         SetGameMouse(Point{200, 100});
     }
+    // The roster scan of a complete hero unlocks the video-mode rewards in
+    // the preferences, which the preferences screen then lays out.
     void TearDown() override {
         if (handBOOK.IsOpen()) handBOOK.Close();
         PlatformResetEvents();
+        PREFS = keptPrefs;
         ScenarioTest::TearDown();
     }
+
+    const Preferences keptPrefs = PREFS;
 
     // The main screen run with the hands until they are done.
     static void Run(Hands& hands) {

@@ -371,15 +371,17 @@ TEST_F(PrefsScreenTest, EscapeCancelsReturnAndEnterSave) {
 // A joystick works the screen: its buttons bound to up, left, down and
 // action move the focus along the links (up from Save to "Show Sky
 // Objects", left to "Smooth Graphics", down to Defaults) and press the
-// control that has it.
+// control that has it. The buttons are bound once the main screen is up:
+// its roster scan reads every hero's file, and each file read puts that
+// hero's joystick bindings in place.
 TEST_F(PrefsScreenTest, AJoystickMovesTheFocusAndPresses) {
     PlatformAddScriptedJoystick("Pad", kActionCount, 0, 0, 0);
     InitInputDevices();
-    for (int32_t action : {kActionUp, kActionDown, kActionLeft, kActionAction})
-        OpenJoystickAction(0, uint16_t(action), 0, action);
     PREFS.skyObjects = 1;
     PREFS.sepiaUnlock = 1;
     OnMainScreen([&](ScreenDriver& driver) {
+        for (int32_t action : {kActionUp, kActionDown, kActionLeft, kActionAction})
+            OpenJoystickAction(0, uint16_t(action), 0, action);
         OpenOptions(driver);
         PrefsScreen& s = prefsSCREEN;
         driver.Button(0, kActionUp);

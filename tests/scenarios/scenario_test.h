@@ -1,13 +1,36 @@
 // The base of the scenario suites: the program brought up once, the real
 // clock and dialogs given back after the suite, every test started with a
-// fresh hero, and every test skipped where there is no display.
+// fresh hero and ended with the hero chosen as it found him, and every test
+// skipped where there is no display.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 
+#include "game/screens/hero_list.h"
+#include "game/screens/preferences.h"
 #include "support/game_harness.h"
+
+// The hero chosen on the roster and the hero the main screen chooses as it
+// opens, as a scenario found them, put back when it ends: a scenario that
+// names one (RememberAHero) or whose main screen chose one would have every
+// later main screen choose him and take his joystick bindings.
+class KeptChosenHero {
+public:
+    KeptChosenHero() : chosen(heroLIST.selected) { std::memcpy(previous, prevHERO, sizeof previous); }
+    ~KeptChosenHero() {
+        std::memcpy(prevHERO, previous, sizeof previous);
+        heroLIST.selected = chosen < heroLIST.NumEntries() ? chosen : int16_t(-1);
+    }
+    KeptChosenHero(const KeptChosenHero&) = delete;
+    KeptChosenHero& operator=(const KeptChosenHero&) = delete;
+
+private:
+    Str31 previous;
+    int16_t chosen;
+};
 
 class ScenarioTest : public testing::Test {
 protected:
@@ -20,6 +43,9 @@ protected:
         if (!GameHarness::Start()) GTEST_SKIP() << "no display: run under xvfb-run";
         heroFILE = HeroFile();
     }
+
+private:
+    KeptChosenHero keptChosenHero;
 };
 
 // A scenario that steps one game until something holds.

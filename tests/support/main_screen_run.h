@@ -15,6 +15,7 @@
 #include "game/screens/hero_list.h"
 #include "game/screens/preferences.h"
 #include "platform/events.h"
+#include "support/kept_cursor.h"
 #include "support/screen_driver.h"
 #include "support/window_picture.h"
 
@@ -34,9 +35,11 @@ constexpr int kFramesShownOffTheScreenStack = 600;
 // `otherFrame` with the number of such frames so far. A main screen still
 // open after `frameLimit` of its frames closes, so that a script that never
 // ends fails instead of hanging; so does a run caught in a scene that waits
-// for input the script does not give.
+// for input the script does not give. The cursor the main screen showed is
+// put back as the run found it.
 inline void RunMainScreen(const std::function<bool(int)>& mainFrame, const std::function<bool(int)>& gameFrame = {},
                           int frameLimit = 5000, const std::function<bool(Screen*, int)>& otherFrame = {}) {
+    KeptCursor keptCursor;
     int mainFrames = 0, gameFrames = 0, otherFrames = 0;
     int shownOffTheStack = 0;
     WatchShownFrames([&](uint32_t) {
