@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/gl/gl_fader.h"
+#include "engine/sound/al_sources.h"
 #include "platform/audio_device.h"
 #include "platform/clock.h"
 #include "platform/events.h"
@@ -119,8 +120,19 @@ TEST(IntroFilms, PlayToTheirEndsAndAKeyPressedDuringTheFirstSkipsIt) {
     ExpectTheLogoCutAtSevenSeconds(Watch(JXLogoMovie, true));
 }
 
+// The sound device refused while it lives. Afterwards the device may be
+// opened again: a later test in the process that opens the sound gets it.
+struct RefusedSoundDevice {
+    RefusedSoundDevice() { PlatformRefuseAudioDevice(true); }
+    ~RefusedSoundDevice() {
+        PlatformRefuseAudioDevice(false);
+        // A device found missing while refused is tried again on the next open.
+        if (!AudioIsOpen()) CloseAudio();
+    }
+};
+
 TEST(IntroFilms, WithTheSoundDeviceRefusedBothPlaySilentlyToTheirEnds) {
-    PlatformRefuseAudioDevice(true);
+    const RefusedSoundDevice refused;
     if (!StartProgram()) GTEST_SKIP() << "no display: run under xvfb-run";
     EXPECT_EQ(FilmFrames(Watch(LKSPMovie, false)), Count(0, 44));
     const std::vector<ShownFilmFrame> logo = Watch(JXLogoMovie, true);

@@ -1,8 +1,9 @@
 // The game's level, mainLEVEL, put in play through the application record
 // with its view 640 x 440 scrolled to the top left, and a mask-tile pixel map
 // of its own. A synthetic level gets its mask values painted cell by cell;
-// a loaded level reads the sample data's mask tiles. The hero, his file, the
-// bar, the level's name and the game's flags are put back afterwards.
+// a loaded level reads the sample data's mask tiles. The level found, the
+// hero, his file, the bar, the level's name and the game's flags are put
+// back afterwards.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "game/core/globals.h"
 #include "game/core/lookup_tables.h"
 #include "sprites/level_fixture.h"
+#include "support/kept_main_level.h"
 #include "support/kept_play_state.h"
 
 class MainLevelInPlay : public LevelDrawing {
@@ -92,6 +94,9 @@ protected:
     int16_t tilesPainted = 0;
 
 private:
+    // Before the play state, which reads the level's origin: a program
+    // started earlier in the process keeps its own level.
+    KeptMainLevel keptLevel;
     KeptPlayState keptPlay;
     uint16_t* foundStoneTable = nullptr;
 };

@@ -41,6 +41,7 @@
 #include "platform/toolkit/font_registry.h"
 #include "platform/toolkit/resource_map.h"
 #include "support/fatal_error.h"
+#include "support/kept_data_files.h"
 #include "support/temporary_home.h"
 
 namespace {
@@ -70,6 +71,10 @@ protected:
     }
     // Before start-up reads the copy.
     virtual void DamageCopy() {}
+
+private:
+    // The packages found in the copy are forgotten with it.
+    KeptDataFiles keptFiles;
 };
 
 class LoadedResources : public SampleDataCopy {

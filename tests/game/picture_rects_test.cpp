@@ -47,16 +47,24 @@ TEST(PictureRects, TheStatusBarsRegionsMoveIntoTheViewOnce) {
     InitPixMaps();
     const int8_t savedDepth = APPL.buildDepth;
     APPL.buildDepth = 16;
+    // A program started earlier in the process keeps its bar and the
+    // pixel map it is composed in.
+    const StatusBar foundBar = statusBAR;
+    PixMapHandle foundMap = statusPMAP;
+    statusPMAP = nullptr;
     SetupFrames();
     SetupStatusBar();
     DestroyPixMap(&statusPMAP);
+    statusPMAP = foundMap;
     APPL.buildDepth = savedDepth;
-    EXPECT_EQ(statusBAR.barRect, Box(0, 440, 640, 480));
-    EXPECT_EQ(statusBAR.nameRect, Box(0, 440, 120, 480));
-    EXPECT_EQ(statusBAR.powerRect[3], Box(612, 444, 636, 476));
-    EXPECT_EQ(statusBAR.weaponRect, Box(518, 444, 538, 476));
-    EXPECT_EQ(statusBAR.armorRect[3], Box(484, 444, 509, 480));
-    EXPECT_EQ(statusBAR.timeRect, Box(340, 460, 400, 476));
+    const StatusBar bar = statusBAR;
+    statusBAR = foundBar;
+    EXPECT_EQ(bar.barRect, Box(0, 440, 640, 480));
+    EXPECT_EQ(bar.nameRect, Box(0, 440, 120, 480));
+    EXPECT_EQ(bar.powerRect[3], Box(612, 444, 636, 476));
+    EXPECT_EQ(bar.weaponRect, Box(518, 444, 538, 476));
+    EXPECT_EQ(bar.armorRect[3], Box(484, 444, 509, 480));
+    EXPECT_EQ(bar.timeRect, Box(340, 460, 400, 476));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // A fixture for the replay files: the application's folders in a temporary
 // home, the options key, dialogs without a display that take scripted
 // answers (their texts captured from standard error), and a recorder, a
-// hero and a replay record that start afresh and are put back afterwards.
+// hero and a replay record that start afresh and are put back afterwards;
+// the game clock starts at midnight of the first day and is put back too.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include "engine/text/strings.h"
 #include "game/core/cipher_keys.h"
 #include "game/core/data_files.h"
+#include "game/core/game_state.h"
 #include "game/core/globals.h"
 #include "game/core/replay_files.h"
 #include "game/herofile/hero_file.h"
@@ -47,6 +49,7 @@ protected:
         ShowAlertsHeadless();
         PlatformClearDialogScript();
         dlogPARAMS.Reset();
+        foundTime = gameTIME;
         FreshRecords();
         testing::internal::CaptureStderr();
         capturing = true;
@@ -58,6 +61,7 @@ protected:
         mainREPLAY.file = nullptr;
         mainREPLAY.Reset();
         FreshRecords();
+        gameTIME = foundTime;
         EXPECT_EQ(PlatformDialogScriptLength(), 0u) << "dialog answers left untaken";
         PlatformClearDialogScript();
         dlogPARAMS.Reset();
@@ -109,9 +113,12 @@ protected:
 private:
     bool capturing = false;
     std::string errText;
+    // A program started earlier in the process keeps its clock.
+    Time foundTime;
 
     static void FreshRecords() {
         heroFILE = HeroFile{};
+        gameTIME = Time{};
         replayINFO = ReplayInfo{};
         replaySTR[0] = 0;
         replayFOLD = FileClass{};

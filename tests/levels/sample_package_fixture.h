@@ -12,6 +12,7 @@
 #include "engine/levels/level.h"
 #include "engine/pixels/pixmap_registry.h"
 #include "engine/text/string_classes.h"
+#include "engine/text/strings.h"
 #include "game/core/cipher_keys.h"
 #include "platform/toolkit/window_screen.h"
 
@@ -22,11 +23,14 @@ protected:
         savedDepth = APPL.buildDepth;
         APPL.buildDepth = 16;
         PlatformSetDialogsHeadless(true);
+        CopyString(builtInCryptKEY, foundKey);
         CToPStr(kBuiltInCryptKey, builtInCryptKEY);
         package = FileClassOfPath(PackagePath());
     }
     void TearDown() override {
-        ClearString(builtInCryptKEY);
+        // A program started earlier in the process reads its rooms with the
+        // key it set.
+        CopyString(foundKey, builtInCryptKEY);
         PlatformSetDialogsHeadless(false);
         APPL.buildDepth = savedDepth;
     }
@@ -37,4 +41,5 @@ protected:
 
 private:
     int8_t savedDepth = 0;
+    Str31 foundKey{};
 };

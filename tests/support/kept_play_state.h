@@ -1,6 +1,6 @@
 // The state of a game in play as a test found it, put back when it ends: the
 // hero, his file (a beaten knight's sword among its flags), the status bar, the level's name and
-// origin, and the game's flags. A program started earlier in the process
+// origin, and the game's flags (the room's echo among them). A program started earlier in the process
 // draws its screens from them in the suites after the test.
 #pragma once
 
@@ -39,8 +39,8 @@ public:
     KeptPlayState& operator=(const KeptPlayState&) = delete;
 
 private:
-    static inline uint8_t* const kFlags[] = {&gamePLAY, &gamePAUSE, &gameOVER,  &gameQUIT,      &gameSAVE,
-                                             &inputsLOCK, &storyMODE, &replayFF, &bknightDEFEAT};
+    static inline uint8_t* const kFlags[] = {&gamePLAY,  &gamePAUSE, &gameOVER, &gameQUIT,      &gameSAVE,
+                                             &inputsLOCK, &storyMODE, &replayFF, &bknightDEFEAT, &soundECHO};
     static std::array<uint8_t, std::size(kFlags)> Flags() {
         std::array<uint8_t, std::size(kFlags)> values{};
         for (size_t n = 0; n < values.size(); n++) values[n] = *kFlags[n];

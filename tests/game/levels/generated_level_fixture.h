@@ -11,6 +11,7 @@
 #include "engine/pixels/graphics_hooks.h"
 #include "game/core/globals.h"
 #include "levels/sample_package_fixture.h"
+#include "support/kept_main_level.h"
 
 class GeneratedLevel : public SamplePackageTest {
 protected:
@@ -41,5 +42,7 @@ protected:
     }
 
 private:
+    // A program started earlier in the process keeps its own level.
+    KeptMainLevel keptLevel;
     size_t pooled = 0;
 };

@@ -11,6 +11,7 @@
 #include "game/core/game_state.h"
 #include "game/core/sound_objects.h"
 #include "game/level_in_play.h"
+#include "support/kept_data_files.h"
 
 namespace {
 
@@ -20,6 +21,9 @@ protected:
         MainLevelInPlay::SetUp();
         MakeLevel(20, 15);
         CopyString(levelNAME, savedName);
+        // No audio package, so that every tune fails to load; a program
+        // started earlier in the process gets its own back afterwards.
+        audioFILE = FileClass{};
     }
     void TearDown() override {
         CopyString(savedName, levelNAME);
@@ -31,6 +35,9 @@ protected:
     void Room(const char* name) { CToPStr(name, levelNAME); }
 
     Str31 savedName{};
+
+private:
+    KeptDataFiles keptFiles;
 };
 
 TEST_F(LevelMusic, TheLowestStampChoosesAndRoomNamesOverrideIt) {
@@ -76,7 +83,7 @@ TEST_F(LevelMusic, AnUnchangedMainChoiceLeavesBothStreamsAndAFailedLoadForgetsIt
     EXPECT_EQ(mainMUSIC.name, "Forest");
     EXPECT_EQ(altMUSIC.name, "Bach") << "the second stream changes only with the main one";
 
-    Stamp(0, 2322);  // "Tower", which the test's audio package does not hold
+    Stamp(0, 2322);  // "Tower", which fails to load
     SetLevelMusic();
     EXPECT_EQ(mainMUSIC.name, "") << "the next room tries again";
     EXPECT_EQ(altMUSIC.name, "");

@@ -26,6 +26,9 @@ protected:
         MainLevelInPlay::SetUp();
         MakeLevel(20, 15);
         ClearStoppers();
+        // A new hero's file, not that of a program started earlier in the
+        // process (his skill picks the row of trophies the rooms read).
+        heroFILE = HeroFile();
     }
     void TearDown() override {
         ClearStoppers();

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "engine/data/plist_tag.h"
 #include "game/core/frame_registry.h"
@@ -18,6 +19,7 @@
 #include "game/levels/lift_kinds.h"
 #include "game/levels/lift_stoppers.h"
 #include "game/levels/rope_winch.h"
+#include "support/kept_frames.h"
 #include "support/random_draw_log.h"
 
 namespace {
@@ -41,6 +43,10 @@ protected:
         ClearLifts();
         ClearStoppers();
         if (!frameLIST[lift::kPlatform]) SetupFrames();
+        // Frames a program started earlier in the process loaded are kept
+        // for the suites after this one; the test sees plain ones.
+        keptFrames.emplace();
+        KeptFrames::MakePlain(0, 0);
         platformFRAME[0].setFrame(0, 0, kSmallWidth, kLiftHeight);
         platformFRAME[1].setFrame(0, 0, kLargeWidth, kLiftHeight);
         skeletonFRAME[0].setFrame(0, 0, kLargeWidth, kLiftHeight);
@@ -50,8 +56,7 @@ protected:
     void TearDown() override {
         ClearLifts();
         ClearStoppers();
-        for (Frame* frame : {&platformFRAME[0], &platformFRAME[1], &skeletonFRAME[0], &treeliftFRAME[0]})
-            frame->setFrame(0, 0, 0, 0);
+        keptFrames.reset();
         heroFILE.skill = 0;
         MainLevelInPlay::TearDown();
     }
@@ -76,6 +81,9 @@ protected:
         MoveLifts();
         BounceLifts();
     }
+
+private:
+    std::optional<KeptFrames> keptFrames;
 };
 
 // An active lift in the slot with its collision rectangle.

@@ -27,14 +27,7 @@ protected:
         // Frames a program started earlier in the process loaded are kept
         // for the suites after this one; the test sees plain ones.
         keptFrames.emplace();
-        for (const FrameArrayEntry& entry : kFrameArrays)
-            for (int s = 0; s < entry.count; s++) {
-                Frame& frame = entry.first[s];
-                frame.setFrame(0, 0, 16, 16);
-                frame.InitHotRects(1);
-                frame.InitHotPoints(1);
-                for (int16_t n = 0; n < Frame::kAlignPointCount; n++) frame.SetAlignPoint(n, Point{});
-            }
+        KeptFrames::MakePlain(16, 16);
         for (int s = 0; s < kFrameArrays[action::stone].count; s++) frameLIST[action::stone][s].setFrame(0, 0, 12, 12);
         MakeLevel(32, 32);
         for (auto* pool : {&EXTRA, &SPEC, &EXPL, &BOMB, &BOSSPOW, &STALAC, &FIRE, &BOULD, &MUG})
