@@ -106,31 +106,43 @@ void KeptCover::Draw(const RectF& cover, const std::function<void()>& draw) {
     DrawUncovered({box}, draw);
 }
 
-void KeptCover::DrawOver(const RectF& reach, const std::vector<uint32_t>& beneath,
-                         const std::function<void()>& drawnBefore, const std::function<void()>& draw) {
-    const WindowBox box = WindowPixelsTouching(reach);
-    if (box.Empty() || imageDrawRECORDER || !CanKeep()) {
-        draw();
-        return;
-    }
+KeptCover::Over KeptCover::LookOver(const RectF& reach, const std::vector<uint32_t>& beneath,
+                                    const std::function<void()>& drawnBefore,
+                                    const std::function<void()>& draw) const {
+    Over over;
+    over.box = WindowPixelsTouching(reach);
+    if (over.box.Empty() || imageDrawRECORDER || !CanKeep()) return over;
     // Each part with its length, so that no other split of the same
     // numbers between them compares equal.
-    std::vector<uint32_t> now;
-    const auto add = [&now](const std::vector<uint32_t>& part) {
-        now.push_back(uint32_t(part.size()));
-        now.insert(now.end(), part.begin(), part.end());
+    const auto add = [&over](const std::vector<uint32_t>& part) {
+        over.print.push_back(uint32_t(part.size()));
+        over.print.insert(over.print.end(), part.begin(), part.end());
     };
-    bool withinReach = false;
     add(beneath);
-    add(Fingerprint(box, drawnBefore));
-    add(Fingerprint(box, draw, &reach, &withinReach));
-    if (!withinReach) {
+    add(Fingerprint(over.box, drawnBefore));
+    add(Fingerprint(over.box, draw, &reach, &over.keepable));
+    if (!over.keepable) over.print.clear();
+    return over;
+}
+
+WindowBox KeptCover::DecideOver(const RectF& reach, const std::vector<uint32_t>& beneath,
+                                const std::function<void()>& drawnBefore, const std::function<void()>& draw) {
+    decided = LookOver(reach, beneath, drawnBefore, draw);
+    const bool copiedBack = decided->keepable && decided->print == kept && StillThere();
+    return copiedBack ? decided->box : WindowBox{};
+}
+
+void KeptCover::DrawOver(const RectF& reach, const std::vector<uint32_t>& beneath,
+                         const std::function<void()>& drawnBefore, const std::function<void()>& draw) {
+    Over over = decided ? std::move(*decided) : LookOver(reach, beneath, drawnBefore, draw);
+    decided.reset();
+    if (!over.keepable) {
         kept.clear();
         draw();
         return;
     }
-    if (now == kept && StillThere()) {
-        CopyBack(box);
+    if (over.print == kept && StillThere()) {
+        CopyBack(over.box);
         return;
     }
     kept.clear();
@@ -138,8 +150,8 @@ void KeptCover::DrawOver(const RectF& reach, const std::vector<uint32_t>& beneat
     GLint viewport[4] = {};
     glGetIntegerv(GL_VIEWPORT, viewport);
     if (!MakeTexture(viewport[0] + viewport[2], viewport[1] + viewport[3])) return;
-    TakeFromTarget(box);
-    kept = std::move(now);
+    TakeFromTarget(over.box);
+    kept = std::move(over.print);
 }
 
 // Draws the layers into the kept texture, inside the box only; false when
@@ -253,4 +265,5 @@ void KeptCover::Dispose() {
     framebuffer = texture = 0;
     width = height = 0;
     kept.clear();
+    decided.reset();
 }

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/gl/gl_uncovered.h"
@@ -46,10 +47,27 @@ public:
     // drawn.
     void DrawOver(const RectF& reach, const std::vector<uint32_t>& beneath,
                   const std::function<void()>& drawnBefore, const std::function<void()>& draw);
+    // Decides ahead, before the picture is drawn, what the next DrawOver
+    // with the same arguments does, and holds that DrawOver to it: returns
+    // the target's box it will then copy back whole, or an empty box when
+    // it will draw the layers. Inside a returned box what lies beneath
+    // need not be drawn; DrawOver must follow in the same frame, with the
+    // target, viewport, scissor and transform the same.
+    WindowBox DecideOver(const RectF& reach, const std::vector<uint32_t>& beneath,
+                         const std::function<void()>& drawnBefore, const std::function<void()>& draw);
     // Forgets the kept pixels and frees their texture.
     void Dispose();
 
 private:
+    // What DrawOver finds: the box it works in, and whether it can keep
+    // the layers there at all; if so, the fingerprint of what they show.
+    struct Over {
+        WindowBox box;
+        bool keepable = false;
+        std::vector<uint32_t> print;
+    };
+    Over LookOver(const RectF& reach, const std::vector<uint32_t>& beneath,
+                  const std::function<void()>& drawnBefore, const std::function<void()>& draw) const;
     bool Keep(const WindowBox& box, const std::function<void()>& draw);
     bool StillThere() const;
     bool MakeTexture(GLsizei w, GLsizei h);
@@ -59,4 +77,5 @@ private:
     GLuint framebuffer = 0, texture = 0;
     GLsizei width = 0, height = 0;
     std::vector<uint32_t> kept;  // what the kept pixels show: see Fingerprint
+    std::optional<Over> decided;  // by DecideOver, for the next DrawOver
 };

@@ -195,7 +195,7 @@ void CustomGLDraw() {
         ClearWindowToBlack();
     // Drawn straight into the window, the picture is left out where the
     // interface over it paints every pixel anyway.
-    const std::vector<WindowBox> covers = frameEffect ? std::vector<WindowBox>{} : WindowBoxesInside(MainInterfaceCovers());
+    const std::vector<WindowBox> covers = frameEffect ? std::vector<WindowBox>{} : MainInterfaceCovers();
     DrawUncovered(covers, [] { DrawBuildImage(mainPREFS.Graphics2DMode()); });
     DrawInterface();
     if (frameEffect) DisableFXShaders();

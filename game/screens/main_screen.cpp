@@ -445,6 +445,16 @@ void DrawControlsOverPicture(KeptCover& kept, Control (&controls)[count], const 
     kept.DrawOver(ToRectF(reach), PictureBeneath(reach), drawnBefore, [&] { DrawShown(controls); });
 }
 
+// Decided before the picture is drawn: the window's box the controls will
+// be copied back into whole this frame, where the picture need not be
+// drawn; empty when they will be drawn.
+template <typename Control, size_t count>
+WindowBox DecideControlsOverPicture(KeptCover& kept, Control (&controls)[count],
+                                    const std::function<void()>& drawnBefore) {
+    const Rect reach = ControlsReach(controls);
+    return kept.DecideOver(ToRectF(reach), PictureBeneath(reach), drawnBefore, [&] { DrawShown(controls); });
+}
+
 // What lies over the picture beneath the controls: the roster's shadow,
 // the roster, the title and the version.
 void DrawUnderControls() {
@@ -476,19 +486,36 @@ void DrawUnderControls() {
     versionImage.SetBright(1.0f);
     versionImage.Draw(version);
 }
+
+// What lies beneath the radios: the buttons and what lies beneath them.
+void DrawButtonsAndUnder() {
+    DrawUnderControls();
+    DrawShown(mainButton);
+}
+
+// Whether the two boxes share a pixel.
+bool Touch(const WindowBox& a, const WindowBox& b) {
+    return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+}
 }  // namespace
 
-std::vector<RectF> MainInterfaceCovers() {
+std::vector<WindowBox> MainInterfaceCovers() {
     if (!MainInterfaceShown()) return {};
-    return {scrollIMAGE.image.OpaqueCover(ToRectF(heroLIST.rect)), titleImage.OpaqueCover(ToRectF(TitleRect()))};
+    std::vector<WindowBox> covers = WindowBoxesInside(
+        {scrollIMAGE.image.OpaqueCover(ToRectF(heroLIST.rect)), titleImage.OpaqueCover(ToRectF(TitleRect()))});
+    const WindowBox buttons = DecideControlsOverPicture(keptButtons, mainButton, DrawUnderControls);
+    const WindowBox radios = DecideControlsOverPicture(keptRadios, skillRadio, DrawButtonsAndUnder);
+    if (!buttons.Empty()) covers.push_back(buttons);
+    // Buttons drawn anew over a hole left beneath the radios would keep
+    // the hole with them.
+    if (!radios.Empty() && (!buttons.Empty() || !Touch(radios, WindowPixelsTouching(ToRectF(ControlsReach(mainButton))))))
+        covers.push_back(radios);
+    return covers;
 }
 
 void DrawMainInterface() {
     if (!MainInterfaceShown()) return;
     DrawUnderControls();
     DrawControlsOverPicture(keptButtons, mainButton, DrawUnderControls);
-    DrawControlsOverPicture(keptRadios, skillRadio, [] {
-        DrawUnderControls();
-        DrawShown(mainButton);
-    });
+    DrawControlsOverPicture(keptRadios, skillRadio, DrawButtonsAndUnder);
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/app/screen.h"
+#include "engine/gl/gl_uncovered.h"
 #include "engine/gl/image_gl.h"
 #include "platform/types.h"
 
@@ -82,7 +83,10 @@ void DrawMainInterface();
 // Forgets the interface's pixels kept between frames: the next frame draws
 // it whole.
 void ForgetKeptMainInterface();
-// The parts of the window, in the game's coordinates, that the main
-// screen's interface paints over whatever lies beneath: the roster and the
-// title where they are opaque. Empty whenever DrawMainInterface draws nothing.
-std::vector<RectF> MainInterfaceCovers();
+// The window's pixels that the main screen's interface paints over
+// whatever lies beneath this frame: the roster and the title where they
+// are opaque, and the controls where they will be copied back from their
+// kept pixels. Decides the latter for the DrawMainInterface that must
+// follow in the same frame, drawn the same way. Empty whenever
+// DrawMainInterface draws nothing.
+std::vector<WindowBox> MainInterfaceCovers();
