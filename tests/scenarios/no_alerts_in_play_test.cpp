@@ -167,10 +167,21 @@ TEST_P(NoAlertsInPlayAdvanced, RoomsPlayWithoutAModalAlert) { ExpectNoAlerts(3);
     INSTANTIATE_TEST_SUITE_P(SecondRooms, Suite, testing::Range(kGroupsPerSuite, 2 * kGroupsPerSuite));    \
     INSTANTIATE_TEST_SUITE_P(ThirdRooms, Suite, testing::Range(2 * kGroupsPerSuite, 3 * kGroupsPerSuite)); \
     INSTANTIATE_TEST_SUITE_P(LastRooms, Suite, testing::Range(3 * kGroupsPerSuite, kRoomGroups))
+#ifndef DTV_SHORT_SCENARIOS
 EVERY_ROOM_AT_SKILL(NoAlertsInPlayNovice);
 EVERY_ROOM_AT_SKILL(NoAlertsInPlayBeginner);
 EVERY_ROOM_AT_SKILL(NoAlertsInPlayIntermediate);
 EVERY_ROOM_AT_SKILL(NoAlertsInPlayAdvanced);
+#else
+// The short form of the sanitizer pass plays each quarter of the castle at
+// one skill, each skill once: the instrumented program is several times
+// slower, and the four skills run the same code.
+INSTANTIATE_TEST_SUITE_P(FirstRooms, NoAlertsInPlayNovice, testing::Range(0, kGroupsPerSuite));
+INSTANTIATE_TEST_SUITE_P(SecondRooms, NoAlertsInPlayBeginner, testing::Range(kGroupsPerSuite, 2 * kGroupsPerSuite));
+INSTANTIATE_TEST_SUITE_P(ThirdRooms, NoAlertsInPlayIntermediate,
+                         testing::Range(2 * kGroupsPerSuite, 3 * kGroupsPerSuite));
+INSTANTIATE_TEST_SUITE_P(LastRooms, NoAlertsInPlayAdvanced, testing::Range(3 * kGroupsPerSuite, kRoomGroups));
+#endif
 #undef EVERY_ROOM_AT_SKILL
 
 }  // namespace

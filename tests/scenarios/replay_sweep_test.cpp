@@ -106,6 +106,10 @@ void SweepShare(int share) {
 }
 
 TEST(ReplaySweepFirstShare, RoomsPlayBackAsRecorded) { SweepShare(0); }
+// The short form of the sanitizer pass sweeps the first share only: the
+// others run the same recording and playback on other rooms, at several
+// times the optimised build's cost.
+#ifndef DTV_SHORT_SCENARIOS
 TEST(ReplaySweepSecondShare, RoomsPlayBackAsRecorded) { SweepShare(1); }
 TEST(ReplaySweepThirdShare, RoomsPlayBackAsRecorded) { SweepShare(2); }
 TEST(ReplaySweepFourthShare, RoomsPlayBackAsRecorded) { SweepShare(3); }
@@ -113,4 +117,5 @@ TEST(ReplaySweepFifthShare, RoomsPlayBackAsRecorded) { SweepShare(4); }
 TEST(ReplaySweepSixthShare, RoomsPlayBackAsRecorded) { SweepShare(5); }
 TEST(ReplaySweepSeventhShare, RoomsPlayBackAsRecorded) { SweepShare(6); }
 TEST(ReplaySweepEighthShare, RoomsPlayBackAsRecorded) { SweepShare(7); }
+#endif
 }  // namespace
