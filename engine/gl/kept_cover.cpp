@@ -27,8 +27,8 @@ bool Within(const RectF& dest, const RectF& reach) {
 // `scissor`: the box as the GL gives it (x, y, width, height) and whether
 // the test is on.
 bool ClippedWithin(const GLint scissor[5], const WindowBox& box) {
-    return scissor[4] && scissor[0] >= box.left && scissor[1] >= box.bottom && scissor[0] + scissor[2] <= box.right &&
-           scissor[1] + scissor[3] <= box.top;
+    return scissor[4] && scissor[0] >= box.left && scissor[1] >= box.bottom &&
+           scissor[0] + scissor[2] <= box.right && scissor[1] + scissor[3] <= box.top;
 }
 
 void Append(std::vector<uint32_t>& out, const void* data, size_t bytes) {
@@ -280,8 +280,8 @@ void KeptCover::CopyBack(const WindowBox& box, const std::vector<WindowBox>& pai
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING_EXT, &reading);
     glBindFramebufferEXT(GL_READ_FRAMEBUFFER_EXT, framebuffer);
     for (const WindowBox& part : UncoveredParts(box, paintedOver))
-        glBlitFramebufferEXT(part.left, height - part.bottom, part.right, height - part.top, part.left, part.bottom,
-                             part.right, part.top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBlitFramebufferEXT(part.left, height - part.bottom, part.right, height - part.top, part.left,
+                             part.bottom, part.right, part.top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebufferEXT(GL_READ_FRAMEBUFFER_EXT, GLuint(reading));
 }
 
