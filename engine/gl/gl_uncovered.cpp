@@ -11,6 +11,31 @@ WindowBox Intersection(const WindowBox& a, const WindowBox& b) {
             std::min(a.top, b.top)};
 }
 
+// The scissor as it was made, put back when done with.
+class SavedScissor {
+public:
+    SavedScissor() : on(glIsEnabled(GL_SCISSOR_TEST)) {
+        glGetIntegerv(GL_SCISSOR_BOX, box);
+        glGetIntegerv(GL_VIEWPORT, viewport);
+    }
+    ~SavedScissor() {
+        glScissor(box[0], box[1], box[2], box[3]);
+        if (!on) glDisable(GL_SCISSOR_TEST);
+    }
+    SavedScissor(const SavedScissor&) = delete;
+    SavedScissor& operator=(const SavedScissor&) = delete;
+    // What drawing was clipped to: the scissor box, or the viewport when
+    // scissoring was off.
+    WindowBox Clip() const {
+        const GLint* clip = on ? box : viewport;
+        return {clip[0], clip[1], clip[0] + clip[2], clip[1] + clip[3]};
+    }
+
+private:
+    GLboolean on;
+    GLint box[4] = {}, viewport[4] = {};
+};
+
 // The rectangle's corners in window pixels, through both matrices to
 // -1..1, then across the viewport from its corner (the matrices are affine
 // in x and y); left to right and bottom to top.
@@ -97,17 +122,19 @@ void DrawUncovered(const std::vector<WindowBox>& covers, const std::function<voi
         draw();
         return;
     }
-    const GLboolean scissoring = glIsEnabled(GL_SCISSOR_TEST);
-    GLint scissor[4] = {}, viewport[4] = {};
-    glGetIntegerv(GL_SCISSOR_BOX, scissor);
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    const GLint* box = scissoring ? scissor : viewport;
-    const WindowBox whole{box[0], box[1], box[0] + box[2], box[1] + box[3]};
+    const SavedScissor saved;
     glEnable(GL_SCISSOR_TEST);
-    for (const WindowBox& part : UncoveredParts(whole, covers)) {
+    for (const WindowBox& part : UncoveredParts(saved.Clip(), covers)) {
         glScissor(part.left, part.bottom, part.right - part.left, part.top - part.bottom);
         draw();
     }
-    glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
-    if (!scissoring) glDisable(GL_SCISSOR_TEST);
+}
+
+void DrawWithin(const WindowBox& box, const std::function<void()>& draw) {
+    const SavedScissor saved;
+    const WindowBox within = Intersection(box, saved.Clip());
+    if (within.Empty()) return;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(within.left, within.bottom, within.right - within.left, within.top - within.bottom);
+    draw();
 }

@@ -39,3 +39,8 @@ std::vector<WindowBox> UncoveredParts(const WindowBox& whole, const std::vector<
 // when scissoring is off) that no cover hides, clipped to it; without
 // covers, once as it is. The scissor box and test are restored after.
 void DrawUncovered(const std::vector<WindowBox>& covers, const std::function<void()>& draw);
+
+// Runs `draw` clipped to the box as well as to the current scissor box (the
+// viewport when scissoring is off); not at all when they share no pixel.
+// The scissor box and test are restored after.
+void DrawWithin(const WindowBox& box, const std::function<void()>& draw);

@@ -13,13 +13,22 @@ namespace {
 // image drawn with everything of its state a draw reads and its
 // destination. Equal fingerprints paint equal pixels.
 std::vector<uint32_t>* fingerprintBeingTaken;
-// Where the layers must stay, when they must, and whether they have so far.
+// Where the layers must stay, when they must, and whether they have so far:
+// inside the reach, or clipped by the scissor to the box kept.
 const RectF* reachBeingChecked;
+const WindowBox* boxBeingChecked;
 bool drawnWithinReach;
 
 bool Within(const RectF& dest, const RectF& reach) {
     return std::min(dest.left, dest.right) >= reach.left && std::max(dest.left, dest.right) <= reach.right &&
            std::min(dest.top, dest.bottom) >= reach.top && std::max(dest.top, dest.bottom) <= reach.bottom;
+}
+
+// `scissor`: the box as the GL gives it (x, y, width, height) and whether
+// the test is on.
+bool ClippedWithin(const GLint scissor[5], const WindowBox& box) {
+    return scissor[4] && scissor[0] >= box.left && scissor[1] >= box.bottom &&
+           scissor[0] + scissor[2] <= box.right && scissor[1] + scissor[3] <= box.top;
 }
 
 void Append(std::vector<uint32_t>& out, const void* data, size_t bytes) {
@@ -42,8 +51,13 @@ void AppendDraw(const ImageGL& image, const RectF& dest) {
                               image.useSubRect};
     Append(out, flags, sizeof flags);
     Append(out, &image.subRect, sizeof image.subRect);
+    GLint scissor[5] = {};
+    glGetIntegerv(GL_SCISSOR_BOX, scissor);
+    scissor[4] = glIsEnabled(GL_SCISSOR_TEST);
+    Append(out, scissor, sizeof scissor);
     // A turned image reaches past its destination's corners.
-    if (reachBeingChecked && (image.rotation != 0.0f || !Within(dest, *reachBeingChecked)))
+    if (reachBeingChecked && !ClippedWithin(scissor, *boxBeingChecked) &&
+        (image.rotation != 0.0f || !Within(dest, *reachBeingChecked)))
         drawnWithinReach = false;
 }
 
@@ -67,12 +81,14 @@ std::vector<uint32_t> Fingerprint(const WindowBox& box, const std::function<void
     Append(print, &box, sizeof box);
     fingerprintBeingTaken = &print;
     reachBeingChecked = reach;
+    boxBeingChecked = &box;
     drawnWithinReach = true;
     imageDrawRECORDER = [](const ImageGL& image, const RectF& dest) { AppendDraw(image, dest); };
     draw();
     imageDrawRECORDER = nullptr;
     fingerprintBeingTaken = nullptr;
     reachBeingChecked = nullptr;
+    boxBeingChecked = nullptr;
     if (withinReach) *withinReach = drawnWithinReach;
     return print;
 }
@@ -133,7 +149,15 @@ WindowBox KeptCover::DecideOver(const RectF& reach, const std::vector<uint32_t>&
 }
 
 void KeptCover::DrawOver(const RectF& reach, const std::vector<uint32_t>& beneath,
-                         const std::function<void()>& drawnBefore, const std::function<void()>& draw) {
+                         const std::function<void()>& drawnBefore, const std::function<void()>& draw,
+                         const std::vector<WindowBox>& paintedOver) {
+    // Looked at by a recording (a fingerprint of what lies beneath a later
+    // layer, or a test), the layers are only drawn: what is kept and what
+    // was decided for the real draw stay as they are.
+    if (imageDrawRECORDER) {
+        draw();
+        return;
+    }
     Over over = decided ? std::move(*decided) : LookOver(reach, beneath, drawnBefore, draw);
     decided.reset();
     if (!over.keepable) {
@@ -142,7 +166,7 @@ void KeptCover::DrawOver(const RectF& reach, const std::vector<uint32_t>& beneat
         return;
     }
     if (over.print == kept && StillThere()) {
-        CopyBack(over.box);
+        CopyBack(over.box, paintedOver);
         return;
     }
     kept.clear();
@@ -248,14 +272,16 @@ void KeptCover::TakeFromTarget(const WindowBox& box) const {
     glPopAttrib();
 }
 
-// The kept box into the target, pixel for pixel and the right way up; the
-// target's scissor clips it as it would the layers.
-void KeptCover::CopyBack(const WindowBox& box) const {
+// The kept box into the target, pixel for pixel and the right way up, but
+// for the boxes painted over later; the target's scissor clips it as it
+// would the layers.
+void KeptCover::CopyBack(const WindowBox& box, const std::vector<WindowBox>& paintedOver) const {
     GLint reading = 0;
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING_EXT, &reading);
     glBindFramebufferEXT(GL_READ_FRAMEBUFFER_EXT, framebuffer);
-    glBlitFramebufferEXT(box.left, height - box.bottom, box.right, height - box.top, box.left, box.bottom,
-                         box.right, box.top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    for (const WindowBox& part : UncoveredParts(box, paintedOver))
+        glBlitFramebufferEXT(part.left, height - part.bottom, part.right, height - part.top, part.left,
+                             part.bottom, part.right, part.top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebufferEXT(GL_READ_FRAMEBUFFER_EXT, GLuint(reading));
 }
 

@@ -43,16 +43,23 @@ public:
     // the target's pixels there, and the images `drawnBefore` paints over it
     // (drawn by the caller before; here only looked at). While all three
     // are as when last drawn, the target's finished pixels are copied back
-    // in the layers' place. Layers that stray outside `reach` are simply
-    // drawn.
+    // in the layers' place. Layers that stray outside `reach`, unless the
+    // scissor clips them to the target's pixels it touches, are simply
+    // drawn; so are the layers while their draws are being recorded (as
+    // part of what lies beneath a later layer), and then what is kept and
+    // decided stays as it is.
+    // Pixels in `paintedOver` (the target's boxes), which what is drawn
+    // after paints whole, are not copied back.
     void DrawOver(const RectF& reach, const std::vector<uint32_t>& beneath,
-                  const std::function<void()>& drawnBefore, const std::function<void()>& draw);
+                  const std::function<void()>& drawnBefore, const std::function<void()>& draw,
+                  const std::vector<WindowBox>& paintedOver = {});
     // Decides ahead, before the picture is drawn, what the next DrawOver
     // with the same arguments does, and holds that DrawOver to it: returns
-    // the target's box it will then copy back whole, or an empty box when
-    // it will draw the layers. Inside a returned box what lies beneath
-    // need not be drawn; DrawOver must follow in the same frame, with the
-    // target, viewport, scissor and transform the same.
+    // the target's box it will then copy back whole (but for what is
+    // painted over after), or an empty box when it will draw the layers.
+    // Inside a returned box what lies beneath need not be drawn; DrawOver
+    // must follow in the same frame, with the target, viewport, scissor and
+    // transform the same.
     WindowBox DecideOver(const RectF& reach, const std::vector<uint32_t>& beneath,
                          const std::function<void()>& drawnBefore, const std::function<void()>& draw);
     // Forgets the kept pixels and frees their texture.
@@ -72,7 +79,7 @@ private:
     bool StillThere() const;
     bool MakeTexture(GLsizei w, GLsizei h);
     void TakeFromTarget(const WindowBox& box) const;
-    void CopyBack(const WindowBox& box) const;
+    void CopyBack(const WindowBox& box, const std::vector<WindowBox>& paintedOver = {}) const;
 
     GLuint framebuffer = 0, texture = 0;
     GLsizei width = 0, height = 0;

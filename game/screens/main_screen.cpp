@@ -1,6 +1,7 @@
 #include "game/screens/main_screen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -92,8 +93,9 @@ constexpr int16_t kListLeft = 376, kListTop = 10;
 
 Point lastMouse;
 // The roster's and the title's finished pixels, kept between frames; the
-// buttons' and the radios' with the picture beneath them.
-KeptCover keptRoster, keptTitle, keptButtons, keptRadios;
+// roster's shadow's, the buttons' and the radios' with the picture beneath
+// them.
+KeptCover keptShadow, keptRoster, keptTitle, keptButtons, keptRadios;
 // How far a control's pictures reach beyond its rectangle: its shadow, its
 // pressed face.
 constexpr int16_t kControlReach = 4;
@@ -400,7 +402,7 @@ void MainScreen::Close() {
 }
 
 void ForgetKeptMainInterface() {
-    for (KeptCover* kept : {&keptRoster, &keptTitle, &keptButtons, &keptRadios}) kept->Dispose();
+    for (KeptCover* kept : {&keptShadow, &keptRoster, &keptTitle, &keptButtons, &keptRadios}) kept->Dispose();
 }
 
 uint8_t HeroWalkMode() { return uint8_t(hero::StanceGoal(HERO)); }
@@ -436,39 +438,116 @@ void DrawShown(Control (&controls)[count]) {
         if (control.visible) control.Draw();
 }
 
-// The controls drawn over the picture and the interface drawn before them,
-// kept with what lies beneath them while none of it changes: a press or a
-// new title draws them at once.
+// A layer kept over the picture, with what lies beneath it, while none of
+// it changes: where it reaches, everything that decides the picture's
+// pixels there, and what lies over the picture before it.
+struct LayerOverPicture {
+    KeptCover& kept;
+    Rect reach;
+    std::vector<uint32_t> beneath;
+    std::function<void()> drawnBefore, draw;
+    // What is drawn after paints these whole: they need not be copied back.
+    std::vector<WindowBox> paintedOver;
+
+    // Decided before the picture is drawn: the window's box the layer will
+    // be copied back into whole this frame, where the picture need not be
+    // drawn; empty when it will be drawn.
+    WindowBox Decide() const { return kept.DecideOver(ToRectF(reach), beneath, drawnBefore, draw); }
+    void Draw() const { kept.DrawOver(ToRectF(reach), beneath, drawnBefore, draw, paintedOver); }
+};
+
+// The controls over the picture and the interface drawn before them: a
+// press or a new title draws them at once.
 template <typename Control, size_t count>
-void DrawControlsOverPicture(KeptCover& kept, Control (&controls)[count], const std::function<void()>& drawnBefore) {
+LayerOverPicture ControlsOverPicture(KeptCover& kept, Control (&controls)[count],
+                                     const std::function<void()>& drawnBefore) {
     const Rect reach = ControlsReach(controls);
-    kept.DrawOver(ToRectF(reach), PictureBeneath(reach), drawnBefore, [&] { DrawShown(controls); });
+    return {kept, reach, PictureBeneath(reach), drawnBefore, [&controls] { DrawShown(controls); }, {}};
 }
 
-// Decided before the picture is drawn: the window's box the controls will
-// be copied back into whole this frame, where the picture need not be
-// drawn; empty when they will be drawn.
-template <typename Control, size_t count>
-WindowBox DecideControlsOverPicture(KeptCover& kept, Control (&controls)[count],
-                                    const std::function<void()>& drawnBefore) {
-    const Rect reach = ControlsReach(controls);
-    return kept.DecideOver(ToRectF(reach), PictureBeneath(reach), drawnBefore, [&] { DrawShown(controls); });
+// The scroll's shadow picture fades out over the 24 pixels around its dark
+// core: grown by those, the core lies 4 right of and below the list.
+Rect RosterShadowRect() {
+    Rect shadow = heroLIST.rect;
+    OffsetRect(&shadow, 4, 4);
+    InsetRect(&shadow, -24, -24);
+    return shadow;
+}
+
+RectF RosterCover() { return scrollIMAGE.image.OpaqueCover(ToRectF(heroLIST.rect)); }
+
+// The window's pixels that the roster and the title paint whole, drawn over
+// whatever lies beneath them.
+std::vector<WindowBox> RosterAndTitleCovers() {
+    return WindowBoxesInside({RosterCover(), titleImage.OpaqueCover(ToRectF(TitleRect()))});
+}
+
+// The roster's shadow within the window's box, the first thing over the
+// picture. It is left out where the roster and the title, drawn over it,
+// are opaque.
+void DrawRosterShadowWithin(const WindowBox& within) {
+    const Rect shadow = RosterShadowRect();
+    DrawWithin(within, [&] { DrawUncovered(RosterAndTitleCovers(), [&] { scrollIMAGE.shadow.Draw(shadow); }); });
+}
+
+// The shadow beside and above the roster is kept with the picture beneath
+// it; it ends a few rows above the roster's opaque foot, so that what it
+// reads of the picture (two pixels more, for smooth sampling) stays clear of
+// what lies under that foot: the moat, rippling every frame. The rest of
+// the shadow is drawn each frame.
+constexpr int16_t kShadowKeptAboveFoot = 4;
+
+// The part kept, in the game's coordinates; empty without an opaque part.
+Rect KeptShadowRect() {
+    const RectF cover = RosterCover();
+    if (cover.right <= cover.left) return Rect{};
+    Rect kept = RosterShadowRect();
+    kept.bottom = int16_t(int16_t(std::floor(cover.bottom)) - kShadowKeptAboveFoot);
+    return kept;
+}
+
+// Everything that decides the kept part's pixels: the picture where the
+// shadow shows in it, beside and above the roster's opaque part (and into
+// it by a pixel, which sampling still reads at its edge), and where the
+// roster and the title leave the shadow out.
+std::vector<uint32_t> BeneathKeptShadow(const Rect& kept) {
+    const RectF cover = RosterCover();
+    const auto left = int16_t(std::ceil(cover.left) + 1), right = int16_t(std::floor(cover.right) - 1);
+    const auto top = int16_t(std::ceil(cover.top) + 1);
+    std::vector<uint32_t> beneath;
+    for (const Rect& strip : {Rect{kept.top, kept.left, top, kept.right}, Rect{top, kept.left, kept.bottom, left},
+                              Rect{top, right, kept.bottom, kept.right}}) {
+        const std::vector<uint32_t> picture = PictureBeneath(strip);
+        beneath.insert(beneath.end(), picture.begin(), picture.end());
+    }
+    for (const WindowBox& box : RosterAndTitleCovers())
+        beneath.insert(beneath.end(), {uint32_t(box.left), uint32_t(box.bottom), uint32_t(box.right), uint32_t(box.top)});
+    return beneath;
+}
+
+LayerOverPicture KeptShadowOverPicture() {
+    const Rect kept = KeptShadowRect();
+    return {keptShadow, kept, BeneathKeptShadow(kept), [] {},
+            [kept] { DrawRosterShadowWithin(WindowPixelsTouching(ToRectF(kept))); }, RosterAndTitleCovers()};
+}
+
+// The shadow: its kept part from the kept pixels, the rest below it drawn.
+void DrawRosterShadow() {
+    WindowBox rest = WindowPixelsTouching(ToRectF(RosterShadowRect()));
+    if (const Rect kept = KeptShadowRect(); !EmptyRect(&kept)) {
+        KeptShadowOverPicture().Draw();
+        rest.top = std::min(rest.top, WindowPixelsTouching(ToRectF(kept)).bottom);
+    }
+    DrawRosterShadowWithin(rest);
 }
 
 // What lies over the picture beneath the controls: the roster's shadow,
 // the roster, the title and the version.
 void DrawUnderControls() {
-    // The scroll's shadow picture fades out over the 24 pixels around its
-    // dark core: grown by those, the core lies 4 right of and below the list.
-    // It shows only beyond the roster's opaque part.
-    Rect shadow = heroLIST.rect;
-    OffsetRect(&shadow, 4, 4);
-    InsetRect(&shadow, -24, -24);
-    const RectF rosterCover = scrollIMAGE.image.OpaqueCover(ToRectF(heroLIST.rect));
-    DrawUncovered(WindowBoxesInside({rosterCover}), [&] { scrollIMAGE.shadow.Draw(shadow); });
+    DrawRosterShadow();
     // The roster and the title's plaque are kept as the window showed them
     // while nothing on them changes.
-    keptRoster.Draw(rosterCover, [] {
+    keptRoster.Draw(RosterCover(), [] {
         scrollIMAGE.image.Draw(heroLIST.rect);
         heroLIST.DrawTitle();
         heroLIST.DrawEntries();
@@ -501,21 +580,30 @@ bool Touch(const WindowBox& a, const WindowBox& b) {
 
 std::vector<WindowBox> MainInterfaceCovers() {
     if (!MainInterfaceShown()) return {};
-    std::vector<WindowBox> covers = WindowBoxesInside(
-        {scrollIMAGE.image.OpaqueCover(ToRectF(heroLIST.rect)), titleImage.OpaqueCover(ToRectF(TitleRect()))});
-    const WindowBox buttons = DecideControlsOverPicture(keptButtons, mainButton, DrawUnderControls);
-    const WindowBox radios = DecideControlsOverPicture(keptRadios, skillRadio, DrawButtonsAndUnder);
-    if (!buttons.Empty()) covers.push_back(buttons);
-    // Buttons drawn anew over a hole left beneath the radios would keep
-    // the hole with them.
-    if (!radios.Empty() && (!buttons.Empty() || !Touch(radios, WindowPixelsTouching(ToRectF(ControlsReach(mainButton))))))
-        covers.push_back(radios);
+    std::vector<WindowBox> covers = RosterAndTitleCovers();
+    // In the order they are drawn. A layer drawn anew keeps the target's
+    // pixels in its box, so a hole left in the picture beneath a later layer
+    // it touches would stay in them: a later layer's box is left out only
+    // when every earlier layer it touches is copied back too.
+    std::vector<LayerOverPicture> layers;
+    if (const Rect kept = KeptShadowRect(); !EmptyRect(&kept)) layers.push_back(KeptShadowOverPicture());
+    layers.push_back(ControlsOverPicture(keptButtons, mainButton, DrawUnderControls));
+    layers.push_back(ControlsOverPicture(keptRadios, skillRadio, DrawButtonsAndUnder));
+    std::vector<WindowBox> drawnAnew;
+    for (const LayerOverPicture& layer : layers) {
+        const WindowBox copied = layer.Decide();
+        const auto touches = [&copied](const WindowBox& box) { return Touch(copied, box); };
+        if (copied.Empty())
+            drawnAnew.push_back(WindowPixelsTouching(ToRectF(layer.reach)));
+        else if (std::none_of(drawnAnew.begin(), drawnAnew.end(), touches))
+            covers.push_back(copied);
+    }
     return covers;
 }
 
 void DrawMainInterface() {
     if (!MainInterfaceShown()) return;
     DrawUnderControls();
-    DrawControlsOverPicture(keptButtons, mainButton, DrawUnderControls);
-    DrawControlsOverPicture(keptRadios, skillRadio, DrawButtonsAndUnder);
+    ControlsOverPicture(keptButtons, mainButton, DrawUnderControls).Draw();
+    ControlsOverPicture(keptRadios, skillRadio, DrawButtonsAndUnder).Draw();
 }

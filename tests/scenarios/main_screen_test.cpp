@@ -72,6 +72,17 @@ uint16_t PixelAt(PixMapHandle pmap, int h, int v) {
     return pixel;
 }
 
+// A red mark 3 pixels wide and 4 high painted into the composed picture,
+// its top left corner at the point.
+void PaintMark(int16_t left, int16_t top) {
+    const PixMap& map = **buildPMAP;
+    constexpr uint16_t kRed = 0x7C00;
+    for (int v = top; v < top + 4; v++) {
+        auto* row = static_cast<uint8_t*>(map.baseAddr) + size_t(v) * PixMapStride(&map);
+        for (int h = left; h < left + 3; h++) std::memcpy(row + size_t(h) * 2, &kRed, 2);
+    }
+}
+
 // A frame shown as the program shows it, from what it keeps where it can.
 ShownFrame FrameShownAsKept() {
     FlushToScreen_Displays(mainWIND);
@@ -558,13 +569,7 @@ TEST_F(MainScreenTest, TheControlsKeptOverThePictureShowAMarkBeneathAndAPressAtO
             EXPECT_TRUE(idle.rgb == FrameDrawnWhole().rgb) << "copied from the kept pixels";
 
             FrameShownAsKept();
-            const PixMap& map = **buildPMAP;
-            constexpr uint16_t kRed = 0x7C00;
-            const Rect& radio = skillRadio[0].rect;
-            for (int v = radio.top; v < radio.top + 4; v++) {
-                auto* row = static_cast<uint8_t*>(map.baseAddr) + size_t(v) * PixMapStride(&map);
-                for (int h = radio.left - 3; h < radio.left; h++) std::memcpy(row + size_t(h) * 2, &kRed, 2);
-            }
+            PaintMark(int16_t(skillRadio[0].rect.left - 3), skillRadio[0].rect.top);
             const ShownFrame marked = FrameShownAsKept();
             EXPECT_FALSE(marked.rgb == idle.rgb) << "the mark shows";
             EXPECT_TRUE(marked.rgb == FrameDrawnWhole().rgb) << "with the mark beside the radio";
@@ -584,6 +589,35 @@ TEST_F(MainScreenTest, TheControlsKeptOverThePictureShowAMarkBeneathAndAPressAtO
         }
         if (frame == 35) PlatformInjectMouseButton(false);
         return frame < 36;
+    });
+}
+
+// The roster's shadow beside and above the roster is kept with the picture
+// beneath it. At 1024 x 768 (blended), a mark painted into the picture there
+// shows in the next frame, as in the frame drawn whole.
+TEST_F(MainScreenTest, TheRostersShadowKeptOverThePictureShowsAMarkBeneathItAtOnce) {
+    const WindowPicture shown;
+    const ScreenDriver keepsShownFrames;
+    RunMainScreen([&](int frame) {
+        if (frame == 20) AdjustWindowSize(1024, 768);
+        if (frame == 30) {
+            const Rect& roster = heroLIST.rect;
+            const struct {
+                const char* where;
+                int16_t left, top;
+            } marks[] = {{"beside the roster", int16_t(roster.left - 12), int16_t(roster.top + 100)},
+                         {"above the roster", int16_t(roster.left + 60), int16_t(roster.top - 8)}};
+            for (const auto& mark : marks) {
+                FrameShownAsKept();
+                const ShownFrame before = FrameShownAsKept();
+                PaintMark(mark.left, mark.top);
+                const ShownFrame marked = FrameShownAsKept();
+                EXPECT_FALSE(marked.rgb == before.rgb) << "the mark shows " << mark.where;
+                EXPECT_TRUE(marked.rgb == FrameDrawnWhole().rgb) << "with the mark " << mark.where;
+            }
+            AdjustWindowSize(640, 480);
+        }
+        return frame < 30;
     });
 }
 
