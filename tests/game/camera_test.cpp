@@ -20,6 +20,7 @@
 #include "game/core/globals.h"
 #include "platform/toolkit/window_screen.h"
 #include "sprites/level_fixture.h"
+#include "support/kept_built_in_key.h"
 
 namespace {
 
@@ -64,7 +65,6 @@ protected:
             mainLEVEL.skyMap.pictMap[i] = nullptr;
             DestroyPixMap(&sky[i]);
         }
-        ClearString(builtInCryptKEY);
         PlatformSetDialogsHeadless(false);
         LevelDrawing::TearDown();
     }
@@ -86,6 +86,9 @@ protected:
 
     FileClass package;
     PixMapHandle sky[kSkyPictures]{};
+
+private:
+    KeptBuiltInKey keptKey;
 };
 
 TEST_F(CameraInRoom, WalkingRightTheViewFollowsStepByStepAndStopsAtTheEdge) {

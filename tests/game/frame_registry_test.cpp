@@ -7,6 +7,7 @@
 
 #include "engine/text/string_classes.h"
 #include "support/kept_frames.h"
+#include "support/kept_status_bar.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ TEST(FrameRegistry, TheListHoldsThe360ArraysWith1319FramesInActionOrder) {
 TEST(FrameRegistry, SetupFramesRegistersEveryArrayOnceEvenWhenCalledAgain) {
     // The frames as before start-up: no array named or sized by a layout.
     KeptFrames kept;
+    KeptStatusBar keptBar;
     for (const FrameArrayEntry& entry : kFrameArrays)
         for (int s = 0; s < entry.count; s++) {
             entry.first[s].SetArrayName(kEmptyStr);

@@ -8,6 +8,8 @@
 #include "engine/text/strings.h"
 #include "game/core/frame_registry.h"
 #include "platform/files.h"
+#include "support/kept_frames.h"
+#include "support/kept_status_bar.h"
 
 namespace {
 
@@ -23,6 +25,12 @@ protected:
             ASSERT_TRUE(LoadLayout_PLIST(&layout, nullptr, 0, &folder)) << name;
         }
     }
+
+private:
+    // A program started earlier in the process goes on with its own frames
+    // and bar.
+    KeptFrames keptFrames;
+    KeptStatusBar keptBar;
 };
 
 TEST_F(HeroLayouts, EveryHeroArrayHasItsFramesWithABodyBoxAndAlignPoints) {

@@ -13,6 +13,7 @@
 #include "game/screens/status_bar.h"
 #include "support/game_harness.h"
 #include "support/game_screen_fixture.h"
+#include "support/kept_play_state.h"
 
 namespace {
 
@@ -42,6 +43,9 @@ TEST_F(GameScreenTest, LetterboxBandsBlackenTopAndBottomAndTheFlashLastsThirtyTw
 // composed anew under the bands at every step.
 TEST(Letterbox, AStorySceneShowsTheRecordedPictures) {
     if (!GameHarness::Start()) GTEST_SKIP() << "no display: run under xvfb-run";
+    // The harness pins a fresh hero, and the bar shows him: the suites after
+    // this one go on with the hero and bar found.
+    KeptPlayState keptPlay;
     GameHarness game;
     game.OpenLevel("Ante Room ll", ScenarioSettings{.time = {11, 58, 0}});
     // A story of its own, no bands or lines left by an earlier one, and no

@@ -42,6 +42,8 @@
 #include "platform/toolkit/resource_map.h"
 #include "support/fatal_error.h"
 #include "support/kept_data_files.h"
+#include "support/kept_frames.h"
+#include "support/kept_status_bar.h"
 #include "support/temporary_home.h"
 
 namespace {
@@ -75,6 +77,10 @@ protected:
 private:
     // The packages found in the copy are forgotten with it.
     KeptDataFiles keptFiles;
+    // A program started earlier in the process goes on with the frames its
+    // layouts filled and its bar, not the copy's.
+    KeptFrames keptFrames;
+    KeptStatusBar keptBar;
 };
 
 class LoadedResources : public SampleDataCopy {

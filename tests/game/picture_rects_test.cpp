@@ -8,6 +8,7 @@
 #include "game/core/frame_registry.h"
 #include "game/core/game_records.h"
 #include "game/screens/status_bar.h"
+#include "support/kept_status_bar.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ constexpr Rect Box(int16_t left, int16_t top, int16_t right, int16_t bottom) {
 }
 
 TEST(PictureRects, SetupFramesPlacesTheFixedPictures) {
+    KeptStatusBar keptBar;
     SetupFrames();
     struct Case {
         const char* name;

@@ -15,6 +15,7 @@
 #include "game/core/sprite_motion.h"
 #include "level_in_play.h"
 #include "platform/toolkit/window_screen.h"
+#include "support/kept_built_in_key.h"
 
 namespace {
 
@@ -42,12 +43,14 @@ protected:
     void TearDown() override {
         for (uint32_t n = 0; n < ITEM.Size(); n++) ITEM[n].base.on = 0;
         mainLEVEL.loadPictures = 1;
-        ClearString(builtInCryptKEY);
         PlatformSetDialogsHeadless(false);
         MainLevelInPlay::TearDown();
     }
 
     FileClass package;
+
+private:
+    KeptBuiltInKey keptKey;
 };
 
 TEST_F(AnteRoom, AnItemFromNewItemLandsOnTheFloorsTopRow) {

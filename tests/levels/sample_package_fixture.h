@@ -15,6 +15,7 @@
 #include "engine/text/strings.h"
 #include "game/core/cipher_keys.h"
 #include "platform/toolkit/window_screen.h"
+#include "support/kept_built_in_key.h"
 
 class SamplePackageTest : public testing::Test {
 protected:
@@ -23,14 +24,10 @@ protected:
         savedDepth = APPL.buildDepth;
         APPL.buildDepth = 16;
         PlatformSetDialogsHeadless(true);
-        CopyString(builtInCryptKEY, foundKey);
         CToPStr(kBuiltInCryptKey, builtInCryptKEY);
         package = FileClassOfPath(PackagePath());
     }
     void TearDown() override {
-        // A program started earlier in the process reads its rooms with the
-        // key it set.
-        CopyString(foundKey, builtInCryptKEY);
         PlatformSetDialogsHeadless(false);
         APPL.buildDepth = savedDepth;
     }
@@ -41,5 +38,5 @@ protected:
 
 private:
     int8_t savedDepth = 0;
-    Str31 foundKey{};
+    KeptBuiltInKey keptKey;
 };
