@@ -9,6 +9,7 @@
 #include <cstring>
 #include <functional>
 
+#include "game/core/game_state.h"
 #include "game/screens/hero_list.h"
 #include "game/screens/preferences.h"
 #include "support/game_harness.h"
@@ -32,6 +33,20 @@ private:
     int16_t chosen;
 };
 
+// The game clock as a scenario found it, put back when it ends: a game
+// leaves it at the hour it ended, and the next main screen would open its
+// sky, its stars and a new hero's file at that hour.
+class KeptGameClock {
+public:
+    KeptGameClock() : clock(gameTIME) {}
+    ~KeptGameClock() { gameTIME = clock; }
+    KeptGameClock(const KeptGameClock&) = delete;
+    KeptGameClock& operator=(const KeptGameClock&) = delete;
+
+private:
+    Time clock;
+};
+
 class ScenarioTest : public testing::Test {
 protected:
     static void SetUpTestSuite() { GameHarness::Start(); }
@@ -46,6 +61,7 @@ protected:
 
 private:
     KeptChosenHero keptChosenHero;
+    KeptGameClock keptGameClock;
 };
 
 // A scenario that steps one game until something holds.
