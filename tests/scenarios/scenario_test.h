@@ -9,10 +9,10 @@
 #include <cstring>
 #include <functional>
 
-#include "game/core/game_state.h"
 #include "game/screens/hero_list.h"
 #include "game/screens/preferences.h"
 #include "support/game_harness.h"
+#include "support/kept_game_clock.h"
 
 // The hero chosen on the roster and the hero the main screen chooses as it
 // opens, as a scenario found them, put back when it ends: a scenario that
@@ -31,20 +31,6 @@ public:
 private:
     Str31 previous;
     int16_t chosen;
-};
-
-// The game clock as a scenario found it, put back when it ends: a game
-// leaves it at the hour it ended, and the next main screen would open its
-// sky, its stars and a new hero's file at that hour.
-class KeptGameClock {
-public:
-    KeptGameClock() : clock(gameTIME) {}
-    ~KeptGameClock() { gameTIME = clock; }
-    KeptGameClock(const KeptGameClock&) = delete;
-    KeptGameClock& operator=(const KeptGameClock&) = delete;
-
-private:
-    Time clock;
 };
 
 class ScenarioTest : public testing::Test {
