@@ -146,14 +146,17 @@ void AlertScreen::Answer(int button) {
     SetResultString(buttons[button].GetTitle().c_str());
     Close();
     if (!HasID("Quit Game")) return;
+    // Either answer settles the quit asked for (by the window's close box, a
+    // quit key or a signal): Quit ends the game, not the program, and Cancel
+    // forgets it, or the program would still hold it once the game went on.
     quitEVENT = 0;
+    applQUIT = 0;
     if (button != kDefaultButton) return;
     gameOVER = 1;
     if (gamePAUSE) HideCursorRU3();
     if (gameQUIT) bknightDEFEAT = 0;
     oldMazePict = Rect{0, 0, 0, 0};
     gameQUIT = 0;
-    applQUIT = 0;
 }
 
 void NoteAlertClosed() {

@@ -354,6 +354,11 @@ void MainScreen::Open() {
     StartMainScenery();
 
     SetNavigationControl(&mainButton[0]);
+    // An overlay closed before this screen opened was not opened from it
+    // (the handbook the handbook machine opened in the game just left): its
+    // focus does not come back to this screen's button, nor does it drop the
+    // first press on this screen.
+    listSCREEN.justClosed = levelsSCREEN.justClosed = handBOOK.justClosed = 0;
     applQUIT = 0;
     gameOVER = 0;
     FindReplayFolder();

@@ -100,6 +100,7 @@ TEST_F(Alerts, QuitGameAsksOverTheWaitingGameAndCancelGoesBackToItAsItWas) {
                 EXPECT_EQ(alertSCREEN.GetResultString(), "Cancel") << how;
                 EXPECT_EQ(gameOVER, 0) << how;
                 EXPECT_EQ(quitEVENT, 0) << how;
+                EXPECT_EQ(applQUIT, 0) << how << ": the program holds no quit";
                 EXPECT_EQ(GameHarness::StateHash(), asked) << how << ": nothing moved meanwhile";
             };
 

@@ -1,9 +1,11 @@
 // The handbook over the main screen, worked by the player's hands: Info
 // slides the book in and opens it at its first page, Next and Prev turn the
 // pages (a click during a turn is not taken), presses beside the book are
-// ignored and one below it closes it; Option held opens it at the logs,
-// where the complete Novice hero's orbs, treasures and hint show; and on a
-// first start, without a preferences file, it opens by itself.
+// ignored and one below it closes it, also on the main screen after a game
+// in which the handbook machine opened and closed the book; Option held
+// opens it at the logs, where the complete Novice hero's orbs, treasures and
+// hint show; and on a first start, without a preferences file, it opens by
+// itself.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,8 +23,11 @@
 #include "game/screens/preferences.h"
 #include "platform/events.h"
 #include "platform/key_codes.h"
+#include "scenarios/book_closing_hands.h"
 #include "scenarios/scenario_test.h"
+#include "support/game_harness.h"
 #include "support/main_screen_run.h"
+#include "support/scratch_folder.h"
 #include "support/screen_driver.h"
 #include "support/words_shown.h"
 
@@ -179,6 +184,25 @@ TEST_F(HandbookScenario, InfoOpensTheBookWhosePagesTurnAndAPressBelowClosesIt) {
              EXPECT_TRUE(ScreenDriver::OpenOverlays().empty());
              EXPECT_EQ(ScreenDriver::Focus(), &mainButton[3]) << "the focus back on the button that opened it";
          }},
+    });
+    Run(hands);
+}
+
+// The book the handbook machine opened in a game and the hands closed there
+// was not opened from the main screen: the main screen after that game
+// takes a press on Info in its first frame and opens the book.
+TEST_F(HandbookScenario, AfterABookClosedInAGameInfoOpensItInTheMainScreensFirstFrame) {
+    {
+        GameHarness game;
+        bool openedAtTheLogs = false;
+        RecordWorkingWalk(game, ScratchPath("book-in-a-game.ru3replay"), "Gatehouse", 400, [] {},
+                          GameHarness::Settings{}, &openedAtTheLogs);
+        ASSERT_TRUE(handBOOK.justClosed) << "the walk worked the action room's handbook machine";
+    }
+    Hands hands({
+        {"the main screen", Always, nullptr, &mainButton[3]},
+        {"the book open", BookOpen, nullptr, nullptr, kBelowTheBook},
+        {"the book gone", [] { return !handBOOK.IsOpen(); }},
     });
     Run(hands);
 }

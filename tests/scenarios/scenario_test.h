@@ -12,6 +12,7 @@
 #include "game/screens/hero_list.h"
 #include "game/screens/preferences.h"
 #include "support/game_harness.h"
+#include "support/kept_game_clock.h"
 
 // The hero chosen on the roster and the hero the main screen chooses as it
 // opens, as a scenario found them, put back when it ends: a scenario that
@@ -46,6 +47,7 @@ protected:
 
 private:
     KeptChosenHero keptChosenHero;
+    KeptGameClock keptGameClock;
 };
 
 // A scenario that steps one game until something holds.

@@ -53,6 +53,7 @@
 #include "platform/toolkit/dialog_script.h"
 #include "support/headless_game.h"
 #include "support/game_state_hash.h"
+#include "support/kept_game_clock.h"
 #include "support/window_picture.h"
 
 // The input bits of one scripted step.
@@ -421,6 +422,8 @@ private:
 
     InputData script;
     bool open = false;
+    // Its games pin the clock; the harness gone, the clock is as it found it.
+    KeptGameClock keptClock;
     static inline uint8_t pinnedLives = 0;
     static inline uint8_t (*programSaveReplay)() = nullptr;
 };
