@@ -44,6 +44,7 @@
 #include "support/kept_data_files.h"
 #include "support/kept_frames.h"
 #include "support/kept_status_bar.h"
+#include "support/kept_work_pixmaps.h"
 #include "support/temporary_home.h"
 
 namespace {
@@ -81,6 +82,8 @@ private:
     // layouts filled and its bar, not the copy's.
     KeptFrames keptFrames;
     KeptStatusBar keptBar;
+    // Start-up's work pixel maps, made again over the program's.
+    KeptWorkPixMaps keptPixMaps;
 };
 
 class LoadedResources : public SampleDataCopy {

@@ -160,8 +160,18 @@ TEST(FreeSprite, ResetKeepsTheQuadsAndClipsAndSetClipPointsTheRendererAtDrawClip
     EXPECT_EQ(sprite.moveDelta, (Point{5, -3}));
 }
 
-TEST(HeroInfo, ResetKeepsTheStockAndRecalculatesTheScore) {
-    HeroInfo& info = heroFILE.heroInfo;
+// The hero's record the tests change, as the process's program had it, put
+// back after each: the suites after them draw and play with it.
+class HeroInfo : public testing::Test {
+protected:
+    void TearDown() override { heroFILE = kept; }
+
+private:
+    HeroFile kept = heroFILE;
+};
+
+TEST_F(HeroInfo, ResetKeepsTheStockAndRecalculatesTheScore) {
+    ::HeroInfo& info = heroFILE.heroInfo;
     info.score = 50;
     info.lives = 3;
     info.rocks = 7;
@@ -177,7 +187,7 @@ TEST(HeroInfo, ResetKeepsTheStockAndRecalculatesTheScore) {
     EXPECT_EQ(info.gas, 99);
 }
 
-TEST(HeroInfo, ResetEndsTheGameInProgressOfTheGameBefore) {
+TEST_F(HeroInfo, ResetEndsTheGameInProgressOfTheGameBefore) {
     // A game that ended with the shovel in hand, a weapon being taken out,
     // a throw and a swing under way and an exit pending: the next game, and a
     // replay played after it, must not start holding any of that.
@@ -198,7 +208,7 @@ TEST(HeroInfo, ResetEndsTheGameInProgressOfTheGameBefore) {
     EXPECT_EQ(f.exitLevel[0], 0);
 }
 
-TEST(HeroInfo, ResetTakesTheFullLivesFromTheHerosProgressAsALoadedHeroFileDoes) {
+TEST_F(HeroInfo, ResetTakesTheFullLivesFromTheHerosProgressAsALoadedHeroFileDoes) {
     // A full count left over from another skill is not this game's: a
     // safe room would refill to it, and a replay of the game to another.
     const int8_t savedSkill = heroFILE.skill;

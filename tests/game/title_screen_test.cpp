@@ -60,13 +60,13 @@ TitleFrame Snapshot() {
 // left out); `onLoop` runs at each.
 std::vector<TitleFrame> RunTitle(const std::function<void(const TitleFrame&)>& onLoop) {
     std::vector<TitleFrame> frames;
-    PlatformSetPresentedFrameHook([&](uint32_t) {
+    WatchShownFrames([&](uint32_t) {
         const TitleFrame f = Snapshot();
         frames.push_back(f);
         if (onLoop) onLoop(f);
     });
     TitleScreen();
-    PlatformSetPresentedFrameHook({});
+    WatchShownFrames({});
     EXPECT_GE(frames.size(), 3u);
     if (frames.size() < 3) return {};
     return std::vector<TitleFrame>(frames.begin() + 1, frames.end() - 1);
