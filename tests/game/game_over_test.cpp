@@ -22,6 +22,7 @@ protected:
     void SetUp() override {
         GameFlow::SetUp();
         savesAsked = 0;
+        programSaveReplay = APPL.hooks.SaveReplay;
         APPL.hooks.SaveReplay = CountSave;
         inMAZE = inLABY = mazeSliceCHANGE = 1;
         HERO.base.rect = Rect{352, 300, 416, 332};
@@ -29,7 +30,7 @@ protected:
         poisonTABLE = poisonColours;
     }
     void TearDown() override {
-        APPL.hooks.SaveReplay = nullptr;
+        APPL.hooks.SaveReplay = programSaveReplay;
         poisonTABLE = savedPoison;
         mainREPLAY.state = kReplayIdle;
         heroFILE.replayActive = 0;
@@ -43,6 +44,8 @@ protected:
     static inline int savesAsked = 0;
     uint16_t poisonColours[1]{};
     uint16_t* savedPoison = nullptr;
+    // The hook a program started earlier in the process had put in place.
+    decltype(APPL.hooks.SaveReplay) programSaveReplay = nullptr;
 };
 
 TEST_F(GameOverTest, WhileRecordingTheReplayIsSavedWithoutAScene) {

@@ -92,9 +92,10 @@ TEST_F(ReplaySaving, NoCancelAfterGameOverOrAtTheEnding) {
 // With no one to answer, the error trap saves the recording as it is named.
 TEST_F(ReplaySaving, TheErrorTrapOffersToSave) {
     StartRecording();
+    const auto programSaveReplay = APPL.hooks.SaveReplay;
     APPL.hooks.SaveReplay = SaveReplay;
     ErrorTrap();
-    APPL.hooks.SaveReplay = nullptr;
+    APPL.hooks.SaveReplay = programSaveReplay;
     EXPECT_EQ(mainREPLAY.GetState(), kReplayStopped);
     EXPECT_TRUE(Exists(Recording()));
 }
