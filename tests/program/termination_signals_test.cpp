@@ -3,6 +3,10 @@
 // preferences and the hero file are saved. Each case runs the real start-up
 // and the real loops in a child process under Xvfb; the child's script
 // brings it into the state and tells the test, which then sends the signal.
+// Each state is a suite of its own: ctest runs a suite per process, so the
+// states' starts of the program (each of them seconds long: the fades, the
+// software GL's start, the sounds' decoding, the films) run side by side,
+// and no suite holds them all.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -16,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <tuple>
 
 #include "engine/app/event_dispatch.h"
 #include "engine/app/main_prefs.h"
@@ -39,23 +44,6 @@
 
 namespace {
 enum class State { Films, Title, StartUpAlert, MainScreen, Dialog, SafeRoom, UnsafeRoom, QuitGameOpen, Unfocused };
-
-struct Case {
-    const char* name;
-    State state;
-};
-
-const Case kCases[] = {
-    {"Films", State::Films},
-    {"Title", State::Title},
-    {"StartUpAlert", State::StartUpAlert},
-    {"MainScreen", State::MainScreen},
-    {"Dialog", State::Dialog},
-    {"SafeRoom", State::SafeRoom},
-    {"UnsafeRoom", State::UnsafeRoom},
-    {"QuitGameOpen", State::QuitGameOpen},
-    {"Unfocused", State::Unfocused},
-};
 
 const int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
@@ -213,51 +201,68 @@ std::optional<int> EndWithinTwoSeconds(pid_t child) {
     return std::nullopt;
 }
 
-class TerminationSignals : public testing::TestWithParam<Case> {};
+// The state's name, the first part of its suite's.
+std::string StateName() {
+    const std::string suite = testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
+    return suite.substr(0, suite.find('/'));
+}
+
+// A state and the signal sent in it.
+class TerminationSignals : public testing::TestWithParam<std::tuple<State, int>> {};
 
 TEST_P(TerminationSignals, EndTheProgramInOrderWithinTwoSeconds) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (Xvfb)";
     ASSERT_FALSE(ProcessScratchFolder().empty());
-    for (int signal : kSignals) {
-        SCOPED_TRACE(strsignal(signal));
-        const std::string home = MakeProgramHome(std::string(GetParam().name) + "-" + std::to_string(signal));
-        int fromChild = -1;
-        const pid_t child =
-            ForkProgramChild([&](int toParent) { RunProgramInto(GetParam().state, home, toParent); }, &fromChild);
-        ASSERT_GE(child, 0);
-        std::string prefs, heroes;
-        const bool reached = ReadPaths(fromChild, &prefs, &heroes);
-        close(fromChild);
-        if (!reached) {
-            kill(child, SIGKILL);
-            waitpid(child, nullptr, 0);
-            ADD_FAILURE() << "the program ended before it reached the state";
-            continue;
-        }
-        // The program has read its preferences: what the test finds after
-        // the signal was written then.
-        std::remove(prefs.c_str());
-        const std::string hero = heroes + "/Hero.ru3hero";
-        const int64_t heroBefore = ModifiedNanoseconds(hero);
-        kill(child, signal);
-        const std::optional<int> status = EndWithinTwoSeconds(child);
-        if (!status) {
-            ADD_FAILURE() << "still running two seconds after the signal";
-            continue;
-        }
-        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
-            << (WIFSIGNALED(*status) ? "killed by signal " + std::to_string(WTERMSIG(*status))
-                                     : "exit status " + std::to_string(WEXITSTATUS(*status)));
-        EXPECT_TRUE(Exists(prefs)) << "the preferences were not saved";
-        if (GetParam().state == State::SafeRoom) {
-            EXPECT_GT(ModifiedNanoseconds(hero), heroBefore) << "the progress due was not saved";
-        }
-        if (heroBefore >= 0) {
-            EXPECT_TRUE(Exists(hero)) << "the hero file was lost";
-        }
+    const auto [state, signal] = GetParam();
+    const std::string home = MakeProgramHome(StateName() + "-" + std::to_string(signal));
+    int fromChild = -1;
+    const pid_t child = ForkProgramChild([&](int toParent) { RunProgramInto(state, home, toParent); }, &fromChild);
+    ASSERT_GE(child, 0);
+    std::string prefs, heroes;
+    const bool reached = ReadPaths(fromChild, &prefs, &heroes);
+    close(fromChild);
+    if (!reached) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        FAIL() << "the program ended before it reached the state";
+    }
+    // The program has read its preferences: what the test finds after the
+    // signal was written then.
+    std::remove(prefs.c_str());
+    const std::string hero = heroes + "/Hero.ru3hero";
+    const int64_t heroBefore = ModifiedNanoseconds(hero);
+    kill(child, signal);
+    const std::optional<int> status = EndWithinTwoSeconds(child);
+    ASSERT_TRUE(status) << "still running two seconds after the signal";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
+        << (WIFSIGNALED(*status) ? "killed by signal " + std::to_string(WTERMSIG(*status))
+                                 : "exit status " + std::to_string(WEXITSTATUS(*status)));
+    EXPECT_TRUE(Exists(prefs)) << "the preferences were not saved";
+    if (state == State::SafeRoom) {
+        EXPECT_GT(ModifiedNanoseconds(hero), heroBefore) << "the progress due was not saved";
+    }
+    if (heroBefore >= 0) {
+        EXPECT_TRUE(Exists(hero)) << "the hero file was lost";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWaitingState, TerminationSignals, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+std::string SignalName(const testing::TestParamInfo<std::tuple<State, int>>& info) {
+    return sigabbrev_np(std::get<1>(info.param));
+}
+
+// The suite of a state: `state`/TerminationSignals, a test for each signal.
+#define EACH_SIGNAL_IN(state)                                                                                   \
+    INSTANTIATE_TEST_SUITE_P(state, TerminationSignals,                                                         \
+                             testing::Combine(testing::Values(State::state), testing::ValuesIn(kSignals)), \
+                             SignalName)
+
+EACH_SIGNAL_IN(Films);
+EACH_SIGNAL_IN(Title);
+EACH_SIGNAL_IN(StartUpAlert);
+EACH_SIGNAL_IN(MainScreen);
+EACH_SIGNAL_IN(Dialog);
+EACH_SIGNAL_IN(SafeRoom);
+EACH_SIGNAL_IN(UnsafeRoom);
+EACH_SIGNAL_IN(QuitGameOpen);
+EACH_SIGNAL_IN(Unfocused);
 }  // namespace
