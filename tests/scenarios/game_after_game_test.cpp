@@ -23,6 +23,7 @@ struct Game {
 ScriptedStep Idle(int) { return {0, 0}; }
 // Off the ledge into the catapult's bowl, and on holding left.
 ScriptedStep HoldingLeft(int) { return {kStepLeft, 0}; }
+ScriptedStep WalkingRight(int) { return {kStepRight, 0}; }
 
 class GameAfterGame : public ScenarioTest {
 protected:
@@ -52,14 +53,15 @@ protected:
 TEST_F(GameAfterGame, PlaysAsItDoesAloneAfterAGameThatUsedTheSameSlots) {
     constexpr int8_t kNovice = 0, kAdvanced = 3;
     const Game kGames[] = {
-        {"Catapult Yard", kNovice, 160, HoldingLeft},
         {throne_hall::kRoom, 1, 500, throne_hall::PullingTheChain},
+        {"Catapult Yard", kNovice, 160, HoldingLeft},
         {"Menagerie", kAdvanced, 200, Idle},
     };
     std::vector<std::vector<uint64_t>> alone;
     for (const Game& g : kGames) alone.push_back(Play(g));
-    // Its notes take item slots that the treasure and armour take at Advanced.
-    Play({"Menagerie", kNovice, 200, Idle});
+    // The note he walks past takes an item slot with its text, the slot
+    // that Throne Hall, played next, gives its helmet or a treasure.
+    Play({"Armoury", kNovice, 150, WalkingRight});
     for (size_t i = 0; i < std::size(kGames); i++) {
         SCOPED_TRACE(kGames[i].room);
         const std::vector<uint64_t> again = Play(kGames[i]);
