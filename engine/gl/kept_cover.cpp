@@ -61,10 +61,11 @@ void AppendDraw(const ImageGL& image, const RectF& dest) {
         drawnWithinReach = false;
 }
 
-// With a reach, `withinReach` tells whether every image drawn stays inside it.
-std::vector<uint32_t> Fingerprint(const WindowBox& box, const std::function<void()>& draw,
-                                  const RectF* reach = nullptr, bool* withinReach = nullptr) {
-    std::vector<uint32_t> print;
+// Appends the fingerprint of what `draw` paints to `print`, which keeps its
+// storage from frame to frame. With a reach, `withinReach` tells whether
+// every image drawn stays inside it.
+void AppendFingerprint(std::vector<uint32_t>& print, const WindowBox& box, const std::function<void()>& draw,
+                       const RectF* reach = nullptr, bool* withinReach = nullptr) {
     GLint target = 0, viewport[4] = {}, scissor[5] = {};
     GLfloat model[16] = {}, projection[16] = {};
     glGetIntegerv(GL_FRAMEBUFFER_BINDING_EXT, &target);
@@ -90,7 +91,16 @@ std::vector<uint32_t> Fingerprint(const WindowBox& box, const std::function<void
     reachBeingChecked = nullptr;
     boxBeingChecked = nullptr;
     if (withinReach) *withinReach = drawnWithinReach;
-    return print;
+}
+
+// Appends `part` to `print` with its length first, so that no other split
+// of the same numbers between the parts compares equal. `part` appends.
+template <typename Part>
+void AppendCounted(std::vector<uint32_t>& print, Part part) {
+    const size_t at = print.size();
+    print.push_back(0);
+    part();
+    print[at] = uint32_t(print.size() - at - 1);
 }
 
 // A driver that offers only the ARB forms lacks the EXT entry points used
@@ -109,43 +119,38 @@ void KeptCover::Draw(const RectF& cover, const std::function<void()>& draw) {
         draw();
         return;
     }
-    std::vector<uint32_t> now = Fingerprint(box, draw);
-    if (now != kept || !StillThere()) {
+    drawn.clear();
+    AppendFingerprint(drawn, box, draw);
+    if (drawn != kept || !StillThere()) {
         kept.clear();
         if (!Keep(box, draw)) {
             draw();
             return;
         }
-        kept = std::move(now);
+        kept.swap(drawn);
     }
     CopyBack(box);
     DrawUncovered({box}, draw);
 }
 
-KeptCover::Over KeptCover::LookOver(const RectF& reach, const std::vector<uint32_t>& beneath,
-                                    const std::function<void()>& drawnBefore,
-                                    const std::function<void()>& draw) const {
-    Over over;
+void KeptCover::LookOver(const RectF& reach, const std::vector<uint32_t>& beneath,
+                         const std::function<void()>& drawnBefore, const std::function<void()>& draw) {
     over.box = WindowPixelsTouching(reach);
-    if (over.box.Empty() || imageDrawRECORDER || !CanKeep()) return over;
-    // Each part with its length, so that no other split of the same
-    // numbers between them compares equal.
-    const auto add = [&over](const std::vector<uint32_t>& part) {
-        over.print.push_back(uint32_t(part.size()));
-        over.print.insert(over.print.end(), part.begin(), part.end());
-    };
-    add(beneath);
-    add(Fingerprint(over.box, drawnBefore));
-    add(Fingerprint(over.box, draw, &reach, &over.keepable));
+    over.keepable = false;
+    over.print.clear();
+    if (over.box.Empty() || imageDrawRECORDER || !CanKeep()) return;
+    AppendCounted(over.print, [&] { over.print.insert(over.print.end(), beneath.begin(), beneath.end()); });
+    AppendCounted(over.print, [&] { AppendFingerprint(over.print, over.box, drawnBefore); });
+    AppendCounted(over.print, [&] { AppendFingerprint(over.print, over.box, draw, &reach, &over.keepable); });
     if (!over.keepable) over.print.clear();
-    return over;
 }
 
 WindowBox KeptCover::DecideOver(const RectF& reach, const std::vector<uint32_t>& beneath,
                                 const std::function<void()>& drawnBefore, const std::function<void()>& draw) {
-    decided = LookOver(reach, beneath, drawnBefore, draw);
-    const bool copiedBack = decided->keepable && decided->print == kept && StillThere();
-    return copiedBack ? decided->box : WindowBox{};
+    LookOver(reach, beneath, drawnBefore, draw);
+    decided = true;
+    const bool copiedBack = over.keepable && over.print == kept && StillThere();
+    return copiedBack ? over.box : WindowBox{};
 }
 
 void KeptCover::DrawOver(const RectF& reach, const std::vector<uint32_t>& beneath,
@@ -158,8 +163,8 @@ void KeptCover::DrawOver(const RectF& reach, const std::vector<uint32_t>& beneat
         draw();
         return;
     }
-    Over over = decided ? std::move(*decided) : LookOver(reach, beneath, drawnBefore, draw);
-    decided.reset();
+    if (!decided) LookOver(reach, beneath, drawnBefore, draw);
+    decided = false;
     if (!over.keepable) {
         kept.clear();
         draw();
@@ -175,7 +180,7 @@ void KeptCover::DrawOver(const RectF& reach, const std::vector<uint32_t>& beneat
     glGetIntegerv(GL_VIEWPORT, viewport);
     if (!MakeTexture(viewport[0] + viewport[2], viewport[1] + viewport[3])) return;
     TakeFromTarget(over.box);
-    kept = std::move(over.print);
+    kept.swap(over.print);
 }
 
 // Draws the layers into the kept texture, inside the box only; false when
@@ -291,5 +296,5 @@ void KeptCover::Dispose() {
     framebuffer = texture = 0;
     width = height = 0;
     kept.clear();
-    decided.reset();
+    decided = false;
 }

@@ -16,7 +16,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <vector>
 
 #include "engine/gl/gl_uncovered.h"
@@ -73,8 +72,9 @@ private:
         bool keepable = false;
         std::vector<uint32_t> print;
     };
-    Over LookOver(const RectF& reach, const std::vector<uint32_t>& beneath,
-                  const std::function<void()>& drawnBefore, const std::function<void()>& draw) const;
+    // Looks at what DrawOver would draw, into `over`.
+    void LookOver(const RectF& reach, const std::vector<uint32_t>& beneath,
+                  const std::function<void()>& drawnBefore, const std::function<void()>& draw);
     bool Keep(const WindowBox& box, const std::function<void()>& draw);
     bool StillThere() const;
     bool MakeTexture(GLsizei w, GLsizei h);
@@ -83,6 +83,10 @@ private:
 
     GLuint framebuffer = 0, texture = 0;
     GLsizei width = 0, height = 0;
-    std::vector<uint32_t> kept;  // what the kept pixels show: see Fingerprint
-    std::optional<Over> decided;  // by DecideOver, for the next DrawOver
+    // The fingerprints (see AppendFingerprint) keep their storage from frame
+    // to frame: what the kept pixels show, what Draw's layers show now, and
+    // what DrawOver looked at.
+    std::vector<uint32_t> kept, drawn;
+    Over over;
+    bool decided = false;  // `over` was looked at by DecideOver, for the next DrawOver
 };

@@ -201,10 +201,10 @@ void CustomGLDraw() {
     if (frameEffect) DisableFXShaders();
 }
 
-std::vector<uint32_t> PictureBeneath(const Rect& r) {
-    std::vector<uint32_t> beneath{uint32_t(mainPREFS.Graphics2DMode()), uint32_t(heroFILE.videoMode),
-                                  uint32_t(blendedSCALING.Available())};
-    if (!buildPMAP || !*buildPMAP || !(*buildPMAP)->baseAddr) return beneath;
+void AppendPictureBeneath(std::vector<uint32_t>& beneath, const Rect& r) {
+    beneath.insert(beneath.end(), {uint32_t(mainPREFS.Graphics2DMode()), uint32_t(heroFILE.videoMode),
+                                   uint32_t(blendedSCALING.Available())});
+    if (!buildPMAP || !*buildPMAP || !(*buildPMAP)->baseAddr) return;
     const PixMap& map = **buildPMAP;
     Rect read = r, inside{};
     InsetRect(&read, -2, -2);
@@ -219,7 +219,6 @@ std::vector<uint32_t> PictureBeneath(const Rect& r) {
         beneath.resize(at + words, 0);
         std::memcpy(beneath.data() + at, row, rowBytes);
     }
-    return beneath;
 }
 
 void EnableFXShaders() {

@@ -42,11 +42,11 @@ extern Rect fxRect;
 void InitShaders();
 // Draws one frame into the window: the hook of the window's presentation.
 void CustomGLDraw();
-// Everything that decides the pixels the frame's picture shows over `r`
-// (the game's coordinates), as numbers: the scaling mode, the video effect,
-// and the composed picture's pixels there and two more all round, which
-// smooth sampling reads.
-std::vector<uint32_t> PictureBeneath(const Rect& r);
+// Appends to `beneath` everything that decides the pixels the frame's
+// picture shows over `r` (the game's coordinates), as numbers: the scaling
+// mode, the video effect, and the composed picture's pixels there and two
+// more all round, which smooth sampling reads.
+void AppendPictureBeneath(std::vector<uint32_t>& beneath, const Rect& r);
 // Start and finish the effect passes of one frame (called by CustomGLDraw).
 void EnableFXShaders();
 void DisableFXShaders();

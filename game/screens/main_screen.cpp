@@ -96,6 +96,9 @@ Point lastMouse;
 // roster's shadow's, the buttons' and the radios' with the picture beneath
 // them.
 KeptCover keptShadow, keptRoster, keptTitle, keptButtons, keptRadios;
+// What lies beneath the shadow's, the buttons' and the radios' kept
+// pixels, looked at each frame into the same storage.
+std::vector<uint32_t> shadowBeneath, buttonsBeneath, radiosBeneath;
 // How far a control's pictures reach beyond its rectangle: its shadow, its
 // pressed face.
 constexpr int16_t kControlReach = 4;
@@ -449,7 +452,7 @@ void DrawShown(Control (&controls)[count]) {
 struct LayerOverPicture {
     KeptCover& kept;
     Rect reach;
-    std::vector<uint32_t> beneath;
+    const std::vector<uint32_t>& beneath;
     std::function<void()> drawnBefore, draw;
     // What is drawn after paints these whole: they need not be copied back.
     std::vector<WindowBox> paintedOver;
@@ -464,10 +467,12 @@ struct LayerOverPicture {
 // The controls over the picture and the interface drawn before them: a
 // press or a new title draws them at once.
 template <typename Control, size_t count>
-LayerOverPicture ControlsOverPicture(KeptCover& kept, Control (&controls)[count],
+LayerOverPicture ControlsOverPicture(KeptCover& kept, std::vector<uint32_t>& beneath, Control (&controls)[count],
                                      const std::function<void()>& drawnBefore) {
     const Rect reach = ControlsReach(controls);
-    return {kept, reach, PictureBeneath(reach), drawnBefore, [&controls] { DrawShown(controls); }, {}};
+    beneath.clear();
+    AppendPictureBeneath(beneath, reach);
+    return {kept, reach, beneath, drawnBefore, [&controls] { DrawShown(controls); }, {}};
 }
 
 // The scroll's shadow picture fades out over the 24 pixels around its dark
@@ -515,19 +520,18 @@ Rect KeptShadowRect() {
 // shadow shows in it, beside and above the roster's opaque part (and into
 // it by a pixel, which sampling still reads at its edge), and where the
 // roster and the title leave the shadow out.
-std::vector<uint32_t> BeneathKeptShadow(const Rect& kept) {
+const std::vector<uint32_t>& BeneathKeptShadow(const Rect& kept) {
     const RectF cover = RosterCover();
     const auto left = int16_t(std::ceil(cover.left) + 1), right = int16_t(std::floor(cover.right) - 1);
     const auto top = int16_t(std::ceil(cover.top) + 1);
-    std::vector<uint32_t> beneath;
+    shadowBeneath.clear();
     for (const Rect& strip : {Rect{kept.top, kept.left, top, kept.right}, Rect{top, kept.left, kept.bottom, left},
-                              Rect{top, right, kept.bottom, kept.right}}) {
-        const std::vector<uint32_t> picture = PictureBeneath(strip);
-        beneath.insert(beneath.end(), picture.begin(), picture.end());
-    }
+                              Rect{top, right, kept.bottom, kept.right}})
+        AppendPictureBeneath(shadowBeneath, strip);
     for (const WindowBox& box : RosterAndTitleCovers())
-        beneath.insert(beneath.end(), {uint32_t(box.left), uint32_t(box.bottom), uint32_t(box.right), uint32_t(box.top)});
-    return beneath;
+        shadowBeneath.insert(shadowBeneath.end(),
+                             {uint32_t(box.left), uint32_t(box.bottom), uint32_t(box.right), uint32_t(box.top)});
+    return shadowBeneath;
 }
 
 LayerOverPicture KeptShadowOverPicture() {
@@ -592,8 +596,8 @@ std::vector<WindowBox> MainInterfaceCovers() {
     // when every earlier layer it touches is copied back too.
     std::vector<LayerOverPicture> layers;
     if (const Rect kept = KeptShadowRect(); !EmptyRect(&kept)) layers.push_back(KeptShadowOverPicture());
-    layers.push_back(ControlsOverPicture(keptButtons, mainButton, DrawUnderControls));
-    layers.push_back(ControlsOverPicture(keptRadios, skillRadio, DrawButtonsAndUnder));
+    layers.push_back(ControlsOverPicture(keptButtons, buttonsBeneath, mainButton, DrawUnderControls));
+    layers.push_back(ControlsOverPicture(keptRadios, radiosBeneath, skillRadio, DrawButtonsAndUnder));
     std::vector<WindowBox> drawnAnew;
     for (const LayerOverPicture& layer : layers) {
         const WindowBox copied = layer.Decide();
@@ -609,6 +613,6 @@ std::vector<WindowBox> MainInterfaceCovers() {
 void DrawMainInterface() {
     if (!MainInterfaceShown()) return;
     DrawUnderControls();
-    ControlsOverPicture(keptButtons, mainButton, DrawUnderControls).Draw();
-    ControlsOverPicture(keptRadios, skillRadio, DrawButtonsAndUnder).Draw();
+    ControlsOverPicture(keptButtons, buttonsBeneath, mainButton, DrawUnderControls).Draw();
+    ControlsOverPicture(keptRadios, radiosBeneath, skillRadio, DrawButtonsAndUnder).Draw();
 }
