@@ -110,11 +110,11 @@ void TranslateButton(const SDL_MouseButtonEvent& sdl) {
 
 void TranslateMotion(const SDL_MouseMotionEvent& sdl) {
     mouse = Point{int16_t(sdl.y), int16_t(sdl.x)};
-    if (!PlatformHeldPointerMoved(mouse)) return;
     PlatformEvent event =
         NewEvent(buttonHeld ? PlatformEventKind::MouseDragged : PlatformEventKind::MouseMoved);
     event.delta = Point{int16_t(sdl.yrel), int16_t(sdl.xrel)};
     queue.push_back(event);
+    PlatformRecentreHeldPointerAtEdge(mouse);
 }
 
 void TranslateFocus(const SDL_ActiveEvent& sdl) {

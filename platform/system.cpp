@@ -62,9 +62,6 @@ bool pointerConfinementWanted = false;
 // The video session in which the X server holds the pointer for the window
 // (0: none). Ending the session closes the display, and the hold with it.
 uint32_t heldSession = 0;
-// The pointer was put back in the middle of the window and the movement
-// that reports its arrival there has not come yet.
-bool recentringUnreported = false;
 
 // The pointer is held by an X grab of the program's own rather than SDL's:
 // SDL holds a hidden pointer by turning its motion relative, read from the
@@ -107,7 +104,6 @@ void PlatformConfinePointer(bool confine) {
 
 void PlatformApplyPointerConfinement() {
     const bool hold = pointerConfinementWanted && PlatformHasFocus() && VideoRunning();
-    recentringUnreported = false;
     if (hold) {
         // Asked again even when held: SDL lets go of the pointer by itself
         // as the focus changes.
@@ -120,18 +116,12 @@ void PlatformApplyPointerConfinement() {
 
 bool PlatformPointerGrabbed() { return VideoRunning() && heldSession == PlatformVideoSession(); }
 
-bool PlatformHeldPointerMoved(Point where) {
-    if (!PlatformPointerGrabbed()) return true;
-    if (recentringUnreported && where == WindowMiddle()) {
-        recentringUnreported = false;
-        return false;
-    }
-    if (AtWindowEdge(where)) {
-        const Point middle = WindowMiddle();
-        SDL_WarpMouse(uint16_t(middle.h), uint16_t(middle.v));
-        recentringUnreported = true;
-    }
-    return true;
+void PlatformRecentreHeldPointerAtEdge(Point where) {
+    if (!PlatformPointerGrabbed() || !AtWindowEdge(where)) return;
+    // SDL takes the warp's own arrival as the pointer's new place, so it
+    // reports no movement.
+    const Point middle = WindowMiddle();
+    SDL_WarpMouse(uint16_t(middle.h), uint16_t(middle.v));
 }
 
 uint16_t PlatformSystemVersion() { return 0x1040; }

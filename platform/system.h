@@ -35,10 +35,9 @@ void PlatformConfinePointer(bool confine);
 // the focus changes).
 void PlatformApplyPointerConfinement();
 bool PlatformPointerGrabbed();
-// The event layer tells each position the window system reports; false
-// when it only reports the pointer's arrival where it was put back, which
-// is no movement of the player's.
-bool PlatformHeldPointerMoved(Point where);
+// The event layer tells each position the window system reports, and the
+// held pointer goes back to the middle once it reaches the edge.
+void PlatformRecentreHeldPointerAtEdge(Point where);
 
 // The system version in the binary-coded form of the version query the
 // engine's code paths test: 0x1040 means 10.4.0. This system offers all the
