@@ -114,6 +114,7 @@ void TranslateMotion(const SDL_MouseMotionEvent& sdl) {
         NewEvent(buttonHeld ? PlatformEventKind::MouseDragged : PlatformEventKind::MouseMoved);
     event.delta = Point{int16_t(sdl.yrel), int16_t(sdl.xrel)};
     queue.push_back(event);
+    PlatformRecentreHeldPointerAtEdge(mouse);
 }
 
 void TranslateFocus(const SDL_ActiveEvent& sdl) {

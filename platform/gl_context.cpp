@@ -3,8 +3,6 @@
 #include <GL/glew.h>
 #include <GL/glxew.h>
 #include <SDL.h>
-#include <SDL_syswm.h>
-#include <X11/Xlib.h>
 
 #include <algorithm>
 #include <utility>
@@ -12,6 +10,7 @@
 
 #include "platform/display_gamma.h"
 #include "platform/video.h"
+#include "platform/x_window.h"
 
 namespace {
 struct SystemWindow {
@@ -32,19 +31,6 @@ uint32_t framesPresented = 0;
 
 int16_t Width(const Rect& r) { return int16_t(r.right - r.left); }
 int16_t Height(const Rect& r) { return int16_t(r.bottom - r.top); }
-
-// Runs `work` with the X display and the system window, under SDL's lock
-// of the display; false when SDL does not tell them.
-template <typename Work>
-bool WithXWindow(Work work) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (SDL_GetWMInfo(&info) <= 0 || info.subsystem != SDL_SYSWM_X11) return false;
-    info.info.x11.lock_func();
-    work(info.info.x11.display, info.info.x11.window);
-    info.info.x11.unlock_func();
-    return true;
-}
 
 // SDL places a window only when it makes it, and without a window manager
 // the window stays where it was first made. So every change of bounds moves

@@ -6,6 +6,7 @@
 
 #include "platform/events.h"
 #include "platform/video.h"
+#include "platform/x_window.h"
 
 namespace {
 bool VideoRunning() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
@@ -58,6 +59,42 @@ void PlatformShowCursor(bool visible) {
 
 namespace {
 bool pointerConfinementWanted = false;
+// The video session in which the X server holds the pointer for the window
+// (0: none). Ending the session closes the display, and the hold with it.
+uint32_t heldSession = 0;
+
+// The pointer is held by an X grab of the program's own rather than SDL's:
+// SDL holds a hidden pointer by turning its motion relative, read from the
+// devices' raw movement, and an absolute pointer (a tablet, a virtual
+// machine's or a remote desktop's, whose moves are warps) then never moves
+// the game's cursor. Held this way, every pointer reports positions in the
+// window.
+bool GrabPointer() {
+    int answer = GrabNotViewable;
+    WithXWindow([&](Display* display, Window window) {
+        answer = XGrabPointer(display, window, True, ButtonPressMask | ButtonReleaseMask | PointerMotionMask,
+                              GrabModeAsync, GrabModeAsync, window, None, CurrentTime);
+    });
+    return answer == GrabSuccess;
+}
+
+void ReleasePointer() {
+    WithXWindow([](Display* display, Window) {
+        XUngrabPointer(display, CurrentTime);
+        XFlush(display);
+    });
+}
+
+Point WindowMiddle() {
+    const Point size = PlatformWindowContentSize();
+    return Point{int16_t(size.v / 2), int16_t(size.h / 2)};
+}
+
+// On the window's outermost pixels: where a mouse held in the window stops.
+bool AtWindowEdge(Point where) {
+    const Point size = PlatformWindowContentSize();
+    return where.h <= 0 || where.v <= 0 || where.h >= size.h - 1 || where.v >= size.v - 1;
+}
 }  // namespace
 
 void PlatformConfinePointer(bool confine) {
@@ -66,10 +103,25 @@ void PlatformConfinePointer(bool confine) {
 }
 
 void PlatformApplyPointerConfinement() {
-    const bool grab = pointerConfinementWanted && PlatformHasFocus();
-    if (VideoRunning()) SDL_WM_GrabInput(grab ? SDL_GRAB_ON : SDL_GRAB_OFF);
+    const bool hold = pointerConfinementWanted && PlatformHasFocus() && VideoRunning();
+    if (hold) {
+        // Asked again even when held: SDL lets go of the pointer by itself
+        // as the focus changes.
+        heldSession = GrabPointer() ? PlatformVideoSession() : 0;
+    } else if (PlatformPointerGrabbed()) {
+        ReleasePointer();
+        heldSession = 0;
+    }
 }
 
-bool PlatformPointerGrabbed() { return VideoRunning() && SDL_WM_GrabInput(SDL_GRAB_QUERY) == SDL_GRAB_ON; }
+bool PlatformPointerGrabbed() { return VideoRunning() && heldSession == PlatformVideoSession(); }
+
+void PlatformRecentreHeldPointerAtEdge(Point where) {
+    if (!PlatformPointerGrabbed() || !AtWindowEdge(where)) return;
+    // SDL takes the warp's own arrival as the pointer's new place, so it
+    // reports no movement.
+    const Point middle = WindowMiddle();
+    SDL_WarpMouse(uint16_t(middle.h), uint16_t(middle.v));
+}
 
 uint16_t PlatformSystemVersion() { return 0x1040; }

@@ -26,13 +26,18 @@ void PlatformShowCursor(bool visible);
 
 // Asks for the pointer to be kept inside the window (or set free). The
 // pointer is held only while the window has the input focus: losing it sets
-// the pointer free, regaining it confines it again. While held with the
-// cursor hidden, the mouse reports its movement without bound.
+// the pointer free, regaining it confines it again. While held, the pointer
+// still reports where it is, so that absolute pointers steer; a mouse
+// reports its movement without bound, for the pointer is put back in the
+// middle of the window whenever it reaches the window's edge.
 void PlatformConfinePointer(bool confine);
 // Applies the wish above to the current focus (the event layer calls it as
 // the focus changes).
 void PlatformApplyPointerConfinement();
 bool PlatformPointerGrabbed();
+// The event layer tells each position the window system reports, and the
+// held pointer goes back to the middle once it reaches the edge.
+void PlatformRecentreHeldPointerAtEdge(Point where);
 
 // The system version in the binary-coded form of the version query the
 // engine's code paths test: 0x1040 means 10.4.0. This system offers all the

@@ -5,6 +5,9 @@
 #include <X11/Xlib.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/app/event_pump.h"
 #include "engine/app/key_state.h"
 #include "engine/app/menus.h"
@@ -67,6 +70,49 @@ protected:
 };
 
 PrivateDisplay* Pointer::display = nullptr;
+
+// The game played full screen with the pointer of the test's own X server:
+// the window system's pointer events reach it, as they reach the program.
+class HeldPointer : public Pointer {
+protected:
+    void SetUp() override {
+        Pointer::SetUp();
+        if (HasFatalFailure()) return;
+        PlatformIgnoreSystemPointer(false);
+        OpenWindow(640, 480);
+        FullScreenMode(1);
+        DisableAllEvents();
+        SetGameInPlay(true);
+        ASSERT_TRUE(XPointerHeld());
+        MoveAndTake([](Display* other) { XWarpPointer(other, None, DefaultRootWindow(other), 0, 0, 0, 0, 320, 300); });
+        GetMouseDelta();  // from here on, only the moves of the test
+    }
+
+    // Another client moves the X server's pointer, as a tablet's driver or a
+    // remote desktop does (or, moving it by a distance, a mouse); then the
+    // game takes events until the move reaches it.
+    template <typename Move>
+    static void MoveAndTake(Move move) {
+        Display* other = XOpenDisplay(nullptr);
+        ASSERT_NE(other, nullptr);
+        move(other);
+        XSync(other, False);
+        XCloseDisplay(other);
+        const Point before = PlatformGlobalMouse();
+        for (int attempt = 0; attempt < 200 && PlatformGlobalMouse() == before; attempt++) {
+            TakeEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        TakeEvents();
+    }
+
+    static void MoveTo(int16_t h, int16_t v) {
+        MoveAndTake([=](Display* other) { XWarpPointer(other, None, DefaultRootWindow(other), 0, 0, 0, 0, h, v); });
+    }
+    static void MoveBy(int16_t dh, int16_t dv) {
+        MoveAndTake([=](Display* other) { XWarpPointer(other, None, None, 0, 0, 0, 0, dh, dv); });
+    }
+};
 
 // 1000 x 600: the 640 x 480 picture is scaled by 1.25 to 800 x 600, with
 // bars of 100 pixels left and right.
@@ -163,3 +209,22 @@ TEST_F(Pointer, FullScreenHoldsThePointerOnlyInPlayAndEveryPointerSteers) {
 }
 
 }  // namespace
+
+// An absolute pointer jumps to its place: the jump is the game's movement.
+TEST_F(HeldPointer, AbsolutePositionsSteerHeldPlay) {
+    MoveTo(512, 432);
+    EXPECT_EQ(GetMouseDelta(), (Point{132, 192}));
+    MoveTo(500, 100);
+    EXPECT_EQ(GetMouseDelta(), (Point{-332, -12}));
+}
+
+// A mouse pushed past the window's edge goes on steering: the pointer is
+// put back in the middle as it reaches the edge, and that return is no
+// movement of the player's.
+TEST_F(HeldPointer, AMouseKeepsSteeringPastTheWindowsEdge) {
+    MoveBy(0, 150);  // from 300 down to 450
+    MoveBy(0, 150);  // stopped at the bottom row, 479, and put back at 240
+    MoveBy(0, 150);  // on from the middle to 390
+    EXPECT_EQ(GetMouseDelta(), (Point{150 + 29 + 150, 0}));
+    EXPECT_EQ(PlatformGlobalMouse(), (Point{390, 320}));
+}
