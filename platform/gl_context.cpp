@@ -5,6 +5,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -242,6 +244,45 @@ bool OpenGLContext(int16_t width, int16_t height) {
 }
 
 bool GLContextOpen() { return systemWindow.open; }
+
+namespace {
+// The display the screen is asked about, as DISPLAY names it. Its
+// connection is kept: a virtual X server resets itself when its last client
+// leaves, and refuses the window the program opens next while it does.
+Display* ProbeDisplay() {
+    static std::string keptName;
+    static Display* kept = nullptr;
+    const char* name = std::getenv("DISPLAY");
+    const std::string wanted = name ? name : "";
+    if (kept && keptName == wanted) return kept;
+    if (kept) XCloseDisplay(kept);
+    kept = XOpenDisplay(nullptr);
+    keptName = wanted;
+    return kept;
+}
+}  // namespace
+
+std::string PlatformScreenShortfall(int bitsPerChannel) {
+    Display* display = ProbeDisplay();
+    if (!display) {
+        const char* name = std::getenv("DISPLAY");
+        return name && *name ? std::string("the display ") + name + " cannot be reached"
+                             : std::string("no display is set (DISPLAY is empty)");
+    }
+    const int screen = DefaultScreen(display);
+    const int bits = std::max(1, bitsPerChannel);
+    int wanted[] = {GLX_RGBA,     GLX_DOUBLEBUFFER, GLX_RED_SIZE,   bits, GLX_GREEN_SIZE, bits,
+                    GLX_BLUE_SIZE, bits,           GLX_DEPTH_SIZE, 16,   None};
+    std::string shortfall;
+    if (XVisualInfo* visual = glXChooseVisual(display, screen, wanted)) {
+        XFree(visual);
+    } else {
+        shortfall = std::string("the screen ") + DisplayString(display) + " has " +
+                    std::to_string(DefaultDepth(display, screen)) + "-bit colour and offers no OpenGL visual " +
+                    (bits >= 8 ? "of " + std::to_string(3 * bits) + "-bit colour" : std::string("in true colour"));
+    }
+    return shortfall;
+}
 
 void CloseGLContext() {
     if (!systemWindow.open) return;

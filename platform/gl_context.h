@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/types.h"
@@ -60,6 +61,14 @@ bool OpenGLContext(int16_t width, int16_t height);
 
 // True while the system window and its context are open.
 bool GLContextOpen();
+
+// What keeps the screen from showing an OpenGL window with double buffering
+// and at least `bitsPerChannel` bits of red, green and blue, in words: the
+// display that cannot be reached, or the screen's name and colour depth and
+// the visual it lacks ("the screen :1.0 has 8-bit colour and offers no
+// OpenGL visual of 24-bit colour"). Empty when the screen offers one. It
+// asks the display itself, with or without the system window open.
+std::string PlatformScreenShortfall(int bitsPerChannel);
 
 // Closes the system window and its context (nothing when none is open).
 // The events keep running.

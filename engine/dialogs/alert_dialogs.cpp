@@ -1,5 +1,6 @@
 #include "engine/dialogs/alert_dialogs.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -12,7 +13,11 @@
 #include "engine/text/string_classes.h"
 #include "engine/text/strings.h"
 #include "engine/core/system_utils.h"
+#include "engine/core/application.h"
+#include "platform/gl_context.h"
 #include "platform/toolkit/mac_roman.h"
+#include "platform/toolkit/window_drawing.h"
+#include "platform/toolkit/window_screen.h"
 #include "platform/system.h"
 
 namespace {
@@ -25,10 +30,36 @@ ControlRef AddButton(WindowRef window, Rect r, ConstStringPtr title) {
     return NewDialogControl(window, &r, kPushButtonKind, title, 0, 0, 1);
 }
 
+// How much higher than its one line the detail's text is, wrapped into the
+// detail line's width: the dialog grows by that much, and the detail reaches
+// up by it from its line, so that the message keeps its room and the detail
+// shows whole.
+int16_t DetailGrowth(ConstStringPtr detail, int16_t w) {
+    const Rect line = InfoPosition(w, 0);
+    const std::string text(reinterpret_cast<const char*>(detail + 1), detail[0]);
+    const int16_t height = PlatformStaticTextHeight(text, int16_t(line.right - line.left));
+    return int16_t(std::max(0, height - (line.bottom - line.top)));
+}
+
+// The message above a detail grown by `growth`, in a dialog of height h.
+Rect GrownTextPosition(int16_t w, int16_t h, int16_t growth) {
+    Rect text = TextPosition(w, h);
+    text.bottom = int16_t(text.bottom - growth);
+    return text;
+}
+
+Rect GrownInfoPosition(int16_t w, int16_t h, int16_t growth) {
+    Rect info = InfoPosition(w, h);
+    info.top = int16_t(info.top - growth);
+    return info;
+}
+
 void ShowAlert(ConstStringPtr message, ConstStringPtr detail, const char* buttonTitle) {
     const uint8_t asSheet = dlogPARAMS.asSheet;
     WindowRef parent = dlogPARAMS.parentWindow;
-    const int16_t w = int16_t(360 + dlogPARAMS.extraWidth), h = int16_t(120 + dlogPARAMS.extraHeight);
+    const int16_t w = int16_t(360 + dlogPARAMS.extraWidth);
+    const int16_t growth = DetailGrowth(detail, w);
+    const int16_t h = int16_t(120 + dlogPARAMS.extraHeight + growth);
     const Rect bounds = DlogPosition(w, h, 0);
     WindowRef window = NewStandardDialog(&bounds, kEmptyStr, asSheet);
     window->textsEchoed = true;  // written above
@@ -38,8 +69,8 @@ void ShowAlert(ConstStringPtr message, ConstStringPtr detail, const char* button
 
     SetDefaultControl(AddButton(window, ButtonPosition_Dlog(w, h, 0), PStr(buttonTitle)), 1);
     NewAlertIcon(window, IconPosition(w, h), dlogPARAMS.iconCode, dlogPARAMS.iconID);
-    AddStaticText(window, TextPosition(w, h), message);
-    AddStaticText(window, InfoPosition(w, h), detail);
+    AddStaticText(window, GrownTextPosition(w, h, growth), message);
+    AddStaticText(window, GrownInfoPosition(w, h, growth), detail);
 
     RunStandardDialog(window, parent, asSheet);
 
@@ -49,19 +80,33 @@ void ShowAlert(ConstStringPtr message, ConstStringPtr detail, const char* button
     dlogPARAMS.Reset();
 }
 
+// An error met before the game's window exists (at start-up) would be seen
+// only by a player who started the program from a terminal: it gets a
+// window of its own, just around the dialog, closed again with it. Nothing
+// opens without a display, or when dialogs are kept headless.
+bool OpenWindowOfItsOwn(const Rect& dialog) {
+    if (GLContextOpen() || PlatformDialogsHeadless()) return false;
+    char name[256];
+    PToCStr(APPL.name, name);
+    const Rect frame{int16_t(dialog.top - 1), int16_t(dialog.left - 1), int16_t(dialog.bottom + 1),
+                     int16_t(dialog.right + 1)};
+    return PlatformOpenSystemWindow(frame, false, MacRomanToUtf8(std::string(name)).c_str());
+}
+
 void ShowError(ConstStringPtr text, ConstStringPtr detail) {
     const uint8_t cursorWasShown = cursorVIS;
     const int16_t iconID = dlogPARAMS.iconID == -1 ? int16_t(2) : dlogPARAMS.iconID;
-    const int16_t w = 400, h = 160;
+    const int16_t w = 400, growth = DetailGrowth(detail, w), h = int16_t(160 + growth);
     const Rect bounds = DlogPosition(w, h, 0);
+    const bool windowOfItsOwn = OpenWindowOfItsOwn(bounds);
     WindowRef window = NewStandardDialog(&bounds, kEmptyStr, 0);
     window->textsEchoed = true;  // written above
 
     SetDefaultControl(AddButton(window, ButtonPosition_Dlog(w, h, 0), PStr("OK")), 1);
     Rect iconRect = IconPosition(w, h);
     NewDialogControl(window, &iconRect, kIconKind, kEmptyStr, iconID, 0, 0);
-    AddStaticText(window, TextPosition(w, h), text);
-    Rect info = InfoPosition(w, h);
+    AddStaticText(window, GrownTextPosition(w, h, growth), text);
+    Rect info = GrownInfoPosition(w, h, growth);
     info.top = int16_t(info.top - 20);
     info.bottom = int16_t(info.bottom - 20);
     AddStaticText(window, info, detail);
@@ -70,6 +115,7 @@ void ShowError(ConstStringPtr text, ConstStringPtr detail) {
     RunStandardDialog(window, nullptr, 0);
 
     PlatformDisposeWindow(window);
+    if (windowOfItsOwn) CloseGLContext();
     if (!cursorWasShown && cursorVIS) {
         PlatformShowCursor(false);
         cursorVIS = 0;

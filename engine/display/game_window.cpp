@@ -108,7 +108,11 @@ void InitWindowGL(int16_t width, int16_t height) {
     eventDispatchSeams.adjustWindowSize = AdjustWindowSize;
     mainWIND = PlatformNewWindow(kDocumentWindowClass, content, APPL.name);
     mainWIND->contentColor = APPL.contentColor;
-    PlatformOpenSystemWindow(content, false, WindowTitle().c_str());
+    if (!PlatformOpenSystemWindow(content, false, WindowTitle().c_str())) {
+        const std::string shortfall = PlatformScreenShortfall(1);
+        ErrorDialog("The game's window could not be opened.",
+                    shortfall.empty() ? "The window system refused it." : (shortfall + ".").c_str(), 0, 1);
+    }
     BuildGLOrFail();
     if (!GLContextOpen()) return;
     const GLenum glewResult = glewInit();

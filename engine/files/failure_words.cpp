@@ -1,5 +1,6 @@
 #include "engine/files/failure_words.h"
 
+#include "platform/files.h"
 #include "platform/result_codes.h"
 
 std::string FailureWords(OSErr code) {
@@ -23,9 +24,20 @@ std::string FailureWords(OSErr code) {
     return std::string();
 }
 
+namespace {
+// A folder that could not be used because something else bears its name
+// says so: the code alone does not tell it from a missing folder on the way.
+bool IsItemOtherThanFolder(const std::string& path) {
+    PlatformItemInfo item{};
+    return PlatformGetItemInfo(path, &item) == noErr && !item.isFolder;
+}
+}  // namespace
+
 std::string FailureDetail(const std::string& path, OSErr code) {
     // -1 is the searches' own answer when no item matches.
-    const std::string words = code == -1 ? "not found" : FailureWords(code);
+    const std::string words = code == -1                                     ? "not found"
+                              : code == dirNFErr && IsItemOtherThanFolder(path) ? "a file, not a folder"
+                                                                               : FailureWords(code);
     const std::string number = std::to_string(code);
     return path + ": " + (words.empty() ? "error " + number : words + " (" + number + ")");
 }

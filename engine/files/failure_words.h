@@ -10,5 +10,6 @@
 // no words here.
 std::string FailureWords(OSErr code);
 // "<path>: <words> (<code>)", or "<path>: error <code>" for a code with no
-// words; -1, a search's answer when nothing matches, is "not found".
+// words; -1, a search's answer when nothing matches, is "not found", and a
+// folder refused because a file stands at its path is "a file, not a folder".
 std::string FailureDetail(const std::string& path, OSErr code);

@@ -138,8 +138,7 @@ void SetUpHomeFile() {
         result = FindNewFolder(&supportFOLD, APPL.name, &dataFolder);
     }
     if (result != noErr)
-        ErrorDialog("Couldn't create the application's folder in Application Support",
-                    FailureDetail(path, result).c_str(), 0, 1);
+        ErrorDialog("Couldn't create the game's data folder.", FailureDetail(path, result).c_str(), 0, 1);
 }
 
 FileClass* DefaultFile(FileClass* file) {

@@ -26,7 +26,7 @@ extern FileClass homeFILE, homeFOLD, supportFOLD, desktopFOLD, resourcesFOLD;
 
 // Sets homeFILE, homeFOLD and supportFOLD, once (homeFileSetup records that
 // it ran); a support folder that cannot be made is the fatal error "Couldn't
-// create the application's folder in Application Support".
+// create the game's data folder." with its path and what is wrong.
 extern uint8_t homeFileSetup;
 void SetUpHomeFile();
 // Closes the record and makes it a copy of homeFILE.

@@ -32,14 +32,21 @@ void BuildKey(const char (&characters)[10], StringPtr key) {
 
 }  // namespace
 
-void FindGameFolder(FileClass* folder, const char* name, int8_t kind) {
-    if (FindFile(folder, name, &homeFOLD, kAnyCode, kAnyCode, kind) == noErr) return;
+OSErr LocateGameFolder(FileClass* folder, const char* name, int8_t kind, std::string* failure) {
+    if (FindFile(folder, name, &homeFOLD, kAnyCode, kAnyCode, kind) == noErr) return noErr;
     const OSErr result = FindNewFolder(folder, name, &supportFOLD);
-    if (result != noErr) {
-        const std::string message = std::string("Couldn't find the \"") + name + "\" folder.";
-        const std::string path = PlatformJoinPath(supportFOLD.ref.path, FileSystemName(name));
-        ErrorDialog(message.c_str(), FailureDetail(path, result).c_str(), 0, 1);
-    }
+    if (result == noErr) return noErr;
+    // The searches leave the record at the last item they looked at.
+    *folder = FileClass();
+    if (failure) *failure = FailureDetail(PlatformJoinPath(supportFOLD.ref.path, FileSystemName(name)), result);
+    return result;
+}
+
+void FindGameFolder(FileClass* folder, const char* name, int8_t kind) {
+    std::string failure;
+    if (LocateGameFolder(folder, name, kind, &failure) == noErr) return;
+    const std::string message = std::string("Couldn't find the \"") + name + "\" folder.";
+    ErrorDialog(message.c_str(), failure.c_str(), 0, 1);
 }
 
 void OpenDataFiles() {

@@ -3,6 +3,8 @@
 // and the two cipher keys.
 #pragma once
 
+#include <string>
+
 #include "engine/files/file_finding.h"
 #include "platform/types.h"
 
@@ -30,7 +32,11 @@ extern CustomSetOptions filePREFS;
 void OpenDataFiles();
 
 // The game's folder of that name beside the application (an item of the
-// kind asked for), else found or made in the support folder; failing both,
-// the fatal error "Couldn't find the "<name>" folder." with the path and
-// what is wrong.
+// kind asked for), else found or made in the support folder. Failing both,
+// the folder record is left empty and the failure returned, told in
+// *failure as "<path in the support folder>: <what is wrong>".
+OSErr LocateGameFolder(FileClass* folder, const char* name, int8_t kind, std::string* failure);
+// The same, where the program cannot go on without the folder: failing
+// both is the fatal error "Couldn't find the "<name>" folder." with the
+// path and what is wrong.
 void FindGameFolder(FileClass* folder, const char* name, int8_t kind = kAnyItem);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/app/replay.h"
 #include "engine/core/errors.h"
 #include "engine/data/cipher.h"
 #include "engine/data/plist_tag.h"
@@ -37,7 +38,7 @@ int32_t WriteReplayBlock(FILE* file, const PlistTag& list) {
 }
 
 void RefuseDamagedReplay(const char* blockName, const char* fault) {
-    std::string detail = std::string("The ") + blockName + " block " + fault;
+    std::string detail = mainREPLAY.path + ": the " + blockName + " block " + fault;
     AlertDialog("This replay file is damaged and cannot be played.", detail.c_str(), "OK");
 }
 

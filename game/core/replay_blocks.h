@@ -18,8 +18,9 @@ int32_t WriteReplayBlock(FILE* file, const PlistTag& list);
 // fit in what is left of the file, is too short to have been enciphered, or
 // does not decipher into a property list is refused before anything of it
 // is used: the alert "This replay file is damaged and cannot be played."
-// names the block (`blockName`, "the hero data", ...), and the answer is
-// false with the list empty.
+// names the replay's file (mainREPLAY's path), the block (`blockName`,
+// "hero data", ...) and what is wrong with it, and the answer is false
+// with the list empty. The file is the open replay's.
 bool ReadReplayBlock(FILE* file, PlistTag* list, const char* blockName);
 
 // The same alert for a replay that ends before a block's first byte.

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/files/failure_words.h"
 #include "engine/app/keyboard_map.h"
 #include "engine/app/replay.h"
 #include "engine/core/errors.h"
@@ -259,7 +260,7 @@ OSErr HeroFileFormat::WriteToFile(HeroFile& hero, const PlistTag* prefs, const P
         hero.GetName(name);
         std::string message = "The hero file \"^0\" could not be saved.";
         ParamText_Str(&message, Text(name).c_str(), nullptr, nullptr, nullptr);
-        AlertDialog(message.c_str(), int32_t(result), "OK");
+        AlertDialog(message.c_str(), FailureDetail(hero.file.ref.path, result).c_str(), "OK");
     }
     return result;
 }

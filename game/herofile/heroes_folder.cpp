@@ -7,6 +7,7 @@
 #include "engine/core/system_utils.h"
 #include "engine/dialogs/confirm_dialogs.h"
 #include "engine/dialogs/dialog_params.h"
+#include "engine/files/failure_words.h"
 #include "engine/files/file_finding.h"
 #include "engine/text/c_strings.h"
 #include "engine/text/strings.h"
@@ -20,15 +21,20 @@
 #include "game/screens/hero_list.h"
 #include "game/screens/main_controls.h"
 #include "game/screens/preferences.h"
+#include "platform/files.h"
 #include "platform/result_codes.h"
 
 namespace {
 constexpr const char* kHeroExtension = "ru3hero";
 constexpr uint8_t kMaxHeroName = 23;
+constexpr const char* kCreateFailed = "An error occured while trying to create the new hero file.";
 
 // Files already reported as unreadable in this run: listed no more, and
 // not reported again.
 std::set<std::string> refusedHEROES;
+// The heroes folder's failure last reported: the same one is said once in a
+// run, however often the roster is built.
+std::string heroesFolderFailureSaid;
 
 std::string Text(ConstStringPtr s) { return std::string(reinterpret_cast<const char*>(s + 1), s[0]); }
 
@@ -64,7 +70,17 @@ bool FindHeroFile(const std::string& name, FileClass* file) {
     return false;
 }
 
-void FindHeroesFolder() { FindGameFolder(&heroFOLD, "RU3 Heroes", kFoldersOnly); }
+OSErr FindHeroesFolder(std::string* failure) {
+    std::string said;
+    const OSErr result = LocateGameFolder(&heroFOLD, "RU3 Heroes", kFoldersOnly, &said);
+    if (result == noErr) return noErr;
+    if (heroesFolderFailureSaid != said) {
+        heroesFolderFailureSaid = said;
+        AlertDialog("The \"RU3 Heroes\" folder cannot be used: no hero can be listed or saved.", said.c_str(), "OK");
+    }
+    if (failure) *failure = said;
+    return result;
+}
 
 void ScanHeroFiles() {
     heroLIST.Init(0);
@@ -103,7 +119,11 @@ void BuildHeroList(uint8_t render) {
 }
 
 OSErr NewHeroFile(HeroFile* hero, const char* name, StringPtr fileName) {
-    FindHeroesFolder();
+    std::string folderFailure;
+    if (const OSErr result = FindHeroesFolder(&folderFailure); result != noErr) {
+        AlertDialog(kCreateFailed, folderFailure.c_str(), "OK");
+        return result;
+    }
     const std::string heroName = name;
     if (heroName.empty() || heroName.size() > kMaxHeroName) {
         Beep();
@@ -122,7 +142,8 @@ OSErr NewHeroFile(HeroFile* hero, const char* name, StringPtr fileName) {
         return result;
     }
     if (result != noErr) {
-        AlertDialog("An error occured while trying to create the new hero file.", result, "OK");
+        AlertDialog(kCreateFailed, FailureDetail(PlatformJoinPath(heroFOLD.ref.path, FileSystemName(unique)), result).c_str(),
+                    "OK");
         return result;
     }
     result = hero->Save(0);

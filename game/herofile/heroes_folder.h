@@ -22,8 +22,11 @@ bool FindHeroFile(const std::string& name, FileClass* file);
 // then on without being read again.
 bool LoadHeroFile(HeroFile* hero);
 // "RU3 Heroes" beside the program when there is one, else in the support
-// folder, made when missing; neither is fatal.
-void FindHeroesFolder();
+// folder, made when missing. The program goes on without it: the folder
+// record is left empty (the roster lists no one), and the failure is said
+// once a run, naming the folder and what is wrong; *failure (when given)
+// receives those words.
+OSErr FindHeroesFolder(std::string* failure = nullptr);
 // The roster (heroLIST, "Heroes of Merit") from the folder, unsorted, no
 // row selected.
 void ScanHeroFiles();

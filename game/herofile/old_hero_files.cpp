@@ -137,7 +137,7 @@ OSErr MoveOldHeroFile(FSRef* old) {
 }
 
 void ConvertOldHeroFiles() {
-    FindHeroesFolder();
+    if (FindHeroesFolder() != noErr) return;  // said by the search
     // Files reported in this walk: passed over when the walk starts again.
     std::set<std::string> refused;
     HeroFile hero;

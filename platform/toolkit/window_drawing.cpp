@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "platform/toolkit/controls.h"
 #include "platform/toolkit/drawing.h"
@@ -99,22 +100,38 @@ void DrawLine(const std::string& text, const Rect& clip, int16_t top, int16_t le
 
 std::string StringOf(ConstStringPtr s) { return std::string(reinterpret_cast<const char*>(s + 1), s[0]); }
 
-// Text wrapped into the rectangle's width, line after line from its top.
-void DrawWrapped(const std::string& text, const Rect& r, int16_t justification, const RGBColor& colour) {
+// The height of one line in the port's text settings.
+int16_t LineHeight() {
     FontInfo info{};
     GetFontInfo(&info);
-    const int16_t lineHeight = int16_t(info.ascent + info.descent + info.leading);
-    const int32_t width = std::max(1, r.right - r.left);
-    int32_t start = 0, top = r.top;
+    return int16_t(info.ascent + info.descent + info.leading);
+}
+
+// The text broken into the lines it takes in the width, in the port's text
+// settings, each without the spaces and line ends it breaks at.
+std::vector<std::string> WrappedLines(const std::string& text, int32_t width) {
+    std::vector<std::string> lines;
+    int32_t start = 0;
     const int32_t length = int32_t(text.size());
-    while (start < length && top < r.bottom) {
+    while (start < length) {
         int32_t end = length;
-        StyledLineBreak(text.data(), length, start, width << 16, &end);
+        StyledLineBreak(text.data(), length, start, std::max(1, width) << 16, &end);
         if (end <= start) end = start + 1;
         std::string line = text.substr(size_t(start), size_t(end - start));
         while (!line.empty() && (line.back() == '\r' || line.back() == '\n' || line.back() == ' ')) line.pop_back();
-        DrawLine(line, r, int16_t(top), r.left, r.right, justification, colour);
+        lines.push_back(line);
         start = end;
+    }
+    return lines;
+}
+
+// Text wrapped into the rectangle's width, line after line from its top.
+void DrawWrapped(const std::string& text, const Rect& r, int16_t justification, const RGBColor& colour) {
+    const int16_t lineHeight = LineHeight();
+    int32_t top = r.top;
+    for (const std::string& line : WrappedLines(text, r.right - r.left)) {
+        if (top >= r.bottom) break;
+        DrawLine(line, r, int16_t(top), r.left, r.right, justification, colour);
         top += lineHeight;
     }
 }
@@ -410,6 +427,22 @@ void DrawControl(GWorld* picture, ControlRef c) {
 }
 
 }  // namespace
+
+int16_t PlatformStaticTextHeight(const std::string& text, int16_t width) {
+    CGrafPtr port = nullptr;
+    GDHandle device = nullptr;
+    GetGWorld(&port, &device);
+    GWorldPtr measure = nullptr;
+    const Rect one{0, 0, 1, 1};
+    if (NewGWorld(&measure, 32, &one, nullptr, nullptr, 0) != 0) return 0;
+    SetGWorld(measure, nullptr);
+    ControlTextStyle plain{};
+    SetText(plain.font, plain.face, kDialogTextSize);
+    const int32_t height = int32_t(WrappedLines(text, width).size()) * LineHeight();
+    SetGWorld(port, device);
+    DisposeGWorld(measure);
+    return int16_t(std::min<int32_t>(height, INT16_MAX));
+}
 
 Rect PlatformWindowFrameRect(WindowRef window) {
     const int16_t width = int16_t(window->bounds.right - window->bounds.left);

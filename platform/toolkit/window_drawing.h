@@ -6,6 +6,8 @@
 // above and left of 0 by the frame.
 #pragma once
 
+#include <string>
+
 #include "platform/toolkit/windows.h"
 
 // The frame around the content, in content coordinates.
@@ -18,3 +20,7 @@ GWorld* PlatformDrawWindowPicture(WindowRef window, bool force = false);
 
 // Sizes the toolkit's texts are drawn at, in pixels.
 enum : int16_t { kDialogTextSize = 12, kDialogSmallTextSize = 10 };
+
+// The height a static text in the plain style takes wrapped into `width`:
+// its number of lines times the line height.
+int16_t PlatformStaticTextHeight(const std::string& text, int16_t width);

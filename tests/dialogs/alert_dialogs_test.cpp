@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 
 #include "engine/core/application.h"
@@ -12,6 +14,8 @@
 #include "engine/display/game_window.h"
 #include "platform/events.h"
 #include "platform/system.h"
+#include "platform/toolkit/pixel_access.h"
+#include "platform/toolkit/window_drawing.h"
 #include "support/dialog_fixture.h"
 #include "support/fatal_error.h"
 
@@ -80,6 +84,67 @@ TEST_F(AlertDialogTest, ErrorDialogGeometryWithAndWithoutTheViewFlag) {
         EXPECT_TRUE(inspected) << int(view);
     }
     EXPECT_EQ(StandardError(), "Error:  Disk full\n-34\nError:  Disk full\n-34\n");
+}
+
+// The bands of rows of the rectangle in the window's picture that hold dark
+// (text) pixels: one for each line of text drawn there.
+int TextLinesDrawn(WindowRef window, const Rect& r) {
+    GWorld* picture = PlatformDrawWindowPicture(window, true);
+    if (!picture) return -1;
+    int lines = 0;
+    bool inLine = false;
+    for (int v = r.top; v < r.bottom; v++) {
+        bool dark = false;
+        for (int h = r.left; h < r.right && !dark; h++) {
+            const uint32_t argb = ReadPixel(&picture->pixMap, h, v);
+            dark = ((argb >> 16) & 0xFF) < 0x80 && ((argb >> 8) & 0xFF) < 0x80 && (argb & 0xFF) < 0x80;
+        }
+        if (dark && !inLine) lines++;
+        inLine = dark;
+    }
+    return lines;
+}
+
+// A detail longer than its line (a file's path and what is wrong with it)
+// wraps and shows whole: the dialog grows by the lines it adds, which the
+// detail takes above its line, beside the button; the message keeps its
+// standard room.
+TEST_F(AlertDialogTest, ADetailLongerThanItsLineGrowsTheDialogAndShowsWhole) {
+    const char* detail =
+        "/home/player/.local/share/Duravu to Vantrel/RU3 Replays/Game.ru3replay: the replay information block "
+        "does not decipher into a property list.";
+    struct Case {
+        const char* what;
+        std::function<void()> show;
+        int16_t baseHeight;
+        int16_t detailBottom;  // above the bottom of the dialog
+    };
+    const Case cases[] = {
+        {"alert", [&] { AlertDialog("This replay file is damaged and cannot be played.", detail, "OK"); }, 120, 12},
+        {"error", [&] { ErrorDialog("The replay cannot be played.", detail, 0, 0); }, 160, 32},
+    };
+    for (const Case& c : cases) {
+        bool inspected = false;
+        PlatformScriptDialogInspect([&](WindowRef window) {
+            inspected = true;
+            const Rect size = Size(window);
+            auto texts = OfKind(window, kStaticTextKind);
+            ASSERT_EQ(texts.size(), 2u);
+            const Rect info = texts[1]->rect, message = texts[0]->rect;
+            const int16_t needed = PlatformStaticTextHeight(detail, int16_t(info.right - info.left));
+            const int16_t line = PlatformStaticTextHeight("x", 100);
+            EXPECT_GE(needed, 3 * line) << c.what << ": the detail takes several lines";
+            EXPECT_EQ(info.bottom - info.top, std::max<int>(needed, 16)) << c.what;
+            EXPECT_EQ(size.bottom, c.baseHeight + std::max(0, needed - 16)) << c.what;
+            EXPECT_EQ(info.bottom, size.bottom - c.detailBottom) << c.what;
+            EXPECT_EQ(message.bottom - message.top, c.baseHeight - 57) << c.what << ": the message keeps its room";
+            EXPECT_EQ(Find(window, FourCC("ok  "))->rect.bottom, size.bottom - 20) << c.what;
+            EXPECT_LT(info.right, Find(window, FourCC("ok  "))->rect.left) << c.what;
+            EXPECT_EQ(TextLinesDrawn(window, info), needed / line) << c.what << ": every line is drawn";
+        });
+        c.show();
+        EXPECT_TRUE(inspected) << c.what;
+    }
 }
 
 TEST_F(AlertDialogTest, ErrorMessageIsCutAt255Characters) {

@@ -93,8 +93,8 @@ TEST_F(ApplicationFolders, ASupportFolderThatCannotBeMadeIsFatal) {
     WriteFile(root + "/data/Duravu to Vantrel", "a file where the folder goes");
     std::string text;
     EXPECT_TRUE(EndsInFatalError([] { SetUpHomeFile(); }, &text));
-    EXPECT_EQ(text, "Error:  Couldn't create the application's folder in Application Support\n" + root +
-                        "/data/Duravu to Vantrel: not a folder, or a folder on its path is missing (-120)\n");
+    EXPECT_EQ(text, "Error:  Couldn't create the game's data folder.\n" + root +
+                        "/data/Duravu to Vantrel: a file, not a folder (-120)\n");
 }
 
 // A data folder that is a file is named as the folder that cannot be made.
@@ -106,8 +106,8 @@ TEST_F(ApplicationFolders, ADataFolderThatIsAFileIsNamed) {
     WriteFile(root + "/data", "a file where the folder goes");
     std::string text;
     EXPECT_TRUE(EndsInFatalError([] { SetUpHomeFile(); }, &text));
-    EXPECT_EQ(text, "Error:  Couldn't create the application's folder in Application Support\n" + root +
-                        "/data: not a folder, or a folder on its path is missing (-120)\n");
+    EXPECT_EQ(text, "Error:  Couldn't create the game's data folder.\n" + root +
+                        "/data: a file, not a folder (-120)\n");
 }
 
 TEST_F(ApplicationFolders, GameFilesAreOpenedBesideTheApplication) {

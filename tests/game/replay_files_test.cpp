@@ -164,25 +164,25 @@ TEST_F(ReplayFilesTest, DamagedFilesAreRefusedBeforeAnythingPlays) {
         const char* fault;
     };
     const Case cases[] = {
-        {"empty", "", "The replay information block is missing"},
-        {"info length cut short", good.substr(0, 2), "The replay information block is missing"},
+        {"empty", "", "the replay information block is missing"},
+        {"info length cut short", good.substr(0, 2), "the replay information block is missing"},
         {"info length past the end", replaced(0, std::string("\x7F\xFF\xFF\xF0", 4)),
-         "The replay information block runs past the end of the file."},
+         "the replay information block runs past the end of the file."},
         {"info length too short to decipher", replaced(0, std::string("\0\0\0\x1F", 4)),
-         "The replay information block is too short to have been enciphered."},
+         "the replay information block is too short to have been enciphered."},
         // A garbled end loses the root's "</dict>".
         {"info garbled", replaced(4 + infoLength - 8, std::string(8, 'x')),
-         "The replay information block does not decipher into a property list."},
-        {"info cut short", good.substr(0, 4 + infoLength - 1), "The replay information block runs past the end"},
-        {"no prefs marker", good.substr(0, prefsAt - 1), "The hero prefs block is missing"},
+         "the replay information block does not decipher into a property list."},
+        {"info cut short", good.substr(0, 4 + infoLength - 1), "the replay information block runs past the end"},
+        {"no prefs marker", good.substr(0, prefsAt - 1), "the hero prefs block is missing"},
         {"prefs length past the end", replaced(prefsAt, std::string("\xFF\xFF\xFF\xFF", 4)),
-         "The hero prefs block runs past the end of the file."},
+         "the hero prefs block runs past the end of the file."},
         {"prefs garbled", replaced(dataAt - 8, std::string(8, 'z')),
-         "The hero prefs block does not decipher"},
-        {"no data block", good.substr(0, dataAt), "The hero data block is missing"},
+         "the hero prefs block does not decipher"},
+        {"no data block", good.substr(0, dataAt), "the hero data block is missing"},
         {"data length past the end", replaced(dataAt, std::string("\0\x01\0\0", 4)),
-         "The hero data block runs past the end of the file."},
-        {"data cut short", good.substr(0, good.size() - 10), "The hero data block runs past the end"},
+         "the hero data block runs past the end of the file."},
+        {"data cut short", good.substr(0, good.size() - 10), "the hero data block runs past the end"},
     };
     StandardError();  // each case's text is captured on its own
     for (const Case& c : cases) {
@@ -193,7 +193,8 @@ TEST_F(ReplayFilesTest, DamagedFilesAreRefusedBeforeAnythingPlays) {
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_FALSE(accepted) << c.what;
         EXPECT_NE(said.find("This replay file is damaged and cannot be played."), std::string::npos) << c.what;
-        EXPECT_NE(said.find(c.fault), std::string::npos) << c.what << ": " << said;
+        // The file is named before what is wrong with it.
+        EXPECT_NE(said.find(replays + "/Damaged.ru3replay: " + c.fault), std::string::npos) << c.what << ": " << said;
     }
 }
 

@@ -6,6 +6,8 @@
 #include <map>
 
 #include "game/herofile/heroes_folder.h"
+#include "platform/file_forks.h"
+#include "support/unwritable_folder.h"
 
 namespace {
 std::string Text(ConstStringPtr s) { return std::string(reinterpret_cast<const char*>(s + 1), s[0]); }
@@ -66,6 +68,67 @@ TEST_F(HeroFileTest, ANewHeroNamedLikeAnotherIsNumberedAndBothAreListed) {
     EXPECT_EQ(RosterNames(), (std::vector<std::string>{"Ada", "Ada 2"}));
     EXPECT_NE(NewHeroFile(&second, "A name far too long for a hero", nullptr), 0);
     EXPECT_NE(Said().find("A hero's name has 1 to 23 characters."), std::string::npos);
+}
+
+// A new hero whose file cannot be made or written: the alert names the
+// file and what is wrong in words, and no file is left.
+TEST_F(HeroFileTest, ANewHeroThatCannotBeSavedIsRefusedNamingTheFileAndWhy) {
+    struct Case {
+        const char* what;
+        PlatformReplaceFault fault;  // none: the folder cannot be written
+        const char* words;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"folder cannot be written", PlatformReplaceFault::none, ": permission denied (-54)",
+         "An error occured while trying to create the new hero file."},
+        {"write fails", PlatformReplaceFault::write, ": input/output error (-36)",
+         "The hero file \"Ada\" could not be saved."},
+    };
+    for (const Case& c : cases) {
+        HeroFile hero;
+        hero.New(1, 1);
+        OSErr result = 0;
+        if (c.fault == PlatformReplaceFault::none) {
+            UnwritableFolder unwritable(heroes);
+            ASSERT_TRUE(unwritable.Holds()) << "the file system keeps no immutable flag";
+            result = NewHeroFile(&hero, "Ada", nullptr);
+        } else {
+            PlatformFailNextReplace(c.fault);
+            result = NewHeroFile(&hero, "Ada", nullptr);
+        }
+        EXPECT_NE(result, 0) << c.what;
+        const std::string said = Said();
+        EXPECT_NE(said.find(std::string(c.message) + "\n" + HeroPath("Ada") + c.words), std::string::npos)
+            << c.what << ": " << said;
+        EXPECT_FALSE(std::filesystem::exists(HeroPath("Ada"))) << c.what;
+    }
+}
+
+// A file where the heroes folder belongs: the roster is empty and says once
+// which folder and what is wrong, a new hero is refused naming it, and the
+// program goes on (the file is left as it is).
+TEST_F(HeroFileTest, AFileInPlaceOfTheHeroesFolderIsNamedAndTheProgramGoesOn) {
+    SaveHero("Ada", 1, 60);
+    std::filesystem::remove_all(heroes);
+    WriteFile(heroes, "not a folder");
+    const std::string named = heroes + ": a file, not a folder (-120)";
+
+    BuildHeroList(1);
+    EXPECT_EQ(heroLIST.NumEntries(), 0);
+    std::string said = Said();
+    EXPECT_EQ(Count(said, "The \"RU3 Heroes\" folder cannot be used: no hero can be listed or saved.\n" + named), 1u)
+        << said;
+    BuildHeroList(1);
+    EXPECT_EQ(Said(), "") << "said once a run";
+
+    HeroFile hero;
+    hero.New(1, 1);
+    EXPECT_NE(NewHeroFile(&hero, "Bea", nullptr), 0);
+    said = Said();
+    EXPECT_NE(said.find("An error occured while trying to create the new hero file.\n" + named), std::string::npos)
+        << said;
+    EXPECT_EQ(ReadFile(heroes), "not a folder");
 }
 
 TEST_F(HeroFileTest, CompletingAdvancedUnlocksBlackAndWhiteForGood) {

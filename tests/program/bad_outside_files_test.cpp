@@ -6,19 +6,22 @@
 // process under Xvfb. The program says once on standard error which item it
 // is and what is wrong, and goes on (to its main screen, or a first start's
 // question), where the child ends itself with the signal a logout sends;
-// only without its data folder does it stop at once.
+// only without its data folder does it stop at once, after showing why in
+// a window of its own (its own window is not open yet).
 #include <gtest/gtest.h>
 #include <dirent.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "engine/app/screen.h"
+#include "engine/dialogs/alert_dialogs.h"
 #include "game/core/globals.h"
 #include "game/core/program.h"
 #include "game/screens/main_screen.h"
@@ -28,8 +31,10 @@
 #include "platform/events.h"
 #include "platform/gl_context.h"
 #include "platform/key_codes.h"
+#include "platform/toolkit/windows.h"
 #include "platform/user_folders.h"
 #include "support/program_child.h"
+#include "support/words_shown.h"
 
 namespace {
 enum class Place {
@@ -56,6 +61,7 @@ struct Case {
 
 constexpr const char* kNotAFile = "not a file";
 constexpr const char* kLoop = "its symbolic links lead round in a loop";
+constexpr const char* kFileForFolder = "a file, not a folder";
 
 const Case kCases[] = {
     {"ReplayFifo", Place::Replay, "Game.ru3replay", Impostor::Fifo, kNotAFile, false, false},
@@ -78,8 +84,8 @@ const Case kCases[] = {
      false},
     {"PreferencesFifo", Place::Home, "RU3 Prefs.plist", Impostor::Fifo, kNotAFile, false, false},
     {"PreferencesLinkLoop", Place::Home, "RU3 Prefs.plist", Impostor::LinkLoop, kLoop, false, false},
-    {"HeroesFolderIsAFile", Place::Home, "RU3 Heroes", Impostor::File, "not a folder", false, true},
-    {"DataFolderIsAFile", Place::Home, "", Impostor::File, "not a folder", false, true},
+    {"HeroesFolderIsAFile", Place::Home, "RU3 Heroes", Impostor::File, kFileForFolder, false, false},
+    {"DataFolderIsAFile", Place::Home, "", Impostor::File, kFileForFolder, false, true},
 };
 
 // A level of a custom set started at once: the set's own piece set is read
@@ -222,6 +228,49 @@ TEST_P(BadOutsideFiles, AreReportedOnceByPathAndTheProgramGoesOn) {
     EXPECT_NE(said.find(c.words), std::string::npos) << said;
     EXPECT_EQ(said.find("damaged preferences"), std::string::npos) << said;
     EXPECT_EQ(said.find("preferences file is damaged"), std::string::npos) << said;
+}
+
+// The program's error, met before its window opens, is drawn in a window
+// of its own (the dialog's light grey fills most of it), and the program
+// ends once it is answered.
+TEST(BadDataFolder, IsShownInAWindowOfItsOwnAndEndsTheProgram) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (Xvfb)";
+    ASSERT_FALSE(ProcessScratchFolder().empty());
+    const std::string home = MakeProgramHome("bad-data-folder-window");
+    const std::string item = ProgramDataFolder(home);
+    const ProgramChildEnd end = RunProgramChildToItsEnd([&](int toParent) {
+        dup2(toParent, STDERR_FILENO);
+        close(toParent);
+        PrepareProgramChild(home, false);
+        std::remove(mainPREFS.FilePath().c_str());
+        rmdir(item.c_str());
+        if (!MakeImpostor(item, Impostor::File)) std::_Exit(103);
+        InstallAlertPresenter();
+        PlatformKeepShownFrames(true);
+        PlatformSetPresentedFrameHook([](uint32_t) {
+            if (!PlatformFrontDialog()) return;
+            const ShownFrame& frame = PlatformLastShownFrame();
+            const Rect whole{0, 0, int16_t(frame.height), int16_t(frame.width)};
+            const int grey = CountShown(frame, whole, ShownColour{0xE8, 0xE8, 0xE8}, 8);
+            std::fprintf(stderr, "[a window of %d x %d, %d%% dialog grey]\n", frame.width, frame.height,
+                         100 * grey / std::max(1, frame.width * frame.height));
+            PlatformInjectMacKey(kKeyReturn, true);
+            PlatformInjectMacKey(kKeyReturn, false);
+        });
+        std::_Exit(RunProgram() == 0 ? 100 : 101);
+    });
+    const std::string& said = end.said;
+    ASSERT_TRUE(WIFEXITED(end.status)) << said;
+    EXPECT_NE(WEXITSTATUS(end.status), 0) << said;
+    EXPECT_NE(said.find("Couldn't create the game's data folder.\n" + item + ": " + kFileForFolder), std::string::npos)
+        << said;
+    const size_t shown = said.find("[a window of ");
+    ASSERT_NE(shown, std::string::npos) << "no window showed the error: " << said;
+    int width = 0, height = 0, percent = 0;
+    ASSERT_EQ(std::sscanf(said.c_str() + shown, "[a window of %d x %d, %d%%", &width, &height, &percent), 3);
+    EXPECT_EQ(width, 402) << "the dialog and its frame";
+    EXPECT_GE(height, 162);
+    EXPECT_GT(percent, 50) << said;
 }
 
 std::string CaseName(const testing::TestParamInfo<Case>& info) { return info.param.name; }

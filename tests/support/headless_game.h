@@ -8,6 +8,7 @@
 // in the process's scratch folder, gone when it ends.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -25,6 +26,7 @@
 #include "game/screens/main_screen.h"
 #include "platform/clock.h"
 #include "platform/events.h"
+#include "platform/gl_context.h"
 #include "platform/toolkit/window_screen.h"
 #include "platform/user_folders.h"
 #include "support/alert_seams.h"
@@ -33,7 +35,8 @@
 // Turns the virtual clock, alerts in headless dialogs and the ignored focus and pointer on, then, once per process,
 // runs the program's start-up on the sample data in `dataFolder` and
 // prepares the main level and the main screen, as the program does before
-// it opens its main screen, with the hero's sheet the main screen loads. False when no home folder could be made.
+// it opens its main screen, with the hero's sheet the main screen loads. False when no home folder could be made,
+// or when the screen cannot show the game's window (a failure of the test, naming the screen it needs).
 inline bool StartUpHeadless(const char* dataFolder) {
     PlatformUseVirtualClock(true);
     ShowAlertsHeadless();
@@ -41,6 +44,18 @@ inline bool StartUpHeadless(const char* dataFolder) {
     PlatformIgnoreSystemPointer(true);
     static bool started = false;
     if (started) return true;
+    // The start-up opens the game's window and cannot go on without it: a
+    // screen that offers the window no OpenGL visual is named first, with
+    // the screen the tests are run on.
+    if (std::getenv("DISPLAY")) {
+        const std::string shortfall = PlatformScreenShortfall(1);
+        if (!shortfall.empty()) {
+            ADD_FAILURE() << "the tests bring the game up in its OpenGL window, on a screen of 640 x 480 with 24-bit "
+                             "colour (run them under xvfb-run -s \"-screen 0 640x480x24\"); "
+                          << shortfall;
+            return false;
+        }
+    }
     if (ProcessScratchFolder().empty()) return false;
     const std::string home = ScratchPath("home");
     if (mkdir(home.c_str(), 0700) != 0) return false;
