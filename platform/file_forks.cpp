@@ -120,12 +120,13 @@ OSErr WriteTemporaryBeside(const std::string& path, const void* data, size_t cou
 }  // namespace
 
 namespace {
-// The items refused so far in this run, with what is wrong with each: each
-// is reported once, however often its reader comes back to it.
+// The items refused so far in this run, with what was last wrong with each:
+// each is reported once, however often its reader comes back to it.
 std::map<std::string, std::string> refusedItems;
 
 void ReportRefusal(const std::string& path, const char* what) {
-    if (refusedItems.emplace(path, what).second) PlatformReportUnusableFile(path, what);
+    if (!refusedItems.insert_or_assign(path, what).second) return;
+    PlatformReportUnusableFile(path, what);
 }
 
 const char* KindOfNonFile(mode_t mode) {
