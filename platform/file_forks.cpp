@@ -120,12 +120,13 @@ OSErr WriteTemporaryBeside(const std::string& path, const void* data, size_t cou
 }  // namespace
 
 namespace {
-// The items refused so far in this run: each is reported once, however
-// often its reader comes back to it.
-std::set<std::string> refusedItems;
+// The items refused so far in this run, with what was last wrong with each:
+// each is reported once, however often its reader comes back to it.
+std::map<std::string, std::string> refusedItems;
 
 void ReportRefusal(const std::string& path, const char* what) {
-    if (refusedItems.insert(path).second) PlatformReportUnusableFile(path, what);
+    if (!refusedItems.insert_or_assign(path, what).second) return;
+    PlatformReportUnusableFile(path, what);
 }
 
 const char* KindOfNonFile(mode_t mode) {
@@ -171,6 +172,11 @@ int PlatformOpenRegularFile(const std::string& path, bool writable, OSErr* resul
 }
 
 bool PlatformRefusalReported(const std::string& path) { return refusedItems.count(path) != 0; }
+
+std::string PlatformRefusalReason(const std::string& path) {
+    const auto refused = refusedItems.find(path);
+    return refused == refusedItems.end() ? std::string() : refused->second;
+}
 
 void PlatformReportUnusableFile(const std::string& path, const std::string& what) {
     static std::set<std::string> reported;

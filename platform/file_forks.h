@@ -25,6 +25,9 @@
 int PlatformOpenRegularFile(const std::string& path, bool writable, OSErr* result = nullptr);
 // The item was refused and reported as above.
 bool PlatformRefusalReported(const std::string& path);
+// What is wrong with the refused item as it was last refused ("it is a
+// folder, not a file"); empty when it was not refused.
+std::string PlatformRefusalReason(const std::string& path);
 // Reports on standard error, once in the run for each path, that the file
 // cannot be used and why ("it is a folder, not a file"; a reader that finds
 // the contents damaged says so in its own words): The file "<path>" cannot

@@ -6,16 +6,20 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/result_codes.h"
 #include "platform/user_folders.h"
 
 namespace {
+constexpr char kRecordExtension[] = ".trashinfo";
+
 std::string TrashRoot() { return PlatformGetUserFolders().dataHome + "/Trash"; }
 std::string InfoFolder() { return TrashRoot() + "/info"; }
-std::string InfoPath(const std::string& name) { return InfoFolder() + "/" + name + ".trashinfo"; }
+std::string InfoPath(const std::string& name) { return InfoFolder() + "/" + name + kRecordExtension; }
 
 bool IsUnreservedInPath(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
@@ -61,6 +65,32 @@ bool ItemExists(const std::string& path) {
     return lstat(path.c_str(), &item) == 0;
 }
 
+// A record is no older than this for a while after its move began: until
+// then its item may still be on its way in (another program trashing at
+// this moment writes the record first, too), so it is not taken for a
+// leftover.
+constexpr time_t kRecordSettleSeconds = 60;
+
+// Records left without their item by moves cut short (a kill between the
+// record and the item) are tidied away, whatever their name: a name that
+// never comes back to the Trash would keep its empty record for ever. Only
+// settled records whose item is missing from `files` go; the move under way
+// writes its own record after this.
+void TidyOrphanRecords(const std::string& files) {
+    std::vector<std::string> names;
+    if (PlatformListFolder(InfoFolder(), &names, true) != noErr) return;
+    const size_t extension = std::strlen(kRecordExtension);
+    const time_t now = std::time(nullptr);
+    for (const std::string& record : names) {
+        if (record.size() <= extension || record.compare(record.size() - extension, extension, kRecordExtension) != 0)
+            continue;
+        const std::string path = InfoFolder() + "/" + record;
+        struct stat info {};
+        if (lstat(path.c_str(), &info) != 0 || now - info.st_mtime < kRecordSettleSeconds) continue;
+        if (!ItemExists(files + "/" + record.substr(0, record.size() - extension))) unlink(path.c_str());
+    }
+}
+
 // Claims the name's record in the Trash before its item comes, by creating
 // it exclusively (`make` does, with open's O_EXCL or link): a claimed name
 // is never the item of another. A record whose item is not in the Trash is
@@ -90,9 +120,10 @@ OSErr PlatformMoveToTrash(const std::string& path) {
     std::string destination = files + "/" + name;
     if (!ItemExists(path)) return fnfErr;
     if (ItemExists(destination)) return dupFNErr;
+    TidyOrphanRecords(files);
     // The record first, the item after it, so that no item ever lies in the
     // Trash without its record: a move cut short leaves at most a record
-    // without its item, which the next move of that name tidies away.
+    // without its item, which a later move tidies away.
     int fd = -1;
     OSErr result = ClaimRecord(files, name, [&] {
         fd = open(InfoPath(name).c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);

@@ -45,14 +45,16 @@ int16_t MainPrefs::Load(PlistTag* tree) {
     if (stream) std::fclose(stream);
     if (!readable) {
         Defaults(1);
-        // Missing, or no file at all: a folder on the path that is none
-        // (its finder reports it), or an item the opener refused and
-        // reported (a FIFO, a folder, a link loop). Nothing damaged to keep.
-        if (opened == fnfErr || opened == dirNFErr || PlatformRefusalReported(FilePath())) return -3;
-        // Damaged (cut short, not a property list, not a file): the next
-        // save would overwrite the player's settings for good.
+        // Missing: no file, or a folder on the path that is none (its
+        // finder reports it). Nothing to keep.
+        if (opened == fnfErr || opened == dirNFErr) return -3;
+        // Damaged (cut short, not a property list): the next save would
+        // overwrite the player's settings for good. An item the opener
+        // refused and reported (a FIFO, a folder, a link loop, a file it may
+        // not read) is kept aside the same way: the next save would fail on
+        // it, or replace a file whose settings were only out of reach.
         damagedCopy = KeepDamagedCopy();
-        return kDamagedFile;
+        return !stream && PlatformRefusalReported(FilePath()) ? kUnusableItem : kDamagedFile;
     }
     tree->GetChar("Monitor Mode", &monitorMode, 0);
     tree->GetBoolean("Full Screen", &fullScreen, 0);

@@ -24,13 +24,17 @@ public:
     // Sets the file name (without extension).
     void SetFileName(const char* name);
     // 0; -1 without a file name and -2 for a nil tree (both fatal errors);
-    // -3 when there is no readable file (the defaults are then taken, full
-    // screen included, and the tree stays empty); -4 when a file is there
-    // but damaged: the defaults are taken as well, and the damaged file is
-    // kept aside under DamagedCopyPath rather than overwritten at the next
-    // save (the caller tells the player).
+    // -3 when there is no file (the defaults are then taken, full screen
+    // included, and the tree stays empty); -4 when a file is there but
+    // damaged, -5 when the item there is none the program can read (a FIFO,
+    // a folder, a symbolic-link loop, a file it may not read; its opener
+    // has said what is wrong on standard error): the defaults are taken as
+    // well, and the item is kept aside under DamagedCopyPath rather than
+    // overwritten, or failed on, at the next save (the caller tells the
+    // player).
     int16_t Load(PlistTag* tree);
     static constexpr int16_t kDamagedFile = -4;
+    static constexpr int16_t kUnusableItem = -5;
     // 0; -1 and -2 as for Load; -3 when the file cannot be written.
     int16_t Save(PlistTag* tree);
     // Monitor mode 1, 2D mode 1, and full screen 1 when asked.
@@ -43,8 +47,9 @@ public:
 
     // The preferences file's path.
     std::string FilePath() const;
-    // Where the last Load kept a damaged file: "<name> (damaged).plist"
-    // beside it, numbered when that is taken; empty when it could not.
+    // Where the last Load kept a damaged file or an unusable item:
+    // "<name> (damaged).plist" beside it, numbered when that is taken;
+    // empty when it could not.
     const std::string& DamagedCopyPath() const { return damagedCopy; }
 
     uint8_t fullScreen = 0;

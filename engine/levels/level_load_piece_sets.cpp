@@ -46,6 +46,11 @@ int16_t Level::LoadPieceSets() {
             AlertDialog(JoinPStrs2(PStr("Unnamed pset in level "), levelName), kEmptyStr, "OK");
             continue;
         }
+        // A custom set's own copy of a piece set goes unread when the
+        // built-in package holds one of that name, or an earlier level
+        // shares it; a copy that is no file is named all the same, so that
+        // the set's maker learns of it.
+        PieceSet::RefusedInCustomSet(name, this);
         PieceSet* set = FindLoadedPieceSet(name);
         if (set) {
             set->refCount.Acquire();

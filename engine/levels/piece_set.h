@@ -62,6 +62,11 @@ public:
     // with its path by its opener.
     static constexpr int16_t kFileRefused = -2;
     int16_t Load(ConstStringPtr setName, PixMapHandle map, Level* level, uint8_t loadHidden);
+    // Opens the level's custom set's own file of the piece set by name, as
+    // its reader would: true when it is there but no file the program can
+    // read (as for kFileRefused), which its opener has named on standard
+    // error, once in the run. False for a built-in level.
+    static bool RefusedInCustomSet(ConstStringPtr setName, const Level* level);
     void LoadPieceTables(PlistTag* root);
     int16_t LoadPict(Level* level, PixMapHandle map);
 

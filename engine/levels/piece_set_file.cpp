@@ -53,17 +53,6 @@ bool GridFits(const PieceSet& set, PixMapHandle map) {
     return width <= bounds.right - bounds.left && height <= bounds.bottom - bounds.top;
 }
 
-// The search for the set's file passes over an item it cannot look into,
-// such as a symbolic-link loop: opened by its name, its opener says what is
-// wrong with it. True when the opener refused it so.
-bool RefusedByName(const FileClass& folder, const std::string& fileName) {
-    const std::string path = PathOfFSRef(&folder.ref) + PathStr() + FileSystemName(fileName.c_str());
-    FileClass item = FileClassOfPath(path);
-    const bool opened = OpenFile(&item, 0) == noErr;
-    CloseFile(&item);
-    return !opened && PlatformRefusalReported(path);
-}
-
 template <class Entry>
 void LoadTable(PlistTag* root, const char* key, Array<Entry>* table) {
     root->LoadArray(key, table, 1, "");
@@ -78,6 +67,18 @@ void EraseAlphaMap(PixMapHandle alphaMap) {
 
 }  // namespace
 
+bool PieceSet::RefusedInCustomSet(ConstStringPtr setName, const Level* level) {
+    if (!level->customFile) return false;
+    // Opened by its name: the search for a file passes over an item it
+    // cannot look into, such as a symbolic-link loop.
+    const std::string path = PathOfFSRef(&level->customPsetFolder.ref) + PathStr() +
+                             FileSystemName(NameWith(setName, ".plist").c_str());
+    FileClass item = FileClassOfPath(path);
+    const bool opened = OpenFile(&item, 0) == noErr;
+    CloseFile(&item);
+    return !opened && PlatformRefusalReported(path);
+}
+
 int16_t PieceSet::Load(ConstStringPtr setName, PixMapHandle map, Level* level, uint8_t loadHidden) {
     if (!level || !FSRefIsValid(level->psetFolder.ref)) return -1;
 
@@ -88,7 +89,7 @@ int16_t PieceSet::Load(ConstStringPtr setName, PixMapHandle map, Level* level, u
     if (FindFile(&file, fileName.c_str(), &level->psetFolder) != noErr) {
         builtIn = 0;
         if (FindFile(&file, fileName.c_str(), &level->customPsetFolder) != noErr) {
-            if (RefusedByName(level->customPsetFolder, fileName)) return kFileRefused;
+            if (RefusedInCustomSet(setName, level)) return kFileRefused;
             FatalSetFileError("Couldn't find the piece set file", setName);
             return -1;
         }

@@ -27,6 +27,7 @@
 #include "engine/gui/overlay_screens.h"
 #include "engine/sound/al_sources.h"
 #include "engine/sound/music.h"
+#include "engine/text/string_classes.h"
 #include "engine/text/strings.h"
 #include "game/core/custom_gl_draw.h"
 #include "game/core/fades.h"
@@ -47,6 +48,7 @@
 #include "game/hero/hero_roles.h"
 #include "game/herofile/hero_file.h"
 #include "game/herofile/heroes_folder.h"
+#include "game/levels/custom_set_options.h"
 #include "game/screens/game_cursor.h"
 #include "game/screens/handbook.h"
 #include "game/screens/levels_screen.h"
@@ -243,10 +245,10 @@ void FollowOptionKey() {
 }
 
 // The level editor's test run: with a hero chosen, the custom levels file of
-// the request is looked for among the custom levels and the game opened on
-// it; the request is then done with, whether it ran or not. An item whose
-// information cannot be read is passed over with an alert: the others may
-// still hold the file.
+// the request is looked for among the custom levels, its options read, and
+// the game opened on it; the request is then done with, whether it ran or
+// not. An item whose information cannot be read is passed over with an
+// alert: the others may still hold the file.
 void StartTestRun() {
     if (heroLIST.selected < 0) {
         Beep();
@@ -264,6 +266,7 @@ void StartTestRun() {
             if (info.fileType != kLevelsFileType || info.fileCreator != kLevelsFileCreator ||
                 levelsFILE.GetName(name) != noErr || !EqualStr(name, testRunFileNAME, true, true))
                 continue;
+            if (!ReadCustomSetOptions(Str(testRunFileNAME))) break;
             HideInterface_VT();
             FadeOut_VT(1);
             OpenScreen(&gameSCREEN);

@@ -9,6 +9,7 @@
 #include "engine/dialogs/alert_dialogs.h"
 #include "engine/text/strings.h"
 #include "game/core/replay_skip.h"
+#include "platform/file_forks.h"
 
 Preferences PREFS;
 Str31 prevHERO, prevLEVEL;
@@ -42,12 +43,24 @@ void LoadFlag(PlistTag& tree, const FlagKey& k) {
     if (tree.GetBoolean(k.key, &value, 0)) PREFS.*k.flag = value ? 1 : 0;
 }
 
-// Once: the damaged file has been moved aside, so the next start finds none.
-void ReportDamagedPreferences() {
+// Once: the damaged file, or the item that is no file the program can read
+// (a FIFO, a folder, a link loop), has been moved aside, so the next start
+// finds none and the next save writes a file in its place.
+void ReportPreferencesKeptAside(int16_t loaded) {
     const std::string& copy = mainPREFS.DamagedCopyPath();
-    AlertDialog("The preferences file is damaged, so the settings start from their defaults. The damaged file is kept as:",
-                copy.empty() ? ("(it could not be kept: " + mainPREFS.FilePath() + " is replaced at the next save)").c_str()
-                             : copy.c_str(),
+    if (loaded == MainPrefs::kDamagedFile) {
+        AlertDialog(
+            "The preferences file is damaged, so the settings start from their defaults. The damaged file is kept as:",
+            copy.empty() ? ("(it could not be kept: " + mainPREFS.FilePath() + " is replaced at the next save)").c_str()
+                         : copy.c_str(),
+            "OK");
+        return;
+    }
+    const std::string message = "The preferences file cannot be used: " +
+                                PlatformRefusalReason(mainPREFS.FilePath()) +
+                                ". The settings start from their defaults, and the item is kept as:";
+    AlertDialog(message.c_str(),
+                copy.empty() ? ("(it could not be moved aside: " + mainPREFS.FilePath() + ")").c_str() : copy.c_str(),
                 "OK");
 }
 
@@ -76,10 +89,11 @@ uint8_t Preferences::EnhancedFPS() const { return replaySKIP.skipping ? 0 : enha
 void LoadPreferences() {
     PlistTag tree;
     const int16_t loaded = mainPREFS.Load(&tree);
-    if (loaded == MainPrefs::kDamagedFile) ReportDamagedPreferences();
+    if (loaded == MainPrefs::kDamagedFile || loaded == MainPrefs::kUnusableItem) ReportPreferencesKeptAside(loaded);
     if (loaded != 0) {
-        // A file that could not be read, a damaged one too, starts the
-        // player afresh: the defaults, and the handbook at the main screen.
+        // A file that could not be read, a damaged or unusable one too,
+        // starts the player afresh: the defaults, and the handbook at the
+        // main screen.
         PREFS.Defaults();
         prefsNEW = 1;
         return;

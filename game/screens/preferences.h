@@ -38,8 +38,9 @@ extern Preferences PREFS;
 // carried unchanged from one preferences file to the next.
 extern Str31 prevHERO, prevLEVEL;
 
-// Reads the preferences file: without one that reads (missing or damaged;
-// a damaged one is kept aside and reported), the defaults and prefsNEW set.
+// Reads the preferences file: without one that reads (missing, damaged, or
+// an item that is no file it can read; a damaged or unusable one is kept
+// aside and reported in an alert), the defaults and prefsNEW set.
 void LoadPreferences();
 // Writes the game's keys with the engine's into the preferences file; a file
 // that cannot be written is reported on stderr and the old one stays.

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
-
+#include <cstdio>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "engine/data/plist_tag.h"
@@ -146,6 +148,41 @@ TEST_F(MainPrefsTest, DamagedFileGivesTheDefaultsAndIsKeptAside) {
         EXPECT_FALSE(Exists(PrefsPath())) << "the next save must not overwrite it";
     }
     EXPECT_EQ(mainPREFS.Load(&tree), -3);
+}
+
+// An item that is no file in the preferences file's place (a FIFO, a
+// folder, a link loop) gives the defaults without waiting on it and is kept
+// aside as a damaged file is; the next save writes a file that reads back.
+TEST_F(MainPrefsTest, AnItemThatIsNoFileIsKeptAsideAndTheNextSaveWritesTheFile) {
+    const std::string copy = dataHome + "/Duravu to Vantrel/RU3 Prefs (damaged).plist";
+    const struct {
+        const char* kind;
+        std::function<int(const std::string&)> make;
+        mode_t keptKind;
+    } cases[] = {
+        {"FIFO", [](const std::string& path) { return mkfifo(path.c_str(), 0600); }, S_IFIFO},
+        {"folder", [](const std::string& path) { return mkdir(path.c_str(), 0700); }, S_IFDIR},
+        {"link loop", [](const std::string& path) { return symlink(path.c_str(), path.c_str()); }, S_IFLNK},
+    };
+    for (const auto& c : cases) {
+        const std::string path = mainPREFS.FilePath();
+        ASSERT_EQ(c.make(path), 0) << c.kind;
+        mainPREFS.fullScreen = 0;
+        EXPECT_EQ(mainPREFS.Load(&tree), MainPrefs::kUnusableItem) << c.kind;
+        EXPECT_EQ(mainPREFS.fullScreen, 1) << c.kind;
+        EXPECT_EQ(mainPREFS.DamagedCopyPath(), copy) << c.kind;
+        struct stat kept {};
+        EXPECT_EQ(lstat(copy.c_str(), &kept), 0) << c.kind;
+        EXPECT_EQ(kept.st_mode & S_IFMT, c.keptKind) << c.kind;
+
+        mainPREFS.fullScreen = 0;
+        ASSERT_EQ(mainPREFS.Save(&tree), 0) << c.kind;
+        mainPREFS.fullScreen = 1;
+        ASSERT_EQ(mainPREFS.Load(&tree), 0) << c.kind;
+        EXPECT_EQ(mainPREFS.fullScreen, 0) << c.kind << ": the saved setting reads back";
+        ASSERT_EQ(std::remove(path.c_str()), 0);
+        ASSERT_EQ(std::remove(copy.c_str()), 0);
+    }
 }
 
 TEST_F(MainPrefsTest, FailedSaveLeavesTheOldFileWhole) {

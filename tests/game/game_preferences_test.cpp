@@ -2,8 +2,10 @@
 // keys missing or of another kind, the defaults, over-long names and a
 // failed save; and the cursor functions by the "Hardware Cursor" choice.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -167,6 +169,41 @@ TEST_F(GamePreferences, ADamagedFileIsKeptAsideAndReportedOnce) {
     EXPECT_NE(told.find("RU3 Prefs (damaged).plist"), std::string::npos) << told;
     EXPECT_EQ(ReadFile(mainPREFS.DamagedCopyPath()), "<plist><dict><key>Show");
     EXPECT_EQ(prefsNEW, 1) << "the second start found no file";
+}
+
+// A FIFO or a folder in the file's place starts the player afresh too, told
+// once in an alert that says what it is and where it is kept; the next save
+// writes the player's settings to a file that the start after reads.
+TEST_F(GamePreferences, AnItemThatIsNoFileIsKeptAsideReportedOnceAndSavedOver) {
+    const struct {
+        const char* kind;
+        int (*make)(const char* path);
+        const char* words;
+    } cases[] = {
+        {"FIFO", [](const char* path) { return mkfifo(path, 0600); }, "it is a named pipe (FIFO), not a file"},
+        {"folder", [](const char* path) { return mkdir(path, 0700); }, "it is a folder, not a file"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(c.make(mainPREFS.FilePath().c_str()), 0) << c.kind;
+        testing::internal::CaptureStderr();  // every alert's text goes there
+        LoadPreferences();
+        EXPECT_EQ(prefsNEW, 1) << c.kind << ": a first start";
+        const std::string told = testing::internal::GetCapturedStderr();
+        const std::string message = std::string("The preferences file cannot be used: ") + c.words;
+        ASSERT_NE(told.find(message), std::string::npos) << told;
+        EXPECT_EQ(told.find(message, told.find(message) + 1), std::string::npos) << "told twice: " << told;
+        EXPECT_NE(told.find(mainPREFS.DamagedCopyPath()), std::string::npos) << told;
+        EXPECT_NE(mainPREFS.DamagedCopyPath().find("RU3 Prefs (damaged"), std::string::npos);
+
+        PREFS.showFPS = 1;
+        SavePreferences();
+        PREFS.showFPS = 0;
+        prefsNEW = 0;
+        LoadPreferences();
+        EXPECT_EQ(prefsNEW, 0) << c.kind << ": the file saved is read";
+        EXPECT_EQ(PREFS.showFPS, 1) << c.kind;
+        ASSERT_EQ(std::remove(mainPREFS.FilePath().c_str()), 0);
+    }
 }
 
 TEST_F(GamePreferences, WithoutAFileTheDefaultsAreTakenAndTheHandbookAsked) {

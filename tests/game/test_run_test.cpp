@@ -3,6 +3,7 @@
 // levels and opens the game on that level from that set, and the request is
 // cleared whether it ran or not.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "engine/app/event_dispatch.h"
 #include "engine/app/screen.h"
 #include "engine/levels/level.h"
+#include "game/core/data_files.h"
 #include "game/core/globals.h"
 #include "game/core/program_events.h"
 #include "game/herofile/heroes_folder.h"
@@ -35,6 +37,7 @@ struct TestRunSeen {
 // for as long as that walk takes when none opens; the game is closed after
 // one frame.
 TestRunSeen RunMainScreenWithTestRun(const char* levelsFile, const char* level) {
+    const CustomSetOptions keptOptions = filePREFS;  // the run reads its set's options
     AEResetEventHandlers();
     InitLocalAppleEvents();
     PostTestRunEvent(levelsFile, level);
@@ -52,6 +55,7 @@ TestRunSeen RunMainScreenWithTestRun(const char* levelsFile, const char* level) 
                       return false;
                   });
     AEResetEventHandlers();
+    filePREFS = keptOptions;
     return seen;
 }
 
@@ -91,6 +95,60 @@ TEST_F(GameScreenTest, ATestRunOfASetNotInTheCustomLevelsRunsNothingAndIsCleared
     for (const char* set : {"sample.ru3levels", "Sample", "Missing.ru3levels"}) {
         EXPECT_FALSE(RunMainScreenWithTestRun(set, "Test Room").gameOpened) << set;
         EXPECT_EQ(testRunMODE, 0) << set;
+    }
+}
+
+// Puts an item that is no file at the path: a FIFO, a folder or a symbolic
+// link that leads to itself.
+enum class NoFile { Fifo, Folder, LinkLoop };
+void MakeNoFile(const std::filesystem::path& path, NoFile kind) {
+    switch (kind) {
+        case NoFile::Fifo:
+            ASSERT_EQ(mkfifo(path.c_str(), 0600), 0) << path;
+            break;
+        case NoFile::Folder:
+            ASSERT_TRUE(std::filesystem::create_directory(path)) << path;
+            break;
+        case NoFile::LinkLoop:
+            std::filesystem::create_symlink(path, path);
+            break;
+    }
+}
+
+size_t Occurrences(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) count++;
+    return count;
+}
+
+// A set whose "Options.txt", or whose own copy of a piece set the built-in
+// package holds too, is no file: each is named once on standard error with
+// what is wrong, nothing waits on a FIFO, and the room plays (no options
+// read, the built-in piece set).
+TEST_F(GameScreenTest, ATestRunNamesTheSetsItemsThatAreNoFilesAndPlays) {
+    ASSERT_TRUE(RememberAHero());
+    const struct {
+        const char* set;
+        NoFile options, pieceSet;
+    } cases[] = {{"Odd Items A", NoFile::Fifo, NoFile::LinkLoop},
+                 {"Odd Items B", NoFile::Folder, NoFile::Fifo},
+                 {"Odd Items C", NoFile::LinkLoop, NoFile::Folder}};
+    const std::filesystem::path custom = levelsFOLD.ref.path;
+    for (const auto& c : cases) {
+        const std::filesystem::path set = custom / (std::string(c.set) + ".ru3levels");
+        std::filesystem::create_directories(set / "Piece Sets");
+        std::filesystem::copy_file(custom / "Sample.ru3levels" / "Test Room.plist", set / "Test Room.plist");
+        MakeNoFile(set / "Options.txt", c.options);
+        MakeNoFile(set / "Piece Sets" / "Basic Stamps.plist", c.pieceSet);
+        testing::internal::CaptureStderr();
+        const TestRunSeen seen = RunMainScreenWithTestRun((std::string(c.set) + ".ru3levels").c_str(), "Test Room");
+        const std::string said = testing::internal::GetCapturedStderr();
+        std::filesystem::remove_all(set);
+        EXPECT_TRUE(seen.gameOpened) << c.set;
+        EXPECT_EQ(seen.level, "Test Room") << c.set;
+        EXPECT_EQ(seen.sizeX, 20) << c.set;
+        for (const char* item : {"/Options.txt\" cannot be used: ", "/Piece Sets/Basic Stamps.plist\" cannot be used: "})
+            EXPECT_EQ(Occurrences(said, std::string(c.set) + ".ru3levels" + item), 1u) << item << "\n" << said;
     }
 }
 

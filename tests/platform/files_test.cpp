@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -7,6 +8,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <ctime>
 #include <random>
 
 #include "platform/file_forks.h"
@@ -205,9 +207,35 @@ TEST_F(PlatformFileSystem, TrashInfoEscapesThePath) {
     EXPECT_NE(record.find("Path=" + root + "/a%20b%25c\n"), std::string::npos) << record;
 }
 
+// Sets the item's times back by `seconds`, as if it had been written then.
+void Backdate(const std::string& path, time_t seconds) {
+    const timespec then{std::time(nullptr) - seconds, 0};
+    const timespec times[2] = {then, then};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
+}
+
+// Records left without their item by a move cut short go at the next move
+// of any name; a record with its item stays, and so does one written just
+// now, whose item may still be on its way in.
+TEST_F(PlatformFileSystem, AMoveIntoTheTrashTidiesRecordsLeftWithoutTheirItem) {
+    const std::string files = PlatformTrashFolder(), info = dataHome + "/Trash/info";
+    ASSERT_FALSE(files.empty());
+    for (const char* name : {"Gone", "Arriving", "Kept"}) WriteFile(info + "/" + name + ".trashinfo", "[Trash Info]\n");
+    WriteFile(files + "/Kept", "k");
+    for (const char* name : {"Gone", "Kept"}) Backdate(info + "/" + name + ".trashinfo", 120);
+    WriteFile(root + "/Notes", "1");
+    ASSERT_EQ(PlatformMoveToTrash(root + "/Notes"), noErr);
+    EXPECT_FALSE(Exists(info + "/Gone.trashinfo"));
+    EXPECT_TRUE(Exists(info + "/Arriving.trashinfo"));
+    EXPECT_TRUE(Exists(info + "/Kept.trashinfo"));
+    EXPECT_TRUE(Exists(info + "/Notes.trashinfo"));
+    EXPECT_EQ(ReadFile(files + "/Notes"), "1");
+}
+
 // A child moves files into the Trash and renames them there without end,
 // the names coming round again; killed at 100 moments, it never leaves an
-// item in the Trash without its record.
+// item in the Trash without its record, and the next move leaves no record
+// without its item.
 TEST_F(PlatformFileSystem, TrashKeepsEveryItemsRecordThroughKills) {
     const std::string files = PlatformTrashFolder(), info = dataHome + "/Trash/info";
     ASSERT_FALSE(files.empty());
@@ -231,6 +259,15 @@ TEST_F(PlatformFileSystem, TrashKeepsEveryItemsRecordThroughKills) {
         for (const std::string& item : items)
             ASSERT_TRUE(Exists(info + "/" + item + ".trashinfo")) << item << " lies in the Trash without its record";
     }
+    // Once settled, the records the kills left behind go with the next move.
+    std::vector<std::string> records;
+    ASSERT_EQ(PlatformListFolder(info, &records, true), noErr);
+    for (const std::string& record : records) Backdate(info + "/" + record, 120);
+    WriteFile(root + "/Last", "x");
+    ASSERT_EQ(PlatformMoveToTrash(root + "/Last"), noErr);
+    ASSERT_EQ(PlatformListFolder(info, &records, true), noErr);
+    for (const std::string& record : records)
+        EXPECT_TRUE(Exists(files + "/" + record.substr(0, record.rfind(".trashinfo")))) << record << " has no item";
 }
 
 TEST_F(PlatformFileSystem, UserFoldersComeFromTheSeam) {

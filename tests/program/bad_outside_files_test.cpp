@@ -5,7 +5,8 @@
 // is started from the command line) and runs the real start-up in a child
 // process under Xvfb. The program says once on standard error which item it
 // is and what is wrong, and goes on (to its main screen, or a first start's
-// question), where the child ends itself with the signal a logout sends;
+// question; past an alert where the player is told too, as of preferences
+// kept aside), where the child ends itself with the signal a logout sends;
 // only without its data folder does it stop at once, after showing why in
 // a window of its own (its own window is not open yet).
 #include <gtest/gtest.h>
@@ -32,6 +33,7 @@
 #include "platform/gl_context.h"
 #include "platform/key_codes.h"
 #include "platform/toolkit/windows.h"
+#include "platform/toolkit/dialog_script.h"
 #include "platform/user_folders.h"
 #include "support/program_child.h"
 #include "support/words_shown.h"
@@ -57,6 +59,8 @@ struct Case {
     const char* level = nullptr;
     // Items of the data set left out, so that the item is the one read.
     std::vector<const char*> hidden = {};
+    // The player is told in an alert, answered with Return.
+    bool alert = false;
 };
 
 constexpr const char* kNotAFile = "not a file";
@@ -82,8 +86,11 @@ const Case kCases[] = {
      false},
     {"LayoutLinkLoop", Place::Data, "Resources/Layouts/Torches.plist", Impostor::LinkLoop, kLoop, false,
      false},
-    {"PreferencesFifo", Place::Home, "RU3 Prefs.plist", Impostor::Fifo, kNotAFile, false, false},
-    {"PreferencesLinkLoop", Place::Home, "RU3 Prefs.plist", Impostor::LinkLoop, kLoop, false, false},
+    {"PreferencesFifo", Place::Home, "RU3 Prefs.plist", Impostor::Fifo, kNotAFile, false, false, nullptr, {}, true},
+    {"PreferencesFolder", Place::Home, "RU3 Prefs.plist", Impostor::Folder, kNotAFile, false, false, nullptr, {},
+     true},
+    {"PreferencesLinkLoop", Place::Home, "RU3 Prefs.plist", Impostor::LinkLoop, kLoop, false, false, nullptr, {},
+     true},
     {"HeroesFolderIsAFile", Place::Home, "RU3 Heroes", Impostor::File, kFileForFolder, false, false},
     {"DataFolderIsAFile", Place::Home, "", Impostor::File, kFileForFolder, false, true},
 };
@@ -176,6 +183,7 @@ void MirrorDataSet(const std::string& data, const std::string& mirror, const std
         if (item == ProgramDataFolder(home)) rmdir(item.c_str());
     }
     if (!MakeImpostor(item, c.impostor)) std::_Exit(103);
+    if (c.alert) PlatformScriptDialogKey('\r');
     if (c.place == Place::Replay) PlatformPostOpenDocuments({item});
     if (c.level) {
         CToPStr(c.level, gotoLevelNAME);

@@ -1,15 +1,19 @@
-// A preferences file that the start-up cannot read, because it is damaged,
-// starts the player afresh as a first start does: the alert names the copy
-// kept aside, and the first main screen opens the handbook. The real
-// start-up and main screen run in a child process under Xvfb; the child
-// tells what its main screen showed and quits from it.
+// A preferences file that the start-up cannot read, because it is damaged
+// or is no file at all (a FIFO in its place), starts the player afresh as a
+// first start does: the alert in the window names the copy kept aside, the
+// first main screen opens the handbook, and the save as the program quits
+// writes a file in its place. The real start-up and main screen run in a
+// child process under Xvfb; the child tells what its main screen showed and
+// quits from it.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -31,14 +35,22 @@ namespace {
 
 constexpr char kDamaged[] = "<plist><dict><key>Show";
 
-// The child: the damaged file in place of the saved one, the alert answered
+// What takes the saved file's place.
+enum class Impostor { Damaged, Fifo };
+
+// The child: the impostor in place of the saved file, the alert answered
 // with Return, the films and the title of a first start skipped by presses,
 // and on the main screen's tenth frame a line told (1 when the handbook is
-// open, 0 when not, then the path of the copy kept aside) before the
-// program is asked to quit.
-[[noreturn]] void StartWithDamagedPreferences(const std::string& home, int toParent) {
+// open, 0 when not; 1 when the alert took its answer; then the path of the
+// copy kept aside) before the program is asked to quit.
+[[noreturn]] void StartWithDamagedPreferences(const std::string& home, Impostor impostor, int toParent) {
     PrepareProgramChild(home, false);
-    std::ofstream(mainPREFS.FilePath(), std::ios::binary | std::ios::trunc) << kDamaged;
+    if (impostor == Impostor::Fifo) {
+        std::remove(mainPREFS.FilePath().c_str());
+        if (mkfifo(mainPREFS.FilePath().c_str(), 0600) != 0) std::_Exit(103);
+    } else {
+        std::ofstream(mainPREFS.FilePath(), std::ios::binary | std::ios::trunc) << kDamaged;
+    }
     PlatformScriptDialogKey('\r');
     PlatformSetPresentedFrameHook([](uint32_t) {
         static int presented = 0;
@@ -49,7 +61,8 @@ constexpr char kDamaged[] = "<plist><dict><key>Show";
     SetScreenFrameHook([toParent] {
         static int mainFrames = 0;
         if (GetCurrentScreen() != &mainSCREEN || ++mainFrames != 10) return;
-        const std::string told = (handBOOK.IsOpen() ? "1" : "0") + mainPREFS.DamagedCopyPath() + "\n";
+        const std::string told = std::string(handBOOK.IsOpen() ? "1" : "0") +
+                                 (PlatformDialogScriptLength() == 0 ? "1" : "0") + mainPREFS.DamagedCopyPath() + "\n";
         (void)!write(toParent, told.data(), told.size());
         QuitApplication();
     });
@@ -64,13 +77,16 @@ std::string FileText(const std::string& path) {
     return text.str();
 }
 
-TEST(DamagedPreferences, StartThePlayerAfreshWithTheHandbookAndKeepTheFileAside) {
+class DamagedPreferences : public testing::TestWithParam<Impostor> {};
+
+TEST_P(DamagedPreferences, StartThePlayerAfreshWithTheHandbookAndKeepTheItemAside) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (Xvfb)";
     ASSERT_FALSE(ProcessScratchFolder().empty());
-    const std::string home = MakeProgramHome("damaged-preferences");
+    const Impostor impostor = GetParam();
+    const std::string home = MakeProgramHome(impostor == Impostor::Fifo ? "fifo-preferences" : "damaged-preferences");
     int fromChild = -1;
-    const pid_t child =
-        ForkProgramChild([&](int toParent) { StartWithDamagedPreferences(home, toParent); }, &fromChild);
+    const pid_t child = ForkProgramChild(
+        [&](int toParent) { StartWithDamagedPreferences(home, impostor, toParent); }, &fromChild);
     ASSERT_GE(child, 0);
     std::string told;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
@@ -84,12 +100,27 @@ TEST(DamagedPreferences, StartThePlayerAfreshWithTheHandbookAndKeepTheFileAside)
     if (told.empty()) kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
-    ASSERT_FALSE(told.empty()) << "the main screen came";
+    ASSERT_GE(told.size(), 2u) << "the main screen came";
     EXPECT_EQ(told[0], '1') << "the handbook a first start opens";
+    EXPECT_EQ(told[1], '1') << "the alert was shown in the window and answered";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 100);
-    const std::string copy = told.substr(1);
+    const std::string copy = told.substr(2);
     EXPECT_NE(copy.find("RU3 Prefs (damaged).plist"), std::string::npos) << copy;
-    EXPECT_EQ(FileText(copy), kDamaged) << "kept aside, whole";
+    struct stat kept {}, saved {};
+    ASSERT_EQ(lstat(copy.c_str(), &kept), 0) << copy;
+    if (impostor == Impostor::Fifo)
+        EXPECT_TRUE(S_ISFIFO(kept.st_mode)) << "kept aside as it was";
+    else
+        EXPECT_EQ(FileText(copy), kDamaged) << "kept aside, whole";
+    const std::string prefs = ProgramDataFolder(home) + "/RU3 Prefs.plist";
+    ASSERT_EQ(lstat(prefs.c_str(), &saved), 0) << "the quit's save wrote the preferences";
+    EXPECT_TRUE(S_ISREG(saved.st_mode));
+    EXPECT_NE(FileText(prefs).find("Show Intros"), std::string::npos) << FileText(prefs);
 }
+
+INSTANTIATE_TEST_SUITE_P(EachImpostor, DamagedPreferences, testing::Values(Impostor::Damaged, Impostor::Fifo),
+                         [](const testing::TestParamInfo<Impostor>& info) {
+                             return std::string(info.param == Impostor::Fifo ? "Fifo" : "Damaged");
+                         });
 
 }  // namespace
