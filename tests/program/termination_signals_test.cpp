@@ -214,7 +214,9 @@ class TerminationSignals : public testing::TestWithParam<std::tuple<State, int>>
 TEST_P(TerminationSignals, EndTheProgramInOrderWithinTwoSeconds) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (Xvfb)";
     ASSERT_FALSE(ProcessScratchFolder().empty());
-    const auto [state, signal] = GetParam();
+    // Two names, not a structured binding: the child's lambda captures them.
+    const State state = std::get<0>(GetParam());
+    const int signal = std::get<1>(GetParam());
     const std::string home = MakeProgramHome(StateName() + "-" + std::to_string(signal));
     int fromChild = -1;
     const pid_t child = ForkProgramChild([&](int toParent) { RunProgramInto(state, home, toParent); }, &fromChild);
