@@ -85,6 +85,17 @@ bool SetVideoMode(const Rect& content, bool coversScreen, bool sdlNoFrame = fals
     return true;
 }
 
+// Mesa's software OpenGL rasterises on threads of its own, and in the
+// Debian 12 release (22.3) such a thread can still be waking the waiters
+// of a finished scene's fence when the thread that drew it sees the fence
+// finished without its lock and frees it: the rasteriser then writes into
+// memory the program's next allocations own (the heap damaged, or the
+// swap waiting for ever on a fence that holds the program's pixels).
+// Rasterising on the drawing thread itself leaves no thread to race. Set
+// before the GL's screen is made, as the window and its context are; other
+// drivers ignore it.
+void RasteriseOnTheDrawingThread() { setenv("LP_NUM_THREADS", "0", 1); }
+
 // GLEW asks the context for its entry points, so it runs once one exists;
 // the experimental flag lets it report extensions a core-style driver lists
 // only through the indexed query.
@@ -135,7 +146,9 @@ void NoticeNewContext() {
 }  // namespace
 
 bool PlatformOpenSystemWindow(const Rect& content, bool coversScreen, const char* title) {
-    if (systemWindow.open || !PlatformStartVideo()) return false;
+    if (systemWindow.open) return false;
+    RasteriseOnTheDrawingThread();
+    if (!PlatformStartVideo()) return false;
     SDL_WM_SetCaption(title ? title : "", nullptr);
     if (!SetVideoMode(content, coversScreen)) {
         PlatformRestartVideo();
