@@ -15,11 +15,18 @@ all: build
 deps:
 	@bash scripts/install-deps
 
+# The optimised build, compiled with gcc.
+CONFIG = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	$(CONFIG)
 	cmake --build $(BUILD) -j $(JOBS)
 
-test: build
+# The tests, with the benchmarks built beside them in the same build (not
+# run: `make bench` measures), so that a change cannot break them unseen.
+test: deps
+	$(CONFIG) -DDTV_BENCHMARKS=ON
+	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && $(XVFB) ctest -j $(JOBS) --output-on-failure --timeout 300
 
 # The sanitizer build: the tests and the fuzz targets built once, with clang,

@@ -33,7 +33,11 @@ void SetProcessEndProc(ProcessEndProc proc) { processEnd = proc; }
 void EndProcess(int status) {
     std::fflush(nullptr);
     if (processEnd) processEnd(status);
-    std::exit(status);
+    // Everything the program keeps is saved and closed by now. The process
+    // ends without the libraries' exit handlers: the software GL's joins its
+    // shader-cache thread there, which runs at the lowest priority and on a
+    // busy core may take minutes to get its turn.
+    std::_Exit(status);
 }
 
 void CallErrorTrapHook() {

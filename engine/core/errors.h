@@ -59,7 +59,8 @@ void SetAlertPresenter(const AlertPresenter& presenter);
 void SetFatalShutdownProc(void (*shutdown)());
 
 // Ends the process with the status: 0 when the user quit, nonzero after a
-// fatal error.
+// fatal error. Standard output and error are flushed; the libraries' exit
+// handlers do not run.
 [[noreturn]] void EndProcess(int status);
 
 // Test seam: replaces the final exit of EndProcess. The replacement must not

@@ -12,6 +12,7 @@
 #include "engine/text/string_classes.h"
 #include "platform/desktop_open.h"
 #include "support/dialog_fixture.h"
+#include "support/hang_bound.h"
 
 namespace {
 
@@ -35,9 +36,11 @@ protected:
         rmdir(folder.c_str());
         DialogTest::TearDown();
     }
-    // What the opener was given; waits for the started program to finish.
+    // What the opener was given; waits for the started program to finish
+    // (empty when it has not written within kHangBound).
     std::string Opened() {
-        for (int i = 0; i < 500; i++) {
+        const auto deadline = std::chrono::steady_clock::now() + kHangBound;
+        while (std::chrono::steady_clock::now() < deadline) {
             std::ifstream in(opener + ".out");
             std::stringstream text;
             text << in.rdbuf();

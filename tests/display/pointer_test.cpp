@@ -16,6 +16,7 @@
 #include "game_window_fixture.h"
 #include "platform/events.h"
 #include "platform/system.h"
+#include "support/hang_bound.h"
 #include "support/private_display.h"
 
 namespace {
@@ -90,7 +91,7 @@ protected:
 
     // Another client moves the X server's pointer, as a tablet's driver or a
     // remote desktop does (or, moving it by a distance, a mouse); then the
-    // game takes events until the move reaches it.
+    // game takes events until the move reaches it (or kHangBound passes).
     template <typename Move>
     static void MoveAndTake(Move move) {
         Display* other = XOpenDisplay(nullptr);
@@ -99,7 +100,8 @@ protected:
         XSync(other, False);
         XCloseDisplay(other);
         const Point before = PlatformGlobalMouse();
-        for (int attempt = 0; attempt < 200 && PlatformGlobalMouse() == before; attempt++) {
+        const auto deadline = std::chrono::steady_clock::now() + kHangBound;
+        while (PlatformGlobalMouse() == before && std::chrono::steady_clock::now() < deadline) {
             TakeEvents();
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }

@@ -1,6 +1,8 @@
 // A termination signal (TERM, INT, HUP) ends the program in every state it
-// can wait in: the process ends with 0 within two seconds and the
-// preferences and the hero file are saved. Each case runs the real start-up
+// can wait in: the process ends with 0 and the preferences and the hero file
+// are saved. The time the end took is told, not judged: on a loaded machine
+// it varies by far, and only a program that hangs takes a minute. The
+// program ends without waiting for a library's exit handler. Each case runs the real start-up
 // and the real loops in a child process under Xvfb; the child's script
 // brings it into the state and tells the test, which then sends the signal.
 // Each state is a suite of its own: ctest runs a suite per process, so the
@@ -16,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -40,6 +43,7 @@
 #include "platform/gl_context.h"
 #include "platform/key_codes.h"
 #include "platform/toolkit/dialog_script.h"
+#include "support/hang_bound.h"
 #include "support/program_child.h"
 #include "support/scratch_folder.h"
 
@@ -155,10 +159,19 @@ void StartLevel(const char* name) {
     startLevelREQUESTED = 1;
 }
 
+// A library's exit handler that does not end soon: the software GL joins its
+// shader-cache thread in one, and that thread runs at the lowest priority,
+// which on a busy core may be minutes away.
+void WaitLikeAStarvedHelperThread() {
+    for (;;) sleep(60);
+}
+
 // The child: a home of its own, the preferences a later start finds, the
-// state's own set-up, then the program as main runs it.
-[[noreturn]] void RunProgramInto(State state, const std::string& home, int ready) {
+// state's own set-up, then the program as main runs it, with a library's
+// slow exit handler when asked.
+[[noreturn]] void RunProgramInto(State state, const std::string& home, int ready, bool slowExitHandler) {
     PrepareProgramChild(home, state == State::Films || state == State::Title);
+    if (slowExitHandler) std::atexit(WaitLikeAStarvedHelperThread);
     if (state == State::StartUpAlert) {
         // A hero file the start-up cannot read is reported in an alert.
         const std::string heroes = ProgramDataFolder(home) + "/RU3 Heroes";
@@ -188,18 +201,25 @@ bool ReadPaths(int from, std::string* prefs, std::string* heroes) {
     return true;
 }
 
-// Waits at most two seconds for the child to end; its status, or nothing
-// (the child is then killed).
-std::optional<int> EndWithinTwoSeconds(pid_t child) {
+// How the child ended: its wait status, or nothing when it still ran
+// kHangBound after the signal (it is then killed); and the seconds it took.
+struct ChildEnd {
+    std::optional<int> status;
+    double seconds = 0;
+};
+
+ChildEnd WaitForTheEnd(pid_t child) {
     const auto start = std::chrono::steady_clock::now();
+    const auto taken = [&] { return std::chrono::steady_clock::now() - start; };
+    const auto seconds = [&] { return std::chrono::duration<double>(taken()).count(); };
     int status = 0;
-    while (std::chrono::steady_clock::now() - start < std::chrono::seconds(2)) {
-        if (waitpid(child, &status, WNOHANG) == child) return status;
+    while (taken() < kHangBound) {
+        if (waitpid(child, &status, WNOHANG) == child) return {status, seconds()};
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     kill(child, SIGKILL);
     waitpid(child, &status, 0);
-    return std::nullopt;
+    return {std::nullopt, seconds()};
 }
 
 // The state's name, the first part of its suite's.
@@ -208,18 +228,13 @@ std::string StateName() {
     return suite.substr(0, suite.find('/'));
 }
 
-// A state and the signal sent in it.
-class TerminationSignals : public testing::TestWithParam<std::tuple<State, int>> {};
-
-TEST_P(TerminationSignals, EndTheProgramInOrderWithinTwoSeconds) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (Xvfb)";
-    ASSERT_FALSE(ProcessScratchFolder().empty());
-    // Two names, not a structured binding: the child's lambda captures them.
-    const State state = std::get<0>(GetParam());
-    const int signal = std::get<1>(GetParam());
-    const std::string home = MakeProgramHome(StateName() + "-" + std::to_string(signal));
+// Brings the program into `state` in a child, sends it `signal` and checks
+// that it ends in order: status 0, the preferences saved, the progress due
+// saved, the hero file kept. Tells the seconds the end took.
+void SignalInState(State state, int signal, const std::string& home, bool slowExitHandler) {
     int fromChild = -1;
-    const pid_t child = ForkProgramChild([&](int toParent) { RunProgramInto(state, home, toParent); }, &fromChild);
+    const pid_t child = ForkProgramChild(
+        [&](int toParent) { RunProgramInto(state, home, toParent, slowExitHandler); }, &fromChild);
     ASSERT_GE(child, 0);
     std::string prefs, heroes;
     const bool reached = ReadPaths(fromChild, &prefs, &heroes);
@@ -235,11 +250,13 @@ TEST_P(TerminationSignals, EndTheProgramInOrderWithinTwoSeconds) {
     const std::string hero = heroes + "/Hero.ru3hero";
     const int64_t heroBefore = ModifiedNanoseconds(hero);
     kill(child, signal);
-    const std::optional<int> status = EndWithinTwoSeconds(child);
-    ASSERT_TRUE(status) << "still running two seconds after the signal";
-    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
-        << (WIFSIGNALED(*status) ? "killed by signal " + std::to_string(WTERMSIG(*status))
-                                 : "exit status " + std::to_string(WEXITSTATUS(*status)));
+    const ChildEnd end = WaitForTheEnd(child);
+    std::printf("ended %.2f s after %s\n", end.seconds, sigabbrev_np(signal));
+    ASSERT_TRUE(end.status) << "still running " << kHangBound.count() << " s after the signal";
+    const int status = *end.status;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << (WIFSIGNALED(status) ? "killed by signal " + std::to_string(WTERMSIG(status))
+                                : "exit status " + std::to_string(WEXITSTATUS(status)));
     EXPECT_TRUE(Exists(prefs)) << "the preferences were not saved";
     if (state == State::SafeRoom) {
         EXPECT_GT(ModifiedNanoseconds(hero), heroBefore) << "the progress due was not saved";
@@ -247,6 +264,26 @@ TEST_P(TerminationSignals, EndTheProgramInOrderWithinTwoSeconds) {
     if (heroBefore >= 0) {
         EXPECT_TRUE(Exists(hero)) << "the hero file was lost";
     }
+}
+
+bool HasDisplay() { return std::getenv("DISPLAY") != nullptr; }
+
+// A state and the signal sent in it.
+class TerminationSignals : public testing::TestWithParam<std::tuple<State, int>> {};
+
+TEST_P(TerminationSignals, EndTheProgramInOrder) {
+    if (!HasDisplay()) GTEST_SKIP() << "needs a display (Xvfb)";
+    ASSERT_FALSE(ProcessScratchFolder().empty());
+    const auto [state, signal] = GetParam();
+    SignalInState(state, signal, MakeProgramHome(StateName() + "-" + std::to_string(signal)), false);
+}
+
+// The program saves and closes what it keeps and ends there, however long a
+// library's exit handler would wait.
+TEST(TerminationSignalBesideASlowExitHandler, EndsTheProgramWithoutWaitingForIt) {
+    if (!HasDisplay()) GTEST_SKIP() << "needs a display (Xvfb)";
+    ASSERT_FALSE(ProcessScratchFolder().empty());
+    SignalInState(State::MainScreen, SIGTERM, MakeProgramHome("slow-exit-handler"), true);
 }
 
 std::string SignalName(const testing::TestParamInfo<std::tuple<State, int>>& info) {

@@ -2,6 +2,7 @@
 // chooses it) into a file of its own for each test process.
 #include <AL/al.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -19,6 +20,7 @@
 #include "engine/sound/al_sources.h"
 #include "engine/sound/music.h"
 #include "platform/clock.h"
+#include "support/hang_bound.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -88,9 +90,19 @@ protected:
         }
         return recording;
     }
-    static void Listen(double seconds, bool refill = false) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (std::chrono::steady_clock::now() < end) {
+    // The bytes the wave writer has written so far; it writes as it mixes.
+    off_t RecordedBytes() const {
+        struct stat file {};
+        return stat(wavePath.c_str(), &file) == 0 ? file.st_size : 0;
+    }
+    // Plays on until the recording holds `seconds` more of sound, refilling
+    // the music as the virtual clock runs when asked. The writer mixes in
+    // real time, and a loaded machine starves it: the wait is for the sound,
+    // not for the clock (at most kHangBound).
+    void Listen(double seconds, bool refill = false) {
+        const off_t until = RecordedBytes() + off_t(seconds * kRate) * 4;  // 16-bit stereo
+        const auto deadline = std::chrono::steady_clock::now() + kHangBound;
+        while (RecordedBytes() < until && std::chrono::steady_clock::now() < deadline) {
             if (refill) {
                 PlatformAdvanceVirtualClock(20000000);
                 ProcessMusic();

@@ -25,6 +25,7 @@
 #include <string>
 
 #include "platform/video.h"
+#include "support/hang_bound.h"
 
 class PrivateDisplay {
 public:
@@ -87,12 +88,13 @@ private:
     }
 
     // The number the server writes once it takes connections; none when it
-    // fails to start within ten seconds.
+    // fails to start, or has written nothing for kHangBound.
     static std::optional<int> ReadDisplayNumber(int fd) {
         std::string line;
         char c;
         pollfd waiting{fd, POLLIN, 0};
-        while (poll(&waiting, 1, 10000) > 0 && read(fd, &c, 1) == 1 && c != '\n') line += c;
+        const int waitMs = int(std::chrono::milliseconds(kHangBound).count());
+        while (poll(&waiting, 1, waitMs) > 0 && read(fd, &c, 1) == 1 && c != '\n') line += c;
         if (line.empty() || line.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
         return std::stoi(line);
     }

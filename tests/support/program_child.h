@@ -19,6 +19,7 @@
 #include "game/screens/preferences.h"
 #include "platform/events.h"
 #include "platform/user_folders.h"
+#include "support/hang_bound.h"
 #include "support/scratch_folder.h"
 
 // The program's data folder in the home.
@@ -85,14 +86,14 @@ struct ProgramChildEnd {
     std::string said;
 };
 
-// Forks the child as above and reads what it writes until it ends, within a
-// minute (a child still running then is killed, and its text ends there).
+// Forks the child as above and reads what it writes until it ends, within
+// kHangBound (a child still running then is killed, and its text ends there).
 inline ProgramChildEnd RunProgramChildToItsEnd(const std::function<void(int toParent)>& run) {
     ProgramChildEnd end;
     int from = -1;
     const pid_t child = ForkProgramChild(run, &from);
     if (child < 0) return end;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    const auto deadline = std::chrono::steady_clock::now() + kHangBound;
     char buffer[4096];
     bool ended = false;
     while (!ended && std::chrono::steady_clock::now() < deadline) {
