@@ -99,9 +99,9 @@ TEST_F(ThroneHall, FivePullsOfTheChainToppleTheThroneAndTheHelmetOnItFalls) {
 
 // The hero stands at the trophy's stand in a recorded game and takes it:
 // held up, it is won, and the game asks where to save the recording. The
-// harness answers Cancel and records on; the hero, his game over, holds the
-// trophy up and the question does not come again. The played game passes
-// through the same steps.
+// harness answers Cancel and records on; the hero, his game asked to quit,
+// takes no input and holds the trophy up, and the question does not come
+// again. The played game passes through the same steps.
 TEST_F(ThroneHall, ATrophyWonInARecordingAsksOnceWhereToSaveIt) {
     const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-throne-hall-trophy.ru3replay";
     GameHarness::Settings settings;
