@@ -100,7 +100,10 @@ Point HeroCentre() { return RectCentre(H.base.rect); }
 void PlaceAtPos(SpriteVT& object) { PlaceCarried(object, int16_t(object.posH), int16_t(object.posV)); }
 
 // The custom set is complete: its trophy is won and the hero goes back to
-// the laboratory (a replay game ends instead).
+// the laboratory; a replay game is asked to quit instead, once a recording
+// has been offered for saving. The trophy is let go either way: held on,
+// the next step would win it again, and a recording whose saving was
+// cancelled would ask again on every step.
 void TrophyWon() {
     heroFILE.Restore();
     if (!testRunMODE && heroFILE.customSlot >= 0 && heroFILE.customSlot < 4) {
@@ -109,12 +112,11 @@ void TrophyWon() {
         heroFILE.SavePrefs(0);
     }
     APPL.SaveReplay();
-    if (heroFILE.replayActive) {
-        gameQUIT = 1;
-        return;
-    }
-    GoToLevel("Laboratory", 0, "");
     H.attached = nullptr;
+    if (heroFILE.replayActive)
+        gameQUIT = 1;
+    else
+        GoToLevel("Laboratory", 0, "");
 }
 
 // The trophy's and the armour's own moments; false when the step ends here.

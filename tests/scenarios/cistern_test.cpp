@@ -35,4 +35,24 @@ TEST_F(Cistern, CaughtAsHeLeavesTheGroundHeHangsFromTheRopesEndAndDoesNotDrown) 
     EXPECT_TRUE(hero::Alive(HERO));
 }
 
+// At Intermediate a running jump from the floor's left part lands him in
+// the pool, where he sinks. Once his feet are in the stone under the water,
+// the left wall sweep of his fall pushes him out through that stone to the
+// room's right edge; the right sweep, which runs whatever the left one met,
+// pushes him back through it to the left edge, outside the room.
+TEST_F(Cistern, SinkingIntoTheStoneUnderThePoolHeIsSweptForTheRightWallAfterTheLeft) {
+    constexpr int kStoneTop = 13 * 32;  // the row under the pool
+    GameHarness::Settings settings;
+    settings.skill = 2;
+    game.OpenLevel("Cistern", settings);
+    for (int i = 0; i < 7; i++) game.Step(kStepRight);
+    for (int i = 0; i < 7; i++) game.Step(kStepRight | kStepJump);
+    ASSERT_TRUE(HERO.heroSunk) << "he jumped into the pool";
+    ASSERT_TRUE(StepUntil(kStepRight, [] { return HERO.base.rect.bottom > kStoneTop; }, 10));
+    ASSERT_EQ(HERO.base.action, act::fall);
+    ASSERT_GT(HERO.base.rect.left, 8 * 32) << "over the pool";
+    game.Step(kStepRight);
+    EXPECT_EQ(HERO.base.rect.right, 0) << "pushed back to the left edge; left at " << HERO.base.rect.left;
+}
+
 }  // namespace

@@ -2,18 +2,24 @@
 // entrance again and again. Each pull breaks one of the cracked stones
 // tied to the chain's channel and rocks the throne; the fifth topples it,
 // the stones left whole break, and the helmet that rested on the throne
-// falls to the floor.
+// falls to the floor. The trophy on its stand, taken in a recorded game,
+// asks once where to save the recording.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "game/core/action_numbers.h"
 #include "game/core/free_sprite.h"
+#include "game/core/game_state.h"
 #include "game/core/globals.h"
 #include "game/core/pools.h"
+#include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
 #include "scenarios/throne_hall_pulls.h"
+#include "support/playback_match.h"
 
 namespace {
 
@@ -26,7 +32,7 @@ constexpr uint16_t kPulledFloorStone = 13619, kPulledWallStone = 13621;
 constexpr uint16_t kBrokenFloorStone = 13363, kBrokenWallStone = 13365;
 constexpr int kStoneRow = 10, kFloorRow = 13;
 constexpr int kWallStoneColumns[] = {11, 13, 15, 17};
-constexpr int kFloorStoneColumn = 15;
+constexpr int kFloorStoneColumn = 15, kTrophyColumn = 22;
 constexpr int16_t kCollapsing = 2;
 
 int32_t Cell(int column, int row) { return int32_t(row) * kColumns + column; }
@@ -89,6 +95,29 @@ TEST_F(ThroneHall, FivePullsOfTheChainToppleTheThroneAndTheHelmetOnItFalls) {
     }
     EXPECT_TRUE(fell) << "the throne broke and the helmet fell to the floor";
     EXPECT_EQ(StonesShowing(kBrokenFloorStone, kBrokenWallStone), 5) << "the throne's fall broke the stones";
+}
+
+// The hero stands at the trophy's stand in a recorded game and takes it:
+// held up, it is won, and the game asks where to save the recording. The
+// harness answers Cancel and records on; the hero, his game asked to quit,
+// takes no input and holds the trophy up, and the question does not come
+// again. The played game passes through the same steps.
+TEST_F(ThroneHall, ATrophyWonInARecordingAsksOnceWhereToSaveIt) {
+    const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-throne-hall-trophy.ru3replay";
+    GameHarness::Settings settings;
+    settings.prepare = [] { PlaceHeroStanding(kTrophyColumn, kFloorRow); };
+    constexpr int kSteps = 160;
+    int wonAt = -1;
+    const auto take = [&wonAt](int step) {
+        if (wonAt < 0 && gameQUIT) wonAt = step;
+        return ScriptedStep{step == 1 ? uint32_t(kStepAction) : 0u, 0};
+    };
+    const std::vector<StepHashes> recorded = game.Record(file, kRoom, kSteps, take, settings);
+    ASSERT_EQ(recorded.size(), size_t(kSteps)) << "the recording goes on after the question";
+    ASSERT_GT(wonAt, 0) << "the trophy was won";
+    ASSERT_LT(wonAt, kSteps - 30) << "with steps of the recording left after it";
+    EXPECT_EQ(GameHarness::SaveQuestions(), 1);
+    EXPECT_TRUE(PlaysAsRecorded(recorded, game.Play(file, settings, kSteps)));
 }
 
 }  // namespace

@@ -213,6 +213,7 @@ public:
         if (!mainREPLAY.file) return {};
         programSaveReplay = APPL.hooks.SaveReplay;
         APPL.hooks.SaveReplay = SaveReplayGoingOn;
+        saveQuestions = 0;
         std::vector<StepHashes> hashes = RunNoting(RecordReplay, [&](int frame, int stepsTaken) {
             if (frame == 0 && settings.prepare) settings.prepare();
             if (stepsTaken == steps) {
@@ -226,6 +227,10 @@ public:
         APPL.hooks.SaveReplay = programSaveReplay;
         return hashes;
     }
+
+    // How often the last recording's game brought up the window that asks
+    // where to save it (each answered by the harness as described below).
+    static int SaveQuestions() { return saveQuestions; }
 
     // Plays the replay file as the program plays one named on its command
     // line, with no input of its own: the hashes after each step, up to the
@@ -414,6 +419,7 @@ private:
     // needs a name and the recording has none, so the dialog closes
     // unanswered, which the program takes as Cancel too.
     static uint8_t SaveReplayGoingOn() {
+        PlatformScriptDialogInspect([](WindowRef) { saveQuestions++; });
         PlatformScriptDialogKey(0x1B);
         const uint8_t asked = programSaveReplay ? programSaveReplay() : 0;
         PlatformClearDialogScript();
@@ -426,4 +432,5 @@ private:
     KeptGameClock keptClock;
     static inline uint8_t pinnedLives = 0;
     static inline uint8_t (*programSaveReplay)() = nullptr;
+    static inline int saveQuestions = 0;
 };
