@@ -11,6 +11,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/app/mouse_input.h"
 #include "engine/app/replay.h"
 #include "engine/display/gl_presentation.h"
 #include "engine/math/rect_f.h"
@@ -55,12 +56,15 @@ Rect RosterParchment() {
 // The roster's title, above its first line.
 Rect RosterTitle() { return Rect{heroLIST.rect.top, heroLIST.rect.left, heroLIST.lines[0].top, heroLIST.rect.right}; }
 
-// The idle countdown shortened to a second.
+// The idle countdown shortened to a second; the pointer rests over the
+// castle, away from the roster.
 class IdleMainScreen : public MainScreenScenario {
 protected:
     void SetUp() override {
         MainScreenScenario::SetUp();
-        if (SetUpDone()) setReplayTime = kIdleSeconds;
+        if (!SetUpDone()) return;
+        setReplayTime = kIdleSeconds;
+        SetGameMouse(Point{200, 100});
     }
     void TearDown() override {
         setReplayTime = keptIdleSeconds;
