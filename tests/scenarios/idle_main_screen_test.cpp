@@ -85,8 +85,9 @@ TEST_F(IdleMainScreen, PlaysTheAttractReplayTwiceAndEndsWithTheRosterShown) {
     // Main screen frames after the second return before the window is read.
     constexpr int kFramesBack = 5;
     // Game frames that end a replay that does not end by itself (it plays
-    // some 300).
-    constexpr int kGameFrameLimit = 2000;
+    // some 300), and main screen frames that end a run whose countdown
+    // never opens it (the rounds take some 40).
+    constexpr int kGameFrameLimit = 2000, kMainFrameLimit = 300;
     const WindowPicture shown;
     const ScreenDriver keepsShownFrames;
 
@@ -99,7 +100,7 @@ TEST_F(IdleMainScreen, PlaysTheAttractReplayTwiceAndEndsWithTheRosterShown) {
     std::vector<Round> rounds;
     std::vector<uint8_t> rosterBefore;
     int mainFrame = 0, roundStart = 0, backFrames = -1;
-    bool inGame = false, rosterWordsAtEnd = false, endAsDrawnWhole = false;
+    bool inGame = false, rosterWordsAtEnd = false, endAsDrawnAnew = false;
     std::vector<uint8_t> rosterAtEnd;
 
     RunMainScreen(
@@ -120,7 +121,7 @@ TEST_F(IdleMainScreen, PlaysTheAttractReplayTwiceAndEndsWithTheRosterShown) {
                                MostRunsInARow(kept, heroLIST.lines[0], kLettering) >= 3;
             ForgetKeptMainInterface();
             FlushToScreen_Displays(mainWIND);
-            endAsDrawnWhole = PlatformLastShownFrame().rgb == kept.rgb;
+            endAsDrawnAnew = PlatformLastShownFrame().rgb == kept.rgb;
             return false;
         },
         [&](int) {
@@ -140,7 +141,7 @@ TEST_F(IdleMainScreen, PlaysTheAttractReplayTwiceAndEndsWithTheRosterShown) {
             round.heroRight = std::max(round.heroRight, HERO.base.rect.left);
             return round.gameFrames < kGameFrameLimit;
         },
-        int(kRounds) * kGameFrameLimit);
+        kMainFrameLimit);
 
     ASSERT_EQ(rounds.size(), kRounds) << "the attract replay played each round";
     for (size_t n = 0; n < rounds.size(); n++) {
@@ -156,7 +157,7 @@ TEST_F(IdleMainScreen, PlaysTheAttractReplayTwiceAndEndsWithTheRosterShown) {
     ASSERT_FALSE(rosterBefore.empty()) << "the roster's parchment is opaque";
     EXPECT_TRUE(rosterWordsAtEnd) << "the roster's title and its first hero's name in the window";
     EXPECT_TRUE(rosterAtEnd == rosterBefore) << "the roster as it showed before the first round";
-    EXPECT_TRUE(endAsDrawnWhole) << "the frame shown from the kept layers is the frame drawn whole";
+    EXPECT_TRUE(endAsDrawnAnew) << "the frame shown from the kept layers is the frame they draw anew";
 }
 
 }  // namespace
