@@ -35,7 +35,7 @@
 #include "platform/events.h"
 #include "platform/key_codes.h"
 #include "platform/toolkit/mac_roman.h"
-#include "scenarios/scenario_test.h"
+#include "scenarios/main_screen_scenario.h"
 #include "support/drop_shadow.h"
 #include "support/main_screen_run.h"
 #include "support/random_draw_log.h"
@@ -60,14 +60,11 @@ std::string HeroPath(const std::string& name) { return heroFOLD.ref.path + "/" +
 
 std::string Text(ConstStringPtr p) { return std::string(reinterpret_cast<const char*>(p + 1), p[0]); }
 
-class ConfigScreenTest : public ScenarioTest {
+class ConfigScreenTest : public MainScreenScenario {
 protected:
     void SetUp() override {
-        ScenarioTest::SetUp();
-        if (IsSkipped()) return;
-        ASSERT_TRUE(WindowShowsTheGamePicturePixelForPixel());
-        PREFS.enhancedFPS = 0;
-        ASSERT_TRUE(RememberAHero());
+        MainScreenScenario::SetUp();
+        if (!SetUpDone()) return;
         SetGameMouse(Point{400, 40});
     }
     void TearDown() override {
@@ -76,7 +73,7 @@ protected:
         std::error_code ignored;
         std::filesystem::remove(HeroPath("Ann"), ignored);
         PlatformResetEvents();
-        ScenarioTest::TearDown();
+        MainScreenScenario::TearDown();
     }
 
     // Each character typed: its key down in one frame and up in the next,
