@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/events.h"
+#include "platform/gl_context.h"
 #include "platform/video.h"
 #include "platform/x_window.h"
 
@@ -35,6 +36,12 @@ Rect PlatformMainScreenBounds() {
 }
 
 Point PlatformWindowContentSize() {
+    // The system window's bounds can change behind SDL's mode (a window in
+    // the background changes them through X alone).
+    if (GLContextOpen()) {
+        const Rect content = PlatformSystemWindowBounds();
+        return Point{int16_t(content.bottom - content.top), int16_t(content.right - content.left)};
+    }
     SDL_Surface* surface = VideoRunning() ? SDL_GetVideoSurface() : nullptr;
     if (!surface) return Point{0, 0};
     return Point{int16_t(surface->h), int16_t(surface->w)};
