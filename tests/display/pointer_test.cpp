@@ -17,6 +17,7 @@
 #include "platform/events.h"
 #include "platform/system.h"
 #include "support/private_display.h"
+#include "support/x_pointer_held.h"
 
 namespace {
 class Pointer : public GameWindowTest {
@@ -55,18 +56,6 @@ protected:
     }
 
     static PrivateDisplay* display;
-
-    // Whether a window holds the X pointer: another client then cannot take
-    // it. Asked of the X server itself, past what SDL says it asked for.
-    static bool XPointerHeld() {
-        Display* other = XOpenDisplay(nullptr);
-        if (!other) return false;
-        const int answer = XGrabPointer(other, DefaultRootWindow(other), False, 0, GrabModeAsync, GrabModeAsync,
-                                        None, None, CurrentTime);
-        if (answer == GrabSuccess) XUngrabPointer(other, CurrentTime);
-        XCloseDisplay(other);
-        return answer == AlreadyGrabbed;
-    }
 };
 
 PrivateDisplay* Pointer::display = nullptr;

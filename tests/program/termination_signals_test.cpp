@@ -150,11 +150,6 @@ private:
     }
 };
 
-void StartLevel(const char* name) {
-    CToPStr(name, gotoLevelNAME);
-    startLevelREQUESTED = 1;
-}
-
 // The child: a home of its own, the preferences a later start finds, the
 // state's own set-up, then the program as main runs it.
 [[noreturn]] void RunProgramInto(State state, const std::string& home, int ready) {
@@ -165,8 +160,8 @@ void StartLevel(const char* name) {
         mkdir(heroes.c_str(), 0700);
         (void)!symlink("Lost Hero", (heroes + "/Lost Hero").c_str());
     }
-    if (state == State::SafeRoom) StartLevel("Ante Room ll");
-    if (state == State::UnsafeRoom || state == State::QuitGameOpen) StartLevel("Throwing Range");
+    if (state == State::SafeRoom) StartProgramInLevel("Ante Room ll");
+    if (state == State::UnsafeRoom || state == State::QuitGameOpen) StartProgramInLevel("Throwing Range");
     static Script script(state, ready);
     script.Install();
     InstallAlertPresenter();
