@@ -66,6 +66,7 @@ void PlatformShowCursor(bool visible) {
 
 namespace {
 bool pointerConfinementWanted = false;
+constexpr uint32_t kMillisecondsPerTick = 1000 / 60;
 // The video session in which the X server holds the pointer for the window
 // (0: none). Ending the session closes the display, and the hold with it.
 uint32_t heldSession = 0;
@@ -122,6 +123,13 @@ void PlatformApplyPointerConfinement() {
 }
 
 bool PlatformPointerGrabbed() { return VideoRunning() && heldSession == PlatformVideoSession(); }
+
+void PlatformKeepPointerHeld() {
+    static uint32_t askedAt = 0;  // SDL's milliseconds
+    if (!pointerConfinementWanted || !VideoRunning() || SDL_GetTicks() - askedAt < kMillisecondsPerTick) return;
+    askedAt = SDL_GetTicks();
+    PlatformApplyPointerConfinement();
+}
 
 void PlatformRecentreHeldPointerAtEdge(Point where) {
     if (!PlatformPointerGrabbed() || !AtWindowEdge(where)) return;

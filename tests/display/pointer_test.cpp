@@ -217,3 +217,37 @@ TEST_F(HeldPointer, AMouseKeepsSteeringPastTheWindowsEdge) {
     EXPECT_EQ(GetMouseDelta(), (Point{150 + 29 + 150, 0}));
     EXPECT_EQ(PlatformGlobalMouse(), (Point{390, 320}));
 }
+
+// A window that appears under the pointer and goes again (a notice, another
+// program's pop-up) sends the pointer out of the game's window and back in:
+// SDL lets go of the pointer as it comes back in. The game takes its hold
+// again, and the flag tells what the X server holds.
+TEST_F(HeldPointer, TheHoldOutlastsAWindowOpenedAndClosedAboveThePlay) {
+    Display* other = XOpenDisplay(nullptr);
+    ASSERT_NE(other, nullptr);
+    XSetWindowAttributes unmanaged{};
+    unmanaged.override_redirect = True;
+    const Window notice = XCreateWindow(other, DefaultRootWindow(other), 220, 200, 200, 200, 0, CopyFromParent,
+                                        InputOutput, CopyFromParent, CWOverrideRedirect, &unmanaged);
+    for (int round = 0; round < 3; round++) {
+        XMapRaised(other, notice);
+        XSync(other, False);
+        TakeEvents();
+        XUnmapWindow(other, notice);
+        XSync(other, False);
+        // SDL reads the pointer's return as the game takes events; the game
+        // has its hold again a tick later. (Asking the server takes the
+        // pointer for a moment when it is free, and that is one more return.)
+        bool held = false;
+        for (int tick = 0; tick < 100 && !held; tick++) {
+            TakeEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            TakeEvents();
+            held = XPointerHeld();
+        }
+        EXPECT_TRUE(held) << "the X server lets the pointer go, round " << round;
+        EXPECT_TRUE(PlatformPointerGrabbed());
+    }
+    XDestroyWindow(other, notice);
+    XCloseDisplay(other);
+}
