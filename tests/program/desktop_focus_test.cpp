@@ -7,10 +7,6 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -27,14 +23,6 @@
 
 namespace {
 constexpr int kScreenWidth = 1024, kScreenHeight = 768;
-
-// Waits for the child to tell `word`; false when it tells anything else,
-// ends, or says nothing for a minute.
-bool AwaitWord(int fromChild, char word) {
-    pollfd waiting{fromChild, POLLIN, 0};
-    char told = 0;
-    return poll(&waiting, 1, 60000) > 0 && read(fromChild, &told, 1) == 1 && told == word;
-}
 
 // The test's connection to the X server, and what it asks of it.
 class Desktop {
@@ -63,8 +51,8 @@ public:
 
     // The game's window: the managed window of the child's process.
     Window WindowOf(pid_t process) {
-        for (Window window : Cardinals<Window>(Root(), "_NET_CLIENT_LIST", XA_WINDOW)) {
-            const std::vector<long> owner = Cardinals<long>(window, "_NET_WM_PID", XA_CARDINAL);
+        for (Window window : PropertyValues<Window>(Root(), "_NET_CLIENT_LIST", XA_WINDOW)) {
+            const std::vector<long> owner = PropertyValues<long>(window, "_NET_WM_PID", XA_CARDINAL);
             if (!owner.empty() && owner[0] == process) return window;
         }
         return None;
@@ -127,7 +115,7 @@ private:
     Window Root() { return DefaultRootWindow(x); }
 
     template <typename Value>
-    std::vector<Value> Cardinals(Window window, const char* name, Atom kind) {
+    std::vector<Value> PropertyValues(Window window, const char* name, Atom kind) {
         Atom type = None;
         int format = 0;
         unsigned long count = 0, left = 0;
@@ -154,19 +142,10 @@ TEST(DesktopFocus, AnotherWindowKeepsTheFocusAndComingBackBringsFullScreenBack) 
     Desktop desktop;
     ASSERT_TRUE(desktop.Open());
 
-    int fromChild = -1;
-    const pid_t child = ForkWatchedPlay("desktop-focus", &fromChild);
-    ASSERT_GE(child, 0);
-    const auto endChild = [&] {
-        close(fromChild);
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-    };
-    if (!AwaitWord(fromChild, kPlayingFullScreen)) {
-        endChild();
-        FAIL() << "the program never played full screen";
-    }
-    const Window game = desktop.WindowOf(child);
+    WatchedPlay play("desktop-focus");
+    ASSERT_GE(play.Process(), 0);
+    ASSERT_TRUE(play.Await(kPlayingFullScreen)) << "the program never played full screen";
+    const Window game = desktop.WindowOf(play.Process());
     ASSERT_NE(game, Window(None)) << "the window manager does not manage the game's window";
     EXPECT_TRUE(Desktop::Within10Seconds([&] { return desktop.Focused() == game; }));
     EXPECT_TRUE(desktop.PlacementOf(game).CoversScreen()) << desktop.PlacementOf(game).Told();
@@ -174,7 +153,7 @@ TEST(DesktopFocus, AnotherWindowKeepsTheFocusAndComingBackBringsFullScreenBack) 
     // The player turns to another program.
     const Window other = desktop.OpenOtherWindow();
     desktop.Activate(other);
-    const bool sentBack = AwaitWord(fromChild, kSentToTheBack);
+    const bool sentBack = play.Await(kSentToTheBack);
     EXPECT_TRUE(sentBack) << "the game never noticed the focus leave";
     if (sentBack) {
         std::this_thread::sleep_for(std::chrono::seconds(2));
@@ -185,11 +164,10 @@ TEST(DesktopFocus, AnotherWindowKeepsTheFocusAndComingBackBringsFullScreenBack) 
 
     // ... and back to the game.
     desktop.Activate(game);
-    EXPECT_TRUE(AwaitWord(fromChild, kBackFullScreen)) << "the game never came back to full screen";
+    EXPECT_TRUE(play.Await(kBackFullScreen)) << "the game never came back to full screen";
     EXPECT_TRUE(Desktop::Within10Seconds([&] { return desktop.Focused() == game; }));
     EXPECT_TRUE(Desktop::Within10Seconds([&] { return desktop.PlacementOf(game).CoversScreen(); }))
         << desktop.PlacementOf(game).Told();
     EXPECT_TRUE(Desktop::Within10Seconds(XPointerHeld)) << "play goes on without the hold";
-    endChild();
 }
 }  // namespace

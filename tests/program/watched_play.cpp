@@ -1,5 +1,8 @@
 #include "watched_play.h"
 
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -56,7 +59,20 @@ private:
 }
 }  // namespace
 
-pid_t ForkWatchedPlay(const std::string& name, int* fromChild) {
+WatchedPlay::WatchedPlay(const std::string& name) {
     const std::string home = MakeProgramHome(name);
-    return ForkProgramChild([&](int toParent) { RunProgramWatched(home, toParent); }, fromChild);
+    child = ForkProgramChild([&](int toParent) { RunProgramWatched(home, toParent); }, &fromChild);
+}
+
+WatchedPlay::~WatchedPlay() {
+    if (child < 0) return;
+    close(fromChild);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+}
+
+bool WatchedPlay::Await(char step) {
+    pollfd waiting{fromChild, POLLIN, 0};
+    char told = 0;
+    return child >= 0 && poll(&waiting, 1, 60000) > 0 && read(fromChild, &told, 1) == 1 && told == step;
 }

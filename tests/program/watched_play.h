@@ -19,7 +19,22 @@ constexpr char kPlayingFullScreen = 'p';
 constexpr char kSentToTheBack = 'a';
 constexpr char kBackFullScreen = 'b';
 
-// Forks the child, its home a fresh one named `name` in the scratch
-// folder. Its id (-1 when no child could be made) and the reading end of
-// its pipe.
-pid_t ForkWatchedPlay(const std::string& name, int* fromChild);
+// The child, forked in a home of its own named `name` in the scratch
+// folder; killed when the object ends.
+class WatchedPlay {
+public:
+    explicit WatchedPlay(const std::string& name);
+    ~WatchedPlay();
+    WatchedPlay(const WatchedPlay&) = delete;
+    WatchedPlay& operator=(const WatchedPlay&) = delete;
+
+    // The child's process id; -1 when no child could be made.
+    pid_t Process() const { return child; }
+    // Waits for the child to tell `step`; false when it tells anything
+    // else, has ended, or says nothing for a minute.
+    bool Await(char step);
+
+private:
+    pid_t child = -1;
+    int fromChild = -1;
+};
