@@ -170,6 +170,7 @@ void Collect(size_t wanted) {
             continue;
         Translate(sdl);
     }
+    PlatformKeepPointerHeld();
 }
 
 SDLMod SdlModifierOfKey(uint8_t key) {
@@ -232,7 +233,9 @@ void PlatformFlushEvents(uint32_t kindMask) {
 
 void PlatformGiveTimeToSystem() {
     PlatformRespondToTermination();
-    if (SdlEventsRunning()) SDL_PumpEvents();
+    if (!SdlEventsRunning()) return;
+    SDL_PumpEvents();
+    PlatformKeepPointerHeld();
 }
 
 bool PlatformPeekEvent(uint32_t kindMask, PlatformEvent* event) {

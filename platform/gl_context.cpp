@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/display_gamma.h"
+#include "platform/events.h"
 #include "platform/video.h"
 #include "platform/x_window.h"
 
@@ -96,6 +97,29 @@ bool SetVideoMode(const Rect& content, bool coversScreen, bool sdlNoFrame = fals
 // drivers ignore it.
 void RasteriseOnTheDrawingThread() { setenv("LP_NUM_THREADS", "0", 1); }
 
+// Changes the window's bounds through X alone, leaving SDL's mode as it is.
+// SDL raises and activates its window at every mode change: a window manager
+// then hands the focus back to a program the player has just left. SDL keeps
+// a window of fixed size at that size through the size hints, so they change
+// with it.
+void MoveWindowInBackground(const Rect& content, bool coversScreen) {
+    AskForFrame(!coversScreen);
+    WithXWindow([&](Display* display, Window window) {
+        XSizeHints* hints = XAllocSizeHints();
+        if (!hints) return;
+        long supplied = 0;
+        XGetWMNormalHints(display, window, hints, &supplied);
+        hints->min_width = hints->max_width = Width(content);
+        hints->min_height = hints->max_height = Height(content);
+        hints->flags |= PMinSize | PMaxSize;
+        XSetWMNormalHints(display, window, hints);
+        XFree(hints);
+        XMoveResizeWindow(display, window, content.left, content.top, unsigned(Width(content)),
+                          unsigned(Height(content)));
+        XSync(display, False);
+    });
+}
+
 // GLEW asks the context for its entry points, so it runs once one exists;
 // the experimental flag lets it report extensions a core-style driver lists
 // only through the indexed query.
@@ -163,10 +187,18 @@ bool PlatformOpenSystemWindow(const Rect& content, bool coversScreen, const char
 }
 
 bool PlatformSetSystemWindowBounds(const Rect& content, bool coversScreen) {
-    if (!systemWindow.open || !SetVideoMode(content, coversScreen)) return false;
+    if (!systemWindow.open) return false;
+    if (!PlatformHasFocus()) {
+        // In the background the window must leave the focus where it is;
+        // SDL's mode follows at the next change made with the focus.
+        if (Width(content) <= 0 || Height(content) <= 0) return false;
+        MoveWindowInBackground(content, coversScreen);
+    } else {
+        if (!SetVideoMode(content, coversScreen)) return false;
+        NoticeNewContext();
+    }
     systemWindow.content = content;
     systemWindow.coversScreen = coversScreen;
-    NoticeNewContext();
     return true;
 }
 

@@ -25,7 +25,9 @@
 // or context could be made (nothing stays open then) or one is open already.
 bool PlatformOpenSystemWindow(const Rect& content, bool coversScreen, const char* title);
 // New content bounds, windowed or covering the screen. False when SDL
-// refused the change.
+// refused the change. Without the input focus the window changes through the
+// window system alone and stays where it is stacked: the focus stays with
+// the window that has it.
 bool PlatformSetSystemWindowBounds(const Rect& content, bool coversScreen);
 // The content rectangle in global coordinates; empty while none is open.
 Rect PlatformSystemWindowBounds();

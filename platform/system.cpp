@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/events.h"
+#include "platform/gl_context.h"
 #include "platform/video.h"
 #include "platform/x_window.h"
 
@@ -35,6 +36,12 @@ Rect PlatformMainScreenBounds() {
 }
 
 Point PlatformWindowContentSize() {
+    // The system window's bounds can change behind SDL's mode (a window in
+    // the background changes them through X alone).
+    if (GLContextOpen()) {
+        const Rect content = PlatformSystemWindowBounds();
+        return Point{int16_t(content.bottom - content.top), int16_t(content.right - content.left)};
+    }
     SDL_Surface* surface = VideoRunning() ? SDL_GetVideoSurface() : nullptr;
     if (!surface) return Point{0, 0};
     return Point{int16_t(surface->h), int16_t(surface->w)};
@@ -59,6 +66,7 @@ void PlatformShowCursor(bool visible) {
 
 namespace {
 bool pointerConfinementWanted = false;
+constexpr uint32_t kMillisecondsPerTick = 1000 / 60;
 // The video session in which the X server holds the pointer for the window
 // (0: none). Ending the session closes the display, and the hold with it.
 uint32_t heldSession = 0;
@@ -115,6 +123,13 @@ void PlatformApplyPointerConfinement() {
 }
 
 bool PlatformPointerGrabbed() { return VideoRunning() && heldSession == PlatformVideoSession(); }
+
+void PlatformKeepPointerHeld() {
+    static uint32_t askedAt = 0;  // SDL's milliseconds
+    if (!pointerConfinementWanted || !VideoRunning() || SDL_GetTicks() - askedAt < kMillisecondsPerTick) return;
+    askedAt = SDL_GetTicks();
+    PlatformApplyPointerConfinement();
+}
 
 void PlatformRecentreHeldPointerAtEdge(Point where) {
     if (!PlatformPointerGrabbed() || !AtWindowEdge(where)) return;

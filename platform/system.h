@@ -35,6 +35,12 @@ void PlatformConfinePointer(bool confine);
 // the focus changes).
 void PlatformApplyPointerConfinement();
 bool PlatformPointerGrabbed();
+// SDL lets go of the pointer by itself as it reads some of the window
+// system's events (the pointer coming back into the window, as when a window
+// above it closes or another program's hold ends), and nothing tells of it:
+// while the hold is wanted, this takes it again, at most once a tick. The
+// event layer calls it after SDL has read the events.
+void PlatformKeepPointerHeld();
 // The event layer tells each position the window system reports, and the
 // held pointer goes back to the middle once it reaches the edge.
 void PlatformRecentreHeldPointerAtEdge(Point where);

@@ -18,6 +18,7 @@
 #include "platform/system.h"
 #include "support/hang_bound.h"
 #include "support/private_display.h"
+#include "support/x_pointer_held.h"
 
 namespace {
 class Pointer : public GameWindowTest {
@@ -56,18 +57,6 @@ protected:
     }
 
     static PrivateDisplay* display;
-
-    // Whether a window holds the X pointer: another client then cannot take
-    // it. Asked of the X server itself, past what SDL says it asked for.
-    static bool XPointerHeld() {
-        Display* other = XOpenDisplay(nullptr);
-        if (!other) return false;
-        const int answer = XGrabPointer(other, DefaultRootWindow(other), False, 0, GrabModeAsync, GrabModeAsync,
-                                        None, None, CurrentTime);
-        if (answer == GrabSuccess) XUngrabPointer(other, CurrentTime);
-        XCloseDisplay(other);
-        return answer == AlreadyGrabbed;
-    }
 };
 
 PrivateDisplay* Pointer::display = nullptr;
@@ -229,4 +218,38 @@ TEST_F(HeldPointer, AMouseKeepsSteeringPastTheWindowsEdge) {
     MoveBy(0, 150);  // on from the middle to 390
     EXPECT_EQ(GetMouseDelta(), (Point{150 + 29 + 150, 0}));
     EXPECT_EQ(PlatformGlobalMouse(), (Point{390, 320}));
+}
+
+// A window that appears under the pointer and goes again (a notice, another
+// program's pop-up) sends the pointer out of the game's window and back in:
+// SDL lets go of the pointer as it comes back in. The game takes its hold
+// again, and the flag tells what the X server holds.
+TEST_F(HeldPointer, TheHoldOutlastsAWindowOpenedAndClosedAboveThePlay) {
+    Display* other = XOpenDisplay(nullptr);
+    ASSERT_NE(other, nullptr);
+    XSetWindowAttributes unmanaged{};
+    unmanaged.override_redirect = True;
+    const Window notice = XCreateWindow(other, DefaultRootWindow(other), 220, 200, 200, 200, 0, CopyFromParent,
+                                        InputOutput, CopyFromParent, CWOverrideRedirect, &unmanaged);
+    for (int round = 0; round < 3; round++) {
+        XMapRaised(other, notice);
+        XSync(other, False);
+        TakeEvents();
+        XUnmapWindow(other, notice);
+        XSync(other, False);
+        // SDL reads the pointer's return as the game takes events; the game
+        // has its hold again a tick later. (Asking the server takes the
+        // pointer for a moment when it is free, and that is one more return.)
+        bool held = false;
+        for (int tick = 0; tick < 100 && !held; tick++) {
+            TakeEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            TakeEvents();
+            held = XPointerHeld();
+        }
+        EXPECT_TRUE(held) << "the X server lets the pointer go, round " << round;
+        EXPECT_TRUE(PlatformPointerGrabbed());
+    }
+    XDestroyWindow(other, notice);
+    XCloseDisplay(other);
 }

@@ -154,11 +154,6 @@ private:
     }
 };
 
-void StartLevel(const char* name) {
-    CToPStr(name, gotoLevelNAME);
-    startLevelREQUESTED = 1;
-}
-
 // A library's exit handler that does not end soon: the software GL joins its
 // shader-cache thread in one, and that thread runs at the lowest priority,
 // which on a busy core may be minutes away.
@@ -178,8 +173,8 @@ void WaitLikeAStarvedHelperThread() {
         mkdir(heroes.c_str(), 0700);
         (void)!symlink("Lost Hero", (heroes + "/Lost Hero").c_str());
     }
-    if (state == State::SafeRoom) StartLevel("Ante Room ll");
-    if (state == State::UnsafeRoom || state == State::QuitGameOpen) StartLevel("Throwing Range");
+    if (state == State::SafeRoom) StartProgramInLevel("Ante Room ll");
+    if (state == State::UnsafeRoom || state == State::QuitGameOpen) StartProgramInLevel("Throwing Range");
     static Script script(state, ready);
     script.Install();
     InstallAlertPresenter();

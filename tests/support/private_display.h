@@ -4,7 +4,9 @@
 // holds that pointer, and its hold and this test's would race. The server
 // (Xvfb) takes the first free display number from 0 up, away from
 // xvfb-run's numbers from 99, and has a screen of the shared display's size,
-// so that the size the program keeps for the main screen holds on both.
+// so that the size the program keeps for the main screen holds on both;
+// a test that runs the program in a child process of its own may name
+// another size.
 //
 // While it lives, DISPLAY names it and the video subsystem runs on it; when
 // it ends, the video moves back to the shared display (if there is one) and
@@ -29,9 +31,11 @@
 
 class PrivateDisplay {
 public:
-    PrivateDisplay() {
+    // `screen` as Xvfb takes it, "WIDTHxHEIGHTx24"; empty for the shared
+    // display's size.
+    explicit PrivateDisplay(const std::string& screenSize = "") {
         if (const char* shared = std::getenv("DISPLAY")) sharedDisplay = shared;
-        const std::string screen = ScreenOfSharedDisplay();
+        const std::string screen = screenSize.empty() ? ScreenOfSharedDisplay() : screenSize;
         int ready[2];
         if (pipe(ready) != 0) return;
         const std::string readyFd = std::to_string(ready[1]);

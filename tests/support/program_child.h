@@ -15,7 +15,9 @@
 #include <string>
 
 #include "engine/app/main_prefs.h"
+#include "engine/text/strings.h"
 #include "game/application_record.h"
+#include "game/screens/main_screen.h"
 #include "game/screens/preferences.h"
 #include "platform/events.h"
 #include "platform/user_folders.h"
@@ -59,6 +61,13 @@ inline void PrepareProgramChild(const std::string& home, bool showIntros) {
     PREFS.Defaults();
     PREFS.showIntros = showIntros;
     SavePreferences();
+}
+
+// In the child: the program starts a game in the named level at once, as
+// its --level option asks.
+inline void StartProgramInLevel(const char* name) {
+    CToPStr(name, gotoLevelNAME);
+    startLevelREQUESTED = 1;
 }
 
 // Forks a child that runs `run` with the writing end of a pipe to the

@@ -1,0 +1,40 @@
+// The real program in a child process, on the display DISPLAY names, with
+// the default preferences (full screen) and a game started at once. The
+// window system's focus and pointer are the program's, as on the player's
+// desktop: the display must be the test's own (support/private_display.h).
+// The child tells the test how play goes, a byte a step, on a pipe.
+//
+// Kept apart from the tests that use it: the game's headers and Xlib's
+// name different things alike (Screen, Window), and such a test asks the X
+// server itself.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+// Played full screen with the focus; then sent to the back (another window
+// took the focus); then played full screen with the focus again.
+constexpr char kPlayingFullScreen = 'p';
+constexpr char kSentToTheBack = 'a';
+constexpr char kBackFullScreen = 'b';
+
+// The child, forked in a home of its own named `name` in the scratch
+// folder; killed when the object ends.
+class WatchedPlay {
+public:
+    explicit WatchedPlay(const std::string& name);
+    ~WatchedPlay();
+    WatchedPlay(const WatchedPlay&) = delete;
+    WatchedPlay& operator=(const WatchedPlay&) = delete;
+
+    // The child's process id; -1 when no child could be made.
+    pid_t Process() const { return child; }
+    // Waits for the child to tell `step`; false when it tells anything
+    // else, has ended, or says nothing for a minute.
+    bool Await(char step);
+
+private:
+    pid_t child = -1;
+    int fromChild = -1;
+};
