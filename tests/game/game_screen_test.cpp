@@ -198,6 +198,10 @@ TEST_F(GameScreenTest, WhatComesBeforeAFrameWithoutAStepReachesTheNextStep) {
     for (const uint8_t enhanced : {0, 1}) {
         PREFS.enhancedFPS = enhanced;
         OpenGame("Ante Room ll");
+        // The game parks the pointer as it opens and drops the movement that
+        // reports the warp, which the platform here does not send: one
+        // stands for it.
+        PlatformInjectMouseMotion(1, 1);
         Frames(2);
         if (enhanced && fpsInterpolate) Frames(1);  // the next frame carries no step
         const int16_t standing = HERO.base.action;
@@ -214,7 +218,7 @@ TEST_F(GameScreenTest, WhatComesBeforeAFrameWithoutAStepReachesTheNextStep) {
         }
         Key(kKeySpace, true);
         Key(kKeySpace, false);
-        Frames(2);
+        Frames(2 * FrameDivisor());  // two steps: the take-off crouch, then the jump
         EXPECT_EQ(standing, act::stand);
         EXPECT_EQ(HERO.base.action, act::jump) << "Enhanced FPS " << int(enhanced);
         CloseGame();

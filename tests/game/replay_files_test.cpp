@@ -10,6 +10,7 @@
 #include "engine/data/cipher.h"
 #include "game/screens/replay_chooser.h"
 #include "game/screens/ru3_list.h"
+#include "platform/result_codes.h"
 #include "replay_fixture.h"
 
 namespace {
