@@ -70,8 +70,8 @@ OSErr FindCustomLevelsFolder(std::string* failure) {
 bool CustomLevelsFolderFor(const char* set) {
     std::string failure;
     if (FindCustomLevelsFolder(&failure) == noErr) return true;
-    const std::string message =
-        std::string("The custom level set \"") + set + "\" cannot be opened: the \"RU3 Custom Levels\" folder cannot be used.";
+    const std::string message = std::string("The custom level set \"") + set +
+                                "\" cannot be opened: the \"RU3 Custom Levels\" folder cannot be used.";
     AlertDialog(message.c_str(), failure.c_str(), "OK");
     return false;
 }
