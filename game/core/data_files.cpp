@@ -1,5 +1,6 @@
 #include "game/core/data_files.h"
 
+#include <map>
 #include <string>
 
 #include "engine/core/errors.h"
@@ -30,23 +31,49 @@ void BuildKey(const char (&characters)[10], StringPtr key) {
     for (int i = 0; i < 9; i++) key[i + 1] = uint8_t(characters[i]);
 }
 
-}  // namespace
+// Per folder name, the failure last said: the same one is said once in a
+// run, however often the folder is looked for.
+std::map<std::string, std::string> folderFailureSaid;
 
-OSErr LocateGameFolder(FileClass* folder, const char* name, int8_t kind, std::string* failure) {
-    if (FindFile(folder, name, &homeFOLD, kAnyCode, kAnyCode, kind) == noErr) return noErr;
+// The folder beside the application, else found or made in the support
+// folder; failing both, the record is left empty and the failure told in
+// *failure.
+OSErr LocateGameFolder(FileClass* folder, const char* name, std::string* failure) {
+    if (FindFile(folder, name, &homeFOLD, kAnyCode, kAnyCode, kFoldersOnly) == noErr) return noErr;
     const OSErr result = FindNewFolder(folder, name, &supportFOLD);
     if (result == noErr) return noErr;
     // The searches leave the record at the last item they looked at.
     *folder = FileClass();
-    if (failure) *failure = FailureDetail(PlatformJoinPath(supportFOLD.ref.path, FileSystemName(name)), result);
+    *failure = FailureDetail(PlatformJoinPath(supportFOLD.ref.path, FileSystemName(name)), result);
+    return result;
+}
+}  // namespace
+
+OSErr FindGameFolder(FileClass* folder, const char* name, const char* unusable, std::string* failure) {
+    std::string said;
+    const OSErr result = LocateGameFolder(folder, name, &said);
+    if (result == noErr) return noErr;
+    std::string& saidBefore = folderFailureSaid[name];
+    if (saidBefore != said) {
+        saidBefore = said;
+        const std::string message = std::string("The \"") + name + "\" folder cannot be used: " + unusable;
+        AlertDialog(message.c_str(), said.c_str(), "OK");
+    }
+    if (failure) *failure = said;
     return result;
 }
 
-void FindGameFolder(FileClass* folder, const char* name, int8_t kind) {
+OSErr FindCustomLevelsFolder(std::string* failure) {
+    return FindGameFolder(&levelsFOLD, "RU3 Custom Levels", "no custom level set can be listed or played.", failure);
+}
+
+bool CustomLevelsFolderFor(const char* set) {
     std::string failure;
-    if (LocateGameFolder(folder, name, kind, &failure) == noErr) return;
-    const std::string message = std::string("Couldn't find the \"") + name + "\" folder.";
-    ErrorDialog(message.c_str(), failure.c_str(), 0, 1);
+    if (FindCustomLevelsFolder(&failure) == noErr) return true;
+    const std::string message = std::string("The custom level set \"") + set +
+                                "\" cannot be opened: the \"RU3 Custom Levels\" folder cannot be used.";
+    AlertDialog(message.c_str(), failure.c_str(), "OK");
+    return false;
 }
 
 void OpenDataFiles() {
@@ -57,7 +84,7 @@ void OpenDataFiles() {
     result = FindPackage(&graphicsFILE, "RU3 Graphics.ru3data");
     if (result != noErr) ErrorDialog("The file \"RU3 Graphics\" could not be found.", result, 0, 1);
 
-    FindGameFolder(&levelsFOLD, "RU3 Custom Levels");
+    FindCustomLevelsFolder();
 
     SwitchResourceFile(&homeFILE_OLD);
     BuildKey(kBuiltInCryptKey, builtInCryptKEY);

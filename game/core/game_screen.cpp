@@ -242,11 +242,16 @@ void GameScreen::Main() {
     ProcessScreens();
     ReadPlayedNotes();
     EventLoop();
-    ProcessKeyboard();
+    const uint8_t enhanced = PREFS.EnhancedFPS();
+    const bool steps = !enhanced || fpsInterpolate || gamePAUSE || replayFF;
+    // A frame without a step leaves the keys and the mouse unread: a tap and
+    // the motion wait in the key state for the next step's read, which would
+    // otherwise overwrite this frame's. Under a screen the game reads them
+    // every frame, so that nothing done on that screen reaches the aim.
+    if (steps || IsGameSuspended()) ProcessKeyboard();
 
     CountLateSteps();
-    const uint8_t enhanced = PREFS.EnhancedFPS();
-    if (!enhanced || fpsInterpolate || gamePAUSE || replayFF) {
+    if (steps) {
         if (!enhanced || replayFF) fpsInterpolate = 0;
         AnimationLoop();
         GameLoop();

@@ -2,7 +2,9 @@
 // recorded. Each pass of Main is one frame: the overlays and events, the
 // keyboard, the clock, at most one game step (the animation step, then the
 // logic step), the camera, the picture and its presentation, then the wait
-// for the next frame.
+// for the next frame. The keyboard and the mouse are read on the frames
+// that carry a step (and every frame while a screen lies over the game):
+// what the player does in a frame without a step reaches the next step.
 //
 // Timing: a step period is 66 ms, 33 ms with "Enhanced FPS". Without it
 // every frame carries a step and frames are 66,666 us apart; with it frames

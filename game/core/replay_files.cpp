@@ -49,7 +49,9 @@ void CloseReplayFile() {
 
 }  // namespace
 
-void FindReplayFolder() { FindGameFolder(&replayFOLD, "RU3 Replays"); }
+OSErr FindReplayFolder(std::string* failure) {
+    return FindGameFolder(&replayFOLD, "RU3 Replays", "no replay can be listed or recorded.", failure);
+}
 
 void ReplayFileName(ConstStringPtr name, StringPtr fileName) {
     CopyString255(name, fileName);
@@ -77,7 +79,11 @@ bool CreateReplayFile(ConstStringPtr fileName) {
 }
 
 bool NewReplayFile(FileClass*) {
-    FindReplayFolder();
+    std::string failure;
+    if (FindReplayFolder(&failure) != noErr) {
+        AlertDialog("The game cannot be recorded: the \"RU3 Replays\" folder cannot be used.", failure.c_str(), "OK");
+        return false;
+    }
     Str255 fileName;
     ReplayFileName(PStr("New Replay"), fileName);
     UniqueFileName(fileName, &replayFOLD, 0);

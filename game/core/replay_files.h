@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/types.h"
 
@@ -21,13 +22,16 @@ inline constexpr const char* kReplayExtension = ".ru3replay";
 // The hero name shown while a replay plays; empty for the attract replay.
 extern Str31 replaySTR;
 
-// replayFOLD = "RU3 Replays" beside the application, else found or made in
-// the support folder; failing both, a fatal error.
-void FindReplayFolder();
+// replayFOLD = "RU3 Replays", as FindGameFolder finds it: the program goes
+// on without it, listing no replay.
+OSErr FindReplayFolder(std::string* failure = nullptr);
 // The replay's file name: `name` + ".ru3replay".
 void ReplayFileName(ConstStringPtr name, StringPtr fileName);
 // Creates the file of a new recording in the replay folder under a free
-// name from "New Replay" (CreateReplayFile).
+// name from "New Replay" (CreateReplayFile). Without a replay folder the
+// recording is refused: the alert "The game cannot be recorded: the "RU3
+// Replays" folder cannot be used." with the path and what is wrong, and
+// false.
 bool NewReplayFile(FileClass* unused);
 // Creates the replay file of that name in the replay folder and opens it
 // for the recorder; its name without the extension becomes the replay's

@@ -35,7 +35,7 @@ void EnterCustomLevels() {
     Str255 setName;
     heroFILE.CustomLevelsName(heroFILE.customSlot, setName);
     std::string set(reinterpret_cast<const char*>(setName + 1), setName[0]);
-    if (!FindSet(set) || !ReadCustomSetOptions(set.c_str())) {
+    if (!CustomLevelsFolderFor(set.c_str()) || !FindSet(set) || !ReadCustomSetOptions(set.c_str())) {
         HeroStand();
         return;
     }

@@ -5,5 +5,7 @@
 #pragma once
 
 // A set that is gone, or whose options hold a name or key too long, loads
-// nothing and the hero stands up in the tube (the bad set with an alert).
+// nothing and the hero stands up in the tube (the bad set with an alert);
+// so does any set while the custom levels folder cannot be used (the alert
+// names the folder).
 void EnterCustomLevels();

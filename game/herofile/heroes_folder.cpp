@@ -32,9 +32,6 @@ constexpr const char* kCreateFailed = "An error occured while trying to create t
 // Files already reported as unreadable in this run: listed no more, and
 // not reported again.
 std::set<std::string> refusedHEROES;
-// The heroes folder's failure last reported: the same one is said once in a
-// run, however often the roster is built.
-std::string heroesFolderFailureSaid;
 
 std::string Text(ConstStringPtr s) { return std::string(reinterpret_cast<const char*>(s + 1), s[0]); }
 
@@ -71,15 +68,7 @@ bool FindHeroFile(const std::string& name, FileClass* file) {
 }
 
 OSErr FindHeroesFolder(std::string* failure) {
-    std::string said;
-    const OSErr result = LocateGameFolder(&heroFOLD, "RU3 Heroes", kFoldersOnly, &said);
-    if (result == noErr) return noErr;
-    if (heroesFolderFailureSaid != said) {
-        heroesFolderFailureSaid = said;
-        AlertDialog("The \"RU3 Heroes\" folder cannot be used: no hero can be listed or saved.", said.c_str(), "OK");
-    }
-    if (failure) *failure = said;
-    return result;
+    return FindGameFolder(&heroFOLD, "RU3 Heroes", "no hero can be listed or saved.", failure);
 }
 
 void ScanHeroFiles() {

@@ -35,7 +35,10 @@ void Put(Level* level, int32_t cell, uint16_t stamp) {
 void BuildLaboratoryPortals(Level* level) {
     if (!IsLevel("Laboratory")) return;
     const int8_t skill = heroFILE.SkillLevel();
-    for (int32_t slot = 0; slot < 4; slot++) {
+    // Without a custom levels folder nothing tells which sets are gone: the
+    // hero keeps his sets and their trophies.
+    const bool folderUsable = !levelsFOLD.ref.path.empty();
+    for (int32_t slot = 0; slot < 4 && folderUsable; slot++) {
         if (SetIsInFolder(heroFILE.customLevels[slot])) continue;
         heroFILE.customLevels[slot][0] = 0;
         heroFILE.trophy[skill & 3][slot] = 0;

@@ -30,6 +30,7 @@
 #include "engine/text/string_classes.h"
 #include "engine/text/strings.h"
 #include "game/core/custom_gl_draw.h"
+#include "game/core/data_files.h"
 #include "game/core/fades.h"
 #include "game/core/game_fonts.h"
 #include "game/core/game_images.h"
@@ -248,12 +249,13 @@ void FollowOptionKey() {
 // the request is looked for among the custom levels, its options read, and
 // the game opened on it; the request is then done with, whether it ran or
 // not. An item whose information cannot be read is passed over with an
-// alert: the others may still hold the file.
+// alert: the others may still hold the file. A custom levels folder that
+// cannot be used refuses the run, naming the folder.
 void StartTestRun() {
     if (heroLIST.selected < 0) {
         Beep();
         AlertDialog("Please select a hero before doing a test run from the Level Editor.", "", "OK");
-    } else {
+    } else if (CustomLevelsFolderFor(Str(testRunFileNAME))) {
         FolderIterator_OLD items(&levelsFOLD.ref);
         while (items.Next(&levelsFILE.ref) == noErr) {
             FileInfo info{};

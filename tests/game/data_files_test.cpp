@@ -1,5 +1,5 @@
-// Finding the data packages and the custom levels folder, their fatal
-// messages, and the keys.
+// Finding the data packages and the custom levels folder, the packages'
+// fatal messages, the folder's failure, and the keys.
 #include "game/core/data_files.h"
 
 #include <gtest/gtest.h>
@@ -82,17 +82,52 @@ TEST_F(DataFiles, EachMissingPackageHasItsFatalMessage) {
         EXPECT_EQ(text.find("-1") == std::string::npos, c.package == cases[1].package) << text;
         MakeFolder(path);
     }
+}
 
-    std::filesystem::remove(support);  // a file where the folder would be made
-    WriteFile(support, "");
-    supportFOLD = FileClassOfPath(support);
-    std::string text;
-    EXPECT_TRUE(EndsInFatalError([] { OpenDataFiles(); }, &text));
-    // Which folder and what stands in the way, in words.
-    EXPECT_NE(text.find("Couldn't find the \"RU3 Custom Levels\" folder.\n" + support +
-                        "/RU3 Custom Levels: not a folder, or a folder on its path is missing (-120)\n"),
-              std::string::npos)
-        << text;
+// The custom levels folder cannot be made: the program goes on without it,
+// says once which folder and what stands in the way, in words, and refuses
+// to open a set, naming the set and the folder. Nothing is put in the way's
+// place. A file of that name beside the application is no folder for it.
+TEST_F(DataFiles, ACustomLevelsFolderThatCannotBeMadeIsNamedAndTheProgramGoesOn) {
+    struct Case {
+        const char* what;
+        std::string inTheWay;  // a file here
+        const char* words;
+    };
+    const Case cases[] = {
+        {"a file in its place", support + "/RU3 Custom Levels", "a file, not a folder (-120)"},
+        {"a file in the support folder's place", support, "not a folder, or a folder on its path is missing (-120)"},
+    };
+    MakePackages(app);
+    WriteFile(app + "/RU3 Custom Levels", "beside");
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(support);
+        if (c.inTheWay != support) std::filesystem::create_directories(support);
+        WriteFile(c.inTheWay, "in the way");
+        const std::string detail = support + "/RU3 Custom Levels: " + c.words + "\n";
+        std::string said;
+        EXPECT_FALSE(EndsInFatalError([] { OpenDataFiles(); }, &said)) << c.what;
+        EXPECT_EQ(levelsFOLD.ref.path, "") << c.what;
+        EXPECT_NE(said.find("The \"RU3 Custom Levels\" folder cannot be used: no custom level set can be listed or "
+                            "played.\n" +
+                            detail),
+                  std::string::npos)
+            << c.what << ": " << said;
+        EXPECT_FALSE(EndsInFatalError([] { OpenDataFiles(); }, &said)) << c.what;
+        EXPECT_EQ(said, "") << c.what << ": said once a run";
+
+        bool opened = true;
+        EXPECT_FALSE(EndsInFatalError([&opened] { opened = CustomLevelsFolderFor("Sample"); }, &said)) << c.what;
+        EXPECT_FALSE(opened) << c.what;
+        EXPECT_NE(said.find("The custom level set \"Sample\" cannot be opened: the \"RU3 Custom Levels\" folder "
+                            "cannot be used.\n" +
+                            detail),
+                  std::string::npos)
+            << c.what << ": " << said;
+        EXPECT_EQ(ReadFile(c.inTheWay), "in the way") << c.what;
+        std::filesystem::remove(c.inTheWay);
+    }
+    EXPECT_EQ(ReadFile(app + "/RU3 Custom Levels"), "beside");
 }
 
 }  // namespace

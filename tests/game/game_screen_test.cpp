@@ -189,6 +189,42 @@ TEST_F(GameScreenTest, TheHerosRightKeyWalksHimAndScrollsTheRoom) {
     CloseGame();
 }
 
+// What the player does before a frame without a step (with "Enhanced FPS"
+// every second frame) reaches the next step, as it does without: a single
+// move of the pointer, by a distance as a mouse moves it or to a point as a
+// tablet does, moves the aim by its full height, and a tap of the jump key
+// that the frame sees come and go makes the hero jump.
+TEST_F(GameScreenTest, WhatComesBeforeAFrameWithoutAStepReachesTheNextStep) {
+    for (const uint8_t enhanced : {0, 1}) {
+        PREFS.enhancedFPS = enhanced;
+        OpenGame("Ante Room ll");
+        // The game parks the pointer as it opens and drops the movement that
+        // reports the warp, which the platform here does not send: one
+        // stands for it.
+        PlatformInjectMouseMotion(1, 1);
+        Frames(2);
+        if (enhanced && fpsInterpolate) Frames(1);  // the next frame carries no step
+        const int16_t standing = HERO.base.action;
+        for (const bool toAPoint : {false, true}) {
+            const int16_t aim = HERO.aimV;
+            const int16_t move = aim < 240 ? 40 : -40;  // away from the aim's ends
+            const Point at = PlatformGlobalMouse();
+            if (toAPoint)
+                PlatformInjectMousePosition(Point{int16_t(at.v + move), at.h});
+            else
+                PlatformInjectMouseMotion(0, move);
+            Frames(2);
+            EXPECT_EQ(HERO.aimV, aim + move) << "Enhanced FPS " << int(enhanced) << (toAPoint ? ", to a point" : "");
+        }
+        Key(kKeySpace, true);
+        Key(kKeySpace, false);
+        Frames(2 * FrameDivisor());  // two steps: the take-off crouch, then the jump
+        EXPECT_EQ(standing, act::stand);
+        EXPECT_EQ(HERO.base.action, act::jump) << "Enhanced FPS " << int(enhanced);
+        CloseGame();
+    }
+}
+
 // A tap of Escape whose press and release both come before the frame looks
 // (a quick tap, or a slow frame), before a frame with a step and before one
 // without: the frame's key event ends the game, and the next step closes

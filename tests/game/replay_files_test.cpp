@@ -2,9 +2,15 @@
 // head read back, and damaged files refused before anything plays.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <iterator>
 
 #include "engine/data/cipher.h"
+#include "game/screens/replay_chooser.h"
+#include "game/screens/ru3_list.h"
+#include "platform/result_codes.h"
 #include "replay_fixture.h"
 
 namespace {
@@ -37,6 +43,34 @@ TEST_F(ReplayFilesTest, TheFolderIsBesideTheApplicationElseMadeInTheSupportFolde
     MakeFolder(app + "/RU3 Replays");
     FindReplayFolder();
     EXPECT_EQ(replayFOLD.ref.path, app + "/RU3 Replays");
+}
+
+// A file where the replay folder belongs (and another beside the program,
+// which is no folder either): the program goes on without the folder, says
+// once which it is and what is wrong, lists no replay, and refuses a
+// recording naming the folder, making no file anywhere.
+TEST_F(ReplayFilesTest, AFileInPlaceOfTheReplayFolderIsNamedAndTheProgramGoesOn) {
+    WriteFile(replays, "not a folder");
+    WriteFile(app + "/RU3 Replays", "beside");
+    ASSERT_EQ(chdir(root.c_str()), 0);  // where a file of a relative name would go
+    const std::string detail = replays + ": a file, not a folder (-120)\n";
+    const std::string unusable =
+        "The \"RU3 Replays\" folder cannot be used: no replay can be listed or recorded.\n" + detail;
+    for (int time = 0; time < 2; time++) EXPECT_NE(FindReplayFolder(), noErr);
+    EXPECT_EQ(replayFOLD.ref.path, "");
+    BuildReplayList();
+    EXPECT_EQ(replayLIST.NumEntries(), 0);
+    EXPECT_FALSE(NewReplayFile(nullptr));
+    EXPECT_EQ(mainREPLAY.file, nullptr);
+    const std::string& said = StandardError();
+    EXPECT_EQ(said.find(unusable), said.rfind(unusable)) << "said once a run: " << said;
+    EXPECT_NE(said.find(unusable), std::string::npos) << said;
+    EXPECT_NE(said.find("The game cannot be recorded: the \"RU3 Replays\" folder cannot be used.\n" + detail),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(ReadFile(replays), "not a folder");
+    EXPECT_EQ(ReadFile(app + "/RU3 Replays"), "beside");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root), {}), 2) << "the home and the program's folder";
 }
 
 TEST_F(ReplayFilesTest, NewFilesTakeFreeNamesFromNewReplay) {

@@ -7,10 +7,12 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/app/event_dispatch.h"
 #include "engine/app/screen.h"
+#include "engine/files/paths.h"
 #include "engine/levels/level.h"
 #include "game/core/data_files.h"
 #include "game/core/globals.h"
@@ -20,8 +22,10 @@
 #include "game/screens/main_screen.h"
 #include "platform/app_events.h"
 #include "support/game_screen_fixture.h"
+#include "support/kept_data_files.h"
 #include "support/main_screen_run.h"
 #include "support/pstring_text.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -96,6 +100,33 @@ TEST_F(GameScreenTest, ATestRunOfASetNotInTheCustomLevelsRunsNothingAndIsCleared
         EXPECT_FALSE(RunMainScreenWithTestRun(set, "Test Room").gameOpened) << set;
         EXPECT_EQ(testRunMODE, 0) << set;
     }
+}
+
+// While the custom levels folder cannot be used (none beside the program,
+// and a file where the support folder's would be), the run is refused,
+// naming the set, the folder and what is wrong, and cleared.
+TEST_F(GameScreenTest, ATestRunWithoutACustomLevelsFolderIsRefusedNamingIt) {
+    ASSERT_TRUE(RememberAHero());
+    const KeptDataFiles kept;
+    const FileClass program = homeFOLD;
+    const std::string nothingBeside = ScratchPath("nothing beside the program");
+    ASSERT_EQ(mkdir(nothingBeside.c_str(), 0700), 0);
+    homeFOLD = FileClassOfPath(nothingBeside);
+    const std::string inTheWay = supportFOLD.ref.path + "/RU3 Custom Levels";
+    ASSERT_FALSE(std::filesystem::exists(inTheWay));
+    std::ofstream(inTheWay) << "not a folder";
+    testing::internal::CaptureStderr();
+    const TestRunSeen seen = RunMainScreenWithTestRun("Sample.ru3levels", "Test Room");
+    const std::string shown = testing::internal::GetCapturedStderr();
+    std::filesystem::remove(inTheWay);
+    homeFOLD = program;
+    EXPECT_FALSE(seen.gameOpened);
+    EXPECT_NE(shown.find("The custom level set \"Sample.ru3levels\" cannot be opened: the \"RU3 Custom Levels\" "
+                         "folder cannot be used.\n" +
+                         inTheWay + ": a file, not a folder (-120)\n"),
+              std::string::npos)
+        << shown;
+    EXPECT_EQ(testRunMODE, 0);
 }
 
 // Puts an item that is no file at the path: a FIFO, a folder or a symbolic

@@ -1,14 +1,15 @@
 // Bad outside files said plainly. Each case puts something that cannot be
 // used in place of a file or folder the program reads as it starts (a FIFO,
-// a folder, a symbolic-link loop, a damaged file, a file where a folder
-// belongs; also a custom level set's piece set, read when a level of the set
-// is started from the command line) and runs the real start-up in a child
-// process under Xvfb. The program says once on standard error which item it
-// is and what is wrong, and goes on (to its main screen, or a first start's
-// question; past an alert where the player is told too, as of preferences
-// kept aside), where the child ends itself with the signal a logout sends;
-// only without its data folder does it stop at once, after showing why in
-// a window of its own (its own window is not open yet).
+// a folder, a symbolic-link loop, a damaged file, a file where the folder of
+// the heroes, the replays or the custom level sets belongs; also a custom
+// level set's piece set, read when a level of the set is started from the
+// command line) and runs the real start-up in a child process under Xvfb.
+// The program says once on standard error which item it is and what is
+// wrong, and goes on (to its main screen, or a first start's question; past
+// an alert where the player is told too, as of preferences kept aside),
+// where the child ends itself with the signal a logout sends; only without
+// its data folder does it stop at once, after showing why in a window of
+// its own (its own window is not open yet).
 #include <gtest/gtest.h>
 #include <dirent.h>
 #include <signal.h>
@@ -92,6 +93,11 @@ const Case kCases[] = {
     {"PreferencesLinkLoop", Place::Home, "RU3 Prefs.plist", Impostor::LinkLoop, kLoop, false, false, nullptr, {},
      true},
     {"HeroesFolderIsAFile", Place::Home, "RU3 Heroes", Impostor::File, kFileForFolder, false, false},
+    {"ReplaysFolderIsAFile", Place::Home, "RU3 Replays", Impostor::File, kFileForFolder, false, false},
+    // Told as the program starts, before its window opens; the data set's
+    // own folder of custom sets, beside the program, would be used instead.
+    {"CustomLevelsFolderIsAFile", Place::Home, "RU3 Custom Levels", Impostor::File, kFileForFolder, false, false,
+     nullptr, {"RU3 Custom Levels"}, true},
     {"DataFolderIsAFile", Place::Home, "", Impostor::File, kFileForFolder, false, true},
 };
 
@@ -170,9 +176,9 @@ void MirrorDataSet(const std::string& data, const std::string& mirror, const std
     dup2(errors, STDERR_FILENO);
     close(errors);
     PrepareProgramChild(home, c.films);
-    if (c.place == Place::Data) {
+    if (c.place == Place::Data || !c.hidden.empty()) {
         PlatformUserFolders folders = PlatformGetUserFolders();
-        MirrorDataSet(folders.executableFolder, home + "/data", c.item);
+        if (c.place == Place::Data) MirrorDataSet(folders.executableFolder, home + "/data", c.item);
         for (const char* hidden : c.hidden) MirrorDataSet(folders.executableFolder, home + "/data", hidden);
         folders.executableFolder = home + "/data";
         PlatformSetUserFolders(folders);

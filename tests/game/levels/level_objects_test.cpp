@@ -4,6 +4,7 @@
 #include "game/levels/level_objects.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -17,8 +18,24 @@
 #include "game/herofile/hero_file.h"
 #include "game/level_in_play.h"
 #include "game/levels/lift_stoppers.h"
+#include "support/scratch_folder.h"
 
 namespace {
+
+// The custom-levels folder record set to a path (made when not empty) for
+// the test, and put back after it.
+class KeptCustomLevelsFolder {
+public:
+    explicit KeptCustomLevelsFolder(const std::string& path) : kept(levelsFOLD) {
+        if (!path.empty()) mkdir(path.c_str(), 0700);
+        levelsFOLD = FileClass();
+        levelsFOLD.ref.path = path;
+    }
+    ~KeptCustomLevelsFolder() { levelsFOLD = kept; }
+
+private:
+    const FileClass kept;
+};
 
 class LevelObjects : public MainLevelInPlay {
 protected:
@@ -46,6 +63,13 @@ protected:
         return mainLEVEL.GetPiece(layer, Cell(column, row));
     }
     void Build() { BuildLevelObjects(&mainLEVEL, &levelEXTRA); }
+    // The laboratory with two portals.
+    void PutLaboratoryPortals() {
+        mainLEVEL.builtIn = 1;
+        CToPStr("Laboratory", levelNAME);
+        Put(3, 5, 2, 18125);   // portal 1
+        Put(10, 5, 2, 18125);  // portal 0: the last cell's
+    }
 };
 
 TEST_F(LevelObjects, StopperStampsMakeStoppersUnlessTheirSkillDisablesThem) {
@@ -294,11 +318,9 @@ TEST_F(LevelObjects, RestartsPutBackTheBrokenBoardsAndTheColdFireplace) {
 }
 
 TEST_F(LevelObjects, TheHeroBackFromACustomSetStartsBesideItsPortalCountedFromTheEnd) {
-    mainLEVEL.builtIn = 1;
-    CToPStr("Laboratory", levelNAME);
-    Put(3, 5, 2, 18125);   // portal 1
-    Put(10, 5, 2, 18125);  // portal 0: the last cell's
-    Put(1, 1, 8, 3603);    // the room's own start
+    const KeptCustomLevelsFolder custom(ScratchPath("empty custom levels"));
+    PutLaboratoryPortals();
+    Put(1, 1, 8, 3603);  // the room's own start
     heroFILE.customSlot = 1;
     CToPStr("Gone", heroFILE.customLevels[0]);  // its set is not in the custom-levels folder
     heroFILE.trophy[0][0] = 1;
@@ -311,6 +333,20 @@ TEST_F(LevelObjects, TheHeroBackFromACustomSetStartsBesideItsPortalCountedFromTh
     EXPECT_EQ(heroFILE.trophy[0][0], 0);
     EXPECT_EQ(At(10, 4, 8), 0) << "no trophy for a set that is gone";
     EXPECT_EQ(heroFILE.customSlot, -1) << "back in a built-in room";
+}
+
+// While the custom-levels folder cannot be used (its record is empty),
+// nothing tells which sets are gone: the hero keeps his set and its trophy.
+TEST_F(LevelObjects, WithoutACustomLevelsFolderTheHeroKeepsHisSetsAndTrophies) {
+    const KeptCustomLevelsFolder custom("");
+    PutLaboratoryPortals();
+    CToPStr("Mine", heroFILE.customLevels[0]);
+    heroFILE.trophy[0][0] = 1;
+    Build();
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(heroFILE.customLevels[0]) + 1, heroFILE.customLevels[0][0]),
+              "Mine");
+    EXPECT_EQ(heroFILE.trophy[0][0], 1);
+    EXPECT_NE(At(10, 4, 8), 0) << "its trophy stands above its portal";
 }
 
 }  // namespace
