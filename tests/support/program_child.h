@@ -85,14 +85,15 @@ struct ProgramChildEnd {
     std::string said;
 };
 
-// Forks the child as above and reads what it writes until it ends, within a
-// minute (a child still running then is killed, and its text ends there).
-inline ProgramChildEnd RunProgramChildToItsEnd(const std::function<void(int toParent)>& run) {
+// Forks the child as above and reads what it writes until it ends, within
+// the limit (a child still running then is killed, and its text ends there).
+inline ProgramChildEnd RunProgramChildToItsEnd(const std::function<void(int toParent)>& run,
+                                               std::chrono::seconds limit = std::chrono::minutes(1)) {
     ProgramChildEnd end;
     int from = -1;
     const pid_t child = ForkProgramChild(run, &from);
     if (child < 0) return end;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    const auto deadline = std::chrono::steady_clock::now() + limit;
     char buffer[4096];
     bool ended = false;
     while (!ended && std::chrono::steady_clock::now() < deadline) {
