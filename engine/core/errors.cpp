@@ -29,12 +29,12 @@ void WriteToStandardError(const std::string& message, const std::string& detail)
 
 // The texts as they are given, however long: a detail that starts with a
 // file's path must keep what is wrong with the file after it.
-void ShowAlert(const std::string& message, const std::string& detail, const char* buttonTitle) {
+void ReportAlert(const std::string& message, const std::string& detail, const char* buttonTitle) {
     WriteToStandardError(message, detail);
     if (presenter.showAlert) presenter.showAlert(message, detail, buttonTitle);
 }
 
-void ShowError(ConstStringPtr message, const std::string& detail, uint8_t fatal) {
+void ReportError(ConstStringPtr message, const std::string& detail, uint8_t fatal) {
     if (!message) message = kEmptyStr;
     // "Error:  " and the message, joined as a length-prefixed text: a
     // message too long to join is left out.
@@ -82,39 +82,39 @@ void CallErrorTrapHook() {
 }
 
 void AlertDialog(ConstStringPtr message, ConstStringPtr detail, const char* buttonTitle) {
-    ShowAlert(TextOf(message), TextOf(detail), buttonTitle);
+    ReportAlert(TextOf(message), TextOf(detail), buttonTitle);
 }
 
 void AlertDialog(const char* message, const char* detail, const char* buttonTitle) {
-    ShowAlert(message ? message : "", detail ? detail : "", buttonTitle);
+    ReportAlert(message ? message : "", detail ? detail : "", buttonTitle);
 }
 
 void AlertDialog(const char* message, int32_t number, const char* buttonTitle) {
-    ShowAlert(message ? message : "", std::to_string(number), buttonTitle);
+    ReportAlert(message ? message : "", std::to_string(number), buttonTitle);
 }
 
 void AlertDialog(ConstStringPtr message, int32_t number, const char* buttonTitle) {
-    ShowAlert(TextOf(message), std::to_string(number), buttonTitle);
+    ReportAlert(TextOf(message), std::to_string(number), buttonTitle);
 }
 
 void AlertDialog(int32_t message, int32_t number, const char* buttonTitle) {
-    ShowAlert(std::to_string(message), std::to_string(number), buttonTitle);
+    ReportAlert(std::to_string(message), std::to_string(number), buttonTitle);
 }
 
 void ErrorDialog(ConstStringPtr message, ConstStringPtr detail, uint8_t view, uint8_t fatal) {
-    ShowError(message, TextOf(detail), fatal);
+    ReportError(message, TextOf(detail), fatal);
 }
 
 void ErrorDialog(const char* message, const char* detail, uint8_t view, uint8_t fatal) {
-    ShowError(PStr(message), detail ? detail : "", fatal);
+    ReportError(PStr(message), detail ? detail : "", fatal);
 }
 
 void ErrorDialog(const char* message, int16_t code, uint8_t view, uint8_t fatal) {
-    ShowError(PStr(message), std::to_string(code), fatal);
+    ReportError(PStr(message), std::to_string(code), fatal);
 }
 
 void ErrorDialog(ConstStringPtr message, int16_t code, uint8_t view, uint8_t fatal) {
-    ShowError(message, std::to_string(code), fatal);
+    ReportError(message, std::to_string(code), fatal);
 }
 
 void DebugDialog(const char*, const char*, uint8_t) {}
