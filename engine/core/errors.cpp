@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "engine/core/application.h"
 #include "engine/text/string_classes.h"
@@ -17,9 +18,43 @@ void (*fatalShutdown)() = nullptr;
 ProcessEndProc processEnd = nullptr;
 bool inErrorTrap = false;
 
-void WriteToStandardError(ConstStringPtr message, ConstStringPtr detail) {
-    std::fprintf(stderr, "%s\n", MacRomanToUtf8(reinterpret_cast<const char*>(message + 1), message[0]).c_str());
-    if (detail[0]) std::fprintf(stderr, "%s\n", MacRomanToUtf8(reinterpret_cast<const char*>(detail + 1), detail[0]).c_str());
+std::string TextOf(ConstStringPtr text) {
+    return text ? std::string(reinterpret_cast<const char*>(text + 1), text[0]) : std::string();
+}
+
+void WriteToStandardError(const std::string& message, const std::string& detail) {
+    std::fprintf(stderr, "%s\n", MacRomanToUtf8(message).c_str());
+    if (!detail.empty()) std::fprintf(stderr, "%s\n", MacRomanToUtf8(detail).c_str());
+}
+
+// The texts as they are given, however long: a detail that starts with a
+// file's path must keep what is wrong with the file after it.
+void ReportAlert(const std::string& message, const std::string& detail, const char* buttonTitle) {
+    WriteToStandardError(message, detail);
+    if (presenter.showAlert) presenter.showAlert(message, detail, buttonTitle);
+}
+
+void ReportError(ConstStringPtr message, const std::string& detail, uint8_t fatal) {
+    if (!message) message = kEmptyStr;
+    // "Error:  " and the message, joined as a length-prefixed text: a
+    // message too long to join is left out.
+    Str255 text{};
+    CopyString255(PStr("Error:  "), text);
+    AddString255(message, text);
+    WriteToStandardError(TextOf(text), detail);
+    if (errorShutdown) {
+        // A fatal error is already being reported: no second dialog and no
+        // second shutdown, only the game's chance to save.
+        CallErrorTrapHook();
+        return;
+    }
+    if (fatal) errorShutdown = 1;
+    if (presenter.showError) presenter.showError(TextOf(text), detail);
+    if (fatal) {
+        CallErrorTrapHook();
+        if (fatalShutdown) fatalShutdown();
+        EndProcess(EXIT_FAILURE);
+    }
 }
 
 }  // namespace
@@ -51,60 +86,39 @@ void CallErrorTrapHook() {
 }
 
 void AlertDialog(ConstStringPtr message, ConstStringPtr detail, const char* buttonTitle) {
-    if (!message) message = kEmptyStr;
-    if (!detail) detail = kEmptyStr;
-    WriteToStandardError(message, detail);
-    if (presenter.showAlert) presenter.showAlert(message, detail, buttonTitle);
+    ReportAlert(TextOf(message), TextOf(detail), buttonTitle);
 }
 
 void AlertDialog(const char* message, const char* detail, const char* buttonTitle) {
-    AlertDialog(PStr(message), PStr(detail), buttonTitle);
+    ReportAlert(message ? message : "", detail ? detail : "", buttonTitle);
 }
 
 void AlertDialog(const char* message, int32_t number, const char* buttonTitle) {
-    AlertDialog(PStr(message), PStr(Str("%d", number)), buttonTitle);
+    ReportAlert(message ? message : "", std::to_string(number), buttonTitle);
 }
 
 void AlertDialog(ConstStringPtr message, int32_t number, const char* buttonTitle) {
-    AlertDialog(message, PStr(Str("%d", number)), buttonTitle);
+    ReportAlert(TextOf(message), std::to_string(number), buttonTitle);
 }
 
 void AlertDialog(int32_t message, int32_t number, const char* buttonTitle) {
-    AlertDialog(PStr(Str("%d", message)), PStr(Str("%d", number)), buttonTitle);
+    ReportAlert(std::to_string(message), std::to_string(number), buttonTitle);
 }
 
 void ErrorDialog(ConstStringPtr message, ConstStringPtr detail, uint8_t view, uint8_t fatal) {
-    if (!message) message = kEmptyStr;
-    if (!detail) detail = kEmptyStr;
-    Str255 text{};
-    CopyString255(PStr("Error:  "), text);
-    AddString255(message, text);
-    WriteToStandardError(text, detail);
-    if (errorShutdown) {
-        // A fatal error is already being reported: no second dialog and no
-        // second shutdown, only the game's chance to save.
-        CallErrorTrapHook();
-        return;
-    }
-    if (fatal) errorShutdown = 1;
-    if (presenter.showError) presenter.showError(text, detail);
-    if (fatal) {
-        CallErrorTrapHook();
-        if (fatalShutdown) fatalShutdown();
-        EndProcess(EXIT_FAILURE);
-    }
+    ReportError(message, TextOf(detail), fatal);
 }
 
 void ErrorDialog(const char* message, const char* detail, uint8_t view, uint8_t fatal) {
-    ErrorDialog(PStr(message), PStr(detail), view, fatal);
+    ReportError(PStr(message), detail ? detail : "", fatal);
 }
 
 void ErrorDialog(const char* message, int16_t code, uint8_t view, uint8_t fatal) {
-    ErrorDialog(PStr(message), PStr(Str("%d", code)), view, fatal);
+    ReportError(PStr(message), std::to_string(code), fatal);
 }
 
 void ErrorDialog(ConstStringPtr message, int16_t code, uint8_t view, uint8_t fatal) {
-    ErrorDialog(message, PStr(Str("%d", code)), view, fatal);
+    ReportError(message, std::to_string(code), fatal);
 }
 
 void DebugDialog(const char*, const char*, uint8_t) {}

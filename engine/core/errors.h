@@ -17,11 +17,15 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/types.h"
 
 // Length-prefixed texts, C strings, or a number as the detail ("%d"), or two
-// numbers as message and detail.
+// numbers as message and detail. A C string reaches the dialog and standard
+// error whole, past the 255 bytes of a length-prefixed text (a detail that
+// starts with a long path keeps what is wrong at its end); only the error's
+// message is joined to "Error:  " as a length-prefixed text.
 void AlertDialog(ConstStringPtr message, ConstStringPtr detail, const char* buttonTitle);
 void AlertDialog(const char* message, const char* detail, const char* buttonTitle);
 void AlertDialog(const char* message, int32_t number, const char* buttonTitle);
@@ -47,10 +51,11 @@ void CallErrorTrapHook();
 
 // What shows alerts and errors once the texts have reached standard error:
 // the alert with its message, detail and button title, and the error with
-// its whole text ("Error:  " and the message) and detail.
+// its whole text ("Error:  " and the message) and detail. The texts are Mac
+// OS Roman bytes, as long as they were given: a C string is never cut.
 struct AlertPresenter {
-    void (*showAlert)(ConstStringPtr message, ConstStringPtr detail, const char* buttonTitle);
-    void (*showError)(ConstStringPtr text, ConstStringPtr detail);
+    void (*showAlert)(const std::string& message, const std::string& detail, const char* buttonTitle);
+    void (*showError)(const std::string& text, const std::string& detail);
 };
 void SetAlertPresenter(const AlertPresenter& presenter);
 

@@ -22,8 +22,11 @@
 
 namespace {
 
-ControlRef AddStaticText(WindowRef window, Rect r, ConstStringPtr text) {
-    return NewDialogControl(window, &r, kStaticTextKind, text, 0, 0, 0);
+// The text whole, past the 255 bytes a control's title holds.
+ControlRef AddStaticText(WindowRef window, Rect r, const std::string& text) {
+    ControlRef control = NewDialogControl(window, &r, kStaticTextKind, kEmptyStr, 0, 0, 0);
+    if (control) PlatformSetControlText(control, text);
+    return control;
 }
 
 ControlRef AddButton(WindowRef window, Rect r, ConstStringPtr title) {
@@ -34,10 +37,9 @@ ControlRef AddButton(WindowRef window, Rect r, ConstStringPtr title) {
 // detail line's width: the dialog grows by that much, and the detail reaches
 // up by it from its line, so that the message keeps its room and the detail
 // shows whole.
-int16_t DetailGrowth(ConstStringPtr detail, int16_t w) {
+int16_t DetailGrowth(const std::string& detail, int16_t w) {
     const Rect line = InfoPosition(w, 0);
-    const std::string text(reinterpret_cast<const char*>(detail + 1), detail[0]);
-    const int16_t height = PlatformStaticTextHeight(text, int16_t(line.right - line.left));
+    const int16_t height = PlatformStaticTextHeight(detail, int16_t(line.right - line.left));
     return int16_t(std::max(0, height - (line.bottom - line.top)));
 }
 
@@ -54,7 +56,7 @@ Rect GrownInfoPosition(int16_t w, int16_t h, int16_t growth) {
     return info;
 }
 
-void ShowAlert(ConstStringPtr message, ConstStringPtr detail, const char* buttonTitle) {
+void ShowAlert(const std::string& message, const std::string& detail, const char* buttonTitle) {
     const uint8_t asSheet = dlogPARAMS.asSheet;
     WindowRef parent = dlogPARAMS.parentWindow;
     const int16_t w = int16_t(360 + dlogPARAMS.extraWidth);
@@ -93,7 +95,7 @@ bool OpenWindowOfItsOwn(const Rect& dialog) {
     return PlatformOpenSystemWindow(frame, false, MacRomanToUtf8(std::string(name)).c_str());
 }
 
-void ShowError(ConstStringPtr text, ConstStringPtr detail) {
+void ShowError(const std::string& text, const std::string& detail) {
     const uint8_t cursorWasShown = cursorVIS;
     const int16_t iconID = dlogPARAMS.iconID == -1 ? int16_t(2) : dlogPARAMS.iconID;
     const int16_t w = 400, growth = DetailGrowth(detail, w), h = int16_t(160 + growth);

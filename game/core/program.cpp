@@ -127,7 +127,7 @@ void StartUp() {
     OpenMainNib();
     InitInputDevices();
     OpenDataFiles();
-    LoadPreferences();
+    LoadPreferencesBeforeTheWindow();
     // Saved before then, the defaults would overwrite the player's file.
     APPL.hooks.SaveBeforeExit = SaveBeforeExit;
     InitAudio();
@@ -147,6 +147,7 @@ void StartUp() {
     ConvertOldHeroFiles();
     SetupSound2DRect(&mainRECT);
     InitShaders();
+    ShowHeldPreferencesAlert();
 }
 
 int RunProgram() {

@@ -43,10 +43,12 @@ void LoadFlag(PlistTag& tree, const FlagKey& k) {
     if (tree.GetBoolean(k.key, &value, 0)) PREFS.*k.flag = value ? 1 : 0;
 }
 
-// Once: the damaged file, or the item that is no file the program can read
-// (a FIFO, a folder, a link loop), has been moved aside, so the next start
-// finds none and the next save writes a file in its place.
+// After a load that found the damaged file, or the item that is no file the
+// program can read (a FIFO, a folder, a link loop): it has been moved aside,
+// so the next start finds none and the next save writes a file in its place.
+// Told once, by the load that moved it.
 void ReportPreferencesKeptAside(int16_t loaded) {
+    if (loaded != MainPrefs::kDamagedFile && loaded != MainPrefs::kUnusableItem) return;
     const std::string& copy = mainPREFS.DamagedCopyPath();
     if (loaded == MainPrefs::kDamagedFile) {
         AlertDialog(
@@ -62,6 +64,29 @@ void ReportPreferencesKeptAside(int16_t loaded) {
     AlertDialog(message.c_str(),
                 copy.empty() ? ("(it could not be moved aside: " + mainPREFS.FilePath() + ")").c_str() : copy.c_str(),
                 "OK");
+}
+
+// The outcome of the start-up's load while its alert waits for the window.
+int16_t loadedBeforeTheWindow = 0;
+
+// Reads the file into the preferences; the outcome of the engine's load.
+int16_t ReadPreferences() {
+    PlistTag tree;
+    const int16_t loaded = mainPREFS.Load(&tree);
+    if (loaded != 0) {
+        // A file that could not be read, a damaged or unusable one too,
+        // starts the player afresh: the defaults, and the handbook at the
+        // main screen.
+        PREFS.Defaults();
+        prefsNEW = 1;
+        return loaded;
+    }
+    for (const FlagKey& k : kFlagKeys) LoadFlag(tree, k);
+    // A name of 32 characters or more is refused by the short form: empty.
+    tree.GetString("Previous Hero", prevHERO, 0);
+    tree.GetString("Previous Level", prevLEVEL, 0);
+    LoadFlag(tree, kHardwareCursorKey);
+    return loaded;
 }
 
 void SaveString(PlistTag& tree, const char* key, ConstStringPtr text) {
@@ -86,23 +111,12 @@ void Preferences::Defaults() {
 
 uint8_t Preferences::EnhancedFPS() const { return replaySKIP.skipping ? 0 : enhancedFPS; }
 
-void LoadPreferences() {
-    PlistTag tree;
-    const int16_t loaded = mainPREFS.Load(&tree);
-    if (loaded == MainPrefs::kDamagedFile || loaded == MainPrefs::kUnusableItem) ReportPreferencesKeptAside(loaded);
-    if (loaded != 0) {
-        // A file that could not be read, a damaged or unusable one too,
-        // starts the player afresh: the defaults, and the handbook at the
-        // main screen.
-        PREFS.Defaults();
-        prefsNEW = 1;
-        return;
-    }
-    for (const FlagKey& k : kFlagKeys) LoadFlag(tree, k);
-    // A name of 32 characters or more is refused by the short form: empty.
-    tree.GetString("Previous Hero", prevHERO, 0);
-    tree.GetString("Previous Level", prevLEVEL, 0);
-    LoadFlag(tree, kHardwareCursorKey);
+void LoadPreferences() { ReportPreferencesKeptAside(ReadPreferences()); }
+
+void LoadPreferencesBeforeTheWindow() { loadedBeforeTheWindow = ReadPreferences(); }
+
+void ShowHeldPreferencesAlert() {
+    ReportPreferencesKeptAside(std::exchange(loadedBeforeTheWindow, 0));
 }
 
 void SavePreferences() {

@@ -1,6 +1,8 @@
 // Scripted answers for dialogs: tests queue steps that the running modal
 // loop takes before any other input, through the same paths as keys and
-// clicks. Steps are taken one per turn of the innermost modal loop, in order.
+// clicks. Steps are taken one per turn of the innermost modal loop, in order,
+// by a dialog that is shown or that the test keeps headless; a dialog no one
+// could see (no window open) leaves them queued.
 #pragma once
 
 #include <cstdint>

@@ -115,7 +115,11 @@ OSStatus PlatformRunModalLoop(WindowRef window) {
         PlatformFireDueTimers();
         if (!Running(window)) break;
         if (!PlatformDialogsHaveDisplay()) PlatformEchoWindowTexts(window);
-        if (PlatformTakeDialogScriptStep(window)) continue;
+        // A test's scripted answer stands for the player's: it is taken for
+        // a dialog that is shown, or one the test keeps headless on purpose,
+        // never for one that no one could see (no window open yet).
+        if ((PlatformDialogsHaveDisplay() || PlatformDialogsHeadless()) && PlatformTakeDialogScriptStep(window))
+            continue;
         if (!PlatformDialogsHaveDisplay()) {
             // The default answer: Return, then Escape when Return did nothing.
             if (defaultKeysTried == 2) break;

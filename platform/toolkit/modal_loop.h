@@ -3,10 +3,12 @@
 // timers keep firing. A handler of the window ends the loop.
 //
 // Where the input comes from: first the scripted steps a test queued
-// (platform/toolkit/dialog_script.h); then, with a display, the platform's events
-// (keys to the window, clicks where the window is drawn); with no display,
-// the window's texts go to standard error and its default answer is taken
-// (Return, and Escape when Return does not end it).
+// (platform/toolkit/dialog_script.h), taken only while the window can be
+// seen or a test keeps dialogs headless (PlatformSetDialogsHeadless); then,
+// with a display, the platform's events (keys to the window, clicks where
+// the window is drawn); with no display, the window's texts go to standard
+// error and its default answer is taken (Return, and Escape when Return does
+// not end it).
 #pragma once
 
 #include "platform/types.h"

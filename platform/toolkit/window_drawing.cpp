@@ -107,6 +107,14 @@ int16_t LineHeight() {
     return int16_t(info.ascent + info.descent + info.leading);
 }
 
+// Where a line that had to cut a word wider than itself ends instead: just
+// after the last "/" of the line, so that a path breaks between its folders
+// ("RU3 Replays/" above "Game.ru3replay"), else where the word was cut.
+int32_t AfterLastSlash(const std::string& text, int32_t start, int32_t cut) {
+    const size_t slash = text.find_last_of('/', size_t(cut - 1));
+    return slash != std::string::npos && int32_t(slash) > start ? int32_t(slash) + 1 : cut;
+}
+
 // The text broken into the lines it takes in the width, in the port's text
 // settings, each without the spaces and line ends it breaks at.
 std::vector<std::string> WrappedLines(const std::string& text, int32_t width) {
@@ -115,7 +123,8 @@ std::vector<std::string> WrappedLines(const std::string& text, int32_t width) {
     const int32_t length = int32_t(text.size());
     while (start < length) {
         int32_t end = length;
-        StyledLineBreak(text.data(), length, start, std::max(1, width) << 16, &end);
+        if (StyledLineBreak(text.data(), length, start, std::max(1, width) << 16, &end) == smBreakChar)
+            end = AfterLastSlash(text, start, end);
         if (end <= start) end = start + 1;
         std::string line = text.substr(size_t(start), size_t(end - start));
         while (!line.empty() && (line.back() == '\r' || line.back() == '\n' || line.back() == ' ')) line.pop_back();
@@ -428,20 +437,27 @@ void DrawControl(GWorld* picture, ControlRef c) {
 
 }  // namespace
 
-int16_t PlatformStaticTextHeight(const std::string& text, int16_t width) {
+std::vector<std::string> PlatformStaticTextLines(const std::string& text, int16_t width, int16_t* lineHeight) {
     CGrafPtr port = nullptr;
     GDHandle device = nullptr;
     GetGWorld(&port, &device);
     GWorldPtr measure = nullptr;
     const Rect one{0, 0, 1, 1};
-    if (NewGWorld(&measure, 32, &one, nullptr, nullptr, 0) != 0) return 0;
+    if (NewGWorld(&measure, 32, &one, nullptr, nullptr, 0) != 0) return {};
     SetGWorld(measure, nullptr);
     ControlTextStyle plain{};
     SetText(plain.font, plain.face, kDialogTextSize);
-    const int32_t height = int32_t(WrappedLines(text, width).size()) * LineHeight();
+    std::vector<std::string> lines = WrappedLines(text, width);
+    if (lineHeight) *lineHeight = LineHeight();
     SetGWorld(port, device);
     DisposeGWorld(measure);
-    return int16_t(std::min<int32_t>(height, INT16_MAX));
+    return lines;
+}
+
+int16_t PlatformStaticTextHeight(const std::string& text, int16_t width) {
+    int16_t lineHeight = 0;
+    const size_t lines = PlatformStaticTextLines(text, width, &lineHeight).size();
+    return int16_t(std::min<size_t>(lines * size_t(lineHeight), INT16_MAX));
 }
 
 Rect PlatformWindowFrameRect(WindowRef window) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/toolkit/windows.h"
 
@@ -21,6 +22,10 @@ GWorld* PlatformDrawWindowPicture(WindowRef window, bool force = false);
 // Sizes the toolkit's texts are drawn at, in pixels.
 enum : int16_t { kDialogTextSize = 12, kDialogSmallTextSize = 10 };
 
-// The height a static text in the plain style takes wrapped into `width`:
-// its number of lines times the line height.
+// The lines a static text in the plain style takes wrapped into `width`
+// (with the height of one line): broken after the spaces between words, and
+// a word wider than the line after its last "/" that fits (a path between
+// its folders), else where it must be cut.
+std::vector<std::string> PlatformStaticTextLines(const std::string& text, int16_t width, int16_t* lineHeight);
+// Its height: the number of lines times the line height.
 int16_t PlatformStaticTextHeight(const std::string& text, int16_t width);

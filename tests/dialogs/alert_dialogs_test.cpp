@@ -147,6 +147,30 @@ TEST_F(AlertDialogTest, ADetailLongerThanItsLineGrowsTheDialogAndShowsWhole) {
     }
 }
 
+// A detail past the 255 bytes of a length-prefixed text (a long path and
+// what is wrong with its file) reaches the dialog and standard error whole.
+TEST_F(AlertDialogTest, ADetailPast255BytesIsCarriedWhole) {
+    const std::string detail = "/" + std::string(240, 'p') + "/Game.ru3replay: the hero data block is missing.";
+    struct Case {
+        const char* what;
+        std::function<void()> show;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"alert", [&] { AlertDialog("Damaged.", detail.c_str(), "OK"); }, "Damaged."},
+        {"error", [&] { ErrorDialog("Damaged.", detail.c_str(), 0, 0); }, "Error:  Damaged."},
+    };
+    std::string expected;
+    for (const Case& c : cases) {
+        std::string shown;
+        PlatformScriptDialogInspect([&](WindowRef window) { shown = TextOf(OfKind(window, kStaticTextKind)[1]); });
+        c.show();
+        EXPECT_EQ(shown, detail) << c.what;
+        expected += std::string(c.message) + "\n" + detail + "\n";
+    }
+    EXPECT_EQ(StandardError(), expected);
+}
+
 TEST_F(AlertDialogTest, ErrorMessageIsCutAt255Characters) {
     std::string shown;
     PlatformScriptDialogInspect([&](WindowRef window) { shown = TextOf(OfKind(window, kStaticTextKind)[0]); });

@@ -1,12 +1,12 @@
 // A preferences file that the start-up cannot read, because it is damaged
 // or is no file at all (a FIFO in its place), starts the player afresh as a
-// first start does: the alert in the window names the copy kept aside, the
-// first main screen opens the handbook, and the save as the program quits
-// writes a file in its place. The real start-up and main screen run in a
-// child process under Xvfb; the child tells what its main screen showed and
-// quits from it.
+// first start does: the alert in the game's window names the copy kept
+// aside, the first main screen opens the handbook, and the save as the
+// program quits writes a file in its place. The real start-up and main
+// screen run in a child process under Xvfb; the child reads the alert off
+// the frames its window shows, answers it with Return, and tells what its
+// main screen showed before it quits from it.
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -28,21 +28,26 @@
 #include "platform/events.h"
 #include "platform/gl_context.h"
 #include "platform/key_codes.h"
-#include "platform/toolkit/dialog_script.h"
+#include "platform/toolkit/windows.h"
+#include "support/dialog_on_screen.h"
 #include "support/program_child.h"
 
 namespace {
 
 constexpr char kDamaged[] = "<plist><dict><key>Show";
+const std::string kMainScreen = "[main screen]";
 
 // What takes the saved file's place.
 enum class Impostor { Damaged, Fifo };
 
-// The child: the impostor in place of the saved file, the alert answered
-// with Return, the films and the title of a first start skipped by presses,
-// and on the main screen's tenth frame a line told (1 when the handbook is
-// open, 0 when not; 1 when the alert took its answer; then the path of the
-// copy kept aside) before the program is asked to quit.
+void Tell(int toParent, const std::string& text) { (void)!write(toParent, text.data(), text.size()); }
+
+// The child: the impostor in place of the saved file; each dialog its window
+// shows read off the frame, told and answered with Return; the films and the
+// title of a first start skipped by presses; and on the main screen's tenth
+// frame a line told ("[main screen]", then 1 when the handbook is open, 0
+// when not, then the path of the copy kept aside) before the program is
+// asked to quit.
 [[noreturn]] void StartWithDamagedPreferences(const std::string& home, Impostor impostor, int toParent) {
     PrepareProgramChild(home, false);
     if (impostor == Impostor::Fifo) {
@@ -51,8 +56,17 @@ enum class Impostor { Damaged, Fifo };
     } else {
         std::ofstream(mainPREFS.FilePath(), std::ios::binary | std::ios::trunc) << kDamaged;
     }
-    PlatformScriptDialogKey('\r');
-    PlatformSetPresentedFrameHook([](uint32_t) {
+    PlatformKeepShownFrames(true);
+    PlatformSetPresentedFrameHook([toParent](uint32_t) {
+        static WindowRef answered = nullptr;
+        if (WindowRef dialog = PlatformFrontDialog()) {
+            if (dialog == answered) return;
+            answered = dialog;
+            Tell(toParent, DialogOnScreenReport(ReadFrontDialogOffTheScreen()));
+            PlatformInjectMacKey(kKeyReturn, true);
+            PlatformInjectMacKey(kKeyReturn, false);
+            return;
+        }
         static int presented = 0;
         const int phase = ++presented % 20;
         const bool down = phase == 10 && GetCurrentScreen() != &mainSCREEN;
@@ -61,13 +75,17 @@ enum class Impostor { Damaged, Fifo };
     SetScreenFrameHook([toParent] {
         static int mainFrames = 0;
         if (GetCurrentScreen() != &mainSCREEN || ++mainFrames != 10) return;
-        const std::string told = std::string(handBOOK.IsOpen() ? "1" : "0") +
-                                 (PlatformDialogScriptLength() == 0 ? "1" : "0") + mainPREFS.DamagedCopyPath() + "\n";
-        (void)!write(toParent, told.data(), told.size());
+        Tell(toParent, kMainScreen + (handBOOK.IsOpen() ? "1" : "0") + mainPREFS.DamagedCopyPath() + "\n");
         QuitApplication();
     });
     InstallAlertPresenter();
     std::_Exit(RunProgram() == 0 ? 100 : 101);
+}
+
+size_t Occurrences(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) count++;
+    return count;
 }
 
 std::string FileText(const std::string& path) {
@@ -84,27 +102,23 @@ TEST_P(DamagedPreferences, StartThePlayerAfreshWithTheHandbookAndKeepTheItemAsid
     ASSERT_FALSE(ProcessScratchFolder().empty());
     const Impostor impostor = GetParam();
     const std::string home = MakeProgramHome(impostor == Impostor::Fifo ? "fifo-preferences" : "damaged-preferences");
-    int fromChild = -1;
-    const pid_t child = ForkProgramChild(
-        [&](int toParent) { StartWithDamagedPreferences(home, impostor, toParent); }, &fromChild);
-    ASSERT_GE(child, 0);
-    std::string told;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-    for (char c = 0; c != '\n' && std::chrono::steady_clock::now() < deadline;) {
-        pollfd waiting{fromChild, POLLIN, 0};
-        if (poll(&waiting, 1, 100) <= 0) continue;
-        if (read(fromChild, &c, 1) != 1) break;
-        if (c != '\n') told += c;
-    }
-    close(fromChild);
-    if (told.empty()) kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_GE(told.size(), 2u) << "the main screen came";
-    EXPECT_EQ(told[0], '1') << "the handbook a first start opens";
-    EXPECT_EQ(told[1], '1') << "the alert was shown in the window and answered";
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 100);
-    const std::string copy = told.substr(2);
+    const ProgramChildEnd end = RunProgramChildToItsEnd(
+        [&](int toParent) { StartWithDamagedPreferences(home, impostor, toParent); }, std::chrono::minutes(2));
+    const std::string& told = end.said;
+    const size_t main = told.find(kMainScreen);
+    ASSERT_NE(main, std::string::npos) << "the main screen came: " << told;
+    const size_t handbook = main + kMainScreen.size();
+    EXPECT_EQ(told[handbook], '1') << "the handbook a first start opens";
+    const std::string copy = told.substr(handbook + 1, told.find('\n', handbook) - handbook - 1);
+    EXPECT_TRUE(WIFEXITED(end.status) && WEXITSTATUS(end.status) == 100);
+    const std::string message = impostor == Impostor::Fifo
+                                    ? "The preferences file cannot be used: it is a named pipe (FIFO), not a file. "
+                                      "The settings start from their defaults, and the item is kept as:"
+                                    : "The preferences file is damaged, so the settings start from their "
+                                      "defaults. The damaged file is kept as:";
+    EXPECT_NE(told.find("[dialog shown]\n" + message + "\n" + copy + "\n"), std::string::npos)
+        << "the alert in the window, naming the copy: " << told;
+    EXPECT_EQ(Occurrences(told, "[dialog"), 1u) << "one dialog, the alert: " << told;
     EXPECT_NE(copy.find("RU3 Prefs (damaged).plist"), std::string::npos) << copy;
     struct stat kept {}, saved {};
     ASSERT_EQ(lstat(copy.c_str(), &kept), 0) << copy;

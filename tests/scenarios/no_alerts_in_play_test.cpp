@@ -23,7 +23,6 @@
 #include "game/screens/handbook.h"
 #include "platform/key_codes.h"
 #include "scenarios/scenario_test.h"
-#include "support/pstring_text.h"
 #include "support/scratch_folder.h"
 #include "support/screen_driver.h"
 
@@ -67,10 +66,10 @@ uint32_t RestlessBits(std::mt19937& player) {
 // that would wait for the player.
 std::vector<std::string> alertsShown;
 
-void NoteAlert(ConstStringPtr message, ConstStringPtr detail, const char*) {
-    alertsShown.push_back(PText(message) + " / " + PText(detail));
+void NoteAlert(const std::string& message, const std::string& detail, const char*) {
+    alertsShown.push_back(message + " / " + detail);
 }
-void NoteError(ConstStringPtr text, ConstStringPtr detail) { NoteAlert(text, detail, nullptr); }
+void NoteError(const std::string& text, const std::string& detail) { NoteAlert(text, detail, nullptr); }
 
 // The rooms of the group: the group's share of the castle in name order.
 std::vector<std::string> RoomGroup(int group) {

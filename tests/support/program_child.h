@@ -96,13 +96,15 @@ struct ProgramChildEnd {
 };
 
 // Forks the child as above and reads what it writes until it ends, within
-// kHangBound (a child still running then is killed, and its text ends there).
-inline ProgramChildEnd RunProgramChildToItsEnd(const std::function<void(int toParent)>& run) {
+// the limit, kHangBound unless given (a child still running then is killed,
+// and its text ends there).
+inline ProgramChildEnd RunProgramChildToItsEnd(const std::function<void(int toParent)>& run,
+                                               std::chrono::seconds limit = kHangBound) {
     ProgramChildEnd end;
     int from = -1;
     const pid_t child = ForkProgramChild(run, &from);
     if (child < 0) return end;
-    const auto deadline = std::chrono::steady_clock::now() + kHangBound;
+    const auto deadline = std::chrono::steady_clock::now() + limit;
     char buffer[4096];
     bool ended = false;
     while (!ended && std::chrono::steady_clock::now() < deadline) {

@@ -1,0 +1,67 @@
+// The dialog in front as the window last showed it (the test keeps the shown
+// frames: PlatformKeepShownFrames): its static texts, and whether the frame
+// shows it, its box in its own colour and every line each text wraps into
+// lettered where it belongs. A dialog answered without a display is never
+// shown, so nothing of it is read here.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/gl_context.h"
+#include "platform/toolkit/controls.h"
+#include "platform/toolkit/window_drawing.h"
+#include "platform/toolkit/window_screen.h"
+#include "platform/toolkit/windows.h"
+#include "support/words_shown.h"
+
+struct DialogOnScreen {
+    std::vector<std::string> texts;  // the static texts, whole, top to bottom
+    bool shown = false;
+};
+
+// Whether each band of `lineHeight` rows from the top of the region, one for
+// each of `lines`, holds dark (lettered) pixels.
+inline bool EveryLineLettered(const ShownFrame& frame, const Rect& region, int lines, int lineHeight) {
+    for (int line = 0; line < lines; line++) {
+        const int16_t top = int16_t(region.top + line * lineHeight);
+        const Rect band{top, region.left, int16_t(top + lineHeight), region.right};
+        if (top >= region.bottom || CountShown(frame, band, ShownColour{0, 0, 0}, 0x60) == 0) return false;
+    }
+    return true;
+}
+
+inline DialogOnScreen ReadFrontDialogOffTheScreen() {
+    DialogOnScreen read;
+    WindowRef dialog = PlatformFrontDialog();
+    ControlRef root = dialog ? PlatformRootControl(dialog) : nullptr;
+    if (!root) return read;
+    const ShownFrame& frame = PlatformLastShownFrame();
+    const Point origin = PlatformWindowSurfaceOrigin(dialog);
+    auto onFrame = [&](const Rect& r) {
+        return Rect{int16_t(r.top + origin.v), int16_t(r.left + origin.h), int16_t(r.bottom + origin.v),
+                    int16_t(r.right + origin.h)};
+    };
+    const Rect bounds = PlatformGetWindowBounds(dialog);
+    const Rect box = onFrame(Rect{0, 0, int16_t(bounds.bottom - bounds.top), int16_t(bounds.right - bounds.left)});
+    const RGBColor back = dialog->contentColor;
+    const ShownColour grey{back.red >> 8, back.green >> 8, back.blue >> 8};
+    const int area = (box.bottom - box.top) * (box.right - box.left);
+    read.shown = area > 0 && 2 * CountShown(frame, box, grey, 8) > area;
+    for (ControlRef c : root->children) {
+        if (c->kind != kStaticTextKind || !c->visible) continue;
+        read.texts.push_back(c->text);
+        int16_t lineHeight = 0;
+        const int lines = int(PlatformStaticTextLines(c->text, int16_t(c->rect.right - c->rect.left), &lineHeight).size());
+        read.shown = read.shown && EveryLineLettered(frame, onFrame(c->rect), lines, lineHeight);
+    }
+    return read;
+}
+
+// What a child tells of the dialog: "[dialog shown]" (or "[dialog not
+// shown]"), then its texts, a line each.
+inline std::string DialogOnScreenReport(const DialogOnScreen& read) {
+    std::string report = read.shown ? "[dialog shown]\n" : "[dialog not shown]\n";
+    for (const std::string& text : read.texts) report += text + "\n";
+    return report;
+}
