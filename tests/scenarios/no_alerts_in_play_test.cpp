@@ -30,9 +30,9 @@ namespace {
 
 constexpr int kSteps = 2500;
 // The rooms, in name order, are dealt into this many groups of a few rooms;
-// each eighth of the groups is a suite (a quarter in the short form).
-constexpr int kGroupsPerSuite = 3;
-constexpr int kRoomGroups = 8 * kGroupsPerSuite;
+// each quarter of the groups is a suite.
+constexpr int kGroupsPerSuite = 5;
+constexpr int kRoomGroups = 4 * kGroupsPerSuite;
 // A restless player changes what he holds every few steps.
 constexpr int kHoldSteps = 6;
 // Frames a screen over the game may take to close.
@@ -159,20 +159,13 @@ TEST_P(NoAlertsInPlayBeginner, RoomsPlayWithoutAModalAlert) { ExpectNoAlerts(1);
 TEST_P(NoAlertsInPlayIntermediate, RoomsPlayWithoutAModalAlert) { ExpectNoAlerts(2); }
 TEST_P(NoAlertsInPlayAdvanced, RoomsPlayWithoutAModalAlert) { ExpectNoAlerts(3); }
 
-// Each skill's eighths of the castle: suites Rooms1/NoAlertsInPlayNovice and
-// so on, their tests one group of rooms each, each suite a process of its
-// own that plays an eighth of the rooms.
-#define ROOMS(Part, Suite, first, end) \
-    INSTANTIATE_TEST_SUITE_P(Part, Suite, testing::Range((first) * kGroupsPerSuite, (end) * kGroupsPerSuite))
-#define EVERY_ROOM_AT_SKILL(Suite) \
-    ROOMS(Rooms1, Suite, 0, 1);    \
-    ROOMS(Rooms2, Suite, 1, 2);    \
-    ROOMS(Rooms3, Suite, 2, 3);    \
-    ROOMS(Rooms4, Suite, 3, 4);    \
-    ROOMS(Rooms5, Suite, 4, 5);    \
-    ROOMS(Rooms6, Suite, 5, 6);    \
-    ROOMS(Rooms7, Suite, 6, 7);    \
-    ROOMS(Rooms8, Suite, 7, 8)
+// Each skill's quarters of the castle: suites FirstRooms/NoAlertsInPlayNovice
+// and so on, their tests one group of rooms each.
+#define EVERY_ROOM_AT_SKILL(Suite)                                                                          \
+    INSTANTIATE_TEST_SUITE_P(FirstRooms, Suite, testing::Range(0, kGroupsPerSuite));                       \
+    INSTANTIATE_TEST_SUITE_P(SecondRooms, Suite, testing::Range(kGroupsPerSuite, 2 * kGroupsPerSuite));    \
+    INSTANTIATE_TEST_SUITE_P(ThirdRooms, Suite, testing::Range(2 * kGroupsPerSuite, 3 * kGroupsPerSuite)); \
+    INSTANTIATE_TEST_SUITE_P(LastRooms, Suite, testing::Range(3 * kGroupsPerSuite, kRoomGroups))
 #ifndef DTV_SHORT_SCENARIOS
 EVERY_ROOM_AT_SKILL(NoAlertsInPlayNovice);
 EVERY_ROOM_AT_SKILL(NoAlertsInPlayBeginner);
@@ -182,12 +175,12 @@ EVERY_ROOM_AT_SKILL(NoAlertsInPlayAdvanced);
 // The short form of the sanitizer pass plays each quarter of the castle at
 // one skill, each skill once: the instrumented program is several times
 // slower, and the four skills run the same code.
-ROOMS(FirstRooms, NoAlertsInPlayNovice, 0, 2);
-ROOMS(SecondRooms, NoAlertsInPlayBeginner, 2, 4);
-ROOMS(ThirdRooms, NoAlertsInPlayIntermediate, 4, 6);
-ROOMS(LastRooms, NoAlertsInPlayAdvanced, 6, 8);
+INSTANTIATE_TEST_SUITE_P(FirstRooms, NoAlertsInPlayNovice, testing::Range(0, kGroupsPerSuite));
+INSTANTIATE_TEST_SUITE_P(SecondRooms, NoAlertsInPlayBeginner, testing::Range(kGroupsPerSuite, 2 * kGroupsPerSuite));
+INSTANTIATE_TEST_SUITE_P(ThirdRooms, NoAlertsInPlayIntermediate,
+                         testing::Range(2 * kGroupsPerSuite, 3 * kGroupsPerSuite));
+INSTANTIATE_TEST_SUITE_P(LastRooms, NoAlertsInPlayAdvanced, testing::Range(3 * kGroupsPerSuite, kRoomGroups));
 #endif
 #undef EVERY_ROOM_AT_SKILL
-#undef ROOMS
 
 }  // namespace
