@@ -2,7 +2,7 @@
 // (rasteriser_race_probe.c) on the display DISPLAY names, in a home of its
 // own with the default preferences and no films: it comes up to the main
 // screen and stays there. Once the probe has counted the frames asked for,
-// the program is asked to end (TERM).
+// it asks the program to end (TERM).
 //
 // Kept apart from the test that uses it: the game's headers and Xlib's name
 // different things alike (Screen), and that test starts an X server of its

@@ -8,8 +8,9 @@
  * the variable was freed under a thread still using it: the probe says so on
  * standard error and ends the process with status 86 instead of
  * broadcasting on freed memory. It also counts the frames the window shows
- * (the GL puts each into the window through X) and says every 50th, so that
- * a test knows how far the program got. */
+ * (the GL puts each into the window through X) and says every 50th; once
+ * RASTERISER_PROBE_FRAMES of them are shown it asks the program to end, as a
+ * player's TERM does. */
 #define _GNU_SOURCE
 #include <X11/Xlib.h>
 #include <X11/extensions/XShm.h>
@@ -18,7 +19,9 @@
 #include <pthread.h>
 #include <stdatomic.h>
 #include <stdint.h>
+#include <signal.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <sys/syscall.h>
 #include <time.h>
@@ -38,10 +41,13 @@ static void Say(const char *text) { (void)!write(STDERR_FILENO, text, strlen(tex
 
 static void CountFrame(void) {
     const int shown = atomic_fetch_add(&framesShown, 1) + 1;
-    if (shown % kFramesBetweenReports) return;
-    char line[64];
-    snprintf(line, sizeof line, "rasteriser probe: %d frames shown\n", shown);
-    Say(line);
+    if (shown % kFramesBetweenReports == 0) {
+        char line[64];
+        snprintf(line, sizeof line, "rasteriser probe: %d frames shown\n", shown);
+        Say(line);
+    }
+    const char *enough = getenv("RASTERISER_PROBE_FRAMES");
+    if (enough && shown == atoi(enough)) kill(getpid(), SIGTERM);
 }
 
 int XPutImage(Display *display, Drawable drawable, GC gc, XImage *image, int srcX, int srcY, int dstX, int dstY,
