@@ -24,6 +24,7 @@
 #include "support/game_screen_fixture.h"
 #include "support/kept_data_files.h"
 #include "support/main_screen_run.h"
+#include "support/own_custom_levels.h"
 #include "support/pstring_text.h"
 #include "support/scratch_folder.h"
 
@@ -164,11 +165,12 @@ TEST_F(GameScreenTest, ATestRunNamesTheSetsItemsThatAreNoFilesAndPlays) {
     } cases[] = {{"Odd Items A", NoFile::Fifo, NoFile::LinkLoop},
                  {"Odd Items B", NoFile::Folder, NoFile::Fifo},
                  {"Odd Items C", NoFile::LinkLoop, NoFile::Folder}};
-    const std::filesystem::path custom = levelsFOLD.ref.path;
+    const std::filesystem::path sampleRoom = levelsFOLD.ref.path + "/Sample.ru3levels/Test Room.plist";
+    const OwnCustomLevelsFolder custom("program with odd sets");
     for (const auto& c : cases) {
-        const std::filesystem::path set = custom / (std::string(c.set) + ".ru3levels");
+        const std::filesystem::path set = custom.Path() + "/" + c.set + ".ru3levels";
         std::filesystem::create_directories(set / "Piece Sets");
-        std::filesystem::copy_file(custom / "Sample.ru3levels" / "Test Room.plist", set / "Test Room.plist");
+        std::filesystem::copy_file(sampleRoom, set / "Test Room.plist");
         MakeNoFile(set / "Options.txt", c.options);
         MakeNoFile(set / "Piece Sets" / "Basic Stamps.plist", c.pieceSet);
         testing::internal::CaptureStderr();

@@ -23,6 +23,7 @@
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
 #include "support/game_harness.h"
+#include "support/own_custom_levels.h"
 #include "support/playback_match.h"
 
 namespace {
@@ -181,7 +182,8 @@ TEST_F(HazardRoom, ASetNamedOnlyAlikeOrMissingLoadsNothingAndHeStands) {
 }
 
 TEST_F(HazardRoom, ASetWithAStartLevelTooLongToKeepIsRefusedAndHeStands) {
-    const std::filesystem::path set = levelsFOLD.ref.path + "/Broken.ru3levels";
+    const OwnCustomLevelsFolder custom("program with a broken set");
+    const std::filesystem::path set = custom.Path() + "/Broken.ru3levels";
     std::filesystem::create_directories(set);
     FileClass folder = FileClassOfPath(set.string());
     FileClass options;
