@@ -47,7 +47,9 @@ TEST(Letterbox, AStorySceneShowsTheRecordedPictures) {
     // this one go on with the hero and bar found.
     KeptPlayState keptPlay;
     GameHarness game;
-    game.OpenLevel("Ante Room ll", ScenarioSettings{.time = {11, 58, 0}});
+    ScenarioSettings beforeNoon;
+    beforeNoon.time = {11, 58, 0};
+    game.OpenLevel("Ante Room ll", beforeNoon);
     // A story of its own, no bands or lines left by an earlier one, and no
     // knight beaten (the bar is drawn): one line, typed into the bottom band
     // over the bar as the steps go.

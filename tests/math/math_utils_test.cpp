@@ -40,8 +40,10 @@ TEST(MathUtils, TheRootIsWhatTwentyRoundsFromTenThousandLeave) {
     EXPECT_EQ(SlowSqrt(8), 3);
     for (int32_t n = 1; n <= 70000; n++) ASSERT_EQ(SlowSqrt(n), twentyRounds(n)) << n;
     for (int64_t s = 2; s <= 46341; s++)
-        for (int64_t n : {s * s - 2, s * s - 1, s * s, s * s + 1})
-            if (n <= INT32_MAX) ASSERT_EQ(SlowSqrt(int32_t(n)), twentyRounds(int32_t(n))) << n;
+        for (int64_t n : {s * s - 2, s * s - 1, s * s, s * s + 1}) {
+            if (n > INT32_MAX) continue;
+            ASSERT_EQ(SlowSqrt(int32_t(n)), twentyRounds(int32_t(n))) << n;
+        }
     for (int32_t n = INT32_MAX; n > INT32_MAX - 1000; n--) ASSERT_EQ(SlowSqrt(n), twentyRounds(n)) << n;
 }
 
