@@ -85,7 +85,7 @@ class NoAlertsInPlay : public ScenarioTest, public testing::WithParamInterface<i
 protected:
     void TearDown() override {
         game.Close();
-        replaySKIP.skipping = 0;
+        replaySKIP.Reset();
         InstallAlertPresenter();
         std::remove(ScratchPath("restless.ru3hero").c_str());
     }
@@ -101,7 +101,10 @@ protected:
             settings.skill = skill;
             settings.lives = 99;
             settings.prepare = [] {
+                // Held, the skip outlasts the rooms the player runs into:
+                // a skip otherwise ends at the first room entered.
                 replaySKIP.skipping = 1;
+                replaySKIP.skipHold = 1;
                 // A player's hero saves his progress into a file of his own.
                 heroFILE.file.ref.path = ScratchPath("restless.ru3hero");
             };
@@ -118,7 +121,7 @@ protected:
                 }
             }
             game.Close();
-            replaySKIP.skipping = 0;
+            replaySKIP.Reset();
             for (const std::string& alert : alertsShown) raised.push_back(room + ": " + alert);
         }
         return raised;
