@@ -86,9 +86,12 @@ class IdleArrival : public SteppedScenario {};
 
 TEST_F(IdleArrival, AHeroStandingWhereHeArrivesLivesTenSeconds) {
     const int steps = GameSecs(10);
+    // Only his life is read: the rooms play logic-only.
+    ScenarioSettings settings;
+    settings.logicOnly = true;
     for (const char* room : kRoomsTheReadmeNames) {
         SCOPED_TRACE(room);
-        game.OpenLevel(room);
+        game.OpenLevel(room, settings);
         int step = 0;
         while (step < steps && HERO.deathDelay == 0) {
             game.Step(0);

@@ -17,7 +17,6 @@
 #include "engine/core/errors.h"
 #include "engine/dialogs/alert_dialogs.h"
 #include "engine/gui/overlay_screens.h"
-#include "game/core/replay_skip.h"
 #include "game/herofile/hero_file.h"
 #include "game/screens/alert_screen.h"
 #include "game/screens/handbook.h"
@@ -85,7 +84,6 @@ class NoAlertsInPlay : public ScenarioTest, public testing::WithParamInterface<i
 protected:
     void TearDown() override {
         game.Close();
-        replaySKIP.Reset();
         InstallAlertPresenter();
         std::remove(ScratchPath("restless.ru3hero").c_str());
     }
@@ -100,14 +98,9 @@ protected:
             GameHarness::Settings settings;
             settings.skill = skill;
             settings.lives = 99;
-            settings.prepare = [] {
-                // Held, the skip outlasts the rooms the player runs into:
-                // a skip otherwise ends at the first room entered.
-                replaySKIP.skipping = 1;
-                replaySKIP.skipHold = 1;
-                // A player's hero saves his progress into a file of his own.
-                heroFILE.file.ref.path = ScratchPath("restless.ru3hero");
-            };
+            settings.logicOnly = true;
+            // A player's hero saves his progress into a file of his own.
+            settings.prepare = [] { heroFILE.file.ref.path = ScratchPath("restless.ru3hero"); };
             game.OpenLevel(room.c_str(), settings);
             std::mt19937 player(uint32_t(room.size() * 131 + skill));
             uint32_t bits = 0;
@@ -121,7 +114,6 @@ protected:
                 }
             }
             game.Close();
-            replaySKIP.Reset();
             for (const std::string& alert : alertsShown) raised.push_back(room + ": " + alert);
         }
         return raised;

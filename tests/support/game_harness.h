@@ -44,6 +44,7 @@
 #include "game/core/input_devices.h"
 #include "game/core/program_events.h"
 #include "game/core/replay_games.h"
+#include "game/core/replay_skip.h"
 #include "game/herofile/hero_file.h"
 #include "game/screens/main_screen.h"
 #include "game/screens/preferences.h"
@@ -98,6 +99,11 @@ struct ScenarioSettings {
     // Run on the opened level before its first step, in a recorded and in a
     // played game alike: sets up what the level's objects do not place yet.
     std::function<void()> prepare;
+    // Played as a skipped replay plays: the game's logic alone, nothing
+    // drawn, faded or heard, from room to room (the skip is held, where a
+    // replay's ends at the next room entered). For tests that read only the
+    // game's state over many rooms.
+    bool logicOnly = false;
 };
 
 class GameHarness {
@@ -124,6 +130,10 @@ public:
         PinLives();
         SetScreenState(kScreenRunning);
         SetKeyboardScript(&script);
+        if (settings.logicOnly) {
+            replaySKIP.skipping = 1;
+            replaySKIP.skipHold = 1;
+        }
         // With "Enhanced FPS" the first frame carries no step: it is run
         // here, so that every Step starts on a frame with one.
         if (settings.prepare) settings.prepare();
@@ -137,6 +147,7 @@ public:
         SetKeyboardScript(nullptr);
         gameSCREEN.Close();
         gameSCREEN.Dispose();
+        replaySKIP.Reset();
     }
 
     // How a step ended.
