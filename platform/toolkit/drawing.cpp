@@ -314,6 +314,7 @@ void CopyBits(const PixMap* src, PixMap* dst, const Rect* srcRect, const Rect* d
             default: CopySameDepth<uint32_t>(src, dst, *srcRect, *dstRect, top, left, bottom, right, skipped); return;
         }
     }
+    RegionRows maskRows(mask, left, right);
     for (int32_t v = top; v < bottom; v++) {
         // Nearest source row for this destination row.
         int32_t sv = NearestSource(v, dstRect->top, dstHeight, srcRect->top, srcHeight);
@@ -321,7 +322,7 @@ void CopyBits(const PixMap* src, PixMap* dst, const Rect* srcRect, const Rect* d
         for (int32_t h = left; h < right; h++) {
             int32_t sh = NearestSource(h, dstRect->left, dstWidth, srcRect->left, srcWidth);
             if (sh < src->bounds.left || sh >= src->bounds.right) continue;
-            if (mask && !PtInRgn(Point{int16_t(v), int16_t(h)}, mask)) continue;
+            if (mask && !maskRows.Holds(h, v)) continue;
             if (smoothed) {
                 WritePixel(dst, h, v, ColorToPixel(AverageUnder(src, srcRect, dstRect, h, v), dst));
                 continue;

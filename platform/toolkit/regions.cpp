@@ -66,6 +66,44 @@ bool InShape(Point p, const Shape& shape) {
     return false;
 }
 
+// A rectangle's or rounded rectangle's pixels of row v between columns lo
+// and hi, as [*from, *to): a row crosses such a shape in one run, and the
+// pixel nearest the middle of the shape is in it whenever any is (its
+// distance from the shape's straight middle grows each way from there).
+void RowRun(const Shape& shape, int32_t v, int32_t lo, int32_t hi, int32_t* from, int32_t* to) {
+    *from = *to = lo;
+    const Rect& bounds = shape.bounds;
+    lo = std::max<int32_t>(lo, bounds.left);
+    hi = std::min<int32_t>(hi, bounds.right);
+    if (lo >= hi || v < bounds.top || v >= bounds.bottom) return;
+    const auto in = [&](int32_t h) { return InShape(Point{int16_t(v), int16_t(h)}, shape); };
+    // The middle falls in this pixel or, halved towards zero, the next one.
+    int32_t seed = std::clamp<int32_t>((bounds.left + bounds.right) / 2, lo, hi - 1);
+    if (!in(seed)) {
+        if (seed == lo || !in(seed - 1)) return;
+        seed--;
+    }
+    int32_t first = lo, last = seed;  // the run's first pixel lies in [first, last]
+    while (first < last) {
+        const int32_t middle = first + (last - first) / 2;
+        if (in(middle))
+            last = middle;
+        else
+            first = middle + 1;
+    }
+    *from = first;
+    first = seed;  // its last pixel, in [first, last]
+    last = hi - 1;
+    while (first < last) {
+        const int32_t middle = first + (last - first + 1) / 2;
+        if (in(middle))
+            first = middle;
+        else
+            last = middle - 1;
+    }
+    *to = first + 1;
+}
+
 Shape RectShape(const Rect& rect) { return Shape{Shape::kRect, rect, 0, 0, {}}; }
 
 Shape RoundRectShape(const Rect& rect, int32_t ovalWidth, int32_t ovalHeight) {
@@ -122,6 +160,22 @@ bool PtInRgn(Point point, RgnHandle region) {
     return inside;
 }
 
+void RegionRows::Fill(int32_t v) {
+    row = v;
+    inside.assign(size_t(std::max<int32_t>(right - left, 0)), 0);
+    if (!region) return;
+    for (const Shape& shape : region->shapes) {
+        if (shape.kind == Shape::kPolygon) {
+            for (int32_t h = left; h < right; h++)
+                if (InShape(Point{int16_t(v), int16_t(h)}, shape)) inside[size_t(h - left)] ^= 1;
+            continue;
+        }
+        int32_t from, to;
+        RowRun(shape, v, left, right, &from, &to);
+        for (int32_t h = from; h < to; h++) inside[size_t(h - left)] ^= 1;
+    }
+}
+
 Rect RegionBounds(RgnHandle region) {
     if (!region || region->shapes.empty()) return Rect{0, 0, 0, 0};
     Rect bounds = region->shapes.front().bounds;
@@ -152,9 +206,9 @@ void CloseRgn(RgnHandle region) {
 void PaintRgn(RgnHandle region) {
     GWorld* port = CurrentPort();
     if (!port || !region) return;
-    PaintPortPixels(*port, RegionBounds(region), port->foreColor, [region](int32_t h, int32_t v) {
-        return PtInRgn(Point{int16_t(v), int16_t(h)}, region);
-    });
+    const Rect bounds = RegionBounds(region);
+    RegionRows rows(region, bounds.left, bounds.right);
+    PaintPortPixels(*port, bounds, port->foreColor, [&rows](int32_t h, int32_t v) { return rows.Holds(h, v); });
 }
 
 void GetClip(RgnHandle region) {

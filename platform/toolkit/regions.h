@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/types.h"
 
@@ -30,6 +31,28 @@ RgnHandle NewOvalRgn(const Rect& rect);
 RgnHandle NewXorRgn(RgnHandle a, RgnHandle b);  // takes ownership of both
 void DisposeRgn(RgnHandle region);
 bool PtInRgn(Point point, RgnHandle region);
+
+// The region's pixels between two columns, for drawing that walks its
+// pixels row by row (a copy through a mask, a painted region): Holds
+// answers as PtInRgn does, but works each row out once, a rectangle's or
+// rounded rectangle's edges found by halving rather than by testing every
+// pixel. Holds is asked only of columns from `left` to `right`.
+class RegionRows {
+public:
+    RegionRows(RgnHandle region, int32_t left, int32_t right) : region(region), left(left), right(right) {}
+    bool Holds(int32_t h, int32_t v) {
+        if (v != row) Fill(v);
+        return inside[size_t(h - left)] != 0;
+    }
+
+private:
+    void Fill(int32_t v);
+
+    RgnHandle region;
+    int32_t left, right;
+    int32_t row = INT32_MIN;      // the row `inside` holds
+    std::vector<uint8_t> inside;  // per column from `left`: 1 inside the region
+};
 
 // The smallest rectangle holding every shape of the region ((0, 0, 0, 0)
 // for an empty or nil region).

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "platform/toolkit/pen.h"
@@ -125,6 +126,54 @@ TEST(Regions, RecordingStartsAfreshAndNeedsAPort) {
     GetClip(region);
     EXPECT_EQ(RegionBounds(region), (Rect{0, 0, 0, 0}));
     DisposeRgn(region);
+}
+
+// Row by row, a region holds exactly the pixels PtInRgn finds one at a
+// time: rectangles, ovals and rounded rectangles of every proportion (the
+// fades' circles among them), polygons, and shapes combined by parity, at
+// negative places too, asked of columns that reach past them or cut them.
+TEST(Regions, RowsHoldThePixelsPtInRgnFinds) {
+    std::mt19937 draw(7);
+    const auto coordinate = [&](int range) { return int16_t(int(draw() % uint32_t(2 * range)) - range); };
+    const auto randomRect = [&] {
+        const int16_t top = coordinate(40), left = coordinate(40);
+        return Rect{top, left, int16_t(top + 1 + int(draw() % 50)), int16_t(left + 1 + int(draw() % 50))};
+    };
+    const auto randomShape = [&]() -> RgnHandle {
+        const Rect rect = randomRect();
+        const int16_t width = int16_t(rect.right - rect.left), height = int16_t(rect.bottom - rect.top);
+        switch (draw() % 4) {
+            case 0:
+                return NewRectRgn(rect);
+            case 1:
+                return NewOvalRgn(rect);
+            case 2:
+                return NewRoundRectRgn(rect, int16_t(draw() % uint32_t(width + 8)), int16_t(draw() % uint32_t(height + 8)));
+            default: {
+                PortPicture port(4, 4);
+                RgnHandle polygon = NewRgn();
+                OpenRgn();
+                MoveTo(coordinate(40), coordinate(40));
+                for (int corner = 0; corner < 4; corner++) LineTo(coordinate(40), coordinate(40));
+                CloseRgn(polygon);
+                return polygon;
+            }
+        }
+    };
+    for (int round = 0; round < 300; round++) {
+        RgnHandle region = randomShape();
+        if (round % 2) region = NewXorRgn(region, randomShape());
+        const Rect bounds = RegionBounds(region);
+        // Columns past the region on both sides, or a window inside it.
+        const int32_t left = round % 3 ? bounds.left - 3 : bounds.left + (bounds.right - bounds.left) / 3;
+        const int32_t right = round % 3 ? bounds.right + 3 : bounds.right - (bounds.right - bounds.left) / 4;
+        RegionRows rows(region, left, right);
+        for (int32_t v = bounds.top - 2; v < bounds.bottom + 2; v++)
+            for (int32_t h = left; h < right; h++)
+                ASSERT_EQ(rows.Holds(h, v), PtInRgn(Point{int16_t(v), int16_t(h)}, region))
+                    << "round " << round << ", pixel (" << h << ", " << v << ")";
+        DisposeRgn(region);
+    }
 }
 
 }  // namespace
