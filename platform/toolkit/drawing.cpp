@@ -68,18 +68,19 @@ struct SkippedPixels {
     uint32_t whitePixel = 0, colourBits = 0;
 };
 
-// A copy between two maps of one depth without a mask region, the game's
-// bulk copies (scenery saves, double-size scratch, the scenery pasted over
-// the sky in transparent mode): the same nearest pixels as the general
-// loop, with each destination column's source column worked out once and
-// the rows reached directly. Destination columns whose source lies outside
-// the source map are left alone. When every column has a source and no
-// pixel is skipped, a row of the same width is one block copy, and a row
+// A copy between two maps of one depth, the game's bulk copies (scenery
+// saves, double-size scratch, the scenery pasted over the sky in
+// transparent mode, the zoom fades' copies inside a circle): the same
+// nearest pixels as the general loop, with each destination column's source
+// column worked out once and the rows reached directly. Destination columns
+// whose source lies outside the source map, or outside the mask when there
+// is one, are left alone. When every column has a source and no pixel is
+// skipped or masked, a row of the same width is one block copy, and a row
 // that repeats the source row of the row above (an enlargement) copies
 // that row.
 template <class Pixel>
 void CopySameDepth(const PixMap* src, PixMap* dst, const Rect& srcRect, const Rect& dstRect, int32_t top,
-                   int32_t left, int32_t bottom, int32_t right, SkippedPixels skipped) {
+                   int32_t left, int32_t bottom, int32_t right, SkippedPixels skipped, RegionRows* mask) {
     if (right <= left) return;
     const int32_t srcWidth = srcRect.right - srcRect.left, srcHeight = srcRect.bottom - srcRect.top;
     const int32_t dstWidth = dstRect.right - dstRect.left, dstHeight = dstRect.bottom - dstRect.top;
@@ -100,11 +101,11 @@ void CopySameDepth(const PixMap* src, PixMap* dst, const Rect& srcRect, const Re
         if (sv < src->bounds.top || sv >= src->bounds.bottom) continue;
         const auto* from = reinterpret_cast<const Pixel*>(PixelAddress(src, src->bounds.left, sv));
         auto* to = reinterpret_cast<Pixel*>(PixelAddress(dst, left, v));
-        if (skipped.white) {
+        if (skipped.white || mask) {
             for (size_t i = 0; i < width; i++) {
-                if (columns[i] < 0) continue;
+                if (columns[i] < 0 || (mask && !mask->Holds(left + int32_t(i), v))) continue;
                 const Pixel pixel = from[columns[i]];
-                if ((pixel & skipped.colourBits) != skipped.whitePixel) to[i] = pixel;
+                if (!skipped.white || (pixel & skipped.colourBits) != skipped.whitePixel) to[i] = pixel;
             }
             continue;
         }
@@ -306,15 +307,20 @@ void CopyBits(const PixMap* src, PixMap* dst, const Rect* srcRect, const Rect* d
     // none of the pixels it reads (the reflection of the water beside it).
     Rect overlap;
     const bool readsWhatItWrites = src == dst && SectRect(srcRect, dstRect, &overlap);
-    if (sameDepth && !mask && !smoothed && !readsWhatItWrites) {
+    RegionRows maskRows(mask, left, right);
+    if (sameDepth && !smoothed && !readsWhatItWrites) {
         const SkippedPixels skipped{mode == transparent, whiteInSource, colourBits};
+        RegionRows* const rows = mask ? &maskRows : nullptr;
         switch (src->pixelSize) {
-            case 8: CopySameDepth<uint8_t>(src, dst, *srcRect, *dstRect, top, left, bottom, right, skipped); return;
-            case 16: CopySameDepth<uint16_t>(src, dst, *srcRect, *dstRect, top, left, bottom, right, skipped); return;
-            default: CopySameDepth<uint32_t>(src, dst, *srcRect, *dstRect, top, left, bottom, right, skipped); return;
+            case 8: CopySameDepth<uint8_t>(src, dst, *srcRect, *dstRect, top, left, bottom, right, skipped, rows); return;
+            case 16:
+                CopySameDepth<uint16_t>(src, dst, *srcRect, *dstRect, top, left, bottom, right, skipped, rows);
+                return;
+            default:
+                CopySameDepth<uint32_t>(src, dst, *srcRect, *dstRect, top, left, bottom, right, skipped, rows);
+                return;
         }
     }
-    RegionRows maskRows(mask, left, right);
     for (int32_t v = top; v < bottom; v++) {
         // Nearest source row for this destination row.
         int32_t sv = NearestSource(v, dstRect->top, dstHeight, srcRect->top, srcHeight);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/current_world.h"
 #include "support/depth_pixmap.h"
 
@@ -81,11 +83,13 @@ TEST(Drawing, CopyBitsSmoothsWhenTheDitheredCopyScales) {
     EXPECT_EQ(copy.Get<uint16_t>(1, 1), 0x0000);
 }
 
-TEST(Drawing, CopyBitsWithoutAMaskPicksTheSamePixelsAsThePixelByPixelCopy) {
-    // A mask region covering everything takes the pixel-by-pixel road; the
-    // maskless copy between maps of one depth takes rows directly, in the
-    // plain and the transparent mode, and so does a copy within one map that
-    // writes none of the pixels it reads.
+// Every copy between maps of one depth picks, for each destination pixel
+// inside both maps (and the mask, when there is one), the nearest source
+// pixel, skipping white in the transparent mode: checked against that rule
+// applied pixel by pixel in rows from the top, plain and transparent, with
+// no mask, a mask holding everything, a circle and the picture outside a
+// circle (the zoom fades' two masks), scaled, moved and within one map.
+TEST(Drawing, CopyBitsPicksTheNearestSourcePixelsInsideTheMask) {
     struct Case {
         const char* name;
         Rect from, to;
@@ -97,14 +101,21 @@ TEST(Drawing, CopyBitsWithoutAMaskPicksTheSamePixelsAsThePixelByPixelCopy) {
         {"partly outside the source", {-3, -4, 9, 16}, {0, 0, 12, 20}},
         {"partly outside the destination", {0, 0, 12, 20}, {10, 20, 22, 40}},
     };
-    // Within one map: beside the source, and onto it (the pixel-by-pixel
-    // copy then reads pixels it has already written, which the result keeps).
+    // Within one map: beside the source, and onto it (the copy then reads
+    // pixels it has already written, which the result keeps).
     const Case withinOneMap[] = {
         {"one column beside another", {0, 3, 16, 4}, {0, 1, 16, 2}},
         {"a strip beside itself", {2, 12, 14, 24}, {2, 0, 14, 12}},
         {"onto itself, moved right", {0, 0, 12, 20}, {1, 2, 13, 22}},
     };
-    RgnHandle everything = NewRectRgn(Rect{-100, -100, 100, 100});
+    const Rect circle{1, 4, 15, 18};
+    const struct {
+        const char* name;
+        RgnHandle region;
+    } masks[] = {{"no mask", nullptr},
+                 {"everything", NewRectRgn(Rect{-100, -100, 100, 100})},
+                 {"a circle", NewOvalRgn(circle)},
+                 {"outside a circle", NewXorRgn(NewRectRgn(Rect{0, 0, 16, 24}), NewOvalRgn(circle))}};
     for (int16_t depth : {8, 16, 32}) {
         auto set = [depth](DepthPixMap& map, int h, int v, uint32_t value) {
             if (depth == 8) map.Set<uint8_t>(h, v, uint8_t(value));
@@ -114,6 +125,8 @@ TEST(Drawing, CopyBitsWithoutAMaskPicksTheSamePixelsAsThePixelByPixelCopy) {
         auto get = [depth](const DepthPixMap& map, int h, int v) -> uint32_t {
             return depth == 8 ? map.Get<uint8_t>(h, v) : depth == 16 ? map.Get<uint16_t>(h, v) : map.Get<uint32_t>(h, v);
         };
+        // At 32 bits only the colour bits make a pixel white.
+        const uint32_t colourBits = depth == 32 ? 0x00FFFFFFu : 0xFFFFFFFFu;
         // Every third pixel white (at 32 bits with some alpha, which does not
         // count), the rest scattered colours.
         auto fill = [&](DepthPixMap& map, Rect area) {
@@ -122,38 +135,58 @@ TEST(Drawing, CopyBitsWithoutAMaskPicksTheSamePixelsAsThePixelByPixelCopy) {
                 for (int h = area.left; h < area.right; h++)
                     set(map, h, v, (v + h) % 3 == 0 ? white : uint32_t(v * 977 + h * 131 + 7) * 2654435761u);
         };
-        auto expectSame = [&](const DepthPixMap& direct, const DepthPixMap& general, const char* name,
-                              const char* modeName) {
+        // The rule, pixel by pixel over the 24 x 16 destination.
+        auto copyByTheRule = [&](DepthPixMap& src, DepthPixMap& dst, const Case& c, int16_t mode, RgnHandle mask) {
+            const Rect& bounds = src.map()->bounds;
+            const uint32_t white = ColorToPixel(RGBColor{0xFFFF, 0xFFFF, 0xFFFF}, src.map());
+            const int fromWidth = c.from.right - c.from.left, fromHeight = c.from.bottom - c.from.top;
+            const int toWidth = c.to.right - c.to.left, toHeight = c.to.bottom - c.to.top;
+            for (int v = std::max<int>(c.to.top, 0); v < std::min<int>(c.to.bottom, 16); v++)
+                for (int h = std::max<int>(c.to.left, 0); h < std::min<int>(c.to.right, 24); h++) {
+                    const int sv = c.from.top + (v - c.to.top) * fromHeight / toHeight;
+                    const int sh = c.from.left + (h - c.to.left) * fromWidth / toWidth;
+                    if (sv < bounds.top || sv >= bounds.bottom || sh < bounds.left || sh >= bounds.right) continue;
+                    if (mask && !PtInRgn(Point{int16_t(v), int16_t(h)}, mask)) continue;
+                    const uint32_t pixel = get(src, sh, sv);
+                    if (mode == transparent && (pixel & colourBits) == (white & colourBits)) continue;
+                    set(dst, h, v, pixel);
+                }
+        };
+        auto expectSame = [&](const DepthPixMap& copied, const DepthPixMap& byTheRule, const char* name,
+                              const char* modeName, const char* maskName) {
             for (int v = 0; v < 16; v++)
                 for (int h = 0; h < 24; h++)
-                    ASSERT_EQ(get(direct, h, v), get(general, h, v))
-                        << name << ", " << modeName << ", at depth " << depth << ", (" << h << ", " << v << ")";
+                    ASSERT_EQ(get(copied, h, v), get(byTheRule, h, v)) << name << ", " << modeName << ", " << maskName
+                                                                        << ", at depth " << depth << ", (" << h << ", "
+                                                                        << v << ")";
         };
         for (int16_t mode : {srcCopy, transparent}) {
             const char* modeName = mode == srcCopy ? "plain" : "transparent";
-            for (const Case& c : cases) {
-                DepthPixMap src(depth, Rect{-2, -1, 14, 23}), direct(depth, 24, 16), general(depth, 24, 16);
-                fill(src, Rect{-2, -1, 14, 23});
-                for (int v = 0; v < 16; v++)
-                    for (int h = 0; h < 24; h++) {
-                        set(direct, h, v, 0x5A5A5A5A);
-                        set(general, h, v, 0x5A5A5A5A);
-                    }
-                CopyBits(src.map(), direct.map(), &c.from, &c.to, mode, nullptr);
-                CopyBits(src.map(), general.map(), &c.from, &c.to, mode, everything);
-                expectSame(direct, general, c.name, modeName);
-            }
-            for (const Case& c : withinOneMap) {
-                DepthPixMap direct(depth, 24, 16), general(depth, 24, 16);
-                fill(direct, Rect{0, 0, 16, 24});
-                fill(general, Rect{0, 0, 16, 24});
-                CopyBits(direct.map(), direct.map(), &c.from, &c.to, mode, nullptr);
-                CopyBits(general.map(), general.map(), &c.from, &c.to, mode, everything);
-                expectSame(direct, general, c.name, modeName);
+            for (const auto& mask : masks) {
+                for (const Case& c : cases) {
+                    DepthPixMap src(depth, Rect{-2, -1, 14, 23}), copied(depth, 24, 16), byTheRule(depth, 24, 16);
+                    fill(src, Rect{-2, -1, 14, 23});
+                    for (int v = 0; v < 16; v++)
+                        for (int h = 0; h < 24; h++) {
+                            set(copied, h, v, 0x5A5A5A5A);
+                            set(byTheRule, h, v, 0x5A5A5A5A);
+                        }
+                    CopyBits(src.map(), copied.map(), &c.from, &c.to, mode, mask.region);
+                    copyByTheRule(src, byTheRule, c, mode, mask.region);
+                    expectSame(copied, byTheRule, c.name, modeName, mask.name);
+                }
+                for (const Case& c : withinOneMap) {
+                    DepthPixMap copied(depth, 24, 16), byTheRule(depth, 24, 16);
+                    fill(copied, Rect{0, 0, 16, 24});
+                    fill(byTheRule, Rect{0, 0, 16, 24});
+                    CopyBits(copied.map(), copied.map(), &c.from, &c.to, mode, mask.region);
+                    copyByTheRule(byTheRule, byTheRule, c, mode, mask.region);
+                    expectSame(copied, byTheRule, c.name, modeName, mask.name);
+                }
             }
         }
     }
-    DisposeRgn(everything);
+    for (const auto& mask : masks) DisposeRgn(mask.region);
 }
 
 TEST(Drawing, MaskRegionsLimitTheCopy) {
