@@ -68,30 +68,45 @@ constexpr const char* kNotAFile = "not a file";
 constexpr const char* kLoop = "its symbolic links lead round in a loop";
 constexpr const char* kFileForFolder = "a file, not a folder";
 
-const Case kCases[] = {
+// Each group is a suite of its own, so that ctest runs them side by side:
+// every case starts the whole program (the software GL, the sounds, the
+// films), a few seconds each.
+const Case kReplayCases[] = {
     {"ReplayFifo", Place::Replay, "Game.ru3replay", Impostor::Fifo, kNotAFile, false, false},
     {"ReplayFolder", Place::Replay, "Game.ru3replay", Impostor::Folder, kNotAFile, false, false},
     {"ReplayLinkLoop", Place::Replay, "Game.ru3replay", Impostor::LinkLoop, kLoop, false, false},
     {"ReplayUnreadable", Place::Replay, "Game.ru3replay", Impostor::Unreadable, "permission denied", false,
      false},
+};
+
+const Case kSoundCases[] = {
     {"MusicFifo", Place::Data, "RU3 Audio.ru3data/Music/Title.ogg", Impostor::Fifo, kNotAFile, true, false},
     {"SoundFolder", Place::Data, "RU3 Audio.ru3data/Sounds/Interface/Button.ogg", Impostor::Folder, kNotAFile,
      false, false},
     {"SoundDamaged", Place::Data, "RU3 Audio.ru3data/Sounds/Interface/Button.ogg", Impostor::Damaged,
      "it is not an Ogg Vorbis sound, or it is damaged", false, false},
-    {"FontLinkLoop", Place::Data, "Resources/Fonts/Gill Sans Bold.ttf", Impostor::LinkLoop, kLoop, false,
-     false},
     {"FilmDamaged", Place::Data, "RU3 Audio.ru3data/Music/LKSP_logo.ogv", Impostor::Damaged,
      "it holds no Ogg pictures or sound", true, false},
+};
+
+const Case kResourceCases[] = {
+    {"FontLinkLoop", Place::Data, "Resources/Fonts/Gill Sans Bold.ttf", Impostor::LinkLoop, kLoop, false,
+     false},
     {"ResourceFileFifo", Place::Data, "Resources/Duravu to Vantrel.rsrc", Impostor::Fifo, kNotAFile, false,
      false},
     {"LayoutLinkLoop", Place::Data, "Resources/Layouts/Torches.plist", Impostor::LinkLoop, kLoop, false,
      false},
+};
+
+const Case kPreferencesCases[] = {
     {"PreferencesFifo", Place::Home, "RU3 Prefs.plist", Impostor::Fifo, kNotAFile, false, false, nullptr, {}, true},
     {"PreferencesFolder", Place::Home, "RU3 Prefs.plist", Impostor::Folder, kNotAFile, false, false, nullptr, {},
      true},
     {"PreferencesLinkLoop", Place::Home, "RU3 Prefs.plist", Impostor::LinkLoop, kLoop, false, false, nullptr, {},
      true},
+};
+
+const Case kGameFolderCases[] = {
     {"HeroesFolderIsAFile", Place::Home, "RU3 Heroes", Impostor::File, kFileForFolder, false, false},
     {"ReplaysFolderIsAFile", Place::Home, "RU3 Replays", Impostor::File, kFileForFolder, false, false},
     // Told as the program starts, before its window opens; the data set's
@@ -289,6 +304,10 @@ TEST(BadDataFolder, IsShownInAWindowOfItsOwnAndEndsTheProgram) {
 
 std::string CaseName(const testing::TestParamInfo<Case>& info) { return info.param.name; }
 
-INSTANTIATE_TEST_SUITE_P(EachKindOfFile, BadOutsideFiles, testing::ValuesIn(kCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Replays, BadOutsideFiles, testing::ValuesIn(kReplayCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Sounds, BadOutsideFiles, testing::ValuesIn(kSoundCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Resources, BadOutsideFiles, testing::ValuesIn(kResourceCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Preferences, BadOutsideFiles, testing::ValuesIn(kPreferencesCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(GameFolders, BadOutsideFiles, testing::ValuesIn(kGameFolderCases), CaseName);
 INSTANTIATE_TEST_SUITE_P(CustomLevelSets, BadOutsideFiles, testing::ValuesIn(kCustomSetCases), CaseName);
 }  // namespace
