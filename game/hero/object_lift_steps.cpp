@@ -2,6 +2,7 @@
 // shrinks into the hero's hand, and an orb set back on a pedestal: every
 // frame of either lasts two game steps, and waits besides while the object's
 // own countdown runs.
+#include "engine/app/replay.h"
 #include "engine/core/application.h"
 #include "engine/levels/level.h"
 #include "engine/levels/piece_updates.h"
@@ -100,11 +101,14 @@ Point HeroCentre() { return RectCentre(H.base.rect); }
 void PlaceAtPos(SpriteVT& object) { PlaceCarried(object, int16_t(object.posH), int16_t(object.posV)); }
 
 // The custom set is complete: its trophy is won and the hero goes back to
-// the laboratory; a replay game is asked to quit instead, once a recording
-// has been offered for saving. The trophy is let go either way: held on,
-// the next step would win it again, and a recording whose saving was
-// cancelled would ask again on every step.
-void TrophyWon() {
+// the laboratory. A replay game is asked to quit instead, once a recording
+// has been offered for saving: saved or discarded, the recording ends the
+// game; cancelled, the recording goes on and so does the game, the hero
+// putting the trophy away as any lifted object. Whether the game went on is
+// a bit through the recorder, so that its playback goes on, or stops, with
+// it. A game that ends lets go of the trophy: held on, the next step would
+// win it again. True when the lift goes on.
+bool TrophyWon() {
     heroFILE.Restore();
     if (!testRunMODE && heroFILE.customSlot >= 0 && heroFILE.customSlot < 4) {
         const int8_t skill = heroFILE.SkillLevel();
@@ -112,11 +116,13 @@ void TrophyWon() {
         heroFILE.SavePrefs(0);
     }
     APPL.SaveReplay();
+    if (heroFILE.replayActive && ReplayInput(mainREPLAY.GetState() == kReplayRecording)) return true;
     H.attached = nullptr;
     if (heroFILE.replayActive)
         gameQUIT = 1;
     else
         GoToLevel("Laboratory", 0, "");
+    return false;
 }
 
 // The trophy's and the armour's own moments; false when the step ends here.
@@ -135,8 +141,7 @@ bool ObjectMoment(SpriteVT& object) {
                 hero::ActionTimer(object)--;
                 return false;
             }
-            TrophyWon();
-            return false;
+            return TrophyWon();
         }
     } else if (IsArmor(object) && step == 5) {
         PlaySound_RU3(&armorSND[0], NextChanRU3(), nullptr, 255, 60, 0);

@@ -3,20 +3,23 @@
 // tied to the chain's channel and rocks the throne; the fifth topples it,
 // the stones left whole break, and the helmet that rested on the throne
 // falls to the floor. The trophy on its stand, taken in a recorded game,
-// asks once where to save the recording.
+// asks once where to save the recording, and after Cancel the game plays on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "game/core/action_numbers.h"
 #include "game/core/free_sprite.h"
-#include "game/core/game_state.h"
 #include "game/core/globals.h"
 #include "game/core/pools.h"
+#include "platform/key_codes.h"
 #include "scenarios/hero_placement.h"
+#include "scenarios/save_questions_answered.h"
 #include "scenarios/scenario_test.h"
 #include "scenarios/throne_hall_pulls.h"
 #include "support/playback_match.h"
@@ -97,27 +100,71 @@ TEST_F(ThroneHall, FivePullsOfTheChainToppleTheThroneAndTheHelmetOnItFalls) {
     EXPECT_EQ(StonesShowing(kBrokenFloorStone, kBrokenWallStone), 5) << "the throne's fall broke the stones";
 }
 
-// The hero stands at the trophy's stand in a recorded game and takes it:
-// held up, it is won, and the game asks where to save the recording. The
-// harness answers Cancel and records on; the hero, his game asked to quit,
-// takes no input and holds the trophy up, and the question does not come
-// again. The played game passes through the same steps.
-TEST_F(ThroneHall, ATrophyWonInARecordingAsksOnceWhereToSaveIt) {
-    const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-throne-hall-trophy.ru3replay";
+// A player records a game in which the hero takes the trophy off its stand
+// with the action key: held up, it is won, and the window asks where to save
+// the recording. The player clicks Cancel: the hero puts the trophy away and
+// walks on the player's key, and the question does not come again until
+// the player presses Escape, which asks it as in any recorded game. A name
+// typed and Save clicked, the game ends and the recording is kept under the
+// name; played back, it passes through the same steps.
+TEST_F(ThroneHall, AfterCancelAtARecordingsTrophyTheHeroPlaysOnUntilEscapeSavesIt) {
+    ASSERT_TRUE(WindowShowsTheGamePicturePixelForPixel());
+    const std::string folder = DTV_SAMPLE_DATA_DIR;
+    const std::string file = folder + "/scenario-throne-hall-trophy.ru3replay";
+    const std::string savedName = "throne hall trophy kept";
+    const std::string saved = folder + "/" + savedName + ".ru3replay";
+    std::remove(saved.c_str());
+
     GameHarness::Settings settings;
     settings.prepare = [] { PlaceHeroStanding(kTrophyColumn, kFloorRow); };
-    constexpr int kSteps = 160;
-    int wonAt = -1;
-    const auto take = [&wonAt](int step) {
-        if (wonAt < 0 && gameQUIT) wonAt = step;
-        return ScriptedStep{step == 1 ? uint32_t(kStepAction) : 0u, 0};
-    };
-    const std::vector<StepHashes> recorded = game.Record(file, kRoom, kSteps, take, settings);
-    ASSERT_EQ(recorded.size(), size_t(kSteps)) << "the recording goes on after the question";
-    ASSERT_GT(wonAt, 0) << "the trophy was won";
-    ASSERT_LT(wonAt, kSteps - 30) << "with steps of the recording left after it";
-    EXPECT_EQ(GameHarness::SaveQuestions(), 1);
-    EXPECT_TRUE(PlaysAsRecorded(recorded, game.Play(file, settings, kSteps)));
+    settings.playerAnswersSaveQuestion = true;
+    constexpr int kSteps = 300, kPutAway = 40, kWalk = 20;
+    int askedAt = -1, escapeAt = -1;
+    int16_t walkFrom = 0, walkedTo = 0;
+    std::vector<StepHashes> recorded;
+    std::vector<DialogOnScreen> questions;
+    {
+        SaveQuestionsAnswered player({{kCancelCommand, ""}, {kOKCommand, savedName}});
+        const auto hands = [&](int frame) {
+            if (frame == 0) GameHarness::ReadKeys();
+            if (frame == 1 || frame == 2) PlatformInjectMacKey(kKeyQ, frame == 1);  // the action key
+            if (askedAt < 0 && !player.Seen().empty()) askedAt = frame;
+            if (askedAt >= 0 && frame == askedAt + kPutAway) {
+                walkFrom = HERO.base.rect.left;
+                PlatformInjectMacKey(kKeyA, true);  // left, away from the wall behind the stand
+            }
+            if (askedAt >= 0 && frame == askedAt + kPutAway + kWalk) {
+                walkedTo = HERO.base.rect.left;
+                PlatformInjectMacKey(kKeyA, false);
+                escapeAt = frame;
+                PlatformInjectMacKey(kKeyEscape, true);
+            }
+            if (escapeAt >= 0 && frame == escapeAt + 1) {
+                PlatformInjectMacKey(kKeyEscape, false);
+                EXPECT_EQ(player.Seen().size(), 2u) << "Escape asked where to save the recording";
+            }
+            if (escapeAt < 0) {
+                EXPECT_LE(player.Seen().size(), 1u) << "the trophy asked again, frame " << frame;
+            }
+            return ScriptedStep{0, 0};
+        };
+        recorded = game.Record(file, kRoom, kSteps, hands, settings);
+        questions = player.Seen();
+    }
+    ASSERT_GT(askedAt, 0) << "the trophy was won and the window asked where to save the recording";
+    for (const DialogOnScreen& question : questions) {
+        EXPECT_TRUE(question.shown) << "the question shows in the window";
+        EXPECT_NE(std::find(question.texts.begin(), question.texts.end(), "Save replay as:"), question.texts.end());
+    }
+    EXPECT_LT(walkedTo, walkFrom - 20) << "after Cancel the hero walks left on the player's key";
+    ASSERT_EQ(questions.size(), 2u) << "asked at the trophy and at Escape";
+    ASSERT_EQ(recorded.size(), size_t(escapeAt + 1)) << "the game ended in the step Escape was pressed in";
+    ASSERT_TRUE(std::filesystem::exists(saved)) << "the recording is kept under the name typed";
+    // The recording stopped before that step's input was read: it holds
+    // the steps before it.
+    recorded.pop_back();
+    EXPECT_TRUE(PlaysAsRecorded(recorded, game.Play(saved, settings)));
+    std::remove(saved.c_str());
 }
 
 }  // namespace

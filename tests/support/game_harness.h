@@ -104,6 +104,10 @@ struct ScenarioSettings {
     // replay's ends at the next room entered). For tests that read only the
     // game's state over many rooms.
     bool logicOnly = false;
+    // A recording's question where to save it is left to the test, which
+    // answers it in the window as a player does; otherwise the harness
+    // answers it itself (SaveReplayGoingOn).
+    bool playerAnswersSaveQuestion = false;
 };
 
 class GameHarness {
@@ -223,8 +227,7 @@ public:
         mainREPLAY.file = std::fopen(file.c_str(), "wb");
         if (!mainREPLAY.file) return {};
         programSaveReplay = APPL.hooks.SaveReplay;
-        APPL.hooks.SaveReplay = SaveReplayGoingOn;
-        saveQuestions = 0;
+        if (!settings.playerAnswersSaveQuestion) APPL.hooks.SaveReplay = SaveReplayGoingOn;
         std::vector<StepHashes> hashes = RunNoting(RecordReplay, [&](int frame, int stepsTaken) {
             if (frame == 0 && settings.prepare) settings.prepare();
             if (stepsTaken == steps) {
@@ -238,10 +241,6 @@ public:
         APPL.hooks.SaveReplay = programSaveReplay;
         return hashes;
     }
-
-    // How often the last recording's game brought up the window that asks
-    // where to save it (each answered by the harness as described below).
-    static int SaveQuestions() { return saveQuestions; }
 
     // Plays the replay file as the program plays one named on its command
     // line, with no input of its own: the hashes after each step, up to the
@@ -430,7 +429,6 @@ private:
     // needs a name and the recording has none, so the dialog closes
     // unanswered, which the program takes as Cancel too.
     static uint8_t SaveReplayGoingOn() {
-        PlatformScriptDialogInspect([](WindowRef) { saveQuestions++; });
         PlatformScriptDialogKey(0x1B);
         const uint8_t asked = programSaveReplay ? programSaveReplay() : 0;
         PlatformClearDialogScript();
@@ -443,5 +441,4 @@ private:
     KeptGameClock keptClock;
     static inline uint8_t pinnedLives = 0;
     static inline uint8_t (*programSaveReplay)() = nullptr;
-    static inline int saveQuestions = 0;
 };
