@@ -138,7 +138,6 @@ void StartUp() {
     InitGameWindow();
     RestoreGamma();
     mainTIMER.Init(MainTimer, 30, nullptr);
-    InitAudio();
     InitLayouts(frameLIST, &curFrame);
     SetupFrames();
     SetRectsRgns();
