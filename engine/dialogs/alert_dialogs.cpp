@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/dialogs/dialog_controls.h"
 #include "engine/dialogs/dialog_geometry.h"
@@ -56,7 +58,7 @@ Rect GrownInfoPosition(int16_t w, int16_t h, int16_t growth) {
     return info;
 }
 
-void ShowAlert(const std::string& message, const std::string& detail, const char* buttonTitle) {
+void ShowAlertInTheWindow(const std::string& message, const std::string& detail, const char* buttonTitle) {
     const uint8_t asSheet = dlogPARAMS.asSheet;
     WindowRef parent = dlogPARAMS.parentWindow;
     const int16_t w = int16_t(360 + dlogPARAMS.extraWidth);
@@ -82,12 +84,45 @@ void ShowAlert(const std::string& message, const std::string& detail, const char
     dlogPARAMS.Reset();
 }
 
+// An alert raised before any window could show it, with the dialog options
+// it was raised with; its texts are on standard error already.
+struct HeldAlert {
+    std::string message;
+    std::string detail;
+    std::string buttonTitle;
+    DialogParams params;
+};
+std::vector<HeldAlert> heldAlerts;
+
+// No window is open to show a dialog in (start-up before the game's window
+// opens), where the dialog would be answered by default, unseen. Dialogs a
+// test keeps headless are answered so on purpose.
+bool NoWindowCouldShowIt() { return !GLContextOpen() && !PlatformDialogsHeadless(); }
+
+// An alert asks nothing, so it can wait for the window.
+void ShowAlert(const std::string& message, const std::string& detail, const char* buttonTitle) {
+    if (NoWindowCouldShowIt()) {
+        DialogParams params = dlogPARAMS;
+        // The window it was raised over, if any, may be gone when it shows.
+        params.parentWindow = nullptr;
+        params.asSheet = 0;
+        heldAlerts.push_back(HeldAlert{message, detail, buttonTitle ? buttonTitle : "", params});
+        dlogPARAMS.Reset();
+        return;
+    }
+    // Seen in the order raised: those held before this one come first.
+    const DialogParams own = dlogPARAMS;
+    ShowHeldAlerts();
+    dlogPARAMS = own;
+    ShowAlertInTheWindow(message, detail, buttonTitle);
+}
+
 // An error met before the game's window exists (at start-up) would be seen
-// only by a player who started the program from a terminal: it gets a
-// window of its own, just around the dialog, closed again with it. Nothing
-// opens without a display, or when dialogs are kept headless.
+// only by a player who started the program from a terminal, and a fatal one
+// cannot wait: it gets a window of its own, just around the dialog, closed
+// again with it. Nothing opens without a display.
 bool OpenWindowOfItsOwn(const Rect& dialog) {
-    if (GLContextOpen() || PlatformDialogsHeadless()) return false;
+    if (!NoWindowCouldShowIt()) return false;
     char name[256];
     PToCStr(APPL.name, name);
     const Rect frame{int16_t(dialog.top - 1), int16_t(dialog.left - 1), int16_t(dialog.bottom + 1),
@@ -126,6 +161,18 @@ void ShowError(const std::string& text, const std::string& detail) {
 }
 
 }  // namespace
+
+void ShowHeldAlerts() {
+    if (NoWindowCouldShowIt()) return;
+    while (!heldAlerts.empty()) {
+        // Taken off first: an alert raised while this one is shown must not
+        // show it again.
+        HeldAlert alert = std::move(heldAlerts.front());
+        heldAlerts.erase(heldAlerts.begin());
+        dlogPARAMS = alert.params;
+        ShowAlertInTheWindow(alert.message, alert.detail, alert.buttonTitle.c_str());
+    }
+}
 
 void InstallAlertPresenter() { SetAlertPresenter(AlertPresenter{ShowAlert, ShowError}); }
 

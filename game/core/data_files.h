@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "engine/files/file_finding.h"
 #include "platform/types.h"
 
 class FileClass;

@@ -11,6 +11,7 @@
 #include "engine/app/versions.h"
 #include "engine/blit/scale_table.h"
 #include "engine/core/application.h"
+#include "engine/dialogs/alert_dialogs.h"
 #include "engine/dialogs/launcher.h"
 #include "engine/dialogs/nib_windows.h"
 #include "engine/display/brightness.h"
@@ -127,7 +128,7 @@ void StartUp() {
     OpenMainNib();
     InitInputDevices();
     OpenDataFiles();
-    LoadPreferencesBeforeTheWindow();
+    LoadPreferences();
     // Saved before then, the defaults would overwrite the player's file.
     APPL.hooks.SaveBeforeExit = SaveBeforeExit;
     InitAudio();
@@ -137,7 +138,6 @@ void StartUp() {
     InitGameWindow();
     RestoreGamma();
     mainTIMER.Init(MainTimer, 30, nullptr);
-    InitAudio();
     InitLayouts(frameLIST, &curFrame);
     SetupFrames();
     SetRectsRgns();
@@ -147,7 +147,9 @@ void StartUp() {
     ConvertOldHeroFiles();
     SetupSound2DRect(&mainRECT);
     InitShaders();
-    ShowHeldPreferencesAlert();
+    // What start-up had to say before its window opened (a folder that
+    // cannot be used, preferences kept aside) is said in the window now.
+    ShowHeldAlerts();
 }
 
 int RunProgram() {

@@ -66,9 +66,6 @@ void ReportPreferencesKeptAside(int16_t loaded) {
                 "OK");
 }
 
-// The outcome of the start-up's load while its alert waits for the window.
-int16_t loadedBeforeTheWindow = 0;
-
 // Reads the file into the preferences; the outcome of the engine's load.
 int16_t ReadPreferences() {
     PlistTag tree;
@@ -112,12 +109,6 @@ void Preferences::Defaults() {
 uint8_t Preferences::EnhancedFPS() const { return replaySKIP.skipping ? 0 : enhancedFPS; }
 
 void LoadPreferences() { ReportPreferencesKeptAside(ReadPreferences()); }
-
-void LoadPreferencesBeforeTheWindow() { loadedBeforeTheWindow = ReadPreferences(); }
-
-void ShowHeldPreferencesAlert() {
-    ReportPreferencesKeptAside(std::exchange(loadedBeforeTheWindow, 0));
-}
 
 void SavePreferences() {
     PlistTag tree;

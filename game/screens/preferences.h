@@ -42,11 +42,6 @@ extern Str31 prevHERO, prevLEVEL;
 // an item that is no file it can read; a damaged or unusable one is kept
 // aside and reported in an alert), the defaults and prefsNEW set.
 void LoadPreferences();
-// The start-up's load, before the game's window opens: an alert then could
-// not be seen, so it is held until ShowHeldPreferencesAlert, called once the
-// window is open, shows it (once).
-void LoadPreferencesBeforeTheWindow();
-void ShowHeldPreferencesAlert();
 // Writes the game's keys with the engine's into the preferences file; a file
 // that cannot be written is reported on stderr and the old one stays.
 void SavePreferences();

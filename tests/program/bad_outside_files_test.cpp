@@ -6,10 +6,11 @@
 // command line) and runs the real start-up in a child process under Xvfb.
 // The program says once on standard error which item it is and what is
 // wrong, and goes on (to its main screen, or a first start's question; past
-// an alert where the player is told too, as of preferences kept aside),
-// where the child ends itself with the signal a logout sends; only without
-// its data folder does it stop at once, after showing why in a window of
-// its own (its own window is not open yet).
+// an alert in its window where the player is told too, as of preferences
+// kept aside or a folder of custom sets that cannot be used, both met
+// before the window opens), where the child ends itself with the signal a
+// logout sends; only without its data folder does it stop at once, after
+// showing why in a window of its own (its own window is not open yet).
 #include <gtest/gtest.h>
 #include <dirent.h>
 #include <signal.h>
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -34,8 +36,8 @@
 #include "platform/gl_context.h"
 #include "platform/key_codes.h"
 #include "platform/toolkit/windows.h"
-#include "platform/toolkit/dialog_script.h"
 #include "platform/user_folders.h"
+#include "support/dialog_on_screen.h"
 #include "support/program_child.h"
 #include "support/words_shown.h"
 
@@ -60,13 +62,15 @@ struct Case {
     const char* level = nullptr;
     // Items of the data set left out, so that the item is the one read.
     std::vector<const char*> hidden = {};
-    // The player is told in an alert, answered with Return.
-    bool alert = false;
+    // The beginning of the alert's message that the player reads in the
+    // window (and answers with Return); none when nothing is shown there.
+    const char* alert = nullptr;
 };
 
 constexpr const char* kNotAFile = "not a file";
 constexpr const char* kLoop = "its symbolic links lead round in a loop";
 constexpr const char* kFileForFolder = "a file, not a folder";
+constexpr const char* kPreferencesAlert = "The preferences file cannot be used: ";
 
 // Each group is a suite of its own, so that ctest runs them side by side:
 // every case starts the whole program (the software GL, the sounds, the
@@ -99,20 +103,24 @@ const Case kResourceCases[] = {
 };
 
 const Case kPreferencesCases[] = {
-    {"PreferencesFifo", Place::Home, "RU3 Prefs.plist", Impostor::Fifo, kNotAFile, false, false, nullptr, {}, true},
+    {"PreferencesFifo", Place::Home, "RU3 Prefs.plist", Impostor::Fifo, kNotAFile, false, false, nullptr, {},
+     kPreferencesAlert},
     {"PreferencesFolder", Place::Home, "RU3 Prefs.plist", Impostor::Folder, kNotAFile, false, false, nullptr, {},
-     true},
+     kPreferencesAlert},
     {"PreferencesLinkLoop", Place::Home, "RU3 Prefs.plist", Impostor::LinkLoop, kLoop, false, false, nullptr, {},
-     true},
+     kPreferencesAlert},
 };
 
 const Case kGameFolderCases[] = {
-    {"HeroesFolderIsAFile", Place::Home, "RU3 Heroes", Impostor::File, kFileForFolder, false, false},
-    {"ReplaysFolderIsAFile", Place::Home, "RU3 Replays", Impostor::File, kFileForFolder, false, false},
+    {"HeroesFolderIsAFile", Place::Home, "RU3 Heroes", Impostor::File, kFileForFolder, false, false, nullptr, {},
+     "The \"RU3 Heroes\" folder cannot be used: no hero can be listed or saved."},
+    {"ReplaysFolderIsAFile", Place::Home, "RU3 Replays", Impostor::File, kFileForFolder, false, false, nullptr, {},
+     "The \"RU3 Replays\" folder cannot be used: no replay can be listed or recorded."},
     // Told as the program starts, before its window opens; the data set's
     // own folder of custom sets, beside the program, would be used instead.
     {"CustomLevelsFolderIsAFile", Place::Home, "RU3 Custom Levels", Impostor::File, kFileForFolder, false, false,
-     nullptr, {"RU3 Custom Levels"}, true},
+     nullptr, {"RU3 Custom Levels"},
+     "The \"RU3 Custom Levels\" folder cannot be used: no custom level set can be listed or played."},
     {"DataFolderIsAFile", Place::Home, "", Impostor::File, kFileForFolder, false, true},
 };
 
@@ -184,8 +192,12 @@ void MirrorDataSet(const std::string& data, const std::string& mirror, const std
     unlink(to.c_str());
 }
 
+constexpr const char* kDialogEnds = "[end of dialog]\n";
+
 // The child: the case's impostor in place, then the program as its
-// executable runs it, until the main screen has shown a few frames.
+// executable runs it, until the main screen has shown a few frames. Each
+// dialog its window shows is read off the frame (when the case expects one),
+// told, and answered with Return.
 [[noreturn]] void RunProgramWith(const Case& c, const std::string& home, const std::string& item,
                                  int errors) {
     dup2(errors, STDERR_FILENO);
@@ -204,7 +216,9 @@ void MirrorDataSet(const std::string& data, const std::string& mirror, const std
         if (item == ProgramDataFolder(home)) rmdir(item.c_str());
     }
     if (!MakeImpostor(item, c.impostor)) std::_Exit(103);
-    if (c.alert) PlatformScriptDialogKey('\r');
+    // Shown frames are kept (for reading a dialog off them) only where a
+    // dialog is expected: keeping every frame slows the run.
+    if (c.alert) PlatformKeepShownFrames(true);
     if (c.place == Place::Replay) PlatformPostOpenDocuments({item});
     if (c.level) {
         CToPStr(c.level, gotoLevelNAME);
@@ -213,6 +227,15 @@ void MirrorDataSet(const std::string& data, const std::string& mirror, const std
     // The films and the title each end on a key; a first start (no
     // preferences to read) may wait elsewhere, and is ended there.
     PlatformSetPresentedFrameHook([](uint32_t) {
+        static WindowRef answered = nullptr;
+        if (WindowRef dialog = PlatformFrontDialog()) {
+            if (dialog == answered) return;
+            answered = dialog;
+            std::fprintf(stderr, "%s%s", DialogOnScreenReport(ReadFrontDialogOffTheScreen()).c_str(), kDialogEnds);
+            PlatformInjectMacKey(kKeyReturn, true);
+            PlatformInjectMacKey(kKeyReturn, false);
+            return;
+        }
         static int presented = 0;
         if (++presented == 300) kill(getpid(), SIGTERM);
         if (presented % 20 != 0 || GetCurrentScreen() == &mainSCREEN) return;
@@ -223,6 +246,7 @@ void MirrorDataSet(const std::string& data, const std::string& mirror, const std
         static int mainFrames = 0;
         if (GetCurrentScreen() == &mainSCREEN && ++mainFrames == 5) kill(getpid(), SIGTERM);
     });
+    InstallAlertPresenter();
     std::_Exit(RunProgram() == 0 ? 100 : 101);  // the signal ends it before, or a fatal error
 }
 
@@ -230,6 +254,19 @@ size_t Occurrences(const std::string& text, const std::string& part) {
     size_t count = 0;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) count++;
     return count;
+}
+
+// The reports of the dialogs the child read off its window, each from
+// "[dialog" to kDialogEnds, taken out of what it said.
+std::vector<std::string> TakeDialogReports(std::string* said) {
+    std::vector<std::string> reports;
+    for (size_t at = said->find("[dialog"); at != std::string::npos; at = said->find("[dialog", at)) {
+        const size_t end = said->find(kDialogEnds, at);
+        const size_t length = end == std::string::npos ? std::string::npos : end - at + std::strlen(kDialogEnds);
+        reports.push_back(said->substr(at, length));
+        said->erase(at, length);
+    }
+    return reports;
 }
 
 class BadOutsideFiles : public testing::TestWithParam<Case> {};
@@ -247,8 +284,17 @@ TEST_P(BadOutsideFiles, AreReportedOnceByPathAndTheProgramGoesOn) {
                                                         : ProgramDataFolder(home);
     const ProgramChildEnd end =
         RunProgramChildToItsEnd([&](int toParent) { RunProgramWith(c, home, item, toParent); });
-    const std::string& said = end.said;
-    ASSERT_TRUE(WIFEXITED(end.status)) << said;
+    std::string said = end.said;
+    const std::vector<std::string> dialogs = TakeDialogReports(&said);
+    ASSERT_TRUE(WIFEXITED(end.status)) << end.said;
+    if (c.alert) {
+        ASSERT_EQ(dialogs.size(), 1u) << "one dialog in the window: " << end.said;
+        EXPECT_EQ(dialogs[0].rfind(std::string("[dialog shown]\n") + c.alert, 0), 0u)
+            << "the alert read off the window: " << dialogs[0];
+        EXPECT_NE(dialogs[0].find(c.words), std::string::npos) << dialogs[0];
+    } else if (!c.fatal) {  // (the fatal error's window of its own: BadDataFolder)
+        EXPECT_TRUE(dialogs.empty()) << end.said;
+    }
     if (c.fatal)
         EXPECT_NE(WEXITSTATUS(end.status), 0) << said;
     else

@@ -130,11 +130,6 @@ protected:
     }
 };
 
-// The countdown runs in frames: 60 idle seconds are 900 frames. Shortened
-// to 10 seconds (150 frames), the table shows what holds it back: a mouse
-// that trembles by 2 pixels or creeps by 1 a frame does not, one that moves
-// 3 pixels in a frame does, and so does Caps Lock held down. A countdown that runs out plays the attract
-// replay and starts again once the main screen is back.
 // Each skill's name shows whole beside its radio, in its cream lettering,
 // and none of it runs onto the title's plaque to the right.
 TEST_F(MainScreenTest, EachSkillsNameEndsBeforeTheTitlesPlaque) {
@@ -158,6 +153,12 @@ TEST_F(MainScreenTest, EachSkillsNameEndsBeforeTheTitlesPlaque) {
     });
 }
 
+// The countdown runs in frames: 60 idle seconds are 900 frames. Shortened
+// to 10 seconds (150 frames), the table shows what holds it back: a mouse
+// that trembles by 2 pixels or creeps by 1 a frame does not, one that moves
+// 3 pixels in a frame does, and so does Caps Lock held down. A countdown
+// that runs out plays the attract replay and starts again once the main
+// screen is back.
 TEST_F(MainScreenTest, TheAttractCountdownRunsOutOnlyWhenThePlayerIsAway) {
     RunMainScreen([](int frame) {
         if (frame == 1) {
