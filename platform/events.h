@@ -41,6 +41,7 @@ enum : uint16_t {
     kKeyDownMask = 1 << kKeyDownEvent,
     kKeyUpMask = 1 << kKeyUpEvent,
     kAutoKeyMask = 1 << kAutoKeyEvent,
+    kOSEventMask = 1 << kOSEvent,
     kMouseAndKeyMask = kMouseDownMask | kMouseUpMask | kKeyDownMask | kKeyUpMask | kAutoKeyMask,  // 62
     kEveryEventMask = 0xFFFF,
 };
