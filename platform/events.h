@@ -120,6 +120,13 @@ uint16_t PlatformModifiers();
 Point PlatformGlobalMouse();
 bool PlatformHasFocus();
 
+// The window system's own answer to whether the program's window has the
+// focus, asked as a window opens: SDL tells only changes of the focus, and
+// a window that opens while another keeps it hears of none. An answer that
+// differs from the events' is told as a change of focus, unless the window
+// system's focus is ignored.
+void PlatformTakeSystemFocus(bool held);
+
 // Moves the cursor to a global point (the event that reports it moving is
 // not dropped here; the engine knows to skip it).
 void PlatformWarpMouse(Point where);
