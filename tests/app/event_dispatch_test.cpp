@@ -155,7 +155,8 @@ TEST_F(EventDispatch, AFocusChangeALoopTookIsFollowedAtTheNextEventHandled) {
         PlatformInjectFocus(gained);
         GetEvent(kEveryEventMask, nullptr);
         Dispatch(EventRecord{kNullEvent, 0, 0, Point{0, 0}, 0});
-        EXPECT_EQ(IsFrontProcess_Var(), gained ? 1 : 0) << (gained ? "the focus came back" : "the focus left");
+        EXPECT_EQ(IsFrontProcess_Var(), gained ? 1 : 0)
+            << (gained ? "the focus came back" : "the focus left");
     }
     ASSERT_GE(notices.size(), 2u);
     EXPECT_TRUE(notices[0].suspend);
