@@ -267,6 +267,11 @@ uint16_t PlatformModifiers() { return modifiers; }
 Point PlatformGlobalMouse() { return mouse; }
 bool PlatformHasFocus() { return hasFocus; }
 
+void PlatformTakeSystemFocus(bool held) {
+    if (ignoreSystemFocus || held == hasFocus) return;
+    TranslateFocus(SDL_ActiveEvent{SDL_ACTIVEEVENT, Uint8(held), SDL_APPINPUTFOCUS});
+}
+
 void PlatformWarpMouse(Point where) {
     mouse = where;
     if (SdlEventsRunning() && SDL_GetVideoSurface()) SDL_WarpMouse(uint16_t(where.h), uint16_t(where.v));

@@ -41,6 +41,7 @@ enum : uint16_t {
     kKeyDownMask = 1 << kKeyDownEvent,
     kKeyUpMask = 1 << kKeyUpEvent,
     kAutoKeyMask = 1 << kAutoKeyEvent,
+    kOSEventMask = 1 << kOSEvent,
     kMouseAndKeyMask = kMouseDownMask | kMouseUpMask | kKeyDownMask | kKeyUpMask | kAutoKeyMask,  // 62
     kEveryEventMask = 0xFFFF,
 };
@@ -118,6 +119,13 @@ bool PlatformButton();
 uint16_t PlatformModifiers();
 Point PlatformGlobalMouse();
 bool PlatformHasFocus();
+
+// The window system's own answer to whether the program's window has the
+// focus, asked as a window opens: SDL tells only changes of the focus, and
+// a window that opens while another keeps it hears of none. An answer that
+// differs from the events' is told as a change of focus, unless the window
+// system's focus is ignored.
+void PlatformTakeSystemFocus(bool held);
 
 // Moves the cursor to a global point (the event that reports it moving is
 // not dropped here; the engine knows to skip it).

@@ -120,6 +120,20 @@ void MoveWindowInBackground(const Rect& content, bool coversScreen) {
     });
 }
 
+// Asks the X server whether its keyboard focus is on the window just
+// opened. A window manager may leave the focus with another program (or
+// give it a little later, which SDL then tells as it does any change).
+void TakeTheFocusAsXHasIt() {
+    bool held = false;
+    if (WithXWindow([&](Display* display, Window window) {
+            Window focus = None;
+            int revertTo = 0;
+            XGetInputFocus(display, &focus, &revertTo);
+            held = focus == window;
+        }))
+        PlatformTakeSystemFocus(held);
+}
+
 // GLEW asks the context for its entry points, so it runs once one exists;
 // the experimental flag lets it report extensions a core-style driver lists
 // only through the indexed query.
@@ -183,6 +197,7 @@ bool PlatformOpenSystemWindow(const Rect& content, bool coversScreen, const char
     contextRebuilds = 0;
     swapInterval = -1;
     systemWindow = SystemWindow{true, content, coversScreen};
+    TakeTheFocusAsXHasIt();
     return true;
 }
 

@@ -60,6 +60,20 @@ void ReportWithFlag(uint8_t& flag) {
     RestoreEvent();
 }
 
+void Resume() {
+    if (isFrontProcess) return;
+    JXFlushEvents(kMouseAndKeyMask, 0, nullptr);
+    if (APPL.gameWindow) FullScreenMode(255);  // back to the preferred mode
+    ReportWithFlag(resumeEVENT);
+    isFrontProcess = 1;
+}
+
+void Suspend() {
+    isFrontProcess = 0;
+    ReportWithFlag(suspendEVENT);
+    if (APPL.gameWindow) FullScreenMode(kWindowedWhileAway);
+}
+
 void AskToRedrawTheGame() {
     SaveEvent();
     updateWIND = mainWIND;
@@ -115,11 +129,12 @@ void HideMenuBarOverGame() {
 
 void HandleEvents() {
     uint16_t kind = theEVENT.what;
-    if (!IsFrontProcess() && kind != kOSEvent && kind != kHighLevelEvent && kind != kUpdateEvent) return;
     if (kind == kOSEvent) {
         DoOSEvent();
         return;
     }
+    FollowFocus();
+    if (!IsFrontProcess() && kind != kHighLevelEvent && kind != kUpdateEvent) return;
     Rect menuBarInWindow = MenuBarWindowRect();
     if (APPL.gameWindow && IsFrontProcess() && allEvents && MenuBarCoversGame(menuBarInWindow))
         KeepMenuBarOutOfTheWay(menuBarInWindow);
@@ -179,17 +194,19 @@ void DoOSEvent() {
         APPL.CustomEvents();
         return;
     }
-    if (theEVENT.message & kResumeFlag) {
-        if (isFrontProcess) return;
-        JXFlushEvents(kMouseAndKeyMask, 0, nullptr);
-        if (APPL.gameWindow) FullScreenMode(255);  // back to the preferred mode
-        ReportWithFlag(resumeEVENT);
-        isFrontProcess = 1;
-    } else {
-        isFrontProcess = 0;
-        ReportWithFlag(suspendEVENT);
-        if (APPL.gameWindow) FullScreenMode(kWindowedWhileAway);
-    }
+    if (theEVENT.message & kResumeFlag)
+        Resume();
+    else
+        Suspend();
+}
+
+void FollowFocus() {
+    // A focus event still waiting brings its change in its turn.
+    if (EventAvail(kOSEventMask, nullptr) || IsFrontProcess() == isFrontProcess) return;
+    if (isFrontProcess)
+        Suspend();
+    else
+        Resume();
 }
 
 uint8_t UpdateEvent(WindowRef* window, Rect* rect) {

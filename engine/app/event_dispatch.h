@@ -73,6 +73,11 @@ void HandleEvents();
 void HandleMouseDown();
 void HandleMenu(int16_t menu, int16_t item);
 void DoOSEvent();
+// Suspends or resumes when the focus changed and no event tells it any
+// more: a loop that reads events for its own keys (a level's start, the
+// films) takes the focus events too, and the window must still follow the
+// focus. HandleEvents calls it for every event but an OS event.
+void FollowFocus();
 
 // True when a redraw is asked; the window and rectangle into the outs given.
 uint8_t UpdateEvent(WindowRef* window = nullptr, Rect* rect = nullptr);

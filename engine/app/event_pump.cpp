@@ -120,7 +120,7 @@ uint32_t PlatformKindsOfMask(uint16_t mask) {
     if (mask & kKeyDownMask) kinds |= PlatformKindBit(PlatformEventKind::KeyDown);
     if (mask & kKeyUpMask) kinds |= PlatformKindBit(PlatformEventKind::KeyUp);
     if (mask & kAutoKeyMask) kinds |= PlatformKindBit(PlatformEventKind::KeyRepeat);
-    if (mask & (1u << kOSEvent))
+    if (mask & kOSEventMask)
         kinds |=
             PlatformKindBit(PlatformEventKind::FocusGained) | PlatformKindBit(PlatformEventKind::FocusLost);
     return kinds;

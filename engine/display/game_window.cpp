@@ -127,7 +127,10 @@ void InitWindowGL(int16_t width, int16_t height) {
     if (APPL.gameWindow) {
         MakeBuildPixMap();
         EnableFlushing();
-        FullScreenMode(mainPREFS.FullScreen());
+        // A window that opens without the focus starts as one the player
+        // left: in its window, until the focus brings the player's mode.
+        isFrontProcess = IsFrontProcess();
+        FullScreenMode(isFrontProcess ? mainPREFS.FullScreen() : uint8_t(kWindowedWhileAway));
     }
     NewGTable(&curResGAMMA);
     GetDeviceGammaTable(curResGAMMA, mainDEVICE);

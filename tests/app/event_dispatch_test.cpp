@@ -145,6 +145,25 @@ TEST_F(EventDispatch, InTheBackgroundOnlySystemEventsAreHandled) {
     EXPECT_EQ(notices.size(), 2u);
 }
 
+// A loop that reads the events for keys of its own (a level's start, the
+// films) takes the focus's events too, and handles none: the next event a
+// screen handles still suspends, and then resumes, as the focus went.
+TEST_F(EventDispatch, AFocusChangeALoopTookIsFollowedAtTheNextEventHandled) {
+    APPL.gameWindow = 1;
+    JXEL.FullScreenMode = [](uint8_t mode) { screenModes.push_back(mode); };
+    for (const bool gained : {false, true}) {
+        PlatformInjectFocus(gained);
+        GetEvent(kEveryEventMask, nullptr);
+        Dispatch(EventRecord{kNullEvent, 0, 0, Point{0, 0}, 0});
+        EXPECT_EQ(IsFrontProcess_Var(), gained ? 1 : 0)
+            << (gained ? "the focus came back" : "the focus left");
+    }
+    ASSERT_GE(notices.size(), 2u);
+    EXPECT_TRUE(notices[0].suspend);
+    EXPECT_TRUE(notices[1].resume);
+    EXPECT_EQ(screenModes, (std::vector<int>{kWindowedWhileAway, kPreferredScreenMode}));
+}
+
 TEST_F(EventDispatch, TheMenuBarShowsUnderTheMouseAndHidesOverTheGame) {
     InstallMenuBarAndFullScreen();
     fullScreen = 1;

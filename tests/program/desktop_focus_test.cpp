@@ -1,8 +1,11 @@
 // The game played full screen on a desktop with a window manager: another
 // window given the focus keeps it, the game leaving full screen while it is
 // away, and the player coming back to the game brings full screen back.
+// A game that starts without the focus, or loses it as it starts, plays in
+// its window until the player comes to it.
 // The real program runs in a child process on an X server of the test's
-// own with openbox managing it; the test plays the other program with a
+// own with openbox managing it (or a stand-in for a window manager that
+// gives no window the focus); the test plays the other program with a
 // window of its own, and asks the X server what the player sees.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -11,10 +14,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "support/hang_bound.h"
 #include "support/private_display.h"
 #include "support/scratch_folder.h"
 #include "support/window_manager.h"
@@ -36,6 +41,23 @@ public:
 
     bool Open() const { return x != nullptr; }
 
+    // Names a window manager on the root window, as a desktop's does,
+    // without running one: SDL then leaves the focus to the window manager,
+    // and nothing gives it to a window that opens, as window managers that
+    // keep the focus with the program the player works in do. Activate
+    // then gives the focus itself. It also has the test hear of every
+    // change of the windows on the screen (WindowEverCoveredScreen).
+    void StandInForAWindowManager() {
+        const Window check = XCreateSimpleWindow(x, Root(), -10, -10, 1, 1, 0, 0, 0);
+        const Atom supporting = XInternAtom(x, "_NET_SUPPORTING_WM_CHECK", False);
+        for (Window holder : {check, Root()})
+            XChangeProperty(x, holder, supporting, XA_WINDOW, 32, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(&check), 1);
+        XSelectInput(x, Root(), SubstructureNotifyMask);
+        XSync(x, False);
+        standIn = true;
+    }
+
     // A small window of the test's own, mapped and managed: the other
     // program the player turns to.
     Window OpenOtherWindow() {
@@ -49,9 +71,11 @@ public:
         return other;
     }
 
-    // The game's window: the managed window of the child's process.
+    // The game's window: the managed window of the child's process (the
+    // root's window of that process under the stand-in).
     Window WindowOf(pid_t process) {
-        for (Window window : PropertyValues<Window>(Root(), "_NET_CLIENT_LIST", XA_WINDOW)) {
+        for (Window window :
+             standIn ? RootsChildren() : PropertyValues<Window>(Root(), "_NET_CLIENT_LIST", XA_WINDOW)) {
             const std::vector<long> owner = PropertyValues<long>(window, "_NET_WM_PID", XA_CARDINAL);
             if (!owner.empty() && owner[0] == process) return window;
         }
@@ -59,8 +83,15 @@ public:
     }
 
     // Gives the window the focus the way a task bar or the window
-    // manager's own switcher (Alt+Tab) does.
+    // manager's own switcher (Alt+Tab) does; under the stand-in, the way
+    // the window manager itself then would.
     void Activate(Window window) {
+        if (standIn) {
+            XRaiseWindow(x, window);
+            XSetInputFocus(x, window, RevertToParent, CurrentTime);
+            XSync(x, False);
+            return;
+        }
         XEvent message{};
         message.xclient.type = ClientMessage;
         message.xclient.window = window;
@@ -101,9 +132,24 @@ public:
         return placed;
     }
 
-    // Asks `holds` again until it holds, for ten seconds at most.
-    static bool Within10Seconds(const std::function<bool()>& holds) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    // Whether the window had the screen's bounds at any change the stand-in
+    // heard of since it began.
+    bool WindowEverCoveredScreen(Window window) {
+        bool covered = false;
+        XSync(x, False);
+        while (XPending(x)) {
+            XEvent event;
+            XNextEvent(x, &event);
+            const XConfigureEvent& change = event.xconfigure;
+            covered |= event.type == ConfigureNotify && change.window == window &&
+                       Placement{change.x, change.y, change.width, change.height}.CoversScreen();
+        }
+        return covered;
+    }
+
+    // Asks `holds` again until it holds, for the hang bound at most.
+    static bool WithinHangBound(const std::function<bool()>& holds) {
+        const auto deadline = std::chrono::steady_clock::now() + kHangBound;
         while (!holds()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -113,6 +159,17 @@ public:
 
 private:
     Window Root() { return DefaultRootWindow(x); }
+
+    std::vector<Window> RootsChildren() {
+        Window root = None, parent = None;
+        Window* children = nullptr;
+        unsigned count = 0;
+        std::vector<Window> windows;
+        if (XQueryTree(x, Root(), &root, &parent, &children, &count))
+            windows.assign(children, children + count);
+        if (children) XFree(children);
+        return windows;
+    }
 
     template <typename Value>
     std::vector<Value> PropertyValues(Window window, const char* name, Atom kind) {
@@ -130,44 +187,110 @@ private:
     }
 
     Display* x;
+    bool standIn = false;
 };
 
-TEST(DesktopFocus, AnotherWindowKeepsTheFocusAndComingBackBringsFullScreenBack) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (Xvfb)";
-    ASSERT_FALSE(ProcessScratchFolder().empty());
-    PrivateDisplay display(std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24");
-    ASSERT_TRUE(display.Running()) << "an X server of the test's own (Xvfb) did not start";
-    WindowManager manager;
-    ASSERT_TRUE(manager.Running()) << "openbox did not start (scripts/install-deps installs it)";
-    Desktop desktop;
-    ASSERT_TRUE(desktop.Open());
+// A desktop of the test's own: its X server, and the test's connection to it.
+class DesktopFocus : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (Xvfb)";
+        ASSERT_FALSE(ProcessScratchFolder().empty());
+        display.emplace(std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24");
+        ASSERT_TRUE(display->Running()) << "an X server of the test's own (Xvfb) did not start";
+        desktop.emplace();
+        ASSERT_TRUE(desktop->Open());
+    }
 
+    void ManageWithOpenbox() {
+        manager.emplace();
+        ASSERT_TRUE(manager->Running()) << "openbox did not start (scripts/install-deps installs it)";
+    }
+
+    // The game plays behind the other window, which keeps the focus: in its
+    // own window, the pointer free.
+    void ExpectInItsWindowBehind(Window game, Window other) {
+        EXPECT_EQ(desktop->Focused(), other) << "the game took the focus from the other window";
+        EXPECT_TRUE(Desktop::WithinHangBound([&] { return !desktop->PlacementOf(game).CoversScreen(); }))
+            << "the game covers the screen behind the other window";
+        EXPECT_FALSE(XPointerHeld()) << "the pointer is held while another window has the focus";
+    }
+
+    // The player comes to the game: it covers the screen, has the focus and
+    // holds the pointer.
+    void ExpectActivatingItCoversTheScreen(WatchedPlay& play, Window game) {
+        desktop->Activate(game);
+        EXPECT_TRUE(play.Await(kBackFullScreen)) << "the game never came to full screen";
+        EXPECT_TRUE(Desktop::WithinHangBound([&] { return desktop->Focused() == game; }));
+        EXPECT_TRUE(Desktop::WithinHangBound([&] { return desktop->PlacementOf(game).CoversScreen(); }))
+            << desktop->PlacementOf(game).Told();
+        EXPECT_TRUE(Desktop::WithinHangBound(XPointerHeld)) << "play goes on without the hold";
+    }
+
+    std::optional<PrivateDisplay> display;
+    std::optional<WindowManager> manager;
+    std::optional<Desktop> desktop;
+};
+
+TEST_F(DesktopFocus, AnotherWindowKeepsTheFocusAndComingBackBringsFullScreenBack) {
+    ManageWithOpenbox();
     WatchedPlay play("desktop-focus");
     ASSERT_GE(play.Process(), 0);
     ASSERT_TRUE(play.Await(kPlayingFullScreen)) << "the program never played full screen";
-    const Window game = desktop.WindowOf(play.Process());
+    const Window game = desktop->WindowOf(play.Process());
     ASSERT_NE(game, Window(None)) << "the window manager does not manage the game's window";
-    EXPECT_TRUE(Desktop::Within10Seconds([&] { return desktop.Focused() == game; }));
-    EXPECT_TRUE(desktop.PlacementOf(game).CoversScreen()) << desktop.PlacementOf(game).Told();
+    EXPECT_TRUE(Desktop::WithinHangBound([&] { return desktop->Focused() == game; }));
+    EXPECT_TRUE(desktop->PlacementOf(game).CoversScreen()) << desktop->PlacementOf(game).Told();
 
     // The player turns to another program.
-    const Window other = desktop.OpenOtherWindow();
-    desktop.Activate(other);
+    const Window other = desktop->OpenOtherWindow();
+    desktop->Activate(other);
     const bool sentBack = play.Await(kSentToTheBack);
     EXPECT_TRUE(sentBack) << "the game never noticed the focus leave";
     if (sentBack) {
-        std::this_thread::sleep_for(std::chrono::seconds(2));
-        EXPECT_EQ(desktop.Focused(), other) << "the game took the focus back";
-        EXPECT_FALSE(desktop.PlacementOf(game).CoversScreen()) << "the game covers the screen while away";
-        EXPECT_FALSE(XPointerHeld()) << "the pointer is held while the game is away";
+        std::this_thread::sleep_for(std::chrono::seconds(2));  // time to take the focus back, were it to
+        ExpectInItsWindowBehind(game, other);
     }
 
     // ... and back to the game.
-    desktop.Activate(game);
-    EXPECT_TRUE(play.Await(kBackFullScreen)) << "the game never came back to full screen";
-    EXPECT_TRUE(Desktop::Within10Seconds([&] { return desktop.Focused() == game; }));
-    EXPECT_TRUE(Desktop::Within10Seconds([&] { return desktop.PlacementOf(game).CoversScreen(); }))
-        << desktop.PlacementOf(game).Told();
-    EXPECT_TRUE(Desktop::Within10Seconds(XPointerHeld)) << "play goes on without the hold";
+    ExpectActivatingItCoversTheScreen(play, game);
+}
+
+// Another program takes the focus while the game, full screen already, is
+// still starting: the game hears of it before play begins, and play
+// begins in its window.
+TEST_F(DesktopFocus, TheFocusTakenWhileTheGameStartsLeavesPlayInItsWindow) {
+    ManageWithOpenbox();
+    WatchedPlay play("focus-taken-at-start", {kStartCoversTheScreen, kInPlay, kBackFullScreen});
+    ASSERT_GE(play.Process(), 0);
+    ASSERT_TRUE(play.Await(kStartCoversTheScreen)) << "the program never covered the screen as it started";
+    const Window game = desktop->WindowOf(play.Process());
+    ASSERT_NE(game, Window(None)) << "the window manager does not manage the game's window";
+    const Window other = desktop->OpenOtherWindow();
+    desktop->Activate(other);
+    const bool taken = Desktop::WithinHangBound([&] { return desktop->Focused() == other; });
+    play.GoOn();
+    ASSERT_TRUE(taken) << "the other window never took the focus";
+
+    ASSERT_TRUE(play.Await(kInPlay)) << "play never began";
+    ExpectInItsWindowBehind(game, other);
+    ExpectActivatingItCoversTheScreen(play, game);
+}
+
+// The game opens its window while another keeps the focus, and no focus
+// change ever reaches it: it starts and plays in its window, never
+// covering the screen, until the player activates it.
+TEST_F(DesktopFocus, AGameStartedWhileAnotherWindowKeepsTheFocusWaitsInItsWindow) {
+    desktop->StandInForAWindowManager();
+    const Window other = desktop->OpenOtherWindow();
+    desktop->Activate(other);
+    WatchedPlay play("focus-kept-elsewhere", {kInPlay, kBackFullScreen});
+    ASSERT_GE(play.Process(), 0);
+    ASSERT_TRUE(play.Await(kInPlay)) << "play never began";
+    const Window game = desktop->WindowOf(play.Process());
+    ASSERT_NE(game, Window(None)) << "the game's window is not on the screen";
+    EXPECT_FALSE(desktop->WindowEverCoveredScreen(game)) << "the game covered the screen as it started";
+    ExpectInItsWindowBehind(game, other);
+    ExpectActivatingItCoversTheScreen(play, game);
 }
 }  // namespace

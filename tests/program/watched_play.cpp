@@ -5,7 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 #include "engine/app/event_dispatch.h"
 #include "engine/app/screen.h"
@@ -15,43 +18,61 @@
 #include "game/core/program.h"
 #include "platform/events.h"
 #include "platform/gl_context.h"
+#include "support/hang_bound.h"
 #include "support/program_child.h"
 
 namespace {
-// Tells the test each step of play once reached, in their order.
+// Tells the test each of its steps once reached, in their order.
 class PlayWatch {
 public:
-    explicit PlayWatch(int toParent) : toParent(toParent) {}
+    PlayWatch(int toParent, std::string steps) : toParent(toParent), steps(std::move(steps)) {}
 
     void Look() {
-        const bool playingFullScreen = GetCurrentScreen() == &gameSCREEN && fullScreenMode && isFrontProcess;
-        framesInPlay = playingFullScreen ? framesInPlay + 1 : 0;
-        char told = 0;
-        if (step == 0 && framesInPlay > 10)
-            told = kPlayingFullScreen;
-        else if (step == 1 && !isFrontProcess)
-            told = kSentToTheBack;
-        else if (step == 2 && playingFullScreen)
-            told = kBackFullScreen;
-        if (!told) return;
-        (void)!write(toParent, &told, 1);
-        step++;
+        const bool inPlay = GetCurrentScreen() == &gameSCREEN;
+        framesInPlay = inPlay ? framesInPlay + 1 : 0;
+        framesPlayingFullScreen = PlayingFullScreen() ? framesPlayingFullScreen + 1 : 0;
+        if (next == steps.size() || !Reached(steps[next])) return;
+        (void)!write(toParent, &steps[next], 1);
+        if (steps[next++] == kStartCoversTheScreen) raise(SIGSTOP);
     }
 
 private:
+    static bool PlayingFullScreen() {
+        return GetCurrentScreen() == &gameSCREEN && fullScreenMode && isFrontProcess;
+    }
+
+    bool Reached(char step) const {
+        switch (step) {
+            case kPlayingFullScreen:
+                return framesPlayingFullScreen > 10;
+            case kSentToTheBack:
+                return !isFrontProcess;
+            case kBackFullScreen:
+                return PlayingFullScreen();
+            case kInPlay:
+                return framesInPlay > 10;
+            case kStartCoversTheScreen:
+                return !GetCurrentScreen() && PlatformSystemWindowCoversScreen();
+            default:
+                return false;
+        }
+    }
+
     int toParent;
-    int step = 0;
+    std::string steps;
+    size_t next = 0;
     int framesInPlay = 0;
+    int framesPlayingFullScreen = 0;
 };
 
-[[noreturn]] void RunProgramWatched(const std::string& home, int toParent) {
+[[noreturn]] void RunProgramWatched(const std::string& home, const std::string& steps, int toParent) {
     PrepareProgramChild(home, false);
     mainPREFS.SetFullScreenMode(1);  // "Use Full Screen", as a first start has it
     SavePreferences();
     PlatformIgnoreSystemFocus(false);
     PlatformIgnoreSystemPointer(false);
     StartProgramInLevel("Throwing Range");
-    static PlayWatch watch(toParent);
+    static PlayWatch watch(toParent, steps);
     SetScreenFrameHook([] { watch.Look(); });
     PlatformSetPresentedFrameHook([](uint32_t) { watch.Look(); });
     InstallAlertPresenter();
@@ -59,9 +80,9 @@ private:
 }
 }  // namespace
 
-WatchedPlay::WatchedPlay(const std::string& name) {
+WatchedPlay::WatchedPlay(const std::string& name, const std::string& steps) {
     const std::string home = MakeProgramHome(name);
-    child = ForkProgramChild([&](int toParent) { RunProgramWatched(home, toParent); }, &fromChild);
+    child = ForkProgramChild([&](int toParent) { RunProgramWatched(home, steps, toParent); }, &fromChild);
 }
 
 WatchedPlay::~WatchedPlay() {
@@ -73,6 +94,15 @@ WatchedPlay::~WatchedPlay() {
 
 bool WatchedPlay::Await(char step) {
     pollfd waiting{fromChild, POLLIN, 0};
+    const int waitMs = int(std::chrono::milliseconds(kHangBound).count());
     char told = 0;
-    return child >= 0 && poll(&waiting, 1, 60000) > 0 && read(fromChild, &told, 1) == 1 && told == step;
+    if (child < 0 || poll(&waiting, 1, waitMs) <= 0 || read(fromChild, &told, 1) != 1 || told != step)
+        return false;
+    int status = 0;
+    return step != kStartCoversTheScreen ||
+           (waitpid(child, &status, WUNTRACED) == child && WIFSTOPPED(status));
+}
+
+void WatchedPlay::GoOn() {
+    if (child > 0) kill(child, SIGCONT);
 }

@@ -13,26 +13,38 @@
 
 #include <string>
 
-// Played full screen with the focus; then sent to the back (another window
-// took the focus); then played full screen with the focus again.
+// The steps the child tells, each once it is reached, in the order the
+// test names them:
+// played full screen with the focus;
 constexpr char kPlayingFullScreen = 'p';
+// sent to the back (another window took the focus);
 constexpr char kSentToTheBack = 'a';
+// played full screen with the focus again;
 constexpr char kBackFullScreen = 'b';
+// played, full screen or not;
+constexpr char kInPlay = 'g';
+// the window covers the screen as the program starts, before any of its
+// screens opens: the child stops there until the test lets it go on.
+constexpr char kStartCoversTheScreen = 's';
 
 // The child, forked in a home of its own named `name` in the scratch
 // folder; killed when the object ends.
 class WatchedPlay {
 public:
-    explicit WatchedPlay(const std::string& name);
+    WatchedPlay(const std::string& name,
+                const std::string& steps = {kPlayingFullScreen, kSentToTheBack, kBackFullScreen});
     ~WatchedPlay();
     WatchedPlay(const WatchedPlay&) = delete;
     WatchedPlay& operator=(const WatchedPlay&) = delete;
 
     // The child's process id; -1 when no child could be made.
     pid_t Process() const { return child; }
-    // Waits for the child to tell `step`; false when it tells anything
-    // else, has ended, or says nothing for a minute.
+    // Waits for the child to tell `step` (and, for kStartCoversTheScreen,
+    // to stop); false when it tells anything else, has ended, or says
+    // nothing for the hang bound.
     bool Await(char step);
+    // Lets the child stopped at kStartCoversTheScreen go on.
+    void GoOn();
 
 private:
     pid_t child = -1;
