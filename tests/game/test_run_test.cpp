@@ -12,6 +12,7 @@
 
 #include "engine/app/event_dispatch.h"
 #include "engine/app/screen.h"
+#include "engine/files/file_finding.h"
 #include "engine/files/paths.h"
 #include "engine/levels/level.h"
 #include "game/core/data_files.h"

@@ -13,6 +13,7 @@
 
 #include <string>
 
+#include "engine/files/file_finding.h"
 #include "engine/files/paths.h"
 #include "game/core/globals.h"
 #include "support/kept_data_files.h"
