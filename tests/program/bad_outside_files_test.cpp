@@ -235,12 +235,6 @@ constexpr const char* kDialogEnds = "[end of dialog]\n";
     std::_Exit(RunProgram() == 0 ? 100 : 101);  // the signal ends it before, or a fatal error
 }
 
-size_t Occurrences(const std::string& text, const std::string& part) {
-    size_t count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) count++;
-    return count;
-}
-
 // The reports of the dialogs the child read off its window, each from
 // "[dialog" to kDialogEnds, taken out of what it said.
 std::vector<std::string> TakeDialogReports(std::string* said) {
