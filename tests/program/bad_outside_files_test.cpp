@@ -202,7 +202,8 @@ constexpr const char* kDialogEnds = "[end of dialog]\n";
     }
     if (!MakeImpostor(item, c.impostor)) std::_Exit(103);
     // Shown frames are kept (for reading a dialog off them) only where a
-    // dialog is expected: keeping every frame slows the run.
+    // dialog is expected, and only until it is read: keeping every frame
+    // slows the run.
     if (c.alert) PlatformKeepShownFrames(true);
     if (c.place == Place::Replay) PlatformPostOpenDocuments({item});
     if (c.level) {
@@ -217,6 +218,7 @@ constexpr const char* kDialogEnds = "[end of dialog]\n";
             if (dialog == answered) return;
             answered = dialog;
             std::fprintf(stderr, "%s%s", DialogOnScreenReport(ReadFrontDialogOffTheScreen()).c_str(), kDialogEnds);
+            PlatformKeepShownFrames(false);  // read: the rest of the run keeps none
             PlatformInjectMacKey(kKeyReturn, true);
             PlatformInjectMacKey(kKeyReturn, false);
             return;
