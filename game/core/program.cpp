@@ -3,6 +3,7 @@
 #include "engine/app/apple_events.h"
 #include "engine/app/audio_prefs.h"
 #include "engine/app/event_dispatch.h"
+#include "engine/app/event_pump.h"
 #include "engine/app/key_state.h"
 #include "engine/app/keyboard_map.h"
 #include "engine/app/main_prefs.h"
@@ -99,6 +100,16 @@ void SaveBeforeExit() {
     }
     SavePreferences();
 }
+
+// Option held as the program starts asks for the engine preferences. The
+// dialog opens once the game's window is ready, as it opens from the menu:
+// before the window it would be answered unseen, and the keys held are
+// known only through the window's events. Its choices apply to the open
+// window (full screen is switched, the 2D mode is read each frame).
+void OpenEnginePreferencesWhenOptionIsHeld() {
+    EventAvail(0, nullptr);  // takes in what the window has told of the keys
+    if (KeyDown(kOptionKey)) MainPrefsDialog(0);
+}
 }  // namespace
 
 void StartUp() {
@@ -132,7 +143,6 @@ void StartUp() {
     // Saved before then, the defaults would overwrite the player's file.
     APPL.hooks.SaveBeforeExit = SaveBeforeExit;
     InitAudio();
-    if (KeyDown(kOptionKey)) MainPrefsDialog(0);
     EnableVBLSync();
     InitFading();
     InitGameWindow();
@@ -150,6 +160,7 @@ void StartUp() {
     // What start-up had to say before its window opened (a folder that
     // cannot be used, preferences kept aside) is said in the window now.
     ShowHeldAlerts();
+    OpenEnginePreferencesWhenOptionIsHeld();
 }
 
 int RunProgram() {

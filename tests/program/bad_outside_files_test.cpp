@@ -217,7 +217,8 @@ constexpr const char* kDialogEnds = "[end of dialog]\n";
     }
     if (!MakeImpostor(item, c.impostor)) std::_Exit(103);
     // Shown frames are kept (for reading a dialog off them) only where a
-    // dialog is expected: keeping every frame slows the run.
+    // dialog is expected, and only until it is read: keeping every frame
+    // slows the run.
     if (c.alert) PlatformKeepShownFrames(true);
     if (c.place == Place::Replay) PlatformPostOpenDocuments({item});
     if (c.level) {
@@ -232,6 +233,7 @@ constexpr const char* kDialogEnds = "[end of dialog]\n";
             if (dialog == answered) return;
             answered = dialog;
             std::fprintf(stderr, "%s%s", DialogOnScreenReport(ReadFrontDialogOffTheScreen()).c_str(), kDialogEnds);
+            PlatformKeepShownFrames(false);  // read: the rest of the run keeps none
             PlatformInjectMacKey(kKeyReturn, true);
             PlatformInjectMacKey(kKeyReturn, false);
             return;
@@ -248,12 +250,6 @@ constexpr const char* kDialogEnds = "[end of dialog]\n";
     });
     InstallAlertPresenter();
     std::_Exit(RunProgram() == 0 ? 100 : 101);  // the signal ends it before, or a fatal error
-}
-
-size_t Occurrences(const std::string& text, const std::string& part) {
-    size_t count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) count++;
-    return count;
 }
 
 // The reports of the dialogs the child read off its window, each from

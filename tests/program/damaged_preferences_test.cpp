@@ -40,8 +40,6 @@ const std::string kMainScreen = "[main screen]";
 // What takes the saved file's place.
 enum class Impostor { Damaged, Fifo };
 
-void Tell(int toParent, const std::string& text) { (void)!write(toParent, text.data(), text.size()); }
-
 // The child: the impostor in place of the saved file; each dialog its window
 // shows read off the frame, told and answered with Return; the films and the
 // title of a first start skipped by presses; and on the main screen's tenth
@@ -62,7 +60,7 @@ void Tell(int toParent, const std::string& text) { (void)!write(toParent, text.d
         if (WindowRef dialog = PlatformFrontDialog()) {
             if (dialog == answered) return;
             answered = dialog;
-            Tell(toParent, DialogOnScreenReport(ReadFrontDialogOffTheScreen()));
+            TellParent(toParent, DialogOnScreenReport(ReadFrontDialogOffTheScreen()));
             PlatformInjectMacKey(kKeyReturn, true);
             PlatformInjectMacKey(kKeyReturn, false);
             return;
@@ -75,17 +73,11 @@ void Tell(int toParent, const std::string& text) { (void)!write(toParent, text.d
     SetScreenFrameHook([toParent] {
         static int mainFrames = 0;
         if (GetCurrentScreen() != &mainSCREEN || ++mainFrames != 10) return;
-        Tell(toParent, kMainScreen + (handBOOK.IsOpen() ? "1" : "0") + mainPREFS.DamagedCopyPath() + "\n");
+        TellParent(toParent, kMainScreen + (handBOOK.IsOpen() ? "1" : "0") + mainPREFS.DamagedCopyPath() + "\n");
         QuitApplication();
     });
     InstallAlertPresenter();
     std::_Exit(RunProgram() == 0 ? 100 : 101);
-}
-
-size_t Occurrences(const std::string& text, const std::string& part) {
-    size_t count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) count++;
-    return count;
 }
 
 std::string FileText(const std::string& path) {

@@ -88,6 +88,18 @@ inline pid_t ForkProgramChild(const std::function<void(int toParent)>& run, int*
     return child;
 }
 
+// In the child: the text written to the parent through the pipe's end.
+inline void TellParent(int toParent, const std::string& text) {
+    (void)!write(toParent, text.data(), text.size());
+}
+
+// How often the part occurs in what a child said.
+inline size_t Occurrences(const std::string& said, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = said.find(part); at != std::string::npos; at = said.find(part, at + 1)) count++;
+    return count;
+}
+
 // How a child ended: its wait status (-1 when no child could be made) and
 // what it wrote to the pipe (its error output, as the cases send it).
 struct ProgramChildEnd {
