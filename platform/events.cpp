@@ -272,6 +272,13 @@ void PlatformTakeSystemFocus(bool held) {
     TranslateFocus(SDL_ActiveEvent{SDL_ACTIVEEVENT, Uint8(held), SDL_APPINPUTFOCUS});
 }
 
+void PlatformTakeSystemModifiers(uint16_t held) {
+    const uint16_t taken = uint16_t((held & ~kCapsLockModifier) | (modifiers & kCapsLockModifier));
+    if (taken == modifiers) return;
+    modifiers = taken;
+    queue.push_back(NewEvent(PlatformEventKind::ModifiersChanged));
+}
+
 void PlatformWarpMouse(Point where) {
     mouse = where;
     if (SdlEventsRunning() && SDL_GetVideoSurface()) SDL_WarpMouse(uint16_t(where.h), uint16_t(where.v));

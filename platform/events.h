@@ -127,6 +127,13 @@ bool PlatformHasFocus();
 // system's focus is ignored.
 void PlatformTakeSystemFocus(bool held);
 
+// The window system's own answer to which modifier keys are held (the
+// engine's modifier bits), asked as a window opens: SDL tells keys as they
+// go down and up, and one held since before the program started has told
+// nothing. An answer that differs from the events' is told as a change of
+// modifiers; Caps Lock stays as the events left it.
+void PlatformTakeSystemModifiers(uint16_t held);
+
 // Moves the cursor to a global point (the event that reports it moving is
 // not dropped here; the engine knows to skip it).
 void PlatformWarpMouse(Point where);

@@ -134,6 +134,24 @@ void TakeTheFocusAsXHasIt() {
         PlatformTakeSystemFocus(held);
 }
 
+// The modifier keys X holds down now: a key held as the program starts
+// (Alt for the engine's preferences) reaches the game though it went down
+// before the window could hear it.
+void TakeTheModifiersXHolds() {
+    uint16_t held = 0;
+    if (WithXWindow([&](Display* display, Window window) {
+            Window root = None, child = None;
+            int rootX = 0, rootY = 0, x = 0, y = 0;
+            unsigned int mask = 0;
+            XQueryPointer(display, window, &root, &child, &rootX, &rootY, &x, &y, &mask);
+            if (mask & ControlMask) held |= kCommandModifier;
+            if (mask & ShiftMask) held |= kShiftModifier;
+            if (mask & Mod1Mask) held |= kOptionModifier;
+            if (mask & Mod4Mask) held |= kControlModifier;
+        }))
+        PlatformTakeSystemModifiers(held);
+}
+
 // GLEW asks the context for its entry points, so it runs once one exists;
 // the experimental flag lets it report extensions a core-style driver lists
 // only through the indexed query.
@@ -198,6 +216,7 @@ bool PlatformOpenSystemWindow(const Rect& content, bool coversScreen, const char
     swapInterval = -1;
     systemWindow = SystemWindow{true, content, coversScreen};
     TakeTheFocusAsXHasIt();
+    TakeTheModifiersXHolds();
     return true;
 }
 

@@ -1,10 +1,12 @@
-// Option held as the program starts opens the engine preferences in the
-// game's window, where the player sees them, and what is chosen there holds
-// for the game that follows. The real start-up runs in a child process under
-// Xvfb with Option held (as the window's key events tell it); the child
-// reads each dialog off the frames its window shows and tells its title,
-// lets go of Option, clicks "Full Screen" and answers with Return, and on
-// the main screen tells whether the game covers the screen before it quits.
+// Alt (Option) held as the program starts opens the engine preferences in
+// the game's window, where the player sees them, and what is chosen there
+// holds for the game that follows. Alt goes down in an X server of the
+// test's own before the program starts, as a player's key would, so the
+// program hears of it only by asking the window system. The real start-up
+// runs in a child process; the child reads each dialog off the frames its
+// window shows and tells its title, clicks "Full Screen" and answers with
+// Return, and on the main screen tells whether the game covers the screen
+// before it quits.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -26,6 +28,7 @@
 #include "platform/toolkit/windows.h"
 #include "support/dialog_on_screen.h"
 #include "support/program_child.h"
+#include "alt_held_on_own_display.h"
 
 namespace {
 
@@ -44,7 +47,6 @@ void ClickControl(WindowRef dialog, uint32_t command) {
     PrepareProgramChild(home, false);
     mainPREFS.fullScreen = 0;
     SavePreferences();
-    PlatformInjectMacKey(kKeyOption, true);
     PlatformKeepShownFrames(true);
     PlatformSetPresentedFrameHook([toParent](uint32_t) {
         static WindowRef answered = nullptr;
@@ -55,7 +57,6 @@ void ClickControl(WindowRef dialog, uint32_t command) {
         TellParent(toParent,
                    (ReadFrontDialogOffTheScreen().shown ? "[dialog shown] " : "[dialog not shown] ") + title +
                        (mainPREFS.fullScreen ? " (full screen)\n" : " (in a window)\n"));
-        PlatformInjectMacKey(kKeyOption, false);
         ClickControl(dialog, FourCC("full"));
         PlatformInjectMacKey(kKeyReturn, true);
         PlatformInjectMacKey(kKeyReturn, false);
@@ -74,6 +75,8 @@ TEST(OptionAtStartUp, OpensTheEnginePreferencesInTheGamesWindowAndTheirChoiceHol
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (Xvfb)";
     ASSERT_FALSE(ProcessScratchFolder().empty());
     const std::string home = MakeProgramHome("option-at-start-up");
+    AltHeldOnOwnDisplay alt;
+    ASSERT_TRUE(alt.Held()) << "no X server of the test's own (Xvfb) to hold Alt in";
     const ProgramChildEnd end =
         RunProgramChildToItsEnd([&](int toParent) { StartWithOptionHeld(home, toParent); });
     const std::string& told = end.said;
