@@ -201,8 +201,9 @@ void DoOSEvent() {
 }
 
 void FollowFocus() {
-    // A focus event still waiting brings its change in its turn.
-    if (EventAvail(kOSEventMask, nullptr) || IsFrontProcess() == isFrontProcess) return;
+    // A focus event still waiting brings its change in its turn. Asked only
+    // when the focus changed: asking collects the events SDL holds.
+    if (IsFrontProcess() == isFrontProcess || EventAvail(kOSEventMask, nullptr)) return;
     if (isFrontProcess)
         Suspend();
     else
