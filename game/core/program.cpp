@@ -104,10 +104,11 @@ void SaveBeforeExit() {
 // Option held as the program starts asks for the engine preferences. The
 // dialog opens once the game's window is ready, as it opens from the menu:
 // before the window it would be answered unseen, and the keys held are
-// known only through the window's events. Its choices apply to the open
-// window (full screen is switched, the 2D mode is read each frame).
+// known only once the window has opened (the platform then asks the window
+// system which are down). Its choices apply to the open window (full
+// screen is switched, the 2D mode is read each frame).
 void OpenEnginePreferencesWhenOptionIsHeld() {
-    EventAvail(0, nullptr);  // takes in what the window has told of the keys
+    EventAvail(0, nullptr);  // takes in what the window has told of the keys since
     if (KeyDown(kOptionKey)) MainPrefsDialog(0);
 }
 }  // namespace
