@@ -1,0 +1,203 @@
+# Written by scripts/plan-unity-batches: the sources of each library and
+# test area compiled together, a batch to a line, its sources joined by |.
+# A source not named here is compiled on its own.
+set(DTV_BATCHES_dtv_platform
+  "platform/alert_sound.cpp|platform/app_events.cpp|platform/apple_double.cpp|platform/audio_device.cpp|platform/clock.cpp|platform/date_time.cpp|platform/desktop_open.cpp|platform/display_gamma.cpp|platform/displays.cpp|platform/file_attributes.cpp|platform/file_forks.cpp|platform/file_types.cpp"
+  "platform/files.cpp|platform/key_codes.cpp|platform/termination.cpp|platform/timers.cpp|platform/toolkit/color_conversions.cpp|platform/toolkit/control_events.cpp|platform/toolkit/dialog_script.cpp|platform/toolkit/drawing.cpp|platform/toolkit/field_editing.cpp|platform/toolkit/fixed_math.cpp|platform/toolkit/font_strikes.cpp|platform/toolkit/icons.cpp"
+  "platform/toolkit/controls.cpp|platform/toolkit/mac_roman.cpp|platform/toolkit/menus.cpp|platform/toolkit/modal_loop.cpp|platform/toolkit/pen.cpp|platform/toolkit/rects.cpp|platform/toolkit/resource_files.cpp|platform/toolkit/resource_fork_writer.cpp|platform/toolkit/resource_map.cpp|platform/toolkit/text.cpp|platform/toolkit/window_screen.cpp|platform/trash.cpp"
+  "platform/toolkit/popup_buttons.cpp|platform/toolkit/regions.cpp|platform/user_folders.cpp"
+  "platform/toolkit/window_drawing.cpp|platform/toolkit/windows.cpp"
+)
+set(DTV_BATCHES_dtv_engine
+  "engine/app/apple_events.cpp|engine/app/audio_prefs.cpp|engine/app/event_dispatch.cpp|engine/app/event_pump.cpp|engine/app/event_timer.cpp|engine/app/key_state.cpp|engine/app/keyboard_map.cpp|engine/app/main_prefs.cpp|engine/app/menus.cpp|engine/app/mouse_input.cpp|engine/app/play_sound.cpp|engine/app/program_utilities.cpp"
+  "engine/app/random.cpp|engine/app/replay.cpp|engine/app/screen.cpp|engine/app/startup.cpp|engine/app/versions.cpp|engine/blit/blit_pixel_formats.cpp|engine/blit/colour_effect_dispatch.cpp|engine/blit/colour_effect_scale_table.cpp|engine/blit/dither_rect.cpp|engine/blit/lines.cpp|engine/blit/pixel_colors.cpp|engine/blit/ripple.cpp"
+  "engine/blit/round_rect_copies.cpp|engine/blit/scale_table.cpp|engine/blit/sprite_blit_setup.cpp|engine/blit/sprite_blitter.cpp|engine/blit/sprite_geometry.cpp|engine/core/application.cpp|engine/core/atomic.cpp|engine/core/call_trace.cpp|engine/core/errors.cpp|engine/core/memory.cpp|engine/core/system_utils.cpp|engine/data/base64.cpp"
+  "engine/blit/tile_blend.cpp|engine/data/bit_fields.cpp|engine/data/byte_block.cpp|engine/data/cipher.cpp|engine/data/data_utils.cpp|engine/data/text_buffer.cpp|engine/dialogs/alert_dialogs.cpp|engine/dialogs/confirm_dialogs.cpp|engine/dialogs/control_handlers.cpp|engine/dialogs/control_lookup.cpp|engine/dialogs/control_properties.cpp|engine/dialogs/custom_handlers.cpp"
+  "engine/blit/tile_kernels.cpp|engine/data/compression.cpp|engine/data/plist_tag.cpp|engine/dialogs/dialog_extras.cpp|engine/dialogs/dialog_geometry.cpp|engine/dialogs/dialog_params.cpp|engine/dialogs/engine_interface.cpp|engine/dialogs/input_dialog.cpp|engine/dialogs/nib_windows.cpp|engine/dialogs/progress_dialog.cpp|engine/dialogs/standard_dialog.cpp|engine/dialogs/window_event_loop.cpp"
+  "engine/data/plist_text.cpp|engine/dialogs/main_prefs_dialog.cpp|engine/dialogs/save_replay_dialog.cpp|engine/display/brightness.cpp|engine/display/display_mode_dialogs.cpp|engine/display/displays.cpp|engine/display/gamma_fade.cpp|engine/display/gl_presentation.cpp|engine/files/failure_words.cpp|engine/files/file_pickers.cpp|engine/files/old/file_pickers_old.cpp|engine/files/old/folder_iterator_old.cpp"
+  "engine/dialogs/dialog_controls.cpp|engine/display/event_capture.cpp|engine/display/game_window.cpp|engine/files/file_class.cpp|engine/gl/blended_scaling.cpp|engine/gl/freetype_text.cpp|engine/gl/gl_clip.cpp|engine/gl/gl_errors.cpp|engine/gl/gl_fader.cpp|engine/gl/gl_frame_buffer.cpp|engine/gl/gl_shaders.cpp|engine/gl/gl_uncovered.cpp"
+  "engine/dialogs/launcher.cpp|engine/files/old/file_tree_copy.cpp|engine/files/old/special_folders_old.cpp|engine/files/old/volume_table.cpp|engine/files/paths.cpp|engine/gl/image_buffer.cpp|engine/gl/image_gl.cpp|engine/gl/kept_cover.cpp|engine/gui/button_gl.cpp|engine/gui/control_gl.cpp|engine/gui/control_navigation.cpp|engine/gui/cursor_gl.cpp"
+  "engine/files/copy_names.cpp|engine/gui/checkbox_gl.cpp|engine/gui/gui_vars.cpp|engine/gui/list_gl.cpp|engine/gui/overlay_screens.cpp|engine/gui/text_field_gl.cpp|engine/gui/three_piece_skin.cpp|engine/input/axis_calibration.cpp|engine/input/input_data.cpp|engine/input/joystick_action_prefs.cpp|engine/input/joystick_actions.cpp|engine/input/joystick_calibration_prefs.cpp"
+  "engine/files/file_finding.cpp|engine/files/old/file_class_old.cpp|engine/gui/slider_gl.cpp|engine/input/joysticks.cpp|engine/input/prefs_fields.cpp|engine/levels/cached_tile_drawing.cpp|engine/levels/copy_rect_table.cpp|engine/levels/level.cpp|engine/levels/level_cells.cpp|engine/levels/level_coordinates.cpp|engine/levels/level_file.cpp|engine/levels/level_folders.cpp"
+  "engine/files/old/old_file_search.cpp|engine/files/old/old_paths.cpp|engine/files/old/open_files_old.cpp|engine/files/old/resource_file_shortcuts.cpp|engine/files/old/resources.cpp|engine/levels/level_layer_drawing.cpp|engine/levels/level_load_piece_sets.cpp|engine/levels/level_piece_sets.cpp|engine/levels/level_pixmaps.cpp|engine/levels/level_temp_sprites.cpp|engine/levels/level_view.cpp|engine/levels/levels.cpp"
+  "engine/levels/level_renderers.cpp|engine/levels/piece_set.cpp|engine/levels/piece_set_file.cpp|engine/levels/piece_set_writer.cpp|engine/levels/piece_updates.cpp|engine/levels/setup_sky_map.cpp|engine/levels/sky_map.cpp|engine/math/geometry.cpp|engine/math/math_utils.cpp|engine/math/momentum.cpp|engine/math/number_utils.cpp|engine/math/synch_time.cpp"
+  "engine/levels/tile_cache.cpp|engine/math/system_idle.cpp|engine/math/ticks.cpp|engine/math/vectors.cpp|engine/math/viewer.cpp|engine/pixels/buffered_gworlds.cpp|engine/pixels/copy_frame.cpp|engine/pixels/depth_copies.cpp|engine/pixels/graphics_hooks.cpp|engine/pixels/image_utils.cpp|engine/pixels/line_skipping.cpp|engine/pixels/main_colour_table.cpp"
+  "engine/math/time_utils.cpp|engine/pixels/colour_tables.cpp|engine/pixels/main_window.cpp|engine/pixels/picture_placement.cpp|engine/pixels/pixel_copies.cpp|engine/pixels/pixmap_registry.cpp|engine/pixels/png_export.cpp|engine/pixels/png_images.cpp|engine/pixels/port_stack.cpp|engine/pixels/powers_of_two.cpp|engine/pixels/quickdraw_text.cpp|engine/pixels/static_noise.cpp"
+  "engine/sound/al_sound.cpp|engine/sound/al_sources.cpp|engine/sound/audio_settings_dialog.cpp|engine/sound/compressed_sound.cpp|engine/sound/music.cpp|engine/sound/sound_command.cpp|engine/sound/sound_conversion.cpp|engine/sound/sound_headers.cpp|engine/sprites/frame.cpp|engine/sprites/layout.cpp|engine/sprites/level_view.cpp|engine/sprites/sprite_alignment.cpp"
+  "engine/sound/sound_channel.cpp|engine/sprites/sprite_base.cpp|engine/sprites/sprite_class.cpp|engine/text/c_strings.cpp|engine/text/string_classes.cpp|engine/text/string_names.cpp|engine/text/string_numbers.cpp|engine/text/text_encoding.cpp|engine/text/text_escapes.cpp|engine/text/text_parsing.cpp|engine/video/video_player.cpp|engine/video/video_stream.cpp"
+)
+set(DTV_BATCHES_dtv_game
+  "game/application_record.cpp|game/bosses/banshee.cpp|game/bosses/black_knight/behaviour.cpp|game/bosses/black_knight/end_story.cpp|game/bosses/black_knight/fight.cpp|game/bosses/black_knight/throne.cpp|game/bosses/boss.cpp|game/bosses/boss_pixmap.cpp|game/bosses/bosses.cpp|game/bosses/chant.cpp|game/bosses/fire_jet.cpp|game/bosses/skull_jaw.cpp"
+  "game/bosses/big_bird.cpp|game/bosses/black_knight/defeat.cpp|game/bosses/boss_effects.cpp|game/bosses/warthog.cpp|game/bosses/witch.cpp|game/core/camera.cpp|game/core/colour_math_tables.cpp|game/core/custom_gl_draw.cpp|game/core/data_files.cpp|game/core/effect_spawning.cpp|game/core/event_hooks.cpp|game/core/exit_records.cpp"
+  "game/bosses/black_knight/armour.cpp|game/core/free_sprite.cpp|game/core/game_fonts.cpp|game/core/game_records.cpp|game/core/game_state.cpp|game/core/game_suspension.cpp|game/core/hero_info.cpp|game/core/hero_sprite.cpp|game/core/level_extra.cpp|game/core/lookup_tables.cpp|game/core/main_interface.cpp|game/core/menus.cpp"
+  "game/bosses/black_knight/knight_animation.cpp|game/bosses/waiting_bosses.cpp|game/core/fades.cpp|game/core/game_images.cpp|game/core/game_screen.cpp|game/core/game_screen_setup.cpp|game/core/game_view.cpp|game/core/globals.cpp|game/core/health_and_lives.cpp|game/core/interface_resources.cpp|game/core/level_name.cpp|game/core/new_item.cpp"
+  "game/bosses/black_knight/knight_moves.cpp|game/core/game_over.cpp|game/core/pause.cpp|game/core/picture_rects.cpp|game/core/pools.cpp|game/core/program.cpp|game/core/program_events.cpp|game/core/recording_indicator.cpp|game/core/replay_blocks.cpp|game/core/replay_files.cpp|game/core/replay_games.cpp|game/core/replay_saving.cpp"
+  "game/bosses/black_knight/mugs.cpp|game/core/game_time.cpp|game/core/replay_skip.cpp|game/core/resources.cpp|game/core/sound_channels.cpp|game/core/sound_loading.cpp|game/core/sound_objects.cpp|game/core/sound_table.cpp|game/core/sprite_classes.cpp|game/core/sprite_motion.cpp|game/core/sprite_moves.cpp|game/core/sprite_splashes.cpp"
+  "game/bosses/dragon.cpp|game/core/sound_layer.cpp|game/core/video_effect_shaders.cpp|game/core/video_fades.cpp|game/core/view_rects.cpp|game/core/work_pixmaps.cpp|game/hero/action_entry.cpp|game/hero/action_key_terms.cpp|game/hero/custom_levels_portal.cpp|game/hero/hero_parts.cpp|game/hero/player_input.cpp|game/hero/screen_shake.cpp"
+  "game/bosses/gargoyle.cpp|game/core/walk_ins.cpp|game/enemies/dragon_fire_gas.cpp|game/enemies/guard_arrows.cpp|game/enemies/guard_doors.cpp|game/enemies/guard_hit.cpp|game/enemies/guard_steps.cpp|game/enemies/guards.cpp|game/enemies/henchmen/henchman.cpp|game/enemies/henchmen/henchman_drivers.cpp|game/enemies/henchmen/henchman_getup.cpp|game/enemies/small_fire_blast.cpp"
+  "game/bosses/tentacle.cpp|game/core/training_rescue.cpp|game/enemies/brooms.cpp|game/enemies/buckets.cpp|game/enemies/enemy_activation.cpp|game/enemies/hench_bucket_hits.cpp|game/enemies/henchmen/cook_henchman.cpp|game/enemies/henchmen/henchman_deaths.cpp|game/enemies/hero_pest_hits.cpp|game/enemies/hit_rules.cpp|game/enemies/mutant_hit.cpp|game/enemies/pest_hit.cpp"
+  "game/bosses/wizard.cpp|game/enemies/crows.cpp|game/enemies/enemy_dispatch.cpp|game/enemies/enemy_off.cpp|game/enemies/pests/bottles.cpp|game/enemies/pests/death_rats.cpp|game/enemies/pests/grubs.cpp|game/enemies/pests/mosquitoes_and_birds.cpp|game/enemies/pests/pest_base.cpp|game/enemies/pests/pest_driver.cpp|game/enemies/pests/pest_spawners.cpp|game/hero/action_key.cpp"
+  "game/enemies/boss_hits.cpp|game/enemies/creature_hits.cpp|game/enemies/enemy_hits.cpp|game/enemies/generators.cpp|game/enemies/henchmen/henchman_fighting.cpp|game/enemies/hero_hits.cpp|game/enemies/pests/bats.cpp|game/enemies/pests/rats.cpp|game/enemies/pests/vultures.cpp|game/hero/action_key_items.cpp|game/hero/bricks.cpp|game/hero/chopper_tumble.cpp"
+  "game/enemies/henchman_activation.cpp|game/enemies/pests/books.cpp|game/enemies/pests/snakes.cpp|game/hero/action_key_pulls.cpp|game/hero/ending_lines.cpp|game/hero/ending_script.cpp|game/hero/hero_doors.cpp|game/hero/hero_input.cpp|game/hero/hero_motion.cpp|game/hero/hero_probes.cpp|game/hero/hero_reset.cpp|game/hero/stare_up.cpp"
+  "game/enemies/henchmen/shovel_henchman.cpp|game/herofile/hero_file.cpp|game/herofile/hero_file_items.cpp|game/levels/ladders.cpp|game/levels/level_file_extras.cpp|game/levels/maze_backdrop.cpp|game/levels/piece_hash.cpp|game/levels/room_pictures.cpp|game/levels/shadow_table.cpp|game/levels/stairs.cpp|game/levels/wall_cache.cpp|game/objects/laser_timer.cpp"
+  "game/enemies/henchmen/whip_henchman.cpp|game/herofile/hero_first_time_notes.cpp|game/herofile/hero_progress.cpp|game/levels/jump_puzzle.cpp|game/screens/calibration_gui.cpp|game/screens/copy_scale_sprite.cpp|game/screens/end_water.cpp|game/screens/game_buttons.cpp|game/screens/game_cursor.cpp|game/screens/game_prefs_dialog.cpp|game/screens/handbook_pages.cpp|game/screens/hero_list.cpp"
+  "game/enemies/hero_hazard_reactions.cpp|game/enemies/pests/floor_walk.cpp|game/enemies/stoning.cpp|game/hero/chopper_engine.cpp|game/hero/weight_mark.cpp|game/herofile/hero_file_keys.cpp|game/herofile/hero_stats.cpp|game/herofile/heroes_folder.cpp|game/levels/back_procedures.cpp|game/levels/custom_set_options.cpp|game/levels/default_sky_map.cpp|game/levels/door_closing.cpp"
+  "game/enemies/pests/pest_activation.cpp|game/enemies/pests/spiders.cpp|game/hero/action_key_shield.cpp|game/hero/explosion_mover.cpp|game/hero/fire_blast.cpp|game/hero/floor_tests.cpp|game/hero/hero_animators.cpp|game/hero/hero_ground.cpp|game/hero/hero_items.cpp|game/hero/hero_jumping.cpp|game/hero/hero_steering.cpp|game/hero/hero_walls.cpp"
+  "game/enemies/pests/plant_pods.cpp|game/hero/chopper.cpp|game/hero/powers.cpp|game/hero/projectiles.cpp|game/herofile/hero_file_format.cpp|game/levels/generated_rooms.cpp|game/levels/hedge_maze/giant_tree.cpp|game/levels/labyrinth/auto_pieces.cpp|game/levels/labyrinth/labyrinth_room.cpp|game/levels/level_extra_utilities.cpp|game/levels/level_lookup.cpp|game/levels/level_reset.cpp"
+  "game/enemies/pests/vulture_flight.cpp|game/hero/action_key_weapons.cpp|game/hero/hero_standing.cpp|game/hero/orbs.cpp|game/hero/rope_checks.cpp|game/herofile/old_hero_files.cpp|game/levels/hedge_maze/hedge_maze.cpp|game/levels/levels_menu.cpp|game/levels/mask_pixels.cpp|game/objects/armor.cpp|game/objects/belts.cpp|game/objects/bomb_laying.cpp"
+  "game/enemies/wall_eyes.cpp|game/hero/aiming.cpp|game/levels/exit_areas.cpp|game/levels/laboratory_portals.cpp|game/levels/labyrinth/labyrinth_ropes.cpp|game/levels/level_entry.cpp|game/levels/piece_animation.cpp|game/levels/walls.cpp|game/objects/barrier.cpp|game/objects/boards.cpp|game/objects/bomb_blast.cpp|game/objects/bombs.cpp"
+  "game/hero/chopper_steps.cpp|game/hero/stalactites.cpp|game/levels/labyrinth/labyrinth_generation.cpp|game/levels/progress_pieces.cpp|game/objects/broom_divide.cpp|game/objects/bucket.cpp|game/objects/bucket_water.cpp|game/objects/catapult.cpp|game/objects/chain_lift.cpp|game/objects/chandelier.cpp|game/objects/chopper_wreck.cpp|game/objects/clouds.cpp"
+  "game/hero/climbing_steps.cpp|game/objects/bomb_fall.cpp|game/objects/bucket_trap.cpp|game/objects/cogwheel.cpp|game/objects/custom_set_chooser.cpp|game/objects/door_sprite.cpp|game/objects/dust.cpp|game/objects/explosion.cpp|game/objects/extra_kinds.cpp|game/objects/extras_passes.cpp|game/objects/fireplace_fire.cpp|game/objects/flags.cpp"
+  "game/hero/death_steps.cpp|game/levels/level_music.cpp|game/levels/lift_bouncing.cpp|game/levels/lift_kinds.cpp|game/objects/debris.cpp|game/objects/floor_fitting.cpp|game/objects/gate.cpp|game/objects/gears.cpp|game/objects/generator_placement.cpp|game/objects/grave_crosses.cpp|game/objects/laser_placement.cpp|game/objects/lasers.cpp"
+  "game/hero/door_steps.cpp|game/screens/levels_screen.cpp|game/screens/note_wrap.cpp|game/screens/preferences.cpp|game/screens/replay_info.cpp|game/screens/ru3_list.cpp|game/screens/status_bar.cpp|game/screens/status_drawing.cpp|game/screens/title_story.cpp|game/screens/title_vulture.cpp|game/screens/video_modes_dialog.cpp|game/view/cross_fade.cpp"
+  "game/hero/down_action.cpp|game/levels/level_objects.cpp|game/levels/lifts.cpp|game/objects/item_activation.cpp|game/objects/item_steps.cpp|game/objects/level_resources.cpp|game/objects/level_structures.cpp|game/objects/loose_weapons.cpp|game/objects/moon_gate.cpp|game/objects/moths.cpp|game/objects/piece_params.cpp|game/objects/platform_crush.cpp"
+  "game/hero/falling_steps.cpp|game/levels/lift_stoppers.cpp|game/objects/marker_table.cpp|game/objects/range_check.cpp|game/objects/ropes.cpp|game/objects/shield.cpp|game/objects/slaves.cpp|game/objects/spark.cpp|game/objects/spike_wall.cpp|game/objects/spikes.cpp|game/objects/stamp_placement.cpp|game/objects/swarms.cpp"
+  "game/hero/halvek.cpp|game/levels/rope_winch.cpp|game/objects/poured_water.cpp|game/objects/prop_activation.cpp|game/objects/rock_throw.cpp|game/objects/secret_door.cpp|game/objects/shatter.cpp|game/objects/side_gate.cpp|game/objects/sliding_platform.cpp|game/objects/slot_machine.cpp|game/objects/specials_passes.cpp|game/objects/spells.cpp"
+  "game/hero/hero_animation.cpp|game/levels/switch_replay.cpp|game/objects/splash.cpp|game/objects/storm_clouds.cpp|game/objects/swing_alignment.cpp|game/objects/swing_blade.cpp|game/objects/swinging_objects.cpp|game/objects/throne_collapse.cpp|game/objects/thrown_blades.cpp|game/objects/tombstone.cpp|game/objects/torches.cpp|game/objects/trap_door.cpp"
+  "game/hero/hero_belts.cpp|game/objects/blast_wall.cpp|game/objects/fireballs.cpp|game/objects/traps.cpp|game/objects/treasure.cpp|game/objects/trophy.cpp|game/objects/wall_clock.cpp|game/objects/water_clipping.cpp|game/objects/weapon_drop.cpp|game/screens/alert_screen.cpp|game/screens/book_page.cpp|game/screens/colour_chooser.cpp"
+  "game/hero/hero_drawing.cpp|game/objects/boulders.cpp|game/objects/stamps.cpp|game/objects/warp_zones.cpp|game/screens/config_joysticks.cpp|game/screens/config_screen.cpp|game/screens/dialog_frame.cpp|game/screens/end_credits.cpp|game/screens/end_screen.cpp|game/screens/end_ship.cpp|game/screens/focus_navigation.cpp|game/screens/handbook.cpp"
+  "game/hero/hero_harm.cpp|game/objects/door.cpp|game/objects/pounder.cpp|game/screens/help_box.cpp|game/screens/help_system.cpp|game/screens/intro_films.cpp|game/screens/letterbox.cpp|game/screens/list_screen.cpp|game/screens/main_controls.cpp|game/screens/main_scenery.cpp|game/screens/main_screen_wheel.cpp|game/screens/prefs_screen.cpp"
+  "game/hero/hero_hazards.cpp|game/objects/fire_smoke.cpp|game/objects/weight_trap.cpp|game/screens/main_screen.cpp|game/screens/replay_chooser.cpp|game/screens/scroll_screen.cpp|game/screens/small_dialog.cpp|game/screens/status_counters.cpp|game/screens/status_glows.cpp|game/screens/status_health.cpp|game/screens/status_items.cpp|game/screens/status_level_name.cpp"
+  "game/hero/hero_weapons.cpp|game/objects/rope_winch.cpp|game/screens/main_screen_input.cpp|game/screens/prefs_screen_layout.cpp|game/screens/story_text.cpp|game/screens/telescope.cpp|game/screens/text_box.cpp|game/screens/title_screen.cpp|game/screens/training_marker.cpp|game/screens/training_script.cpp|game/view/black_knight.cpp|game/view/boss_drawers.cpp"
+  "game/hero/item_steps.cpp|game/objects/place_objects.cpp|game/screens/status_field_memo.cpp|game/screens/video_screen.cpp|game/view/drawer_frames.cpp|game/view/fireplace_drawing.cpp|game/view/free_sprite_drawing.cpp|game/view/quad_rasterisers.cpp|game/view/shadow_mode.cpp|game/view/shadow_pass.cpp|game/view/sky_blend_record.cpp|game/view/sprite_draw_wrappers.cpp"
+  "game/hero/object_lift_steps.cpp|game/objects/switch_channels.cpp|game/view/clear_sprites.cpp|game/view/day_night.cpp|game/view/extras_drawers.cpp|game/view/item_drawers.cpp|game/view/projectile_drawers.cpp|game/view/scroll_layer.cpp|game/view/spark_drawing.cpp|game/view/undrawn_frame.cpp"
+  "game/hero/reach_steps.cpp|game/view/rotating_objects.cpp|game/view/sky_drawing.cpp|game/view/trap_drawers.cpp"
+  "game/hero/ropes.cpp|game/objects/switch_sprite.cpp|game/view/clock_drawing.cpp|game/view/enemy_drawers.cpp|game/view/free_rect.cpp|game/view/weapon_drawers.cpp"
+  "game/hero/stairs.cpp|game/objects/secrets.cpp"
+)
+set(DTV_BATCHES_datagen
+  "tools/datagen/action_rooms.cpp|tools/datagen/application_resources.cpp|tools/datagen/black_knight_art.cpp|tools/datagen/castle_rooms.cpp|tools/datagen/castle_sky.cpp|tools/datagen/cellar_room.cpp|tools/datagen/chapel.cpp|tools/datagen/colour_math_tables.cpp"
+  "tools/datagen/activation_rooms.cpp|tools/datagen/castle_room_plans.cpp|tools/datagen/control_skins.cpp|tools/datagen/conveyor_hall.cpp|tools/datagen/custom_levels.cpp|tools/datagen/default_replay.cpp|tools/datagen/ending_rooms.cpp|tools/datagen/entry_rooms.cpp"
+  "tools/datagen/black_knight_rooms.cpp|tools/datagen/films.cpp|tools/datagen/game_sheets.cpp|tools/datagen/generated_room_sets.cpp|tools/datagen/generated_rooms.cpp|tools/datagen/hazard_room.cpp|tools/datagen/henchmen_rooms.cpp|tools/datagen/hero_fixtures.cpp"
+  "tools/datagen/boss_rooms.cpp|tools/datagen/cistern.cpp|tools/datagen/colour_wheel_art.cpp|tools/datagen/hero_sheets.cpp|tools/datagen/layout_files.cpp|tools/datagen/ledges_room.cpp|tools/datagen/levels_package.cpp|tools/datagen/maze_scenery.cpp"
+  "tools/datagen/brewery.cpp|tools/datagen/handbook_pictures.cpp|tools/datagen/key_landing.cpp|tools/datagen/laboratory_rooms.cpp|tools/datagen/main.cpp|tools/datagen/object_frames.cpp|tools/datagen/pest_rooms.cpp|tools/datagen/piece_art.cpp"
+  "tools/datagen/catapult_yard.cpp|tools/datagen/lettering.cpp|tools/datagen/orb_rooms.cpp|tools/datagen/packed_layouts.cpp|tools/datagen/piece_masks.cpp|tools/datagen/piece_set_tables.cpp|tools/datagen/piece_sets.cpp|tools/datagen/plain_art.cpp"
+  "tools/datagen/chopper_loft.cpp|tools/datagen/lock_hall.cpp|tools/datagen/room_boss_sheets.cpp|tools/datagen/sacristy.cpp|tools/datagen/scenery_pictures.cpp|tools/datagen/set_builder.cpp|tools/datagen/sounds.cpp|tools/datagen/vorbis_encoding.cpp"
+  "tools/datagen/climbing_rooms.cpp|tools/datagen/enemy_rooms.cpp|tools/datagen/title_scene.cpp"
+  "tools/datagen/config_screen_art.cpp|tools/datagen/eye_rooms.cpp"
+  "tools/datagen/end_screen_art.cpp|tools/datagen/ferry_hall.cpp"
+  "tools/datagen/eye_art.cpp|tools/datagen/furnished_rooms.cpp"
+  "tools/datagen/flyer_rooms.cpp|tools/datagen/moon_court.cpp|tools/datagen/switch_rooms.cpp"
+  "tools/datagen/gauntlet.cpp|tools/datagen/hero_poses.cpp"
+  "tools/datagen/grand_stairway.cpp|tools/datagen/weapon_rooms.cpp"
+  "tools/datagen/interface_pictures.cpp|tools/datagen/lift_hall.cpp"
+  "tools/datagen/long_gallery.cpp|tools/datagen/main_screen_scene.cpp"
+)
+set(DTV_BATCHES_test_app
+  "tests/app/apple_events_test.cpp|tests/app/audio_prefs_test.cpp|tests/app/event_dispatch_test.cpp|tests/app/event_pump_test.cpp|tests/app/game_calls_compile_test.cpp|tests/app/key_state_test.cpp|tests/app/keyboard_map_test.cpp|tests/app/main_prefs_test.cpp"
+  "tests/app/menus_test.cpp|tests/app/mouse_input_test.cpp|tests/app/play_sound_test.cpp|tests/app/program_utilities_test.cpp|tests/app/random_test.cpp|tests/app/replay_test.cpp|tests/app/screen_test.cpp|tests/app/startup_test.cpp"
+)
+set(DTV_BATCHES_test_blit
+  "tests/blit/blit_pixel_formats_test.cpp|tests/blit/colour_effect_cores_test.cpp|tests/blit/colour_effect_differential_test.cpp|tests/blit/darken_blend_test.cpp|tests/blit/dither_rect_test.cpp|tests/blit/lines_test.cpp|tests/blit/pixel_colors_test.cpp|tests/blit/ripple_test.cpp"
+  "tests/blit/colour_effect_dispatch_test.cpp|tests/blit/round_rect_copies_test.cpp|tests/blit/scale_table_test.cpp|tests/blit/sprite_blitter_test.cpp|tests/blit/sprite_contact_sheet_test.cpp|tests/blit/sprite_geometry_test.cpp|tests/blit/tile_kernels_test.cpp"
+  "tests/blit/colour_effect_scaled_walk_test.cpp|tests/blit/sprite_cores_test.cpp|tests/blit/sprite_differential_test.cpp"
+)
+set(DTV_BATCHES_test_core
+  "tests/core/application_test.cpp|tests/core/atomic_lists_test.cpp|tests/core/atomic_test.cpp|tests/core/hash_table_test.cpp|tests/core/memory_test.cpp|tests/core/stack_test.cpp"
+  "tests/core/array_test.cpp|tests/core/linked_list_test.cpp"
+)
+set(DTV_BATCHES_test_data
+  "tests/data/base64_test.cpp|tests/data/bit_fields_test.cpp|tests/data/cipher_test.cpp|tests/data/compression_test.cpp|tests/data/data_utils_test.cpp|tests/data/plist_tag_test.cpp"
+)
+set(DTV_BATCHES_test_dialogs
+  "tests/dialogs/alert_dialogs_test.cpp|tests/dialogs/confirm_dialogs_test.cpp|tests/dialogs/control_properties_test.cpp|tests/dialogs/launcher_test.cpp|tests/dialogs/nib_windows_test.cpp|tests/dialogs/save_replay_dialog_test.cpp"
+)
+set(DTV_BATCHES_test_display
+  "tests/display/audio_settings_window_test.cpp|tests/display/brightness_test.cpp|tests/display/displays_test.cpp|tests/display/event_capture_test.cpp|tests/display/game_window_test.cpp|tests/display/gamma_fade_test.cpp|tests/display/gl_presentation_test.cpp"
+  "tests/display/game_prefs_window_test.cpp|tests/display/prefs_window_screen_test.cpp"
+)
+set(DTV_BATCHES_test_files
+  "tests/files/file_class_test.cpp|tests/files/file_finding_test.cpp|tests/files/not_a_file_test.cpp|tests/files/old/file_tree_copy_test.cpp|tests/files/old/old_file_search_test.cpp|tests/files/old/old_paths_test.cpp|tests/files/old/open_files_old_test.cpp|tests/files/old/resource_file_shortcuts_test.cpp"
+  "tests/files/old/resources_test.cpp|tests/files/paths_test.cpp"
+)
+set(DTV_BATCHES_test_game
+  "tests/game/application_record_test.cpp|tests/game/bosses/banshee_test.cpp|tests/game/bosses/big_bird_test.cpp|tests/game/bosses/black_knight_defeat_test.cpp|tests/game/bosses/black_knight_fight_test.cpp|tests/game/bosses/black_knight_mugs_test.cpp|tests/game/bosses/black_knight_on_foot_test.cpp|tests/game/bosses/boss_drivers_test.cpp"
+  "tests/game/bosses/boss_effects_test.cpp|tests/game/bosses/dragon_test.cpp|tests/game/bosses/gargoyle_test.cpp|tests/game/bosses/tentacle_test.cpp|tests/game/bosses/warthog_and_jets_test.cpp|tests/game/bosses/wizard_and_witch_test.cpp|tests/game/camera_test.cpp|tests/game/colour_math_tables_test.cpp"
+  "tests/game/bosses/skull_jaw_test.cpp|tests/game/custom_gl_draw_test.cpp|tests/game/data_files_test.cpp|tests/game/end_screen_test.cpp|tests/game/enemies/bats_and_birds_test.cpp|tests/game/enemies/books_pods_and_bottles_test.cpp|tests/game/enemies/brooms_test.cpp|tests/game/enemies/enemy_dispatch_test.cpp"
+  "tests/game/enemies/buckets_test.cpp|tests/game/enemies/enemy_hits_test.cpp|tests/game/enemies/fire_and_gas_test.cpp|tests/game/enemies/floor_walkers_test.cpp|tests/game/enemies/generators_test.cpp|tests/game/enemies/guards_test.cpp|tests/game/enemies/henchmen/henchman_deaths_test.cpp|tests/game/enemies/henchmen/henchman_fight_test.cpp"
+  "tests/game/enemies/henchmen/henchman_model_test.cpp|tests/game/enemies/henchmen/rock_thrower_test.cpp|tests/game/enemies/hero_hits_test.cpp|tests/game/enemies/hit_reactions_test.cpp|tests/game/enemies/mutants_test.cpp|tests/game/enemies/pest_pool_test.cpp|tests/game/enemies/pest_spawners_test.cpp|tests/game/enemies/pest_touch_test.cpp"
+  "tests/game/enemies/snakes_and_spiders_test.cpp|tests/game/enemies/stoning_test.cpp|tests/game/enemies/vultures_and_crows_test.cpp|tests/game/enemies/wall_eyes_test.cpp|tests/game/fades_and_pause_test.cpp|tests/game/focus_navigation_test.cpp|tests/game/frame_registry_test.cpp|tests/game/game_buttons_test.cpp"
+  "tests/game/game_lists_test.cpp|tests/game/game_over_test.cpp|tests/game/game_preferences_test.cpp|tests/game/game_resources_test.cpp|tests/game/game_screen_test.cpp|tests/game/handbook_test.cpp|tests/game/health_and_lives_test.cpp|tests/game/hero_layouts_test.cpp"
+  "tests/game/input_devices_test.cpp|tests/game/intro_films_test.cpp|tests/game/letterbox_test.cpp|tests/game/levels/back_procedures_test.cpp|tests/game/levels/hedge_maze_test.cpp|tests/game/levels/jump_puzzle_test.cpp|tests/game/levels/labyrinth_test.cpp|tests/game/levels/level_lookup_test.cpp"
+  "tests/game/levels/level_music_test.cpp|tests/game/levels/level_objects_test.cpp|tests/game/levels/levels_menu_test.cpp|tests/game/levels/lifts_test.cpp|tests/game/levels/piece_hash_test.cpp|tests/game/levels/room_restart_pieces_test.cpp|tests/game/levels/stairs_test.cpp|tests/game/levels/wall_cache_test.cpp"
+  "tests/game/levels/mask_pixels_test.cpp|tests/game/levels/walls_and_ladders_test.cpp|tests/game/load_resources_test.cpp|tests/game/note_wrap_test.cpp|tests/game/objects/belts_water_torches_test.cpp|tests/game/objects/bombs_and_walls_test.cpp|tests/game/objects/boss_placement_test.cpp|tests/game/objects/boulders_test.cpp"
+  "tests/game/objects/custom_set_chooser_test.cpp|tests/game/objects/debris_test.cpp|tests/game/objects/doors_test.cpp|tests/game/objects/effect_spawners_test.cpp|tests/game/objects/enemy_and_prop_activation_test.cpp|tests/game/objects/extras_dispatch_test.cpp|tests/game/objects/fire_smoke_test.cpp|tests/game/objects/fireballs_and_clouds_test.cpp"
+  "tests/game/objects/henchman_activation_test.cpp|tests/game/objects/lasers_test.cpp|tests/game/objects/level_resources_test.cpp|tests/game/objects/loose_weapons_test.cpp|tests/game/objects/machinery_motion_test.cpp|tests/game/objects/machinery_placement_test.cpp|tests/game/objects/pest_and_item_activation_test.cpp|tests/game/objects/piece_params_test.cpp"
+  "tests/game/objects/place_objects_test.cpp|tests/game/objects/props_placement_test.cpp|tests/game/objects/secrets_and_breakables_test.cpp|tests/game/objects/sparks_test.cpp|tests/game/objects/specials_test.cpp|tests/game/objects/spells_moths_slaves_test.cpp|tests/game/objects/stamp_coverage_test.cpp|tests/game/objects/stamps_and_floors_test.cpp"
+  "tests/game/objects/switch_channels_test.cpp|tests/game/objects/switch_mechanisms_test.cpp|tests/game/objects/switch_sprite_test.cpp|tests/game/objects/thrown_blades_test.cpp|tests/game/objects/traps_test.cpp|tests/game/objects/view_activation_test.cpp|tests/game/objects/warp_exits_test.cpp|tests/game/objects/weapon_drop_test.cpp"
+  "tests/game/picture_rects_test.cpp|tests/game/pools_test.cpp|tests/game/program_events_test.cpp|tests/game/replay_chooser_test.cpp|tests/game/replay_files_test.cpp|tests/game/replay_games_test.cpp|tests/game/replay_saving_test.cpp|tests/game/replay_skip_test.cpp"
+  "tests/game/sample_room_moves_test.cpp|tests/game/shadow_table_test.cpp|tests/game/sound_layer_test.cpp|tests/game/sound_loading_test.cpp|tests/game/sprite_level_test.cpp|tests/game/sprite_motion_test.cpp|tests/game/status_bar_test.cpp|tests/game/story_text_test.cpp"
+  "tests/game/sprite_classes_test.cpp|tests/game/training_state_test.cpp|tests/game/video_effect_shaders_test.cpp|tests/game/video_fades_test.cpp"
+  "tests/game/test_run_test.cpp|tests/game/title_screen_test.cpp"
+)
+set(DTV_BATCHES_test_gl
+  "tests/gl/freetype_text_test.cpp|tests/gl/gl_fader_test.cpp|tests/gl/gl_frame_buffer_test.cpp|tests/gl/gl_shaders_test.cpp|tests/gl/gl_uncovered_test.cpp|tests/gl/image_gl_test.cpp|tests/gl/presented_frame_hook_test.cpp|tests/gl/screen_shortfall_test.cpp"
+)
+set(DTV_BATCHES_test_gui
+  "tests/gui/control_skins_test.cpp|tests/gui/cursor_gl_test.cpp|tests/gui/focus_navigation_test.cpp|tests/gui/list_control_test.cpp|tests/gui/overlay_screens_test.cpp|tests/gui/press_tracking_test.cpp|tests/gui/slider_values_test.cpp|tests/gui/text_field_test.cpp"
+)
+set(DTV_BATCHES_test_hero
+  "tests/hero/action_key_test.cpp|tests/hero/aiming_test.cpp|tests/hero/chopper_test.cpp|tests/hero/door_steps_test.cpp|tests/hero/ending_test.cpp|tests/hero/exit_marker_test.cpp|tests/hero/hero_animators_test.cpp|tests/hero/hero_harm_test.cpp"
+  "tests/hero/hero_input_reads_test.cpp|tests/hero/hero_items_test.cpp|tests/hero/hero_motion_test.cpp|tests/hero/hero_walls_test.cpp|tests/hero/orb_steps_test.cpp|tests/hero/projectiles_test.cpp|tests/hero/shield_steps_test.cpp|tests/hero/swing_catches_test.cpp"
+)
+set(DTV_BATCHES_test_herofile
+  "tests/herofile/hero_file_format_test.cpp|tests/herofile/old_hero_files_test.cpp"
+)
+set(DTV_BATCHES_test_input
+  "tests/input/axis_calibration_test.cpp|tests/input/joystick_actions_test.cpp|tests/input/joystick_calibration_prefs_test.cpp|tests/input/joystick_elements_test.cpp|tests/input/joystick_events_test.cpp"
+)
+set(DTV_BATCHES_test_levels
+  "tests/levels/level_file_test.cpp|tests/levels/level_folders_test.cpp|tests/levels/level_layer_drawing_test.cpp|tests/levels/level_piece_sets_test.cpp|tests/levels/level_test.cpp|tests/levels/level_view_test.cpp|tests/levels/piece_set_file_test.cpp|tests/levels/piece_set_test.cpp"
+  "tests/levels/sample_data_test.cpp|tests/levels/sample_room_drawing_test.cpp|tests/levels/sky_map_test.cpp|tests/levels/temp_sprites_test.cpp|tests/levels/tile_cache_test.cpp"
+)
+set(DTV_BATCHES_test_math
+  "tests/math/geometry_test.cpp|tests/math/math_utils_test.cpp|tests/math/momentum_test.cpp|tests/math/number_utils_test.cpp|tests/math/quick_rect_test.cpp|tests/math/ticks_test.cpp|tests/math/time_utils_test.cpp|tests/math/vectors_test.cpp"
+)
+set(DTV_BATCHES_test_no_audio_device
+)
+set(DTV_BATCHES_test_pixels
+  "tests/pixels/colour_table_resources_test.cpp|tests/pixels/colour_tables_test.cpp|tests/pixels/depth_copies_test.cpp|tests/pixels/graphics_hooks_test.cpp|tests/pixels/image_utils_test.cpp|tests/pixels/pixmap_registry_test.cpp|tests/pixels/png_export_test.cpp|tests/pixels/png_images_test.cpp"
+  "tests/pixels/powers_of_two_test.cpp|tests/pixels/quickdraw_text_test.cpp"
+)
+set(DTV_BATCHES_test_platform
+  "tests/platform/clock_test.cpp|tests/platform/events_test.cpp|tests/platform/files_test.cpp|tests/platform/termination_test.cpp|tests/platform/timers_test.cpp|tests/platform/toolkit/dialog_toolkit_test.cpp|tests/platform/toolkit/drawing_test.cpp|tests/platform/toolkit/fixed_math_test.cpp"
+  "tests/platform/toolkit/pen_test.cpp|tests/platform/toolkit/popup_button_test.cpp|tests/platform/toolkit/rects_test.cpp|tests/platform/toolkit/regions_test.cpp|tests/platform/toolkit/resource_map_test.cpp|tests/platform/toolkit/text_test.cpp"
+)
+set(DTV_BATCHES_test_program
+  "tests/program/bad_outside_files_test.cpp|tests/program/damaged_replay_long_path_test.cpp|tests/program/option_at_start_up_test.cpp|tests/program/probed_program.cpp|tests/program/sample_old_hero_test.cpp|tests/program/sound_device_at_exit_test.cpp|tests/program/watched_play.cpp"
+)
+set(DTV_BATCHES_test_scenarios
+  "tests/scenarios/action_room_test.cpp|tests/scenarios/activation_rooms_test.cpp|tests/scenarios/arsenal_test.cpp|tests/scenarios/aviary_test.cpp|tests/scenarios/choosers_test.cpp|tests/scenarios/cistern_test.cpp|tests/scenarios/climbing_test.cpp|tests/scenarios/clocks_test.cpp"
+  "tests/scenarios/alerts_test.cpp|tests/scenarios/boss_rooms_test.cpp|tests/scenarios/colour_chooser_test.cpp|tests/scenarios/command_line_level_test.cpp|tests/scenarios/command_line_replay_test.cpp|tests/scenarios/computer_room_test.cpp|tests/scenarios/config_screen_test.cpp|tests/scenarios/conveyor_hall_test.cpp"
+  "tests/scenarios/brewery_test.cpp|tests/scenarios/crypt_arrival_test.cpp|tests/scenarios/day_night_sky_test.cpp|tests/scenarios/default_replay_test.cpp|tests/scenarios/determinism_test.cpp|tests/scenarios/drawn_state_test.cpp|tests/scenarios/enemies_test.cpp|tests/scenarios/every_room_drawn_test.cpp"
+  "tests/scenarios/catapult_yard_test.cpp|tests/scenarios/ending_test.cpp|tests/scenarios/fireplace_test.cpp|tests/scenarios/furnished_rooms_test.cpp|tests/scenarios/generated_rooms_test.cpp|tests/scenarios/halvek_figure_test.cpp|tests/scenarios/handbook_test.cpp|tests/scenarios/idle_arrival_test.cpp"
+  "tests/scenarios/chapel_test.cpp|tests/scenarios/crypt_mutants_test.cpp|tests/scenarios/idle_main_screen_test.cpp|tests/scenarios/laboratory_labels_test.cpp|tests/scenarios/laboratory_test.cpp|tests/scenarios/ledges_test.cpp|tests/scenarios/lettered_pictures_test.cpp|tests/scenarios/machine_hall_boulders_test.cpp"
+  "tests/scenarios/chopper_loft_test.cpp|tests/scenarios/effects_test.cpp|tests/scenarios/main_screen_test.cpp|tests/scenarios/overlay_controls_test.cpp|tests/scenarios/pest_run_test.cpp|tests/scenarios/playback_and_pause_test.cpp|tests/scenarios/player_hands_test.cpp|tests/scenarios/prefs_screen_test.cpp"
+  "tests/scenarios/crypt_hits_test.cpp|tests/scenarios/ferry_hall_test.cpp|tests/scenarios/henchmen_test.cpp|tests/scenarios/replay_sweep_test.cpp|tests/scenarios/room_bosses_test.cpp|tests/scenarios/room_entry_test.cpp|tests/scenarios/rope_exits_test.cpp|tests/scenarios/ropes_test.cpp"
+  "tests/scenarios/game_after_game_test.cpp|tests/scenarios/hedge_maze_walk_test.cpp|tests/scenarios/lock_hall_test.cpp|tests/scenarios/saved_progress_test.cpp|tests/scenarios/side_exits_test.cpp|tests/scenarios/status_bar_play_test.cpp|tests/scenarios/step_ends_test.cpp|tests/scenarios/title_caption_test.cpp"
+  "tests/scenarios/gatehouse_test.cpp|tests/scenarios/hero_placement_test.cpp|tests/scenarios/training_rescue_test.cpp|tests/scenarios/training_run_test.cpp|tests/scenarios/training_test.cpp|tests/scenarios/view_captions_test.cpp|tests/scenarios/watch_hall_test.cpp|tests/scenarios/weapon_fits_test.cpp"
+  "tests/scenarios/gauntlet_test.cpp|tests/scenarios/lift_hall_fall_test.cpp|tests/scenarios/orb_vault_test.cpp|tests/scenarios/training_river_test.cpp|tests/scenarios/window_mode_test.cpp|tests/scenarios/workshop_stairs_test.cpp"
+  "tests/scenarios/guard_post_test.cpp|tests/scenarios/sample_rooms_test.cpp|tests/scenarios/training_yard_test.cpp"
+  "tests/scenarios/hearth_room_test.cpp|tests/scenarios/water_room_walk_test.cpp"
+  "tests/scenarios/hero_throws_test.cpp|tests/scenarios/workshop_lifts_test.cpp"
+  "tests/scenarios/key_landing_test.cpp|tests/scenarios/watchtower_test.cpp"
+  "tests/scenarios/menagerie_arrival_test.cpp|tests/scenarios/workshop_short_jumps_test.cpp"
+)
+set(DTV_BATCHES_test_sound
+  "tests/sound/al_sources_test.cpp|tests/sound/audio_settings_dialog_test.cpp|tests/sound/music_test.cpp"
+)
+set(DTV_BATCHES_test_sound_output
+)
+set(DTV_BATCHES_test_sprites
+  "tests/sprites/frame_test.cpp|tests/sprites/layout_test.cpp|tests/sprites/on_flag_test.cpp|tests/sprites/sprite_class_test.cpp|tests/sprites/sprite_view_test.cpp"
+)
+set(DTV_BATCHES_test_text
+  "tests/text/c_strings_test.cpp|tests/text/string_classes_test.cpp|tests/text/string_names_test.cpp|tests/text/string_numbers_test.cpp|tests/text/string_transforms_test.cpp|tests/text/strings_test.cpp|tests/text/text_encoding_test.cpp|tests/text/text_escapes_test.cpp"
+)
+set(DTV_BATCHES_test_video
+  "tests/video/video_player_test.cpp|tests/video/video_stream_test.cpp"
+)
+set(DTV_BATCHES_test_view
+  "tests/view/black_knight_drawing_test.cpp|tests/view/black_knight_health_bar_test.cpp|tests/view/cross_fade_test.cpp|tests/view/day_night_test.cpp|tests/view/drawer_cases_test.cpp|tests/view/free_rect_test.cpp|tests/view/object_drawing_test.cpp|tests/view/placed_objects_test.cpp"
+  "tests/view/quad_rasteriser_test.cpp|tests/view/room_gallery_test.cpp|tests/view/room_shadow_test.cpp|tests/view/sky_blend_record_test.cpp"
+)
