@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <optional>
 
+#include "platform/user_dirs_file.h"
+
 namespace {
 std::optional<PlatformUserFolders> folders;
 
@@ -37,10 +39,21 @@ std::string HomeFolder() {
     return (entry && entry->pw_dir) ? std::string(entry->pw_dir) : std::string("/");
 }
 
+// The first folder of: the desktop named by the environment (or the test
+// seam), the one named in user-dirs.dirs, ~/Desktop; else the home folder. A
+// named desktop that is not there is passed over as if unnamed: the desktop
+// only receives exports, and a missing one must not keep the game from
+// starting.
+std::string DesktopFolder(const PlatformUserFolders& f) {
+    for (const std::string& named : {f.desktop, PlatformDesktopInUserDirs(f.configHome, f.home), f.home + "/Desktop"})
+        if (IsFolder(named)) return named;
+    return f.home;
+}
+
 void FillDerivedFolders(PlatformUserFolders& f) {
     if (f.dataHome.empty()) f.dataHome = f.home + "/.local/share";
     if (f.configHome.empty()) f.configHome = f.home + "/.config";
-    if (f.desktop.empty()) f.desktop = IsFolder(f.home + "/Desktop") ? f.home + "/Desktop" : f.home;
+    f.desktop = DesktopFolder(f);
     if (f.temporary.empty()) f.temporary = "/tmp";
 }
 

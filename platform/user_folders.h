@@ -14,14 +14,16 @@ struct PlatformUserFolders {
     std::string home;              // $HOME
     std::string dataHome;          // $XDG_DATA_HOME, else ~/.local/share
     std::string configHome;        // $XDG_CONFIG_HOME, else ~/.config
-    std::string desktop;           // $XDG_DESKTOP_DIR, else ~/Desktop when it exists, else home
+    std::string desktop;           // the first folder of $XDG_DESKTOP_DIR, the user-dirs.dirs entry
+                                   // in the config home and ~/Desktop; else home
     std::string temporary;         // $TMPDIR, else /tmp
 };
 
 const PlatformUserFolders& PlatformGetUserFolders();
 
 // Test seam: the folders every later query answers with. Empty fields are
-// derived from `home` as the environment's would be.
+// derived from `home` as the environment's would be; the desktop is chosen as
+// the environment's is, the one given counting as $XDG_DESKTOP_DIR.
 void PlatformSetUserFolders(const PlatformUserFolders& folders);
 // Test seam: forget the folders set above and read the environment again.
 void PlatformResetUserFolders();

@@ -12,10 +12,21 @@
 #include "engine/pixels/png_images.h"
 #include "engine/text/strings.h"
 #include "game/core/globals.h"
+#include "platform/result_codes.h"
 
 namespace {
 
 std::string PicturePath(const char* name) { return PathOfFSRef(&graphicsFILE.ref) + "/" + name + ".png"; }
+
+// Why a picture could not be placed: the placing gives only an empty
+// rectangle, so the file is asked again. One that cannot be opened is
+// missing; one that opens but does not read whole (cut short, not a PNG,
+// bytes changed, a size no picture may have) is damaged.
+const char* PictureFailure(const std::string& path) {
+    int32_t width = 0, height = 0;
+    return GetPNGDimensions(path.c_str(), &width, &height) == fnfErr ? "Image file is missing:"
+                                                                     : "Image file is damaged:";
+}
 
 // Along the cut axis: source spans and drawn spans of the three parts.
 void CutSpans(int16_t length, int16_t spans[3][2], int16_t drawn[3][2]) {
@@ -73,10 +84,11 @@ void LoadGameImage_3Part_Vertical(ImageGL* images, const char* name, uint8_t alp
 Rect LoadImageRU3(const char* name, PixMapHandle pmap, int16_t h, int16_t v, Rect* placed) {
     // Placing resets imagePARAMS: the caller's report flag is read first.
     const uint8_t reportMissing = imagePARAMS.reportMissing;
-    Rect covered = PlacePNG_Point(PicturePath(name).c_str(), pmap, h, v, nullptr);
+    const std::string path = PicturePath(name);
+    Rect covered = PlacePNG_Point(path.c_str(), pmap, h, v, nullptr);
     const bool empty = covered.right <= covered.left || covered.bottom <= covered.top;
     if (!empty && std::strstr(name, "(alpha)")) Convert8BitTo5Bit(pmap, &covered);
-    if (empty && reportMissing) ErrorDialog("Image file is missing:", name, 0, 1);
+    if (empty && reportMissing) ErrorDialog(PictureFailure(path), name, 0, 1);
     if (placed) *placed = covered;
     return covered;
 }

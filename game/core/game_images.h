@@ -33,8 +33,10 @@ void LoadGameImage_3Part_Vertical(ImageGL* images, const char* name, uint8_t alp
 // Places the picture into the pixel map with its top-left corner at (h, v)
 // (centred there when imagePARAMS asks) and returns the rectangle it covers,
 // also in *placed. A name holding "(alpha)" is an alpha picture, rescaled to
-// the blitters' 0 to 32. A missing picture is fatal "Image file is
-// missing:" unless imagePARAMS's report flag was turned off for the call.
+// the blitters' 0 to 32. A picture that cannot be placed is fatal, "Image
+// file is missing:" or, for one that is there but does not read, "Image file
+// is damaged:", with its name, unless imagePARAMS's report flag was turned
+// off for the call.
 Rect LoadImageRU3(const char* name, PixMapHandle pmap, int16_t h, int16_t v, Rect* placed);
 Rect LoadImageRU3(const char* name, PixMapHandle pmap, Rect* at, Rect* placed);
 // Places the picture unless the pixel map already holds one of the same file

@@ -244,11 +244,18 @@ TEST_F(FileFinding, SystemFoldersComeFromTheUserFolders) {
     EXPECT_TRUE(FindApplicationSupportFolder(&file, 0));
     EXPECT_EQ(file.ref.path, dataHome);
     EXPECT_TRUE(Exists(dataHome));
+    // A desktop named but not there gives way to the home folder; only
+    // without a home folder is there no desktop at all.
     PlatformUserFolders noDesktop;
-    noDesktop.home = home;
+    noDesktop.home = app;
     noDesktop.desktop = root + "/nowhere";
     PlatformSetUserFolders(noDesktop);
     std::string text;
+    EXPECT_FALSE(EndsInFatalError([&] { FindDesktopFolder(&file); }, &text)) << text;
+    EXPECT_EQ(file.ref.path, app);
+    EXPECT_TRUE(file.isFolder && file.found);
+    noDesktop.home = root + "/homeless";
+    PlatformSetUserFolders(noDesktop);
     EXPECT_TRUE(EndsInFatalError([&] { FindDesktopFolder(&file); }, &text));
-    EXPECT_EQ(text, "Error:  Unable to locate the Desktop folder.\n" + root + "/nowhere: file not found (-43)\n");
+    EXPECT_EQ(text, "Error:  Unable to locate the Desktop folder.\n" + root + "/homeless: file not found (-43)\n");
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/app/startup.h"
+#include "engine/core/errors.h"
 #include "engine/pixels/pixmap_registry.h"
 #include "engine/pixels/png_images.h"
 #include "engine/text/strings.h"
@@ -85,10 +86,33 @@ TEST_F(PlacedPictures, AlphaPicturesAreRescaledTo32) {
     EXPECT_EQ(Pixel(3, 1), 32);
 }
 
-TEST_F(PlacedPictures, MissingPictureIsFatalUnlessTheReportIsTurnedOff) {
-    std::string text;
-    EXPECT_TRUE(EndsInFatalError([&] { LoadImageRU3("Sky/Lost", map, 0, 0, nullptr); }, &text));
-    EXPECT_NE(text.find("Image file is missing:\nSky/Lost"), std::string::npos) << text;
+// The error says whether the picture is not there or is there but does not
+// read, and names it, in the dialog and on standard error alike.
+TEST_F(PlacedPictures, PictureThatCannotBePlacedIsFatalUnlessTheReportIsTurnedOff) {
+    const std::string cut = app + "/Sky/Night Sky.png";
+    std::filesystem::resize_file(cut, std::filesystem::file_size(cut) - 16);  // its header whole, its pixels cut short
+    WriteFile(app + "/Sky/Noise.png", "These bytes are no picture.");
+    const struct {
+        const char* name;
+        const char* message;
+    } cases[] = {
+        {"Sky/Lost", "Error:  Image file is missing:"},
+        {"Sky/Night Sky", "Error:  Image file is damaged:"},
+        {"Sky/Noise", "Error:  Image file is damaged:"},
+    };
+    static std::string shown;
+    SetAlertPresenter(AlertPresenter{nullptr, [](const std::string& text, const std::string& detail) {
+                                         shown = text + "\n" + detail;
+                                     }});
+    for (const auto& c : cases) {
+        shown.clear();
+        std::string text;
+        EXPECT_TRUE(EndsInFatalError([&] { LoadImageRU3(c.name, map, 0, 0, nullptr); }, &text)) << c.name;
+        const std::string said = std::string(c.message) + "\n" + c.name;
+        EXPECT_EQ(shown, said);
+        EXPECT_EQ(text, said + "\n");
+    }
+    SetAlertPresenter(AlertPresenter{});
     imagePARAMS.reportMissing = 0;
     Rect placed{1, 1, 2, 2};
     EXPECT_EQ(LoadImageRU3("Sky/Lost", map, 0, 0, &placed), Rect{});

@@ -283,6 +283,51 @@ TEST_F(PlatformFileSystem, UserFoldersComeFromTheSeam) {
     EXPECT_FALSE(PlatformGetUserFolders().executableFolder.empty());
 }
 
+// The desktop named in the user's user-dirs.dirs is found where the
+// environment names none; a line the file's writers would not make is
+// passed over, and so is a desktop named but not there.
+TEST_F(PlatformFileSystem, DesktopNamedInUserDirsIsFoundWhenItIsAFolder) {
+    const std::string config = home + "/.config", quoted = home + R"(/Schreib "Tisch")", elsewhere = root + "/desk";
+    for (const std::string& folder : {config, quoted, elsewhere}) MakeFolder(folder);
+    const std::string unnamed = home + "/Desktop";
+    const struct {
+        std::string lines;
+        std::string desktop;
+    } cases[] = {
+        {R"(XDG_DESKTOP_DIR="$HOME/Schreib \"Tisch\"")" "\n", quoted},
+        {"# written by the user's tools\nXDG_MUSIC_DIR=\"$HOME/Music\"\n  XDG_DESKTOP_DIR = \"" + elsewhere + "\"  ",
+         elsewhere},
+        {"XDG_DESKTOP_DIR=\"$HOME\"\n", home},
+        // The last good line holds; a bad one after it changes nothing.
+        {"XDG_DESKTOP_DIR=\"$HOME/Schreib\"\nXDG_DESKTOP_DIR=\"" + elsewhere + "\"\n", elsewhere},
+        {"XDG_DESKTOP_DIR=\"" + elsewhere + "\"\nXDG_DESKTOP_DIR=\"desk\"\n", elsewhere},
+        {"#XDG_DESKTOP_DIR=\"" + elsewhere + "\"\n", unnamed},
+        {"XDG_DESKTOP_DIR=" + elsewhere + "\n", unnamed},                      // no quotes
+        {"XDG_DESKTOP_DIR=\"desk\"\n", unnamed},                               // a relative path
+        {"XDG_DESKTOP_DIR=\"" + elsewhere + "\n", unnamed},                    // no closing quote
+        {"XDG_DESKTOP_DIR=\"" + elsewhere + "\" x\n", unnamed},                // text after it
+        {"XDG_DESKTOP_DIR=\"$HOMEX/Desktop\"\n", unnamed},                     // another variable
+        {"XDG_DESKTOP_DIR=\"$HOME/$USER\"\n", unnamed},                        // to be expanded
+        {"XDG_DESKTOP_DIRS=\"" + elsewhere + "\"\n", unnamed},                 // another name
+        {"XDG_DESKTOP_DIR=\"$HOME/Nowhere\"\n", unnamed},                      // not there
+    };
+    PlatformUserFolders folders;
+    folders.home = home;
+    for (const auto& c : cases) {
+        WriteFile(config + "/user-dirs.dirs", c.lines);
+        PlatformSetUserFolders(folders);
+        EXPECT_EQ(PlatformGetUserFolders().desktop, c.desktop) << c.lines;
+    }
+    // The environment's desktop comes first; named but not there, it is passed over too.
+    WriteFile(config + "/user-dirs.dirs", "XDG_DESKTOP_DIR=\"" + elsewhere + "\"\n");
+    folders.desktop = quoted;
+    PlatformSetUserFolders(folders);
+    EXPECT_EQ(PlatformGetUserFolders().desktop, quoted);
+    folders.desktop = root + "/nowhere";
+    PlatformSetUserFolders(folders);
+    EXPECT_EQ(PlatformGetUserFolders().desktop, elsewhere);
+}
+
 // Old hero files are classic files of type 'HERO' without an
 // extension: the type and creator come from the Finder info of the
 // AppleDouble companion when there is one, else from the extension table.
