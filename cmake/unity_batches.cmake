@@ -5,7 +5,7 @@ set(DTV_BATCHES_dtv_platform
   "platform/alert_sound.cpp|platform/app_events.cpp|platform/apple_double.cpp|platform/audio_device.cpp|platform/clock.cpp|platform/date_time.cpp|platform/desktop_open.cpp|platform/display_gamma.cpp|platform/displays.cpp|platform/file_attributes.cpp|platform/file_forks.cpp|platform/file_types.cpp"
   "platform/files.cpp|platform/key_codes.cpp|platform/termination.cpp|platform/timers.cpp|platform/toolkit/color_conversions.cpp|platform/toolkit/control_events.cpp|platform/toolkit/dialog_script.cpp|platform/toolkit/drawing.cpp|platform/toolkit/field_editing.cpp|platform/toolkit/fixed_math.cpp|platform/toolkit/font_strikes.cpp|platform/toolkit/icons.cpp"
   "platform/toolkit/controls.cpp|platform/toolkit/mac_roman.cpp|platform/toolkit/menus.cpp|platform/toolkit/modal_loop.cpp|platform/toolkit/pen.cpp|platform/toolkit/rects.cpp|platform/toolkit/resource_files.cpp|platform/toolkit/resource_fork_writer.cpp|platform/toolkit/resource_map.cpp|platform/toolkit/text.cpp|platform/toolkit/window_screen.cpp|platform/trash.cpp"
-  "platform/toolkit/popup_buttons.cpp|platform/toolkit/regions.cpp|platform/user_folders.cpp"
+  "platform/toolkit/popup_buttons.cpp|platform/toolkit/regions.cpp|platform/user_dirs_file.cpp|platform/user_folders.cpp"
   "platform/toolkit/window_drawing.cpp|platform/toolkit/windows.cpp"
 )
 set(DTV_BATCHES_dtv_engine
@@ -165,6 +165,7 @@ set(DTV_BATCHES_test_platform
 )
 set(DTV_BATCHES_test_program
   "tests/program/bad_outside_files_test.cpp|tests/program/damaged_replay_long_path_test.cpp|tests/program/option_at_start_up_test.cpp|tests/program/probed_program.cpp|tests/program/sample_old_hero_test.cpp|tests/program/sound_device_at_exit_test.cpp|tests/program/watched_play.cpp"
+  "tests/program/damaged_preferences_test.cpp|tests/program/desktop_folder_test.cpp"
 )
 set(DTV_BATCHES_test_scenarios
   "tests/scenarios/action_room_test.cpp|tests/scenarios/activation_rooms_test.cpp|tests/scenarios/arsenal_test.cpp|tests/scenarios/aviary_test.cpp|tests/scenarios/choosers_test.cpp|tests/scenarios/cistern_test.cpp|tests/scenarios/climbing_test.cpp|tests/scenarios/clocks_test.cpp"

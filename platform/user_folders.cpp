@@ -39,13 +39,14 @@ std::string HomeFolder() {
     return (entry && entry->pw_dir) ? std::string(entry->pw_dir) : std::string("/");
 }
 
-// The first folder of: the desktop named by the environment (or the test
-// seam), the one named in user-dirs.dirs, ~/Desktop; else the home folder. A
+// The first folder of: the desktop named in user-dirs.dirs (which wins over
+// the environment, as with the desktop's own tools), the one the environment
+// (or the test seam) names, ~/Desktop; else the home folder. A
 // named desktop that is not there is passed over as if unnamed: the desktop
 // only receives exports, and a missing one must not keep the game from
 // starting.
 std::string DesktopFolder(const PlatformUserFolders& f) {
-    for (const std::string& named : {f.desktop, PlatformDesktopInUserDirs(f.configHome, f.home), f.home + "/Desktop"})
+    for (const std::string& named : {PlatformDesktopInUserDirs(f.configHome, f.home), f.desktop, f.home + "/Desktop"})
         if (IsFolder(named)) return named;
     return f.home;
 }

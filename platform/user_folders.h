@@ -14,8 +14,8 @@ struct PlatformUserFolders {
     std::string home;              // $HOME
     std::string dataHome;          // $XDG_DATA_HOME, else ~/.local/share
     std::string configHome;        // $XDG_CONFIG_HOME, else ~/.config
-    std::string desktop;           // the first folder of $XDG_DESKTOP_DIR, the user-dirs.dirs entry
-                                   // in the config home and ~/Desktop; else home
+    std::string desktop;           // the first folder of the user-dirs.dirs entry in the config
+                                   // home, $XDG_DESKTOP_DIR and ~/Desktop; else home
     std::string temporary;         // $TMPDIR, else /tmp
 };
 

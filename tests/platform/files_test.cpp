@@ -283,8 +283,7 @@ TEST_F(PlatformFileSystem, UserFoldersComeFromTheSeam) {
     EXPECT_FALSE(PlatformGetUserFolders().executableFolder.empty());
 }
 
-// The desktop named in the user's user-dirs.dirs is found where the
-// environment names none; a line the file's writers would not make is
+// The desktop named in the user's user-dirs.dirs is found; a line the file's writers would not make is
 // passed over, and so is a desktop named but not there.
 TEST_F(PlatformFileSystem, DesktopNamedInUserDirsIsFoundWhenItIsAFolder) {
     const std::string config = home + "/.config", quoted = home + R"(/Schreib "Tisch")", elsewhere = root + "/desk";
@@ -318,14 +317,19 @@ TEST_F(PlatformFileSystem, DesktopNamedInUserDirsIsFoundWhenItIsAFolder) {
         PlatformSetUserFolders(folders);
         EXPECT_EQ(PlatformGetUserFolders().desktop, c.desktop) << c.lines;
     }
-    // The environment's desktop comes first; named but not there, it is passed over too.
-    WriteFile(config + "/user-dirs.dirs", "XDG_DESKTOP_DIR=\"" + elsewhere + "\"\n");
+    // The file's desktop wins over the environment's, as with the desktop's
+    // own tools; named there but not there, the environment's holds, and one
+    // the environment names but is not there is passed over too.
     folders.desktop = quoted;
+    WriteFile(config + "/user-dirs.dirs", "XDG_DESKTOP_DIR=\"" + elsewhere + "\"\n");
+    PlatformSetUserFolders(folders);
+    EXPECT_EQ(PlatformGetUserFolders().desktop, elsewhere);
+    WriteFile(config + "/user-dirs.dirs", "XDG_DESKTOP_DIR=\"$HOME/Nowhere\"\n");
     PlatformSetUserFolders(folders);
     EXPECT_EQ(PlatformGetUserFolders().desktop, quoted);
     folders.desktop = root + "/nowhere";
     PlatformSetUserFolders(folders);
-    EXPECT_EQ(PlatformGetUserFolders().desktop, elsewhere);
+    EXPECT_EQ(PlatformGetUserFolders().desktop, unnamed);
 }
 
 // Old hero files are classic files of type 'HERO' without an
