@@ -1,5 +1,6 @@
 #include "game/levels/levels_menu.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,14 @@ MenuRef NewLevelsMenu(MenuRef* slot, int16_t id) {
     return *slot;
 }
 
+// A recording names its room only, and the room is found by that name in
+// the first set of the folder's order that holds it (FindLevelFile), so a
+// name that several sets hold is listed once: the sets are walked in that
+// same order and the first set's room is the one its entry records and
+// plays back. Names are compared exactly, as the look-up compares them.
 void BuildCustomLevelsMenu(MenuRef menu) {
     Array<PStrClass> names(0, "(unnamed)");
+    std::set<std::string> listed;
     FolderIterator sets(&levelsFOLD);
     std::string ignored;
     while (sets.Next(&levelsFILE.ref) == 0) {
@@ -43,7 +50,8 @@ void BuildCustomLevelsMenu(MenuRef menu) {
         FSRef item;
         std::string level;
         while (levels.Next(&item) == 0)
-            if (NameWithExtension(item.path, kLevelExtension, &level)) AddToList(names, level.c_str());
+            if (NameWithExtension(item.path, kLevelExtension, &level) && listed.insert(level).second)
+                AddToList(names, level.c_str());
         CloseFile(&levelsFILE);
     }
     BuildMenuAlphabetic(menu, names);

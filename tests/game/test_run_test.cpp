@@ -28,6 +28,7 @@
 #include "support/own_custom_levels.h"
 #include "support/pstring_text.h"
 #include "support/scratch_folder.h"
+#include "support/sets_sharing_a_room_name.h"
 
 namespace {
 
@@ -65,8 +66,11 @@ TestRunSeen RunMainScreenWithTestRun(const char* levelsFile, const char* level) 
     return seen;
 }
 
+// The set named is the one played, though another set, found first by the
+// level's name alone, holds a room of the same name.
 TEST_F(GameScreenTest, ATestRunOpensItsLevelFromTheCustomSetAndIsThenDone) {
     ASSERT_TRUE(RememberAHero());
+    const SetsSharingARoomName sets("program whose sets share a room name");
     const TestRunSeen seen = RunMainScreenWithTestRun("Sample.ru3levels", "Test Room");
     ASSERT_TRUE(seen.gameOpened);
     EXPECT_EQ(seen.level, "Test Room");

@@ -128,8 +128,7 @@ const Case kGameFolderCases[] = {
 // where the built-in package has none of that name. The game ends at once
 // and the main screen stays.
 constexpr const char* kCustomPieceSet = "RU3 Custom Levels/Sample.ru3levels/Piece Sets/Basic Stamps.plist";
-const std::vector<const char*> kOnlyTheSetsPieceSet = {"RU3 Levels.ru3levels/Piece Sets/Basic Stamps.plist",
-                                                        "RU3 Custom Levels/Sample 2.ru3levels"};
+const std::vector<const char*> kOnlyTheSetsPieceSet = {"RU3 Levels.ru3levels/Piece Sets/Basic Stamps.plist"};
 const Case kCustomSetCases[] = {
     {"CustomPieceSetFifo", Place::Data, kCustomPieceSet, Impostor::Fifo, kNotAFile, false, false, "Test Room",
      kOnlyTheSetsPieceSet},

@@ -1,18 +1,21 @@
 // The replay and level choosers over the main screen, worked by the
 // player's hands on the virtual clock: Option and Record open the level
 // chooser, whose radios switch between the built-in and the custom levels
-// and whose Record records on the chosen level; Replay opens the replay
-// chooser listing the replay folder, and a replay chosen there plays back as
-// it was recorded; Delete asks first and either answer gives the focus back
-// to Delete; a press outside the scroll or Escape leaves either chooser as
-// Cancel does; the chooser of a custom level set names the slot's set and
-// takes that slot's trophies away.
+// and whose Record records on the chosen level (a custom room's name listed
+// once, however many sets hold it, recording the room its playback finds);
+// Replay opens the replay chooser listing the replay folder, and a replay
+// chosen there plays back as it was recorded; Delete asks first and either
+// answer gives the focus back to Delete; a press outside the scroll or
+// Escape leaves either chooser as Cancel does; the chooser of a custom level
+// set names the slot's set and takes that slot's trophies away.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/app/mouse_input.h"
@@ -44,6 +47,7 @@
 #include "support/words_shown.h"
 #include "support/game_state_hash.h"
 #include "support/main_screen_run.h"
+#include "support/sets_sharing_a_room_name.h"
 #include "support/window_picture.h"
 
 namespace {
@@ -76,6 +80,30 @@ std::vector<std::string> Entries(const RU3List& list) {
     std::vector<std::string> texts;
     for (int16_t n = 0; n < list.NumEntries(); n++) texts.push_back(list.GetEntryText(n));
     return texts;
+}
+
+// The list's entries in the order its lines show them.
+std::vector<std::string> ShownEntries(const RU3List& list) {
+    std::vector<std::string> texts;
+    for (int16_t p = 0; p < list.NumEntries(); p++) texts.push_back(list.GetEntryText(list.SortedEntry(p)));
+    return texts;
+}
+
+// The lines of the list whose lettering the window shows: right of the
+// picture beside an entry, a line with a text holds rows of several runs of
+// the dark lettering, an empty line none. Where the frames are composed
+// only, the frame as it stands is shown for it.
+constexpr int16_t kLinePicture = 20;
+int LinesLettered(const RU3List& list) {
+    if (!FramesReachTheWindow()) ShowComposedFrame();
+    int lettered = 0;
+    for (int16_t line = 0; line < list.NumLines(); line++) {
+        Rect text = list.LineRect(line);
+        text.left = int16_t(text.left + kLinePicture);
+        const int runs = MostRunsInARow(PlatformLastShownFrame(), text, ShownColour{0, 0, 0});
+        if (runs >= 3) lettered++;
+    }
+    return lettered;
 }
 
 class ChoosersTest : public ScenarioTest {
@@ -130,6 +158,99 @@ protected:
         if (record && frame == at - 2) PlatformInjectMacKey(kKeyOption, true);
         if (record && frame == at + 3) PlatformInjectMacKey(kKeyOption, false);
         ClickAt(frame, at, [&] { return Centre(mainButton[2].rect); });
+    }
+
+    // An entry of the level chooser's custom list recorded and played back.
+    struct ChosenRoom {
+        std::vector<std::string> shown;  // the custom list as its lines show it
+        int lettered = 0;                // its lines that show lettering
+        std::string recordedLevel, playedLevel;
+        std::string recordedFile, playedFile;
+        std::vector<std::string> replays;  // the replay chooser's list after the recording
+        std::vector<uint64_t> recorded, played;
+        int games = 0;
+    };
+
+    // The player's hands: Alt+Replay opens the level chooser, Custom shows
+    // the custom levels, a click on the line that shows `entry` chooses it
+    // and Record records a game there, in which the hero walks right; then
+    // Replay, the one replay chosen and Play play the recording back.
+    static constexpr int kCustomStepsRecorded = 40;
+    ChosenRoom RecordAndPlayTheCustomEntry(const std::string& entry) {
+        for (const auto& item : fs::directory_iterator(folder)) fs::remove_all(item.path());
+        ChosenRoom seen;
+        int firstFrame = 0;
+        bool inGame = false;
+        const uint8_t rightKey = heroFILE.keyNum[1];
+        const ScreenDriver keepsShownFrames;  // the lettering is read off the window
+        const auto loaded = [] {
+            return std::make_pair(std::string(reinterpret_cast<const char*>(levelNAME + 1), levelNAME[0]),
+                                  mainLEVEL.levelFile.ref.path);
+        };
+        RunMainScreen(
+            [&](int frame) {
+                inGame = false;
+                ReplayButtonAt(frame, 4, true);
+                ClickAt(frame, 10, [&] { return Centre(levelsSCREEN.sourceRadios[1].rect); });
+                if (frame == 13) {
+                    seen.shown = ShownEntries(levelsLIST);
+                    seen.lettered = LinesLettered(levelsLIST);
+                }
+                ClickAt(frame, 14, [&] {
+                    const auto at = std::find(seen.shown.begin(), seen.shown.end(), entry);
+                    const int16_t position = int16_t(at == seen.shown.end() ? 0 : at - seen.shown.begin());
+                    return Centre(levelsLIST.LineRect(int16_t(position - levelsLIST.top)));
+                });
+                ClickAt(frame, 18, [&] { return Centre(levelsSCREEN.recordButton.rect); });
+                ReplayButtonAt(frame, 30, false);
+                if (frame == 34) seen.replays = Entries(replayLIST);
+                ClickAt(frame, 36, [&] { return Centre(replayLIST.LineRect(0)); });
+                ClickAt(frame, 40, [&] { return Centre(listSCREEN.playButton.rect); });
+                return frame < 44;
+            },
+            [&](int frame) {
+                if (!inGame) {
+                    inGame = true;
+                    seen.games++;
+                    firstFrame = frame;
+                }
+                const int step = frame - firstFrame;
+                if (seen.games == 1) {
+                    if (step == 1) std::tie(seen.recordedLevel, seen.recordedFile) = loaded();
+                    if (step == 5) PlatformInjectMacKey(rightKey, true);
+                    if (step == 25) PlatformInjectMacKey(rightKey, false);
+                    if (step < kCustomStepsRecorded) {
+                        seen.recorded.push_back(GameStateHash());
+                        return true;
+                    }
+                    mainREPLAY.Stop();
+                    return false;
+                }
+                if (step == 1) std::tie(seen.playedLevel, seen.playedFile) = loaded();
+                seen.played.push_back(GameStateHash());
+                return step < kCustomStepsRecorded + 20;
+            });
+        PlatformResetEvents();
+        return seen;
+    }
+
+    // What the entry recorded and played: the room of the level file
+    // `roomFile`, under the entry's name, played back step for step.
+    static void ExpectTheEntryRecordedAndPlayedTheRoomOf(const ChosenRoom& seen, const std::string& entry,
+                                                         const std::string& roomFile) {
+        EXPECT_EQ(seen.games, 2) << entry << ": recorded, then played back";
+        EXPECT_EQ(seen.replays, std::vector<std::string>{"New Replay"}) << entry;
+        EXPECT_EQ(seen.recordedLevel, entry) << "the recording is of the entry chosen";
+        EXPECT_EQ(seen.playedLevel, entry) << "the playback is of the entry chosen";
+        std::error_code failure;
+        EXPECT_TRUE(fs::equivalent(seen.recordedFile, roomFile, failure))
+            << entry << ": recorded " << seen.recordedFile << ", not " << roomFile;
+        EXPECT_TRUE(fs::equivalent(seen.playedFile, roomFile, failure))
+            << entry << ": played " << seen.playedFile << ", not " << roomFile;
+        ASSERT_EQ(seen.recorded.size(), size_t(kCustomStepsRecorded)) << entry;
+        ASSERT_GE(seen.played.size(), seen.recorded.size() - 1) << entry;
+        for (size_t step = 1; step < seen.recorded.size(); step++)
+            ASSERT_EQ(seen.played[step], seen.recorded[step]) << entry << ", step " << step;
     }
 
     std::string folder;
@@ -228,6 +349,41 @@ TEST_F(ChoosersTest, RecordOnAChosenLevelThenPlayItFromTheReplayChooser) {
     EXPECT_EQ(playEnabledBefore, 0);
     ASSERT_GE(played.size(), recorded.size() - 1);
     for (size_t step = 1; step < recorded.size(); step++) ASSERT_EQ(played[step], recorded[step]) << "step " << step;
+}
+
+// The sample castle's custom list, as the player meets it: every room of
+// the custom sets is an entry of its own ("Test Room" of "Sample", "Lower
+// Room" and "Upper Room" of "Sample 2"), and each entry chosen and recorded
+// records that room, which the recording's playback plays: "Sample"'s
+// trophy room among them.
+TEST_F(ChoosersTest, EachEntryOfTheSampleCastlesCustomListRecordsItsOwnRoomAndPlaysItBack) {
+    const std::string sets = levelsFOLD.ref.path;
+    const struct {
+        const char* entry;
+        const char* set;
+    } kRooms[] = {{"Lower Room", "Sample 2"}, {"Test Room", "Sample"}, {"Upper Room", "Sample 2"}};
+    for (const auto& room : kRooms) {
+        const ChosenRoom seen = RecordAndPlayTheCustomEntry(room.entry);
+        EXPECT_EQ(seen.shown, (std::vector<std::string>{"Lower Room", "Test Room", "Upper Room"}))
+            << "each room once, under its own name";
+        EXPECT_EQ(seen.lettered, 3) << "three lines lettered";
+        ExpectTheEntryRecordedAndPlayedTheRoomOf(seen, room.entry,
+                                                 sets + "/" + room.set + ".ru3levels/" + room.entry + ".plist");
+    }
+}
+
+// A player's two sets that hold a room of the same name: the custom list
+// names it once, and that entry records the room that a look-up by the name
+// finds (the first of the two sets in the folder's order), which its
+// playback plays; the two sets' other rooms keep their entries.
+TEST_F(ChoosersTest, ANameTwoSetsHoldIsListedOnceAndRecordsTheRoomItsPlaybackFinds) {
+    const SetsSharingARoomName sets("choosers with a shared room name");
+    const char* shared = SetsSharingARoomName::kSharedRoom;
+    const ChosenRoom seen = RecordAndPlayTheCustomEntry(shared);
+    EXPECT_EQ(seen.shown, (std::vector<std::string>{"Lower Room", "Test Room", "Upper Room"}))
+        << "the shared name once";
+    EXPECT_EQ(seen.lettered, 3) << "three lines lettered";
+    ExpectTheEntryRecordedAndPlayedTheRoomOf(seen, shared, sets.RoomPath(SetsSharingARoomName::kFoundFirst, shared));
 }
 
 // Delete asks in the alert; Cancel keeps the replay, Delete moves it to the

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@
 #include "support/playback_match.h"
 #include "support/random_draw_log.h"
 #include "support/scratch_folder.h"
+#include "support/sets_sharing_a_room_name.h"
 
 namespace {
 
@@ -151,7 +153,7 @@ TEST_F(RoomEntry, TheKeyFollowsWhereTheLevelWasFoundAndAMissingLevelEndsTheGame)
     EXPECT_EQ(GoToLevel("Test Room", 0, "Sample"), 1) << "a level of the sample set";
     EXPECT_NE(mainLEVEL.customFile, nullptr);
     const int16_t firstStart = heroSTART.base.rect.left;
-    EXPECT_EQ(GoToLevel("Test Room", 0, "Sample 2"), 1) << "the second set's room of the same name";
+    EXPECT_EQ(GoToLevel("Lower Room", 0, "Sample 2"), 1) << "the second set's start room";
     EXPECT_GT(heroSTART.base.rect.left, firstStart + 300) << "its start at the other end";
     EXPECT_EQ(GoToLevel("Upper Room", 0, ""), 1) << "any set holding it";
     EXPECT_EQ(GoToLevel("Test Room", 0, "Sample 9"), 0) << "not in the set named";
@@ -159,6 +161,28 @@ TEST_F(RoomEntry, TheKeyFollowsWhereTheLevelWasFoundAndAMissingLevelEndsTheGame)
     gameOVER = 0;
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(levelNAME + 1), levelNAME[0]), "Upper Room")
         << "the room stays set up and keeps its name";
+}
+
+// Two sets that hold a room of the same name: the set named picks its own
+// room, and no set named picks the room of the first set in the folder's
+// order, the one a recording of that name records and plays back.
+TEST_F(RoomEntry, ARoomOfANameTwoSetsHoldIsTheNamedSetsOrElseTheFirstSetsInTheFoldersOrder) {
+    game.OpenLevel("Workshop");
+    const SetsSharingARoomName sets("room entry with a shared room name");
+    filePREFS.cryptKey[0] = 0;
+    const char* shared = SetsSharingARoomName::kSharedRoom;
+    const auto loaded = [](const std::string& file) {
+        std::error_code failure;
+        return std::filesystem::equivalent(mainLEVEL.levelFile.ref.path, file, failure);
+    };
+    ASSERT_EQ(GoToLevel(shared, 0, SetsSharingARoomName::kFoundSecond), 1);
+    EXPECT_TRUE(loaded(sets.RoomPath(SetsSharingARoomName::kFoundSecond, shared))) << mainLEVEL.levelFile.ref.path;
+    const int16_t secondsStart = heroSTART.base.rect.left;
+    ASSERT_EQ(GoToLevel(shared, 0, SetsSharingARoomName::kFoundFirst), 1);
+    EXPECT_TRUE(loaded(sets.RoomPath(SetsSharingARoomName::kFoundFirst, shared))) << mainLEVEL.levelFile.ref.path;
+    EXPECT_GT(heroSTART.base.rect.left, secondsStart + 300) << "the other set's room, its start at the other end";
+    ASSERT_EQ(GoToLevel(shared, 0, ""), 1);
+    EXPECT_TRUE(loaded(sets.RoomPath(SetsSharingARoomName::kFoundFirst, shared))) << mainLEVEL.levelFile.ref.path;
 }
 
 TEST_F(RoomEntry, ALevelMissingDuringAReplayStopsTheReplayWithItsAlertAndTheGameGoesOn) {

@@ -54,11 +54,15 @@ const RoomPlan& TrophyRoom() {
     return plan;
 }
 
-// The second set's rooms: one named like the first set's room, with its
-// start at the other end, and one of its own.
-const RoomPlan& SecondTestRoom() {
+// The second set's rooms, each of a name of its own: a recording names only
+// its room and is played back in the room of that name, so a name that two
+// sets shared would let only one of the two rooms be recorded. Its start
+// room is the first set's room without the trophy and with its start at the
+// other end.
+const RoomPlan& LowerRoom() {
     static const RoomPlan plan = [] {
         RoomPlan room = TestRoom();
+        room.name = "Lower Room";
         room.front[12] = "s...............@..s";
         return room;
     }();
@@ -76,8 +80,7 @@ const RoomPlan& UpperRoom() {
 }
 
 // The sample sets: the editor's test set, whose trophy wins it, and a
-// second one whose level
-// names meet the first's, so both lists and lookups see two sets.
+// second one whose rooms have names of their own.
 struct SampleSet {
     const char* name;  // the set's item is the name plus ".ru3levels"
     std::vector<const RoomPlan*> rooms;  // the first is the start level
@@ -85,7 +88,7 @@ struct SampleSet {
 
 const std::vector<SampleSet>& SampleSets() {
     static const std::vector<SampleSet> sets = {{"Sample", {&TrophyRoom()}},
-                                                {"Sample 2", {&SecondTestRoom(), &UpperRoom()}}};
+                                                {"Sample 2", {&LowerRoom(), &UpperRoom()}}};
     return sets;
 }
 

@@ -2,8 +2,9 @@
 // its options file enciphered with the options key and copies of the piece
 // sets and the sky map its rooms use: "Sample.ru3levels" with one plain
 // room "Test Room" with a floor, a start stamp and the set's trophy, which
-// the level editor's test run plays, and "Sample 2.ru3levels" with a "Test Room" of its own
-// and an "Upper Room".
+// the level editor's test run plays, and "Sample 2.ru3levels" with a
+// "Lower Room" (its start) and an "Upper Room": no room name is in both
+// sets.
 #pragma once
 
 #include <string>

@@ -1,5 +1,5 @@
 // The level chooser's lists: the visited levels of the hero's skill, and
-// the levels of every custom set by exact extensions, duplicates kept, in
+// the levels of every custom set by exact extensions, each name once, in
 // alphabetical order without regard to case.
 #include "game/levels/levels_menu.h"
 
@@ -52,15 +52,20 @@ protected:
     FileClass savedFolder, savedSet;
 };
 
-TEST_F(LevelsMenu, CustomLevelsComeFromEverySetByExactExtensionsSortedWithoutRegardToCase) {
+// A name that two sets hold is listed once: a recording names only its
+// room, and the look-up by that name finds one of them. Names are told
+// apart exactly, as the look-up tells them: "zoo" and "Zoo" are two rooms.
+TEST_F(LevelsMenu, CustomLevelsComeFromEverySetByExactExtensionsEachNameOnceSortedWithoutRegardToCase) {
     EXPECT_TRUE(Listed(1).empty()) << "no sets, no levels";
     MakeSet("Sample.ru3levels", {"Great Hall.plist", "zoo.plist", "Options.txt", "Cave.PLIST"});
-    MakeSet("Sample 2.ru3levels", {"Great Hall.plist", "attic.plist"});
+    MakeSet("Sample 2.ru3levels", {"Great Hall.plist", "attic.plist", "Zoo.plist"});
+    MakeSet("Sample 3.ru3levels", {"attic.plist", "Great Hall.plist"});
     MakeSet("Loud.RU3LEVELS", {"Hidden.plist"});
     // 31 characters fit an entry; 32 would name no level, so it is left out.
     MakeSet("Long.ru3levels", {"Thirty One Characters In Name 1.plist", "Thirty Two Characters In Name 12.plist"});
-    EXPECT_EQ(Listed(1), (std::vector<std::string>{"attic", "Great Hall", "Great Hall",
-                                                   "Thirty One Characters In Name 1", "zoo"}));
+    EXPECT_EQ(Listed(1), (std::vector<std::string>{"attic", "Great Hall", "Thirty One Characters In Name 1",
+                                                   "Zoo", "zoo"}))
+        << "each name once";
 }
 
 TEST_F(LevelsMenu, VisitedLevelsAreThoseOfTheCurrentSkillOnceEach) {
