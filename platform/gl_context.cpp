@@ -13,6 +13,7 @@
 #include "platform/display_gamma.h"
 #include "platform/events.h"
 #include "platform/video.h"
+#include "platform/window_handover.h"
 #include "platform/x_window.h"
 
 namespace {
@@ -75,14 +76,33 @@ void AskForFrame(bool framed) {
 // The pointer is held only when the game asks (PlatformConfinePointer).
 // The frame is asked of the window manager directly: SDL makes the window,
 // and its context, anew whenever its own frame flag changes.
-bool SetVideoMode(const Rect& content, bool coversScreen, bool sdlNoFrame = false) {
+bool MakeVideoMode(const Rect& content, bool sdlNoFrame = false) {
     if (Width(content) <= 0 || Height(content) <= 0) return false;
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
-    if (!SDL_SetVideoMode(Width(content), Height(content), 0, SDL_OPENGL | (sdlNoFrame ? SDL_NOFRAME : 0)))
-        return false;
+    return SDL_SetVideoMode(Width(content), Height(content), 0, SDL_OPENGL | (sdlNoFrame ? SDL_NOFRAME : 0));
+}
+
+bool SetVideoMode(const Rect& content, bool coversScreen, bool sdlNoFrame = false) {
+    if (!MakeVideoMode(content, sdlNoFrame)) return false;
     AskForFrame(!coversScreen);
     PlaceWindow(content);
+    return true;
+}
+
+// The window's first video mode. Where a window manager runs, the window
+// is made out of its reach and then handed to it, which gives it the focus
+// or leaves the focus where it is (platform/window_handover.h).
+bool OpenVideoMode(const Rect& content, bool coversScreen) {
+    if (!WindowManagerRuns()) return SetVideoMode(content, coversScreen);
+    {
+        UnmanagedWindowOpening outOfReach;
+        if (!MakeVideoMode(content)) return false;
+    }
+    AskForFrame(!coversScreen);
+    WithXWindow([&](Display* display, Window window) {
+        HandWindowToWindowManager(display, window, content.left, content.top);
+    });
     return true;
 }
 
@@ -206,7 +226,7 @@ bool PlatformOpenSystemWindow(const Rect& content, bool coversScreen, const char
     RasteriseOnTheDrawingThread();
     if (!PlatformStartVideo()) return false;
     SDL_WM_SetCaption(title ? title : "", nullptr);
-    if (!SetVideoMode(content, coversScreen)) {
+    if (!OpenVideoMode(content, coversScreen)) {
         PlatformRestartVideo();
         return false;
     }

@@ -2,7 +2,8 @@
 // window given the focus keeps it, the game leaving full screen while it is
 // away, and the player coming back to the game brings full screen back.
 // A game that starts without the focus, or loses it as it starts, plays in
-// its window until the player comes to it.
+// its window until the player comes to it; a window manager that leaves the
+// focus where it is as a window appears keeps it with the other window.
 // The real program runs in a child process on an X server of the test's
 // own with openbox managing it (or a stand-in for a window manager that
 // gives no window the focus); the test plays the other program with a
@@ -202,8 +203,8 @@ protected:
         ASSERT_TRUE(desktop->Open());
     }
 
-    void ManageWithOpenbox() {
-        manager.emplace();
+    void ManageWithOpenbox(WindowManager::NewWindows newWindows = WindowManager::NewWindows::TakeTheFocus) {
+        manager.emplace(newWindows);
         ASSERT_TRUE(manager->Running()) << "openbox did not start (scripts/install-deps installs it)";
     }
 
@@ -225,6 +226,16 @@ protected:
         EXPECT_TRUE(Desktop::WithinHangBound([&] { return desktop->PlacementOf(game).CoversScreen(); }))
             << desktop->PlacementOf(game).Told();
         EXPECT_TRUE(Desktop::WithinHangBound(XPointerHeld)) << "play goes on without the hold";
+    }
+
+    // The player comes to the game that plays in its window by choice: it
+    // has the focus, and stays in its window with the pointer free.
+    void ExpectActivatingItKeepsItsWindow(WatchedPlay& play, Window game) {
+        desktop->Activate(game);
+        EXPECT_TRUE(play.Await(kInFront)) << "the game never heard it has the focus";
+        EXPECT_TRUE(Desktop::WithinHangBound([&] { return desktop->Focused() == game; }));
+        EXPECT_FALSE(desktop->PlacementOf(game).CoversScreen()) << "the game covers the screen played windowed";
+        EXPECT_FALSE(XPointerHeld()) << "the pointer is held in a window";
     }
 
     std::optional<PrivateDisplay> display;
@@ -293,4 +304,35 @@ TEST_F(DesktopFocus, AGameStartedWhileAnotherWindowKeepsTheFocusWaitsInItsWindow
     ExpectInItsWindowBehind(game, other);
     ExpectActivatingItCoversTheScreen(play, game);
 }
+
+// Openbox leaves the focus where it is as a window appears: the game,
+// started full screen or windowed while another window has the focus,
+// leaves it there and plays in its window until the player activates it.
+class DesktopFocusLeftWhereItIs : public DesktopFocus, public testing::WithParamInterface<WatchedPlay::Start> {};
+
+TEST_P(DesktopFocusLeftWhereItIs, AGameStartedWhileAnotherWindowHasTheFocusLeavesItThere) {
+    ManageWithOpenbox(WindowManager::NewWindows::LeaveTheFocus);
+    const Window other = desktop->OpenOtherWindow();
+    desktop->Activate(other);
+    ASSERT_TRUE(Desktop::WithinHangBound([&] { return desktop->Focused() == other; }))
+        << "the other window never took the focus";
+    const bool fullScreen = GetParam() == WatchedPlay::Start::FullScreen;
+    WatchedPlay play(fullScreen ? "focus-left-full-screen" : "focus-left-windowed",
+                     {kInPlay, fullScreen ? kBackFullScreen : kInFront}, GetParam());
+    ASSERT_GE(play.Process(), 0);
+    ASSERT_TRUE(play.Await(kInPlay)) << "play never began";
+    const Window game = desktop->WindowOf(play.Process());
+    ASSERT_NE(game, Window(None)) << "the window manager does not manage the game's window";
+    ExpectInItsWindowBehind(game, other);
+    if (fullScreen)
+        ExpectActivatingItCoversTheScreen(play, game);
+    else
+        ExpectActivatingItKeepsItsWindow(play, game);
+}
+
+INSTANTIATE_TEST_SUITE_P(Started, DesktopFocusLeftWhereItIs,
+                         testing::Values(WatchedPlay::Start::FullScreen, WatchedPlay::Start::Windowed),
+                         [](const testing::TestParamInfo<WatchedPlay::Start>& start) {
+                             return start.param == WatchedPlay::Start::FullScreen ? "FullScreen" : "Windowed";
+                         });
 }  // namespace

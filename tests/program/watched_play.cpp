@@ -51,6 +51,8 @@ private:
                 return PlayingFullScreen();
             case kInPlay:
                 return framesInPlay > 10;
+            case kInFront:
+                return framesInPlay > 0 && isFrontProcess;
             case kStartCoversTheScreen:
                 return !GetCurrentScreen() && PlatformSystemWindowCoversScreen();
             default:
@@ -65,9 +67,11 @@ private:
     int framesPlayingFullScreen = 0;
 };
 
-[[noreturn]] void RunProgramWatched(const std::string& home, const std::string& steps, int toParent) {
+[[noreturn]] void RunProgramWatched(const std::string& home, const std::string& steps, WatchedPlay::Start start,
+                                    int toParent) {
     PrepareProgramChild(home, false);
-    mainPREFS.SetFullScreenMode(1);  // "Use Full Screen", as a first start has it
+    // "Use Full Screen" as a first start has it, or turned off
+    mainPREFS.SetFullScreenMode(start == WatchedPlay::Start::FullScreen ? 1 : 0);
     SavePreferences();
     PlatformIgnoreSystemFocus(false);
     PlatformIgnoreSystemPointer(false);
@@ -80,9 +84,9 @@ private:
 }
 }  // namespace
 
-WatchedPlay::WatchedPlay(const std::string& name, const std::string& steps) {
+WatchedPlay::WatchedPlay(const std::string& name, const std::string& steps, Start start) {
     const std::string home = MakeProgramHome(name);
-    child = ForkProgramChild([&](int toParent) { RunProgramWatched(home, steps, toParent); }, &fromChild);
+    child = ForkProgramChild([&](int toParent) { RunProgramWatched(home, steps, start, toParent); }, &fromChild);
 }
 
 WatchedPlay::~WatchedPlay() {

@@ -1,7 +1,8 @@
 // The real program in a child process, on the display DISPLAY names, with
-// the default preferences (full screen) and a game started at once. The
-// window system's focus and pointer are the program's, as on the player's
-// desktop: the display must be the test's own (support/private_display.h).
+// the default preferences (full screen, unless told windowed) and a game
+// started at once. The window system's focus and pointer are the
+// program's, as on the player's desktop: the display must be the test's
+// own (support/private_display.h).
 // The child tells the test how play goes, a byte a step, on a pipe.
 //
 // Kept apart from the tests that use it: the game's headers and Xlib's
@@ -23,6 +24,8 @@ constexpr char kSentToTheBack = 'a';
 constexpr char kBackFullScreen = 'b';
 // played, full screen or not;
 constexpr char kInPlay = 'g';
+// played with the focus, full screen or not;
+constexpr char kInFront = 'f';
 // the window covers the screen as the program starts, before any of its
 // screens opens: the child stops there until the test lets it go on.
 constexpr char kStartCoversTheScreen = 's';
@@ -31,8 +34,11 @@ constexpr char kStartCoversTheScreen = 's';
 // folder; killed when the object ends.
 class WatchedPlay {
 public:
+    enum class Start { FullScreen, Windowed };
+
     WatchedPlay(const std::string& name,
-                const std::string& steps = {kPlayingFullScreen, kSentToTheBack, kBackFullScreen});
+                const std::string& steps = {kPlayingFullScreen, kSentToTheBack, kBackFullScreen},
+                Start start = Start::FullScreen);
     ~WatchedPlay();
     WatchedPlay(const WatchedPlay&) = delete;
     WatchedPlay& operator=(const WatchedPlay&) = delete;
