@@ -24,10 +24,9 @@ constexpr int16_t kVisitedLevelsMenu = 1000, kCustomLevelsMenu = 1001;
 // the custom levels folder, names without the extension, in alphabetical
 // order without regard to case. A name that several sets hold is listed
 // once: a recording names only its room, which the look-up by name finds
-// in the first of those sets in the folder's order. (The specification's
-// list has it once for every set holding it: entries that all record the
-// same room.) A menu built before is disposed of. Any other value does
-// nothing.
+// in the first of those sets in the folder's order (listed for every set
+// holding it, its entries would all record that one room). A menu built
+// before is disposed of. Any other value does nothing.
 void BuildLevelsMenu(uint8_t which);
 // Fills levelsLIST from menu 1000 (0) or 1001 (1), leaving out the names
 // of more than 31 characters, renders it and enables it; any other value
