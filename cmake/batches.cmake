@@ -34,6 +34,11 @@ function(dtv_compile_in_batches target)
       # Written only when its text changes, so a new configure rebuilds nothing.
       file(CONFIGURE OUTPUT ${batch_file} CONTENT "${content}" @ONLY)
       set_source_files_properties(${batched} PROPERTIES HEADER_FILE_ONLY ON)
+      # GCC holds a class of an included source that uses a type of its
+      # unnamed namespace for one of a header, which other sources could
+      # define otherwise; a batched source is no header.
+      set_source_files_properties(${batch_file} PROPERTIES
+        COMPILE_OPTIONS "$<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>")
       list(APPEND batch_files ${batch_file})
       math(EXPR index "${index} + 1")
     endif()
