@@ -51,6 +51,7 @@
 #include "game/view/shadow_mode.h"
 #include "game/view/day_night.h"
 #include "game/view/sprite_draw_wrappers.h"
+#include "support/build_folder.h"
 #include "support/game_harness.h"
 #include "tests/support/placed_free_sprite.h"
 
@@ -59,7 +60,7 @@ namespace {
 constexpr int16_t kViewW = 640, kViewH = 440, kSprite = 32;
 constexpr int kSprites = 100, kShadows = 50;
 constexpr uint32_t kMaskLayers = 1u << 5 | 1u << 6;  // the layers whose mask tiles keep shadows off
-const std::string kPackage = std::string(DTV_SAMPLE_DATA_DIR) + "/RU3 Levels.ru3levels";
+const std::string kPackage = BuildFolder() + "/RU3 Levels.ru3levels";
 
 struct Placed {
     int16_t h, v;  // level pixels

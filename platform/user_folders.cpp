@@ -23,7 +23,9 @@ bool IsFolder(const std::string& path) {
     return !path.empty() && stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-std::string ExecutableFolder() {
+}  // namespace
+
+std::string PlatformExecutableFolder() {
     char path[4096];
     ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
     if (length <= 0) return std::string();
@@ -31,6 +33,8 @@ std::string ExecutableFolder() {
     size_t slash = executable.rfind('/');
     return slash == 0 ? std::string("/") : executable.substr(0, slash);
 }
+
+namespace {
 
 std::string HomeFolder() {
     std::string home = AbsoluteEnvironmentPath("HOME");
@@ -60,7 +64,7 @@ void FillDerivedFolders(PlatformUserFolders& f) {
 
 PlatformUserFolders FoldersFromEnvironment() {
     PlatformUserFolders f;
-    f.executableFolder = ExecutableFolder();
+    f.executableFolder = PlatformExecutableFolder();
     f.home = HomeFolder();
     f.dataHome = AbsoluteEnvironmentPath("XDG_DATA_HOME");
     f.configHome = AbsoluteEnvironmentPath("XDG_CONFIG_HOME");
@@ -78,7 +82,7 @@ const PlatformUserFolders& PlatformGetUserFolders() {
 
 void PlatformSetUserFolders(const PlatformUserFolders& given) {
     PlatformUserFolders f = given;
-    if (f.executableFolder.empty()) f.executableFolder = ExecutableFolder();
+    if (f.executableFolder.empty()) f.executableFolder = PlatformExecutableFolder();
     FillDerivedFolders(f);
     folders = f;
 }

@@ -21,6 +21,10 @@ struct PlatformUserFolders {
 
 const PlatformUserFolders& PlatformGetUserFolders();
 
+// The folder holding the running executable, as the system names it (empty
+// when it cannot be read); the seam above does not change it.
+std::string PlatformExecutableFolder();
+
 // Test seam: the folders every later query answers with. Empty fields are
 // derived from `home` as the environment's would be; the desktop is chosen as
 // the environment's is, the one given counting as $XDG_DESKTOP_DIR.

@@ -1,6 +1,7 @@
 // The scroll camera over the sample room "Ante Room ll" (40 x 14 cells,
 // 1280 x 448 pixels), driven by placing the hero sprite directly.
 #include "game/core/camera.h"
+#include "support/build_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ protected:
         LevelDrawing::SetUp();
         PlatformSetDialogsHeadless(true);
         CToPStr(kBuiltInCryptKey, builtInCryptKEY);
-        package = FileClassOfPath(std::string(DTV_SAMPLE_DATA_DIR) + "/RU3 Levels.ru3levels");
+        package = FileClassOfPath(BuildFolder() + "/RU3 Levels.ru3levels");
         mainLEVEL.SetupFolders(&package, nullptr);
         for (int i = 0; i < kSkyPictures; i++) {
             CreatePixMap2(16, &sky[i], QuickRect(0, 0, 640, 480), 1, 0, 1);

@@ -2,6 +2,7 @@
 // cosine tables, read from a graphics package and Resources folder made for
 // each test, and their fatal messages.
 #include "game/core/colour_math_tables.h"
+#include "support/build_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -136,7 +137,7 @@ TEST_F(ColourMathTables, MathTablesReadBigEndianAndReplaceTheOldBlock) {
 
 TEST_F(ColourMathTables, SampleDataSinesAndCosinesAreScaledBy256) {
     PlatformUserFolders folders = PlatformGetUserFolders();
-    folders.executableFolder = DTV_SAMPLE_DATA_DIR;
+    folders.executableFolder = BuildFolder();
     PlatformSetUserFolders(folders);
     LoadMathTable(&cos360, "COS Table 360");
     LoadMathTable(&sin360, "SIN Table 360");

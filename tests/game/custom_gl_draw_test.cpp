@@ -1,4 +1,5 @@
 #include "game/core/custom_gl_draw.h"
+#include "support/build_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -243,7 +244,7 @@ TEST_F(Presentation, SavesAScreenshotOfEachModeAndEffect) {
         const ShownFrame& frame = PlatformLastShownFrame();
         std::vector<uint8_t> rgba;
         for (const WindowPixel& p : shown) rgba.insert(rgba.end(), {p.r, p.g, p.b, 255});
-        const std::string path = std::string(DTV_SAMPLE_DATA_DIR) + "/screenshot-" + shot.name + ".png";
+        const std::string path = BuildFolder() + "/screenshot-" + shot.name + ".png";
         EXPECT_EQ(SavePNG(path.c_str(), rgba.data(), frame.width, frame.height, 0, nullptr, 0), 1) << path;
     }
 }

@@ -28,6 +28,7 @@
 #include "game/core/work_pixmaps.h"
 #include "platform/clock.h"
 #include "platform/events.h"
+#include "support/build_folder.h"
 #include "support/kept_play_state.h"
 
 class GameFlow : public testing::Test {
@@ -55,7 +56,7 @@ protected:
         audioPREFS.soundOn = 1;
         SetupSound2DRect(&mainRECT);
         InitSoundChannels();
-        audioFILE.ref.path = DTV_SAMPLE_DATA_DIR "/RU3 Audio.ru3data";
+        audioFILE.ref.path = BuildFolder() + "/RU3 Audio.ru3data";
         for (const auto& [sound, name] : kHeardSounds) ASSERT_EQ(LoadSoundRU3(sound, name, 0, -1), 0) << name;
         gamePAUSE = gameOVER = gameQUIT = gameSAVE = storyMODE = bknightDEFEAT = 0;
         replayFF = 0;

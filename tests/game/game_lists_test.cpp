@@ -14,6 +14,7 @@
 #include "game/screens/hero_list.h"
 #include "game/screens/ru3_list.h"
 #include "scenarios/build_pixels.h"
+#include "support/build_folder.h"
 #include "support/headless_game.h"
 
 namespace {
@@ -146,7 +147,7 @@ class GameListPictures : public testing::Test {
 protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
-        ASSERT_TRUE(StartUpHeadless(DTV_SAMPLE_DATA_DIR));
+        ASSERT_TRUE(StartUpHeadless(BuildFolder().c_str()));
         LoadGameImage(&selectImage, "Interface/Select", 1);
         LoadGameImage(&miniOrbImage, "Interface/MiniOrb", 1);
         drawn.clear();

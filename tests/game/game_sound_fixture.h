@@ -16,6 +16,7 @@
 #include "game/core/sound_channels.h"
 #include "game/core/sound_loading.h"
 #include "game/herofile/hero_file.h"
+#include "support/build_folder.h"
 
 class GameSoundTest : public testing::Test {
 protected:
@@ -26,7 +27,7 @@ protected:
         audioPREFS.soundVol = 255;
         SetupSound2DRect(&mainRECT);
         InitSoundChannels();
-        audioFILE.ref.path = DTV_SAMPLE_DATA_DIR "/RU3 Audio.ru3data";
+        audioFILE.ref.path = BuildFolder() + "/RU3 Audio.ru3data";
     }
     void TearDown() override {
         CloseAudio();

@@ -8,6 +8,7 @@
 #include "engine/text/strings.h"
 #include "game/core/frame_registry.h"
 #include "platform/files.h"
+#include "support/build_folder.h"
 #include "support/kept_frames.h"
 #include "support/kept_status_bar.h"
 
@@ -18,7 +19,7 @@ protected:
     void SetUp() override {
         InitLayouts(frameLIST, &curFrame);
         SetupFrames();
-        const FSRef folder{std::string(DTV_SAMPLE_DATA_DIR) + "/Resources/Layouts"};
+        const FSRef folder{BuildFolder() + "/Resources/Layouts"};
         for (const char* name : {"Hero Animations", "Hero Animations 2", "Hero Animations Main"}) {
             Layout layout;
             CToPStr(name, layout.name);

@@ -3,6 +3,7 @@
 // frame holds (read from the band of cells each sample frame carries), the
 // brightness and the time it was shown at; and input put in at a frame.
 #include "game/screens/intro_films.h"
+#include "support/build_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -97,7 +98,7 @@ void ExpectTheLogoCutAtSevenSeconds(const std::vector<ShownFilmFrame>& shown) {
 
 bool StartProgram() {
     if (!std::getenv("DISPLAY")) return false;
-    return StartUpHeadless(DTV_SAMPLE_DATA_DIR);
+    return StartUpHeadless(BuildFolder().c_str());
 }
 }  // namespace
 

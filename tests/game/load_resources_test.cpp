@@ -40,6 +40,7 @@
 #include "platform/big_endian.h"
 #include "platform/toolkit/font_registry.h"
 #include "platform/toolkit/resource_map.h"
+#include "support/build_folder.h"
 #include "support/fatal_error.h"
 #include "support/kept_data_files.h"
 #include "support/kept_frames.h"
@@ -59,7 +60,7 @@ protected:
         TemporaryHome::SetUp();
         for (const char* item :
              {"RU3 Levels.ru3levels", "RU3 Audio.ru3data", "RU3 Graphics.ru3data", "Resources"})
-            fs::copy(fs::path(DTV_SAMPLE_DATA_DIR) / item, fs::path(app) / item, fs::copy_options::recursive);
+            fs::copy(fs::path(BuildFolder()) / item, fs::path(app) / item, fs::copy_options::recursive);
         DamageCopy();
         fs::create_directories(dataHome + "/Duravu to Vantrel");
         homeFOLD = FileClassOfPath(app);

@@ -27,6 +27,7 @@
 #include "platform/toolkit/dialog_script.h"
 #include "platform/toolkit/window_screen.h"
 #include "support/alert_seams.h"
+#include "support/build_folder.h"
 #include "support/temporary_home.h"
 
 class ReplayFilesTest : public TemporaryHome {
@@ -40,7 +41,7 @@ protected:
         MakeFolder(app + "/Resources");
         // The program's version comes from its information list.
         MakeFolder(app + "/Contents");
-        std::filesystem::copy_file(DTV_SAMPLE_DATA_DIR "/Contents/Info.plist", app + "/Contents/Info.plist");
+        std::filesystem::copy_file(BuildFolder() + "/Contents/Info.plist", app + "/Contents/Info.plist");
         homeFOLD = FileClassOfPath(app);
         supportFOLD = FileClassOfPath(support);
         resourcesFOLD = FileClassOfPath(app + "/Resources");

@@ -15,11 +15,12 @@
 #include "game/core/sprite_motion.h"
 #include "level_in_play.h"
 #include "platform/toolkit/window_screen.h"
+#include "support/build_folder.h"
 #include "support/kept_built_in_key.h"
 
 namespace {
 
-const std::string kPackage = std::string(DTV_SAMPLE_DATA_DIR) + "/RU3 Levels.ru3levels";
+const std::string kPackage = BuildFolder() + "/RU3 Levels.ru3levels";
 constexpr int16_t kFloorTop = 13 * 32;
 constexpr int16_t kRightWall = 39 * 32;
 

@@ -1,4 +1,5 @@
 #include "game/core/sound_loading.h"
+#include "support/build_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +86,7 @@ protected:
     void SetUp() override {
         InitAudio();
         ASSERT_TRUE(AudioIsOpen());
-        audioFILE.ref.path = DTV_SAMPLE_DATA_DIR "/RU3 Audio.ru3data";
+        audioFILE.ref.path = BuildFolder() + "/RU3 Audio.ru3data";
     }
     void TearDown() override {
         for (const SoundTableRow& row : kSoundTable) row.target->Dispose(-1);
@@ -101,7 +102,7 @@ TEST_F(SampleSounds, LoadSoundsFillsEveryTableSoundWithTheirEchoRules) {
         buffers.insert(row.target->Buffer(0));
         const SoundInfo& info = GetSoundMap().at(row.target);
         EXPECT_EQ(info.echoMode, 1) << row.file;
-        EXPECT_EQ(info.soundData.fileName, std::string(DTV_SAMPLE_DATA_DIR "/RU3 Audio.ru3data/Sounds/") + row.file + ".ogg");
+        EXPECT_EQ(info.soundData.fileName, std::string(BuildFolder() + "/RU3 Audio.ru3data/Sounds/") + row.file + ".ogg");
         if (row.target != &shieldSND && row.target != &pauseSND) {
             EXPECT_EQ(info.ambient, 0) << row.file;
             EXPECT_EQ(info.allowedEchoModes, -1) << row.file;
@@ -138,7 +139,7 @@ TEST(SoundsWithoutDevice, LoadingEverySampleSoundAndMusicNeverWaits) {
     PlatformSetDialogsHeadless(true);
     CloseAudio();
     InitAudio();
-    audioFILE.ref.path = DTV_SAMPLE_DATA_DIR "/RU3 Audio.ru3data";
+    audioFILE.ref.path = BuildFolder() + "/RU3 Audio.ru3data";
     const uint64_t start = PlatformNowNanoseconds();
     testing::internal::CaptureStderr();
     InitSoundChannels();
@@ -172,7 +173,7 @@ using MusicFolder = TemporaryHome;
 
 TEST_F(MusicFolder, MusicIsNamedByItsPlainNameWhetherOrNotItOpens) {
     MakeFolder(root + "/Music");
-    WriteFile(root + "/Music/Castle.ogg", ReadFile(DTV_SAMPLE_DATA_DIR "/RU3 Audio.ru3data/Music/Title.ogg"));
+    WriteFile(root + "/Music/Castle.ogg", ReadFile(BuildFolder() + "/RU3 Audio.ru3data/Music/Title.ogg"));
     audioFILE.ref.path = root;
     EXPECT_EQ(LoadMusicRU3(&altMUSIC, "Castle"), 0);
     EXPECT_EQ(altMUSIC.sound.Format(), CompressedSound::kVorbisFormat);

@@ -19,6 +19,7 @@
 #include "game/screens/title_vulture.h"
 #include "platform/events.h"
 #include "platform/gl_context.h"
+#include "support/build_folder.h"
 #include "support/game_harness.h"
 #include "support/game_screen_fixture.h"
 
@@ -82,7 +83,7 @@ TEST_F(TitleScreenTest, CaptionsTitleAndEndKeepTheMusicsTimesAndAClickFadesOutFr
     bool exported = false;
     const std::vector<TitleFrame> run = RunTitle([&](const TitleFrame&) {
         if (titleSEQUENCE.endCountdown == kTitleEndLoops - 100)
-            exported = GameHarness::ExportPNG(std::string(DTV_SAMPLE_DATA_DIR) + "/title_revealed.png");
+            exported = GameHarness::ExportPNG(BuildFolder() + "/title_revealed.png");
     });
     EXPECT_TRUE(exported);
     ASSERT_FALSE(run.empty());

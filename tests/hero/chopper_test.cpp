@@ -31,6 +31,7 @@
 #include "game/objects/item_roles.h"
 #include "game/screens/help_system.h"
 #include "hero/hero_on_floor.h"
+#include "support/build_folder.h"
 #include "view/quad_fixture.h"
 
 namespace {
@@ -47,7 +48,7 @@ protected:
         audioPREFS.soundOn = 1;
         SetupSound2DRect(&mainRECT);
         InitSoundChannels();
-        audioFILE.ref.path = DTV_SAMPLE_DATA_DIR "/RU3 Audio.ru3data";
+        audioFILE.ref.path = BuildFolder() + "/RU3 Audio.ru3data";
         ASSERT_EQ(LoadSoundRU3(&buckleSND[0], "Chopper/Buckle 0", 0, -1), 0);
         ASSERT_EQ(LoadSoundRU3(&buckleSND[1], "Chopper/Buckle 1", 0, -1), 0);
         ASSERT_EQ(LoadSoundRU3(&chopperSND[0], "Chopper/Chopper Low", 0, -1), 0);

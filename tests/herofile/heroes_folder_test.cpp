@@ -2,6 +2,7 @@
 // their order, damaged files skipped once with their files untouched, new
 // heroes numbered on a clash and the video-mode unlocks.
 #include "hero_file_fixture.h"
+#include "support/build_folder.h"
 
 #include <map>
 
@@ -150,7 +151,7 @@ TEST_F(HeroFileTest, CompletingAdvancedUnlocksBlackAndWhiteForGood) {
 // were out of range are listed with them brought into range, and nothing
 // is written to any file.
 TEST_F(HeroFileTest, TheRosterOverTheDamagedFixturesListsWhatCanBeReadAndTouchesNothing) {
-    const std::filesystem::path fixtures = DTV_SAMPLE_DATA_DIR "/Fixtures";
+    const std::filesystem::path fixtures = BuildFolder() + "/Fixtures";
     std::filesystem::copy(fixtures / "Damaged Heroes", heroes);
     for (const char* good : {"Fresh", "Complete Novice"})
         std::filesystem::copy(fixtures / "Heroes" / (std::string(good) + ".ru3hero"), heroes);

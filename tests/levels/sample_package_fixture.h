@@ -15,6 +15,7 @@
 #include "engine/text/strings.h"
 #include "game/core/cipher_keys.h"
 #include "platform/toolkit/window_screen.h"
+#include "support/build_folder.h"
 #include "support/kept_built_in_key.h"
 
 class SamplePackageTest : public testing::Test {
@@ -32,7 +33,7 @@ protected:
         APPL.buildDepth = savedDepth;
     }
 
-    static std::string PackagePath() { return std::string(DTV_SAMPLE_DATA_DIR) + "/RU3 Levels.ru3levels"; }
+    static std::string PackagePath() { return BuildFolder() + "/RU3 Levels.ru3levels"; }
 
     FileClass package;
 

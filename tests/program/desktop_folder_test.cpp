@@ -28,6 +28,7 @@
 #include "platform/key_codes.h"
 #include "platform/toolkit/windows.h"
 #include "platform/user_folders.h"
+#include "support/build_folder.h"
 #include "support/program_child.h"
 
 namespace {
@@ -69,7 +70,7 @@ constexpr const char* kDesktopTold = "[played in the level; the desktop: ";
         unsetenv("XDG_DESKTOP_DIR");
     PlatformResetUserFolders();
     PlatformUserFolders folders = PlatformGetUserFolders();
-    folders.executableFolder = DTV_SAMPLE_DATA_DIR;
+    folders.executableFolder = BuildFolder();
     PlatformSetUserFolders(folders);
     StartProgramInLevel("Ante Room ll");
     // A dialog (the error a desktop not found would give) is answered at

@@ -1,4 +1,5 @@
 #include "probed_program.h"
+#include "support/build_folder.h"
 
 #include <unistd.h>
 
@@ -22,10 +23,12 @@ ProbedProgramEnd RunProbedProgram(const std::string& homeName, int frames) {
             unsetenv("XDG_DATA_HOME");
             unsetenv("XDG_CONFIG_HOME");
             setenv("LP_NUM_THREADS", "1", 1);
-            setenv("LD_PRELOAD", DTV_RASTERISER_PROBE, 1);
+            const std::string probe = BuildFolder() + "/tests/librasteriser_race_probe.so";
+            const std::string program = BuildFolder() + "/duravu-to-vantrel";
+            setenv("LD_PRELOAD", probe.c_str(), 1);
             setenv("RASTERISER_PROBE_FRAMES", std::to_string(frames).c_str(), 1);
             dup2(toParent, STDERR_FILENO);
-            execl(DTV_PROGRAM, DTV_PROGRAM, static_cast<char*>(nullptr));
+            execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         },
         3 * kHangBound);
     return {end.status, end.said};

@@ -17,11 +17,12 @@
 #include "game/core/program.h"
 #include "game/screens/hero_list.h"
 #include "platform/events.h"
+#include "support/build_folder.h"
 #include "support/program_child.h"
 
 namespace {
 
-const std::string kSampleOldHeroes = std::string(DTV_SAMPLE_DATA_DIR) + "/Sample Old Heroes";
+const std::string kSampleOldHeroes = BuildFolder() + "/Sample Old Heroes";
 
 bool Exists(const std::string& path) {
     struct stat item {};

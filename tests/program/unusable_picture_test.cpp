@@ -19,6 +19,7 @@
 #include "platform/key_codes.h"
 #include "platform/toolkit/windows.h"
 #include "platform/user_folders.h"
+#include "support/build_folder.h"
 #include "support/dialog_on_screen.h"
 #include "support/program_child.h"
 
@@ -44,7 +45,7 @@ constexpr const char* kDialogEnds = "[end of dialog]\n";
 void CopyDataSet(const std::string& copy) {
     namespace fs = std::filesystem;
     fs::create_directory(copy);
-    for (const fs::directory_entry& item : fs::directory_iterator(DTV_SAMPLE_DATA_DIR)) {
+    for (const fs::directory_entry& item : fs::directory_iterator(BuildFolder())) {
         const fs::path to = copy / item.path().filename();
         if (item.path().filename() == "RU3 Graphics.ru3data")
             fs::copy(item.path(), to, fs::copy_options::recursive);

@@ -23,6 +23,7 @@
 #include "game/screens/help_system.h"
 #include "platform/key_codes.h"
 #include "scenarios/scenario_test.h"
+#include "support/build_folder.h"
 #include "support/screen_driver.h"
 
 namespace {
@@ -109,7 +110,7 @@ TEST_F(Alerts, QuitGameAsksOverTheWaitingGameAndCancelGoesBackToItAsItWas) {
             EXPECT_EQ(ScreenDriver::Focus(), &alertSCREEN.buttons[0]) << "the focus starts on Quit";
             uint64_t asked = GameHarness::StateHash();
             driver.Frames(3);
-            ASSERT_TRUE(ScreenDriver::Screenshot(std::string(DTV_SAMPLE_DATA_DIR) + "/screenshot-quit-game.png"));
+            ASSERT_TRUE(ScreenDriver::Screenshot(BuildFolder() + "/screenshot-quit-game.png"));
             driver.Click(Centre(alertSCREEN.buttons[1]));
             expectCancelled(asked, "a click on Cancel");
 
@@ -162,7 +163,7 @@ TEST_F(Alerts, QuitGameAsksOverTheWaitingGameAndCancelGoesBackToItAsItWas) {
 // Escape stops a replay being played; the game it played then ends at once,
 // outside the safe rooms too: there is nothing of the player's to lose.
 TEST_F(Alerts, EscapeDuringAPlayedReplayEndsItWithoutAsking) {
-    const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-escape-from-a-replay.ru3replay";
+    const std::string file = BuildFolder() + "/scenario-escape-from-a-replay.ru3replay";
     constexpr int kSteps = 40;
     GameHarness game;
     ASSERT_EQ(game.Record(file, kRoom, kSteps, [](int) { return ScriptedStep{kStepRight, 0}; }).size(),
@@ -208,7 +209,7 @@ TEST_F(Alerts, HelpNotesStackAndOnlyTheFrontOneAnswersWhicheverCloses) {
         EXPECT_EQ(note->skipHelpBox.visible, 0);
     }
     driver.Frames(2);
-    ASSERT_TRUE(ScreenDriver::Screenshot(std::string(DTV_SAMPLE_DATA_DIR) + "/screenshot-help-notes.png"));
+    ASSERT_TRUE(ScreenDriver::Screenshot(BuildFolder() + "/screenshot-help-notes.png"));
 
     // A click on the first note's button where the front note does not lie.
     const Rect first = notes[0]->buttons[0].rect;

@@ -42,6 +42,7 @@
 #include "platform/events.h"
 #include "platform/key_codes.h"
 #include "scenarios/scenario_test.h"
+#include "support/build_folder.h"
 #include "support/drop_shadow.h"
 #include "support/screen_driver.h"
 #include "support/words_shown.h"
@@ -299,7 +300,7 @@ TEST_F(ChoosersTest, RecordOnAChosenLevelThenPlayItFromTheReplayChooser) {
 
             ReplayButtonAt(frame, 30, false);
             if (frame == 34) {
-                ScreenDriver::Screenshot(DTV_SAMPLE_DATA_DIR "/screenshot-replay-chooser.png");
+                ScreenDriver::Screenshot(BuildFolder() + "/screenshot-replay-chooser.png");
                 ExpectTheButtonsSigns();
                 EXPECT_TRUE(listSCREEN.IsOpen());
                 listedReplays = Entries(replayLIST);
@@ -439,7 +440,7 @@ TEST_F(ChoosersTest, TheScrollsAndTheAlertsShadowsFadeOutBelowAndRightOfThem) {
             const Rect& scroll = listSCREEN.rect;
             ExpectADropShadowBelowAndRightOf(scroll, (scroll.left + scroll.right) / 2, (scroll.top + scroll.bottom) / 2,
                                              "the scroll");
-            ScreenDriver::Screenshot(std::string(DTV_SAMPLE_DATA_DIR) + "/screenshot-replay-chooser.png");
+            ScreenDriver::Screenshot(BuildFolder() + "/screenshot-replay-chooser.png");
         }
         ClickAt(frame, 9, [&] { return Centre(replayLIST.LineRect(0)); });
         ClickAt(frame, 12, [&] { return Centre(listSCREEN.deleteButton.rect); });
@@ -447,7 +448,7 @@ TEST_F(ChoosersTest, TheScrollsAndTheAlertsShadowsFadeOutBelowAndRightOfThem) {
             const Rect& alert = alertSCREEN.rect;
             ExpectADropShadowBelowAndRightOf(alert, (alert.left + alert.right) / 2, (alert.top + alert.bottom) / 2,
                                              "the alert");
-            ScreenDriver::Screenshot(std::string(DTV_SAMPLE_DATA_DIR) + "/screenshot-delete-replay.png");
+            ScreenDriver::Screenshot(BuildFolder() + "/screenshot-delete-replay.png");
         }
         ClickAt(frame, 17, [&] { return Centre(alertSCREEN.buttons[AlertScreen::kCancelButton].rect); });
         return frame < 20;

@@ -19,6 +19,7 @@
 #include "game/view/shadow_mode.h"
 #include "scenarios/ante_room_frame.h"
 #include "scenarios/build_pixels.h"
+#include "support/build_folder.h"
 #include "support/pixel_hash.h"
 
 namespace {
@@ -55,7 +56,7 @@ protected:
             PutBuildPixels(frame);
             gameTIME = at.time;
             draw();
-            GameHarness::ExportPNG(std::string(DTV_SAMPLE_DATA_DIR) + "/" + kind + " " + at.name + ".png");
+            GameHarness::ExportPNG(BuildFolder() + "/" + kind + " " + at.name + ".png");
             const std::vector<uint16_t> now = BuildPixels();
             // 0 white to 93 black.
             const auto darkness = [&](int16_t dh, int16_t dv) {

@@ -5,6 +5,7 @@
 // main screen taking the new colour while the chooser is still open; and
 // the video modes overlay, which nothing in the program opens.
 #include "game/screens/colour_chooser.h"
+#include "support/build_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -110,7 +111,7 @@ TEST_F(ColourChooserTest, ItOpensWhereItIsToldOnTheColoursHueSaturationAndBright
         EXPECT_FLOAT_EQ(Wheel().wheelImage.image.red, 0.2f) << "the wheel drawn at the colour's brightness";
         driver.Frames(2);
         ASSERT_TRUE(
-            ScreenDriver::Screenshot(std::string(DTV_SAMPLE_DATA_DIR) + "/screenshot-colour-chooser.png"));
+            ScreenDriver::Screenshot(BuildFolder() + "/screenshot-colour-chooser.png"));
         chooseColorSCREEN.Close();
 
         // Placed by its caller, or not opened at all without a colour or a
@@ -388,7 +389,7 @@ TEST_F(VideoScreenTest, TheVideoModesOverlayKeepsOneModeOnAndClosesByButtonOrKey
             EXPECT_EQ(videoSCREEN.mirrorBox.value, 0) << c.what;
             if (&c == &cases[0]) {
                 driver.Frames(2);
-                ASSERT_TRUE(ScreenDriver::Screenshot(std::string(DTV_SAMPLE_DATA_DIR) +
+                ASSERT_TRUE(ScreenDriver::Screenshot(BuildFolder() +
                                                      "/screenshot-video-modes.png"));
             }
 

@@ -11,6 +11,7 @@
 #include "platform/app_events.h"
 #include "scenarios/scenario_script.h"
 #include "scenarios/scenario_test.h"
+#include "support/build_folder.h"
 #include "support/main_screen_run.h"
 #include "support/playback_match.h"
 
@@ -37,7 +38,7 @@ std::vector<StepHashes> PlayFromCommandLine(const std::string& file) {
 }
 
 TEST_F(CommandLineReplay, AReplayNamedOnTheCommandLinePlaysTheRecordedGame) {
-    const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/command-line-walk.ru3replay";
+    const std::string file = BuildFolder() + "/command-line-walk.ru3replay";
     std::vector<StepHashes> recorded;
     {
         // A replay plays at the program's time of day, and the main screen

@@ -7,6 +7,7 @@
 // existing hero, his joystick bindings too; a stick half bound, the
 // calibration, the panel and its slots; and the name's width limit.
 #include "game/screens/config_screen.h"
+#include "support/build_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -320,7 +321,7 @@ TEST_F(ConfigScreenTest, AStickHalfBindsBothDirectionsTheCalibrationWidensAndCle
         PlatformSetScriptedAxis(0, 0, 0);
         driver.Frames(60);
         EXPECT_EQ(configSCREEN.rect.left, home.left + 40) << "the dialog slid 40 right";
-        ASSERT_TRUE(ScreenDriver::Screenshot(std::string(DTV_SAMPLE_DATA_DIR) + "/screenshot-configuration.png"));
+        ASSERT_TRUE(ScreenDriver::Screenshot(BuildFolder() + "/screenshot-configuration.png"));
         ExpectTheActionsBesideTheKeyBoxes();
 
         driver.Click(CentreOf(configSCREEN.clearButton.rect));

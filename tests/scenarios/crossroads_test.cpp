@@ -22,6 +22,7 @@
 #include "game/herofile/hero_file.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
+#include "support/build_folder.h"
 #include "support/playback_match.h"
 #include "support/random_draw_log.h"
 
@@ -92,7 +93,7 @@ TEST_F(Crossroads, OnEntryTheStandsSwitchOpensTheBarrierTheOpenDoorClosesAndTheD
     EXPECT_EQ(sky.skyObjects, 1);
     EXPECT_EQ(mainMUSIC.name, "Forest");
     EXPECT_TRUE(mainMUSIC.Playing());
-    EXPECT_TRUE(GameHarness::ExportPNG(std::string(DTV_SAMPLE_DATA_DIR) + "/screenshot-crossroads.png"));
+    EXPECT_TRUE(GameHarness::ExportPNG(BuildFolder() + "/screenshot-crossroads.png"));
 }
 
 // The stand lies under a stamp of the secret door's channel; the wide
@@ -179,7 +180,7 @@ TEST_F(Crossroads, EachOfTheFiveRandomDoorsIsDrawnUnderSomeSeed) {
 // Trips through the random doors play back the same, also after another
 // game in the same process.
 TEST_F(Crossroads, ARecordedGameThroughTheRandomDoorsPlaysBackTheSame) {
-    const std::string file(DTV_SAMPLE_DATA_DIR "/scenario-crossroads-doors.ru3replay");
+    const std::string file(BuildFolder() + "/scenario-crossroads-doors.ru3replay");
     GameHarness::Settings settings;
     settings.prepare = [] { PlaceHeroStanding(15, 13); };
     // Up through the doorway he stands in, rests, and up again.

@@ -18,6 +18,7 @@
 #include "scenarios/build_pixels.h"
 #include "scenarios/scenario_script.h"
 #include "scenarios/scenario_test.h"
+#include "support/build_folder.h"
 #include "support/playback_match.h"
 
 namespace {
@@ -39,7 +40,7 @@ protected:
         GameHarness game;
         game.OpenLevel(room, settings);
         for (int i = 0; i < 4; i++) game.Step(0);
-        GameHarness::ExportPNG(std::string(DTV_SAMPLE_DATA_DIR) + "/sky " + name + ".png");
+        GameHarness::ExportPNG(BuildFolder() + "/sky " + name + ".png");
         return GameHarness::PixelHash();
     }
 };
@@ -183,7 +184,7 @@ TEST_F(DayNightSky, StarsFadedOutInTheMorningStayDarkAtDuskUntilTheNextFullUpdat
 // owl's and the rooster's draws and the stars' draws and fades play back on
 // the same steps, the state and the picture the same every step.
 TEST_F(DayNightSky, RecordingsAtNightDuskAndDawnPlayBackWithTheSameStateAndPictureEveryStep) {
-    const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-night.ru3replay";
+    const std::string file = BuildFolder() + "/scenario-night.ru3replay";
     const struct {
         Time start;
         bool calls;  // the animals call at this hour (none at 18:xx)

@@ -13,11 +13,12 @@
 #include "game/core/globals.h"
 #include "game/core/replay_files.h"
 #include "scenarios/scenario_test.h"
+#include "support/build_folder.h"
 #include "tools/datagen/default_replay_walk.h"
 
 namespace {
 
-const std::string kDefaultReplay = DTV_SAMPLE_DATA_DIR "/Resources/Default Replay.ru3replay";
+const std::string kDefaultReplay = BuildFolder() + "/Resources/Default Replay.ru3replay";
 
 // The replay's bytes after its head (level, version, hero): the seed and
 // the input.
@@ -41,7 +42,7 @@ uint32_t WalkBits(int step) {
 class DefaultReplay : public ScenarioTest {};
 
 TEST_F(DefaultReplay, IsWhatTheGamesRecorderWritesForTheWalkAndPlaysItBack) {
-    const std::string recordedFile = DTV_SAMPLE_DATA_DIR "/default-walk-recorded.ru3replay";
+    const std::string recordedFile = BuildFolder() + "/default-walk-recorded.ru3replay";
     GameHarness game;
     ScenarioSettings settings;
     settings.seed = kDefaultReplaySeed;

@@ -21,6 +21,7 @@
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_script.h"
 #include "scenarios/scenario_test.h"
+#include "support/build_folder.h"
 #include "support/playback_match.h"
 
 namespace {
@@ -213,11 +214,11 @@ TEST_F(Effects, TheEffectsAreDrawnOverTheRoom) {
     for (int i = 0; i < 6; i++) game.Step(0);
     EXPECT_NE(GameHarness::PixelHash(), plain);
     // Written to be looked at.
-    GameHarness::ExportPNG(std::string(DTV_SAMPLE_DATA_DIR) + "/effects.png");
+    GameHarness::ExportPNG(BuildFolder() + "/effects.png");
 }
 
 TEST_F(Effects, AGameFullOfEffectsPlaysBackTheSameDrawnAndLogicOnly) {
-    const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-effects.ru3replay";
+    const std::string file = BuildFolder() + "/scenario-effects.ru3replay";
     GameHarness::Settings settings;
     settings.prepare = FillWithEffects;
     const std::vector<StepHashes> recorded = game.Record(file, "Ante Room ll", 600, [](int step) {

@@ -23,13 +23,14 @@
 #include "platform/toolkit/pixel_access.h"
 #include "platform/toolkit/rects.h"
 #include "scenarios/scenario_test.h"
+#include "support/build_folder.h"
 
 namespace {
 
 // The rooms of the built-in levels package, by name.
 std::vector<std::string> CastleRooms() {
     std::vector<std::string> rooms;
-    const std::filesystem::path package = std::string(DTV_SAMPLE_DATA_DIR) + "/RU3 Levels.ru3levels";
+    const std::filesystem::path package = BuildFolder() + "/RU3 Levels.ru3levels";
     for (const auto& entry : std::filesystem::directory_iterator(package))
         if (entry.path().extension() == ".plist") rooms.push_back(entry.path().stem().string());
     std::sort(rooms.begin(), rooms.end());

@@ -15,6 +15,7 @@
 #include "game/view/fireplace_drawing.h"
 #include "scenarios/ante_room_frame.h"
 #include "scenarios/build_pixels.h"
+#include "support/build_folder.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ TEST_F(FireplaceDrawing, TheGlowShowsOnFlickerTwoAndThreeAndTheFireEveryFrame) {
         PutBuildPixels(framePixels);
         DrawFireplace_A();
         DrawFireplace_B();
-        GameHarness::ExportPNG(std::string(DTV_SAMPLE_DATA_DIR) + "/fireplace " + std::to_string(flicker) + ".png");
+        GameHarness::ExportPNG(BuildFolder() + "/fireplace " + std::to_string(flicker) + ".png");
         EXPECT_EQ(GameHarness::PixelHash(), kGolden[flicker]);
     }
     FPLACE.present = 0;

@@ -50,6 +50,7 @@
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
 #include "scenarios/throne_room_people.h"
+#include "support/build_folder.h"
 #include "support/kept_play_state.h"
 #include "support/main_screen_run.h"
 #include "support/scratch_folder.h"
@@ -109,7 +110,7 @@ private:
 };
 
 void Screenshot(const char* what) {
-    ScreenDriver::Screenshot(std::string(DTV_SAMPLE_DATA_DIR) + "/screenshot-fresh-install-" + what + ".png");
+    ScreenDriver::Screenshot(BuildFolder() + "/screenshot-fresh-install-" + what + ".png");
 }
 
 // The skills' names beside their radios, and the roster's first row: the

@@ -31,6 +31,7 @@
 #include "game/view/clock_drawing.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_script.h"
+#include "support/build_folder.h"
 #include "support/playback_match.h"
 
 namespace {
@@ -241,7 +242,7 @@ TEST_F(FurnishedRooms, TheLeverReleasesTheRockLiftWhichRisesAndCarriesTheHero) {
 TEST_F(FurnishedRooms, ARecordedVisitPlaysBackWithTheSameHashes) {
     for (const char* room : {"Machine Hall", "Belfry", "Wrap Court", "Lift Hall"}) {
         SCOPED_TRACE(room);
-        const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-furnished.ru3replay";
+        const std::string file = BuildFolder() + "/scenario-furnished.ru3replay";
         const auto walk = [](int step) {
             return ScriptedStep{step < 10 ? kStepRight : step < 20 ? kStepLeft : 0u, 0};
         };

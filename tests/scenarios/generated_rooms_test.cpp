@@ -29,6 +29,7 @@
 #include "game/levels/level_entry.h"
 #include "game/levels/level_reset.h"
 #include "scenario_test.h"
+#include "support/build_folder.h"
 #include "support/random_draw_log.h"
 #include "support/playback_match.h"
 
@@ -78,7 +79,7 @@ protected:
 
     void ExpectPlaybackEqual(const char* level, int steps,
                              const std::function<ScriptedStep(int step)>& input = ToAndFro) {
-        const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-generated-room.ru3replay";
+        const std::string file = BuildFolder() + "/scenario-generated-room.ru3replay";
         const std::vector<StepHashes> recorded = game.Record(file, level, steps, input, settings);
         ASSERT_EQ(recorded.size(), size_t(steps));
         const std::vector<StepHashes> played = game.Play(file, settings);
@@ -106,7 +107,7 @@ TEST_F(GeneratedRooms, ALabyrinthIsGeneratedFromThePinnedSeed) {
     for (int i = 0; i < 30; i++) game.Step(i < 15 ? kStepRight : kStepLeft);
     EXPECT_GT(hero.bottom, (3 + 1) * 32);
     EXPECT_LE(hero.bottom, (3 + 3) * 32) << "on the platform under the door, not down the shaft";
-    GameHarness::ExportPNG(std::string(DTV_SAMPLE_DATA_DIR) + "/screenshot-east-labyrinth.png");
+    GameHarness::ExportPNG(BuildFolder() + "/screenshot-east-labyrinth.png");
 
     game.OpenLevel("East Labyrinth", settings);
     EXPECT_EQ(LayersHash(), first) << "the same seed, the same labyrinth";
@@ -167,7 +168,7 @@ TEST_F(GeneratedRooms, TheMazeIsPassedSliceBySliceToTheTreeAndBack) {
     EXPECT_EQ(TREE.base.step, 0) << "the farthest slice sees the tree smallest";
     EXPECT_EQ((HERO.base.rect.left + HERO.base.rect.right) / 2 / 608, maze.gateRoom[1]);
     for (int i = 0; i < 20; i++) game.Step(kStepLeft);
-    GameHarness::ExportPNG(std::string(DTV_SAMPLE_DATA_DIR) + "/screenshot-hedge-maze.png");
+    GameHarness::ExportPNG(BuildFolder() + "/screenshot-hedge-maze.png");
 
     // Through a back door of each slice, as the hero's door walk does it.
     const uint32_t seed = maze.seed;
@@ -338,7 +339,7 @@ TEST_F(GeneratedRooms, ADeathInAGeneratedRoomRestartsItWithoutGeneratingItAgain)
         uint32_t seedAtTheEnd = 0;
         int16_t sliceAtTheEnd = 0;
         std::optional<RandomDrawLog> log;
-        const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-generated-room-death.ru3replay";
+        const std::string file = BuildFolder() + "/scenario-generated-room-death.ru3replay";
         const std::vector<StepHashes> recorded = game.Record(file, c.level, 160, [&](int step) {
             if (step == 0) log.emplace();  // the draws after the room was generated
             atTheEnd = LayersHash(0);

@@ -18,6 +18,7 @@
 #include "game/levels/labyrinth/labyrinth.h"
 #include "scenarios/person_in_the_labyrinth.h"
 #include "scenarios/scenario_test.h"
+#include "support/build_folder.h"
 #include "support/playback_match.h"
 
 namespace {
@@ -79,11 +80,11 @@ protected:
             if (seen->atTheDoor < 0 && onTheDoorsFloor) {
                 seen->atTheDoor = step;
                 seen->keysAtTheDoor = heroFILE.heroInfo.keys;
-                GameHarness::ExportPNG(std::string(DTV_SAMPLE_DATA_DIR) + "/screenshot-" + w.pictures + "-door.png");
+                GameHarness::ExportPNG(BuildFolder() + "/screenshot-" + w.pictures + "-door.png");
             }
             if (!seen->opened && seen->atTheDoor >= 0 && !DOOR.base.on && mainLEVEL.GetPiece(3, lockCell) == 0) {
                 seen->opened = true;
-                GameHarness::ExportPNG(std::string(DTV_SAMPLE_DATA_DIR) + "/screenshot-" + w.pictures +
+                GameHarness::ExportPNG(BuildFolder() + "/screenshot-" + w.pictures +
                                        "-open-door.png");
             }
             const uint32_t bits = person.Input();
@@ -117,7 +118,7 @@ TEST_F(GeneratedRoomsWalk, APersonWalksFromTheCastleThroughEachLabyrinthAndOutOf
     };
     for (const LabyrinthWalk& w : kWalks) {
         SCOPED_TRACE(w.labyrinth);
-        const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-labyrinth-walk.ru3replay";
+        const std::string file = BuildFolder() + "/scenario-labyrinth-walk.ru3replay";
         Seen seen;
         const std::vector<StepHashes> recorded = Walk(w, file, &seen);
         ASSERT_EQ(recorded.size(), size_t(w.steps));

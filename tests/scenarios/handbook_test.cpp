@@ -25,6 +25,7 @@
 #include "platform/key_codes.h"
 #include "scenarios/book_closing_hands.h"
 #include "scenarios/scenario_test.h"
+#include "support/build_folder.h"
 #include "support/game_harness.h"
 #include "support/main_screen_run.h"
 #include "support/scratch_folder.h"
@@ -91,7 +92,7 @@ bool Always() { return true; }
 const ControlGL* Button(int index) { return &handBOOK.buttons[index]; }
 
 void Screenshot(const char* name) {
-    EXPECT_TRUE(ScreenDriver::Screenshot(std::string(DTV_SAMPLE_DATA_DIR) + "/screenshot-" + name + ".png")) << name;
+    EXPECT_TRUE(ScreenDriver::Screenshot(BuildFolder() + "/screenshot-" + name + ".png")) << name;
 }
 
 // A manual page's title in ink above its picture: a word breaks the band's
@@ -212,7 +213,7 @@ TEST_F(HandbookScenario, AfterABookClosedInAGameInfoOpensItInTheMainScreensFirst
 TEST_F(HandbookScenario, OptionOpensTheBookAtTheLogsOfTheCompleteHero) {
     const std::filesystem::path hero =
         std::filesystem::path(heroFOLD.ref.path) / "Complete Novice.ru3hero";
-    std::filesystem::copy_file(DTV_SAMPLE_DATA_DIR "/Fixtures/Heroes/Complete Novice.ru3hero", hero,
+    std::filesystem::copy_file(BuildFolder() + "/Fixtures/Heroes/Complete Novice.ru3hero", hero,
                                std::filesystem::copy_options::overwrite_existing);
     CToPStr("Complete Novice", prevHERO);
 

@@ -17,6 +17,7 @@
 #include "game/herofile/hero_file.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
+#include "support/build_folder.h"
 #include "support/playback_match.h"
 
 namespace {
@@ -125,7 +126,7 @@ TEST_F(HeroThrows, ARockAimedHighBreaksABrickInAWhiteFlashThatFades) {
 }
 
 TEST_F(HeroThrows, ARecordedGameOfThrowsPlaysBackTheSame) {
-    const std::string file = DTV_SAMPLE_DATA_DIR "/scenario-hero-throws.ru3replay";
+    const std::string file = BuildFolder() + "/scenario-hero-throws.ru3replay";
     // Three throws: the button held four steps and let go for six.
     int rocksLeft = -1;
     const std::vector<StepHashes> recorded = game.Record(

@@ -13,6 +13,7 @@
 #include "game/screens/status_bar.h"
 #include "game/view/drawer_frames.h"
 #include "scenarios/training_scenario.h"
+#include "support/build_folder.h"
 #include "support/words_shown.h"
 
 namespace {
@@ -25,7 +26,7 @@ constexpr int kRunsOfAWord = 4;
 
 // The frame being built, left beside the tests under the name.
 ShownFrame Shot(const char* name) {
-    EXPECT_TRUE(GameHarness::ExportPNG(std::string(DTV_SAMPLE_DATA_DIR) + "/screenshot-" + name + ".png"));
+    EXPECT_TRUE(GameHarness::ExportPNG(BuildFolder() + "/screenshot-" + name + ".png"));
     return GameHarness::BuildFrame();
 }
 

@@ -52,6 +52,7 @@
 #include "platform/key_codes.h"
 #include "platform/toolkit/dialog_script.h"
 #include "scenarios/scenario_test.h"
+#include "support/build_folder.h"
 #include "support/main_screen_run.h"
 #include "support/screen_driver.h"
 #include "support/window_picture.h"
@@ -490,7 +491,7 @@ TEST_F(MainScreenTest, TheSceneAtAFixedDateAndClockAndTheHolidays) {
         });
     }
     // The golden frame, to look at when its hash has to be taken anew.
-    GameHarness::ExportPNG(std::string(DTV_SAMPLE_DATA_DIR) + "/main-screen.png");
+    GameHarness::ExportPNG(BuildFolder() + "/main-screen.png");
     EXPECT_EQ(first, second);
     EXPECT_EQ(first, 5554439462860266805u) << "the golden frame";
 }

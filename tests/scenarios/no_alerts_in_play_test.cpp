@@ -22,6 +22,7 @@
 #include "game/screens/handbook.h"
 #include "platform/key_codes.h"
 #include "scenarios/scenario_test.h"
+#include "support/build_folder.h"
 #include "support/scratch_folder.h"
 #include "support/screen_driver.h"
 
@@ -42,7 +43,7 @@ constexpr Point kBelowTheBook{460, 320};
 // Every room of the sample castle: the levels of the built-in package.
 std::vector<std::string> CastleRooms() {
     std::vector<std::string> rooms;
-    const std::filesystem::path package = std::filesystem::path(DTV_SAMPLE_DATA_DIR) / "RU3 Levels.ru3levels";
+    const std::filesystem::path package = std::filesystem::path(BuildFolder()) / "RU3 Levels.ru3levels";
     for (const auto& item : std::filesystem::directory_iterator(package))
         if (item.path().extension() == ".plist") rooms.push_back(item.path().stem().string());
     std::sort(rooms.begin(), rooms.end());

@@ -22,6 +22,7 @@
 #include "game/herofile/hero_file.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
+#include "support/build_folder.h"
 #include "support/playback_match.h"
 
 namespace {
@@ -54,7 +55,7 @@ protected:
 };
 
 TEST_F(OrbVault, TheOrbAndTheMorningStarAreTakenAndPlayBackStepByStep) {
-    std::string file = DTV_SAMPLE_DATA_DIR;
+    std::string file = BuildFolder();
     file += "/scenario-orb-vault.ru3replay";
     const struct {
         const char* what;

@@ -12,6 +12,7 @@
 #include "game/core/input_devices.h"
 #include "platform/key_codes.h"
 #include "scenarios/scenario_script.h"
+#include "support/build_folder.h"
 #include "support/screen_driver.h"
 #include "support/test_overlay.h"
 
@@ -119,7 +120,7 @@ TEST_F(OverlayControls, TheTestOverlayIsWorkedByMouseKeysAndJoystickWhileTheGame
         // The picture of every control and the cursor, for the eye.
         driver.Frames(2);
         ASSERT_TRUE(
-            ScreenDriver::Screenshot(std::string(DTV_SAMPLE_DATA_DIR) + "/screenshot-overlay-controls.png"));
+            ScreenDriver::Screenshot(BuildFolder() + "/screenshot-overlay-controls.png"));
         EXPECT_EQ(GameHarness::StateHash(), before) << "nothing moved while the overlay was up";
 
         driver.Hat(0, kHatDown);

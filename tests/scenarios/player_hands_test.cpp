@@ -15,6 +15,7 @@
 #include "platform/key_codes.h"
 #include "platform/video.h"
 #include "scenarios/scenario_script.h"
+#include "support/build_folder.h"
 #include "support/playback_match.h"
 
 namespace {
@@ -109,7 +110,7 @@ TEST_F(PlayerHands, InitInputDevicesLeavesTheGameWindowPresenting) {
 
 TEST_F(PlayerHands, AGameRecordedWithAStickHeldHalfRightPlaysBackTheSame) {
     PlugStick();
-    const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-stick.ru3replay";
+    const std::string file = BuildFolder() + "/scenario-stick.ru3replay";
     GameHarness game;
     const std::vector<StepHashes> recorded = game.Record(file, "Ante Room ll", 240, [](int step) {
         // Half right, at rest, half left, then right again, with jumps.

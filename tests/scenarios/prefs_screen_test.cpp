@@ -29,6 +29,7 @@
 #include "platform/joysticks.h"
 #include "platform/key_codes.h"
 #include "scenarios/scenario_test.h"
+#include "support/build_folder.h"
 #include "support/main_screen_run.h"
 #include "support/screen_driver.h"
 
@@ -121,7 +122,7 @@ TEST_F(PrefsScreenTest, OptionsOpensItInFrontShowingTheStoredValues) {
         EXPECT_EQ(prefsSCREEN.fullScreenBox.value, IsFullScreen());
 
         driver.Frames(2);
-        ASSERT_TRUE(ScreenDriver::Screenshot(std::string(DTV_SAMPLE_DATA_DIR) + "/screenshot-preferences.png"));
+        ASSERT_TRUE(ScreenDriver::Screenshot(BuildFolder() + "/screenshot-preferences.png"));
         Press(driver, kKeyEscape);
         EXPECT_FALSE(prefsSCREEN.IsOpen());
         EXPECT_EQ(ScreenDriver::Focus(), &mainButton[4]);

@@ -17,6 +17,7 @@
 
 #include "engine/gui/overlay_screens.h"
 #include "game/screens/alert_screen.h"
+#include "support/build_folder.h"
 #include "support/game_harness.h"
 #include "support/playback_match.h"
 
@@ -27,7 +28,7 @@ constexpr int kShares = 8;
 // The rooms of the sample castle, by name, in alphabetical order.
 std::vector<std::string> CastleRooms() {
     std::vector<std::string> rooms;
-    const std::string folder = std::string(DTV_SAMPLE_DATA_DIR) + "/RU3 Levels.ru3levels";
+    const std::string folder = BuildFolder() + "/RU3 Levels.ru3levels";
     DIR* items = opendir(folder.c_str());
     if (!items) return rooms;
     const std::string extension = ".plist";
@@ -87,7 +88,7 @@ void SweepShare(int share) {
     GameHarness game;
     game.OpenLevel(rooms[size_t(share + 1) % rooms.size()].c_str());
     for (int step = 0; step < 100; step++) game.Step(BusyStep(step).bits);
-    const std::string file = std::string(DTV_SAMPLE_DATA_DIR) + "/scenario-sweep-" + std::to_string(share) +
+    const std::string file = BuildFolder() + "/scenario-sweep-" + std::to_string(share) +
                              ".ru3replay";
     for (size_t room = size_t(share); room < rooms.size(); room += kShares) {
         SCOPED_TRACE(rooms[room]);

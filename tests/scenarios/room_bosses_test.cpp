@@ -52,6 +52,7 @@
 #include "platform/toolkit/rects.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
+#include "support/build_folder.h"
 #include "support/playback_match.h"
 
 namespace {
@@ -544,7 +545,7 @@ TEST_F(RoomBossesWays, UpTheLairsDoorwayIntoTheBattlementsAndOnByTheLeftEdgesToT
 class RoomBossesWalk : public SteppedScenario {};
 
 TEST_F(RoomBossesWalk, AWalkInEachBossRoomPlaysBackWithTheSameHashes) {
-    const std::string file(DTV_SAMPLE_DATA_DIR "/scenario-room-bosses.ru3replay");
+    const std::string file(BuildFolder() + "/scenario-room-bosses.ru3replay");
     const struct {
         const char* room;
         uint32_t toward;  // the way to the boss

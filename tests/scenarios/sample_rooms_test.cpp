@@ -15,6 +15,7 @@
 #include "game/core/level_extra.h"
 #include "game/levels/exit_areas.h"
 #include "game/levels/shadow_table.h"
+#include "support/build_folder.h"
 #include "support/game_harness.h"
 
 namespace {
@@ -43,7 +44,7 @@ TEST_F(SampleRooms, PicturesOfTheRoomsForTheEye) {
         std::string file;
         for (char c : name) file += c == ' ' ? '-' : char(std::tolower(static_cast<unsigned char>(c)));
         EXPECT_TRUE(
-            GameHarness::ExportPNG(std::string(DTV_SAMPLE_DATA_DIR) + "/screenshot-" + file + ".png"));
+            GameHarness::ExportPNG(BuildFolder() + "/screenshot-" + file + ".png"));
     }
 }
 

@@ -20,6 +20,7 @@
 #include "game/screens/hero_list.h"
 #include "game/screens/preferences.h"
 #include "scenarios/scenario_test.h"
+#include "support/build_folder.h"
 #include "support/main_screen_run.h"
 
 namespace {
@@ -56,7 +57,7 @@ void RunGameFromMainScreen(const std::function<bool(int)>& gameFrame) {
 TEST_F(SavedProgress, ProgressSavedInAnteRoomIIIsThereAtTheNextStart) {
     FindHeroesFolder();
     const std::string heroes = heroFOLD.ref.path;
-    ASSERT_NE(heroes.rfind(DTV_SAMPLE_DATA_DIR, 0), 0u) << "the heroes folder of the tests' own home";
+    ASSERT_NE(heroes.rfind(BuildFolder(), 0), 0u) << "the heroes folder of the tests' own home";
     for (const auto& item : std::filesystem::directory_iterator(heroes)) std::filesystem::remove_all(item.path());
     prevHERO[0] = 0;
     CToPStr("Ante Room ll", gotoLevelNAME);

@@ -19,6 +19,7 @@
 #include "platform/events.h"
 #include "platform/key_codes.h"
 #include "scenarios/scenario_test.h"
+#include "support/build_folder.h"
 #include "support/playback_match.h"
 #include "support/screen_driver.h"
 
@@ -70,7 +71,7 @@ protected:
     void RecordAndPlayBack(const std::string& name, const char* level, int steps,
                            const std::function<ScriptedStep()>& player, const std::function<void()>& prepare,
                            int skipAtNote = -1) {
-        const std::string file = DTV_SAMPLE_DATA_DIR "/" + name + ".ru3replay";
+        const std::string file = BuildFolder() + "/" + name + ".ru3replay";
         std::vector<bool> suspended;
         int returnAt = -1, notes = 0;
         prepare();

@@ -27,6 +27,7 @@
 #include "scenarios/training_house_walk.h"
 #include "scenarios/training_river_walk.h"
 #include "scenarios/training_scenario.h"
+#include "support/build_folder.h"
 #include "support/playback_match.h"
 #include "support/screen_driver.h"
 
@@ -61,7 +62,7 @@ TEST_F(Training, TheWelcomeAndTheRunningLessonsTwoArrowsLeadOnToTheDoorLesson) {
     {
         ScreenDriver driver(&gameSCREEN);
         driver.Frames(2);
-        ASSERT_TRUE(ScreenDriver::Screenshot(DTV_SAMPLE_DATA_DIR "/screenshot-training.png"));
+        ASSERT_TRUE(ScreenDriver::Screenshot(BuildFolder() + "/screenshot-training.png"));
     }
     CloseNote();
 

@@ -31,6 +31,7 @@
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
 #include "scenarios/strike.h"
+#include "support/build_folder.h"
 #include "support/playback_match.h"
 
 namespace {
@@ -370,10 +371,10 @@ TEST_F(Creatures, TheirRoomsLieLeftOfUpperGalleryOneBesideTheOther) {
 TEST_F(Creatures, RecordedWalksAmongThemPlayBackStepForStep) {
     struct Walk {
         const char* room;
-        const char* file;
+        std::string file;
     };
-    for (const Walk w : {Walk{"Watch Hall", DTV_SAMPLE_DATA_DIR "/scenario-watch-hall.ru3replay"},
-                         Walk{"Boss Pool", DTV_SAMPLE_DATA_DIR "/scenario-boss-pool.ru3replay"}}) {
+    for (const Walk& w : {Walk{"Watch Hall", BuildFolder() + "/scenario-watch-hall.ru3replay"},
+                          Walk{"Boss Pool", BuildFolder() + "/scenario-boss-pool.ru3replay"}}) {
         const char* room = w.room;
         const std::string file = w.file;
         SCOPED_TRACE(room);

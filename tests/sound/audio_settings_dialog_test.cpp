@@ -1,4 +1,5 @@
 #include "engine/sound/audio_settings_dialog.h"
+#include "support/build_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -103,7 +104,7 @@ TEST_F(AudioSettings, ThePopupShowsTheChannelCountAndKeepsItsOwnItemForOtherCoun
 
 TEST_F(AudioSettings, MusicOffStopsWhatPlayedAndCancelRevertsTheSettingsOnly) {
     Music playing, idle;
-    ASSERT_EQ(LoadMusicFile(&playing, DTV_SAMPLE_DATA_DIR "/RU3 Audio.ru3data/Music/Main.ogg"), 0);
+    ASSERT_EQ(LoadMusicFile(&playing, (BuildFolder() + "/RU3 Audio.ru3data/Music/Main.ogg").c_str()), 0);
     playing.loop = 1;
     PlayMusic(&playing, 1);
     ASSERT_TRUE(playing.Playing());

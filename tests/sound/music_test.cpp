@@ -1,4 +1,5 @@
 #include "engine/sound/music.h"
+#include "support/build_folder.h"
 
 #include <AL/al.h>
 #include <gtest/gtest.h>
@@ -12,8 +13,8 @@
 
 namespace {
 
-const std::string kMusicFolder = DTV_SAMPLE_DATA_DIR "/RU3 Audio.ru3data/Music/";
-const std::string kFixtures = DTV_SAMPLE_DATA_DIR "/Fixtures/";
+const std::string kMusicFolder = BuildFolder() + "/RU3 Audio.ru3data/Music/";
+const std::string kFixtures = BuildFolder() + "/Fixtures/";
 constexpr uint64_t kTick = 1000000000u / 60 + 1;  // from a tick's start to the next one's
 
 // Music on OpenAL's null device, on the virtual clock.

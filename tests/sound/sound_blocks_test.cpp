@@ -12,11 +12,12 @@
 #include "engine/sound/sound_command.h"
 #include "engine/sound/sound_conversion.h"
 #include "platform/result_codes.h"
+#include "support/build_folder.h"
 
 namespace {
 namespace F = SoundHeaderField;
 
-const std::string kFixtures = DTV_SAMPLE_DATA_DIR "/Fixtures/";
+const std::string kFixtures = BuildFolder() + "/Fixtures/";
 
 // Output preferences back to their defaults (44,100 Hz, 16 bits, stereo).
 class SoundBlocks : public testing::Test {

@@ -20,13 +20,14 @@
 #include "engine/sound/al_sources.h"
 #include "engine/sound/music.h"
 #include "platform/clock.h"
+#include "support/build_folder.h"
 #include "support/hang_bound.h"
 #include "support/scratch_folder.h"
 
 namespace {
 
 constexpr int32_t kRate = 44100;
-const std::string kData = DTV_SAMPLE_DATA_DIR;
+const std::string kData = BuildFolder();
 
 struct Recording {
     std::vector<int16_t> left, right;

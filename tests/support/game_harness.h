@@ -52,6 +52,7 @@
 #include "game/screens/status_bar.h"
 #include "game/view/day_night.h"
 #include "platform/toolkit/dialog_script.h"
+#include "support/build_folder.h"
 #include "support/headless_game.h"
 #include "support/game_state_hash.h"
 #include "support/kept_game_clock.h"
@@ -117,7 +118,7 @@ public:
     // Brings the program up (once per process), its frames composed but not
     // shown (support/window_picture.h); false without a display.
     static bool Start() {
-        if (!std::getenv("DISPLAY") || !StartUpHeadless(DTV_SAMPLE_DATA_DIR)) return false;
+        if (!std::getenv("DISPLAY") || !StartUpHeadless(BuildFolder().c_str())) return false;
         ComposeFramesWithoutShowing();
         return true;
     }

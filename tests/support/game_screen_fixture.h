@@ -16,11 +16,12 @@
 #include "game/screens/preferences.h"
 #include "platform/events.h"
 #include "platform/toolkit/dialog_script.h"
+#include "support/build_folder.h"
 #include "support/headless_game.h"
 
 class GameScreenTest : public testing::Test {
 public:
-    static void SetUpTestSuite() { ASSERT_TRUE(StartUpHeadless(DTV_SAMPLE_DATA_DIR)); }
+    static void SetUpTestSuite() { ASSERT_TRUE(StartUpHeadless(BuildFolder().c_str())); }
 
     static void TearDownTestSuite() { LeaveProgramSeams(); }
 

@@ -21,6 +21,7 @@
 #include "game/screens/preferences.h"
 #include "platform/events.h"
 #include "platform/user_folders.h"
+#include "support/build_folder.h"
 #include "support/hang_bound.h"
 #include "support/scratch_folder.h"
 
@@ -48,7 +49,7 @@ inline void PrepareProgramChild(const std::string& home, bool showIntros) {
     setenv("ALSOFT_DRIVERS", "null", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     PlatformUserFolders folders;
-    folders.executableFolder = DTV_SAMPLE_DATA_DIR;
+    folders.executableFolder = BuildFolder();
     folders.home = home;
     folders.temporary = home;
     PlatformSetUserFolders(folders);

@@ -13,9 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "support/build_folder.h"
+
 // Appended in steps: GCC 12 warns falsely on a chain of + here.
 inline std::string DataPath(const char* folder, const char* name) {
-    std::string path = DTV_SAMPLE_DATA_DIR;
+    std::string path = BuildFolder();
     path.append(folder).append(name);
     return path;
 }

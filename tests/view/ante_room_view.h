@@ -34,13 +34,14 @@
 #include "game/screens/preferences.h"
 #include "game/view/shadow_mode.h"
 #include "platform/toolkit/window_screen.h"
+#include "support/build_folder.h"
 #include "support/pixel_hash.h"
 
 class AnteRoomView : public testing::Test {
 protected:
     static constexpr int16_t kViewW = 640, kViewH = 440;
 
-    static std::string DataPath(const std::string& name) { return std::string(DTV_SAMPLE_DATA_DIR) + "/" + name; }
+    static std::string DataPath(const std::string& name) { return BuildFolder() + "/" + name; }
 
     void SetUp() override {
         // The game reads its preferences at start-up; the views draw as they

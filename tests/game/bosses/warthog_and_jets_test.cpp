@@ -15,6 +15,7 @@
 #include "game/core/sound_objects.h"
 #include "game/bosses/boss_kinds.h"
 #include "game/core/view_rects.h"
+#include "support/build_folder.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ TEST_F(BossesInPlay, OnlyAnUpwardJetRoarsOncePerPeriodAtItsFirstBurningStep) {
     audioPREFS.soundOn = 1;
     SetupSound2DRect(&mainRECT);
     InitSoundChannels();
-    audioFILE.ref.path = DTV_SAMPLE_DATA_DIR "/RU3 Audio.ru3data";
+    audioFILE.ref.path = BuildFolder() + "/RU3 Audio.ru3data";
     ASSERT_EQ(LoadSoundRU3(&firejetSND, "Objects/Fire Jet", 0, -1), 0);
     const auto roaring = [] {
         for (int n = 0; n < 32; n++)

@@ -16,6 +16,7 @@
 #include "engine/text/string_classes.h"
 #include "game/core/cipher_keys.h"
 #include "game/levels/back_procedures.h"
+#include "support/build_folder.h"
 
 namespace {
 
@@ -192,7 +193,7 @@ TEST(SampleSky, CastleSkyWrapsSeamlessly) {
     SkyMap& sky = level.skyMap;
     for (PixMapHandle& map : sky.pictMap) CreatePixMap2(16, &map, QuickRect(0, 0, kSkyWidth, kSkyHeight), 1, 0, 1);
     CToPStr(kBuiltInCryptKey, sky.cryptKey);
-    FileClass folder = FileClassOfPath(std::string(DTV_SAMPLE_DATA_DIR) + "/RU3 Levels.ru3levels/Sky Maps");
+    FileClass folder = FileClassOfPath(BuildFolder() + "/RU3 Levels.ru3levels/Sky Maps");
     ASSERT_EQ(sky.Load("Castle Sky", &folder), 0);
     ASSERT_EQ(sky.pictRect, QuickRect(0, 0, kSkyWidth, kSkyHeight).rect);
     sky.skyWidth = kSkyWidth;
