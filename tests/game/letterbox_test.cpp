@@ -78,7 +78,7 @@ TEST(Letterbox, AStorySceneShowsTheRecordedPictures) {
     EXPECT_EQ(letterboxOn, 0);
     storyTEXT.Init(0);
     textLineNum = 0;
-    EXPECT_EQ(scene, 0xe030be6375567e8ull) << std::hex << scene;
+    EXPECT_EQ(scene, 0x528620022f6be88dull) << std::hex << scene;
 }
 
 }  // namespace

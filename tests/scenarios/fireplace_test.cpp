@@ -57,8 +57,7 @@ protected:
 TEST_F(FireplaceDrawing, TheGlowShowsOnFlickerTwoAndThreeAndTheFireEveryFrame) {
     // The frames as drawn, glow and fire, on flicker 0 to 3 (looked at: the
     // fire shimmers in each, the warm glow shows on the last two).
-    const uint64_t kGolden[4] = {18320530207977079858u, 4948611688291160976u, 12475964930744251280u,
-                                 10461897104969578539u};
+    const uint64_t kGolden[4] = {2970579732u, 1473473772u, 4141314786u, 4087177684u};
     const Rect fire{360, 248, 416, 392};
     const Rect glowOnly{352, 240, 360, 400};  // the glow's band above the fire
     for (uint8_t flicker = 0; flicker < 4; flicker++) {

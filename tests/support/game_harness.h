@@ -19,6 +19,7 @@
 // two moves when the step returns, as it has without.
 #pragma once
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstdint>
@@ -26,6 +27,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <zlib.h>
 
 #include "engine/app/event_pump.h"
 #include "engine/app/random.h"
@@ -327,20 +330,24 @@ public:
     // played game does not.
     static constexpr Rect kRecordingCaption = {4, 16, 22, 160};
 
-    // FNV-1a over the build picture's 640 x 480 pixels, row by row, leaving
-    // out those inside `leaveOut`.
+    // zlib's CRC-32 of the build picture's 640 x 480 pixels, row by row,
+    // leaving out those inside `leaveOut`. A scenario hashes every frame: the
+    // library's checksum runs at its own speed however the tests are compiled.
     static uint64_t PixelHash(const Rect& leaveOut = Rect{}) {
-        uint64_t hash = 0xCBF29CE484222325ull;
         const PixMap& map = **buildPMAP;
+        const size_t left = size_t(std::clamp<int>(leaveOut.left, 0, 640));
+        const size_t right = size_t(std::clamp<int>(leaveOut.right, int(left), 640));
+        uLong crc = crc32_z(0, nullptr, 0);
         for (int y = 0; y < 480; y++) {
-            const uint8_t* row = static_cast<const uint8_t*>(map.baseAddr) + size_t(y) * PixMapStride(&map);
-            for (int x = 0; x < 640; x++) {
-                if (y >= leaveOut.top && y < leaveOut.bottom && x >= leaveOut.left && x < leaveOut.right) continue;
-                hash = (hash ^ row[x * 2]) * 0x100000001B3ull;
-                hash = (hash ^ row[x * 2 + 1]) * 0x100000001B3ull;
+            const Bytef* row = static_cast<const Bytef*>(map.baseAddr) + size_t(y) * PixMapStride(&map);
+            if (y >= leaveOut.top && y < leaveOut.bottom) {
+                crc = crc32_z(crc, row, left * 2);
+                crc = crc32_z(crc, row + right * 2, (640 - right) * 2);
+            } else {
+                crc = crc32_z(crc, row, 640 * 2);
             }
         }
-        return hash;
+        return crc;
     }
 
     static uint64_t StateHash() { return GameStateHash(); }
