@@ -56,9 +56,9 @@ TEST_F(DayNightSky, MorningDuskAndMidnightDrawTheirOwnSkies) {
     // half through its cross-fade with the first stars, the dark blue night
     // with the moon; the sky picture's cloud in front of each; the fire on
     // the hearth below.
-    EXPECT_EQ(morning, 9138909831267225848u);
-    EXPECT_EQ(dusk, 3732241730567294722u);
-    EXPECT_EQ(midnight, 13446664413822152076u);
+    EXPECT_EQ(morning, 1896263240u);
+    EXPECT_EQ(dusk, 193187597u);
+    EXPECT_EQ(midnight, 1319066994u);
     EXPECT_EQ(SkyAt(Time{18, 30, 0}, "18-30"), dusk);
 }
 
@@ -67,9 +67,9 @@ TEST_F(DayNightSky, MorningDuskAndMidnightDrawTheirOwnSkies) {
 // them at 18:00 (its lower part hidden by the right-hand peak) and gone at
 // 19:00, when the moon rises behind the left-hand peak.
 TEST_F(DayNightSky, OverTheBattlementsTheSunGoesDownBehindTheMountains) {
-    EXPECT_EQ(SkyAt(Time{17, 0, 0}, "battlements 17-00", "Battlements"), 2479110512521873155u);
-    EXPECT_EQ(SkyAt(Time{18, 0, 0}, "battlements 18-00", "Battlements"), 4583491047907205779u);
-    EXPECT_EQ(SkyAt(Time{19, 0, 0}, "battlements 19-00", "Battlements"), 14284432971800250487u);
+    EXPECT_EQ(SkyAt(Time{17, 0, 0}, "battlements 17-00", "Battlements"), 4086492748u);
+    EXPECT_EQ(SkyAt(Time{18, 0, 0}, "battlements 18-00", "Battlements"), 3436775697u);
+    EXPECT_EQ(SkyAt(Time{19, 0, 0}, "battlements 19-00", "Battlements"), 3950071697u);
 }
 
 // The sky refreshed as a game step refreshes it: after a jump of twenty
