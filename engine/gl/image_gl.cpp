@@ -55,12 +55,12 @@ const uint32_t* Expanded555(const void* pixels, int32_t rowBytes, Rect source) {
     static std::vector<uint32_t> wide;
     const int32_t w = source.right - source.left, h = source.bottom - source.top;
     wide.resize(size_t(w) * size_t(h));
-    const std::vector<uint32_t>& table = WideningTable();
-    for (int32_t y = 0; y < h; y++) {
+    const uint32_t* const table = WideningTable().data();
+    uint32_t* out = wide.data();
+    for (int32_t y = 0; y < h; y++, out += w) {
         const auto* row = reinterpret_cast<const uint16_t*>(static_cast<const uint8_t*>(pixels) +
                                                             ptrdiff_t(source.top + y) * rowBytes) +
                           source.left;
-        uint32_t* out = wide.data() + size_t(y) * size_t(w);
         for (int32_t x = 0; x < w; x++) out[x] = table[row[x] & 0x7FFF];
     }
     return wide.data();

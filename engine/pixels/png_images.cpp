@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -249,6 +250,31 @@ uint8_t SavePNG(const char* path, const uint8_t* pixels, int32_t width, int32_t 
     return 1;
 }
 
+namespace {
+
+// `count` pixels of a picture's row, red, green, blue and alpha bytes (gray
+// bytes for a map of 8 bits), written to a row of a map of `depth` bits.
+void PlacePictureRow(const uint8_t* from, uint8_t* to, int32_t count, int16_t depth) {
+    switch (depth) {
+        case 16:
+            for (int32_t x = 0; x < count; x++, from += 4) {
+                const uint16_t pixel = Convert32To16(uint32_t(from[0]) << 16 | uint32_t(from[1]) << 8 | from[2]);
+                std::memcpy(to + size_t(x) * 2, &pixel, 2);
+            }
+            break;
+        case 32:
+            for (int32_t x = 0; x < count; x++, from += 4) {
+                const uint32_t rgb = uint32_t(from[0]) << 16 | uint32_t(from[1]) << 8 | from[2];
+                std::memcpy(to + size_t(x) * 4, &rgb, 4);
+            }
+            break;
+        case 8: std::memcpy(to, from, size_t(count)); break;
+        default: break;
+    }
+}
+
+}  // namespace
+
 Rect PlacePNG_Point(const char* path, PixMapHandle pixMap, int16_t h, int16_t v, Rect* outRect) {
     uint8_t centre = imagePARAMS.centre;
     if (!pixMap || !*pixMap) {
@@ -268,35 +294,18 @@ Rect PlacePNG_Point(const char* path, PixMapHandle pixMap, int16_t h, int16_t v,
         h = int16_t(h - width / 2);
         v = int16_t(v - height / 2);
     }
+    // The picture's columns that land inside the map, and its rows one by one.
     const Rect& bounds = map->bounds;
-    uint32_t stride = PixMapStride(map);
+    const int32_t firstColumn = std::max(0, bounds.left - h), endColumn = std::min(width, bounds.right - h);
+    const size_t channels = gray ? 1 : 4, pixelBytes = size_t(map->pixelSize) / 8;
+    const uint32_t stride = PixMapStride(map);
     auto* base = static_cast<uint8_t*>(map->baseAddr);
-    for (int32_t y = 0; y < height; y++) {
-        int32_t row = v + y;
+    for (int32_t y = 0; y < height && firstColumn < endColumn; y++) {
+        const int32_t row = v + y;
         if (row < bounds.top || row >= bounds.bottom) continue;
-        uint8_t* dstRow = base + size_t(row - bounds.top) * stride;
-        for (int32_t x = 0; x < width; x++) {
-            int32_t column = h + x;
-            if (column < bounds.left || column >= bounds.right) continue;
-            size_t offset = size_t(column - bounds.left);
-            const uint8_t* src = pixels + (size_t(y) * width + x) * (gray ? 1 : 4);
-            uint32_t rgb = uint32_t(src[0]) << 16 | uint32_t(gray ? 0 : src[1]) << 8 | (gray ? 0 : src[2]);
-            switch (map->pixelSize) {
-                case 16: {
-                    uint16_t pixel = Convert32To16(rgb);
-                    std::memcpy(dstRow + offset * 2, &pixel, 2);
-                    break;
-                }
-                case 32:
-                    std::memcpy(dstRow + offset * 4, &rgb, 4);
-                    break;
-                case 8:
-                    dstRow[offset] = src[0];
-                    break;
-                default:
-                    break;
-            }
-        }
+        const uint8_t* from = pixels + (size_t(y) * size_t(width) + size_t(firstColumn)) * channels;
+        uint8_t* to = base + size_t(row - bounds.top) * stride + size_t(h + firstColumn - bounds.left) * pixelBytes;
+        PlacePictureRow(from, to, endColumn - firstColumn, map->pixelSize);
     }
     JX_DisposePtr(pixels);
     Rect placed{v, h, int16_t(v + height), int16_t(h + width)};

@@ -94,6 +94,10 @@ void CopySameDepth(const PixMap* src, PixMap* dst, const Rect& srcRect, const Re
         columns[size_t(h - left)] = inside ? sh - src->bounds.left : -1;
         everyColumn &= inside;
     }
+    const int32_t* const columnOf = columns.data();
+    // Every column's source is the one as many columns to the right of the
+    // first column's: a row's pixels are read in order.
+    const bool straight = everyColumn && srcWidth == dstWidth;
     const Pixel* lastRow = nullptr;
     int32_t lastSource = 0;
     for (int32_t v = top; v < bottom; v++) {
@@ -102,20 +106,22 @@ void CopySameDepth(const PixMap* src, PixMap* dst, const Rect& srcRect, const Re
         const auto* from = reinterpret_cast<const Pixel*>(PixelAddress(src, src->bounds.left, sv));
         auto* to = reinterpret_cast<Pixel*>(PixelAddress(dst, left, v));
         if (skipped.white || mask) {
+            const uint8_t* const inside = mask ? mask->Row(v) : nullptr;
             for (size_t i = 0; i < width; i++) {
-                if (columns[i] < 0 || (mask && !mask->Holds(left + int32_t(i), v))) continue;
-                const Pixel pixel = from[columns[i]];
+                const int32_t column = straight ? columnOf[0] + int32_t(i) : columnOf[i];
+                if (column < 0 || (inside && !inside[i])) continue;
+                const Pixel pixel = from[column];
                 if (!skipped.white || (pixel & skipped.colourBits) != skipped.whitePixel) to[i] = pixel;
             }
             continue;
         }
         if (everyColumn && lastRow && sv == lastSource) {
             std::memcpy(to, lastRow, width * sizeof(Pixel));
-        } else if (everyColumn && srcWidth == dstWidth) {
-            std::memcpy(to, from + columns[0], width * sizeof(Pixel));
+        } else if (straight) {
+            std::memcpy(to, from + columnOf[0], width * sizeof(Pixel));
         } else {
             for (size_t i = 0; i < width; i++)
-                if (columns[i] >= 0) to[i] = from[columns[i]];
+                if (columnOf[i] >= 0) to[i] = from[columnOf[i]];
         }
         lastRow = to;
         lastSource = sv;

@@ -8,6 +8,7 @@
 
 #include "platform/toolkit/drawing.h"
 #include "platform/toolkit/pixel_access.h"
+#include "platform/toolkit/regions.h"
 
 // Coordinates computed in 32 bits, brought back to the drawing model's 16.
 inline int16_t ClampToShort(int32_t value) { return int16_t(std::clamp<int32_t>(value, -32768, 32767)); }
@@ -31,24 +32,44 @@ inline PixelLimits DrawableLimits(const GWorld& port) {
             std::min<int32_t>(clip.bottom, bounds.bottom), std::min<int32_t>(clip.right, bounds.right)};
 }
 
-// Sets to `colour` every pixel of `area` that drawing may change and for
-// which inside(h, v) is true. Ports of depths the drawing routines leave
-// alone are not touched.
-template <class Inside>
-void PaintPortPixels(GWorld& port, const Rect& area, const RGBColor& colour, Inside inside) {
+// Sets to `pixel` the pixels of `area` in a map of Pixel's depth, every
+// one or, given a region's rows (which cover the area's columns), those the
+// region holds: each row reached once and written directly, as painting
+// covers whole pictures.
+template <class Pixel>
+void PaintPixelRows(PixMap& map, const PixelLimits& area, uint32_t pixel, RegionRows* region) {
+    const auto value = Pixel(pixel);
+    const auto width = size_t(area.right - area.left);
+    for (int32_t v = area.top; v < area.bottom; v++) {
+        auto* row = reinterpret_cast<Pixel*>(PixelAddress(&map, area.left, v));
+        if (!region) {
+            std::fill_n(row, width, value);
+            continue;
+        }
+        const uint8_t* inside = region->Row(v) + (area.left - region->Left());
+        for (size_t i = 0; i < width; i++)
+            if (inside[i]) row[i] = value;
+    }
+}
+
+// Sets to `colour` every pixel of `area` that drawing may change and,
+// given a region's rows over the area's columns, that the region holds.
+// Ports of depths the drawing routines leave alone are not touched.
+inline void PaintPortPixels(GWorld& port, const Rect& area, const RGBColor& colour, RegionRows* region) {
     if (!DrawableDepth(port.pixMap.pixelSize)) return;
     const PixelLimits limits = DrawableLimits(port);
-    const int32_t top = std::max<int32_t>(area.top, limits.top),
-                  bottom = std::min<int32_t>(area.bottom, limits.bottom);
-    const int32_t left = std::max<int32_t>(area.left, limits.left),
-                  right = std::min<int32_t>(area.right, limits.right);
-    if (top >= bottom || left >= right) return;
+    const PixelLimits painted{std::max<int32_t>(area.top, limits.top), std::max<int32_t>(area.left, limits.left),
+                              std::min<int32_t>(area.bottom, limits.bottom),
+                              std::min<int32_t>(area.right, limits.right)};
+    if (painted.top >= painted.bottom || painted.left >= painted.right) return;
     const uint32_t pixel = ColorToPixel(colour, &port.pixMap);
-    for (int32_t v = top; v < bottom; v++)
-        for (int32_t h = left; h < right; h++)
-            if (inside(h, v)) WritePixel(&port.pixMap, h, v, pixel);
+    switch (port.pixMap.pixelSize) {
+        case 8: PaintPixelRows<uint8_t>(port.pixMap, painted, pixel, region); return;
+        case 16: PaintPixelRows<uint16_t>(port.pixMap, painted, pixel, region); return;
+        default: PaintPixelRows<uint32_t>(port.pixMap, painted, pixel, region); return;
+    }
 }
 
 inline void PaintPortRect(GWorld& port, const Rect& area, const RGBColor& colour) {
-    PaintPortPixels(port, area, colour, [](int32_t, int32_t) { return true; });
+    PaintPortPixels(port, area, colour, nullptr);
 }

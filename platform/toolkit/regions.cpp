@@ -208,7 +208,7 @@ void PaintRgn(RgnHandle region) {
     if (!port || !region) return;
     const Rect bounds = RegionBounds(region);
     RegionRows rows(region, bounds.left, bounds.right);
-    PaintPortPixels(*port, bounds, port->foreColor, [&rows](int32_t h, int32_t v) { return rows.Holds(h, v); });
+    PaintPortPixels(*port, bounds, port->foreColor, &rows);
 }
 
 void GetClip(RgnHandle region) {

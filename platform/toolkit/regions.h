@@ -40,9 +40,12 @@ bool PtInRgn(Point point, RgnHandle region);
 class RegionRows {
 public:
     RegionRows(RgnHandle region, int32_t left, int32_t right) : region(region), left(left), right(right) {}
-    bool Holds(int32_t h, int32_t v) {
+    bool Holds(int32_t h, int32_t v) { return Row(v)[h - left] != 0; }
+    int32_t Left() const { return left; }
+    // Row v's columns from `left` to `right`: 1 inside the region, else 0.
+    const uint8_t* Row(int32_t v) {
         if (v != row) Fill(v);
-        return inside[size_t(h - left)] != 0;
+        return inside.data();
     }
 
 private:

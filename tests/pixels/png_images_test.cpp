@@ -136,6 +136,22 @@ TEST_F(PNGTest, PlacingConvertsToTheMapsDepthAndClips) {
     EXPECT_EQ(map16.Get<uint16_t>(0, 1), 0x7FFF);
     EXPECT_EQ(map16.Get<uint16_t>(1, 1), 0x0421);
 
+    // The right and bottom edges clip as the left one does.
+    PlacePNG_Point(path.c_str(), map16.handle(), 638, 479, nullptr);
+    EXPECT_EQ(map16.Get<uint16_t>(637, 479), 0);
+    EXPECT_EQ(map16.Get<uint16_t>(638, 479), 0x7C00);  // red
+    EXPECT_EQ(map16.Get<uint16_t>(639, 479), 0x03E0);  // green
+
+    // An 8-bit map takes the picture's gray (here palette) bytes as they are.
+    const std::string indexed = Path("indexed.png");
+    const uint8_t indices[] = {0, 1, 2, 3};
+    ASSERT_EQ(SavePNG(indexed.c_str(), indices, 2, 2, 1, nullptr, 0), 1);
+    DepthPixMap map8(8, 2, 2);
+    PlacePNG_Point(indexed.c_str(), map8.handle(), 1, -1, nullptr);
+    EXPECT_EQ(map8.Get<uint8_t>(0, 0), 0);
+    EXPECT_EQ(map8.Get<uint8_t>(1, 0), 2);
+    EXPECT_EQ(map8.Get<uint8_t>(1, 1), 0);
+
     DepthPixMap map32(32, 4, 4);
     PlacePNG_Point(path.c_str(), map32.handle(), 0, 0, nullptr);
     EXPECT_EQ(map32.Get<uint32_t>(0, 1), 0x00123456u);  // alpha byte stays 0
