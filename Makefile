@@ -2,6 +2,7 @@
 JOBS    ?= $(shell nproc)
 BUILD   ?= build
 ASAN    ?= build-asan
+FUZZ    ?= build-fuzz
 # Seconds each fuzz target runs in `make fuzz`.
 FUZZ_SECONDS ?= 15
 # The tests' virtual screen is the game's own size: the game's window fills
@@ -29,27 +30,27 @@ test: deps
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && $(XVFB) ctest -j $(JOBS) --output-on-failure --timeout 300
 
-# The sanitizer build: the tests and the fuzz targets built once, with clang,
-# under AddressSanitizer and UndefinedBehaviorSanitizer and instrumented for
-# the fuzzer, so that `make fuzz` after `make test-sanitize` builds nothing new.
-# Its tests are all of them, each scenario suite in its short form (its first
-# scenario: the whole program runs some four times slower so instrumented);
-# the game's readers of outside data are fuzzed here.
-SANITIZE_CONFIG = cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang \
-  -DCMAKE_CXX_COMPILER=clang++ -DDTV_SANITIZE=ON -DDTV_FUZZERS=ON -DDTV_SHORT_SCENARIOS=ON
+# The sanitizer build: the tests built with clang under AddressSanitizer and
+# UndefinedBehaviorSanitizer. Its tests are all of them, each scenario suite
+# in its short form (its first scenario: the whole program runs some four
+# times slower so instrumented).
+SANITIZE_FLAGS = -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DDTV_SANITIZE=ON
+SANITIZE_CONFIG = cmake -S . -B $(ASAN) $(SANITIZE_FLAGS) -DDTV_SHORT_SCENARIOS=ON
 
-# The tests built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: deps
 	$(SANITIZE_CONFIG)
 	cmake --build $(ASAN) -j $(JOBS)
 	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
 	  $(XVFB) ctest -j $(JOBS) --output-on-failure --timeout 600
 
-# Every fuzz target, from the sanitizer build, run briefly on its seed corpus.
+# The fuzz targets, over the game's readers of outside data, have a build of
+# their own: the same sanitizers, and the libraries instrumented for the
+# fuzzer's coverage, which the tests run without (it makes them some 1.7
+# times slower). Each target runs briefly on its seed corpus.
 fuzz: deps
-	$(SANITIZE_CONFIG)
-	cmake --build $(ASAN) -j $(JOBS) --target fuzzers
-	bash fuzz/run_all $(ASAN) $(FUZZ_SECONDS) $(JOBS)
+	cmake -S . -B $(FUZZ) $(SANITIZE_FLAGS) -DDTV_FUZZERS=ON -DDTV_TESTS=OFF
+	cmake --build $(FUZZ) -j $(JOBS) --target fuzzers
+	bash fuzz/run_all $(FUZZ) $(FUZZ_SECONDS) $(JOBS)
 
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DDTV_BENCHMARKS=ON -DDTV_TESTS=OFF
@@ -62,4 +63,4 @@ run: build
 	cd $(BUILD) && ./duravu-to-vantrel
 
 clean:
-	rm -rf $(BUILD) $(ASAN) build-bench
+	rm -rf $(BUILD) $(ASAN) $(FUZZ) build-bench
