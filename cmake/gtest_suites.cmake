@@ -1,9 +1,9 @@
 # Run by ctest as it starts (a test include file): registers one test per
 # GoogleTest suite of the test executable `exe` of tests/`area`, named
-# `area`.`suite`, run with `env` set and running all of the suite's tests
-# in one process. With `short_form` true the suite's test runs only its
-# first test: the sanitizer build runs every scenario suite so, in a
-# fraction of the time. With `run_alone` true no other test runs beside.
+# `area`.`suite`, running all of the suite's tests in one process. With
+# `short_form` true the suite's test runs only its first test: the sanitizer
+# build runs every scenario suite so, in a fraction of the time. With
+# `run_alone` true no other test runs beside.
 # A test executable that is not built yet stands as one failing test.
 if(NOT EXISTS "${exe}")
   add_test("${area}_NOT_BUILT" "${exe}")
@@ -18,7 +18,7 @@ string(REPLACE "\n" ";" lines "${listing}")
 # The suite's test, running the tests the filter names.
 function(add_suite_test filter)
   add_test("${area}.${suite}" "${exe}" "--gtest_filter=${filter}")
-  set_tests_properties("${area}.${suite}" PROPERTIES ENVIRONMENT "${env}" RUN_SERIAL ${run_alone})
+  set_tests_properties("${area}.${suite}" PROPERTIES RUN_SERIAL ${run_alone})
 endfunction()
 # Suite lines start in the first column and end their name with a dot; the
 # tests under them are indented (a parameterised test's name followed by

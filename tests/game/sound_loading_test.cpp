@@ -102,7 +102,7 @@ TEST_F(SampleSounds, LoadSoundsFillsEveryTableSoundWithTheirEchoRules) {
         buffers.insert(row.target->Buffer(0));
         const SoundInfo& info = GetSoundMap().at(row.target);
         EXPECT_EQ(info.echoMode, 1) << row.file;
-        EXPECT_EQ(info.soundData.fileName, std::string(BuildFolder() + "/RU3 Audio.ru3data/Sounds/") + row.file + ".ogg");
+        EXPECT_EQ(info.soundData.fileName, BuildFolder() + "/RU3 Audio.ru3data/Sounds/" + row.file + ".ogg");
         if (row.target != &shieldSND && row.target != &pauseSND) {
             EXPECT_EQ(info.ambient, 0) << row.file;
             EXPECT_EQ(info.allowedEchoModes, -1) << row.file;

@@ -1,7 +1,7 @@
 // The game with the audio device refused, in a process of its own (the
 // device, once closed, stays closed for whatever would run after): scripted
 // steps wait for nothing but their frames, and play the same game as with
-// OpenAL's null driver, which the test runner sets.
+// OpenAL's null driver, which the tests' main chooses (support/test_main.cpp).
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -51,7 +51,7 @@ TEST_F(RefusedAudioDevice, StepsWaitOnlyForTheirFramesAndPlayTheGameTheNullDrive
     PlatformRefuseAudioDevice(false);
 
     EXPECT_EQ(silent.waits, uint64_t(kSteps - 1)) << "one wait a step, for the next frame: no tick wait";
-    if (!nullDriver) GTEST_SKIP() << "no audio device to compare with: run under ctest, which sets the null driver";
+    if (!nullDriver) GTEST_SKIP() << "no audio device to compare with: ALSOFT_DRIVERS names none that opens";
     for (int i = 0; i < kSteps; i++) ASSERT_TRUE(silent.hashes[i] == heard.hashes[i]) << "step " << i;
 }
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -101,14 +102,17 @@ protected:
         mainLEVEL.SetXY(h, v);
         for (int16_t layer = 0; layer <= 7; layer++) mainLEVEL.Draw(layer);
     }
-    uint16_t Pixel(int16_t h, int16_t v) const {
+    const uint16_t* Row(int16_t v) const {
         return reinterpret_cast<const uint16_t*>(static_cast<const uint8_t*>((*build)->baseAddr) +
-                                                 v * PixMapStride(*build))[h];
+                                                 v * PixMapStride(*build));
     }
+    uint16_t Pixel(int16_t h, int16_t v) const { return Row(v)[h]; }
+    // The view's pixels, row after row: each row copied whole, as the tests
+    // take the view after every drawing they check.
     std::vector<uint16_t> ViewPixels() const {
-        std::vector<uint16_t> pixels;
+        std::vector<uint16_t> pixels(size_t(kViewW) * kViewH);
         for (int16_t v = 0; v < kViewH; v++)
-            for (int16_t h = 0; h < kViewW; h++) pixels.push_back(Pixel(h, v));
+            std::memcpy(pixels.data() + size_t(v) * kViewW, Row(v), size_t(kViewW) * sizeof(uint16_t));
         return pixels;
     }
     void SaveView(const std::string& path) const {
