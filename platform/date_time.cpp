@@ -14,6 +14,8 @@ uint32_t PlatformDateTime() {
 
 void PlatformPinDateTime(int64_t unixSeconds) { pinnedMoment = unixSeconds; }
 
+int64_t PlatformPinnedDateTime() { return pinnedMoment; }
+
 uint32_t PlatformDateTimeOf(int64_t unixSeconds) {
     const std::time_t moment = std::time_t(unixSeconds);
     std::tm local{};

@@ -11,3 +11,5 @@ uint32_t PlatformDateTimeOf(int64_t unixSeconds);
 // Test seam: PlatformDateTime answers this moment (seconds since 1970, UTC)
 // from now on; a negative one brings the real clock back.
 void PlatformPinDateTime(int64_t unixSeconds);
+// The moment pinned, negative while the real clock answers.
+int64_t PlatformPinnedDateTime();
