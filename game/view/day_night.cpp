@@ -340,17 +340,20 @@ void AnimateStars() {
 
 namespace {
 
-// The animal's volume drawn, a free channel taken, the sound played.
+// The animal's volume drawn, a free channel taken, the sound played. While
+// the application is not in front the sound plays unheard: the focus decides
+// what is heard, never what is drawn, so that a replay plays the same game
+// whatever the window's focus while it was recorded and while it plays.
 void PlayAnimal(ALSound* sound, uint8_t wide) {
     const uint32_t volume = RandomOf(256);
     const uint32_t channel = FreeChanRU3();
-    PlayAmbientSound_RU3(sound, channel, int16_t(volume & 255), wide);
+    PlayAmbientSound_RU3(sound, channel, IsFrontProcess_Var() ? int16_t(volume & 255) : int16_t(0), wide);
 }
 
 }  // namespace
 
 void PlayAmbientSounds() {
-    if (inLABY || !levelEXTRA.ambientSounds || !IsFrontProcess_Var()) return;
+    if (inLABY || !levelEXTRA.ambientSounds) return;
     const int8_t hour = gameTIME.hour, minute = gameTIME.minute;
     if (hour > 18 || (hour >= 0 && hour <= 4)) {
         if (RandomOf(100) % 100 == 0) PlayAnimal(&cricketSND[0], 1);

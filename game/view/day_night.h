@@ -83,7 +83,8 @@ void ResetSunMoon(int8_t which);
 void MoveSunMoon();
 // One step of the stars' fades: a fade step every 9 calls.
 void AnimateStars();
-// Crickets and the owl at night, the rooster at dawn, in outdoor rooms.
+// Crickets and the owl at night, the rooster at dawn, in outdoor rooms;
+// drawn for whatever the focus, heard only while the application is in front.
 void PlayAmbientSounds();
 
 // The position of body 0 (sun) or 1 (moon) at the current time, 16.16

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/event_dispatch.h"
 #include "engine/pixels/main_window.h"
 #include "engine/pixels/pixmap_registry.h"
 #include "game/core/globals.h"
@@ -13,6 +14,7 @@
 #include "game/core/work_pixmaps.h"
 #include "game/view/cross_fade.h"
 #include "game/view/day_night.h"
+#include "platform/events.h"
 #include "platform/toolkit/drawing.h"
 #include "platform/toolkit/pixmap.h"
 #include "scenarios/build_pixels.h"
@@ -20,6 +22,7 @@
 #include "scenarios/scenario_test.h"
 #include "support/build_folder.h"
 #include "support/playback_match.h"
+#include "support/window_picture.h"
 
 namespace {
 
@@ -206,6 +209,38 @@ TEST_F(DayNightSky, RecordingsAtNightDuskAndDawnPlayBackWithTheSameStateAndPictu
         const std::vector<StepHashes> quiet = game.Record(file, "Ante Room ll", 120, WalkStep, settings);
         ASSERT_EQ(quiet.size(), 120u);
         EXPECT_NE(quiet.back().state, recorded.back().state);
+    }
+}
+
+// The window loses the focus for a while at night in a room with the animal
+// calls on, while the game is recorded or while it plays: the calls go
+// unheard meanwhile, and the game played is the recorded one all the same.
+TEST_F(DayNightSky, TheFocusLostForAWhileInARecordingOrItsPlaybackChangesNothingOfTheGame) {
+    const std::string file = BuildFolder() + "/scenario-night-focus.ru3replay";
+    GameHarness::Settings settings;
+    settings.time = Time{23, 0, 0};
+    settings.prepare = [] { levelEXTRA.ambientSounds = 1; };
+    // From the 30th frame to the 80th another window has the focus.
+    int framesAway = 0;
+    const auto awayForAWhile = [&framesAway] {
+        framesAway = 0;
+        WatchShownFrames([&framesAway](uint32_t frame) {
+            if (frame == 30 || frame == 80) PlatformInjectFocus(frame == 80);
+            framesAway += !IsFrontProcess_Var();
+        });
+    };
+    for (const bool awayWhilePlaying : {true, false}) {
+        SCOPED_TRACE(awayWhilePlaying ? "away while it plays" : "away while it is recorded");
+        GameHarness game;
+        if (!awayWhilePlaying) awayForAWhile();
+        const std::vector<StepHashes> recorded = game.Record(file, "Ante Room ll", 120, WalkStep, settings);
+        WatchShownFrames(nullptr);
+        ASSERT_EQ(recorded.size(), 120u);
+        if (awayWhilePlaying) awayForAWhile();
+        const std::vector<StepHashes> played = game.Play(file, settings);
+        WatchShownFrames(nullptr);
+        EXPECT_GE(framesAway, 40) << "the application was not in front";
+        EXPECT_TRUE(PlaysAsRecorded(recorded, played));
     }
 }
 
