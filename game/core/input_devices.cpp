@@ -44,6 +44,22 @@ void ApplyAction(int32_t action, const JoystickEvent& event) {
     else if (digital[action])
         *digital[action] = event.state;
 }
+
+// The hero's steering flags and the aim of heroINPUT: those of either record.
+void MergeSteering(const InputData& k, const InputData& j) {
+    InputData& h = heroINPUT;
+    h.left = k.left || j.left;
+    h.right = k.right || j.right;
+    h.up = k.up || j.up;
+    h.down = k.down || j.down;
+    h.action = k.action || j.action;
+    h.duck = k.duck || j.duck;
+    h.jump = k.jump || j.jump;
+    h.teleport = k.teleport || j.teleport;
+    h.weapon = k.weapon || j.weapon;
+    h.shoot = k.shoot || j.shoot;
+    h.aimDelta = int16_t(uint16_t(k.aimDelta) + uint16_t(j.aimDelta));
+}
 }  // namespace
 
 void SetKeyboardScript(const InputData* script) { keyboardScript = script; }
@@ -85,22 +101,15 @@ void ProcessInputs() {
     }
     if (keyboardINPUT.AnyInput()) SetInputMode(0);
     if (joystickINPUT.AnyInput()) SetInputMode(1);
-    const InputData& k = keyboardINPUT;
-    const InputData& j = joystickINPUT;
-    InputData& h = heroINPUT;
-    h.left = k.left || j.left;
-    h.right = k.right || j.right;
-    h.up = k.up || j.up;
-    h.down = k.down || j.down;
-    h.action = k.action || j.action;
-    h.duck = k.duck || j.duck;
-    h.jump = k.jump || j.jump;
-    h.teleport = k.teleport || j.teleport;
-    h.weapon = k.weapon || j.weapon;
-    h.pause = k.pause || j.pause;
-    h.escape = k.escape || j.escape;
-    h.shoot = k.shoot || j.shoot;
-    h.aimDelta = int16_t(uint16_t(k.aimDelta) + uint16_t(j.aimDelta));
+    // A played game is steered by its recording alone: the hero's flags
+    // start the step clear and take the recorded bits as hero control reads
+    // them (PlayerInput). Pause and escape still come from the hands: they
+    // pause or end the playback and steer nothing.
+    const InputData noHands;
+    const bool played = mainREPLAY.GetState() == kReplayPlaying;
+    MergeSteering(played ? noHands : keyboardINPUT, played ? noHands : joystickINPUT);
+    heroINPUT.pause = keyboardINPUT.pause || joystickINPUT.pause;
+    heroINPUT.escape = keyboardINPUT.escape || joystickINPUT.escape;
 }
 
 uint8_t AnyReplayInput() {

@@ -34,7 +34,8 @@ extern const InputNeed inputNeed[16];
 void ProcessKeyboard();
 // Takes every waiting joystick event into joystickINPUT through the action
 // map, sets the input mode, and merges both records into heroINPUT; nothing
-// while the inputs are locked (the events then wait).
+// while the inputs are locked (the events then wait). While a replay plays,
+// only pause and escape are merged: the hero's other flags start clear.
 void ProcessInputs();
 // Whether heroINPUT has one of its flags set, reading them through the
 // replay recorder in a fixed order up to the first one set (the order and

@@ -159,7 +159,7 @@ void EndPose() {
 }
 
 void StepShieldUse() {
-    const bool down = PlayerInput_Trace(int8_t(heroINPUT.action), "Hero Files/HeroActions", __LINE__,
+    const bool down = PlayerInput_Trace(heroINPUT.action, "Hero Files/HeroActions", __LINE__,
                                         "HeroSteps_Shield", "PlayerInput( action )") != 0;
     if (down && !heroINPUT.actionHeld) {
         heroINPUT.actionHeld = 1;

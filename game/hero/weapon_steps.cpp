@@ -137,7 +137,7 @@ void StepBlock() {
         if (H.base.step == 0) {
             StepKeeping(kFeet);
         } else if (H.base.step == 1) {
-            const uint8_t held = PlayerInput_Trace(int8_t(heroINPUT.action), "Hero Files/HeroActions", __LINE__,
+            const uint8_t held = PlayerInput_Trace(heroINPUT.action, "Hero Files/HeroActions", __LINE__,
                                                    "HeroSteps_Weapon", "PlayerInput( action )");
             if (!held) H.animDir = -1;
         }

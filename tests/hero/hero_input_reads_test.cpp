@@ -118,6 +118,33 @@ TEST_F(HeroInputReads, AStepReadsItsBitsInReplayOrderUnderTheirConditions) {
     }
 }
 
+// A played step's record holds the bits the recording read, not what the
+// viewer's hands left there (nothing, the playback's merge leaves it clear):
+// a standing jump with the down input held but locked is a jump down in the
+// recording (HeroJump reads the record's down flag) and in its playback.
+TEST_F(HeroInputReads, APlayedStepJumpsWithTheRecordedDownBit) {
+    const std::string path = testing::TempDir() + "played_step_" + std::to_string(::getpid());
+    for (const bool playing : {false, true}) {
+        TearDown();
+        SetUp();
+        hero::DownLock(HERO) = 1;
+        mainREPLAY.file = std::fopen(path.c_str(), playing ? "rb" : "wb");
+        if (playing) {
+            mainREPLAY.Play();
+        } else {
+            heroINPUT.down = heroINPUT.jump = 1;
+            mainREPLAY.Record();
+        }
+        HeroActions();
+        EXPECT_EQ(HERO.jumpDown, 1) << (playing ? "played" : "recorded");
+        mainREPLAY.Stop();
+        mainREPLAY.Reset();
+    }
+    std::fclose(mainREPLAY.file);
+    mainREPLAY.file = nullptr;
+    std::remove(path.c_str());
+}
+
 // A fresh press of the mouse button lays a bomb from the kneel's third
 // frame or a crawl, with bombs in hand and bombs allowed; held on, it lays
 // no second one.

@@ -29,7 +29,10 @@ protected:
     void SetUp() override {
         if (!GameHarness::Start()) GTEST_SKIP() << "no display: run under xvfb-run";
     }
-    void TearDown() override {
+    void TearDown() override { LetGo(); }
+
+    // No key held, no stick plugged.
+    static void LetGo() {
         CloseJoystickActions(-1);
         PlatformRemoveScriptedJoysticks();
         InitInputDevices();
@@ -125,5 +128,44 @@ TEST_F(PlayerHands, AGameRecordedWithAStickHeldHalfRightPlaysBackTheSame) {
     PlatformSetScriptedAxis(0, 0, -32768);
     const std::vector<StepHashes> played = game.Play(file);
     ASSERT_TRUE(PlaysAsRecorded(recorded, played, Compare::stateOnly));
+}
+
+// Standing jumps in "Ante Room ll" once the hero has landed: HeroJump reads
+// the down flag of the hero's record, which makes a jump a jump down.
+ScriptedStep StandingJumps(int step) {
+    return ScriptedStep{step >= 25 && step % 20 == 5 ? uint32_t(kStepJump) : 0u, 0};
+}
+
+// A viewer who holds the hero's Down while a replay plays, on the keyboard
+// or on a stick, steers nothing: the played game is the recorded one.
+TEST_F(PlayerHands, DownHeldThroughoutAPlaybackChangesNothingOfTheGamePlayed) {
+    const std::string file = BuildFolder() + "/scenario-down-held.ru3replay";
+    GameHarness game;
+    const std::vector<StepHashes> recorded = game.Record(file, "Ante Room ll", 120, StandingJumps);
+    ASSERT_EQ(recorded.size(), 120u);
+    const struct {
+        const char* hand;
+        void (*holdDown)();
+    } kHands[] = {
+        {"the keyboard's Down key",
+         [] {
+             GameHarness::ReadKeys();
+             PlatformInjectMacKey(heroFILE.keyNum[3], true);
+         }},
+        {"a stick's button bound to Down",
+         [] {
+             PlatformAddScriptedJoystick("Stick", 4, 2, 0, 0);
+             InitInputDevices();
+             OpenJoystickAction(0, uint16_t(GetJoystickFirstVirtualButton(FindJoystick(0))), 0, kActionDown);
+             PlatformSetScriptedButton(0, 0, true);
+         }},
+    };
+    for (const auto& [hand, holdDown] : kHands) {
+        SCOPED_TRACE(hand);
+        GameHarness::Settings held;
+        held.prepare = holdDown;
+        EXPECT_TRUE(PlaysAsRecorded(recorded, game.Play(file, held)));
+        LetGo();
+    }
 }
 }  // namespace
