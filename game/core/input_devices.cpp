@@ -120,7 +120,15 @@ uint8_t AnyReplayInput() {
            AnyReplayRead(escape);
 }
 
-uint8_t AnyInput() { return AnyReplayInput() || keyboardINPUT.AnyInput() || joystickINPUT.AnyInput(); }
+uint8_t AnyInput() {
+    // While a replay runs the recorded bits alone decide: a recording would
+    // otherwise hold a game its bits do not play again (a key seen in the
+    // keyboard record a step before the merge passes it on, the weapon key,
+    // which AnyReplayInput does not read), and a playback would take the
+    // viewer's hands.
+    if (IsReplayActive()) return AnyReplayInput();
+    return AnyReplayInput() || keyboardINPUT.AnyInput() || joystickINPUT.AnyInput();
+}
 
 void ClearInputs(uint8_t all) {
     keyboardINPUT.Clear(all);

@@ -41,7 +41,8 @@ void ProcessInputs();
 // replay recorder in a fixed order up to the first one set (the order and
 // the stop are part of the replay stream).
 uint8_t AnyReplayInput();
-// AnyReplayInput, else any input of the keyboard or joystick record.
+// AnyReplayInput, else any input of the keyboard or joystick record; while
+// a replay is recorded or played, AnyReplayInput alone.
 uint8_t AnyInput();
 // Clears the keyboard, joystick and hero records; the held directions only
 // when `all` is set.

@@ -7,12 +7,19 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
+#include "engine/app/key_state.h"
 #include "engine/pixels/main_window.h"
 #include "game/core/globals.h"
 #include "game/hero/hero_actions.h"
+#include "platform/events.h"
 #include "platform/toolkit/pixmap.h"
 #include "scenarios/scenario_test.h"
+#include "support/build_folder.h"
+#include "support/playback_match.h"
+#include "support/window_picture.h"
 
 namespace {
 
@@ -120,6 +127,50 @@ TEST_F(GrandStairway, TheHeroLooksThroughTheTelescopeByNightAndOnlyShrugsByDay) 
         else
             EXPECT_EQ(viewFrames, 0);
         EXPECT_EQ(HERO.base.action, act::stand) << "and stands again";
+    }
+}
+
+// A look through the telescope by night, recorded: how long the look lasts
+// is the recording's alone. Down held while the game plays does not cut it
+// short, nor did the weapon key alone (which the recorded reads leave out)
+// while it was recorded; the played game is the recorded one.
+TEST_F(GrandStairway, ALookThroughTheTelescopePlaysBackAsRecordedWhateverKeysAreHeld) {
+    const std::string file = BuildFolder() + "/scenario-telescope.ru3replay";
+    struct Case {
+        const char* name;
+        uint32_t heldWhileRecorded;  // from the action key on
+        bool downHeldWhilePlaying;
+    };
+    for (const Case c : {Case{"Down held while it plays", 0, true},
+                         Case{"the weapon key held while it is recorded", kStepWeapon, false}}) {
+        SCOPED_TRACE(c.name);
+        GameHarness::Settings night;
+        night.time = Time{21, 0, 0};
+        int viewFrames = 0;
+        WatchShownFrames([&viewFrames](uint32_t) { viewFrames += TelescopeViewShown(); });
+        // He stands at his start by the 40th step; the action key turns him
+        // to the telescope.
+        const std::vector<StepHashes> recorded = game.Record(
+            file, kRoom, 120,
+            [&c](int step) {
+                return ScriptedStep{step < 40    ? 0u
+                                    : step == 40 ? uint32_t(kStepAction)
+                                                 : c.heldWhileRecorded,
+                                    0};
+            },
+            night);
+        WatchShownFrames(nullptr);
+        ASSERT_EQ(recorded.size(), 120u);
+        ASSERT_GT(viewFrames, 0) << "he looked through it";
+        GameHarness::Settings held = night;
+        if (c.downHeldWhilePlaying)
+            held.prepare = [] {
+                GameHarness::ReadKeys();
+                PlatformInjectMacKey(heroFILE.keyNum[3], true);
+            };
+        EXPECT_TRUE(PlaysAsRecorded(recorded, game.Play(file, held)));
+        PlatformResetEvents();
+        FlushKeyState(kAllKeys);
     }
 }
 
