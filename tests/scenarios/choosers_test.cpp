@@ -115,6 +115,9 @@ protected:
         ASSERT_TRUE(WindowShowsTheGamePicturePixelForPixel());
         PlatformPinDateTime(kOrdinaryDay);
         PREFS.enhancedFPS = 0;
+        // A playback's caption of the hero's name, which its recording does
+        // not draw: the played pictures are compared with the recorded.
+        PREFS.showReplayInfo = 0;
         ASSERT_TRUE(RememberAHero());
         SetGameMouse(Point{200, 100});
         FindReplayFolder();
@@ -168,17 +171,27 @@ protected:
         std::string recordedLevel, playedLevel;
         std::string recordedFile, playedFile;
         std::vector<std::string> replays;  // the replay chooser's list after the recording
-        std::vector<uint64_t> recorded, played;
+        std::vector<StepHashes> recorded, played;
+        std::vector<int32_t> recordedDays, playedDays;  // the day the status bar shows
         int games = 0;
     };
 
-    // The player's hands: Alt+Replay opens the level chooser, Custom shows
-    // the custom levels, a click on the line that shows `entry` chooses it
-    // and Record records a game there, in which the hero walks right; then
-    // Replay, the one replay chosen and Play play the recording back.
+    // Where the level chooser is opened from: Alt+Replay on the main screen
+    // (Record there needs a chosen hero), or the replay chooser's Record.
+    enum class LevelChooserFrom { mainScreen, replayChooser };
+
+    // The player's hands: Alt+Replay (or Replay, then the replay chooser's
+    // Record) opens the level chooser, Custom shows the custom levels, a
+    // click on the line that shows `entry` chooses it and Record records a
+    // game there, in which the hero walks right; then Replay, the one replay
+    // chosen and Play play the recording back.
     static constexpr int kCustomStepsRecorded = 40;
-    ChosenRoom RecordAndPlayTheCustomEntry(const std::string& entry) {
+    ChosenRoom RecordAndPlayTheCustomEntry(const std::string& entry,
+                                           LevelChooserFrom from = LevelChooserFrom::mainScreen) {
         for (const auto& item : fs::directory_iterator(folder)) fs::remove_all(item.path());
+        // The replay chooser's Record takes frames of its own before the
+        // level chooser is up.
+        const int later = from == LevelChooserFrom::replayChooser ? 8 : 0;
         ChosenRoom seen;
         int firstFrame = 0;
         bool inGame = false;
@@ -191,23 +204,25 @@ protected:
         RunMainScreen(
             [&](int frame) {
                 inGame = false;
-                ReplayButtonAt(frame, 4, true);
-                ClickAt(frame, 10, [&] { return Centre(levelsSCREEN.sourceRadios[1].rect); });
-                if (frame == 13) {
+                ReplayButtonAt(frame, 4, from == LevelChooserFrom::mainScreen);
+                if (from == LevelChooserFrom::replayChooser)
+                    ClickAt(frame, 10, [&] { return Centre(listSCREEN.recordButton.rect); });
+                ClickAt(frame, 10 + later, [&] { return Centre(levelsSCREEN.sourceRadios[1].rect); });
+                if (frame == 13 + later) {
                     seen.shown = ShownEntries(levelsLIST);
                     seen.lettered = LinesLettered(levelsLIST);
                 }
-                ClickAt(frame, 14, [&] {
+                ClickAt(frame, 14 + later, [&] {
                     const auto at = std::find(seen.shown.begin(), seen.shown.end(), entry);
                     const int16_t position = int16_t(at == seen.shown.end() ? 0 : at - seen.shown.begin());
                     return Centre(levelsLIST.LineRect(int16_t(position - levelsLIST.top)));
                 });
-                ClickAt(frame, 18, [&] { return Centre(levelsSCREEN.recordButton.rect); });
-                ReplayButtonAt(frame, 30, false);
-                if (frame == 34) seen.replays = Entries(replayLIST);
-                ClickAt(frame, 36, [&] { return Centre(replayLIST.LineRect(0)); });
-                ClickAt(frame, 40, [&] { return Centre(listSCREEN.playButton.rect); });
-                return frame < 44;
+                ClickAt(frame, 18 + later, [&] { return Centre(levelsSCREEN.recordButton.rect); });
+                ReplayButtonAt(frame, 30 + later, false);
+                if (frame == 34 + later) seen.replays = Entries(replayLIST);
+                ClickAt(frame, 36 + later, [&] { return Centre(replayLIST.LineRect(0)); });
+                ClickAt(frame, 40 + later, [&] { return Centre(listSCREEN.playButton.rect); });
+                return frame < 44 + later;
             },
             [&](int frame) {
                 if (!inGame) {
@@ -216,19 +231,22 @@ protected:
                     firstFrame = frame;
                 }
                 const int step = frame - firstFrame;
+                const StepHashes hashes{GameStateHash(), GameHarness::PixelHash(GameHarness::kRecordingCaption)};
                 if (seen.games == 1) {
                     if (step == 1) std::tie(seen.recordedLevel, seen.recordedFile) = loaded();
                     if (step == 5) PlatformInjectMacKey(rightKey, true);
                     if (step == 25) PlatformInjectMacKey(rightKey, false);
                     if (step < kCustomStepsRecorded) {
-                        seen.recorded.push_back(GameStateHash());
+                        seen.recorded.push_back(hashes);
+                        seen.recordedDays.push_back(heroFILE.day);
                         return true;
                     }
                     mainREPLAY.Stop();
                     return false;
                 }
                 if (step == 1) std::tie(seen.playedLevel, seen.playedFile) = loaded();
-                seen.played.push_back(GameStateHash());
+                seen.played.push_back(hashes);
+                seen.playedDays.push_back(heroFILE.day);
                 return step < kCustomStepsRecorded + 20;
             });
         PlatformResetEvents();
@@ -250,8 +268,11 @@ protected:
             << entry << ": played " << seen.playedFile << ", not " << roomFile;
         ASSERT_EQ(seen.recorded.size(), size_t(kCustomStepsRecorded)) << entry;
         ASSERT_GE(seen.played.size(), seen.recorded.size() - 1) << entry;
-        for (size_t step = 1; step < seen.recorded.size(); step++)
-            ASSERT_EQ(seen.played[step], seen.recorded[step]) << entry << ", step " << step;
+        for (size_t step = 1; step < seen.recorded.size(); step++) {
+            ASSERT_EQ(seen.played[step].state, seen.recorded[step].state) << entry << ", step " << step;
+            ASSERT_EQ(seen.played[step].pixels, seen.recorded[step].pixels) << entry << ", the picture at step " << step;
+            ASSERT_EQ(seen.playedDays[step], seen.recordedDays[step]) << entry << ", the bar's day at step " << step;
+        }
     }
 
     std::string folder;
@@ -371,6 +392,20 @@ TEST_F(ChoosersTest, EachEntryOfTheSampleCastlesCustomListRecordsItsOwnRoomAndPl
         ExpectTheEntryRecordedAndPlayedTheRoomOf(seen, room.entry,
                                                  sets + "/" + room.set + ".ru3levels/" + room.entry + ".plist");
     }
+}
+
+// With no hero chosen, the replay chooser's Record records "Test Room" of
+// "Sample" with a fresh hero on the skill the main screen shows, in his own
+// colours and on his first day; the playback shows him so, picture for
+// picture, and the status bar's day as the recording showed it.
+TEST_F(ChoosersTest, ARecordingWithNoHeroChosenPlaysBackWithTheHerosColoursAndDayAsRecorded) {
+    prevHERO[0] = 0;  // the main screen opens with no hero chosen
+    const ChosenRoom seen = RecordAndPlayTheCustomEntry("Test Room", LevelChooserFrom::replayChooser);
+    EXPECT_EQ(heroLIST.selected, -1) << "no hero chosen";
+    ExpectTheEntryRecordedAndPlayedTheRoomOf(seen, "Test Room",
+                                             std::string(levelsFOLD.ref.path) + "/Sample.ru3levels/Test Room.plist");
+    ASSERT_FALSE(seen.recordedDays.empty());
+    EXPECT_EQ(seen.recordedDays.front(), 1) << "a hero's days count from 1";
 }
 
 // A player's two sets that hold a room of the same name: the custom list
