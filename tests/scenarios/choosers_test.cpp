@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -20,6 +21,8 @@
 
 #include "engine/app/mouse_input.h"
 #include "engine/gui/control_gl.h"
+#include "game/bosses/black_knight/end_story.h"
+#include "game/bosses/gargoyle.h"
 #include "game/core/action_numbers.h"
 #include "game/core/globals.h"
 #include "game/core/pools.h"
@@ -38,6 +41,8 @@
 #include "game/screens/main_controls.h"
 #include "game/screens/preferences.h"
 #include "game/screens/ru3_list.h"
+#include "game/screens/status_bar.h"
+#include "game/screens/story_text.h"
 #include "platform/date_time.h"
 #include "platform/events.h"
 #include "platform/key_codes.h"
@@ -48,6 +53,7 @@
 #include "support/words_shown.h"
 #include "support/game_state_hash.h"
 #include "support/main_screen_run.h"
+#include "support/scratch_folder.h"
 #include "support/sets_sharing_a_room_name.h"
 #include "support/window_picture.h"
 
@@ -420,6 +426,138 @@ TEST_F(ChoosersTest, ANameTwoSetsHoldIsListedOnceAndRecordsTheRoomItsPlaybackFin
         << "the shared name once";
     EXPECT_EQ(seen.lettered, 3) << "three lines lettered";
     ExpectTheEntryRecordedAndPlayedTheRoomOf(seen, shared, sets.RoomPath(SetsSharingARoomName::kFoundFirst, shared));
+}
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// What the main screen shows of the chosen hero.
+struct ChosenHeroShown {
+    int16_t row = -2;
+    std::string name;
+    int radio = -1;  // the skill radio that is on
+    int8_t skill = -1;
+    Time time{};  // his clock as his file holds it
+    int32_t day = -1;
+    uint16_t shirt = 0;
+    bool drawnInHisColours = false;
+    bool operator==(const ChosenHeroShown& o) const {
+        return row == o.row && name == o.name && radio == o.radio && skill == o.skill && time.hour == o.time.hour &&
+               time.minute == o.time.minute && time.second == o.time.second && day == o.day && shirt == o.shirt &&
+               drawnInHisColours == o.drawnInHisColours;
+    }
+};
+
+ChosenHeroShown ShownOfTheChosenHero() {
+    ChosenHeroShown shown;
+    shown.row = heroLIST.selected;
+    if (shown.row >= 0) shown.name = heroLIST.GetEntryText(heroLIST.SortedEntry(shown.row));
+    for (int k = 0; k < 4; k++)
+        if (skillRadio[k].value) shown.radio = k;
+    shown.skill = heroFILE.SkillLevel();
+    shown.time = heroFILE.time;
+    shown.day = heroFILE.day;
+    shown.shirt = heroFILE.shirt;
+    shown.drawnInHisColours = HERO.lookup && HERO.lookup == heroFILE.colorTable.table;
+    return shown;
+}
+
+// A hero chosen on the main screen, and a replay chosen in the replay
+// chooser whose game, below Advanced, goes on from the closing story into
+// the next room at the next skill: the story under way as the knight's
+// laugh leaves it, with the gargoyle sent, which carries the hero off and
+// drops him into the room below (the sample castle's throne room has no
+// gargoyle of its own: "Gargoyle Bridge" lends its gargoyle and its fall
+// into "Dungeon"). The playback moves its own hero on in its memory: the
+// chosen hero's file is byte for byte as it was, and the main screen shows
+// him as before.
+TEST_F(ChoosersTest, APlaybackPastTheClosingStoryLeavesTheChosenHerosFileAndHimAsTheyWere) {
+    constexpr const char* kRoom = "Gargoyle Bridge";
+    constexpr int8_t kBeginner = 1;
+    const auto laughedAt = [] {
+        StoryMode(1);
+        bkEndStory = 1;
+        bknightDEFEAT = 0;
+        inputsLOCK = 1;
+        SendGargoyle();
+    };
+    const std::string replay = folder + "/Closing Story" + kReplayExtension;
+    int carriedOff = -1;
+    int8_t recordedOnAt = -1;
+    {
+        // Recorded with a hero of its own, who has a file as a player's
+        // has; the recording, a replay's game as well, writes nothing of it.
+        const std::string recorder = ScratchPath("closing-story-recorder.ru3hero");
+        HeroFile own;
+        own.New(kBeginner, 1);
+        own.file.ref.path = recorder;
+        ASSERT_EQ(own.Save(0), 0);
+        const std::string recorderBytes = FileBytes(recorder);
+        GameHarness game;
+        GameHarness::Settings settings;
+        settings.skill = kBeginner;
+        settings.lives = 9;
+        settings.prepare = [&] {
+            heroFILE.file.ref.path = recorder;
+            laughedAt();
+        };
+        const auto watch = [&](int step) {
+            if (carriedOff < 0 && !IsLevel(kRoom)) {
+                carriedOff = step;
+                recordedOnAt = heroFILE.SkillLevel();
+            }
+            return ScriptedStep{0, 0};
+        };
+        const std::vector<StepHashes> recorded = game.Record(replay, kRoom, 400, watch, settings);
+        ASSERT_EQ(recorded.size(), 400u);
+        ASSERT_GT(carriedOff, 0) << "the gargoyle carried the hero out of the room";
+        EXPECT_EQ(recordedOnAt, kBeginner + 1) << "the recording went on at the next skill";
+        EXPECT_TRUE(FileBytes(recorder) == recorderBytes) << "the recording hero's file as it was";
+        std::remove(recorder.c_str());
+    }
+
+    FileClass chosen;
+    ASSERT_TRUE(FindHeroFile(std::string(reinterpret_cast<const char*>(prevHERO + 1), prevHERO[0]), &chosen));
+    const std::string bytes = FileBytes(chosen.ref.path);
+    ASSERT_FALSE(bytes.empty());
+    ChosenHeroShown before, after;
+    int8_t playedOnAt = -1, glow = 0;
+    bool played = false, backOnTheMainScreen = false;
+    int afterFrame = -1;
+    RunMainScreen(
+        [&](int frame) {
+            if (frame == 2) before = ShownOfTheChosenHero();
+            if (played && afterFrame < 0) afterFrame = frame + 3;
+            if (frame == afterFrame) {
+                after = ShownOfTheChosenHero();
+                backOnTheMainScreen = true;
+            }
+            if (!played) {
+                ReplayButtonAt(frame, 4, false);
+                ClickAt(frame, 10, [&] { return Centre(replayLIST.LineRect(0)); });
+                ClickAt(frame, 14, [&] { return Centre(listSCREEN.playButton.rect); });
+            }
+            return !backOnTheMainScreen && frame < 200;
+        },
+        [&](int frame) {
+            played = true;
+            if (frame == 0) laughedAt();
+            if (playedOnAt < 0 && !IsLevel(kRoom)) {
+                playedOnAt = heroFILE.SkillLevel();
+                glow = int8_t(statusBAR.skillGlow);
+            }
+            return frame < 420;
+        });
+    EXPECT_TRUE(played);
+    EXPECT_EQ(playedOnAt, kBeginner + 1) << "the playback went on at the next skill";
+    EXPECT_GT(glow, 0) << "the skill display glows";
+    EXPECT_TRUE(FileBytes(chosen.ref.path) == bytes) << "the chosen hero's file byte for byte as it was";
+    ASSERT_TRUE(backOnTheMainScreen);
+    EXPECT_GE(before.row, 0) << "a hero chosen";
+    EXPECT_TRUE(after == before) << "the main screen shows him as before: skill " << int(after.skill) << " (was "
+                                 << int(before.skill) << "), radio " << after.radio << " (was " << before.radio << ")";
 }
 
 // Delete asks in the alert; Cancel keeps the replay, Delete moves it to the
