@@ -129,6 +129,13 @@ public:
     // The settings and progress as they were when a replay's blocks were
     // written or read, for Restore during that replay.
     void KeepReplayBlocks(const PlistTag& prefs, const PlistTag& data);
+    // The move to the next skill after the closing story: the hero as his
+    // file holds him at the skill, saved there. While a replay records or
+    // plays, his file on disk is neither read nor written: his settings and
+    // progress in memory, as the replay's game left them, stand for it, and
+    // the hero at the new skill is what Restore goes back to for the rest
+    // of that replay.
+    void MoveOnToSkill(int8_t next);
 
     // Progress entries of the current skill (hero_progress.cpp).
     void GetInventoryOrbLocation(StringPtr file, StringPtr room) const;
@@ -240,6 +247,10 @@ public:
 
 private:
     friend class HeroFileFormat;
+    // The hero made anew from a settings list and a progress tree, as Load
+    // makes him from his file: the skill the tree's (-1) or the one given,
+    // the game clock his; the replay flag and the kept blocks stay.
+    void TakeLists(const PlistTag& prefs, const PlistTag& data, int8_t newSkill);
     // The blocks Restore goes back to during a replay.
     HeroTree replayPrefs, replayData;
     uint8_t replayBlocksKept = 0;

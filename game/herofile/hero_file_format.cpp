@@ -351,22 +351,45 @@ void HeroFile::KeepReplayBlocks(const PlistTag& prefs, const PlistTag& data) {
     replayBlocksKept = 1;
 }
 
+void HeroFile::TakeLists(const PlistTag& prefs, const PlistTag& data, int8_t newSkill) {
+    // Copied first: either may be this record's own, which New empties.
+    PlistRoot settings, progress;
+    prefs.CopyTo(&settings);
+    data.CopyTo(&progress);
+    const uint8_t replay = replayActive, kept = replayBlocksKept;
+    New(1, 1);
+    if (newSkill != -1) skill = newSkill;
+    replayActive = replay;
+    replayBlocksKept = kept;
+    progress.CopyTo(&heroData);
+    HeroFileFormat::ApplyPrefs(*this, &settings, HeroFileFormat::Layout::current);
+    HeroFileFormat::ApplyData(*this, newSkill);
+    HeroFileFormat::TakeClockAndName(*this);
+}
+
+void HeroFile::MoveOnToSkill(int8_t next) {
+    if (!replayActive) {
+        Load(nullptr, next, 0);
+        Save(0);
+        return;
+    }
+    // A replay's game has only the replay to go on. His settings as they
+    // stand and his progress as the game's saves last built it stand for
+    // his file; like the replay, they hold nothing of the next skill, which
+    // he starts afresh.
+    PlistRoot prefs;
+    HeroFileFormat::BuildPrefs(*this, &prefs);
+    TakeLists(prefs, heroData, next);
+    Save(0);  // builds the progress at the new skill; nothing reaches the disk
+    KeepReplayBlocks(prefs, heroData);
+}
+
 void HeroFile::Restore() {
     const Time clock = gameTIME;
     const uint8_t replay = replayActive;
     if (replay && replayBlocksKept) {
         // The replay's blocks are what the recording saw of the file.
-        PlistRoot prefs;
-        replayPrefs.CopyTo(&prefs);
-        const int8_t keptSkill = skill;
-        New(1, 1);
-        skill = keptSkill;
-        replayActive = replay;
-        replayBlocksKept = 1;
-        replayData.CopyTo(&heroData);
-        HeroFileFormat::ApplyPrefs(*this, &prefs, HeroFileFormat::Layout::current);
-        HeroFileFormat::ApplyData(*this, -1);
-        HeroFileFormat::TakeClockAndName(*this);
+        TakeLists(replayPrefs, replayData, -1);
     } else if (!replay && FSRefIsValid(file.ref)) {
         Load(nullptr, -1, 0);
     } else {

@@ -152,15 +152,15 @@ bool LoadLevelRoom(FileClass* file, uint8_t fromSet) {
 }
 
 // After the closing story the game goes on at the next skill: the hero's
-// file is read at it and saved, and the status bar glows over the skill.
+// file is read at it and saved (in a replay's game, his record in memory
+// stands for the file), and the status bar glows over the skill.
 void AdvanceSkillAfterStory() {
     if (!storyMODE || bknightDEFEAT) return;
     storyMODE = 0;
     letterboxOn = 0;
     const int8_t skill = heroFILE.SkillLevel();
     if (skill >= kAdvanced) return;
-    heroFILE.Load(nullptr, int8_t(skill + 1), 0);
-    heroFILE.Save(0);
+    heroFILE.MoveOnToSkill(int8_t(skill + 1));
     statusBAR.skillGlow = kSkillGlowStart;
 }
 

@@ -524,13 +524,16 @@ void ConfigScreen::DrawKeyBorder(const Rect& box, uint8_t conflict) {
 
 int8_t GetNewSkill() { return heroLIST.selected < 0 ? mainSkill : heroFILE.SkillLevel(); }
 
-void NewHero() {
+void TakeFreshHero() {
     const int8_t skill = GetNewSkill();
-    const bool selected = heroLIST.selected >= 0;
-    // The fresh record never writes into the file of the hero shown before.
     heroFILE.file = FileClass();
     heroFILE.New(skill, 1);
     heroFILE.heroName[0] = 0;
+}
+
+void NewHero() {
+    const bool selected = heroLIST.selected >= 0;
+    TakeFreshHero();
     HERO.lookup = heroFILE.colorTable;
     if (selected) {
         gameTIME.Set(0, 0, 0);

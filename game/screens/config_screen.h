@@ -129,6 +129,9 @@ extern ConfigScreen configSCREEN;
 // opened in the configuration screen to be named; his file is made only
 // when the player saves him there.
 void NewHero();
+// heroFILE made that fresh hero, with no name and no file: nothing he does
+// reaches the file of a hero chosen before.
+void TakeFreshHero();
 // The skill a new hero starts on: the one shown without a hero, else the
 // current hero's.
 int8_t GetNewSkill();

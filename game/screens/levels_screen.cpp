@@ -8,8 +8,10 @@
 #include "game/core/replay_games.h"
 #include "game/core/sound_objects.h"
 #include "game/levels/levels_menu.h"
+#include "game/screens/config_screen.h"
 #include "game/screens/focus_navigation.h"
 #include "game/screens/game_cursor.h"
+#include "game/screens/hero_list.h"
 #include "game/screens/replay_info.h"
 #include "game/screens/ru3_list.h"
 
@@ -100,6 +102,11 @@ void LevelsScreen::Record() {
     if (selected < 0) return;
     const std::string level = list->GetEntryText(list->SortedEntry(selected));
     CopyString(PStr(level.c_str()), replayINFO.levelName);
+    // With no hero chosen the game is recorded with a fresh one. The record
+    // without a hero is drawn through no colour table and counts day 0; the
+    // hero a playback reads from the replay's blocks is made anew, with a
+    // table from that record's empty colours (black and grey) and day 1.
+    if (heroLIST.selected < 0) TakeFreshHero();
     if (NewReplayFile(nullptr)) RecordReplay();
 }
 

@@ -3,6 +3,9 @@
 // brought into range, and a failed save leaves the old file as it was.
 #include "hero_file_fixture.h"
 
+#include <cstdio>
+
+#include "engine/app/replay.h"
 #include "engine/levels/level.h"
 #include "game/core/globals.h"
 #include "game/screens/alert_screen.h"
@@ -218,6 +221,48 @@ TEST_F(HeroFileTest, NothingReachesTheFileDuringAReplayAndCustomLevelsSaveSettin
     ASSERT_EQ(loaded.Load(nullptr, -1, 0), 0);
     EXPECT_EQ(loaded.showClock, 1) << "the settings are saved";
     EXPECT_EQ(loaded.heroInfo.rocks, 30) << "the progress is not";
+}
+
+// The move to the next skill after the closing story reads the hero's file
+// at that skill and saves him there. In a replay's game the replay is all
+// there is: the file is neither read nor written, the skill's progress is
+// the replay's (none: a fresh start), and a later Restore comes back to the
+// new skill.
+TEST_F(HeroFileTest, TheMoveToTheNextSkillReadsAndSavesTheFileOutsideAReplayOnlyAndRestoreKeepsIt) {
+    SaveHero("Ada", 2, 7);
+    HeroFile hero;
+    PointAt(hero, HeroPath("Ada"));
+    ASSERT_EQ(hero.Load(nullptr, 1, 0), 0);
+    hero.heroInfo.rocks = 30;
+    ASSERT_EQ(hero.Save(0), 0);
+    const std::string before = ReadFile(HeroPath("Ada"));
+
+    // A recording's start: the hero's blocks written to the replay.
+    std::FILE* const replay = std::tmpfile();
+    ASSERT_NE(replay, nullptr);
+    std::FILE* const found = mainREPLAY.file;
+    mainREPLAY.file = replay;
+    ASSERT_EQ(hero.Save(1), 0);
+    mainREPLAY.file = found;
+    std::fclose(replay);
+    hero.replayActive = 1;
+    hero.MoveOnToSkill(2);
+    EXPECT_EQ(hero.SkillLevel(), 2);
+    EXPECT_EQ(hero.heroInfo.rocks, 60) << "no progress of the file's at that skill";
+    EXPECT_EQ(hero.replayActive, 1);
+    hero.Restore();
+    EXPECT_EQ(hero.SkillLevel(), 2) << "Restore comes back to the new skill";
+    EXPECT_TRUE(ReadFile(HeroPath("Ada")) == before) << "the file neither read nor written";
+
+    HeroFile player;
+    PointAt(player, HeroPath("Ada"));
+    ASSERT_EQ(player.Load(nullptr, -1, 0), 0);
+    player.MoveOnToSkill(2);
+    EXPECT_EQ(player.heroInfo.rocks, 7) << "the file's progress at that skill";
+    HeroFile saved;
+    PointAt(saved, HeroPath("Ada"));
+    ASSERT_EQ(saved.Load(nullptr, -1, 0), 0);
+    EXPECT_EQ(saved.SkillLevel(), 2) << "saved at the new skill";
 }
 
 TEST_F(HeroFileTest, VideoModesLoadOnlyWhenUnlocked) {

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -20,6 +21,8 @@
 
 #include "engine/app/mouse_input.h"
 #include "engine/gui/control_gl.h"
+#include "game/bosses/black_knight/end_story.h"
+#include "game/bosses/gargoyle.h"
 #include "game/core/action_numbers.h"
 #include "game/core/globals.h"
 #include "game/core/pools.h"
@@ -38,6 +41,8 @@
 #include "game/screens/main_controls.h"
 #include "game/screens/preferences.h"
 #include "game/screens/ru3_list.h"
+#include "game/screens/status_bar.h"
+#include "game/screens/story_text.h"
 #include "platform/date_time.h"
 #include "platform/events.h"
 #include "platform/key_codes.h"
@@ -48,6 +53,7 @@
 #include "support/words_shown.h"
 #include "support/game_state_hash.h"
 #include "support/main_screen_run.h"
+#include "support/scratch_folder.h"
 #include "support/sets_sharing_a_room_name.h"
 #include "support/window_picture.h"
 
@@ -115,6 +121,9 @@ protected:
         ASSERT_TRUE(WindowShowsTheGamePicturePixelForPixel());
         PlatformPinDateTime(kOrdinaryDay);
         PREFS.enhancedFPS = 0;
+        // A playback's caption of the hero's name, which its recording does
+        // not draw: the played pictures are compared with the recorded.
+        PREFS.showReplayInfo = 0;
         ASSERT_TRUE(RememberAHero());
         SetGameMouse(Point{200, 100});
         FindReplayFolder();
@@ -168,17 +177,27 @@ protected:
         std::string recordedLevel, playedLevel;
         std::string recordedFile, playedFile;
         std::vector<std::string> replays;  // the replay chooser's list after the recording
-        std::vector<uint64_t> recorded, played;
+        std::vector<StepHashes> recorded, played;
+        std::vector<int32_t> recordedDays, playedDays;  // the day the status bar shows
         int games = 0;
     };
 
-    // The player's hands: Alt+Replay opens the level chooser, Custom shows
-    // the custom levels, a click on the line that shows `entry` chooses it
-    // and Record records a game there, in which the hero walks right; then
-    // Replay, the one replay chosen and Play play the recording back.
+    // Where the level chooser is opened from: Alt+Replay on the main screen
+    // (Record there needs a chosen hero), or the replay chooser's Record.
+    enum class LevelChooserFrom { mainScreen, replayChooser };
+
+    // The player's hands: Alt+Replay (or Replay, then the replay chooser's
+    // Record) opens the level chooser, Custom shows the custom levels, a
+    // click on the line that shows `entry` chooses it and Record records a
+    // game there, in which the hero walks right; then Replay, the one replay
+    // chosen and Play play the recording back.
     static constexpr int kCustomStepsRecorded = 40;
-    ChosenRoom RecordAndPlayTheCustomEntry(const std::string& entry) {
+    ChosenRoom RecordAndPlayTheCustomEntry(const std::string& entry,
+                                           LevelChooserFrom from = LevelChooserFrom::mainScreen) {
         for (const auto& item : fs::directory_iterator(folder)) fs::remove_all(item.path());
+        // The replay chooser's Record takes frames of its own before the
+        // level chooser is up.
+        const int later = from == LevelChooserFrom::replayChooser ? 8 : 0;
         ChosenRoom seen;
         int firstFrame = 0;
         bool inGame = false;
@@ -191,23 +210,25 @@ protected:
         RunMainScreen(
             [&](int frame) {
                 inGame = false;
-                ReplayButtonAt(frame, 4, true);
-                ClickAt(frame, 10, [&] { return Centre(levelsSCREEN.sourceRadios[1].rect); });
-                if (frame == 13) {
+                ReplayButtonAt(frame, 4, from == LevelChooserFrom::mainScreen);
+                if (from == LevelChooserFrom::replayChooser)
+                    ClickAt(frame, 10, [&] { return Centre(listSCREEN.recordButton.rect); });
+                ClickAt(frame, 10 + later, [&] { return Centre(levelsSCREEN.sourceRadios[1].rect); });
+                if (frame == 13 + later) {
                     seen.shown = ShownEntries(levelsLIST);
                     seen.lettered = LinesLettered(levelsLIST);
                 }
-                ClickAt(frame, 14, [&] {
+                ClickAt(frame, 14 + later, [&] {
                     const auto at = std::find(seen.shown.begin(), seen.shown.end(), entry);
                     const int16_t position = int16_t(at == seen.shown.end() ? 0 : at - seen.shown.begin());
                     return Centre(levelsLIST.LineRect(int16_t(position - levelsLIST.top)));
                 });
-                ClickAt(frame, 18, [&] { return Centre(levelsSCREEN.recordButton.rect); });
-                ReplayButtonAt(frame, 30, false);
-                if (frame == 34) seen.replays = Entries(replayLIST);
-                ClickAt(frame, 36, [&] { return Centre(replayLIST.LineRect(0)); });
-                ClickAt(frame, 40, [&] { return Centre(listSCREEN.playButton.rect); });
-                return frame < 44;
+                ClickAt(frame, 18 + later, [&] { return Centre(levelsSCREEN.recordButton.rect); });
+                ReplayButtonAt(frame, 30 + later, false);
+                if (frame == 34 + later) seen.replays = Entries(replayLIST);
+                ClickAt(frame, 36 + later, [&] { return Centre(replayLIST.LineRect(0)); });
+                ClickAt(frame, 40 + later, [&] { return Centre(listSCREEN.playButton.rect); });
+                return frame < 44 + later;
             },
             [&](int frame) {
                 if (!inGame) {
@@ -216,19 +237,22 @@ protected:
                     firstFrame = frame;
                 }
                 const int step = frame - firstFrame;
+                const StepHashes hashes{GameStateHash(), GameHarness::PixelHash(GameHarness::kRecordingCaption)};
                 if (seen.games == 1) {
                     if (step == 1) std::tie(seen.recordedLevel, seen.recordedFile) = loaded();
                     if (step == 5) PlatformInjectMacKey(rightKey, true);
                     if (step == 25) PlatformInjectMacKey(rightKey, false);
                     if (step < kCustomStepsRecorded) {
-                        seen.recorded.push_back(GameStateHash());
+                        seen.recorded.push_back(hashes);
+                        seen.recordedDays.push_back(heroFILE.day);
                         return true;
                     }
                     mainREPLAY.Stop();
                     return false;
                 }
                 if (step == 1) std::tie(seen.playedLevel, seen.playedFile) = loaded();
-                seen.played.push_back(GameStateHash());
+                seen.played.push_back(hashes);
+                seen.playedDays.push_back(heroFILE.day);
                 return step < kCustomStepsRecorded + 20;
             });
         PlatformResetEvents();
@@ -250,8 +274,11 @@ protected:
             << entry << ": played " << seen.playedFile << ", not " << roomFile;
         ASSERT_EQ(seen.recorded.size(), size_t(kCustomStepsRecorded)) << entry;
         ASSERT_GE(seen.played.size(), seen.recorded.size() - 1) << entry;
-        for (size_t step = 1; step < seen.recorded.size(); step++)
-            ASSERT_EQ(seen.played[step], seen.recorded[step]) << entry << ", step " << step;
+        for (size_t step = 1; step < seen.recorded.size(); step++) {
+            ASSERT_EQ(seen.played[step].state, seen.recorded[step].state) << entry << ", step " << step;
+            ASSERT_EQ(seen.played[step].pixels, seen.recorded[step].pixels) << entry << ", the picture at step " << step;
+            ASSERT_EQ(seen.playedDays[step], seen.recordedDays[step]) << entry << ", the bar's day at step " << step;
+        }
     }
 
     std::string folder;
@@ -373,6 +400,20 @@ TEST_F(ChoosersTest, EachEntryOfTheSampleCastlesCustomListRecordsItsOwnRoomAndPl
     }
 }
 
+// With no hero chosen, the replay chooser's Record records "Test Room" of
+// "Sample" with a fresh hero on the skill the main screen shows, in his own
+// colours and on his first day; the playback shows him so, picture for
+// picture, and the status bar's day as the recording showed it.
+TEST_F(ChoosersTest, ARecordingWithNoHeroChosenPlaysBackWithTheHerosColoursAndDayAsRecorded) {
+    prevHERO[0] = 0;  // the main screen opens with no hero chosen
+    const ChosenRoom seen = RecordAndPlayTheCustomEntry("Test Room", LevelChooserFrom::replayChooser);
+    EXPECT_EQ(heroLIST.selected, -1) << "no hero chosen";
+    ExpectTheEntryRecordedAndPlayedTheRoomOf(seen, "Test Room",
+                                             std::string(levelsFOLD.ref.path) + "/Sample.ru3levels/Test Room.plist");
+    ASSERT_FALSE(seen.recordedDays.empty());
+    EXPECT_EQ(seen.recordedDays.front(), 1) << "a hero's days count from 1";
+}
+
 // A player's two sets that hold a room of the same name: the custom list
 // names it once, and that entry records the room that a look-up by the name
 // finds (the first of the two sets in the folder's order), which its
@@ -385,6 +426,138 @@ TEST_F(ChoosersTest, ANameTwoSetsHoldIsListedOnceAndRecordsTheRoomItsPlaybackFin
         << "the shared name once";
     EXPECT_EQ(seen.lettered, 3) << "three lines lettered";
     ExpectTheEntryRecordedAndPlayedTheRoomOf(seen, shared, sets.RoomPath(SetsSharingARoomName::kFoundFirst, shared));
+}
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// What the main screen shows of the chosen hero.
+struct ChosenHeroShown {
+    int16_t row = -2;
+    std::string name;
+    int radio = -1;  // the skill radio that is on
+    int8_t skill = -1;
+    Time time{};  // his clock as his file holds it
+    int32_t day = -1;
+    uint16_t shirt = 0;
+    bool drawnInHisColours = false;
+    bool operator==(const ChosenHeroShown& o) const {
+        return row == o.row && name == o.name && radio == o.radio && skill == o.skill && time.hour == o.time.hour &&
+               time.minute == o.time.minute && time.second == o.time.second && day == o.day && shirt == o.shirt &&
+               drawnInHisColours == o.drawnInHisColours;
+    }
+};
+
+ChosenHeroShown ShownOfTheChosenHero() {
+    ChosenHeroShown shown;
+    shown.row = heroLIST.selected;
+    if (shown.row >= 0) shown.name = heroLIST.GetEntryText(heroLIST.SortedEntry(shown.row));
+    for (int k = 0; k < 4; k++)
+        if (skillRadio[k].value) shown.radio = k;
+    shown.skill = heroFILE.SkillLevel();
+    shown.time = heroFILE.time;
+    shown.day = heroFILE.day;
+    shown.shirt = heroFILE.shirt;
+    shown.drawnInHisColours = HERO.lookup && HERO.lookup == heroFILE.colorTable.table;
+    return shown;
+}
+
+// A hero chosen on the main screen, and a replay chosen in the replay
+// chooser whose game, below Advanced, goes on from the closing story into
+// the next room at the next skill: the story under way as the knight's
+// laugh leaves it, with the gargoyle sent, which carries the hero off and
+// drops him into the room below (the sample castle's throne room has no
+// gargoyle of its own: "Gargoyle Bridge" lends its gargoyle and its fall
+// into "Dungeon"). The playback moves its own hero on in its memory: the
+// chosen hero's file is byte for byte as it was, and the main screen shows
+// him as before.
+TEST_F(ChoosersTest, APlaybackPastTheClosingStoryLeavesTheChosenHerosFileAndHimAsTheyWere) {
+    constexpr const char* kRoom = "Gargoyle Bridge";
+    constexpr int8_t kBeginner = 1;
+    const auto laughedAt = [] {
+        StoryMode(1);
+        bkEndStory = 1;
+        bknightDEFEAT = 0;
+        inputsLOCK = 1;
+        SendGargoyle();
+    };
+    const std::string replay = folder + "/Closing Story" + kReplayExtension;
+    int carriedOff = -1;
+    int8_t recordedOnAt = -1;
+    {
+        // Recorded with a hero of its own, who has a file as a player's
+        // has; the recording, a replay's game as well, writes nothing of it.
+        const std::string recorder = ScratchPath("closing-story-recorder.ru3hero");
+        HeroFile own;
+        own.New(kBeginner, 1);
+        own.file.ref.path = recorder;
+        ASSERT_EQ(own.Save(0), 0);
+        const std::string recorderBytes = FileBytes(recorder);
+        GameHarness game;
+        GameHarness::Settings settings;
+        settings.skill = kBeginner;
+        settings.lives = 9;
+        settings.prepare = [&] {
+            heroFILE.file.ref.path = recorder;
+            laughedAt();
+        };
+        const auto watch = [&](int step) {
+            if (carriedOff < 0 && !IsLevel(kRoom)) {
+                carriedOff = step;
+                recordedOnAt = heroFILE.SkillLevel();
+            }
+            return ScriptedStep{0, 0};
+        };
+        const std::vector<StepHashes> recorded = game.Record(replay, kRoom, 400, watch, settings);
+        ASSERT_EQ(recorded.size(), 400u);
+        ASSERT_GT(carriedOff, 0) << "the gargoyle carried the hero out of the room";
+        EXPECT_EQ(recordedOnAt, kBeginner + 1) << "the recording went on at the next skill";
+        EXPECT_TRUE(FileBytes(recorder) == recorderBytes) << "the recording hero's file as it was";
+        std::remove(recorder.c_str());
+    }
+
+    FileClass chosen;
+    ASSERT_TRUE(FindHeroFile(std::string(reinterpret_cast<const char*>(prevHERO + 1), prevHERO[0]), &chosen));
+    const std::string bytes = FileBytes(chosen.ref.path);
+    ASSERT_FALSE(bytes.empty());
+    ChosenHeroShown before, after;
+    int8_t playedOnAt = -1, glow = 0;
+    bool played = false, backOnTheMainScreen = false;
+    int afterFrame = -1;
+    RunMainScreen(
+        [&](int frame) {
+            if (frame == 2) before = ShownOfTheChosenHero();
+            if (played && afterFrame < 0) afterFrame = frame + 3;
+            if (frame == afterFrame) {
+                after = ShownOfTheChosenHero();
+                backOnTheMainScreen = true;
+            }
+            if (!played) {
+                ReplayButtonAt(frame, 4, false);
+                ClickAt(frame, 10, [&] { return Centre(replayLIST.LineRect(0)); });
+                ClickAt(frame, 14, [&] { return Centre(listSCREEN.playButton.rect); });
+            }
+            return !backOnTheMainScreen && frame < 200;
+        },
+        [&](int frame) {
+            played = true;
+            if (frame == 0) laughedAt();
+            if (playedOnAt < 0 && !IsLevel(kRoom)) {
+                playedOnAt = heroFILE.SkillLevel();
+                glow = int8_t(statusBAR.skillGlow);
+            }
+            return frame < 420;
+        });
+    EXPECT_TRUE(played);
+    EXPECT_EQ(playedOnAt, kBeginner + 1) << "the playback went on at the next skill";
+    EXPECT_GT(glow, 0) << "the skill display glows";
+    EXPECT_TRUE(FileBytes(chosen.ref.path) == bytes) << "the chosen hero's file byte for byte as it was";
+    ASSERT_TRUE(backOnTheMainScreen);
+    EXPECT_GE(before.row, 0) << "a hero chosen";
+    EXPECT_TRUE(after == before) << "the main screen shows him as before: skill " << int(after.skill) << " (was "
+                                 << int(before.skill) << "), radio " << after.radio << " (was " << before.radio << ")";
 }
 
 // Delete asks in the alert; Cancel keeps the replay, Delete moves it to the
