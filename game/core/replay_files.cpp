@@ -15,6 +15,7 @@
 #include "engine/text/string_names.h"
 #include "engine/text/strings.h"
 #include "game/core/data_files.h"
+#include "game/core/game_state.h"
 #include "game/core/globals.h"
 #include "game/core/replay_blocks.h"
 #include "game/herofile/hero_file.h"
@@ -37,6 +38,18 @@ constexpr VersionByte kVersionBytes[] = {
     {"Minor Rev", &NumVersion::minorAndBugRev},
     {"Stage", &NumVersion::stage},
     {"Non Release", &NumVersion::nonRelRev},
+};
+
+// The holiday flags by their keys in "Holidays": the live flag a recording
+// writes, and where replayINFO keeps the flag a playback reads.
+struct HolidayFlag {
+    const char* key;
+    uint8_t* live;
+    uint8_t ReplayInfo::*recorded;
+};
+const HolidayFlag kHolidayFlags[] = {
+    {"Halloween", &halloweenMODE, &ReplayInfo::halloween},
+    {"Christmas", &christmasMODE, &ReplayInfo::christmas},
 };
 
 std::string TextOf(ConstStringPtr text) { return std::string(reinterpret_cast<const char*>(text + 1), text[0]); }
@@ -122,6 +135,8 @@ void SaveReplayInfo() {
     info.SetString("Hero Name", TextOf(heroName).c_str());
     PlistTag* versionList = info.NewDictionary("Version");
     for (const VersionByte& part : kVersionBytes) versionList->SetShort(part.key, version.*part.byte);
+    PlistTag* holidays = info.NewDictionary("Holidays");
+    for (const HolidayFlag& flag : kHolidayFlags) holidays->SetBoolean(flag.key, *flag.live);
     const int32_t length = WriteReplayBlock(mainREPLAY.file, info);
     mainREPLAY.bytesWritten = uint32_t(1 + length);
 }
@@ -138,6 +153,13 @@ bool LoadReplayInfo() {
             versionList->GetChar(part.key, &byte, 0);
             replayINFO.version.*part.byte = uint8_t(byte);
         }
+    }
+    // A replay recorded before its holidays were kept plays in none.
+    PlistTag* holidays = info.FindDictionary("Holidays", 0);
+    for (const HolidayFlag& flag : kHolidayFlags) {
+        uint8_t& recorded = replayINFO.*flag.recorded;
+        recorded = 0;
+        if (holidays) holidays->GetBoolean(flag.key, &recorded, 0);
     }
     return true;
 }

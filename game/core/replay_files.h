@@ -4,10 +4,10 @@
 // engine's seed and input bits.
 //
 // A replay file, all integers big-endian: the information block (4-byte
-// length, then the property list "Level Name", "Hero Name" and "Version"
-// as text enciphered with the options key), the byte 1, the hero's prefs
-// block and the hero's data block (each 4-byte length and enciphered text),
-// then the engine's stream to the end of the file.
+// length, then the property list "Level Name", "Hero Name", "Version" and
+// "Holidays" as text enciphered with the options key), the byte 1, the
+// hero's prefs block and the hero's data block (each 4-byte length and
+// enciphered text), then the engine's stream to the end of the file.
 #pragma once
 
 #include <cstdint>
@@ -47,11 +47,14 @@ bool CreateReplayFile(ConstStringPtr fileName);
 // or does not open.
 bool OpenReplayFile(const char* name);
 
-// The information block: the level from replayINFO, the hero's name and the
-// program's version (also copied into replayINFO). No open file is fatal.
+// The information block: the level from replayINFO, the hero's name, the
+// program's version (also copied into replayINFO) and the holiday flags the
+// game is recorded with ("Holidays": "Halloween", "Christmas"). No open file
+// is fatal.
 void SaveReplayInfo();
 // Reads it into replayINFO and replaySTR; false (with an alert) for a block
-// that is refused.
+// that is refused. A block without "Holidays" (recorded before the holidays
+// were kept) gives no holiday.
 bool LoadReplayInfo();
 // The hero's two blocks, written from and read into heroFILE; reading makes
 // him the recorded hero with the replay flag set. False for a refused block.

@@ -12,6 +12,7 @@
 #include "game/core/game_state.h"
 #include "game/core/game_view.h"
 #include "game/core/globals.h"
+#include "game/core/kept_holidays.h"
 #include "game/core/replay_files.h"
 #include "game/herofile/hero_file.h"
 #include "game/screens/replay_info.h"
@@ -55,6 +56,10 @@ bool StartPlayback() {
     }
     ResetClockCounters();
     RestartSkyDrift();
+    // A rock thrown in the Halloween week splats where it would bounce, and
+    // the holidays deck out the rooms: the game plays in the recording's.
+    halloweenMODE = replayINFO.halloween;
+    christmasMODE = replayINFO.christmas;
     mainREPLAY.Play();
     if (mainREPLAY.GetState() == kReplayPlaying) return true;
     heroFILE = playersHero;
@@ -85,6 +90,7 @@ void RecordReplay() {
 
 void PlayReplay() {
     const Time clock = gameTIME;
+    const KeptHolidays holidays;
     if (!StartPlayback()) {
         FinishReplay();
         return;

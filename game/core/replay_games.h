@@ -1,8 +1,9 @@
 // Playing a replay and recording one: each runs one game on the game
 // screen, which starts in the level of replayINFO, with the replay's hero,
-// the recorder's random seed, the day-night clock counters reset and the
-// sky's drift at its origin, so that playback repeats the recorded game step
-// for step and draws it as it was drawn.
+// the recorder's random seed, the day-night clock counters reset, the
+// sky's drift at its origin and the recording's holiday flags, so that
+// playback repeats the recorded game step for step and draws it as it was
+// drawn.
 #pragma once
 
 // Writes the head of the new recording (its information and the hero's two
@@ -20,5 +21,7 @@ void FinishReplay();
 // and may not play back correctly." and plays all the same. A replay whose
 // head is damaged or that ends before its seed is refused with an alert
 // before the game opens: nothing plays and the hero is left as he was. The
-// game clock is put back afterwards.
+// game plays with the holiday flags it was recorded with (none for a replay
+// that does not keep them); the program's own flags and the game clock are
+// put back afterwards, also when the replay is refused.
 void PlayReplay();

@@ -1,5 +1,6 @@
 // The replay file: its folder, new and opened files, its golden bytes, the
-// head read back, and damaged files refused before anything plays.
+// head read back (the holidays of its recording among it), and damaged
+// files refused before anything plays.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -8,6 +9,8 @@
 #include <iterator>
 
 #include "engine/data/cipher.h"
+#include "game/core/game_state.h"
+#include "game/core/kept_holidays.h"
 #include "game/screens/replay_chooser.h"
 #include "game/screens/ru3_list.h"
 #include "platform/result_codes.h"
@@ -104,7 +107,8 @@ TEST_F(ReplayFilesTest, GoldenBytes) {
         "\t<string>Ada</string>\r\t<key>Version</key>\r\t<dict>\r\t\t<key>Major Rev</key>\r"
         "\t\t<integer>1</integer>\r\t\t<key>Minor Rev</key>\r\t\t<integer>33</integer>\r"
         "\t\t<key>Stage</key>\r\t\t<integer>128</integer>\r\t\t<key>Non Release</key>\r"
-        "\t\t<integer>0</integer>\r\t</dict>\r</dict>";
+        "\t\t<integer>0</integer>\r\t</dict>\r\t<key>Holidays</key>\r\t<dict>\r\t\t<key>Halloween</key>\r"
+        "\t\t<false/>\r\t\t<key>Christmas</key>\r\t\t<false/>\r\t</dict>\r</dict>";
     // The hero's two blocks: his settings, then the current skill's progress
     // and the clock, as the record holds them (keys, colours and day as a
     // record never given its defaults has them).
@@ -169,6 +173,32 @@ TEST_F(ReplayFilesTest, ARecordingPlaysBackItsHeadSeedAndBits) {
     EXPECT_EQ(randomSEED, 0x12345678u);
     EXPECT_EQ((std::vector<int>{ReplayBit(0), ReplayBit(1), ReplayBit(0)}), (std::vector<int>{1, 0, 1}));
     mainREPLAY.Stop();
+}
+
+// The holiday flags the game is recorded with are read back for its
+// playback; a head written before they were kept, which has no "Holidays",
+// gives none, whatever the replay read before it had.
+TEST_F(ReplayFilesTest, TheHolidaysOfTheRecordingAreReadBackAndAHeadWithoutThemGivesNone) {
+    const KeptHolidays keptFlags;
+    halloweenMODE = 1;
+    christmasMODE = 0;
+    RecordSample();
+    halloweenMODE = 0;
+    christmasMODE = 1;
+    CopyString(PStr("New Replay"), mainREPLAY.name);
+    ASSERT_TRUE(OpenReplayFile("New Replay.ru3replay"));
+    ASSERT_TRUE(LoadReplayInfo());
+    EXPECT_EQ(replayINFO.halloween, 1);
+    EXPECT_EQ(replayINFO.christmas, 0);
+    std::fclose(mainREPLAY.file);
+    mainREPLAY.file = nullptr;
+
+    WriteFile(replays + "/Older.ru3replay",
+              Block("<dict>\r\t<key>Level Name</key>\r\t<string>Ante Room ll</string>\r</dict>"));
+    ASSERT_TRUE(OpenReplayFile("Older.ru3replay"));
+    ASSERT_TRUE(LoadReplayInfo());
+    EXPECT_EQ(replayINFO.halloween, 0);
+    EXPECT_EQ(replayINFO.christmas, 0);
 }
 
 // The attract replay lies in the Resources folder and shows no hero name.

@@ -1,7 +1,7 @@
 // Recording a game and playing it back on the game screen: the same hero
 // positions step by step from exactly the bits written, the old-version
 // alert before a replay that still plays, and damaged replays refused before
-// the game opens.
+// the game opens, the program's holidays left as they were.
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -13,6 +13,8 @@
 #include "engine/app/screen.h"
 #include "engine/data/plist_tag.h"
 #include "engine/dialogs/dialog_params.h"
+#include "game/core/game_state.h"
+#include "game/core/kept_holidays.h"
 #include "game/core/replay_blocks.h"
 #include "game/core/replay_files.h"
 #include "game/core/replay_games.h"
@@ -223,6 +225,11 @@ TEST_F(ReplayGamesTest, AReplayOfAnOlderVersionAlertsAndPlays) {
 }
 
 TEST_F(ReplayGamesTest, ADamagedReplayIsRefusedBeforeTheGameOpens) {
+    // Recorded in the Halloween week, refused on Christmas Day: the
+    // program's holidays stay.
+    const KeptHolidays keptFlags;
+    halloweenMODE = 1;
+    christmasMODE = 0;
     const std::string good = RecordedWalk();
     const size_t seedAt = StreamAt(good);
     struct Case {
@@ -241,6 +248,8 @@ TEST_F(ReplayGamesTest, ADamagedReplayIsRefusedBeforeTheGameOpens) {
         heroFILE.skill = 3;
         heroFILE.heroInfo.rocks = 77;
         heroFILE.replayActive = 0;
+        halloweenMODE = 0;
+        christmasMODE = 1;
         testing::internal::CaptureStderr();
         const std::vector<FrameStart> played = Play("Damaged.ru3replay");
         const std::string said = testing::internal::GetCapturedStderr();
@@ -250,6 +259,8 @@ TEST_F(ReplayGamesTest, ADamagedReplayIsRefusedBeforeTheGameOpens) {
         EXPECT_EQ(heroFILE.skill, 3) << c.what << ": the player's hero stays";
         EXPECT_EQ(heroFILE.heroInfo.rocks, 77) << c.what;
         EXPECT_EQ(heroFILE.replayActive, 0) << c.what;
+        EXPECT_EQ(halloweenMODE, 0) << c.what << ": the program's holidays stay";
+        EXPECT_EQ(christmasMODE, 1) << c.what;
         EXPECT_EQ(mainREPLAY.GetState(), kReplayIdle) << c.what;
         EXPECT_EQ(mainREPLAY.file, nullptr) << c.what;
     }

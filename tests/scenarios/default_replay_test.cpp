@@ -1,6 +1,7 @@
 // "Default Replay", which the generator writes without running the game:
 // its input is what the game's own recorder writes for the same walk, and
-// played back the walk goes where the recorded one went.
+// played back the walk goes where the recorded one went, in the Halloween
+// week as on any other day.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,9 +12,11 @@
 #include "engine/app/replay.h"
 #include "engine/math/geometry.h"
 #include "game/core/globals.h"
+#include "game/core/kept_holidays.h"
 #include "game/core/replay_files.h"
 #include "scenarios/scenario_test.h"
 #include "support/build_folder.h"
+#include "support/playback_match.h"
 #include "tools/datagen/default_replay_walk.h"
 
 namespace {
@@ -62,6 +65,11 @@ TEST_F(DefaultReplay, IsWhatTheGamesRecorderWritesForTheWalkAndPlaysItBack) {
     const std::vector<StepHashes> played = game.Play(kDefaultReplay);
     EXPECT_GE(played.size(), size_t(DefaultReplaySteps())) << "the whole walk plays";
     EXPECT_EQ(HERO.base.rect, recordedEnd) << "the played walk ends where the recorded one did";
+    const KeptHolidays keptFlags;
+    ScenarioSettings halloween;
+    halloween.halloween = 1;
+    EXPECT_TRUE(PlaysAsRecorded(played, game.Play(kDefaultReplay, halloween)))
+        << "played in the Halloween week";
     std::remove(recordedFile.c_str());
 }
 

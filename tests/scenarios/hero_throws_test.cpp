@@ -3,21 +3,26 @@
 // level toward the barrier, glances off spent and falls; his rock count goes
 // down by one. In "Action Room", aimed high, a rock breaks a brick of the
 // curtain hanging from the ceiling in a white flash that fades. A recorded game of throws plays back
-// step for step.
+// step for step, also one recorded in the Halloween week, whose rocks splat
+// on the barrier, played back on an ordinary day.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "game/core/action_numbers.h"
+#include "game/core/game_state.h"
 #include "game/core/globals.h"
+#include "game/core/kept_holidays.h"
 #include "game/core/pools.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_roles.h"
 #include "game/herofile/hero_file.h"
 #include "scenarios/hero_placement.h"
+#include "scenarios/scenario_script.h"
 #include "scenarios/scenario_test.h"
 #include "support/build_folder.h"
+#include "support/pinned_date.h"
 #include "support/playback_match.h"
 
 namespace {
@@ -53,6 +58,12 @@ SpriteVT* FlyingRock() {
     for (uint32_t i = 0; i < ROCK.Size(); i++)
         if (ROCK[i].base.on && ROCK[i].base.action == action::rock && !hero::Held(ROCK[i])) return &ROCK[i];
     return nullptr;
+}
+
+bool RockSplatting() {
+    for (uint32_t i = 0; i < ROCK.Size(); i++)
+        if (ROCK[i].base.on && ROCK[i].base.action == action::splat) return true;
+    return false;
 }
 
 class HeroThrows : public SteppedScenario {
@@ -127,19 +138,43 @@ TEST_F(HeroThrows, ARockAimedHighBreaksABrickInAWhiteFlashThatFades) {
 
 TEST_F(HeroThrows, ARecordedGameOfThrowsPlaysBackTheSame) {
     const std::string file = BuildFolder() + "/scenario-hero-throws.ru3replay";
-    // Three throws: the button held four steps and let go for six.
+    // Three throws.
     int rocksLeft = -1;
     const std::vector<StepHashes> recorded = game.Record(
         file, kRoom, 36,
         [&](int step) {
             rocksLeft = heroFILE.heroInfo.rocks;
-            return ScriptedStep{step % 10 < 4 ? uint32_t(kStepShoot) : 0u, 0};
+            return ThrowStep(step);
         },
         settings);
     ASSERT_EQ(recorded.size(), 36u);
     EXPECT_EQ(rocksLeft, 7) << "three rocks thrown";
     const std::vector<StepHashes> played = game.Play(file, settings);
     ASSERT_TRUE(PlaysAsRecorded(recorded, played));
+}
+
+// In the Halloween week a rock splats on the barrier where it would glance
+// off: the recording keeps the holiday, and played back on an ordinary day,
+// the program's flag off, the rocks splat as they did.
+TEST_F(HeroThrows, ARecordingOfThrowsInTheHalloweenWeekPlaysBackSoOnAnOrdinaryDay) {
+    const OrdinaryDay day;
+    const KeptHolidays keptFlags;
+    const std::string file = BuildFolder() + "/scenario-halloween-throws.ru3replay";
+    GameHarness::Settings halloween = settings;
+    halloween.halloween = 1;
+    bool splatted = false;
+    const std::vector<StepHashes> recorded = game.Record(
+        file, kRoom, 36,
+        [&](int step) {
+            splatted = splatted || RockSplatting();
+            return ThrowStep(step);
+        },
+        halloween);
+    ASSERT_EQ(recorded.size(), 36u);
+    ASSERT_TRUE(splatted) << "a rock hit the barrier in the recording";
+    const std::vector<StepHashes> played = game.Play(file, settings);
+    EXPECT_TRUE(PlaysAsRecorded(recorded, played));
+    EXPECT_EQ(halloweenMODE, 0) << "the program's flag is back";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The scripted walk of the scenarios: runs right and left across the room
-// in uneven stretches, with pauses, jumps and aim movements between them.
+// in uneven stretches, with pauses, jumps and aim movements between them;
+// and their throws.
 #pragma once
 
 #include <cstdint>
@@ -21,3 +22,7 @@ inline ScriptedStep WalkStep(int i) {
     }
     return ScriptedStep{0, 0};
 }
+
+// Throws where the hero stands: the button held four steps and let go for
+// six, a rock thrown at each release.
+inline ScriptedStep ThrowStep(int i) { return ScriptedStep{i % 10 < 4 ? uint32_t(kStepShoot) : 0u, 0}; }

@@ -100,6 +100,7 @@ struct ScenarioSettings {
     // that a game opens with (the safe rooms fill them up again).
     uint8_t lives = 0;
     Time time{12, 0, 0};  // the game clock at the start
+    uint8_t halloween = 0;  // the Halloween flag is on, as the main screen sets it in the Halloween week
     // Run on the opened level before its first step, in a recorded and in a
     // played game alike: sets up what the level's objects do not place yet.
     std::function<void()> prepare;
@@ -388,7 +389,8 @@ private:
         PREFS.skipFrames = settings.skipFrames;
         PREFS.showFPS = 0;
         PREFS.showReplayInfo = 0;
-        halloweenMODE = christmasMODE = 0;
+        halloweenMODE = settings.halloween;
+        christmasMODE = 0;
         heroFILE.heroInfo = HeroInfo();
         // The hero's own settings as a fresh hero has them: his keys, no
         // video effect, and his default colours, in which he is drawn and
