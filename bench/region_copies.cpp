@@ -22,8 +22,9 @@ public:
     Picture16() {
         NewGWorld(&world, 16, &kPicture, nullptr, nullptr, 0);
         PixMap* map = *GetGWorldPixMap(world);
+        auto* pixels = static_cast<uint8_t*>(map->baseAddr);
         for (int v = 0; v < kHeight; v++) {
-            auto* row = reinterpret_cast<uint16_t*>(map->baseAddr + size_t(v) * PixMapStride(map));
+            auto* row = reinterpret_cast<uint16_t*>(pixels + size_t(v) * PixMapStride(map));
             for (int h = 0; h < kWidth; h++) row[h] = uint16_t((uint32_t(v * kWidth + h) * 2654435761u) >> 17) & 0x7FFF;
         }
     }

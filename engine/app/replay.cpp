@@ -45,7 +45,11 @@ void ReplayErrorDialog(const char* message, const std::string& recorded, const c
     // as when the user answers "OK".
     std::string current = std::string(file) + "\r" + function + "()\r" + text;
     std::string detail = "Recorded:\r" + recorded + "\rCurrent:\r" + current;
-    std::string full = std::string(message) + "\r\r" + current;
+    // Appended in place: GCC 12 takes the move out of a long concatenated
+    // temporary for a copy out of its short-string buffer, and warns.
+    std::string full = message;
+    full += "\r\r";
+    full += current;
     AlertDialog(full.c_str(), detail.c_str(), "OK");
 }
 }  // namespace

@@ -203,8 +203,7 @@ TextFieldGL* TextFieldGL::HandleInput(UserInput* input, int8_t key) {
         case kEscape:
             break;
         default: {
-            const char typed[2] = {char(code), 0};
-            text.insert(size_t(caret), typed, 1);
+            text.insert(size_t(caret), 1, char(code));
             Render();
             caret++;
             PlayControlSound(typeSound, CentreOf(caretRect));

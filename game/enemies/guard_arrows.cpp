@@ -16,6 +16,7 @@
 #include "game/enemies/henchmen/henchman_roles.h"
 #include "game/levels/mask_pixels.h"
 #include "game/objects/barrier.h"
+#include "platform/toolkit/rects.h"
 
 namespace {
 constexpr int16_t kArrowSpeed = 20, kProbeStride = 8;
@@ -36,10 +37,7 @@ bool TailInWall(const SpriteVT& arrow) {
     return Sticks(WallPixel(&mainLEVEL, h, int16_t(arrow.base.rect.top + 2)));
 }
 
-bool InsideLevel(int16_t h, int16_t v) {
-    const Rect& r = mainLEVEL.levelRect;
-    return h >= r.left && h < r.right && v >= r.top && v < r.bottom;
-}
+bool InsideLevel(int16_t h, int16_t v) { return RectHolds(mainLEVEL.levelRect, h, v); }
 
 // A barrier piece ahead is raised and the arrow turns back.
 bool BouncesOffBarrier(SpriteVT& arrow) {

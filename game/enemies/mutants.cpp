@@ -29,7 +29,7 @@
 using namespace mutant;
 
 namespace {
-constexpr int16_t kWalkType = 81, kSlideType = 85, kChuteType = 125;
+constexpr int16_t kSlideType = 85, kChuteType = 125;  // the others (81) walk
 constexpr int16_t kExitStamp = 3601;
 constexpr int32_t kFullSpeed = 256, kSpeedStep = 8;
 constexpr int16_t kSlice = 8;

@@ -17,6 +17,7 @@
 #include "game/hero/hero_weapons.h"
 #include "game/objects/item_roles.h"
 #include "game/screens/help_system.h"
+#include "platform/toolkit/rects.h"
 
 namespace {
 Hero& H = HERO;
@@ -24,16 +25,13 @@ Hero& H = HERO;
 constexpr int8_t kItemLayer = 4;
 constexpr int32_t kFirstRock = 1, kLastRock = 7;
 
-// The point lies in the rectangle, its left and top edges included.
-bool Inside(int16_t h, int16_t v, const Rect& r) { return h >= r.left && h < r.right && v >= r.top && v < r.bottom; }
-
 // His hands reach 6 pixels to either side of his centre, 8 above his feet;
 // ducking or crawling, 4 pixels further the way he faces.
 bool Reached(const ItemVT& item) {
     if (!item.base.on) return false;
     const int16_t w = IsAction(H.base.action, {act::duck, act::crawl}) ? int16_t(4 * H.facing) : int16_t(0);
     const int16_t h = int16_t(HeroCentre() + w), v = int16_t(H.base.rect.bottom - 8);
-    return Inside(int16_t(h - 6), v, item.base.rect) || Inside(int16_t(h + 6), v, item.base.rect);
+    return RectHolds(item.base.rect, int16_t(h - 6), v) || RectHolds(item.base.rect, int16_t(h + 6), v);
 }
 
 // Armour or a trophy: he turns his back to take it, the wall eyes closed

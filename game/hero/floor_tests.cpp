@@ -15,10 +15,9 @@
 #include "game/levels/lifts.h"
 #include "game/objects/splash.h"
 #include "game/objects/floor_fitting.h"
+#include "platform/toolkit/rects.h"
 
 namespace {
-bool Holds(const Rect& r, int16_t h, int16_t v) { return h >= r.left && h < r.right && v >= r.top && v < r.bottom; }
-
 bool IsFloor(int16_t value) { return value > kFloorAbove; }
 }  // namespace
 
@@ -28,7 +27,7 @@ int16_t FloorPixel_Hero(int16_t h, int16_t v) {
     if (hero::Alive(HERO) || action == act::shielduse || action == act::shieldturn) {
         for (henchNum = int8_t(HENCH.Size() - 1); henchNum >= 0; henchNum--) {
             const Henchman& hench = HENCH[henchNum];
-            if (hench.base.on && Holds(hench.bodyRect, h, v)) return kHenchmanFloor;
+            if (hench.base.on && RectHolds(hench.bodyRect, h, v)) return kHenchmanFloor;
         }
     }
     return value;

@@ -67,8 +67,7 @@ void RunningOverGround() {
         const auto hx = int16_t(cx + h.facing * 16), hy = int16_t(r.bottom - 4);
         bool henchman = false;
         for (henchNum = int8_t(HENCH.Size() - 1); henchNum >= 0 && !henchman; henchNum--) {
-            const Rect& hr = HENCH[henchNum].base.rect;
-            henchman = HENCH[henchNum].base.on && hx >= hr.left && hx < hr.right && hy >= hr.top && hy < hr.bottom;
+            henchman = HENCH[henchNum].base.on && RectHolds(HENCH[henchNum].base.rect, hx, hy);
         }
         if (h.base.action != act::sidestep || henchman) {
             OffsetSprite_VT(h, 0, -8);
@@ -88,9 +87,7 @@ void RunningOverGround() {
         return;
     }
     SpriteVT& lift = LIFT[liftNum];
-    const Rect& lr = lift.realRect;
-    while (cxNow >= lr.left && cxNow < lr.right && r.bottom - 1 >= lr.top && r.bottom - 1 < lr.bottom)
-        OffsetSprite(h, 0, -1);
+    while (RectHolds(lift.realRect, cxNow, int16_t(r.bottom - 1))) OffsetSprite(h, 0, -1);
     h.lift = &lift;
 }
 

@@ -34,6 +34,7 @@
 #include "game/objects/splash.h"
 #include "game/objects/weapon_drop.h"
 #include "game/objects/breakables.h"
+#include "platform/toolkit/rects.h"
 
 uint8_t deathExtend;
 
@@ -89,10 +90,7 @@ void KnockDown(int8_t dir, int8_t step) {
     }
 }
 
-bool InLevel(int16_t h, int16_t v) {
-    const Rect& level = mainLEVEL.levelRect;
-    return h >= level.left && h < level.right && v >= level.top && v < level.bottom;
-}
+bool InLevel(int16_t h, int16_t v) { return RectHolds(mainLEVEL.levelRect, h, v); }
 
 // The cell under the hero's centre, 16 pixels above his feet; -1 outside
 // the level.

@@ -49,10 +49,7 @@ bool PropellerStrikes(bool topEdge) {
     return false;
 }
 
-bool InLevel(int16_t h, int16_t v) {
-    const Rect& level = mainLEVEL.levelRect;
-    return h >= level.left && h < level.right && v >= level.top && v < level.bottom;
-}
+bool InLevel(int16_t h, int16_t v) { return RectHolds(mainLEVEL.levelRect, h, v); }
 
 // The cell at a level point, -1 outside the level.
 int32_t CellAt(int16_t h, int16_t v) { return InLevel(h, v) ? mainLEVEL.GetPieceNumber(h, v) : -1; }

@@ -37,6 +37,7 @@
 #include "game/objects/weapon_drop.h"
 #include "game/objects/weapon_roles.h"
 #include "game/screens/help_system.h"
+#include "platform/toolkit/rects.h"
 
 namespace {
 constexpr int8_t kFullBuildUp = 3;
@@ -164,7 +165,7 @@ bool HeroCheckExitPiece() {
             Rect e = w.exit.rect;
             if (w.outward < 0) e.left = int16_t(e.left - 64);
             else e.right = int16_t(e.right + 64);
-            if (h >= e.left && h < e.right && v >= e.top && v < e.bottom) return true;
+            if (RectHolds(e, h, v)) return true;
         }
     }
     return false;

@@ -17,6 +17,7 @@
 #include "game/levels/mask_pixels.h"
 #include "game/objects/platform_crush.h"
 #include "game/objects/splash.h"
+#include "platform/toolkit/rects.h"
 
 // A stalactite's master (the lift it rests on) -> attached.
 namespace {
@@ -32,16 +33,14 @@ SpriteVT* LiftUnder(const SpriteVT& s) {
     const int16_t h = CentreH(s.base.rect), v = int16_t(s.base.rect.bottom - kProbeAboveBottom);
     for (liftNum = int8_t(LIFT.Size() - 1); liftNum >= 0; liftNum--) {
         SpriteVT& lift = LIFT[uint32_t(liftNum)];
-        const Rect& r = lift.base.rect;
-        if (lift.base.on && h >= r.left && h < r.right && v >= r.top && v < r.bottom) return &lift;
+        if (lift.base.on && RectHolds(lift.base.rect, h, v)) return &lift;
     }
     return nullptr;
 }
 
 bool OnLift(const SpriteVT& s, const SpriteVT& lift) {
     const int16_t h = CentreH(s.base.rect), v = int16_t(s.base.rect.bottom - kProbeAboveBottom);
-    const Rect& r = lift.base.rect;
-    return h >= r.left && h < r.right && v >= r.top && v < r.bottom;
+    return RectHolds(lift.base.rect, h, v);
 }
 
 // The crash: its sound at the stalactite, the shattered picture standing

@@ -37,6 +37,7 @@
 #include "game/screens/handbook.h"
 #include "game/screens/help_system.h"
 #include "game/screens/status_bar.h"
+#include "platform/toolkit/rects.h"
 
 namespace {
 Hero& H = HERO;
@@ -217,9 +218,8 @@ void StartEnterDoor() {
     H.drawnBehind = 1;
     const Rect& r = H.base.rect;
     const int16_t h = int16_t(CentreH(r) - 16), v = int16_t(r.bottom - 16);
-    const Rect& level = mainLEVEL.levelRect;
-    const bool inside = h >= level.left && h < level.right && v >= level.top && v < level.bottom;
-    if (inside && mainLEVEL.GetPiece(3, mainLEVEL.GetPieceNumber(h, v)) == rule_piece::kStairDoor) {
+    if (RectHolds(mainLEVEL.levelRect, h, v) &&
+        mainLEVEL.GetPiece(3, mainLEVEL.GetPieceNumber(h, v)) == rule_piece::kStairDoor) {
         hero::ActionMode(H) = kStairDoorMode;
         hero::DoorDY(H) = -8;
     } else {

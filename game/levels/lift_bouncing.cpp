@@ -11,6 +11,7 @@
 #include "game/levels/lift_stoppers.h"
 #include "game/levels/lifts.h"
 #include "game/levels/mask_pixels.h"
+#include "platform/toolkit/rects.h"
 
 namespace {
 constexpr int16_t kProbeBelow = 24;    // a lift going down looks this far below itself
@@ -18,10 +19,7 @@ constexpr int16_t kStopperMargin = 8;  // a lift this near a stopper does not tu
 constexpr int16_t kStillNarrowing = 3;
 
 bool IsFloor(int16_t h, int16_t v) { return WallPixel(&mainLEVEL, h, v) >= kFloorMask; }
-bool Inside(const Rect& r, int16_t h, int16_t v) {
-    return h >= r.left && h < r.right && v >= r.top && v < r.bottom;
-}
-bool OutsideLevel(Point p) { return !Inside(mainLEVEL.levelRect, p.h, p.v); }
+bool OutsideLevel(Point p) { return !RectHolds(mainLEVEL.levelRect, p.h, p.v); }
 
 // The large platform's width: every lift is set against a stopper and
 // probes for one by it.
@@ -92,7 +90,7 @@ bool TurnAtOtherLifts(SpriteVT& lift, Point& p) {
         if (&other == &lift || !other.base.on || !LiftIsSolid(other)) continue;
         if (AtStopper(lift)) continue;
         for (int16_t k = 0; k < 2; k++) {
-            if (!Inside(other.base.rect, p.h, int16_t(p.v + 4 * k))) continue;
+            if (!RectHolds(other.base.rect, p.h, int16_t(p.v + 4 * k))) continue;
             lift.speedH = -lift.speedH;
             lift.facing = int8_t(-lift.facing);
             if (other.facing == lift.facing) {
@@ -125,7 +123,7 @@ void TurnAtStoppers(const SpriteVT& lift, Point p) {
             r.left = int16_t(r.left + kStillNarrowing);
             r.right = int16_t(r.right - kStillNarrowing);
         }
-        if (Inside(r, p.h, p.v)) {
+        if (RectHolds(r, p.h, p.v)) {
             BounceLift(&r);
             return;
         }

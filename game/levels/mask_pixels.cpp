@@ -8,6 +8,7 @@
 #include "game/core/globals.h"
 #include "game/levels/wall_cache.h"
 #include "game/objects/warp_zones.h"
+#include "platform/toolkit/rects.h"
 
 namespace {
 constexpr int16_t kStairLayers[] = {3, 4, 6, 7};
@@ -16,8 +17,6 @@ constexpr int16_t kExitLayers[] = {1, 2, 3};
 uint8_t Mask(const Level* level, int16_t h, int16_t v, int16_t layer) {
     return level->GetMaskPixel8(h, v, layer, 0);
 }
-
-bool Holds(const Rect& r, int16_t h, int16_t v) { return h >= r.left && h < r.right && v >= r.top && v < r.bottom; }
 }  // namespace
 
 uint8_t WallPixel(const Level* level, int16_t h, int16_t v) {
@@ -60,7 +59,8 @@ bool TreesPixel(int16_t h, int16_t v) {
 }
 
 bool BoundsPixel(int16_t h, int16_t v) {
-    return !Holds(mainLEVEL.levelRect, h, v) && !Holds(warpRectLEFT, h, v) && !Holds(warpRectRIGHT, h, v);
+    return !RectHolds(mainLEVEL.levelRect, h, v) && !RectHolds(warpRectLEFT, h, v) &&
+           !RectHolds(warpRectRIGHT, h, v);
 }
 
 bool InLevelBounds(const SpriteClass* sprite) {

@@ -18,6 +18,7 @@
 #include "game/objects/barrier.h"
 #include "game/objects/splash.h"
 #include "game/objects/trap_roles.h"
+#include "platform/toolkit/rects.h"
 
 namespace {
 constexpr int32_t kSubStep = 2048;        // 8 pixels in 24.8
@@ -43,8 +44,6 @@ ALSound* SoundOf(int16_t kind) {
 }
 
 int32_t Limited(int32_t value) { return value > kSubStep ? kSubStep : value < -kSubStep ? -kSubStep : value; }
-
-bool Holds(const Rect& r, int16_t h, int16_t v) { return h >= r.left && h < r.right && v >= r.top && v < r.bottom; }
 
 // The layer-8 stamp at the point's cell, -1 outside the level.
 int32_t StampAt(int16_t h, int16_t v) {
@@ -87,7 +86,8 @@ bool LandOnLift(SpriteVT& s) {
         SpriteVT& lift = LIFT[uint32_t(liftNum)];
         const Rect& top = lift.base.rect;
         const auto onLift = [&top, ch](const Rect& at) {
-            return Holds(top, int16_t(ch - 6), int16_t(at.bottom - 2)) || Holds(top, int16_t(ch + 6), int16_t(at.bottom - 2));
+            return RectHolds(top, int16_t(ch - 6), int16_t(at.bottom - 2)) ||
+                   RectHolds(top, int16_t(ch + 6), int16_t(at.bottom - 2));
         };
         if (!lift.base.on || !LiftIsSolid(lift) || !onLift(s.base.rect)) continue;
         RaiseWhile(s, onLift);
@@ -192,8 +192,7 @@ void BoulderHitWall(int16_t h, bool wallHit) {
     const int16_t ch = CentreH(s.base.rect), cv = CentreV(s.base.rect);
     s.posH = ch * 256;
     if (wallHit) {
-        const Rect& level = mainLEVEL.levelRect;
-        if (h >= level.left && h < level.right && cv >= level.top && cv < level.bottom) {
+        if (RectHolds(mainLEVEL.levelRect, h, cv)) {
             const int32_t cell = mainLEVEL.GetPieceNumber(h, cv);
             const uint16_t piece = mainLEVEL.GetPiece(kBarrierLayer, cell);
             if (IsClosedBarrier(piece)) DoBarrier(cell, piece, 0, 1);

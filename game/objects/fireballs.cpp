@@ -16,6 +16,7 @@
 #include "game/levels/mask_pixels.h"
 #include "game/objects/effect_roles.h"
 #include "game/objects/spark.h"
+#include "platform/toolkit/rects.h"
 
 namespace {
 constexpr int32_t kMovesPerStep = 4;
@@ -76,10 +77,7 @@ void MoveFireball(SpriteVT& ball) {
 // width; with no place found there it is switched off.
 void SettleOnLift(SpriteVT& puddle, const Rect& lift) {
     const int16_t width = int16_t(lift.right - lift.left);
-    const auto onLift = [&](int16_t h) {
-        const int16_t v = int16_t(puddle.base.rect.bottom - 4);
-        return h >= lift.left && h < lift.right && v >= lift.top && v < lift.bottom;
-    };
+    const auto onLift = [&](int16_t h) { return RectHolds(lift, h, int16_t(puddle.base.rect.bottom - 4)); };
     int16_t n = 0;
     for (; n <= width && !onLift(puddle.base.rect.left); n++) OffsetSprite_VT(puddle, 1, 0);
     for (int16_t m = 0; m <= width && !onLift(int16_t(puddle.base.rect.right - 1)); m++, n++)

@@ -19,6 +19,7 @@
 #include "game/levels/mask_pixels.h"
 #include "game/objects/trap_roles.h"
 #include "game/objects/traps.h"
+#include "platform/toolkit/rects.h"
 
 namespace {
 constexpr int8_t kKeyholeLayer = 4;
@@ -39,8 +40,6 @@ Point WeightCentre(int32_t cell, uint16_t piece) {
     return Point{int16_t(cv - 52), ch};
 }
 
-bool Holds(const Rect& r, int16_t h, int16_t v) { return h >= r.left && h < r.right && v >= r.top && v < r.bottom; }
-
 bool Solid(int16_t h, int16_t v) { return WallPixel(&mainLEVEL, h, v) >= kFloorMask; }
 
 void StrikeGuards(SpriteVT& weight) {
@@ -59,7 +58,7 @@ bool SquashHenchmen(SpriteVT& weight, int16_t h, int16_t v) {
     for (henchNum = int8_t(HENCH.Size() - 1); henchNum >= 0; henchNum--) {
         Henchman& hench = HENCH[uint32_t(henchNum)];
         if (!hench.base.on || !henchman::Alive(hench) || hench.base.action == action::henchfall) continue;
-        if (!Holds(hench.realRect, h, v)) continue;
+        if (!RectHolds(hench.realRect, h, v)) continue;
         PlayLevelSound_RU3(&hkillSND, NextChanRU3(), &hench.base.rect, 255, 60);
         HenchDropBoulder(&hench);
         if (hench.base.action == action::b_henchthrow && hench.weapon) DropKnife(hench.weapon);
@@ -109,7 +108,7 @@ void MoveWeight() {
         distance = int16_t(distance - move);
         OffsetSprite_VT(weight, 0, move);
         const int16_t h = CentreH(weight.base.rect), v = int16_t(weight.base.rect.bottom - 9);
-        if (hero::Alive(HERO) && Holds(HERO.realRect, h, v)) {
+        if (hero::Alive(HERO) && RectHolds(HERO.realRect, h, v)) {
             HeroSquash();
             weight.speedV = kAfterHit;
             distance = 0;

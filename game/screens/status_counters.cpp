@@ -102,7 +102,7 @@ void DisplayTime() {
     const Rect& field = statusBAR.timeRect;
     const Rect& mark = ampmPICT[gameTIME.hour >= 12 ? 1 : 0];
     const FieldContent clockShown{kShowsClock, gameTIME.hour * 60 + gameTIME.minute};
-    timeMEMO.Draw(clockShown, field, {{backPMAP, field}, {otherPMAP, mark}}, [&field, &mark] {
+    timeMEMO.Draw(clockShown, field, {{backPMAP, field}, {otherPMAP, mark}}, [&] {
         {
             StatusFieldDrawing drawing(field);
             Str255 clock{};
@@ -118,7 +118,7 @@ void DisplayTime() {
 void DisplayDays() {
     if (!StatusBarDrawable()) return;
     const Rect& field = statusBAR.timeRect;
-    timeMEMO.Draw(FieldContent{kShowsDay, heroFILE.day}, field, {{backPMAP, field}}, [&field] {
+    timeMEMO.Draw(FieldContent{kShowsDay, heroFILE.day}, field, {{backPMAP, field}}, [&] {
         StatusFieldDrawing drawing(field);
         MoveTo(int16_t(field.left + 22), int16_t(field.top + 13));
         DrawCaption("Day", newyorkFONT);

@@ -19,9 +19,7 @@ void InsetRect(Rect* r, int16_t dh, int16_t dv) {
 
 Boolean EmptyRect(const Rect* r) { return r->right <= r->left || r->bottom <= r->top; }
 
-Boolean PtInRect(Point p, const Rect* r) {
-    return p.h >= r->left && p.h < r->right && p.v >= r->top && p.v < r->bottom;
-}
+Boolean PtInRect(Point p, const Rect* r) { return RectHolds(*r, p.h, p.v); }
 
 Boolean SectRect(const Rect* a, const Rect* b, Rect* dst) {
     Rect common = {std::max(a->top, b->top), std::max(a->left, b->left), std::min(a->bottom, b->bottom),

@@ -27,6 +27,11 @@ Boolean EmptyRect(const Rect* r);
 
 // True when the point lies inside the rectangle.
 Boolean PtInRect(Point p, const Rect* r);
+// The same for the pixel (h, v). Inline: the game asks it of rectangles
+// many times a step.
+inline bool RectHolds(const Rect& r, int16_t h, int16_t v) {
+    return h >= r.left && h < r.right && v >= r.top && v < r.bottom;
+}
 
 // The common part of a and b into *dst (which may be a or b); when they do
 // not meet, *dst becomes (0, 0, 0, 0) and the answer is false.

@@ -217,7 +217,8 @@ TEST(Array, AssignmentCopiesEntriesButNotTheName) {
     EXPECT_EQ(Text(target.Name()), "target");
 
     Rect* block = target.Data();
-    target = target;
+    const Array<Rect>& itself = target;
+    target = itself;
     EXPECT_EQ(target.Data(), block);
     EXPECT_EQ(target.Size(), 4u);
 

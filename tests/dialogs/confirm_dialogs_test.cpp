@@ -126,7 +126,7 @@ TEST_F(InputDialogTest, LimitOf31CharactersAndOkOnlyWithText) {
     PlatformScriptDialogText("bc");
     PlatformScriptDialogKey(0x0D);
     EXPECT_EQ(InputDialog(PStr("Name:"), text), FourCC("ok  "));
-    EXPECT_EQ(Str(text), Str((std::string(30, 'a') + "b").c_str()));
+    EXPECT_EQ(Str(text), Str(std::string(30, 'a').append("b").c_str()));
 }
 
 TEST_F(InputDialogTest, NumberAndLetterFields) {

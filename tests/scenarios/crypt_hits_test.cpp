@@ -152,7 +152,7 @@ TEST_F(CryptHits, HisRockKillsAMutantHisStoneballStonesOneAndHisSwordShattersIt)
 // mutants, and the playback takes the same steps.
 TEST_F(CryptHits, ARecordedGameOfThrowsAtTheMutantsPlaysBackStepForStep) {
     game.Close();
-    settings.prepare = [this] {
+    settings.prepare = [] {
         Arm();
         PlaceWalker(int16_t(kHeroH + 120), 1);
         PlaceWalker(int16_t(kHeroH + 200), -1);

@@ -156,7 +156,9 @@ TEST_F(GeneratedRoomsWalk, APersonFindsHisWayThroughTheLabyrinthsOfSixSeeds) {
             }
             EXPECT_FALSE(person.lost) << "a way to every goal";
             EXPECT_TRUE(tookKeys) << "the keys from their hook";
-            if (west) EXPECT_TRUE(IsLevel("West Tower Top")) << "out through the top door";
+            if (west) {
+                EXPECT_TRUE(IsLevel("West Tower Top")) << "out through the top door";
+            }
         }
     }
 }

@@ -28,7 +28,9 @@ TEST_F(MenagerieArrival, AHeroStandingWhereHeArrivesIsUnharmedForHisFirstSeconds
     for (const auto& arrival : kArrivals) {
         SCOPED_TRACE(arrival.from ? arrival.from : "the start");
         game.OpenLevel(arrival.from ? arrival.from : kRoom, settings);
-        if (arrival.from) ASSERT_TRUE(StepUntil(arrival.toward, [] { return IsLevel(kRoom); }, 600));
+        if (arrival.from) {
+            ASSERT_TRUE(StepUntil(arrival.toward, [] { return IsLevel(kRoom); }, 600));
+        }
         const int8_t health = HERO.health;
         for (int step = 0; step < kFirstSeconds; step++) {
             game.Step(0);

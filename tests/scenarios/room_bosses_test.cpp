@@ -172,7 +172,9 @@ TEST_F(DragonsLair, FromTheWalkwayOverItsMouthTheBucketHoldsTheDragonHomeOrDouse
         HERO.oldRect = HERO.base.rect;
         // His health drains a point every 58 steps; a burn would take more.
         const int health = HERO.health;
-        if (out) ASSERT_TRUE(StepUntil(0, [&] { return d.base.rect.left == mouth; }, 80)) << "fully out";
+        if (out) {
+            ASSERT_TRUE(StepUntil(0, [&] { return d.base.rect.left == mouth; }, 80)) << "fully out";
+        }
         ASSERT_TRUE(StepUntil(kStepAction, [] { return levelEXTRA.levelFlag7 != 0; }, 30)) << "the bucket tipped";
         int held = 0;  // steps he holds the tipped bucket
         if (!out) {

@@ -82,7 +82,7 @@ protected:
 // differ from the box drawn with no name.
 std::vector<bool> NameColumns() {
     const Rect& box = statusBAR.nameRect;
-    const auto boxPixels = [&box] {
+    const auto boxPixels = [&] {
         DrawLevelName();
         const std::vector<uint16_t> all = BuildPixels();
         std::vector<uint16_t> pixels;

@@ -163,7 +163,7 @@ TEST_F(TrainingYard, TheBombLessonLaysItsBombOnlyUpAtTheWall) {
     game.OpenLevel(kYard, {.prepare = ArrivedFromTheRiver});
     const int bombsBefore = heroFILE.heroInfo.bombs;
     ThroughTheYard person;
-    const auto closeNote = [this] {
+    const auto closeNote = [] {
         if (Note()) CloseNote();
     };
     const auto walkUntil = [&](const std::function<bool()>& there) {

@@ -103,7 +103,7 @@ struct ScenarioSettings {
     uint8_t halloween = 0;  // the Halloween flag is on, as the main screen sets it in the Halloween week
     // Run on the opened level before its first step, in a recorded and in a
     // played game alike: sets up what the level's objects do not place yet.
-    std::function<void()> prepare;
+    std::function<void()> prepare{};
     // Played as a skipped replay plays: the game's logic alone, nothing
     // drawn, faded or heard, from room to room (the skip is held, where a
     // replay's ends at the next room entered). For tests that read only the

@@ -124,9 +124,10 @@ TEST(CStrings, ParamTextReplacesTheFirstMarkerOfEachNumber) {
     ParamText_Str(&text, "B", "A", nullptr, "unused");
     EXPECT_EQ(text, "A of B, ^2 and ^0");
 
-    std::string far = std::string(32767, '.') + "^0";
+    const std::string farMarker = std::string(32767, '.').append("^0");
+    std::string far = farMarker;
     ParamText_Str(&far, "X", nullptr, nullptr, nullptr);
-    EXPECT_EQ(far, std::string(32767, '.') + "^0");
+    EXPECT_EQ(far, farMarker);
 
     ParamText_Str(nullptr, "X", nullptr, nullptr, nullptr);  // nothing to do, no crash
 }

@@ -33,7 +33,7 @@ TEST(StringNames, Words) {
     }
     PStr nearlyFull(std::string(253, 'x').c_str());
     AddStringWord(1, PStr("word"), nearlyFull);
-    EXPECT_EQ(PText(nearlyFull), std::string(253, 'x') + "wo");
+    EXPECT_EQ(PText(nearlyFull), std::string(253, 'x').append("wo"));
 }
 
 TEST(StringNames, Extensions) {

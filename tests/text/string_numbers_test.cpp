@@ -21,7 +21,7 @@ TEST(StringNumbers, IntegersToText) {
     EXPECT_EQ(AddNumToString(123, nearlyFull), -1);
     EXPECT_EQ(PText(nearlyFull), std::string(29, 'n'));
     EXPECT_EQ(AddNumToString255(123, nearlyFull), 0);
-    EXPECT_EQ(PText(nearlyFull), std::string(29, 'n') + "123");
+    EXPECT_EQ(PText(nearlyFull), std::string(29, 'n').append("123"));
     EXPECT_EQ(AddNumToString(1, nullptr), -1);
 }
 
@@ -46,7 +46,7 @@ TEST(StringNumbers, TextToIntegersReadsLikeTheCLibrary) {
         EXPECT_EQ(NumStr(c.text), c.value) << c.text;
     }
     // A C string is read only up to its 255th character.
-    EXPECT_EQ(NumStr((std::string(254, ' ') + "78").c_str()), 7);
+    EXPECT_EQ(NumStr(std::string(254, ' ').append("78").c_str()), 7);
 }
 
 TEST(StringNumbers, DoubleToText) {

@@ -563,7 +563,7 @@ TEST_F(DrawerCases, AnItemIsDrawnAtTheBobItsStepsKeepAndOnlyOnItsLayer) {
 }
 
 TEST_F(DrawerCases, AFrameNotDrawnWritesWhatTheDrawersWrite) {
-    auto place = [this] {
+    auto place = [] {
         ClearSprites(0);
         SPARK[0].active = SPARK[1].active = 1;
         SPARK[0].hPos = 100 << 8;

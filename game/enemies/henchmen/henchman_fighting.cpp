@@ -20,6 +20,7 @@
 #include "game/herofile/hero_file.h"
 #include "game/herofile/hero_stats.h"
 #include "game/objects/weapon_roles.h"
+#include "platform/toolkit/rects.h"
 
 namespace {
 constexpr int16_t kNoticeWidening = 32, kNearH = 199, kNearV = 63;
@@ -48,8 +49,6 @@ bool AxisMeets(int16_t lowA, int16_t highA, int16_t lowB, int16_t highB) {
 bool Overlap(const Rect& a, const Rect& b) {
     return AxisMeets(a.left, a.right, b.left, b.right) && AxisMeets(a.top, a.bottom, b.top, b.bottom);
 }
-bool Contains(const Rect& r, int16_t h, int16_t v) { return h >= r.left && h < r.right && v >= r.top && v < r.bottom; }
-
 void AlignWeapon(Henchman& hench) {
     if (Weapon* w = hench.weapon) AlignSprite(&w->base, 0, &hench.base, kHandPoint);
 }
@@ -219,7 +218,7 @@ void HenchGrabWeapon() {
         Weapon& w = WEAP[uint32_t(weapNum)];
         const int16_t a = w.base.action;
         if (!w.base.on || w.master || a == action::crossbow || a == action::mstar || a == action::mstarfloor) continue;
-        if (!Contains(w.base.rect, grabH, grabV)) continue;
+        if (!RectHolds(w.base.rect, grabH, grabV)) continue;
         AlignNextStep(&hench, kFootPoint, -1);
         hench.LinkWeapon(&w);
         return;

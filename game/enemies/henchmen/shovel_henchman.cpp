@@ -13,6 +13,7 @@
 #include "game/enemies/henchmen/henchman.h"
 #include "game/enemies/henchmen/henchman_fighting.h"
 #include "game/screens/help_system.h"
+#include "platform/toolkit/rects.h"
 
 namespace {
 constexpr int16_t kWakeH = 349, kWakeV = 115;
@@ -26,8 +27,6 @@ bool HeroWithin(const Henchman& hench, int16_t h, int16_t v) {
     return std::abs(CentreH(HERO.realRect) - CentreH(hench.base.rect)) <= h &&
            std::abs(int32_t(HERO.posV) - CentreV(hench.base.rect)) <= v;
 }
-
-bool Contains(const Rect& r, int16_t h, int16_t v) { return h >= r.left && h < r.right && v >= r.top && v < r.bottom; }
 
 void Frame(Henchman& hench, int8_t step) {
     hench.base.step = step;
@@ -62,7 +61,8 @@ Weapon* WeaponAtFeet(const Henchman& hench) {
     const int16_t near = int16_t(CentreH(hench.base.rect) + kNearFoot * hench.facing);
     for (weapNum = int8_t(WEAP.Size() - 1); weapNum >= 0; weapNum--) {
         Weapon& w = WEAP[uint32_t(weapNum)];
-        if (w.base.on && !w.master && (Contains(w.base.rect, far, bottom) || Contains(w.base.rect, near, bottom)))
+        if (w.base.on && !w.master &&
+            (RectHolds(w.base.rect, far, bottom) || RectHolds(w.base.rect, near, bottom)))
             return &w;
     }
     return nullptr;

@@ -86,7 +86,7 @@ TEST_F(Deaths, TheShovelHenchmansDeathCompletesItsTrainingStageOnly) {
         helpSYST.active = 1;
         helpSYST.stage = stage;
         helpSYST.EnableAll();
-        trainMARK.color.alpha = 255;
+        trainMARK.color.alpha = 32;
         StartAction(HERO, act::run);
         HERO.speedH = 5;
         PutHench(1, kShovelHench, action::s_henchswing, 300);
@@ -96,7 +96,7 @@ TEST_F(Deaths, TheShovelHenchmansDeathCompletesItsTrainingStageOnly) {
         if (done) {
             EXPECT_EQ(helpSYST.stageDelay, 15);
         }
-        EXPECT_EQ(uint8_t(trainMARK.color.alpha), done ? 254 : 255);
+        EXPECT_EQ(trainMARK.color.alpha, done ? 31 : 32);
         EXPECT_EQ(HERO.speedH, done ? 0 : 5);
         EXPECT_EQ(helpSYST.controls.canRun, done ? 0 : 1);
         EXPECT_EQ(helpSYST.controls.canAct, done ? 0 : 1);
