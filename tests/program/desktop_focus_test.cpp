@@ -279,6 +279,12 @@ protected:
         ExpectItShowsItsPicture(game);
     }
 
+    // The game's window once the window manager manages it.
+    Window ManagedWindowOf(pid_t process) {
+        Window game = None;
+        Desktop::WithinHangBound([&] { return (game = desktop->WindowOf(process)) != None; });
+        return game;
+    }
 
     // The player comes to the game that plays in its window by choice: it
     // has the focus, and stays in its window with the pointer free.
@@ -378,6 +384,26 @@ TEST_P(DesktopFocusLeftWhereItIs, AGameStartedWhileAnotherWindowHasTheFocusLeave
         ExpectActivatingItCoversTheScreen(play, game);
     else
         ExpectActivatingItKeepsItsWindow(play, game);
+}
+
+// The same start with the films: the first film shows in the window behind
+// the other one, and the player coming to the game during the films brings
+// them to full screen.
+TEST_F(DesktopFocus, FilmsStartedFullScreenBehindAnotherWindowShowAndComeToFullScreenOnceActivated) {
+    const Window other = AnotherWindowWithTheFocus();
+    ASSERT_NE(other, Window(None));
+    WatchedPlay play("films-behind", {kIntroFullScreen}, WatchedPlay::Start::FullScreen,
+                     WatchedPlay::Opening::WithTheFilms);
+    ASSERT_GE(play.Process(), 0);
+    const Window game = ManagedWindowOf(play.Process());
+    ASSERT_NE(game, Window(None)) << "the window manager does not manage the game's window";
+    ExpectItShowsItsPicture(game);
+    EXPECT_FALSE(desktop->PlacementOf(game).CoversScreen()) << "the game covers the screen behind the other window";
+    EXPECT_EQ(desktop->Focused(), other) << "the game took the focus from the other window";
+
+    desktop->Activate(game);
+    EXPECT_TRUE(play.Await(kIntroFullScreen)) << "the films never came to full screen";
+    ExpectItCoversTheScreenShowingItsPicture(game);
 }
 
 INSTANTIATE_TEST_SUITE_P(Started, DesktopFocusLeftWhereItIs,
