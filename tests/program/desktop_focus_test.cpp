@@ -4,7 +4,8 @@
 // A game that starts without the focus, or loses it as it starts, plays in
 // its window until the player comes to it; a window manager that leaves the
 // focus where it is as a window appears keeps it with the other window, and
-// the game shows its picture there, and full screen once activated.
+// the game shows its picture there, and full screen once activated, and
+// leaves the pointer where the player left it.
 // The real program runs in a child process on an X server of the test's
 // own with openbox managing it (or a stand-in for a window manager that
 // gives no window the focus); the test plays the other program with a
@@ -20,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "support/hang_bound.h"
@@ -130,6 +132,19 @@ public:
             }
         XDestroyImage(shown);
         return lit * 100 >= looked;
+    }
+
+    // The player's pointer: put somewhere, and where it is.
+    void PutPointer(int left, int top) {
+        XWarpPointer(x, None, Root(), 0, 0, 0, 0, left, top);
+        XSync(x, False);
+    }
+    std::pair<int, int> Pointer() {
+        Window root = None, child = None;
+        int left = 0, top = 0, inLeft = 0, inTop = 0;
+        unsigned mask = 0;
+        XQueryPointer(x, Root(), &root, &child, &left, &top, &inLeft, &inTop, &mask);
+        return {left, top};
     }
 
     Window Focused() {
@@ -371,6 +386,10 @@ class DesktopFocusLeftWhereItIs : public DesktopFocus, public testing::WithParam
 TEST_P(DesktopFocusLeftWhereItIs, AGameStartedWhileAnotherWindowHasTheFocusLeavesItThere) {
     const Window other = AnotherWindowWithTheFocus();
     ASSERT_NE(other, Window(None));
+    // Where the player left the pointer: off the other window and off the
+    // place the game's window opens at, the middle of the screen.
+    const std::pair<int, int> pointer{kScreenWidth - 30, kScreenHeight - 30};
+    desktop->PutPointer(pointer.first, pointer.second);
     const bool fullScreen = GetParam() == WatchedPlay::Start::FullScreen;
     WatchedPlay play(fullScreen ? "focus-left-full-screen" : "focus-left-windowed",
                      {kInPlay, fullScreen ? kBackFullScreen : kInFront}, GetParam());
@@ -379,6 +398,7 @@ TEST_P(DesktopFocusLeftWhereItIs, AGameStartedWhileAnotherWindowHasTheFocusLeave
     const Window game = desktop->WindowOf(play.Process());
     ASSERT_NE(game, Window(None)) << "the window manager does not manage the game's window";
     ExpectInItsWindowBehind(game, other);
+    EXPECT_EQ(desktop->Pointer(), pointer) << "the game moved the pointer it does not have";
     ExpectItShowsItsPicture(game);
     if (fullScreen)
         ExpectActivatingItCoversTheScreen(play, game);
