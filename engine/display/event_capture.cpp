@@ -24,6 +24,9 @@ Point globalMouse;
 void (*MySetSystemUIMode)(uint32_t mode, uint32_t options);
 
 namespace {
+// The cursor was parked as capture began, and goes back at its end.
+bool cursorParked = false;
+
 constexpr int16_t kFirstMenu = 128, kLastMenu = 147;
 constexpr int16_t kEdgeMargin = 6;
 constexpr int16_t kSettleTicks = 2;
@@ -83,7 +86,10 @@ void DisableAllEvents_Displays() {
     globalMouse = GetGlobalMouse();
     allEvents = 0;
     UpdatePointerConfinement();
-    PlatformWarpMouse(ParkingPoint());
+    // While another window has the focus the pointer is the player's, and
+    // stays where the player left it.
+    cursorParked = IsFrontProcess();
+    if (cursorParked) PlatformWarpMouse(ParkingPoint());
     if (!cursorVIS) SetCursorVisible(true);
     SetCursorVisible(false);
     ClearMouseDelta();
@@ -104,7 +110,8 @@ void EnableAllEvents_Displays() {
     }
     allEvents = 1;
     UpdatePointerConfinement();
-    SetGlobalMouse(globalMouse);
+    if (cursorParked && IsFrontProcess()) SetGlobalMouse(globalMouse);
+    cursorParked = false;
     ClearMouseDelta();
 }
 

@@ -1,6 +1,7 @@
 // Event capture: while the game is played the engine takes the computer
 // over. The menus are disabled, the system's own commands are taken by catch
-// items and the cursor is hidden and parked in the middle of the game window.
+// items and the cursor is hidden and parked in the middle of the game window
+// (unless another window has the focus: the pointer is the player's then).
 // The pointer is confined to the window only while the game is played full
 // screen: the main screen, its dialogs, a pause and an unfocused window leave
 // it free, so that a tablet's or a remote desktop's absolute pointer steers

@@ -146,6 +146,7 @@ void AdjustWindowSize(int16_t width, int16_t height) {
 }
 
 void FullScreenModeGL(uint8_t on) {
+    DisplayTakesScreenModeGamma(on != 0);
     if (on == fullScreenMode) {
         fullScreenTried = 1;
         UpdatePointerConfinement();

@@ -159,6 +159,13 @@ int16_t SetDeviceGammaTable(const GammaTable* table, GDHandle) {
     return 0;
 }
 
+void DisplayTakesScreenModeGamma(bool fullScreen) {
+    if (!gammaFadingINITED) return;
+    GammaTable taken = *origGAMMA;
+    if (fullScreen) GetDeviceGammaTable(&taken, nullptr);
+    PlatformSetDisplayTransfer(kEntries, taken.red, taken.green, taken.blue);
+}
+
 void FadeGammaTable(const GammaTable* target, int16_t steps, GDHandle device) {
     if (!gammaFadingINITED || !target) return;
     *tempGAMMA = *target;

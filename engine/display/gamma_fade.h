@@ -68,6 +68,16 @@ int16_t GetDeviceGammaTable(GammaTable* table, GDHandle device);
 // window it becomes currentGAMMA and the answer is 0. -1 without gamma fading.
 int16_t SetDeviceGammaTable(const GammaTable* table, GDHandle device);
 
+// Gives the display the table of the screen mode the game window comes to
+// (also when it keeps its mode): covering the screen, the table recorded
+// last; in a window, the display's table from before the game. A window
+// only records tables, so a table the display took in full screen would
+// otherwise go on darkening the window (the fade to black of a start that
+// prefers full screen, whose window then opens in a window because another
+// has the focus), and one recorded in a window would never reach the
+// screen. Nothing without gamma fading.
+void DisplayTakesScreenModeGamma(bool fullScreen);
+
 // Fades from the display's table to the target in `steps` steps; 0 steps
 // only records the target in currentGAMMA.
 void FadeGammaTable(const GammaTable* target, int16_t steps, GDHandle device);

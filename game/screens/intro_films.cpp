@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/app/event_dispatch.h"
 #include "engine/app/event_pump.h"
 #include "engine/display/gl_presentation.h"
 #include "engine/files/paths.h"
@@ -124,6 +125,7 @@ void PlayTheoraVideo(const char* fileName, bool fade) {
         if (newFrame || fadeStep) DrawFilmFrame(frames, source, destination, newFrame, fade);
 
         GetEvent(kEveryEventMask, nullptr);
+        FollowFocus();  // the player's coming or going changes the window as the film plays
         ProcessInputs();
         if (stopping && (Brightness_GL() == 0 || !fade)) break;
         // The sound fades with the picture.

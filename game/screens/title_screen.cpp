@@ -1,6 +1,7 @@
 #include "game/screens/title_screen.h"
 
 #include "engine/app/audio_prefs.h"
+#include "engine/app/event_dispatch.h"
 #include "engine/app/event_pump.h"
 #include "engine/app/random.h"
 #include "engine/app/startup.h"
@@ -183,6 +184,7 @@ void RunTitleLoop(TitleRun& run) {
     for (seq.loop = 0; !seq.titleDone; seq.loop++) {
         StartTicks();
         GetEvent(uint16_t(-1), &theEVENT);
+        FollowFocus();  // the player's coming or going changes the window as the title plays
         const double seconds = run.musicStarted ? BufferedSoundChannel::GetTime() - run.musicStart : 0;
         const auto q = int16_t(int32_t(seconds * 4));
         seq.quarterSeconds = q;

@@ -87,4 +87,20 @@ TEST_F(EventCapture, ParksTheCursor) {
               (Point{int16_t((screen.top + screen.bottom) / 2), int16_t((screen.left + screen.right) / 2)}));
 }
 
+// While another window has the focus the pointer is the player's: capture
+// leaves it where the player left it, and its end puts back nothing it did
+// not move, though the focus has come back meanwhile.
+TEST_F(EventCapture, WithoutTheFocusThePointerStaysWhereThePlayerLeftIt) {
+    const Point left{40, 30}, movedTo{90, 70};
+    PlatformInjectMousePosition(left);
+    PlatformInjectFocus(false);
+    DisableAllEvents();
+    EXPECT_EQ(PlatformGlobalMouse(), left) << "parked though another window has the focus";
+    PlatformInjectMousePosition(movedTo);
+    PlatformInjectFocus(true);
+    EnableAllEvents();
+    EXPECT_EQ(PlatformGlobalMouse(), movedTo) << "put back where capture found it";
+    PlatformResetEvents();
+}
+
 }  // namespace

@@ -239,8 +239,11 @@ TEST_F(GameWindow, ClosingTheWindowAsksToQuit) {
 }
 
 // The brightness levels fade the display's gamma, which the window applies
-// to every frame: black at the end of FadeOut, the picture again after
-// FadeIn. No shader takes part.
+// to every frame in full screen: black at the end of FadeOut, the picture
+// again after FadeIn. No shader takes part. In a window the display's gamma
+// is only recorded: the window shows the picture as the desktop's gamma
+// has it, whatever full screen left, and the GL fader shows fades there;
+// back in full screen the display takes the table recorded last.
 TEST_F(GameWindow, BrightnessFadeReachesBlackAndBack) {
     PrepAnimation();
     OpenWindow(640, 480);
@@ -255,15 +258,18 @@ TEST_F(GameWindow, BrightnessFadeReachesBlackAndBack) {
     EXPECT_EQ(mainBRIGHT, 24);
     EXPECT_EQ(Presented(), (WindowPixel{255, 255, 255}));
     SetBright(12);
-    const WindowPixel half = Presented();
-    EXPECT_NEAR(half.r, 128, 3);
-    // In a window the display's gamma is only recorded; the GL fader shows
-    // fades there.
+    EXPECT_NEAR(Presented().r, 128, 3);
     FullScreenMode(0);
+    EXPECT_EQ(Presented(), (WindowPixel{255, 255, 255})) << "full screen's level darkens the window";
     FadeOut();
-    EXPECT_EQ(Presented().g, half.g);
+    EXPECT_EQ(Presented(), (WindowPixel{255, 255, 255})) << "a fade of the display's gamma shows in the window";
     glFADER.SetBright(0);
     EXPECT_EQ(Presented(), (WindowPixel{0, 0, 0}));
+    glFADER.SetBright(255);
+    FullScreenMode(1);
+    EXPECT_EQ(Presented(), (WindowPixel{0, 0, 0})) << "the fade recorded in the window never reaches the screen";
+    FadeIn();
+    EXPECT_EQ(Presented(), (WindowPixel{255, 255, 255}));
 }
 
 }  // namespace

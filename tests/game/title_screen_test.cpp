@@ -5,15 +5,20 @@
 // setting is off again afterwards. A second run, clicked at loop 20 while it
 // still fades in, fades out from the brightness it reached, and its vulture
 // and stars move exactly as in the first. The revealed title is left beside
-// the tests as a picture ("title_revealed.png").
+// the tests as a picture ("title_revealed.png"). The window follows the
+// focus as the title plays: into its window while the player is away, back
+// to full screen when the player comes back.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "engine/app/audio_prefs.h"
+#include "engine/app/event_dispatch.h"
 #include "engine/app/random.h"
 #include "engine/gl/gl_fader.h"
+#include "engine/pixels/graphics_hooks.h"
 #include "game/screens/title_screen.h"
 #include "game/screens/title_story.h"
 #include "game/screens/title_vulture.h"
@@ -131,6 +136,24 @@ TEST_F(TitleScreenTest, CaptionsTitleAndEndKeepTheMusicsTimesAndAClickFadesOutFr
     for (size_t i = 0; i < clicked.size(); i++)
         EXPECT_TRUE(clicked[i].SameCreatures(run[i])) << "the vulture and stars repeat, loop " << i;
     audioPREFS.musicOn = musicWas;
+}
+
+TEST_F(TitleScreenTest, TheWindowFollowsTheFocusAsTheTitlePlays) {
+    FullScreenMode(kFullScreenMode);
+    std::map<uint32_t, uint8_t> fullScreen;  // each loop's frame shown full screen
+    RunTitle([&](const TitleFrame& f) {
+        fullScreen[f.loop] = IsFullScreen();
+        if (f.loop == 5) PlatformInjectFocus(false);
+        if (f.loop == 10) PlatformInjectFocus(true);
+        if (f.loop == 15) {
+            PlatformInjectMouseButton(true);
+            PlatformInjectMouseButton(false);
+        }
+    });
+    FullScreenMode(kWindowedMode);
+    EXPECT_EQ(fullScreen[5], 1);
+    EXPECT_EQ(fullScreen[6], 0) << "the title stays full screen behind the window that took the focus";
+    EXPECT_EQ(fullScreen[11], 1) << "the title stays in its window with the focus back";
 }
 
 }  // namespace

@@ -3,13 +3,16 @@
 // away, and the player coming back to the game brings full screen back.
 // A game that starts without the focus, or loses it as it starts, plays in
 // its window until the player comes to it; a window manager that leaves the
-// focus where it is as a window appears keeps it with the other window.
+// focus where it is as a window appears keeps it with the other window, and
+// the game shows its picture there, and full screen once activated, and
+// leaves the pointer where the player left it.
 // The real program runs in a child process on an X server of the test's
 // own with openbox managing it (or a stand-in for a window manager that
 // gives no window the focus); the test plays the other program with a
 // window of its own, and asks the X server what the player sees.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -18,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "support/hang_bound.h"
@@ -60,10 +64,16 @@ public:
     }
 
     // A small window of the test's own, mapped and managed: the other
-    // program the player turns to.
+    // program the player turns to. It asks for the screen's corner as a
+    // player's placing would, so that the window manager puts it there and
+    // not over the middle, where the game's window opens.
     Window OpenOtherWindow() {
         const Window other = XCreateSimpleWindow(x, Root(), 10, 10, 200, 100, 0, 0, 0xFFFFFF);
         XStoreName(x, other, "Other program");
+        XSizeHints placed{};
+        placed.flags = USPosition;
+        placed.x = placed.y = 10;
+        XSetWMNormalHints(x, other, &placed);
         XSelectInput(x, other, StructureNotifyMask);
         XMapWindow(x, other);
         XEvent event;
@@ -102,6 +112,39 @@ public:
         message.xclient.data.l[1] = CurrentTime;
         XSendEvent(x, Root(), False, SubstructureRedirectMask | SubstructureNotifyMask, &message);
         XSync(x, False);
+    }
+
+    // Whether the window's content, as the screen shows it, holds a picture
+    // rather than black: one pixel in a hundred lit at the least, of the
+    // pixels looked at (every fourth of every fourth row).
+    bool ShowsAPicture(Window window) {
+        const Placement placed = PlacementOf(window);
+        if (placed.width <= 0 || placed.height <= 0) return false;
+        XImage* shown =
+            XGetImage(x, Root(), placed.left, placed.top, unsigned(placed.width), unsigned(placed.height), AllPlanes,
+                      ZPixmap);
+        if (!shown) return false;
+        long lit = 0, looked = 0;
+        for (int row = 0; row < placed.height; row += 4)
+            for (int column = 0; column < placed.width; column += 4, looked++) {
+                const unsigned long pixel = XGetPixel(shown, column, row);
+                lit += (pixel & 0xC0C0C0) != 0;
+            }
+        XDestroyImage(shown);
+        return lit * 100 >= looked;
+    }
+
+    // The player's pointer: put somewhere, and where it is.
+    void PutPointer(int left, int top) {
+        XWarpPointer(x, None, Root(), 0, 0, 0, 0, left, top);
+        XSync(x, False);
+    }
+    std::pair<int, int> Pointer() {
+        Window root = None, child = None;
+        int left = 0, top = 0, inLeft = 0, inTop = 0;
+        unsigned mask = 0;
+        XQueryPointer(x, Root(), &root, &child, &left, &top, &inLeft, &inTop, &mask);
+        return {left, top};
     }
 
     Window Focused() {
@@ -208,6 +251,19 @@ protected:
         ASSERT_TRUE(manager->Running()) << "openbox did not start (scripts/install-deps installs it)";
     }
 
+    // Openbox that leaves the focus where it is as a window appears, and
+    // another window with the focus: the desktop the game starts on behind
+    // it. None when either fails.
+    Window AnotherWindowWithTheFocus() {
+        ManageWithOpenbox(WindowManager::NewWindows::LeaveTheFocus);
+        if (HasFatalFailure()) return None;
+        const Window other = desktop->OpenOtherWindow();
+        desktop->Activate(other);
+        if (Desktop::WithinHangBound([&] { return desktop->Focused() == other; })) return other;
+        ADD_FAILURE() << "the other window never took the focus";
+        return None;
+    }
+
     // The game plays behind the other window, which keeps the focus: in its
     // own window, the pointer free.
     void ExpectInItsWindowBehind(Window game, Window other) {
@@ -223,9 +279,26 @@ protected:
         desktop->Activate(game);
         EXPECT_TRUE(play.Await(kBackFullScreen)) << "the game never came to full screen";
         EXPECT_TRUE(Desktop::WithinHangBound([&] { return desktop->Focused() == game; }));
+        ExpectItCoversTheScreenShowingItsPicture(game);
+        EXPECT_TRUE(Desktop::WithinHangBound(XPointerHeld)) << "play goes on without the hold";
+    }
+
+    void ExpectItShowsItsPicture(Window game) {
+        EXPECT_TRUE(Desktop::WithinHangBound([&] { return desktop->ShowsAPicture(game); }))
+            << "the game's window stays black, " << desktop->PlacementOf(game).Told();
+    }
+
+    void ExpectItCoversTheScreenShowingItsPicture(Window game) {
         EXPECT_TRUE(Desktop::WithinHangBound([&] { return desktop->PlacementOf(game).CoversScreen(); }))
             << desktop->PlacementOf(game).Told();
-        EXPECT_TRUE(Desktop::WithinHangBound(XPointerHeld)) << "play goes on without the hold";
+        ExpectItShowsItsPicture(game);
+    }
+
+    // The game's window once the window manager manages it.
+    Window ManagedWindowOf(pid_t process) {
+        Window game = None;
+        Desktop::WithinHangBound([&] { return (game = desktop->WindowOf(process)) != None; });
+        return game;
     }
 
     // The player comes to the game that plays in its window by choice: it
@@ -311,11 +384,12 @@ TEST_F(DesktopFocus, AGameStartedWhileAnotherWindowKeepsTheFocusWaitsInItsWindow
 class DesktopFocusLeftWhereItIs : public DesktopFocus, public testing::WithParamInterface<WatchedPlay::Start> {};
 
 TEST_P(DesktopFocusLeftWhereItIs, AGameStartedWhileAnotherWindowHasTheFocusLeavesItThere) {
-    ManageWithOpenbox(WindowManager::NewWindows::LeaveTheFocus);
-    const Window other = desktop->OpenOtherWindow();
-    desktop->Activate(other);
-    ASSERT_TRUE(Desktop::WithinHangBound([&] { return desktop->Focused() == other; }))
-        << "the other window never took the focus";
+    const Window other = AnotherWindowWithTheFocus();
+    ASSERT_NE(other, Window(None));
+    // Where the player left the pointer: off the other window and off the
+    // place the game's window opens at, the middle of the screen.
+    const std::pair<int, int> pointer{kScreenWidth - 30, kScreenHeight - 30};
+    desktop->PutPointer(pointer.first, pointer.second);
     const bool fullScreen = GetParam() == WatchedPlay::Start::FullScreen;
     WatchedPlay play(fullScreen ? "focus-left-full-screen" : "focus-left-windowed",
                      {kInPlay, fullScreen ? kBackFullScreen : kInFront}, GetParam());
@@ -324,10 +398,32 @@ TEST_P(DesktopFocusLeftWhereItIs, AGameStartedWhileAnotherWindowHasTheFocusLeave
     const Window game = desktop->WindowOf(play.Process());
     ASSERT_NE(game, Window(None)) << "the window manager does not manage the game's window";
     ExpectInItsWindowBehind(game, other);
+    EXPECT_EQ(desktop->Pointer(), pointer) << "the game moved the pointer it does not have";
+    ExpectItShowsItsPicture(game);
     if (fullScreen)
         ExpectActivatingItCoversTheScreen(play, game);
     else
         ExpectActivatingItKeepsItsWindow(play, game);
+}
+
+// The same start with the films: the first film shows in the window behind
+// the other one, and the player coming to the game during the films brings
+// them to full screen.
+TEST_F(DesktopFocus, FilmsStartedFullScreenBehindAnotherWindowShowAndComeToFullScreenOnceActivated) {
+    const Window other = AnotherWindowWithTheFocus();
+    ASSERT_NE(other, Window(None));
+    WatchedPlay play("films-behind", {kIntroFullScreen}, WatchedPlay::Start::FullScreen,
+                     WatchedPlay::Opening::WithTheFilms);
+    ASSERT_GE(play.Process(), 0);
+    const Window game = ManagedWindowOf(play.Process());
+    ASSERT_NE(game, Window(None)) << "the window manager does not manage the game's window";
+    ExpectItShowsItsPicture(game);
+    EXPECT_FALSE(desktop->PlacementOf(game).CoversScreen()) << "the game covers the screen behind the other window";
+    EXPECT_EQ(desktop->Focused(), other) << "the game took the focus from the other window";
+
+    desktop->Activate(game);
+    EXPECT_TRUE(play.Await(kIntroFullScreen)) << "the films never came to full screen";
+    ExpectItCoversTheScreenShowingItsPicture(game);
 }
 
 INSTANTIATE_TEST_SUITE_P(Started, DesktopFocusLeftWhereItIs,

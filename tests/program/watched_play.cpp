@@ -55,6 +55,8 @@ private:
                 return framesInPlay > 0 && isFrontProcess;
             case kStartCoversTheScreen:
                 return !GetCurrentScreen() && PlatformSystemWindowCoversScreen();
+            case kIntroFullScreen:
+                return !GetCurrentScreen() && PlatformSystemWindowCoversScreen() && isFrontProcess;
             default:
                 return false;
         }
@@ -68,14 +70,15 @@ private:
 };
 
 [[noreturn]] void RunProgramWatched(const std::string& home, const std::string& steps, WatchedPlay::Start start,
-                                    int toParent) {
-    PrepareProgramChild(home, false);
+                                    WatchedPlay::Opening opening, int toParent) {
+    const bool films = opening == WatchedPlay::Opening::WithTheFilms;
+    PrepareProgramChild(home, films);
     // "Use Full Screen" as a first start has it, or turned off
     mainPREFS.SetFullScreenMode(start == WatchedPlay::Start::FullScreen ? 1 : 0);
     SavePreferences();
     PlatformIgnoreSystemFocus(false);
     PlatformIgnoreSystemPointer(false);
-    StartProgramInLevel("Throwing Range");
+    if (!films) StartProgramInLevel("Throwing Range");
     static PlayWatch watch(toParent, steps);
     SetScreenFrameHook([] { watch.Look(); });
     PlatformSetPresentedFrameHook([](uint32_t) { watch.Look(); });
@@ -84,9 +87,10 @@ private:
 }
 }  // namespace
 
-WatchedPlay::WatchedPlay(const std::string& name, const std::string& steps, Start start) {
+WatchedPlay::WatchedPlay(const std::string& name, const std::string& steps, Start start, Opening opening) {
     const std::string home = MakeProgramHome(name);
-    child = ForkProgramChild([&](int toParent) { RunProgramWatched(home, steps, start, toParent); }, &fromChild);
+    child = ForkProgramChild([&](int toParent) { RunProgramWatched(home, steps, start, opening, toParent); },
+                             &fromChild);
 }
 
 WatchedPlay::~WatchedPlay() {

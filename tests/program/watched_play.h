@@ -1,6 +1,6 @@
 // The real program in a child process, on the display DISPLAY names, with
 // the default preferences (full screen, unless told windowed) and a game
-// started at once. The window system's focus and pointer are the
+// started at once (or, told so, the films and the title shown first). The window system's focus and pointer are the
 // program's, as on the player's desktop: the display must be the test's
 // own (support/private_display.h).
 // The child tells the test how play goes, a byte a step, on a pipe.
@@ -29,16 +29,20 @@ constexpr char kInFront = 'f';
 // the window covers the screen as the program starts, before any of its
 // screens opens: the child stops there until the test lets it go on.
 constexpr char kStartCoversTheScreen = 's';
+// the films or the title shown full screen with the focus, before any of
+// the program's screens opens.
+constexpr char kIntroFullScreen = 'i';
 
 // The child, forked in a home of its own named `name` in the scratch
 // folder; killed when the object ends.
 class WatchedPlay {
 public:
     enum class Start { FullScreen, Windowed };
+    enum class Opening { InTheLevel, WithTheFilms };
 
     WatchedPlay(const std::string& name,
                 const std::string& steps = {kPlayingFullScreen, kSentToTheBack, kBackFullScreen},
-                Start start = Start::FullScreen);
+                Start start = Start::FullScreen, Opening opening = Opening::InTheLevel);
     ~WatchedPlay();
     WatchedPlay(const WatchedPlay&) = delete;
     WatchedPlay& operator=(const WatchedPlay&) = delete;
