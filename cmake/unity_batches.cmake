@@ -164,8 +164,8 @@ set(DTV_BATCHES_test_platform
   "tests/platform/toolkit/pen_test.cpp|tests/platform/toolkit/popup_button_test.cpp|tests/platform/toolkit/rects_test.cpp|tests/platform/toolkit/regions_test.cpp|tests/platform/toolkit/resource_map_test.cpp|tests/platform/toolkit/text_test.cpp"
 )
 set(DTV_BATCHES_test_program
-  "tests/program/bad_outside_files_test.cpp|tests/program/damaged_replay_long_path_test.cpp|tests/program/option_at_start_up_test.cpp|tests/program/probed_program.cpp|tests/program/sample_old_hero_test.cpp|tests/program/sound_device_at_exit_test.cpp|tests/program/watched_play.cpp"
-  "tests/program/damaged_preferences_test.cpp|tests/program/desktop_folder_test.cpp"
+  "tests/program/bad_outside_files_test.cpp|tests/program/damaged_replay_long_path_test.cpp|tests/program/first_start_play.cpp|tests/program/option_at_start_up_test.cpp|tests/program/probed_program.cpp|tests/program/sample_old_hero_test.cpp|tests/program/sound_device_at_exit_test.cpp|tests/program/stepping_child.cpp"
+  "tests/program/damaged_preferences_test.cpp|tests/program/desktop_folder_test.cpp|tests/program/watched_play.cpp"
 )
 set(DTV_BATCHES_test_scenarios
   "tests/scenarios/action_room_test.cpp|tests/scenarios/activation_rooms_test.cpp|tests/scenarios/arsenal_test.cpp|tests/scenarios/aviary_test.cpp|tests/scenarios/choosers_test.cpp|tests/scenarios/cistern_test.cpp|tests/scenarios/climbing_test.cpp|tests/scenarios/clocks_test.cpp"

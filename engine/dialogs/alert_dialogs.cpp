@@ -58,12 +58,25 @@ Rect GrownInfoPosition(int16_t w, int16_t h, int16_t growth) {
     return info;
 }
 
+// An alert's size before its options and its detail's growth; an error is
+// laid out as an alert is, so that its detail (the name of what failed)
+// stands on the line beside the button as an alert's does, not far below
+// its message.
+constexpr int16_t kAlertWidth = 360, kAlertHeight = 120;
+
+// The message at the top, the detail grown up from the button's line.
+void AddMessageAndDetail(WindowRef window, int16_t w, int16_t h, int16_t growth, const std::string& message,
+                         const std::string& detail) {
+    AddStaticText(window, GrownTextPosition(w, h, growth), message);
+    AddStaticText(window, GrownInfoPosition(w, h, growth), detail);
+}
+
 void ShowAlertInTheWindow(const std::string& message, const std::string& detail, const char* buttonTitle) {
     const uint8_t asSheet = dlogPARAMS.asSheet;
     WindowRef parent = dlogPARAMS.parentWindow;
-    const int16_t w = int16_t(360 + dlogPARAMS.extraWidth);
+    const int16_t w = int16_t(kAlertWidth + dlogPARAMS.extraWidth);
     const int16_t growth = DetailGrowth(detail, w);
-    const int16_t h = int16_t(120 + dlogPARAMS.extraHeight + growth);
+    const int16_t h = int16_t(kAlertHeight + dlogPARAMS.extraHeight + growth);
     const Rect bounds = DlogPosition(w, h, 0);
     WindowRef window = NewStandardDialog(&bounds, kEmptyStr, asSheet);
     window->textsEchoed = true;  // written above
@@ -73,8 +86,7 @@ void ShowAlertInTheWindow(const std::string& message, const std::string& detail,
 
     SetDefaultControl(AddButton(window, ButtonPosition_Dlog(w, h, 0), PStr(buttonTitle)), 1);
     NewAlertIcon(window, IconPosition(w, h), dlogPARAMS.iconCode, dlogPARAMS.iconID);
-    AddStaticText(window, GrownTextPosition(w, h, growth), message);
-    AddStaticText(window, GrownInfoPosition(w, h, growth), detail);
+    AddMessageAndDetail(window, w, h, growth, message, detail);
 
     RunStandardDialog(window, parent, asSheet);
 
@@ -133,7 +145,7 @@ bool OpenWindowOfItsOwn(const Rect& dialog) {
 void ShowError(const std::string& text, const std::string& detail) {
     const uint8_t cursorWasShown = cursorVIS;
     const int16_t iconID = dlogPARAMS.iconID == -1 ? int16_t(2) : dlogPARAMS.iconID;
-    const int16_t w = 400, growth = DetailGrowth(detail, w), h = int16_t(160 + growth);
+    const int16_t w = kAlertWidth, growth = DetailGrowth(detail, w), h = int16_t(kAlertHeight + growth);
     const Rect bounds = DlogPosition(w, h, 0);
     const bool windowOfItsOwn = OpenWindowOfItsOwn(bounds);
     WindowRef window = NewStandardDialog(&bounds, kEmptyStr, 0);
@@ -142,11 +154,7 @@ void ShowError(const std::string& text, const std::string& detail) {
     SetDefaultControl(AddButton(window, ButtonPosition_Dlog(w, h, 0), PStr("OK")), 1);
     Rect iconRect = IconPosition(w, h);
     NewDialogControl(window, &iconRect, kIconKind, kEmptyStr, iconID, 0, 0);
-    AddStaticText(window, GrownTextPosition(w, h, growth), text);
-    Rect info = GrownInfoPosition(w, h, growth);
-    info.top = int16_t(info.top - 20);
-    info.bottom = int16_t(info.bottom - 20);
-    AddStaticText(window, info, detail);
+    AddMessageAndDetail(window, w, h, growth, text, detail);
 
     Beep();
     RunStandardDialog(window, nullptr, 0);

@@ -28,6 +28,13 @@ const char* PictureFailure(const std::string& path) {
                                                                      : "Image file is damaged:";
 }
 
+// A picture that does not read stops the program, told as the placed
+// pictures are: without it a screen would draw its controls with no panel
+// under them, or no pointer at all.
+void ReportUnreadPicture(const std::string& path, const char* name) {
+    ErrorDialog(PictureFailure(path), name, 0, 1);
+}
+
 // Along the cut axis: source spans and drawn spans of the three parts.
 void CutSpans(int16_t length, int16_t spans[3][2], int16_t drawn[3][2]) {
     const int16_t q = int16_t(length / 4);
@@ -40,7 +47,8 @@ void CutSpans(int16_t length, int16_t spans[3][2], int16_t drawn[3][2]) {
 
 void LoadInThree(ImageGL* images, const char* name, uint8_t alpha, bool vertical) {
     imageBUFF.Clear();
-    if (imageBUFF.LoadImage(PicturePath(name).c_str(), 1.0f, alpha) != 0) return;
+    const std::string path = PicturePath(name);
+    if (imageBUFF.LoadImage(path.c_str(), 1.0f, alpha) != 0) return ReportUnreadPicture(path, name);
     const ThreePartCut cut = CutInThree(imageBUFF.contentWidth, imageBUFF.contentHeight, vertical);
     for (int part = 0; part < 3; part++) {
         images[part].New(imageBUFF, cut.source[part]);
@@ -69,7 +77,8 @@ ThreePartCut CutInThree(int16_t width, int16_t height, bool vertical) {
 
 void LoadGameImage(ImageGL* image, const char* name, uint8_t alpha) {
     imageBUFF.Clear();
-    image->Load(imageBUFF, PicturePath(name).c_str(), alpha, 1.0f);
+    const std::string path = PicturePath(name);
+    if (image->Load(imageBUFF, path.c_str(), alpha, 1.0f) != 0) ReportUnreadPicture(path, name);
     image->hasAlpha = alpha;
 }
 
@@ -88,7 +97,7 @@ Rect LoadImageRU3(const char* name, PixMapHandle pmap, int16_t h, int16_t v, Rec
     Rect covered = PlacePNG_Point(path.c_str(), pmap, h, v, nullptr);
     const bool empty = covered.right <= covered.left || covered.bottom <= covered.top;
     if (!empty && std::strstr(name, "(alpha)")) Convert8BitTo5Bit(pmap, &covered);
-    if (empty && reportMissing) ErrorDialog(PictureFailure(path), name, 0, 1);
+    if (empty && reportMissing) ReportUnreadPicture(path, name);
     if (placed) *placed = covered;
     return covered;
 }

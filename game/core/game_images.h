@@ -23,8 +23,9 @@ struct ThreePartCut {
 };
 ThreePartCut CutInThree(int16_t width, int16_t height, bool vertical);
 
-// "<graphics package>/<name>.png" into the image (through imageBUFF); a
-// missing picture leaves the image as it was.
+// "<graphics package>/<name>.png" into the image (through imageBUFF). A
+// picture that cannot be read is fatal, "Image file is missing:" or "Image
+// file is damaged:" with its name, as for LoadImageRU3 below.
 void LoadGameImage(ImageGL* image, const char* name, uint8_t alpha);
 // The same into three consecutive images: left (top), middle, right (bottom).
 void LoadGameImage_3Part(ImageGL* images, const char* name, uint8_t alpha);

@@ -188,7 +188,8 @@ void LayOutHeroList() {
 }
 
 // The first frames' requests from the command line, in this order: a
-// replay named there, the level editor's test run, a level to start in.
+// replay named there, the level editor's test run, a level to start in;
+// each once no overlay is open.
 bool StartCommandLineRequest();
 
 // Once a chooser or the handbook has closed, the focus comes back to the
@@ -310,6 +311,9 @@ bool ChooseHeroForLevelStart() {
 }
 
 bool StartCommandLineRequest() {
+    // The first start's handbook (or any overlay) closes first: a game
+    // opened under it would hold the pointer while the book still shows.
+    if (AnyScreenOpen()) return false;
     if (mainREPLAY.file && mainREPLAY.GetState() != kReplayPlaying) {
         PlayReplay();
         return true;

@@ -65,19 +65,22 @@ TEST_F(AlertDialogTest, IconIdOfTheOptionsShowsOnceAndIsReset) {
     EXPECT_EQ(dlogPARAMS.extraWidth, 0);
 }
 
-TEST_F(AlertDialogTest, ErrorDialogGeometryWithAndWithoutTheViewFlag) {
+// An error is laid out as an alert is: its detail beside the button, not far
+// below its message.
+TEST_F(AlertDialogTest, ErrorDialogIsLaidOutAsAnAlertWithAndWithoutTheViewFlag) {
     for (uint8_t view : {0, 1}) {
         bool inspected = false;
         PlatformScriptDialogInspect([&](WindowRef window) {
             inspected = true;
-            EXPECT_EQ(Size(window), (Rect{0, 0, 160, 400}));
-            EXPECT_EQ(Find(window, FourCC("ok  "))->rect, (Rect{120, 310, 140, 380}));
+            EXPECT_EQ(Size(window), (Rect{0, 0, 120, 360}));
+            EXPECT_EQ(Find(window, FourCC("ok  "))->rect, (Rect{80, 270, 100, 340}));
             EXPECT_EQ(OfKind(window, kPushButtonKind).size(), 1u);
             EXPECT_EQ(OfKind(window, kIconKind)[0]->standardIcon, 2);  // caution
             auto texts = OfKind(window, kStaticTextKind);
             ASSERT_EQ(texts.size(), 2u);
             EXPECT_EQ(TextOf(texts[0]), "Error:  Disk full");
-            EXPECT_EQ(texts[1]->rect, (Rect{112, 75, 128, 308}));
+            EXPECT_EQ(texts[0]->rect, (Rect{10, 75, 73, 337}));
+            EXPECT_EQ(texts[1]->rect, (Rect{92, 75, 108, 268}));
             EXPECT_EQ(TextOf(texts[1]), "-34");
         });
         ErrorDialog("Disk full", int16_t(-34), view, 0);
@@ -121,7 +124,7 @@ TEST_F(AlertDialogTest, ADetailLongerThanItsLineGrowsTheDialogAndShowsWhole) {
     };
     const Case cases[] = {
         {"alert", [&] { AlertDialog("This replay file is damaged and cannot be played.", detail, "OK"); }, 120, 12},
-        {"error", [&] { ErrorDialog("The replay cannot be played.", detail, 0, 0); }, 160, 32},
+        {"error", [&] { ErrorDialog("The replay cannot be played.", detail, 0, 0); }, 120, 12},
     };
     for (const Case& c : cases) {
         bool inspected = false;

@@ -338,8 +338,8 @@ TEST(BadDataFolder, IsShownInAWindowOfItsOwnAndEndsTheProgram) {
     ASSERT_NE(shown, std::string::npos) << "no window showed the error: " << said;
     int width = 0, height = 0, percent = 0;
     ASSERT_EQ(std::sscanf(said.c_str() + shown, "[a window of %d x %d, %d%%", &width, &height, &percent), 3);
-    EXPECT_EQ(width, 402) << "the dialog and its frame";
-    EXPECT_GE(height, 162);
+    EXPECT_EQ(width, 362) << "the dialog and its frame";
+    EXPECT_GE(height, 122);
     EXPECT_GT(percent, 50) << said;
 }
 

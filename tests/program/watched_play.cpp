@@ -1,11 +1,8 @@
 #include "watched_play.h"
 
-#include <poll.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -18,7 +15,6 @@
 #include "game/core/program.h"
 #include "platform/events.h"
 #include "platform/gl_context.h"
-#include "support/hang_bound.h"
 #include "support/program_child.h"
 
 namespace {
@@ -87,30 +83,7 @@ private:
 }
 }  // namespace
 
-WatchedPlay::WatchedPlay(const std::string& name, const std::string& steps, Start start, Opening opening) {
-    const std::string home = MakeProgramHome(name);
-    child = ForkProgramChild([&](int toParent) { RunProgramWatched(home, steps, start, opening, toParent); },
-                             &fromChild);
-}
-
-WatchedPlay::~WatchedPlay() {
-    if (child < 0) return;
-    close(fromChild);
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-}
-
-bool WatchedPlay::Await(char step) {
-    pollfd waiting{fromChild, POLLIN, 0};
-    const int waitMs = int(std::chrono::milliseconds(kHangBound).count());
-    char told = 0;
-    if (child < 0 || poll(&waiting, 1, waitMs) <= 0 || read(fromChild, &told, 1) != 1 || told != step)
-        return false;
-    int status = 0;
-    return step != kStartCoversTheScreen ||
-           (waitpid(child, &status, WUNTRACED) == child && WIFSTOPPED(status));
-}
-
-void WatchedPlay::GoOn() {
-    if (child > 0) kill(child, SIGCONT);
-}
+WatchedPlay::WatchedPlay(const std::string& name, const std::string& steps, Start start, Opening opening)
+    : child([home = MakeProgramHome(name), &steps, start, opening](int toParent) {
+          RunProgramWatched(home, steps, start, opening, toParent);
+      }) {}

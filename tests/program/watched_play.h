@@ -14,6 +14,8 @@
 
 #include <string>
 
+#include "stepping_child.h"
+
 // The steps the child tells, each once it is reached, in the order the
 // test names them:
 // played full screen with the focus;
@@ -43,20 +45,16 @@ public:
     WatchedPlay(const std::string& name,
                 const std::string& steps = {kPlayingFullScreen, kSentToTheBack, kBackFullScreen},
                 Start start = Start::FullScreen, Opening opening = Opening::InTheLevel);
-    ~WatchedPlay();
-    WatchedPlay(const WatchedPlay&) = delete;
-    WatchedPlay& operator=(const WatchedPlay&) = delete;
 
     // The child's process id; -1 when no child could be made.
-    pid_t Process() const { return child; }
+    pid_t Process() const { return child.Process(); }
     // Waits for the child to tell `step` (and, for kStartCoversTheScreen,
     // to stop); false when it tells anything else, has ended, or says
     // nothing for the hang bound.
-    bool Await(char step);
+    bool Await(char step) { return child.Await(step, step == kStartCoversTheScreen); }
     // Lets the child stopped at kStartCoversTheScreen go on.
-    void GoOn();
+    void GoOn() { child.GoOn(); }
 
 private:
-    pid_t child = -1;
-    int fromChild = -1;
+    SteppingChild child;
 };

@@ -16,6 +16,8 @@
 #include "game/objects/custom_set_chooser.h"
 #include "game/screens/list_screen.h"
 #include "game/screens/ru3_list.h"
+#include "support/build_folder.h"
+#include "support/kept_data_files.h"
 
 namespace {
 
@@ -28,6 +30,8 @@ protected:
         fs::remove_all(folder);
         savedFolder = levelsFOLD.ref.path;
         levelsFOLD.ref.path = folder.string();
+        // The list screen reads its pictures from the sample data's package.
+        graphicsFILE.ref.path = BuildFolder() + "/RU3 Graphics.ru3data";
         listSCREEN.list = nullptr;
         listSCREEN.SetIDString("");
         levelsLIST.Init(0);
@@ -64,6 +68,7 @@ protected:
         EXPECT_EQ(heroFILE.customSlot, slot);
     }
 
+    KeptDataFiles keptDataFiles;
     fs::path folder;
     std::string savedFolder;
 };
