@@ -14,6 +14,7 @@
 #include "game/hero/hero_roles.h"
 #include "game/levels/rule_pieces.h"
 #include "game/objects/special_objects.h"
+#include "engine/levels/piece_set.h"
 #include "engine/levels/setup_sky_map.h"
 #include "engine/files/file_finding.h"
 #include "engine/pixels/main_window.h"
@@ -32,6 +33,7 @@
 #include "game/core/game_view.h"
 #include "game/core/game_time.h"
 #include "game/core/globals.h"
+#include "game/core/level_name.h"
 #include "game/core/lookup_tables.h"
 #include "game/screens/status_bar.h"
 #include "game/screens/story_text.h"
@@ -70,6 +72,7 @@ constexpr int16_t kCacheLayers = 4;  // layers below 4 are drawn through the til
 constexpr int8_t kAdvanced = 3;
 constexpr uint8_t kSkillGlowStart = 32;
 constexpr int16_t kSunRow = 440;  // the screen row of the sun's and moon's arcs under a room's own sky
+constexpr Point kChristmasPlace{128, 192};  // v, h: the holiday picture's place in the hall's set
 
 // The mountain strip behind the room, loaded once while it stays loaded.
 void LoadMountainStrip() {
@@ -124,6 +127,16 @@ void TearDownRoom() {
     ClearSprites(0);
 }
 
+// On Christmas Day "Great Hall" is decorated: the holiday picture is drawn
+// into the hall's own piece set, where the room's pieces of that set show
+// it. A level names a set once, and its picture is read anew on every entry.
+void DecorateForChristmas() {
+    if (!christmasMODE || !IsLevel("Great Hall")) return;
+    PieceSet* hall = mainLEVEL.HasPieceSet(PStr("Great Hall"));
+    if (hall && hall->pixMap)
+        LoadImageRU3("Holiday/Christmas", hall->pixMap, kChristmasPlace.h, kChristmasPlace.v, nullptr);
+}
+
 // The level's file under the key of the place it was found in, kept as the
 // level's own file.
 // A level that fails to load has been disposed and reported by the load:
@@ -148,6 +161,7 @@ bool LoadLevelRoom(FileClass* file, uint8_t fromSet) {
     } else {
         SetupDefaultSkyMap(0);
     }
+    DecorateForChristmas();
     return true;
 }
 

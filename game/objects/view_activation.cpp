@@ -4,6 +4,7 @@
 #include "engine/blit/blit_pixel_formats.h"
 #include "engine/core/call_trace.h"
 #include "engine/math/geometry.h"
+#include "game/core/action_numbers.h"
 #include "game/core/camera.h"
 #include "game/core/game_state.h"
 #include "game/core/game_time.h"
@@ -13,6 +14,7 @@
 #include "game/herofile/hero_file.h"
 #include "game/levels/mask_pixels.h"
 #include "game/objects/dust.h"
+#include "game/objects/effect_roles.h"
 #include "game/objects/fire_smoke.h"
 #include "game/objects/marker_table.h"
 #include "game/objects/moon_gate.h"
@@ -95,17 +97,30 @@ void Roots(const Cell& cell, uint16_t marker, uint8_t includeView) {
     grubDelay = uint16_t(GameSecs(float(5 - skill)));
 }
 
+// Whether a candle glow of the cell is lit. A candle stays in its layer when
+// it lights, and its cell is scanned again on every step it lies in the band
+// outside the view: it is lit once, as an orb holder's shine is made once.
+bool CandleLit(int32_t cell) {
+    for (uint32_t i = 0; i < EXTRA.Size(); i++) {
+        const SpriteVT& glow = EXTRA[i];
+        if (glow.base.on && glow.base.action == action::glow && effect::StampCell(glow) == cell) return true;
+    }
+    return false;
+}
+
 void PictureLayer(const Cell& cell) {
     const uint16_t picture = mainLEVEL.GetPiece(kPictureLayer, cell.index);
     const Rect& r = cell.rect;
-    if (picture == kHolidayCandle && christmasMODE && IsLevel("Great Hall"))
-        CandleLight(cell.index, kHolidayCandle, int16_t(r.right + 1), int16_t(r.bottom - 4), 0);
-    else if (picture == kCandle)
-        CandleLight(cell.index, kCandle, CentreH(r), CentreV(r), 0);
-    else if (picture == kOrbHolder || picture == kOrbHolder + 1)
+    if (picture == kHolidayCandle && christmasMODE && IsLevel("Great Hall")) {
+        if (!CandleLit(cell.index))
+            CandleLight(cell.index, kHolidayCandle, int16_t(r.right + 1), int16_t(r.bottom - 4), 0);
+    } else if (picture == kCandle) {
+        if (!CandleLit(cell.index)) CandleLight(cell.index, kCandle, CentreH(r), CentreV(r), 0);
+    } else if (picture == kOrbHolder || picture == kOrbHolder + 1) {
         ActivateOrbShine(r, cell.index);
-    else if (picture == kSlaves)
+    } else if (picture == kSlaves) {
         ActivateSlaves(r);
+    }
 }
 
 void ScanCell(const Cell& cell, uint8_t includeView) {

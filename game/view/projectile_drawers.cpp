@@ -19,6 +19,7 @@
 #include "game/core/work_pixmaps.h"
 #include "game/hero/hero_roles.h"
 #include "game/objects/effect_roles.h"
+#include "game/screens/status_drawing.h"
 #include "game/view/drawer_frames.h"
 #include "game/view/shadow_mode.h"
 #include "game/view/sprite_draw_wrappers.h"
@@ -100,11 +101,17 @@ void DrawRock() {
                       Low(rock.base.flipH));
             break;
         case action::rock:
-            if (halloweenMODE)  // an egg, turned by its spin
-                DrawFrame(heroPMAP, rock.base, &eggPICT, &viewRECT, nullptr, nullptr, 0, 0,
-                          int8_t(hero::Spin(rock)));
-            else
+            if (halloweenMODE) {
+                // An egg, turned by its spin, at its own size amid the rock's
+                // rectangle (the rock's frame may be the larger, and the copy
+                // draws only a source of the destination's size), where the
+                // shadow pass centres it too.
+                const Rect egg = CentredInSlot(eggPICT, rock.base.drawRect);
+                DrawSprite(heroPMAP, buildPMAP, nullptr, &eggPICT, &egg, &viewRECT, 1, -1, nullptr, nullptr,
+                           0, 0, int8_t(hero::Spin(rock)));
+            } else {
                 DrawFrame(heroPMAP, rock.base, &rockFRAME[0].rect, &viewRECT, nullptr, nullptr, 0);
+            }
             break;
         case action::splash:
             DrawSprite_Splash(&rock);

@@ -2,22 +2,28 @@
 // mouse button, a rock waits in his raised hand, and on the release it flies
 // level toward the barrier, glances off spent and falls; his rock count goes
 // down by one. In "Action Room", aimed high, a rock breaks a brick of the
-// curtain hanging from the ceiling in a white flash that fades. A recorded game of throws plays back
-// step for step, also one recorded in the Halloween week, whose rocks splat
-// on the barrier, played back on an ordinary day.
+// curtain hanging from the ceiling in a white flash that fades. In the
+// Halloween week the rock flies as an egg. A recorded game of throws plays
+// back step for step, also one recorded in the Halloween week, whose rocks
+// splat on the barrier, played back on an ordinary day.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/pixels/main_window.h"
 #include "game/core/action_numbers.h"
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
 #include "game/core/kept_holidays.h"
+#include "game/core/picture_rects.h"
 #include "game/core/pools.h"
+#include "game/core/sprite_moves.h"
+#include "game/core/work_pixmaps.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_roles.h"
 #include "game/herofile/hero_file.h"
+#include "platform/toolkit/pixel_access.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_script.h"
 #include "scenarios/scenario_test.h"
@@ -28,7 +34,7 @@
 namespace {
 
 constexpr const char* kRoom = "Throwing Range";
-constexpr int kFloorRow = 13, kThrowColumn = 24;
+constexpr int kFloorRow = 13, kThrowColumn = 24, kInViewColumn = 12;
 // "Action Room"'s curtain of bricks: one column hanging from the ceiling,
 // above the hero's head; he throws from a little left of it.
 constexpr const char* kBrickRoom = "Action Room";
@@ -134,6 +140,34 @@ TEST_F(HeroThrows, ARockAimedHighBreaksABrickInAWhiteFlashThatFades) {
     for (size_t i = 1; i < levels.size(); i++) EXPECT_EQ(levels[i], levels[i - 1] - 8) << "step " << i;
     EXPECT_EQ(levels.back(), 0);
     EXPECT_FALSE(flash->base.on && flash->base.action == action::breakbrick) << "the flash is over";
+}
+
+// In the Halloween week a thrown rock flies as an egg: the egg's picture of
+// the hero's sheet, drawn at its own size amid the rock's rectangle (the
+// size of the rock's frame), turning as it flies.
+TEST_F(HeroThrows, InTheHalloweenWeekAThrownRockFliesAsAnEgg) {
+    settings.prepare = [] {
+        heroFILE.heroInfo.rocks = 10;
+        PlaceHeroStanding(kInViewColumn, kFloorRow);  // the rock flies on in view
+    };
+    game.OpenLevel(kRoom, settings);
+    const KeptHolidays holidays;
+    halloweenMODE = 1;
+    for (int i = 0; i < 3; i++) game.Step(kStepShoot);
+    game.Step(0);
+    SpriteVT* rock = nullptr;
+    ASSERT_TRUE(StepUntil(0, [&] { return (rock = FlyingRock()) != nullptr; }, 6)) << "the arm lets it go";
+    const Point eggMiddle = RectCentre(eggPICT);
+    const uint32_t egg = ReadPixel(*heroPMAP, eggMiddle.h, eggMiddle.v);
+    std::vector<int16_t> turns;
+    for (int i = 0; i < 2 && rock->base.on; i++) {
+        game.Step(0);
+        const Point middle = RectCentre(rock->base.drawRect);
+        EXPECT_EQ(ReadPixel(*buildPMAP, middle.h, middle.v), egg) << "step " << i;
+        turns.push_back(hero::Spin(*rock));
+    }
+    ASSERT_EQ(turns.size(), 2u);
+    EXPECT_NE(turns[0], turns[1]) << "it turns as it flies";
 }
 
 TEST_F(HeroThrows, ARecordedGameOfThrowsPlaysBackTheSame) {

@@ -493,7 +493,7 @@ TEST_F(MainScreenTest, TheSceneAtAFixedDateAndClockAndTheHolidays) {
     // The golden frame, to look at when its hash has to be taken anew.
     GameHarness::ExportPNG(BuildFolder() + "/main-screen.png");
     EXPECT_EQ(first, second);
-    EXPECT_EQ(first, 1061870326u) << "the golden frame";
+    EXPECT_EQ(first, 377167869u) << "the golden frame";
 }
 
 // The picture under the roster's and the title's opaque middles, and the

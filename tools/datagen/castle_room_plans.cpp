@@ -31,6 +31,7 @@
 #include "flyer_rooms.h"
 #include "gauntlet.h"
 #include "grand_stairway.h"
+#include "great_hall.h"
 #include "hearth_room.h"
 #include "henchmen_rooms.h"
 #include "key_landing.h"
@@ -185,11 +186,13 @@ void GreatHallParams(PlistTag* params) {
 // at column 21, right of the rung ladder, into "Hazard Room". On the floor,
 // on the way from "Ante Room ll" to the knight: the note that tells what his
 // fight asks, the four pieces of armour before his doorway, and past it
-// rocks and elixirs to pay for the stoneballs.
+// rocks and elixirs to pay for the stoneballs. By the entrance a recess
+// stands on the floor, where the holiday picture shows on Christmas Day; on
+// each window ledge three holiday candles, lit on Christmas Day.
 RoomPlan GreatHall() {
     RoomPlan hall{.name = "Great Hall", .columns = kGreatHallColumns, .rows = 28, .back = {}, .front = {},
                   .sideExits = {"Ante Room ll", "", "Upper Gallery"}, .doorExits = 3, .skyMap = "Castle Sky",
-                  .pieceSets = {"Great Hall Stairs", "Ladders", "Basic Stuff"},
+                  .pieceSets = {"Great Hall Stairs", "Ladders", "Basic Stuff", "Great Hall"},
                   .doorExitNames = {"Hazard Room", "Laboratory", "Black Knight's Throne Room"}};
     hall.back = {
         "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb", "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb", "bbbbwwwwbbbbbbbbbbbbbbwwwwbbbb",
@@ -199,8 +202,8 @@ RoomPlan GreatHall() {
         "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb", "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb", "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
         "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb", "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb", "bbbbwwwwbbbbbbbbbbbbbbwwwwbbbb",
         "bbbbwwwwbbbbbbbbbbbbbbwwwwbbbb", "bbbbwwwwbbbbbbbbbbbbbbwwwwbbbb", "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
-        "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb", "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb", "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
-        "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb", "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb", "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+        "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb", "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb", "bFGHIbbbbbbbbbbbbbbbbbbbbbbbbb",
+        "bJKLMbbbbbbbbbbbbbbbbbbbbbbbbb", "bOPQSbbbbbbbbbbbbbbbbbbbbbbbbb", "bTUVWbbbbbbbbbbbbbbbbbbbbbbbbb",
         "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
     };
     hall.front = {
@@ -210,7 +213,7 @@ RoomPlan GreatHall() {
         "s...........................|s", "s...........................|s", "s...........................|s",
         "s...ffff..............ffff..|s", "s...........................|s", "s...........................|s",
         "s.........ffffffffff........|s", "s............::.............|s", "s...{aae.....::.............|s",
-        "s............::.............|s", "s...ffff.....:;.......ffff..|s", "s............::.............|s",
+        "s...XXX......::.......XXX...|s", "s...ffff.....:;.......ffff..|s", "s............::.............|s",
         "s..t.........n............t.|s", "s.........ffffffffff........|s", "s.............d....=.d..d...|s",
         "s.............d....=.d..d...|s", "(......___.....d...=.d..d...|s", "(..../....hh...d...#.d..d...|s",
         "ffffffffffffffffffffffffffffff",
@@ -236,6 +239,7 @@ RoomPlan GreatHall() {
         {'R', kRocks, kMarkerLayer},
         {'E', kElixir, kMarkerLayer},
     };
+    for (const PieceLegend& entry : GreatHallLegend()) hall.ownLegend.push_back(entry);
     hall.pieceParams = GreatHallParams;
     return hall;
 }

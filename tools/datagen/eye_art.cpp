@@ -17,18 +17,6 @@ constexpr Colour kPupil{0x10, 0x08, 0x08, 0xFF};
 constexpr Colour kGlint{0xE0, 0xE0, 0xE0, 0xFF};
 constexpr Colour kLid{0xA0, 0x70, 0x58, 0xFF};
 
-// The ellipse centred on (h, v) with the given radii, clipped to `clip`.
-void Disc(Canvas& canvas, const Rect& clip, int h, int v, int radiusH, int radiusV, Colour colour) {
-    for (int y = -radiusV; y <= radiusV; y++)
-        for (int x = -radiusH; x <= radiusH; x++) {
-            if (x * x * radiusV * radiusV + y * y * radiusH * radiusH > radiusH * radiusH * radiusV * radiusV)
-                continue;
-            const int ph = h + x, pv = v + y;
-            if (ph < clip.left || ph >= clip.right || pv < clip.top || pv >= clip.bottom) continue;
-            FillBox(canvas, Rect{int16_t(pv), int16_t(ph), int16_t(pv + 1), int16_t(ph + 1)}, colour);
-        }
-}
-
 int CentreH(const Rect& box) { return (box.left + box.right) / 2; }
 int CentreV(const Rect& box) { return (box.top + box.bottom) / 2; }
 
@@ -38,10 +26,10 @@ void PaintSocket(Canvas& canvas, const Rect& box, int step, Colour crown) {
     const int h = CentreH(box), v = CentreV(box) + kEyeballDrop;
     const int tongue = 6 + 2 * (step % 2) + step / 2;
     for (int i = -1; i <= 1; i++)
-        Disc(canvas, box, h + 9 * i, v - 12 - (i == 0 ? tongue / 2 : 0), 3, tongue, crown);
-    Disc(canvas, box, h, v, 14, 9, kStone);
-    Disc(canvas, box, h, v, 11, 7, kSocketShade);
-    Disc(canvas, box, h, v, 9, 6, kEyeWhite);
+        FillEllipse(canvas, box, h + 9 * i, v - 12 - (i == 0 ? tongue / 2 : 0), 3, tongue, crown);
+    FillEllipse(canvas, box, h, v, 14, 9, kStone);
+    FillEllipse(canvas, box, h, v, 11, 7, kSocketShade);
+    FillEllipse(canvas, box, h, v, 9, 6, kEyeWhite);
 }
 
 // The iris with its pupil turned toward the gaze: column 0 straight ahead
@@ -49,15 +37,15 @@ void PaintSocket(Canvas& canvas, const Rect& box, int step, Colour crown) {
 void PaintLook(Canvas& canvas, const Rect& box, int column, int row) {
     const int h = CentreH(box), v = CentreV(box);
     const int towardH = column, towardV = (row - 1) * 2;
-    Disc(canvas, box, h + towardH / 2, v + towardV / 2, 4, 4, kIris);
-    Disc(canvas, box, h + towardH, v + towardV, 2, 2, kPupil);
+    FillEllipse(canvas, box, h + towardH / 2, v + towardV / 2, 4, 4, kIris);
+    FillEllipse(canvas, box, h + towardH, v + towardV, 2, 2, kPupil);
     FillBox(canvas, Rect{int16_t(v - 3), int16_t(h - 2), int16_t(v - 2), int16_t(h - 1)}, kGlint);
 }
 
 // The lid closing over the eyeball, lower with each frame, with its lashes.
 void PaintBlink(Canvas& canvas, const Rect& box, int step) {
     const int h = CentreH(box), v = CentreV(box);
-    Disc(canvas, box, h, v, 5, 4, kLid);
+    FillEllipse(canvas, box, h, v, 5, 4, kLid);
     const auto lashes = int16_t(v + step - 1);
     FillBox(canvas, Rect{lashes, int16_t(box.left + 1), int16_t(lashes + 1), int16_t(box.right - 1)}, kPupil);
 }
@@ -65,9 +53,9 @@ void PaintBlink(Canvas& canvas, const Rect& box, int step) {
 // The firing stare: a wide burning iris round a pinpoint pupil.
 void PaintStare(Canvas& canvas, const Rect& box) {
     const int h = CentreH(box), v = CentreV(box);
-    Disc(canvas, box, h, v, 5, 5, kFlame);
-    Disc(canvas, box, h, v, 3, 3, kIris);
-    Disc(canvas, box, h, v, 1, 1, kPupil);
+    FillEllipse(canvas, box, h, v, 5, 5, kFlame);
+    FillEllipse(canvas, box, h, v, 3, 3, kIris);
+    FillEllipse(canvas, box, h, v, 1, 1, kPupil);
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include "game/core/frame_registry.h"
 #include "game/core/picture_rects.h"
 #include "game/screens/status_bar.h"
+#include "great_hall.h"
 #include "hero_poses.h"
+#include "holiday_pictures.h"
 #include "layout_files.h"
 #include "lettering.h"
 #include "maze_scenery.h"
@@ -22,7 +24,6 @@
 namespace {
 
 constexpr Colour kBorder{0x20, 0x18, 0x10, 0xFF};
-constexpr Colour kPumpkin{0xE0, 0x70, 0x10, 0xFF};
 
 // Frames as cells: the chopper pack's actions, the sun, moon, clouds,
 // flash, fire, glow, orb, shine, laser, fireball and stone ball.
@@ -117,18 +118,6 @@ void PaintSkyStuff(Canvas& canvas) {
     PaintBolts(canvas);
     PaintBoxes(canvas, starPICT, 3, 3);
 }
-// A pumpkin with a dark face.
-void PaintPumpkin(Canvas& canvas) {
-    FramedBox(canvas, Rect{0, 0, canvas.height, canvas.width}, kPumpkin, kBorder);
-    const int16_t eye = int16_t(canvas.height / 4);
-    FillBox(canvas, Rect{eye, eye, int16_t(2 * eye), int16_t(2 * eye)}, kBorder);
-    FillBox(canvas, Rect{eye, int16_t(canvas.width - 2 * eye), int16_t(2 * eye), int16_t(canvas.width - eye)},
-            kBorder);
-    FillBox(canvas,
-            Rect{int16_t(canvas.height - eye - 2), eye, int16_t(canvas.height - eye),
-                 int16_t(canvas.width - eye)},
-            kBorder);
-}
 // The bar's fields, framed on see-through white, where the game draws into
 // them; the room's name on a light plaque that its purple reads on. The
 // back is plain.
@@ -184,7 +173,9 @@ const Sheet kSheets[] = {
     {"Hero/Chopper Pack", 320, 240, Companion::kOverlay, PaintChopper, &kChopperLayout, propfastPICT, 8},
     {"Sky/Sky Stuff", 640, 480, Companion::kAlpha, PaintSkyStuff, &kSkyStuffLayout, starPICT, 3},
     {"Holiday/Halloween", 96, 96, Companion::kNone, PaintPumpkin, nullptr, nullptr, 0},
-    {"Holiday/Halloween 2", 200, 48, Companion::kNone, PaintPumpkin, nullptr, nullptr, 0},
+    {"Holiday/Halloween 2", 200, 48, Companion::kNone, PaintGuardsCostume, nullptr, nullptr, 0},
+    {"Holiday/Christmas", kHolidayPictureSize, kHolidayPictureSize, Companion::kNone, PaintChristmasTree,
+     nullptr, nullptr, 0},
     {"Sky/Day Sky", 640, 480, Companion::kNone, PaintSky<0x30, 0x60, 0xD0, 0xA0, 0xC8, 0xE0>, nullptr,
      nullptr, 0},
     {"Sky/Sunset Sky", 640, 480, Companion::kNone, PaintSky<0x60, 0x30, 0x80, 0xE0, 0x90, 0x40>, nullptr,

@@ -10,6 +10,7 @@
 #include "game/core/frame_registry.h"
 #include "game/core/picture_rects.h"
 #include "hero_poses.h"
+#include "holiday_pictures.h"
 #include "layout_files.h"
 #include "platform/files.h"
 
@@ -68,7 +69,8 @@ bool SaveLayout(const HeroSheet& sheet, const std::string& path) {
     return SaveLayoutFile(root, path);
 }
 
-// The hero's face, heads and dizzy stars where the game cuts them out.
+// The hero's face, heads, dizzy stars and the Halloween week's egg where the
+// game cuts them out.
 void DrawFixedPictures(Canvas& canvas) {
     DrawHead(canvas, facePICT);
     for (const Rect& r : headPICT) DrawHead(canvas, r);
@@ -77,6 +79,7 @@ void DrawFixedPictures(Canvas& canvas) {
     DrawHead(canvas, headrollPICT);
     DrawHead(canvas, headupPICT);
     for (const Rect& r : starsPICT) DrawStar(canvas, r);
+    DrawEgg(canvas, eggPICT);
 }
 
 bool SaveSheet(const HeroSheet& sheet, const std::string& path, bool outline) {

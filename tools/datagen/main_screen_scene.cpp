@@ -7,6 +7,7 @@
 
 #include "engine/pixels/png_images.h"
 #include "game/core/action_numbers.h"
+#include "holiday_pictures.h"
 #include "layout_files.h"
 #include "lettering.h"
 #include "plain_art.h"
@@ -57,8 +58,30 @@ Rect Box(int left, int top, int right, int bottom) {
     return Rect{int16_t(top), int16_t(left), int16_t(bottom), int16_t(right)};
 }
 
+// Left of the road to the gate a low wall of the castle's outer ring stands
+// on the near bank: in the Halloween week the pumpkin sits on it, its
+// picture placed at row 328.
+constexpr int kBankWallTop = 328 + kPumpkinFoot;
+
+// The bank wall's stones: a coping along its top, courses of blocks below,
+// a merlon at either end.
+void BankWall(Canvas& castle) {
+    constexpr int left = 16, right = 148, merlon = 20;
+    FillBox(castle, Box(left - 4, kBankWallTop - 14, left - 4 + merlon, kBankWallTop), kStone);
+    FillBox(castle, Box(right + 4 - merlon, kBankWallTop - 14, right + 4, kBankWallTop), kStone);
+    FillBox(castle, Box(left, kBankWallTop, right, kScreenHeight), kStone);
+    for (int course = 0; kBankWallTop + 8 + 12 * course < kScreenHeight; course++) {
+        const int top = kBankWallTop + 8 + 12 * course;
+        FillBox(castle, Box(left, top, right, top + 1), kDarkStone);
+        for (int h = left + (course % 2 ? 12 : 0); h < right; h += 24)
+            FillBox(castle, Box(h, top, h + 1, top + 12), kDarkStone);
+    }
+    FillBox(castle, Box(left - 4, kBankWallTop, right + 4, kBankWallTop + 8), kDarkStone);
+}
+
 // The castle front: walls and towers with a gate over the moat, the near
-// bank in front; the sky and the water are see-through white.
+// bank in front with the bank wall; the sky and the water are see-through
+// white.
 Canvas Castle() {
     Canvas castle(kScreenWidth, kScreenHeight);
     FillBox(castle, Box(60, 150, 360, kWaterLine), kStone);    // the wall
@@ -69,6 +92,7 @@ Canvas Castle() {
     FillBox(castle, Box(0, kWaterLine, 408, kScreenHeight), kGrass);                      // the near bank
     FillBox(castle, Box(408, 440, kScreenWidth, kScreenHeight), kGrass);
     FillBox(castle, Box(370, 280, 408, kWaterLine), kGrass);
+    BankWall(castle);
     return castle;
 }
 

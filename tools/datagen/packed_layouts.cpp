@@ -285,6 +285,11 @@ int FrameCount(const PackedLayout& layout) {
 }  // namespace
 
 void PaintEnemyFrames(Canvas& canvas) { Paint(canvas, kEnemies); }
+Rect EnemyFrameBox(int16_t action, int step) {
+    for (const PlacedFrame& frame : Pack(kEnemies))
+        if (frame.action == action && frame.step == step) return frame.box;
+    return Rect{};
+}
 void PaintOtherStuffFrames(Canvas& canvas) { Paint(canvas, kOtherStuff); }
 
 void PaintBarrier(Canvas& canvas) {

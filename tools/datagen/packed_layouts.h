@@ -13,6 +13,9 @@
 #include "hero_poses.h"
 
 void PaintEnemyFrames(Canvas& canvas);
+// Where frame `step` of the action lies on "Enemies"; empty when it is not
+// there.
+Rect EnemyFrameBox(int16_t action, int step);
 void PaintOtherStuffFrames(Canvas& canvas);
 // The barrier's picture on "Other Stuff", whose brightness the barrier
 // drawer raises from black.

@@ -102,6 +102,26 @@ void Roots(PieceCanvas& c) {
         }
 }
 
+// The part of the recess, its stone frame on the recess's outer edges.
+void Alcove(PieceCanvas& c, int part) {
+    const int column = part % kAlcoveParts, row = part / kAlcoveParts;
+    c.Fill(0, 0, kSize, kSize, kAlcoveInside);
+    if (row == 0) c.Fill(0, 0, kSize, kAlcoveFrame, kAlcoveStone);
+    if (column == 0) c.Fill(0, 0, kAlcoveFrame, kSize, kAlcoveStone);
+    if (column == kAlcoveParts - 1) c.Fill(kSize - kAlcoveFrame, 0, kAlcoveFrame, kSize, kAlcoveStone);
+}
+
+// A short red candle with its wick, in a brass holder standing on the
+// piece's floor at its right.
+void Candle(PieceCanvas& c) {
+    c.Fill(0, 0, kSize, kSize, kWhite);
+    c.Fill(22, 29, 10, 3, 0xB08A30);
+    c.Fill(24, 28, 6, 1, 0xB08A30);
+    c.Fill(25, 19, 5, 9, 0xB02020);
+    c.Fill(25, 19, 1, 9, 0xD04040);
+    c.Fill(27, 16, 1, 3, 0x201810);
+}
+
 }  // namespace
 
 void PaintPiece(PixMapHandle picture, PixMapHandle alpha, const Rect& piece, PieceArt art, uint32_t hue,
@@ -196,6 +216,12 @@ void PaintPiece(PixMapHandle picture, PixMapHandle alpha, const Rect& piece, Pie
             c.Fill(0, 12, kSize, 8, hue);
             c.Fill(0, 19, kSize, 1, (hue >> 1) & 0x7F7F7F);
             for (int h = 6; h < kSize; h += 10) c.Fill(h, 15, 2, 2, (hue >> 1) & 0x7F7F7F);
+            break;
+        case PieceArt::kAlcove:
+            Alcove(c, variant);
+            break;
+        case PieceArt::kCandle:
+            Candle(c);
             break;
         case PieceArt::kLowBeam:
             c.Fill(0, 0, kSize, kSize, 0x3A3440);

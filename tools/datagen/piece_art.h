@@ -32,7 +32,15 @@ enum class PieceArt : uint8_t {
     kTinted,       // the hue all over, speckled darker by the variant
     kRope,         // a rope down the middle on see-through
     kBar,          // an iron band across the middle in the hue, riveted, on see-through
+    kAlcove,       // a part of a recess four pieces square, framed in stone along its top and sides;
+                   // the variant gives the part, column + 4 x row
+    kCandle,       // a red candle, unlit, in a brass holder at the lower right, on see-through
 };
+
+// The recess's colours, which a picture drawn into it keeps.
+constexpr uint32_t kAlcoveStone = 0x6A625A, kAlcoveInside = 0x2A2634;
+constexpr int kAlcoveFrame = 4;  // the stone frame's width
+constexpr int kAlcoveParts = 4;  // pieces across and down
 
 // Paints the piece into `piece` of the picture. The alpha map, when given,
 // gets 32 (opaque) for every piece but the glasses and water. hue and variant tell markers apart.

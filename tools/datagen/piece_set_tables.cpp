@@ -13,6 +13,7 @@
 #include "flyer_rooms.h"
 #include "generated_room_sets.h"
 #include "grand_stairway.h"
+#include "great_hall.h"
 #include "sappers_hall.h"
 #include "hazard_room.h"
 #include "hearth_room.h"
@@ -120,6 +121,7 @@ const std::vector<SamplePieceSet>& SamplePieceSets() {
         for (SamplePieceSet& set : LockHallPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : SwitchPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : ClimbingPieceSets()) all.push_back(std::move(set));
+        for (SamplePieceSet& set : GreatHallPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : LaboratoryPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : OrbPieceSets()) all.push_back(std::move(set));
         for (SamplePieceSet& set : GeneratedRoomPieceSets()) all.push_back(std::move(set));

@@ -31,6 +31,34 @@ void FramedBox(Canvas& canvas, const Rect& box, Colour colour, Colour border) {
         colour);
 }
 
+void FillEllipse(Canvas& canvas, const Rect& clip, int h, int v, int radiusH, int radiusV, Colour colour) {
+    for (int y = -radiusV; y <= radiusV; y++)
+        for (int x = -radiusH; x <= radiusH; x++) {
+            if (x * x * radiusV * radiusV + y * y * radiusH * radiusH > radiusH * radiusH * radiusV * radiusV)
+                continue;
+            const int ph = h + x, pv = v + y;
+            if (ph < clip.left || ph >= clip.right || pv < clip.top || pv >= clip.bottom) continue;
+            FillBox(canvas, Rect{int16_t(pv), int16_t(ph), int16_t(pv + 1), int16_t(ph + 1)}, colour);
+        }
+}
+
+void FillTriangle(Canvas& canvas, Point a, Point b, Point c, Colour colour) {
+    // Twice the signed area of (p, q, r): its sign tells the side of p-q that r is on.
+    const auto side = [](Point p, Point q, int h, int v) {
+        return (q.h - p.h) * (v - p.v) - (q.v - p.v) * (h - p.h);
+    };
+    const int top = std::max(0, int(std::min({a.v, b.v, c.v})));
+    const int bottom = std::min(int(canvas.height) - 1, int(std::max({a.v, b.v, c.v})));
+    const int left = std::max(0, int(std::min({a.h, b.h, c.h})));
+    const int right = std::min(int(canvas.width) - 1, int(std::max({a.h, b.h, c.h})));
+    for (int v = top; v <= bottom; v++)
+        for (int h = left; h <= right; h++) {
+            const int d1 = side(a, b, h, v), d2 = side(b, c, h, v), d3 = side(c, a, h, v);
+            if ((d1 >= 0 && d2 >= 0 && d3 >= 0) || (d1 <= 0 && d2 <= 0 && d3 <= 0))
+                FillBox(canvas, Rect{int16_t(v), int16_t(h), int16_t(v + 1), int16_t(h + 1)}, colour);
+        }
+}
+
 Canvas DropShadow(int16_t width, int16_t height, float scale, uint8_t alpha) {
     const auto scaled = [scale](int v) { return int16_t(float(v) * scale); };
     const int16_t shadowWidth = scaled(int(float(width) / scale) + 2 * kShadowFade);

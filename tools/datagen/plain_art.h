@@ -24,6 +24,10 @@ Canvas FilledCanvas(int16_t width, int16_t height, Colour colour);
 void FillBox(Canvas& canvas, const Rect& box, Colour colour);
 // A box of `colour` with a one-pixel border of `border`.
 void FramedBox(Canvas& canvas, const Rect& box, Colour colour, Colour border);
+// The ellipse centred on (h, v) with the given radii, clipped to `clip`.
+void FillEllipse(Canvas& canvas, const Rect& clip, int h, int v, int radiusH, int radiusV, Colour colour);
+// The triangle of the three points, clipped to the canvas.
+void FillTriangle(Canvas& canvas, Point a, Point b, Point c, Colour colour);
 // The drop shadow of a dialog whose picture is `width` x `height`, drawn at
 // `scale` picture pixels a view pixel. The screens stretch a dialog's shadow
 // picture over the dialog moved right and down and grown by kShadowFade view
