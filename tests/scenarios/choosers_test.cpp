@@ -182,7 +182,8 @@ protected:
     // screen's third frame, `back` on its third frame after the game came
     // back, `gameFrame` on each of the game's frames (false ends the game).
     // False unless a game was played and the main screen came back.
-    static bool PlayTheFirstReplayListed(const std::function<void()>& first, const std::function<void()>& back,
+    static bool PlayTheFirstReplayListed(const std::function<void()>& first,
+                                         const std::function<void()>& back,
                                          const std::function<bool(int)>& gameFrame) {
         bool played = false, backOnTheMainScreen = false;
         int afterFrame = -1;
@@ -596,7 +597,8 @@ SticksAsSet TheSticksAsSet() {
     for (int index = 0; const JX_Joystick* stick = FindJoystick(index); index++) {
         sticks.names.push_back(stick->name);
         for (int axis = 0; const AxisCalibration* c = FindAxisCalibration(stick, axis); axis++)
-            sticks.calibrations.push_back({c->minValue, c->deadZoneLow, c->baseValue, c->deadZoneHigh, c->maxValue});
+            sticks.calibrations.push_back(
+                {c->minValue, c->deadZoneLow, c->baseValue, c->deadZoneHigh, c->maxValue});
     }
     return sticks;
 }
@@ -658,7 +660,8 @@ TEST_F(ChoosersTest, APlaybackLeavesTheViewersSticksAndHisHerosFileAsTheyWere) {
     SetThePad(0, kActionJump, 20000, "Pad");
     {
         GameHarness game;
-        ASSERT_EQ(game.Record(replay, "Ante Room ll", 30, [](int) { return ScriptedStep{0, 0}; }).size(), 30u);
+        const auto noHands = [](int) { return ScriptedStep{0, 0}; };
+        ASSERT_EQ(game.Record(replay, "Ante Room ll", 30, noHands).size(), 30u);
     }
     FileClass chosen;
     ASSERT_TRUE(FindHeroFile(std::string(reinterpret_cast<const char*>(prevHERO + 1), prevHERO[0]), &chosen));
@@ -708,9 +711,14 @@ TEST_F(ChoosersTest, APlaybackLeavesTheViewersSticksAndHisHerosFileAsTheyWere) {
             EXPECT_FALSE(before.bindings.empty()) << "the viewer's own bindings";
         }
         EXPECT_TRUE(during == before) << "the viewer's sticks during the playback";
-        EXPECT_TRUE(after == before) << "the viewer's sticks after it: " << after.bindings.size() << " bindings (were "
-                                     << before.bindings.size() << "), the pad named \""
-                                     << (after.names.empty() ? "" : after.names[0]) << "\"";
+        const auto lowEnd = [](const SticksAsSet& sticks) {
+            return sticks.calibrations.empty() ? 0 : sticks.calibrations[0][0];
+        };
+        EXPECT_TRUE(after == before) << "the viewer's sticks after it: " << after.bindings.size()
+                                     << " bindings (were " << before.bindings.size() << "), the pad named \""
+                                     << (after.names.empty() ? "" : after.names[0])
+                                     << "\", its stick's low end " << lowEnd(after) << " (was "
+                                     << lowEnd(before) << ")";
         if (hasHero) {
             EXPECT_EQ(savedFirst, noErr);
             EXPECT_EQ(savedAgain, noErr);
