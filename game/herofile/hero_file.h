@@ -116,7 +116,8 @@ public:
     OSErr SavePrefs(uint8_t toReplay);
     OSErr Save(uint8_t toReplay);
     // Reads the hero from his file (or, with fromReplay, from the replay
-    // being played); skill -1 takes the file's skill. 0, or -1 for a file
+    // being played, whose joystick settings the engine's sticks do not
+    // take); skill -1 takes the file's skill. 0, or -1 for a file
     // that cannot be read or is damaged: the alert names it ("The hero file
     // "^0" could not be read.") and the record is a fresh default hero.
     int16_t Load(FileClass* source, int8_t skill, uint8_t fromReplay);

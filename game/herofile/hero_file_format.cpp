@@ -161,8 +161,11 @@ void HeroFileFormat::ApplyPrefs(HeroFile& hero, PlistTag* prefs, Layout layout) 
         if (!unlocked[hero.videoMode]) hero.videoMode = 0;
         if (!PREFS.mirrorUnlock) hero.videoFlipH = 0;
     }
-    // The old layout has no joystick settings: the bindings stay.
-    if (layout == Layout::old) return;
+    // The old layout has no joystick settings: the bindings stay. Nor does
+    // a replay's game take the ones it carries: the sticks are the hands at
+    // the machine, which steer no replayed game but pause or end it, and
+    // they stay the viewer's, for after the playback and his hero's saves.
+    if (layout == Layout::old || hero.replayActive) return;
     SetAllJoystickActions(prefs, kJoystickActions, kJoystickAnalog);
     SetAllJoystickCalibrations(prefs, nullptr, nullptr);
 }

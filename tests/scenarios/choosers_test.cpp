@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <tuple>
@@ -21,10 +22,14 @@
 
 #include "engine/app/mouse_input.h"
 #include "engine/gui/control_gl.h"
+#include "engine/input/axis_calibration.h"
+#include "engine/input/joystick_actions.h"
+#include "engine/input/joysticks.h"
 #include "game/bosses/black_knight/end_story.h"
 #include "game/bosses/gargoyle.h"
 #include "game/core/action_numbers.h"
 #include "game/core/globals.h"
+#include "game/core/input_devices.h"
 #include "game/core/pools.h"
 #include "game/core/level_name.h"
 #include "game/core/replay_files.h"
@@ -45,7 +50,9 @@
 #include "game/screens/story_text.h"
 #include "platform/date_time.h"
 #include "platform/events.h"
+#include "platform/joysticks.h"
 #include "platform/key_codes.h"
+#include "platform/result_codes.h"
 #include "scenarios/scenario_test.h"
 #include "support/build_folder.h"
 #include "support/drop_shadow.h"
@@ -168,6 +175,38 @@ protected:
         if (record && frame == at - 2) PlatformInjectMacKey(kKeyOption, true);
         if (record && frame == at + 3) PlatformInjectMacKey(kKeyOption, false);
         ClickAt(frame, at, [&] { return Centre(mainButton[2].rect); });
+    }
+
+    // The replay on the replay chooser's first line played from the main
+    // screen (Replay, the line, Play): `first` is called on the main
+    // screen's third frame, `back` on its third frame after the game came
+    // back, `gameFrame` on each of the game's frames (false ends the game).
+    // False unless a game was played and the main screen came back.
+    static bool PlayTheFirstReplayListed(const std::function<void()>& first,
+                                         const std::function<void()>& back,
+                                         const std::function<bool(int)>& gameFrame) {
+        bool played = false, backOnTheMainScreen = false;
+        int afterFrame = -1;
+        RunMainScreen(
+            [&](int frame) {
+                if (frame == 2) first();
+                if (played && afterFrame < 0) afterFrame = frame + 3;
+                if (frame == afterFrame) {
+                    back();
+                    backOnTheMainScreen = true;
+                }
+                if (!played) {
+                    ReplayButtonAt(frame, 4, false);
+                    ClickAt(frame, 10, [&] { return Centre(replayLIST.LineRect(0)); });
+                    ClickAt(frame, 14, [&] { return Centre(listSCREEN.playButton.rect); });
+                }
+                return !backOnTheMainScreen && frame < 200;
+            },
+            [&](int frame) {
+                played = true;
+                return gameFrame(frame);
+            });
+        return played && backOnTheMainScreen;
     }
 
     // An entry of the level chooser's custom list recorded and played back.
@@ -524,25 +563,9 @@ TEST_F(ChoosersTest, APlaybackPastTheClosingStoryLeavesTheChosenHerosFileAndHimA
     ASSERT_FALSE(bytes.empty());
     ChosenHeroShown before, after;
     int8_t playedOnAt = -1, glow = 0;
-    bool played = false, backOnTheMainScreen = false;
-    int afterFrame = -1;
-    RunMainScreen(
+    const bool playedAndBack = PlayTheFirstReplayListed(
+        [&] { before = ShownOfTheChosenHero(); }, [&] { after = ShownOfTheChosenHero(); },
         [&](int frame) {
-            if (frame == 2) before = ShownOfTheChosenHero();
-            if (played && afterFrame < 0) afterFrame = frame + 3;
-            if (frame == afterFrame) {
-                after = ShownOfTheChosenHero();
-                backOnTheMainScreen = true;
-            }
-            if (!played) {
-                ReplayButtonAt(frame, 4, false);
-                ClickAt(frame, 10, [&] { return Centre(replayLIST.LineRect(0)); });
-                ClickAt(frame, 14, [&] { return Centre(listSCREEN.playButton.rect); });
-            }
-            return !backOnTheMainScreen && frame < 200;
-        },
-        [&](int frame) {
-            played = true;
             if (frame == 0) laughedAt();
             if (playedOnAt < 0 && !IsLevel(kRoom)) {
                 playedOnAt = heroFILE.SkillLevel();
@@ -550,14 +573,160 @@ TEST_F(ChoosersTest, APlaybackPastTheClosingStoryLeavesTheChosenHerosFileAndHimA
             }
             return frame < 420;
         });
-    EXPECT_TRUE(played);
     EXPECT_EQ(playedOnAt, kBeginner + 1) << "the playback went on at the next skill";
     EXPECT_GT(glow, 0) << "the skill display glows";
     EXPECT_TRUE(FileBytes(chosen.ref.path) == bytes) << "the chosen hero's file byte for byte as it was";
-    ASSERT_TRUE(backOnTheMainScreen);
+    ASSERT_TRUE(playedAndBack);
     EXPECT_GE(before.row, 0) << "a hero chosen";
     EXPECT_TRUE(after == before) << "the main screen shows him as before: skill " << int(after.skill) << " (was "
                                  << int(before.skill) << "), radio " << after.radio << " (was " << before.radio << ")";
+}
+
+// The joysticks as the engine holds them: the bindings, and each open
+// stick's name and axis calibrations.
+struct SticksAsSet {
+    std::vector<std::pair<int32_t, int32_t>> bindings;
+    std::vector<std::string> names;
+    std::vector<std::vector<int16_t>> calibrations;
+    bool operator==(const SticksAsSet&) const = default;
+};
+
+SticksAsSet TheSticksAsSet() {
+    SticksAsSet sticks;
+    for (const auto& [key, action] : actionMap) sticks.bindings.emplace_back(key, action);
+    for (int index = 0; const JX_Joystick* stick = FindJoystick(index); index++) {
+        sticks.names.push_back(stick->name);
+        for (int axis = 0; const AxisCalibration* c = FindAxisCalibration(stick, axis); axis++)
+            sticks.calibrations.push_back(
+                {c->minValue, c->deadZoneLow, c->baseValue, c->deadZoneHigh, c->maxValue});
+    }
+    return sticks;
+}
+
+void UnplugTheSticks() {
+    PlatformRemoveScriptedJoysticks();
+    InitInputDevices();
+    CloseJoystickActions(-1);
+}
+
+// One pad plugged, and no stick set for anything.
+void PlugThePad() {
+    PlatformRemoveScriptedJoysticks();
+    PlatformAddScriptedJoystick("Pad", 2, 1, 0, 0);
+    InitInputDevices();
+    CloseJoystickActions(-1);
+}
+
+// The sticks unplugged and unbound when it goes out of scope.
+struct SticksUnpluggedAfter {
+    ~SticksUnpluggedAfter() { UnplugTheSticks(); }
+};
+
+// A hand's settings of the pad: a button bound, its stick's travel and a name.
+void SetThePad(int button, int32_t action, int16_t travel, const char* name) {
+    JX_Joystick* pad = FindJoystick(0);
+    OpenJoystickAction(0, uint16_t(JoystickButtonToVirtual(pad, button)), 0, action);
+    AxisCalibration* axis = FindAxisCalibration(pad, 0);
+    axis->minValue = int16_t(-travel);
+    axis->maxValue = travel;
+    SetJoystickName(pad, name);
+}
+
+// A file's bytes put back as they were when it goes out of scope.
+class KeptFile {
+public:
+    explicit KeptFile(std::string path) : path(std::move(path)), bytes(FileBytes(this->path)) {}
+    ~KeptFile() { std::ofstream(path, std::ios::binary) << bytes; }
+    KeptFile(const KeptFile&) = delete;
+    KeptFile& operator=(const KeptFile&) = delete;
+
+private:
+    std::string path, bytes;
+};
+
+// A replay recorded with the pad set as its recorder's hands had it, played
+// from the replay chooser: the engine's sticks are the viewer's throughout
+// the playback and after it, and his hero saved afterwards writes his file
+// as saving him wrote it before the playback. The viewer has a hero of his
+// own settings chosen, or one saved before the pad was plugged (whose file
+// holds no stick settings to put the engine's back), or no hero at all
+// (the sticks as the main screen's reading of the roster leaves them).
+TEST_F(ChoosersTest, APlaybackLeavesTheViewersSticksAndHisHerosFileAsTheyWere) {
+    enum class Viewer { ownSticks, heroSavedUnplugged, noHero };
+    const std::string replay = folder + "/Other Hands" + kReplayExtension;
+    const SticksUnpluggedAfter unplugged;
+    PlugThePad();
+    // Under the pad's own name, so that the bindings find it again.
+    SetThePad(0, kActionJump, 20000, "Pad");
+    {
+        GameHarness game;
+        const auto noHands = [](int) { return ScriptedStep{0, 0}; };
+        ASSERT_EQ(game.Record(replay, "Ante Room ll", 30, noHands).size(), 30u);
+    }
+    FileClass chosen;
+    ASSERT_TRUE(FindHeroFile(std::string(reinterpret_cast<const char*>(prevHERO + 1), prevHERO[0]), &chosen));
+    const KeptFile keptHero(chosen.ref.path);
+    const std::string savedBefore = ScratchPath("viewer-saved-before.ru3hero");
+    for (const Viewer viewer : {Viewer::ownSticks, Viewer::heroSavedUnplugged, Viewer::noHero}) {
+        SCOPED_TRACE(int(viewer));
+        const KeptChosenHero keptChoice;
+        HeroFile own;
+        own.file = chosen;
+        if (viewer == Viewer::ownSticks) {
+            ASSERT_EQ(own.Load(nullptr, -1, 0), 0);
+            PlugThePad();
+            SetThePad(1, kActionPause, 30000, "Viewer's Pad");
+            ASSERT_EQ(own.SavePrefs(0), 0);
+        } else if (viewer == Viewer::heroSavedUnplugged) {
+            UnplugTheSticks();
+            ASSERT_EQ(own.Load(nullptr, -1, 0), 0);
+            ASSERT_EQ(own.SavePrefs(0), 0);
+            PlugThePad();
+        } else {
+            PlugThePad();
+            prevHERO[0] = 0;
+        }
+        const bool hasHero = viewer != Viewer::noHero;
+        SticksAsSet before, during, after;
+        OSErr savedFirst = noErr, savedAgain = noErr;
+        const auto first = [&] {
+            before = TheSticksAsSet();
+            if (!hasHero) return;
+            // What saving him writes before the playback, written beside
+            // his file.
+            std::ofstream(savedBefore, std::ios::binary) << FileBytes(chosen.ref.path);
+            HeroFile saved = heroFILE;
+            saved.file.ref.path = savedBefore;
+            savedFirst = saved.SavePrefs(0);
+        };
+        const auto back = [&] {
+            after = TheSticksAsSet();
+            if (hasHero) savedAgain = heroFILE.SavePrefs(0);
+        };
+        ASSERT_TRUE(PlayTheFirstReplayListed(first, back, [&](int frame) {
+            if (frame == 10) during = TheSticksAsSet();
+            return frame < 60;
+        }));
+        if (viewer == Viewer::ownSticks) {
+            EXPECT_FALSE(before.bindings.empty()) << "the viewer's own bindings";
+        }
+        EXPECT_TRUE(during == before) << "the viewer's sticks during the playback";
+        const auto lowEnd = [](const SticksAsSet& sticks) {
+            return sticks.calibrations.empty() ? 0 : sticks.calibrations[0][0];
+        };
+        EXPECT_TRUE(after == before) << "the viewer's sticks after it: " << after.bindings.size()
+                                     << " bindings (were " << before.bindings.size() << "), the pad named \""
+                                     << (after.names.empty() ? "" : after.names[0])
+                                     << "\", its stick's low end " << lowEnd(after) << " (was "
+                                     << lowEnd(before) << ")";
+        if (hasHero) {
+            EXPECT_EQ(savedFirst, noErr);
+            EXPECT_EQ(savedAgain, noErr);
+            EXPECT_TRUE(FileBytes(chosen.ref.path) == FileBytes(savedBefore))
+                << "his hero saved after the playback writes his file as before it";
+        }
+    }
+    std::remove(savedBefore.c_str());
 }
 
 // Delete asks in the alert; Cancel keeps the replay, Delete moves it to the
