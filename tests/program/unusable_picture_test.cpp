@@ -173,12 +173,20 @@ void ClickOptionsOnTheMainScreen() {
     }
 }
 
-// Once a dialog has been read and answered, the main screen ends the run
-// after a few frames (with the signal a logout sends): the program went on.
+// Frames of the game in the room before a run that plays on ends.
+constexpr int kGameFrames = 30;
+
+// A run that starts in a room ends itself (with the signal a logout sends)
+// where it went on: once the game has played a while, or once a dialog has
+// been read and answered and the main screen has shown a few frames.
 bool dialogAnswered = false;
 
-void EndOnTheMainScreenAfterTheDialog() {
-    static int mainFrames = 0;
+void EndTheRunWhereItWentOn() {
+    static int gameFrames = 0, mainFrames = 0;
+    if (GetCurrentScreen() == &gameSCREEN && ++gameFrames == kGameFrames) {
+        std::fprintf(stderr, "[the game played]\n");
+        kill(getpid(), SIGTERM);
+    }
     if (dialogAnswered && GetCurrentScreen() == &mainSCREEN && ++mainFrames == 5) kill(getpid(), SIGTERM);
 }
 
@@ -204,8 +212,8 @@ void EndOnTheMainScreenAfterTheDialog() {
     });
     if (c.readAt == ReadAt::Options)
         SetScreenFrameHook(ClickOptionsOnTheMainScreen);
-    else if (c.stops == Stops::Game)
-        SetScreenFrameHook(EndOnTheMainScreenAfterTheDialog);
+    else if (c.level)
+        SetScreenFrameHook(EndTheRunWhereItWentOn);
     InstallAlertPresenter();
     std::_Exit(RunProgram() == 0 ? 100 : 101);  // the error or the signal ends it before
 }
@@ -223,6 +231,7 @@ TEST_P(UnusablePicture, IsNamedAndSaidMissingOrDamagedInTheWindow) {
         EXPECT_EQ(WEXITSTATUS(end.status), 1) << end.said;
     else
         EXPECT_EQ(WEXITSTATUS(end.status), 0) << "the main screen stayed: " << end.said;
+    EXPECT_EQ(end.said.find("[the game played]"), std::string::npos) << "the room was entered: " << end.said;
     const std::string text = std::string(c.message) + "\n" + c.shown + "\n";
     EXPECT_NE(end.said.find("[dialog shown]\n" + text + kDialogEnds), std::string::npos) << end.said;
     EXPECT_EQ(Occurrences(end.said, "[dialog shown]\n"), 1u) << "one picture, one dialog: " << end.said;
@@ -255,9 +264,6 @@ const GoneWithoutCase kGoneWithoutCases[] = {
      kNotAPicture},
 };
 
-// Frames of the game in the room before the run ends.
-constexpr int kGameFrames = 30;
-
 class PictureGoneWithout : public testing::TestWithParam<GoneWithoutCase> {};
 
 TEST_P(PictureGoneWithout, IsSaidOnceOnStandardErrorAndTheGamePlaysOn) {
@@ -271,13 +277,7 @@ TEST_P(PictureGoneWithout, IsSaidOnceOnStandardErrorAndTheGamePlaysOn) {
         PrepareProgramChild(home, false);
         DamageTheDataSet(home, c.picture, c.damage, {});
         StartProgramInLevel(kRoom);
-        SetScreenFrameHook([] {
-            static int gameFrames = 0;
-            if (GetCurrentScreen() == &gameSCREEN && ++gameFrames == kGameFrames) {
-                std::fprintf(stderr, "[the game played]\n");
-                kill(getpid(), SIGTERM);
-            }
-        });
+        SetScreenFrameHook(EndTheRunWhereItWentOn);
         InstallAlertPresenter();
         std::_Exit(RunProgram() == 0 ? 100 : 101);  // the signal ends it before
     });
