@@ -3,7 +3,8 @@
 // not fit, without reading or writing outside its buffers, and a set it
 // accepts must have a piece record for every piece. The input is read as a
 // set file of the built-in "Piece Sets" folder under the game's key and
-// under an empty key, with its picture going into a pool pixel map.
+// under an empty key, with its picture (one the set's folder holds beside
+// it) going into a pool pixel map.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -15,6 +16,7 @@
 #include "engine/levels/piece_set.h"
 #include "engine/pixels/graphics_hooks.h"
 #include "engine/pixels/pixmap_registry.h"
+#include "engine/pixels/png_images.h"
 #include "engine/text/strings.h"
 #include "game/core/cipher_keys.h"
 #include "platform/toolkit/window_screen.h"
@@ -38,6 +40,8 @@ struct FuzzPackage {
         FileClass package = FileClassOfPath(folder);
         level.SetupFolders(&package, nullptr);
         pool = level.NewPixMap(640, 480, 1);
+        const uint8_t pixel[4] = {0x80, 0x80, 0x80, 0xFF};
+        if (!SavePNG((folder + "/Piece Sets/Fuzz Set.png").c_str(), pixel, 1, 1, 0, nullptr, 0)) std::abort();
     }
     // The pool map goes back to the registry at exit, so the leak check
     // at the end of a run sees nothing left behind.

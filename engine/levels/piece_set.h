@@ -59,7 +59,8 @@ public:
     // parse with the key, or a grid that is empty or does not fit), or
     // kFileRefused when the set's file is no file it can read (a FIFO, a
     // folder, a symbolic-link loop, an unreadable file), already reported
-    // with its path by its opener.
+    // with its path by its opener, or when a custom set's picture does not
+    // read, already reported by LoadPict.
     static constexpr int16_t kFileRefused = -2;
     int16_t Load(ConstStringPtr setName, PixMapHandle map, Level* level, uint8_t loadHidden);
     // Opens the level's custom set's own file of the piece set by name, as
@@ -68,6 +69,13 @@ public:
     // error, once in the run. False for a built-in level.
     static bool RefusedInCustomSet(ConstStringPtr setName, const Level* level);
     void LoadPieceTables(PlistTag* root);
+    // Places the picture and its alpha picture into the pool pixel map and
+    // its alpha map: 0. A picture that does not read, missing or damaged, is
+    // the error "Image file is missing:" or "Image file is damaged:" naming
+    // it in the window, fatal for a built-in set; a custom set's is refused
+    // (kFileRefused) and the program goes on. The alpha picture may be left
+    // out; one that is there but does not read is said once on standard
+    // error, and the set goes on without its alpha.
     int16_t LoadPict(Level* level, PixMapHandle map);
 
     // The writer side, for editing (piece_set_writer.cpp). folder is a

@@ -22,9 +22,11 @@
 #include "engine/pixels/pixmap_registry.h"
 #include "engine/pixels/png_images.h"
 #include "engine/pixels/port_stack.h"
+#include "engine/pixels/unread_pictures.h"
 #include "engine/text/strings.h"
 #include "platform/file_forks.h"
 #include "platform/result_codes.h"
+#include "platform/toolkit/rects.h"
 
 namespace {
 
@@ -117,8 +119,9 @@ int16_t PieceSet::Load(ConstStringPtr setName, PixMapHandle map, Level* level, u
         const bool withPicture = level->loadPictures && (!hidden || loadHidden) && map;
         if (!GridFits(*this, withPicture ? map : nullptr)) {
             result = -1;
+        } else if (withPicture && LoadPict(level, map) != 0) {
+            result = kFileRefused;
         } else {
-            if (withPicture) LoadPict(level, map);
             SetPieceRects();
             piece.ManualInit(std::max<uint32_t>(kMinPieceRecords, uint32_t(numPieces)));
             piece.SetName("this->piece");
@@ -159,23 +162,30 @@ std::string PieceSet::PicturePath(Level* level, const char* suffix) const {
 
 int16_t PieceSet::LoadPict(Level* level, PixMapHandle map) {
     SetPixMapInUse(map, 1);
-    PlacePNG_Point(PicturePath(level, ".png").c_str(), map, 0, 0, nullptr);
+    const std::string path = PicturePath(level, ".png");
+    const Rect placed = PlacePNG_Point(path.c_str(), map, 0, 0, nullptr);
     pixMap = map;
     pixBase = PixMapBase(map);
     pixRow = PixMapRowBytes(map);
     hasAlpha = 0;
+    if (EmptyRect(&placed)) {
+        // The pool map would show the pieces of the set it held before.
+        ReportUnreadPicture(path, PictureNameInData(path, 3).c_str(), builtIn);
+        return kFileRefused;
+    }
 
     alphaMap = GetPixMapAlpha(map);
     if (alphaMap) {
         alphaBase = PixMapBase(alphaMap);
         alphaRow = PixMapRowBytes(alphaMap);
         imagePARAMS.reportMissing = 0;
-        const Rect placed =
-            PlacePNG_Point(PicturePath(level, " (alpha).png").c_str(), alphaMap, 0, 0, nullptr);
-        if (placed.right > placed.left && placed.bottom > placed.top) {
-            Convert8BitTo5Bit(alphaMap, &placed);
+        const std::string alphaPath = PicturePath(level, " (alpha).png");
+        const Rect alphaPlaced = PlacePNG_Point(alphaPath.c_str(), alphaMap, 0, 0, nullptr);
+        if (!EmptyRect(&alphaPlaced)) {
+            Convert8BitTo5Bit(alphaMap, &alphaPlaced);
             hasAlpha = 1;
         } else {
+            SayPictureGoneWithout(alphaPath, true);
             EraseAlphaMap(alphaMap);
         }
     }

@@ -8,6 +8,7 @@
 #include "engine/files/paths.h"
 #include "engine/pixels/graphics_hooks.h"
 #include "engine/pixels/png_images.h"
+#include "engine/pixels/unread_pictures.h"
 #include "engine/text/string_classes.h"
 #include "engine/text/strings.h"
 #include "platform/result_codes.h"
@@ -18,18 +19,23 @@ constexpr const char* kPictureSuffix[kSkyPictures] = {"", " (sunset)", " (night)
 constexpr RGBColor kWhite{0xFFFF, 0xFFFF, 0xFFFF};
 constexpr int16_t kDefaultQuality = 1024;
 
-// Draws one picture of the sky at (0, 0) of its pixel map; a missing file
-// is no error here and gives an empty rectangle.
-Rect PlaceSkyPicture(const std::string& path, PixMapHandle map) {
-    imagePARAMS.reportMissing = 0;
-    return PlacePNG_Point(path.c_str(), map, 0, 0, nullptr);
-}
-
 bool IsEmpty(const Rect& r) { return r.right <= r.left || r.bottom <= r.top; }
+
+// Draws one picture of the sky at (0, 0) of its pixel map; the sky goes on
+// without a picture that does not read, and gives an empty rectangle. The
+// sky's own pictures belong to it: one that is not there or does not read
+// is said once on standard error. An alpha picture may be left out, and is
+// said only when it is there but does not read.
+Rect PlaceSkyPicture(const std::string& path, PixMapHandle map, bool mayBeLeftOut = false) {
+    imagePARAMS.reportMissing = 0;
+    const Rect placed = PlacePNG_Point(path.c_str(), map, 0, 0, nullptr);
+    if (IsEmpty(placed)) SayPictureGoneWithout(path, mayBeLeftOut);
+    return placed;
+}
 
 // The alpha picture is stored as 8-bit grays and kept as shares 0 to 32.
 Rect PlaceSkyAlpha(const std::string& path, PixMapHandle map) {
-    const Rect placed = PlaceSkyPicture(path, map);
+    const Rect placed = PlaceSkyPicture(path, map, true);
     if (!IsEmpty(placed)) Convert8BitTo5Bit(map, &placed);
     return placed;
 }

@@ -29,7 +29,9 @@ struct SkyMap {
     // Reads "<name>.plist" from the folder and draws its pictures into
     // pictMap and alphaMap. The error of finding or opening the file, with
     // the record unchanged; -1 for a file that does not read under cryptKey,
-    // also with the record unchanged; 0 on success.
+    // also with the record unchanged; 0 on success. A picture that does not
+    // read leaves its pixel map as it was and is said once on standard
+    // error, save an alpha picture that is not there, which may be left out.
     int16_t Load(const char* name, FileClass* folder);
 
     int8_t version{};

@@ -3,37 +3,22 @@
 #include <cstring>
 #include <string>
 
-#include "engine/core/errors.h"
 #include "engine/files/paths.h"
 #include "engine/gl/freetype_text.h"
 #include "engine/gl/image_buffer.h"
 #include "engine/gl/image_gl.h"
 #include "engine/pixels/pixmap_registry.h"
 #include "engine/pixels/png_images.h"
+#include "engine/pixels/unread_pictures.h"
 #include "engine/text/strings.h"
 #include "game/core/globals.h"
-#include "platform/result_codes.h"
 
 namespace {
 
+// "<graphics package>/<name>.png". A picture there that does not read stops
+// the program (ReportUnreadPicture, fatal): without it a screen would draw
+// its controls with no panel under them, or no pointer at all.
 std::string PicturePath(const char* name) { return PathOfFSRef(&graphicsFILE.ref) + "/" + name + ".png"; }
-
-// Why a picture could not be placed: the placing gives only an empty
-// rectangle, so the file is asked again. One that cannot be opened is
-// missing; one that opens but does not read whole (cut short, not a PNG,
-// bytes changed, a size no picture may have) is damaged.
-const char* PictureFailure(const std::string& path) {
-    int32_t width = 0, height = 0;
-    return GetPNGDimensions(path.c_str(), &width, &height) == fnfErr ? "Image file is missing:"
-                                                                     : "Image file is damaged:";
-}
-
-// A picture that does not read stops the program, told as the placed
-// pictures are: without it a screen would draw its controls with no panel
-// under them, or no pointer at all.
-void ReportUnreadPicture(const std::string& path, const char* name) {
-    ErrorDialog(PictureFailure(path), name, 0, 1);
-}
 
 // Along the cut axis: source spans and drawn spans of the three parts.
 void CutSpans(int16_t length, int16_t spans[3][2], int16_t drawn[3][2]) {
@@ -48,7 +33,7 @@ void CutSpans(int16_t length, int16_t spans[3][2], int16_t drawn[3][2]) {
 void LoadInThree(ImageGL* images, const char* name, uint8_t alpha, bool vertical) {
     imageBUFF.Clear();
     const std::string path = PicturePath(name);
-    if (imageBUFF.LoadImage(path.c_str(), 1.0f, alpha) != 0) return ReportUnreadPicture(path, name);
+    if (imageBUFF.LoadImage(path.c_str(), 1.0f, alpha) != 0) return ReportUnreadPicture(path, name, 1);
     const ThreePartCut cut = CutInThree(imageBUFF.contentWidth, imageBUFF.contentHeight, vertical);
     for (int part = 0; part < 3; part++) {
         images[part].New(imageBUFF, cut.source[part]);
@@ -78,7 +63,7 @@ ThreePartCut CutInThree(int16_t width, int16_t height, bool vertical) {
 void LoadGameImage(ImageGL* image, const char* name, uint8_t alpha) {
     imageBUFF.Clear();
     const std::string path = PicturePath(name);
-    if (image->Load(imageBUFF, path.c_str(), alpha, 1.0f) != 0) ReportUnreadPicture(path, name);
+    if (image->Load(imageBUFF, path.c_str(), alpha, 1.0f) != 0) ReportUnreadPicture(path, name, 1);
     image->hasAlpha = alpha;
 }
 
@@ -97,7 +82,7 @@ Rect LoadImageRU3(const char* name, PixMapHandle pmap, int16_t h, int16_t v, Rec
     Rect covered = PlacePNG_Point(path.c_str(), pmap, h, v, nullptr);
     const bool empty = covered.right <= covered.left || covered.bottom <= covered.top;
     if (!empty && std::strstr(name, "(alpha)")) Convert8BitTo5Bit(pmap, &covered);
-    if (empty && reportMissing) ReportUnreadPicture(path, name);
+    if (empty && reportMissing) ReportUnreadPicture(path, name, 1);
     if (placed) *placed = covered;
     return covered;
 }

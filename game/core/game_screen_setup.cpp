@@ -17,6 +17,7 @@
 #include "engine/pixels/pixmap_registry.h"
 #include "engine/pixels/png_images.h"
 #include "engine/pixels/port_stack.h"
+#include "engine/pixels/unread_pictures.h"
 #include "engine/sound/al_sources.h"
 #include "engine/text/strings.h"
 #include "game/bosses/black_knight/armour.h"
@@ -58,6 +59,7 @@
 #include "game/view/day_night.h"
 #include "platform/events.h"
 #include "platform/toolkit/drawing.h"
+#include "platform/toolkit/rects.h"
 
 namespace {
 // The test run's set: its levels file's name without ".ru3levels".
@@ -116,10 +118,13 @@ void LoadGameSheets() {
 }
 
 // The masks of every piece in one indexed picture of the built-in levels
-// package: the wall, floor, stair and rope values the level's mask layers read.
+// package: the wall, floor, stair and rope values the level's mask layers
+// read. Without it the hero would stand on nothing the room shows: a picture
+// that does not read stops the program, named in the window.
 void LoadPieceMasks() {
     const std::string path = ru3LevelsFILE.ref.path + "/Piece Masks (indexed).png";
-    PlacePNG_Point(path.c_str(), masksPMAP, 0, 0, nullptr);
+    const Rect placed = PlacePNG_Point(path.c_str(), masksPMAP, 0, 0, nullptr);
+    if (EmptyRect(&placed)) ReportUnreadPicture(path, PictureNameInData(path, 2).c_str(), 1);
 }
 
 // A poisoned hero's colours: his own, with the band of hues around 28

@@ -16,6 +16,7 @@
 #include "engine/levels/level.h"
 #include "engine/levels/piece_set.h"
 #include "engine/pixels/pixmap_registry.h"
+#include "engine/pixels/png_images.h"
 #include "engine/text/string_classes.h"
 #include "engine/text/strings.h"
 #include "support/alert_seams.h"
@@ -79,8 +80,8 @@ protected:
         return *level;
     }
 
-    // Writes the set's file and picture into the folder (the package's
-    // "Piece Sets" by default) with the key.
+    // Writes the set's file and picture (opaque grey pieces) into the folder
+    // (the package's "Piece Sets" by default) with the key.
     void WriteSet(const TestSetSpec& spec, ConstStringPtr key, FileClass* packageFolder = nullptr) {
         PieceSet set;
         CopyString(PStrOf(spec.name), set.name);
@@ -97,7 +98,13 @@ protected:
             if (i < spec.props.size()) set.piece[i].prop = spec.props[i];
         }
         CopyString(key, set.cryptKey);
-        set.Save(packageFolder ? packageFolder : &package);
+        FileClass* folder = packageFolder ? packageFolder : &package;
+        set.Save(folder);
+        const int32_t width = set.piecesH * set.pieceWidth, height = set.piecesV * set.pieceHeight;
+        std::vector<uint8_t> grey(size_t(width) * size_t(height) * 4, 0x80);
+        for (size_t alpha = 3; alpha < grey.size(); alpha += 4) grey[alpha] = 0xFF;
+        const std::string picture = PathOfFSRef(&folder->ref) + "/Piece Sets/" + spec.name + ".png";
+        EXPECT_EQ(SavePNG(picture.c_str(), grey.data(), width, height, 0, nullptr, 0), 1) << picture;
     }
 
     static PStr PStrOf(const std::string& text) { return PStr(text.c_str()); }

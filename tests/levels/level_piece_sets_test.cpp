@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <fstream>
 #include <string>
 
@@ -213,6 +216,49 @@ TEST_F(LevelPieceSets, AnUnreadableSetAsksToRemoveIt) {
     EXPECT_EQ(declined.pset[1], nullptr);
     EXPECT_EQ(FindLoadedPieceSet(PStrOf("Foreign")), nullptr) << "a refused set is not kept for sharing";
     EXPECT_EQ(FindLoadedPieceSet(PStrOf("Walls")), declined.pset[0]);
+}
+
+// A set's picture that is not there, cut short or no picture at all is named
+// in an error: the built-in package's stops the program; a custom set's
+// stops only the level's load, with no question about a missing set,
+// keeping nothing of the set and giving its pool map back. Either way no
+// room is drawn with the pieces a pool map held before.
+TEST_F(LevelPieceSets, ASetsUnreadPictureIsNamedAndFatalOnlyInTheBuiltInPackage) {
+    const std::string customPath = root + "/Custom.ru3levels";
+    MakeFolder(customPath);
+    FileClass customSet = FileClassOfPath(customPath);
+    struct Case {
+        const char* what;
+        void (*damage)(const std::string& picture);
+        const char* message;
+    } cases[] = {
+        {"missing", [](const std::string& picture) { std::remove(picture.c_str()); }, "Image file is missing:"},
+        {"cut short", [](const std::string& picture) { truncate(picture.c_str(), 40); }, "Image file is damaged:"},
+        {"not a picture", [](const std::string& picture) { std::ofstream(picture) << std::string(300, 'x'); },
+         "Image file is damaged:"},
+    };
+    for (const Case& c : cases) {
+        WriteSet({.name = "Walls", .basePiece = 0x0100, .piecesH = 2, .piecesV = 2}, builtInCryptKEY);
+        c.damage(app + "/Piece Sets/Walls.png");
+        Level& builtInLevel = MakeLevel({"Walls"});
+        std::string text;
+        EXPECT_TRUE(EndsInFatalError([&] { builtInLevel.LoadPieceSets(); }, &text)) << c.what;
+        EXPECT_NE(text.find(std::string(c.message) + "\napp/Piece Sets/Walls.png"), std::string::npos) << text;
+
+        WriteSet({.name = "Custom Walls", .basePiece = 0x0C00}, builtInCryptKEY, &customSet);
+        c.damage(customPath + "/Piece Sets/Custom Walls.png");
+        Level& custom = MakeLevel({"Custom Walls"}, 1);
+        custom.SetupFolders(&package, &customSet);
+        custom.CheckBuiltIn(nullptr);
+        text = DialogsOf([&] { EXPECT_EQ(custom.LoadPieceSets(), PieceSet::kFileRefused) << c.what; });
+        EXPECT_NE(text.find(std::string(c.message) + "\nCustom.ru3levels/Piece Sets/Custom Walls.png"),
+                  std::string::npos)
+            << text;
+        EXPECT_EQ(text.find("could not be found"), std::string::npos) << text;
+        EXPECT_EQ(FindLoadedPieceSet(PStrOf("Custom Walls")), nullptr) << c.what;
+        EXPECT_FALSE(GetPixMapInUse(custom.levelPixMaps.FirstItem())) << c.what;
+        custom.Dispose();
+    }
 }
 
 TEST_F(LevelPieceSets, APrivateSetOnlyLoadsForBuiltInLevelsAndAssemblyUse) {

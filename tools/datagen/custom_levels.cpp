@@ -7,6 +7,7 @@
 #include "engine/data/plist_tag.h"
 #include "engine/files/file_finding.h"
 #include "engine/files/paths.h"
+#include "engine/levels/level.h"
 #include "engine/text/strings.h"
 #include "expect.h"
 #include "game/core/cipher_keys.h"
@@ -98,8 +99,28 @@ std::filesystem::path SetPath(const std::string& dataFolder, const SampleSet& se
 
 void OptionsKey(Str31 key) { CToPStr(kOptionsCryptKey, key); }
 
+bool IsPropertyList(const std::string& name) {
+    return name.size() > 6 && name.compare(name.size() - 6, 6, ".plist") == 0;
+}
+
+// A property list of the package enciphered again with the set's key, under
+// which the set's reader reads its own piece sets and sky maps.
+bool CopyUnderTheSetsKey(const std::filesystem::path& from, const std::filesystem::path& to) {
+    PlistTag root;
+    FileClass source = FileClassOfPath(from.string()), copy = FileClassOfPath(to.string());
+    bool copied = OpenFile(&source, 0) == noErr && root.LoadEncryptedFile(&source, builtInCryptKEY) == 0;
+    CloseFile(&source);
+    FileClass folder = FileClassOfPath(to.parent_path().string());
+    copied = copied && FindNewFile(&copy, to.filename().string().c_str(), &folder) == noErr &&
+             OpenFile(&copy) == noErr && root.SaveEncryptedFile(&copy, kSetKey) == noErr;
+    CloseFile(&copy);
+    root.DeleteChildren();
+    return copied;
+}
+
 // Copies the named files of one of the package's folders into the set's
-// folder of the same name.
+// folder of the same name: the pictures as they are, the property lists
+// under the set's key.
 void CopyFromPackage(const std::string& dataFolder, const SampleSet& set, const char* folder, const std::string& stem,
                      std::string* problems) {
     const std::filesystem::path from = std::filesystem::path(dataFolder) / "RU3 Levels.ru3levels" / folder;
@@ -108,8 +129,26 @@ void CopyFromPackage(const std::string& dataFolder, const SampleSet& set, const 
     for (const auto& entry : std::filesystem::directory_iterator(from, failure)) {
         const std::string name = entry.path().filename().string();
         if (name.compare(0, stem.size(), stem) != 0) continue;
-        if (!std::filesystem::copy_file(entry.path(), to / name, failure))
-            *problems += "could not copy \"" + name + "\" into the sample set\n";
+        const bool copied = IsPropertyList(name) ? CopyUnderTheSetsKey(entry.path(), to / name)
+                                                 : std::filesystem::copy_file(entry.path(), to / name, failure);
+        if (!copied) *problems += "could not copy \"" + name + "\" into the sample set\n";
+    }
+}
+
+// Every property list of the set's piece sets and sky maps reads under the
+// set's key.
+void CheckCopies(const std::filesystem::path& setPath, std::string* problems) {
+    std::error_code failure;
+    for (const char* folder : {"Piece Sets", "Sky Maps"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(setPath / folder, failure)) {
+            if (!IsPropertyList(entry.path().filename().string())) continue;
+            PlistTag root;
+            FileClass file = FileClassOfPath(entry.path().string());
+            if (OpenFile(&file, 0) != noErr || root.LoadEncryptedFile(&file, kSetKey) != 0)
+                *problems += "the sample set's \"" + entry.path().filename().string() + "\" does not read\n";
+            CloseFile(&file);
+            root.DeleteChildren();
+        }
     }
 }
 
@@ -172,6 +211,7 @@ void CheckCustomLevels(const std::string& dataFolder, std::string* problems) {
     for (const SampleSet& sample : SampleSets()) {
         FileClass set = FileClassOfPath(SetPath(dataFolder, sample).string());
         CheckOptions(&set, sample.rooms.front()->name, problems);
+        CheckCopies(SetPath(dataFolder, sample), problems);
         for (const RoomPlan* room : sample.rooms) CheckRoom(*room, &package, &set, kSetKey, problems);
     }
 }
