@@ -38,7 +38,6 @@
 #include "game/screens/main_controls.h"
 #include "game/screens/preferences.h"
 #include "game/screens/ru3_list.h"
-#include "platform/date_time.h"
 #include "platform/events.h"
 #include "platform/key_codes.h"
 #include "scenarios/scenario_test.h"
@@ -48,6 +47,7 @@
 #include "support/words_shown.h"
 #include "support/game_state_hash.h"
 #include "support/main_screen_run.h"
+#include "support/pinned_date.h"
 #include "support/sets_sharing_a_room_name.h"
 #include "support/window_picture.h"
 
@@ -70,8 +70,6 @@ void ExpectTheButtonsSigns() {
 
 namespace fs = std::filesystem;
 
-// Noon, 13 December 2026 (UTC): no holiday.
-constexpr int64_t kOrdinaryDay = 1797163200;
 // Far from the scroll, the buttons and the roster: the sky.
 constexpr Point kOutsideTheScroll{60, 320};
 
@@ -113,7 +111,6 @@ protected:
         ScenarioTest::SetUp();
         if (IsSkipped()) return;
         ASSERT_TRUE(WindowShowsTheGamePicturePixelForPixel());
-        PlatformPinDateTime(kOrdinaryDay);
         PREFS.enhancedFPS = 0;
         ASSERT_TRUE(RememberAHero());
         SetGameMouse(Point{200, 100});
@@ -125,7 +122,6 @@ protected:
         // A chooser left open would take the next scenario's first click.
         for (ScrollScreen* chooser : {static_cast<ScrollScreen*>(&listSCREEN), static_cast<ScrollScreen*>(&levelsSCREEN)})
             if (chooser->IsOpen()) chooser->Close();
-        PlatformPinDateTime(-1);
         PlatformResetEvents();
         if (!folder.empty())
             for (const auto& item : fs::directory_iterator(folder)) fs::remove_all(item.path());
@@ -255,6 +251,9 @@ protected:
     }
 
     std::string folder;
+    // The games recorded and played from the choosers, on a day of no
+    // holiday.
+    OrdinaryDay ordinaryDay;
 };
 
 // Recording on a level chosen in the level chooser (the hero has visited
