@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/date_time.h"
+#include "support/pinned_date.h"
 #include "support/random_draw_log.h"
 
 namespace {
@@ -111,10 +112,15 @@ TEST_F(Random, BitsAndDistribution) {
     EXPECT_EQ(CountBits(0xF0F0F0F0u), 16);
 }
 
+// The seed is the calendar clock's count of seconds: a day later, a day's
+// seconds more.
 TEST_F(Random, SeedComesFromTheCalendarClock) {
-    const uint32_t before = PlatformDateTime();
-    SeedRandom();
-    EXPECT_LE(randomSEED - before, 1u);
-    // Some time after 2020 counted from 1904.
-    EXPECT_GT(before, 3786825600u);
+    uint32_t seeds[2] = {};
+    for (const int later : {0, 1}) {
+        const PinnedDate date(2026, 6, 15 + later);
+        SeedRandom();
+        seeds[later] = randomSEED;
+        EXPECT_EQ(randomSEED, PlatformDateTime());
+    }
+    EXPECT_EQ(seeds[1] - seeds[0], 86400u);
 }

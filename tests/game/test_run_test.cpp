@@ -26,6 +26,7 @@
 #include "support/kept_data_files.h"
 #include "support/main_screen_run.h"
 #include "support/own_custom_levels.h"
+#include "support/pinned_date.h"
 #include "support/pstring_text.h"
 #include "support/scratch_folder.h"
 #include "support/sets_sharing_a_room_name.h"
@@ -44,6 +45,7 @@ struct TestRunSeen {
 // for as long as that walk takes when none opens; the game is closed after
 // one frame.
 TestRunSeen RunMainScreenWithTestRun(const char* levelsFile, const char* level) {
+    const OrdinaryDay ordinaryDay;  // the main screen sets no holiday
     const CustomSetOptions keptOptions = filePREFS;  // the run reads its set's options
     AEResetEventHandlers();
     InitLocalAppleEvents();

@@ -48,7 +48,6 @@
 #include "game/screens/ru3_list.h"
 #include "game/screens/status_bar.h"
 #include "game/screens/story_text.h"
-#include "platform/date_time.h"
 #include "platform/events.h"
 #include "platform/joysticks.h"
 #include "platform/key_codes.h"
@@ -61,6 +60,7 @@
 #include "support/game_state_hash.h"
 #include "support/main_screen_run.h"
 #include "support/scratch_folder.h"
+#include "support/pinned_date.h"
 #include "support/sets_sharing_a_room_name.h"
 #include "support/window_picture.h"
 
@@ -83,8 +83,6 @@ void ExpectTheButtonsSigns() {
 
 namespace fs = std::filesystem;
 
-// Noon, 13 December 2026 (UTC): no holiday.
-constexpr int64_t kOrdinaryDay = 1797163200;
 // Far from the scroll, the buttons and the roster: the sky.
 constexpr Point kOutsideTheScroll{60, 320};
 
@@ -126,7 +124,6 @@ protected:
         ScenarioTest::SetUp();
         if (IsSkipped()) return;
         ASSERT_TRUE(WindowShowsTheGamePicturePixelForPixel());
-        PlatformPinDateTime(kOrdinaryDay);
         PREFS.enhancedFPS = 0;
         // A playback's caption of the hero's name, which its recording does
         // not draw: the played pictures are compared with the recorded.
@@ -141,7 +138,6 @@ protected:
         // A chooser left open would take the next scenario's first click.
         for (ScrollScreen* chooser : {static_cast<ScrollScreen*>(&listSCREEN), static_cast<ScrollScreen*>(&levelsSCREEN)})
             if (chooser->IsOpen()) chooser->Close();
-        PlatformPinDateTime(-1);
         PlatformResetEvents();
         if (!folder.empty())
             for (const auto& item : fs::directory_iterator(folder)) fs::remove_all(item.path());
@@ -321,6 +317,9 @@ protected:
     }
 
     std::string folder;
+    // The games recorded and played from the choosers, on a day of no
+    // holiday.
+    OrdinaryDay ordinaryDay;
 };
 
 // Recording on a level chosen in the level chooser (the hero has visited

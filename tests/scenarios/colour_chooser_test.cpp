@@ -25,6 +25,7 @@
 #include "platform/key_codes.h"
 #include "scenarios/scenario_test.h"
 #include "support/main_screen_run.h"
+#include "support/pinned_date.h"
 #include "support/screen_driver.h"
 
 // Found by argument lookup, in the platform type's namespace.
@@ -86,6 +87,8 @@ protected:
 
     RGBColor colour{};
     uint8_t changed = 0;
+    // The main screen on a day of no holiday.
+    OrdinaryDay ordinaryDay;
 };
 
 // A colour that no trip through hue, saturation and value gives back.

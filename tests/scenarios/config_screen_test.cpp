@@ -339,6 +339,9 @@ TEST_F(ConfigScreenTest, AStickHalfBindsBothDirectionsTheCalibrationWidensAndCle
 // With the panel out, a joystick slot waits for an input and binds its own
 // action to it; Cancel then gives back the bindings the hero's file holds.
 TEST_F(ConfigScreenTest, APanelSlotBindsItsActionAndCancelUndoesTheJoystickChanges) {
+    // The frames shown, as the player sees them: the panel lays its slots
+    // out as it is drawn, and a slot is clicked where it is shown.
+    const WindowPicture shown;
     PlatformAddScriptedJoystick("Pad", 2, 1, 0, 0);
     RunOnMainScreen([&](ScreenDriver& driver) {
         CloseJoystickActions(-1);

@@ -99,9 +99,9 @@ TEST_F(Crossroads, OnEntryTheStandsSwitchOpensTheBarrierTheOpenDoorClosesAndTheD
 // The stand lies under a stamp of the secret door's channel; the wide
 // stand's right half lies on a stamp of the winch's channel.
 TEST_F(Crossroads, OnEntryTheEmptiedStandsOpenTheHighLedgesSecretDoorAndLetTheRopeDown) {
-    const int32_t door = Cell(4, 5), winch = Cell(13, 4);
     game.OpenLevel("Crossroads");
     ASSERT_EQ(mainLEVEL.sizeX, kColumns);
+    const int32_t door = Cell(4, 5), winch = Cell(13, 4);  // cells of the room's rows
     ASSERT_TRUE(StepUntil(0, [&] { return mainLEVEL.GetPiece(3, door) == kSecretDoorOpen; }, 60))
         << "the stand's switch opened the secret door";
     EXPECT_EQ(mainLEVEL.GetPiece(4, winch), kUnwoundWinch) << "the wide stand's switch let the rope down";

@@ -53,6 +53,7 @@
 #include "support/build_folder.h"
 #include "support/kept_play_state.h"
 #include "support/main_screen_run.h"
+#include "support/pinned_date.h"
 #include "support/scratch_folder.h"
 #include "support/screen_driver.h"
 #include "support/words_shown.h"
@@ -183,6 +184,8 @@ protected:
     const MainPrefs keptMainPrefs = mainPREFS;
     const int8_t keptSkill = mainSkill;
     KeptPlayState keptPlay;
+    // The main screen and the game played from it on a day of no holiday.
+    OrdinaryDay ordinaryDay;
 };
 
 TEST_F(FreshInstall, FromTheFirstFilmThroughANewHerosGameToTheCreditsAndQuit) {
@@ -314,7 +317,7 @@ TEST_F(FreshInstall, FromTheFirstFilmThroughANewHerosGameToTheCreditsAndQuit) {
             Screenshot("ante-room");
             // The stretch no road of the sample castle leads through: he
             // arrives at the throne room's door with what he found.
-            FoundInTheCastle(heroFILE.skill);
+            FoundInTheCastle();
             CarriedIntoTheRoom();
             heroFILE.heroInfo.lives = 9;
             // The fight's draws start from the harness's seed, whatever the

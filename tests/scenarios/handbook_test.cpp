@@ -28,6 +28,7 @@
 #include "support/build_folder.h"
 #include "support/game_harness.h"
 #include "support/main_screen_run.h"
+#include "support/pinned_date.h"
 #include "support/scratch_folder.h"
 #include "support/screen_driver.h"
 #include "support/words_shown.h"
@@ -143,6 +144,8 @@ protected:
     }
 
     const Preferences keptPrefs = PREFS;
+    // The main screen on a day of no holiday.
+    OrdinaryDay ordinaryDay;
 
     // The main screen run with the hands until they are done.
     static void Run(Hands& hands) {

@@ -9,6 +9,7 @@
 #include "game/core/globals.h"
 #include "game/core/level_extra.h"
 #include "game/herofile/hero_file.h"
+#include "game/levels/level_entry.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
 
@@ -52,7 +53,8 @@ TEST_F(HearthRoom, FireballsLightTheFireplaceWhichBurnsDownOpenAndStaysOpen) {
     ASSERT_TRUE(StepUntil(0, [] { return heroFILE.witchCaveOpen != 0; }, 200)) << "it burns down";
     EXPECT_EQ(Hearth(), "8809 0 0 9065 0 0 ") << "open";
 
-    game.OpenLevel(kRoom, settings);
+    // The room entered again in the same game.
+    ASSERT_EQ(GoToLevel(kRoom, 0, ""), 1);
     EXPECT_EQ(Hearth(), "8809 0 0 9065 0 0 ") << "built open";
 }
 

@@ -1,7 +1,8 @@
 // The base of the scenarios that read the main screen from the window: the
 // window shows the game's picture pixel for pixel, the frames run at the
-// plain rate (the main screen counts its time in them), and the roster
-// holds a hero whom the main screen chooses as it opens.
+// plain rate (the main screen counts its time in them), the roster holds a
+// hero whom the main screen chooses as it opens, and the day is one of no
+// holiday.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "game/screens/preferences.h"
 #include "scenarios/scenario_test.h"
 #include "support/main_screen_run.h"
+#include "support/pinned_date.h"
 #include "support/window_picture.h"
 
 class MainScreenScenario : public ScenarioTest {
@@ -23,4 +25,7 @@ protected:
         ASSERT_TRUE(RememberAHero());
     }
     bool SetUpDone() const { return !IsSkipped() && !HasFatalFailure(); }
+
+private:
+    OrdinaryDay ordinaryDay;
 };

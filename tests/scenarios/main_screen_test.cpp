@@ -12,7 +12,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cstdlib>
+#include <ctime>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,15 +57,12 @@
 #include "scenarios/scenario_test.h"
 #include "support/build_folder.h"
 #include "support/main_screen_run.h"
+#include "support/pinned_date.h"
 #include "support/screen_driver.h"
 #include "support/window_picture.h"
 #include "support/words_shown.h"
 
 namespace {
-
-// Noon, 13 December 2026 (UTC): no holiday.
-constexpr int64_t kOrdinaryDay = 1797163200;
-constexpr int64_t kDay = 86400;
 
 Point Centre(const Rect& r) { return Point{int16_t((r.top + r.bottom) / 2), int16_t((r.left + r.right) / 2)}; }
 
@@ -107,18 +107,19 @@ protected:
     void SetUp() override {
         ScenarioTest::SetUp();
         if (IsSkipped()) return;
-        PlatformPinDateTime(kOrdinaryDay);
         halloweenMODE = christmasMODE = 0;
         PREFS.enhancedFPS = 0;
         ASSERT_TRUE(RememberAHero());
         SetGameMouse(Point{200, 100});
     }
     void TearDown() override {
-        PlatformPinDateTime(-1);
         PlatformResetEvents();
         setReplayTime = 60;
         ScenarioTest::TearDown();
     }
+
+    // The scene and the games opened from it, on a day of no holiday.
+    OrdinaryDay ordinaryDay;
 
     // A press at the point in one frame, the release in the next.
     static void ClickAt(int frame, int at, Point where) {
@@ -446,39 +447,41 @@ TEST_F(MainScreenTest, ARunHeldByTheGameOverSceneFailsInsteadOfWaiting) {
     EXPECT_TRUE(backAfterGame);
 }
 
+// The main screen's holidays on the days it opens: from 25 to 31 October
+// the Halloween picture sits on the castle at (32, 328), on 24 October and
+// 1 November it does not, and 25 December sets only the Christmas flag.
+void ExpectTheHolidaysOf(const char* what, uint8_t halloween, uint8_t christmas) {
+    halloweenMODE = christmasMODE = 0;
+    bool pumpkinShown = false;
+    RunMainScreen([&](int frame) {
+        // The pumpkin's middle, on the grass of the near bank.
+        if (frame == 1) pumpkinShown = PixelAt(backPMAP, 32 + 48, 328 + 48) != PixelAt(backPMAP, 0, 479);
+        return frame < 1;
+    });
+    EXPECT_EQ(halloweenMODE, halloween) << what;
+    EXPECT_EQ(christmasMODE, christmas) << what;
+    EXPECT_EQ(pumpkinShown, halloween != 0) << what;
+    halloweenMODE = christmasMODE = 0;
+}
+
 // The scene at a pinned date and clock, after the same frames, is the same
-// picture every run; from 25 to 31 October the Halloween picture sits on
-// the castle at (32, 328), on 24 October it does not, and 25 December
-// sets only the Christmas flag.
+// picture every run; the holidays come on their days.
 TEST_F(MainScreenTest, TheSceneAtAFixedDateAndClockAndTheHolidays) {
     struct Case {
         const char* what;
-        int64_t moment;
+        int month, day;
         uint8_t halloween, christmas;
     };
-    const int64_t oct24 = 1792843200;  // noon, 24 October 2026 (UTC)
     const Case cases[] = {
-        {"24 October", oct24, 0, 0},
-        {"25 October", oct24 + kDay, 1, 0},
-        {"31 October", oct24 + 7 * kDay, 1, 0},
-        {"25 December", oct24 + 62 * kDay, 0, 1},
+        {"24 October", 10, 24, 0, 0},  {"25 October", 10, 25, 1, 0}, {"31 October", 10, 31, 1, 0},
+        {"1 November", 11, 1, 0, 0},   {"24 December", 12, 24, 0, 0}, {"25 December", 12, 25, 0, 1},
+        {"26 December", 12, 26, 0, 0},
     };
     for (const Case& c : cases) {
-        PlatformPinDateTime(c.moment);
-        halloweenMODE = christmasMODE = 0;
-        bool pumpkinShown = false;
-        RunMainScreen([&](int frame) {
-            // The pumpkin's middle, on the grass of the near bank.
-            if (frame == 1) pumpkinShown = PixelAt(backPMAP, 32 + 48, 328 + 48) != PixelAt(backPMAP, 0, 479);
-            return frame < 1;
-        });
-        EXPECT_EQ(halloweenMODE, c.halloween) << c.what;
-        EXPECT_EQ(christmasMODE, c.christmas) << c.what;
-        EXPECT_EQ(pumpkinShown, c.halloween != 0) << c.what;
+        PinnedDate date(2026, c.month, c.day);
+        ExpectTheHolidaysOf(c.what, c.halloween, c.christmas);
     }
-    halloweenMODE = christmasMODE = 0;
 
-    PlatformPinDateTime(kOrdinaryDay);
     uint64_t first = 0, second = 0;
     for (uint64_t* hash : {&first, &second}) {
         RunMainScreen([&](int frame) {
@@ -494,6 +497,57 @@ TEST_F(MainScreenTest, TheSceneAtAFixedDateAndClockAndTheHolidays) {
     GameHarness::ExportPNG(BuildFolder() + "/main-screen.png");
     EXPECT_EQ(first, second);
     EXPECT_EQ(first, 377167869u) << "the golden frame";
+}
+
+// The machine's time zone, set for the scope and put back as it was. The
+// zone is given as the POSIX rule ("<+13>-13" is 13 hours east of UTC), which
+// needs no time zone data installed.
+class LocalTimeZone {
+public:
+    explicit LocalTimeZone(const char* zone) {
+        if (const char* was = std::getenv("TZ")) before = was;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~LocalTimeZone() {
+        if (before)
+            setenv("TZ", before->c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+    LocalTimeZone(const LocalTimeZone&) = delete;
+    LocalTimeZone& operator=(const LocalTimeZone&) = delete;
+
+private:
+    std::optional<std::string> before;
+};
+
+// The holidays follow the calendar where the player is, not UTC's: far east
+// of UTC, noon UTC on 24 October and on 24 December is already the next
+// day, and far west, 11:00 UTC on 1 November and on 26 December is still
+// the day before.
+TEST_F(MainScreenTest, TheHolidaysFollowTheLocalDayFarFromUTC) {
+    constexpr int64_t kNoonUTC24October = 1792843200, kHour = 3600, kDay = 86400;
+    struct Case {
+        const char* zone;
+        const char* what;
+        int64_t moment;
+        uint8_t halloween, christmas;
+    };
+    const Case cases[] = {
+        {"<+13>-13", "noon UTC, 24 October, at UTC+13", kNoonUTC24October, 1, 0},
+        {"<+13>-13", "noon UTC, 24 December, at UTC+13", kNoonUTC24October + 61 * kDay, 0, 1},
+        {"<-12>12", "11:00 UTC, 1 November, at UTC-12", kNoonUTC24October + 8 * kDay - kHour, 1, 0},
+        {"<-12>12", "11:00 UTC, 26 December, at UTC-12", kNoonUTC24October + 63 * kDay - kHour, 0, 1},
+    };
+    for (const Case& c : cases) {
+        const LocalTimeZone zone(c.zone);
+        const int64_t before = PlatformPinnedDateTime();
+        PlatformPinDateTime(c.moment);
+        ExpectTheHolidaysOf(c.what, c.halloween, c.christmas);
+        PlatformPinDateTime(before);
+    }
 }
 
 // The picture under the roster's and the title's opaque middles, and the

@@ -81,14 +81,15 @@ TEST_F(MoonCourt, FiveQuestOrbsTheMoonsHourAndTheWallBrokenBeforeOpenTheGatesAnd
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.progress);
-        heroFILE = HeroFile();
         GameHarness::Settings settings;
         settings.time = c.clock;
         if (c.progress)
-            for (int32_t n = 0; n < 5; n++) {
-                CToPStr("RU3 Levels", heroFILE.orbs[n].file);
-                CToPStr("Ante Room ll", heroFILE.orbs[n].room);
-            }
+            settings.progress = [] {
+                for (int32_t n = 0; n < 5; n++) {
+                    CToPStr("RU3 Levels", heroFILE.orbs[n].file);
+                    CToPStr("Ante Room ll", heroFILE.orbs[n].room);
+                }
+            };
         game.OpenLevel(kRoom, settings);
         if (c.progress) {
             // The wall broken on an earlier visit: the room entered again.

@@ -31,6 +31,7 @@
 #include "scenarios/scenario_test.h"
 #include "support/build_folder.h"
 #include "support/main_screen_run.h"
+#include "support/pinned_date.h"
 #include "support/screen_driver.h"
 
 namespace {
@@ -101,6 +102,8 @@ protected:
     MainPrefs savedMain;
     AudioPrefs savedAudio;
     uint8_t savedFull = 0;
+    // The main screen on a day of no holiday.
+    OrdinaryDay ordinaryDay;
 };
 
 // Options opens the screen in front, with the stored values shown and the

@@ -22,6 +22,7 @@
 #include "scenarios/scenario_test.h"
 #include "support/build_folder.h"
 #include "support/main_screen_run.h"
+#include "support/pinned_date.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ bool Visited(const char* level) {
 // the game's frame number; false closes the game); the main screen closes
 // once the game has handed it back.
 void RunGameFromMainScreen(const std::function<bool(int)>& gameFrame) {
+    const OrdinaryDay ordinaryDay;  // the main screen sets no holiday
     startLevelREQUESTED = 1;
     bool gameRan = false;
     RunMainScreen([&](int) { return !gameRan; },

@@ -1,14 +1,16 @@
 // The base of the scenario suites: the program brought up once, the real
 // clock and dialogs given back after the suite, every test started with a
-// fresh hero and ended with the hero chosen as it found him, and every test
-// skipped where there is no display.
+// fresh hero and ended with the hero chosen and the holidays as it found
+// them, and every test skipped where there is no display.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <functional>
 
+#include "game/core/game_state.h"
 #include "game/screens/hero_list.h"
 #include "game/screens/preferences.h"
 #include "support/game_harness.h"
@@ -33,6 +35,24 @@ private:
     int16_t chosen;
 };
 
+// The holiday flags as a scenario found them, put back when it ends: the
+// main screen sets them on their days and never clears them, so a main
+// screen opened on a holiday would leave them on for every later scenario
+// that does not pin them.
+class KeptHolidays {
+public:
+    KeptHolidays() : halloween(halloweenMODE), christmas(christmasMODE) {}
+    ~KeptHolidays() {
+        halloweenMODE = halloween;
+        christmasMODE = christmas;
+    }
+    KeptHolidays(const KeptHolidays&) = delete;
+    KeptHolidays& operator=(const KeptHolidays&) = delete;
+
+private:
+    uint8_t halloween, christmas;
+};
+
 class ScenarioTest : public testing::Test {
 protected:
     static void SetUpTestSuite() { GameHarness::Start(); }
@@ -48,6 +68,7 @@ protected:
 private:
     KeptChosenHero keptChosenHero;
     KeptGameClock keptGameClock;
+    KeptHolidays keptHolidays;
 };
 
 // A scenario that steps one game until something holds.

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/levels/level.h"
@@ -52,9 +54,10 @@ bool ChangesOnlyWithin(const std::vector<uint16_t>& before, const std::vector<ui
 
 class StatusBarInPlay : public SteppedScenario {
 protected:
-    void Open(const char* room) {
+    void Open(const char* room, std::function<void()> progress = {}) {
         GameHarness::Settings settings;
         settings.lives = 3;
+        settings.progress = std::move(progress);
         game.OpenLevel(room, settings);
         game.Step(0);
     }
@@ -119,9 +122,10 @@ TEST_F(StatusBarInPlay, TheRoomsWholeNameShowsInItsBox) {
 }
 
 TEST_F(StatusBarInPlay, TheStoredWeaponAndTheArmourAreCopiedIntoTheirSlots) {
-    for (uint8_t& piece : heroFILE.armor) piece = 1;
-    heroFILE.weapon = 330;  // the sword
-    Open("Ante Room ll");
+    Open("Ante Room ll", [] {
+        for (uint8_t& piece : heroFILE.armor) piece = 1;
+        heroFILE.weapon = 330;  // the sword
+    });
     for (int i = 0; i < 4; i++) EXPECT_TRUE(CopiedIntoSlot(armorFRAME[i].rect, statusBAR.armorRect[i])) << i;
     EXPECT_TRUE(CopiedIntoSlot(weaponFRAME[GetStatusWeaponStep()].rect, statusBAR.weaponRect));
 }

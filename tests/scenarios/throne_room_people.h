@@ -266,10 +266,10 @@ private:
 
 // What the person brings into the last room from the castle: the armour and
 // the fireball and stoneball powers, in his file before the game opens (a
-// recording's hero carries them to its playback), and rocks and elixirs to
-// pay for the stoneballs, counted as the room starts.
-inline void FoundInTheCastle(int8_t skill) {
-    heroFILE.skill = skill;
+// scenario's `progress`: a recording's hero carries them to its playback),
+// and rocks and elixirs to pay for the stoneballs, counted as the room
+// starts.
+inline void FoundInTheCastle() {
     WearSavedArmour();
     heroFILE.powers[1] = heroFILE.powers[2] = 1;
 }

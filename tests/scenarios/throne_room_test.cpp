@@ -399,10 +399,8 @@ class ThroneRoomWin : public ThroneRoom {};
 // story follows; the recorded game plays back with the same hashes.
 TEST_F(ThroneRoomWin, APersonStonesTheKnightStrikesHimDownWithTheSwordAndThePlaybackMatches) {
     settings.skill = 0;
-    settings.prepare = [] {
-        CarriedIntoTheRoom();
-    };
-    FoundInTheCastle(settings.skill);
+    settings.progress = FoundInTheCastle;
+    settings.prepare = CarriedIntoTheRoom;
     const std::string file = BuildFolder() + "/scenario-throne-room-win.ru3replay";
     PersonBeatingTheKnight person;
     constexpr int kSteps = 620;
@@ -453,11 +451,11 @@ class ThroneRoomToTheEnd : public ThroneRoom {};
 TEST_F(ThroneRoomToTheEnd, FromTheDoorThroughTheFightAndTheEndingARecordedGamePlaysBackAlike) {
     constexpr int kHallDoorColumn = 15, kHallFloorRow = 27;
     settings.skill = 3;
+    settings.progress = FoundInTheCastle;
     settings.prepare = [] {
         CarriedIntoTheRoom();
         PlaceHeroStanding(kHallDoorColumn, kHallFloorRow);
     };
-    FoundInTheCastle(settings.skill);
     const std::string file = BuildFolder() + "/scenario-throne-room-to-the-end.ru3replay";
     PersonBeatingTheKnight person;
     int inAt = -1, beatenAt = -1, theEnd = -1, chase = -1, gameOver = -1, endScreen = -1;

@@ -24,6 +24,7 @@
 #include "game/hero/hero_actions.h"
 #include "game/hero/powers.h"
 #include "game/herofile/hero_file.h"
+#include "game/levels/level_entry.h"
 #include "platform/toolkit/rects.h"
 #include "scenarios/bomb_laying.h"
 #include "scenarios/hero_placement.h"
@@ -142,7 +143,8 @@ TEST_F(ThrowingRange, TheTombstoneCracksAndSinksTheLastCrossFiresTheAnySwitchOnc
     EXPECT_EQ(Live(SPEC, action::wood), 16);
     EXPECT_TRUE(heroFILE.vtShieldOpen);
 
-    game.OpenLevel(kRoom, settings);
+    // The room entered again in the same game.
+    ASSERT_EQ(GoToLevel(kRoom, 0, ""), 1);
     for (int row = 0; row < 2; row++)
         for (int column = 0; column < 3; column++)
             EXPECT_EQ(Piece(3, 21 + column, 11 + row), boards[row][column]) << "built smashed, as his file keeps them";

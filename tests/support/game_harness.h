@@ -1,10 +1,10 @@
 // The scenario harness: the real program on the sample castle, run step by
 // step with scripted input. Every setting that could change a game is
-// pinned (the seed, the skill, the hero, holidays, "Enhanced FPS", "Skip
-// Frames", "Show FPS", "Show Replay Info", the mirrored view and the time of
-// day), the clock
-// is virtual and the script's bits enter as the keyboard record that the
-// input merge reads, so a scenario plays the same game on every run. A
+// pinned (the seed, the skill, the hero and his progress, holidays,
+// "Enhanced FPS", "Skip Frames", "Show FPS", "Show Replay Info", the
+// mirrored view and the time of day), the clock is virtual and the script's
+// bits enter as the keyboard record that the input merge reads, so a
+// scenario plays the same game on every run, whatever ran before it. A
 // scenario may read the keys instead (its keys then go down and up through
 // the platform's event injection, as a player's do), and joystick events of
 // scripted devices always join the merge. Each
@@ -101,6 +101,11 @@ struct ScenarioSettings {
     uint8_t lives = 0;
     Time time{12, 0, 0};  // the game clock at the start
     uint8_t halloween = 0;  // the Halloween flag is on, as the main screen sets it in the Halloween week
+    // Run on the pinned hero before his game opens, in an opened and in a
+    // recorded game: what he has won before it (armour, powers, orbs, a
+    // room's secrets), which a recording's hero blocks carry to its
+    // playback. The progress pinned is a fresh hero's.
+    std::function<void()> progress{};
     // Run on the opened level before its first step, in a recorded and in a
     // played game alike: sets up what the level's objects do not place yet.
     std::function<void()> prepare{};
@@ -133,6 +138,7 @@ public:
     void OpenLevel(const char* name, const Settings& settings = Settings()) {
         Close();
         Pin(settings);
+        if (settings.progress) settings.progress();
         CToPStr(name, gotoLevelNAME);
         randomSEED = settings.seed;
         gameSCREEN.Open();
@@ -221,6 +227,7 @@ public:
                                    const Settings& settings = Settings()) {
         Close();
         Pin(settings);
+        if (settings.progress) settings.progress();
         CToPStr(level, replayINFO.levelName);
         randomSEED = settings.seed;
         mainREPLAY.path = file;
@@ -392,6 +399,7 @@ private:
         halloweenMODE = settings.halloween;
         christmasMODE = 0;
         heroFILE.heroInfo = HeroInfo();
+        PinProgress();
         // The hero's own settings as a fresh hero has them: his keys, no
         // video effect, and his default colours, in which he is drawn and
         // which a recording's hero block carries to its playback.
@@ -417,6 +425,28 @@ private:
         // held in the joystick record, and the merge would keep steering the
         // hero by it: each scenario starts with no input held.
         ClearInputs(1);
+    }
+
+    // The hero's progress as a fresh hero has it, whatever an earlier game
+    // in the process won: no power, armour, stored weapon, orb or story
+    // flag, nothing saved of any skill, his clock at 0:00:00, and a fresh
+    // hero's full count of lives. A scenario gives its hero more in its
+    // settings' `progress`.
+    static void PinProgress() {
+        const HeroFile fresh;
+        heroFILE.heroData = fresh.heroData;
+        heroFILE.fullLives = fresh.fullLives;
+        std::copy(std::begin(fresh.powers), std::end(fresh.powers), heroFILE.powers);
+        std::copy(std::begin(fresh.armor), std::end(fresh.armor), heroFILE.armor);
+        heroFILE.weapon = fresh.weapon;
+        std::copy(std::begin(fresh.orbs), std::end(fresh.orbs), heroFILE.orbs);
+        heroFILE.gotSword = fresh.gotSword;
+        heroFILE.gotCrossbow = fresh.gotCrossbow;
+        heroFILE.witchCaveOpen = fresh.witchCaveOpen;
+        heroFILE.vtShieldOpen = fresh.vtShieldOpen;
+        heroFILE.graveyardOpen = fresh.graveyardOpen;
+        heroFILE.bkDefeated = fresh.bkDefeated;
+        heroFILE.time = fresh.time;
     }
 
     // The scenario's lives, given after the game has drawn its bar with the

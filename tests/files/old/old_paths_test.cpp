@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <ctime>
+
 #include "engine/text/strings.h"
 #include "old_layer_fixture.h"
 #include "platform/date_time.h"
@@ -102,9 +104,11 @@ TEST_F(OldPaths, NamesFoldersAndDates) {
 
     FileClass_OLD record;
     record.spec = SpecOf(root + "/Folder/File");
-    const uint32_t date = GetFileCreationDate(&record);
-    EXPECT_LE(date, PlatformDateTime());
-    EXPECT_GT(date + 600, PlatformDateTime());
+    // The file was made just now by the real clock, whatever day the
+    // calendar clock is pinned to.
+    const uint32_t date = GetFileCreationDate(&record), now = PlatformDateTimeOf(std::time(nullptr));
+    EXPECT_LE(date, now);
+    EXPECT_GT(date + 600, now);
     FileClass_OLD copy;
     ASSERT_EQ(GetApplicationBundleLocation(&record, &copy), noErr);
     EXPECT_EQ(PathOf(copy), root + "/Folder/File");
