@@ -6,11 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <cstring>
 #include <functional>
 
-#include "game/core/game_state.h"
+#include "game/core/kept_holidays.h"
 #include "game/screens/hero_list.h"
 #include "game/screens/preferences.h"
 #include "support/game_harness.h"
@@ -35,24 +34,6 @@ private:
     int16_t chosen;
 };
 
-// The holiday flags as a scenario found them, put back when it ends: the
-// main screen sets them on their days and never clears them, so a main
-// screen opened on a holiday would leave them on for every later scenario
-// that does not pin them.
-class KeptHolidays {
-public:
-    KeptHolidays() : halloween(halloweenMODE), christmas(christmasMODE) {}
-    ~KeptHolidays() {
-        halloweenMODE = halloween;
-        christmasMODE = christmas;
-    }
-    KeptHolidays(const KeptHolidays&) = delete;
-    KeptHolidays& operator=(const KeptHolidays&) = delete;
-
-private:
-    uint8_t halloween, christmas;
-};
-
 class ScenarioTest : public testing::Test {
 protected:
     static void SetUpTestSuite() { GameHarness::Start(); }
@@ -68,6 +49,9 @@ protected:
 private:
     KeptChosenHero keptChosenHero;
     KeptGameClock keptGameClock;
+    // The main screen sets the holiday flags on their days and never
+    // clears them: a main screen opened on a holiday would leave them on
+    // for every later scenario that does not pin them.
     KeptHolidays keptHolidays;
 };
 
