@@ -6,8 +6,11 @@ FUZZ    ?= build-fuzz
 # Seconds each fuzz target runs in `make fuzz`.
 FUZZ_SECONDS ?= 15
 # The tests' virtual screen is the game's own size: the game's window fills
-# the screen, and a software OpenGL fills every pixel of it each frame.
-XVFB    := xvfb-run -a -s "-screen 0 640x480x24"
+# the screen, and a software OpenGL fills every pixel of it each frame. The
+# server never resets: by default it does when its last client goes, and a
+# test that connects in that moment (two tests ending together, the next one
+# starting) finds no display.
+XVFB    := xvfb-run -a -s "-screen 0 640x480x24 -noreset"
 
 .PHONY: all deps build test test-sanitize fuzz run bench clean
 
