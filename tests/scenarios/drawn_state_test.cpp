@@ -13,12 +13,11 @@
 #include "game/core/pools.h"
 #include "game/core/replay_skip.h"
 #include "game/core/work_pixmaps.h"
+#include "scenarios/frames_drawn.h"
 #include "scenarios/scenario_script.h"
 #include "scenarios/scenario_test.h"
 
 namespace {
-
-enum class Frames { kDrawn, kLogicOnly, kSkippedWhenLate, kEnhanced };
 
 // The state hash and the drawer-written values the hash may not hold yet.
 struct DrawnState {
@@ -58,20 +57,12 @@ protected:
     }
 
     static std::vector<DrawnState> Walk(Frames frames, int steps) {
-        GameHarness::Settings settings;
-        settings.enhancedFPS = frames == Frames::kEnhanced || frames == Frames::kSkippedWhenLate;
-        settings.skipFrames = frames == Frames::kSkippedWhenLate;
         GameHarness game;
-        game.OpenLevel("Ante Room ll", settings);
+        OpenDrawnAs(game, frames, "Ante Room ll", {});
         PlaceSparksAndStream();
-        replaySKIP.skipping = frames == Frames::kLogicOnly;
         std::vector<DrawnState> states;
         for (int i = 0; i < steps; i++) {
-            const ScriptedStep s = WalkStep(i);
-            if (frames == Frames::kSkippedWhenLate)
-                game.StepLate(s.bits, s.aimDelta);
-            else
-                game.Step(s.bits, s.aimDelta);
+            StepDrawnAs(game, frames, WalkStep(i).bits);
             std::vector<int> written{SPEC[0].byteK, SPEC[0].byteL};  // segmentsLeft, reachedTop
             for (uint32_t k = 0; k < kSparks; k++) written.push_back(SPARK[k].active);
             states.push_back({GameHarness::StateHash(), written});
