@@ -49,7 +49,7 @@
 #include "game/hero/hero_input.h"
 #include "game/hero/hero_motion.h"
 #include "game/hero/hero_reset.h"
-#include "game/hero/hero_step_end.h"
+#include "game/objects/spells.h"
 #include "game/bosses/boss_effects.h"
 #include "game/bosses/boss_kinds.h"
 #include "game/hero/screen_shake.h"
@@ -219,6 +219,29 @@ void DeathDelayStep() {
     }
 }
 
+struct FrameMovesDue {
+    int cameraMoves;
+    bool shakeCount;
+};
+FrameMovesDue frameMovesDUE;
+
+void MoveCamera() {
+    CheckHeroScroll(0);
+    UpdateScrollView(0);
+    frameMovesDUE.cameraMoves--;
+}
+
+void CountShake() {
+    if (shakeCOUNT) shakeCOUNT--;
+    frameMovesDUE.shakeCount = false;
+}
+
+// Before a step: what the frames since the last left undone.
+void TakeFrameMovesStillDue() {
+    if (frameMovesDUE.shakeCount) CountShake();
+    while (frameMovesDUE.cameraMoves > 0) MoveCamera();
+}
+
 // What the pictures are drawn from that fades or turns with time (the
 // defeat's flash, the water's tint on the hero, the wizard's chant) counts
 // once at the start of each step, before anything of the step reads it:
@@ -317,6 +340,7 @@ void ConfirmQuit() {
 void AnimationLoop() {
     if (IsGameSuspended()) return;
     if (!gamePAUSE) {
+        TakeFrameMovesStillDue();
         CountDrawnStrengths();
         DoSideExit();
         TraceCall("SetSpriteOldRects");
@@ -373,18 +397,22 @@ void GameLoop() {
     HeroCheckHits();
     AnimateLevelPieces();
     AnimateStoryText();
+    PlaceRingOverHero();
     SettleHeroAfterStep();
+    frameMovesDUE = {2, true};
 }
 
 void TrackLevelScrolling() {
-    if (IsGameSuspended()) return;
-    if (!fpsInterpolate && shakeCOUNT) shakeCOUNT--;
-    const int passes = PREFS.EnhancedFPS() && !replayFF ? 1 : 2;
-    for (int i = 0; i < passes; i++) {
-        CheckHeroScroll(0);
-        UpdateScrollView(0);
+    if (IsGameSuspended()) {
+        ForgetFrameMovesDue();
+        return;
     }
+    if (!fpsInterpolate && frameMovesDUE.shakeCount) CountShake();
+    const int passes = PREFS.EnhancedFPS() && !replayFF ? 1 : 2;
+    for (int i = 0; i < passes && frameMovesDUE.cameraMoves > 0; i++) MoveCamera();
 }
+
+void ForgetFrameMovesDue() { frameMovesDUE = {}; }
 
 void GraphicsLoop() {
     if (gamePAUSE) {

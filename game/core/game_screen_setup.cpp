@@ -149,6 +149,7 @@ void GameScreen::Open() {
     FlushToScreen_VT();
     recordBlink = 0;
     fpsInterpolate = 0;
+    ForgetFrameMovesDue();
     replaySKIP.Reset();
     ForgetPlayedNotes();
     ClearSprites(0);

@@ -19,8 +19,8 @@
 #include "game/core/work_pixmaps.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_roles.h"
-#include "game/hero/hero_step_end.h"
 #include "game/herofile/hero_file.h"
+#include "game/objects/spells.h"
 #include "game/view/free_sprite_drawing.h"
 #include "game/view/shadow_mode.h"
 #include "game/view/sprite_draw_wrappers.h"
@@ -28,8 +28,8 @@
 
 // Drawing reads the hero's state and writes none that a game step reads:
 // what the pictures show is counted or placed by the steps (the water's
-// tint by FadeHeroTint, the ring over him, his eyes and the dizzy stars by
-// SettleHeroAfterStep). A door entry and a teleport set his colour levels
+// tint by FadeHeroTint, the ring over him and his eyes by PlaceRingOverHero,
+// the dizzy stars by SettleHeroAfterStep). A door entry and a teleport set his colour levels
 // from his step for the picture alone.
 
 namespace {
