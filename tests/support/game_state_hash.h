@@ -150,6 +150,9 @@ public:
         Put(f.hitRect);
         Put(f.GetBounds());
         Put(f.angleSpeed, f.Angle(), f.PrevAngle());
+        // Where the hero catches a rope or the chandelier, the catapult's tip
+        // and the blade's edge: the game reads them off the turned quad.
+        for (const Point& at : f.rect.alignPoint) Put(at);
     }
 
     void Sprite(const Generator& g) {
