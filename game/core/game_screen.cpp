@@ -219,29 +219,6 @@ void DeathDelayStep() {
     }
 }
 
-struct FrameMovesDue {
-    int cameraMoves;
-    bool shakeCount;
-};
-FrameMovesDue frameMovesDUE;
-
-void MoveCamera() {
-    CheckHeroScroll(0);
-    UpdateScrollView(0);
-    frameMovesDUE.cameraMoves--;
-}
-
-void CountShake() {
-    if (shakeCOUNT) shakeCOUNT--;
-    frameMovesDUE.shakeCount = false;
-}
-
-// Before a step: what the frames since the last left undone.
-void TakeFrameMovesStillDue() {
-    if (frameMovesDUE.shakeCount) CountShake();
-    while (frameMovesDUE.cameraMoves > 0) MoveCamera();
-}
-
 // What the pictures are drawn from that fades or turns with time (the
 // defeat's flash, the water's tint on the hero, the wizard's chant) counts
 // once at the start of each step, before anything of the step reads it:
@@ -340,7 +317,6 @@ void ConfirmQuit() {
 void AnimationLoop() {
     if (IsGameSuspended()) return;
     if (!gamePAUSE) {
-        TakeFrameMovesStillDue();
         CountDrawnStrengths();
         DoSideExit();
         TraceCall("SetSpriteOldRects");
@@ -399,20 +375,17 @@ void GameLoop() {
     AnimateStoryText();
     PlaceRingOverHero();
     SettleHeroAfterStep();
-    frameMovesDUE = {2, true};
 }
 
 void TrackLevelScrolling() {
-    if (IsGameSuspended()) {
-        ForgetFrameMovesDue();
-        return;
-    }
-    if (!fpsInterpolate && frameMovesDUE.shakeCount) CountShake();
+    if (IsGameSuspended()) return;
+    if (!fpsInterpolate && shakeCOUNT) shakeCOUNT--;
     const int passes = PREFS.EnhancedFPS() && !replayFF ? 1 : 2;
-    for (int i = 0; i < passes && frameMovesDUE.cameraMoves > 0; i++) MoveCamera();
+    for (int i = 0; i < passes; i++) {
+        CheckHeroScroll(0);
+        UpdateScrollView(0);
+    }
 }
-
-void ForgetFrameMovesDue() { frameMovesDUE = {}; }
 
 void GraphicsLoop() {
     if (gamePAUSE) {

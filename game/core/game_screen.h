@@ -53,15 +53,7 @@ void EventLoop();
 void AnimationLoop();
 void GameLoop();
 void GraphicsLoop();
-// The camera's two moves and the screen shake's count that each game step
-// owes the frames drawn after it: a frame takes both moves, or one with
-// "Enhanced FPS" (the shake counted on the in-between frame). What no frame
-// took is taken before the next step, so every step finds the camera moved
-// twice since the last and the shake counted once, however many frames came
-// between; a frame under a screen drops them, as the game stops there.
 void TrackLevelScrolling();
-// Nothing owed, as a game opens.
-void ForgetFrameMovesDue();
 
 // Ends the game at once in the safe rooms, during replays and recordings;
 // elsewhere asks first with the "Quit Game" alert.

@@ -149,7 +149,6 @@ void GameScreen::Open() {
     FlushToScreen_VT();
     recordBlink = 0;
     fpsInterpolate = 0;
-    ForgetFrameMovesDue();
     replaySKIP.Reset();
     ForgetPlayedNotes();
     ClearSprites(0);

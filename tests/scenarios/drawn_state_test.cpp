@@ -4,7 +4,8 @@
 // with "Enhanced FPS": the state hashes of a walk agree every step. So is
 // what the pictures are drawn from in the rooms where drawing once counted
 // or placed it: the lasers' flicker, the ring passing over the hero and his
-// eyes, the dizzy stars, a hero swinging on a rope, the swinging blade.
+// eyes, the catapult and the dizzy stars after its throw, a hero swinging
+// on a rope, the swinging blade.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -25,6 +26,7 @@
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_script.h"
 #include "scenarios/scenario_test.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -136,11 +138,11 @@ const DrawnRoom kDrawnRooms[] = {
      {.lives = 3, .prepare = [] { heroFILE.powers[HeroFile::kOrbPower] = 1; }},
      UntilAction(kStepLeft, act::turnforw),
      360},
-    {"DizzyStars", "the dizzy stars put out after a fall",
-     "Hazard Room",
-     {.lives = 3, .prepare = [] { PlaceHeroStanding(11, 12); }},
-     UntilAction(kStepRight, act::fall),
-     120},
+    {"CatapultThrow", "the catapult's arm and bowl, the dizzy stars put out after its throw",
+     "Catapult Yard",
+     {.skill = 0},
+     [] { return [](int) { return uint32_t(kStepLeft); }; },
+     200},
     {"RopeSwing", "a hero swinging on the rope",
      "Cistern",
      {.prepare = [] { PlaceHeroStanding(7, kPoolTop / 32); }},
@@ -158,6 +160,7 @@ protected:
 
     static std::vector<uint64_t> Play(Frames frames, const DrawnRoom& room) {
         heroFILE = HeroFile();
+        heroFILE.file.ref.path = ScratchPath("drawn-rooms.ru3hero");
         GameHarness game;
         OpenDrawnAs(game, frames, room.level, room.settings);
         const std::function<uint32_t(int)> script = room.script();

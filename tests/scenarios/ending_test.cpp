@@ -215,19 +215,6 @@ TEST_F(EndingRecording, ARecordedDefeatAndEndingPlayBackWithTheSameHashes) {
     EXPECT_TRUE(PlaysAsRecorded(recorded, game.Play(file, settings, kSteps)));
 }
 
-// The states a played game passed through from the recording's first, each
-// once: with "Enhanced FPS" the harness notes every frame, the in-between
-// frames (which leave the state as it was) and the first (before any step)
-// too.
-std::vector<StepHashes> StatesFrom(const std::vector<StepHashes>& frames, uint64_t first) {
-    std::vector<StepHashes> states;
-    for (const StepHashes& frame : frames) {
-        if (states.empty() && frame.state != first) continue;
-        if (states.empty() || frame.state != states.back().state) states.push_back(frame);
-    }
-    return states;
-}
-
 // The recorded defeat played back with "Enhanced FPS" on and off, and with
 // Down Arrow held from its start, which skips the room: nothing is drawn
 // while the flash fades and the burst shrinks, and the game is the one

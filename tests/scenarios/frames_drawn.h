@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "game/core/replay_skip.h"
 #include "support/game_harness.h"
@@ -44,4 +45,17 @@ inline void StepDrawnAs(GameHarness& game, Frames frames, uint32_t bits) {
         game.StepLate(bits);
     else
         game.Step(bits);
+}
+
+// The states a played game passed through from the recording's first, each
+// once: with "Enhanced FPS" the harness notes every frame, the in-between
+// frames (which leave the state as it was) and the first (before any step)
+// too.
+inline std::vector<StepHashes> StatesFrom(const std::vector<StepHashes>& frames, uint64_t first) {
+    std::vector<StepHashes> states;
+    for (const StepHashes& frame : frames) {
+        if (states.empty() && frame.state != first) continue;
+        if (states.empty() || frame.state != states.back().state) states.push_back(frame);
+    }
+    return states;
 }
