@@ -146,6 +146,10 @@ void StartUp() {
     InitAudio();
     EnableVBLSync();
     InitFading();
+    // The main screen's controls and roster are drawn only once the main
+    // screen has laid them out: an alert or the preferences window during
+    // start-up would otherwise show them unplaced in the window's corner.
+    ShowMainButtons(0);
     InitGameWindow();
     RestoreGamma();
     mainTIMER.Init(MainTimer, 30, nullptr);
@@ -174,7 +178,6 @@ int RunProgram() {
 
 void MainProgram() {
     if (cursorVIS) SetCursorVisible(0);
-    ShowMainButtons(0);
     PlayIntros();
     PrepareMainLevel();
     OpenScreen(&mainSCREEN);

@@ -357,12 +357,14 @@ void MainScreen::Open() {
     mainLEVEL.SetXY(0, 0);
     mainLEVEL.skyMap.Dispose();
 
-    ShowMainButtons(1);
     LayOutButtons();
     replayRecordMode = 0;
     LayOutRadios();
     OpenMainScenery();
     LayOutHeroList();
+    // Shown once laid out: an alert over a picture that cannot be read
+    // shows none of them unplaced.
+    ShowMainButtons(1);
     StartMainScenery();
 
     SetNavigationControl(&mainButton[0]);
