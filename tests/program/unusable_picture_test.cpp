@@ -198,19 +198,10 @@ void EndTheRunWhereItWentOn() {
     SavePreferences();
     DamageTheDataSet(home, c.picture, c.damage, c.hidden);
     if (c.level) StartProgramInLevel(c.level);
-    PlatformKeepShownFrames(true);
-    PlatformSetPresentedFrameHook([](uint32_t) {
-        static WindowRef answered = nullptr;
-        WindowRef dialog = PlatformFrontDialog();
-        if (!dialog || dialog == answered) return;
-        answered = dialog;
-        std::fprintf(stderr, "%s%s[%d pixels shown around the dialog]\n",
-                     DialogOnScreenReport(ReadFrontDialogOffTheScreen()).c_str(), kDialogEnds,
-                     PixelsShownAroundFrontDialog());
-        PlatformKeepShownFrames(false);  // read: the rest of the run keeps none
+    ReadAndAnswerEachDialog([](const DialogOnScreen& dialog) {
+        std::fprintf(stderr, "%s%s[%d pixels shown around the dialog]\n", DialogOnScreenReport(dialog).c_str(),
+                     kDialogEnds, PixelsShownAroundFrontDialog());
         dialogAnswered = true;
-        PlatformInjectMacKey(kKeyReturn, true);
-        PlatformInjectMacKey(kKeyReturn, false);
     });
     if (c.readAt == ReadAt::Options)
         SetScreenFrameHook(ClickOptionsOnTheMainScreen);

@@ -5,10 +5,14 @@
 // shown, so nothing of it is read here.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/events.h"
 #include "platform/gl_context.h"
+#include "platform/key_codes.h"
 #include "platform/toolkit/controls.h"
 #include "platform/toolkit/rects.h"
 #include "platform/toolkit/window_drawing.h"
@@ -91,4 +95,22 @@ inline int PixelsShownAroundFrontDialog() {
             shown += !inReach && !ShownPixelIs(frame, h, v, ShownColour{0, 0, 0}, 8);
         }
     return shown;
+}
+
+// From now on each dialog the window shows is read off the frame that first
+// shows it and handed to `read` (the frame still kept, for more reading),
+// then answered with Return. Shown frames are kept until the first dialog
+// is read: keeping every frame slows the run.
+inline void ReadAndAnswerEachDialog(std::function<void(const DialogOnScreen& dialog)> read) {
+    PlatformKeepShownFrames(true);
+    PlatformSetPresentedFrameHook([read = std::move(read)](uint32_t) {
+        static WindowRef answered = nullptr;
+        WindowRef dialog = PlatformFrontDialog();
+        if (!dialog || dialog == answered) return;
+        answered = dialog;
+        read(ReadFrontDialogOffTheScreen());
+        PlatformKeepShownFrames(false);
+        PlatformInjectMacKey(kKeyReturn, true);
+        PlatformInjectMacKey(kKeyReturn, false);
+    });
 }
