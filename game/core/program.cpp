@@ -63,6 +63,7 @@
 #include "game/screens/main_screen.h"
 #include "game/screens/preferences.h"
 #include "game/screens/title_screen.h"
+#include "platform/app_events.h"
 
 namespace {
 void InstallHooks() {
@@ -166,6 +167,9 @@ void StartUp() {
     // cannot be used, preferences kept aside) is said in the window now.
     ShowHeldAlerts();
     OpenEnginePreferencesWhenOptionIsHeld();
+    // The command line's requests reach their handlers before the films: a
+    // test run asked for there leaves them out, as a room asked for does.
+    PlatformDispatchAppleEvents();
 }
 
 int RunProgram() {

@@ -2,10 +2,11 @@
 // SET LEVEL) names the custom set as the level chooser shows it ("Sample")
 // or by its folder's name ("Sample.ru3levels"), and plays the set's level.
 // A set or a level that is not there is said in the window and on standard
-// error, and the main screen stays. The real start-up runs in a child
-// process under Xvfb with the command line taken as main takes it; a hero
-// is in the roster (a test run needs one); the alert is read off the window
-// and answered.
+// error, and the main screen stays. Either way the films and the title that
+// open the program are left out. The real start-up runs in a child process
+// under Xvfb with the command line taken as main takes it and the films
+// and the title on; a hero is in the roster (a test run needs one); the
+// alert is read off the window and answered.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
@@ -58,6 +59,9 @@ const Case kCases[] = {
 };
 
 constexpr const char* kDialogEnds = "[end of dialog]\n";
+// Frames shown before the main screen opens that only the films and the
+// title would show (start-up shows two or three).
+constexpr uint32_t kFramesBeforeTheFilms = 30;
 
 // In the child: the program started with the command line `--test-run SET
 // LEVEL`; it tells the level and the set a game opened on, or the dialog
@@ -66,14 +70,21 @@ constexpr const char* kDialogEnds = "[end of dialog]\n";
 [[noreturn]] void RunProgramWith(const Case& c, const std::string& home, int errors) {
     dup2(errors, STDERR_FILENO);
     close(errors);
-    PrepareProgramChild(home, false);
+    PrepareProgramChild(home, true);
     std::vector<std::string> words = {"duravu-to-vantrel", "--test-run", c.set, c.level};
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     if (TakeCommandLine(int(argv.size()), argv.data()) != 0) std::_Exit(103);
-    ReadAndAnswerEachDialog([](const DialogOnScreen& dialog) {
-        std::fprintf(stderr, "%s%s", DialogOnScreenReport(dialog).c_str(), kDialogEnds);
-    });
+    ReadAndAnswerEachDialog(
+        [](const DialogOnScreen& dialog) {
+            std::fprintf(stderr, "%s%s", DialogOnScreenReport(dialog).c_str(), kDialogEnds);
+        },
+        [](uint32_t shown) {
+            if (shown == kFramesBeforeTheFilms && !GetCurrentScreen()) {
+                std::fprintf(stderr, "[the films played]\n");
+                kill(getpid(), SIGTERM);
+            }
+        });
     SetScreenFrameHook([] {
         static int mainFrames = 0;
         if (GetCurrentScreen() == &gameSCREEN) {
@@ -104,6 +115,7 @@ TEST_P(CommandLineTestRun, PlaysTheSetsLevelOrSaysWhatIsNotThere) {
     const ProgramChildEnd end = RunProgramChildToItsEnd([&](int toParent) { RunProgramWith(c, home, toParent); });
     ASSERT_TRUE(WIFEXITED(end.status)) << end.said;
     EXPECT_EQ(WEXITSTATUS(end.status), 0) << end.said;
+    EXPECT_EQ(end.said.find("[the films played]"), std::string::npos) << end.said;
     if (!c.alert) {
         EXPECT_NE(end.said.find("[the game played \"" + std::string(c.level) + "\" of \"Sample.ru3levels\"]\n"),
                   std::string::npos)

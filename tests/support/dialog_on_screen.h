@@ -99,11 +99,14 @@ inline int PixelsShownAroundFrontDialog() {
 
 // From now on each dialog the window shows is read off the frame that first
 // shows it and handed to `read` (the frame still kept, for more reading),
-// then answered with Return. Shown frames are kept until the first dialog
-// is read: keeping every frame slows the run.
-inline void ReadAndAnswerEachDialog(std::function<void(const DialogOnScreen& dialog)> read) {
+// then answered with Return; `eachFrame`, when given, sees every frame
+// shown before that. Shown frames are kept until the first dialog is read:
+// keeping every frame slows the run.
+inline void ReadAndAnswerEachDialog(std::function<void(const DialogOnScreen& dialog)> read,
+                                    PresentedFrameHook eachFrame = nullptr) {
     PlatformKeepShownFrames(true);
-    PlatformSetPresentedFrameHook([read = std::move(read)](uint32_t) {
+    PlatformSetPresentedFrameHook([read = std::move(read), eachFrame = std::move(eachFrame)](uint32_t frame) {
+        if (eachFrame) eachFrame(frame);
         static WindowRef answered = nullptr;
         WindowRef dialog = PlatformFrontDialog();
         if (!dialog || dialog == answered) return;
