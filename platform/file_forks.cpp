@@ -100,7 +100,7 @@ void FlushFolder(const std::string& folder) {
 PlatformReplaceFault nextReplaceFAULT = PlatformReplaceFault::none;
 
 OSErr WriteTemporaryBeside(const std::string& path, const void* data, size_t count, std::string* temporary) {
-    std::string pattern = PlatformJoinPath(PlatformParentPath(path), "." + PlatformLastName(path) + ".XXXXXX");
+    std::string pattern = PlatformJoinPath(PlatformParentPath(path), '.' + PlatformLastName(path) + ".XXXXXX");
     int fd = mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0) return LastError();
     struct stat old {};

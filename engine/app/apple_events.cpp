@@ -72,7 +72,7 @@ OSErr PassOn(const AppleEvent* event, AppleEvent* reply, AEEventHandlerProc old,
 // The direct object's list; a fatal error when the event has none.
 const std::vector<std::string>* DirectList(const AppleEvent* event) {
     if (event && event->directObject) return &*event->directObject;
-    ErrorDialog(("(" + std::to_string(errAEDescNotFound) + ")  AEGetParamDesc() failed.").c_str(), "", 0, 1);
+    ErrorDialog(('(' + std::to_string(errAEDescNotFound) + ")  AEGetParamDesc() failed.").c_str(), "", 0, 1);
     return nullptr;
 }
 

@@ -68,7 +68,7 @@ int16_t MainPrefs::Load(PlistTag* tree) {
 std::string MainPrefs::KeepDamagedCopy() const {
     const std::string base = GetPreferencesPath() + PathStr() + fileName + " (damaged";
     for (int n = 1; n < 100; n++) {
-        const std::string copy = base + (n == 1 ? std::string() : " " + std::to_string(n)) + ").plist";
+        const std::string copy = base + (n == 1 ? std::string() : ' ' + std::to_string(n)) + ").plist";
         const OSErr moved = PlatformRenameItem(FilePath(), copy);
         if (moved == noErr) return copy;
         if (moved != dupFNErr) break;

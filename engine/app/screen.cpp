@@ -116,14 +116,9 @@ int16_t MaintainScreen() {
     return state != kScreenClosed;
 }
 
-void OpenScreen(Screen* screen, uint8_t replace) {
-    if (onlyUpdate) return;
+namespace {
+void RunScreen(Screen* screen, const std::function<void()>& beforeBelowReopens) {
     Screen* below = Top();
-    if (below && replace) {
-        closeCurrentRemember = screen;
-        CloseScreen();
-        return;
-    }
     FlushScreenEvents();
     nextSCREEN = screen;
     if (below) {
@@ -154,11 +149,28 @@ void OpenScreen(Screen* screen, uint8_t replace) {
         screen = closeCurrentRemember;
         closeCurrentRemember = nullptr;
     }
+    if (beforeBelowReopens) beforeBelowReopens();
     if (screenSTACK.IsEmpty()) {
         nextSCREEN = nullptr;
         return;
     }
     ReopenScreenBelow();
+}
+}  // namespace
+
+void OpenScreen(Screen* screen, uint8_t replace) {
+    if (onlyUpdate) return;
+    if (Top() && replace) {
+        closeCurrentRemember = screen;
+        CloseScreen();
+        return;
+    }
+    RunScreen(screen, nullptr);
+}
+
+void OpenScreenThen(Screen* screen, const std::function<void()>& beforeBelowReopens) {
+    if (onlyUpdate) return;
+    RunScreen(screen, beforeBelowReopens);
 }
 
 Screen* GetCurrentScreen() { return Top(); }

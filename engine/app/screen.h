@@ -48,6 +48,11 @@ extern uint8_t onlyUpdate;
 // screen takes the current one's place once that has closed, and the call
 // returns at once.
 void OpenScreen(Screen* screen, uint8_t replace = 0);
+// Runs the screen modally, as OpenScreen does without replace, and calls
+// `beforeBelowReopens` once it and every screen that took its place have
+// closed, before the screen below opens again: what the run changed for its
+// own sake is put back before the screen below reads it as it opens.
+void OpenScreenThen(Screen* screen, const std::function<void()>& beforeBelowReopens);
 // One frame of the current screen; nonzero while it has not closed.
 int16_t MaintainScreen();
 // Test seam: a procedure run at the start of every frame, before the frame's

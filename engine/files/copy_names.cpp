@@ -43,7 +43,7 @@ bool GetNameExtension(ConstStringPtr name, StringPtr extension) {
 }
 
 void NextCopyName(StringPtr name, int limit, Boolean numbersOnly, bool hasExtension, ConstStringPtr extension) {
-    std::string tail = hasExtension ? "." + TextOf(extension) : std::string();
+    std::string tail = hasExtension ? '.' + TextOf(extension) : std::string();
     std::string text = TextOf(name);
     if (!tail.empty() && text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0)
         text.erase(text.size() - tail.size());

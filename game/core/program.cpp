@@ -63,6 +63,7 @@
 #include "game/screens/main_screen.h"
 #include "game/screens/preferences.h"
 #include "game/screens/title_screen.h"
+#include "platform/app_events.h"
 
 namespace {
 void InstallHooks() {
@@ -146,6 +147,10 @@ void StartUp() {
     InitAudio();
     EnableVBLSync();
     InitFading();
+    // The main screen's controls and roster are drawn only once the main
+    // screen has laid them out: an alert or the preferences window during
+    // start-up would otherwise show them unplaced in the window's corner.
+    ShowMainButtons(0);
     InitGameWindow();
     RestoreGamma();
     mainTIMER.Init(MainTimer, 30, nullptr);
@@ -162,6 +167,9 @@ void StartUp() {
     // cannot be used, preferences kept aside) is said in the window now.
     ShowHeldAlerts();
     OpenEnginePreferencesWhenOptionIsHeld();
+    // The command line's requests reach their handlers before the films: a
+    // test run asked for there leaves them out, as a room asked for does.
+    PlatformDispatchAppleEvents();
 }
 
 int RunProgram() {
@@ -174,7 +182,6 @@ int RunProgram() {
 
 void MainProgram() {
     if (cursorVIS) SetCursorVisible(0);
-    ShowMainButtons(0);
     PlayIntros();
     PrepareMainLevel();
     OpenScreen(&mainSCREEN);

@@ -90,16 +90,22 @@ void RecordReplay() {
 
 void PlayReplay() {
     const Time clock = gameTIME;
-    const KeptHolidays holidays;
+    KeptHolidays holidays;
     if (!StartPlayback()) {
         FinishReplay();
         return;
     }
     HideInterface_VT();
     FadeOut_VT(1);
-    OpenScreen(&gameSCREEN);
+    // The program's holidays and clock are back before the screen below
+    // opens again (after the end screen, when the recording reaches the
+    // ending): the main screen decks out its castle and lights its sky as it
+    // opens, from the program's flags and today's date.
+    OpenScreenThen(&gameSCREEN, [&] {
+        holidays.PutBack();
+        gameTIME = clock;
+        CalcSkyColors();
+        UpdateSkyColors(1);
+    });
     FinishReplay();
-    gameTIME = clock;
-    CalcSkyColors();
-    UpdateSkyColors(1);
 }

@@ -23,5 +23,7 @@ void FinishReplay();
 // before the game opens: nothing plays and the hero is left as he was. The
 // game plays with the holiday flags it was recorded with (none for a replay
 // that does not keep them); the program's own flags and the game clock are
-// put back afterwards, also when the replay is refused.
+// put back once the game (and the end screen after a recorded ending) has
+// closed, before the screen below opens again, and also when the replay is
+// refused.
 void PlayReplay();

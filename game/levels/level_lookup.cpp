@@ -28,6 +28,17 @@ bool IsLevelSet(const std::string& path, std::string* set) {
 }
 }  // namespace
 
+std::string CustomSetFolderName(const std::string& set) {
+    const std::string ending = std::string(".") + kSetExtension;
+    const bool hasEnding = set.size() >= ending.size() && set.compare(set.size() - ending.size(), ending.size(), ending) == 0;
+    return hasEnding ? set : set + ending;
+}
+
+bool SetHoldsLevel(FileClass* set, const char* name) {
+    FileClass file;
+    return FindExactly(std::string(name) + ".plist", set, &file);
+}
+
 bool FindLevelFile(const char* name, const char* setName, FileClass* file, uint8_t* fromSet) {
     const std::string fileName = std::string(name) + ".plist";
     *fromSet = 0;

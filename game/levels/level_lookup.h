@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 class FileClass;
 
@@ -14,3 +15,10 @@ class FileClass;
 // becomes that set, which levelsFILE then refers to. fromSet tells where it was found, which decides the key it is
 // deciphered with. false when it is nowhere.
 bool FindLevelFile(const char* name, const char* setName, FileClass* file, uint8_t* fromSet);
+
+// The folder's name of the custom set named as the level chooser names it
+// ("Sample"), or already by its folder's name ("Sample.ru3levels").
+std::string CustomSetFolderName(const std::string& set);
+// Whether the custom set's folder holds "<name>.plist" under that exact
+// name (letter case included).
+bool SetHoldsLevel(FileClass* set, const char* name);

@@ -50,6 +50,7 @@
 #include "game/herofile/hero_file.h"
 #include "game/herofile/heroes_folder.h"
 #include "game/levels/custom_set_options.h"
+#include "game/levels/level_lookup.h"
 #include "game/screens/game_cursor.h"
 #include "game/screens/handbook.h"
 #include "game/screens/levels_screen.h"
@@ -246,36 +247,54 @@ void FollowOptionKey() {
     }
 }
 
+// Walks the custom levels folder into levelsFILE for the test run's levels
+// file (its name exactly); false when it is not there. An item whose
+// information cannot be read is passed over with an alert: the others may
+// still hold the file.
+bool FindTestRunSet() {
+    FolderIterator_OLD items(&levelsFOLD.ref);
+    while (items.Next(&levelsFILE.ref) == noErr) {
+        FileInfo info{};
+        if (levelsFILE.GetInfo(&info) != noErr) {
+            AlertDialog("Couldn't get file information.  A levels file may be corrupted.", "go to custom level", "OK");
+            continue;
+        }
+        Str255 name;
+        if (info.fileType == kLevelsFileType && info.fileCreator == kLevelsFileCreator &&
+            levelsFILE.GetName(name) == noErr && EqualStr(name, testRunFileNAME, true, true))
+            return true;
+    }
+    return false;
+}
+
 // The level editor's test run: with a hero chosen, the custom levels file of
-// the request is looked for among the custom levels, its options read, and
-// the game opened on it; the request is then done with, whether it ran or
-// not. An item whose information cannot be read is passed over with an
-// alert: the others may still hold the file. A custom levels folder that
-// cannot be used refuses the run, naming the folder.
+// the request is looked for among the custom levels, its level in it, its
+// options read, and the game opened on that level. A custom levels folder
+// that cannot be used refuses the run, naming the folder; a set or a level
+// that is not there is said, and the main screen stays.
 void StartTestRun() {
+    const std::string set(reinterpret_cast<const char*>(testRunFileNAME + 1), testRunFileNAME[0]);
+    const std::string level(reinterpret_cast<const char*>(testRunLevelNAME + 1), testRunLevelNAME[0]);
     if (heroLIST.selected < 0) {
         Beep();
         AlertDialog("Please select a hero before doing a test run from the Level Editor.", "", "OK");
-    } else if (CustomLevelsFolderFor(Str(testRunFileNAME))) {
-        FolderIterator_OLD items(&levelsFOLD.ref);
-        while (items.Next(&levelsFILE.ref) == noErr) {
-            FileInfo info{};
-            if (levelsFILE.GetInfo(&info) != noErr) {
-                AlertDialog("Couldn't get file information.  A levels file may be corrupted.", "go to custom level",
-                            "OK");
-                continue;
-            }
-            Str255 name;
-            if (info.fileType != kLevelsFileType || info.fileCreator != kLevelsFileCreator ||
-                levelsFILE.GetName(name) != noErr || !EqualStr(name, testRunFileNAME, true, true))
-                continue;
-            if (!ReadCustomSetOptions(Str(testRunFileNAME))) break;
-            HideInterface_VT();
-            FadeOut_VT(1);
-            OpenScreen(&gameSCREEN);
-        }
+        return;
     }
-    testRunMODE = 0;
+    if (!CustomLevelsFolderFor(set.c_str())) return;
+    if (!FindTestRunSet()) {
+        const std::string message = "There is no custom level set \"" + set + "\" in the \"RU3 Custom Levels\" folder.";
+        AlertDialog(message.c_str(), levelsFOLD.ref.path.c_str(), "OK");
+        return;
+    }
+    if (!SetHoldsLevel(&levelsFILE, level.c_str())) {
+        const std::string message = "The custom level set \"" + set + "\" holds no level \"" + level + "\".";
+        AlertDialog(message.c_str(), levelsFILE.ref.path.c_str(), "OK");
+        return;
+    }
+    if (!ReadCustomSetOptions(set.c_str())) return;
+    HideInterface_VT();
+    FadeOut_VT(1);
+    OpenScreen(&gameSCREEN);
 }
 
 // One frame of the scene on the game's clock: the animation step (every
@@ -319,7 +338,9 @@ bool StartCommandLineRequest() {
         return true;
     }
     if (testRunMODE) {
+        // Done with, whether it ran or not.
         StartTestRun();
+        testRunMODE = 0;
         return true;
     }
     if (startLevelREQUESTED) {
@@ -357,12 +378,14 @@ void MainScreen::Open() {
     mainLEVEL.SetXY(0, 0);
     mainLEVEL.skyMap.Dispose();
 
-    ShowMainButtons(1);
     LayOutButtons();
     replayRecordMode = 0;
     LayOutRadios();
     OpenMainScenery();
     LayOutHeroList();
+    // Shown once laid out: an alert over a picture that cannot be read
+    // shows none of them unplaced.
+    ShowMainButtons(1);
     StartMainScenery();
 
     SetNavigationControl(&mainButton[0]);

@@ -50,15 +50,16 @@ std::vector<uint8_t> BuildResourceFork(const std::vector<ResourceToWrite>& resou
     map.insert(map.end(), references.begin(), references.end());
     map.insert(map.end(), names.begin(), names.end());
 
-    std::vector<uint8_t> fork(256);  // the header, then the space the format reserves
-    uint32_t dataStart = uint32_t(fork.size()), mapStart = dataStart + uint32_t(data.size());
+    // The header, then the space the format reserves, the data and the map.
+    const uint32_t dataStart = 256, mapStart = dataStart + uint32_t(data.size());
+    std::vector<uint8_t> fork(mapStart + map.size());
     WriteBigEndian32(fork.data(), dataStart);
     WriteBigEndian32(fork.data() + 4, mapStart);
     WriteBigEndian32(fork.data() + 8, uint32_t(data.size()));
     WriteBigEndian32(fork.data() + 12, uint32_t(map.size()));
     std::copy(fork.begin(), fork.begin() + 16, map.begin());
-    fork.insert(fork.end(), data.begin(), data.end());
-    fork.insert(fork.end(), map.begin(), map.end());
+    std::copy(data.begin(), data.end(), fork.begin() + dataStart);
+    std::copy(map.begin(), map.end(), fork.begin() + mapStart);
     return fork;
 }
 

@@ -111,6 +111,28 @@ TEST_F(ScreenStack, ReplacingReturnsAtOnceAndRunsTheNewScreenInThePlaceOfTheOld)
     EXPECT_EQ(GetCurrentScreen(), nullptr);
 }
 
+// What a run puts back is back before the screen below opens again: after
+// the screen and the one that took its place have closed, and with no
+// screen below, before the call returns.
+TEST_F(ScreenStack, OpenScreenThenPutsBackBeforeTheScreenBelowReopens) {
+    JournalScreen a("A"), b("B"), c("C");
+    b.onMain = [&] { OpenScreen(&c, 1); };
+    a.onMain = [&] {
+        OpenScreenThen(&b, [] { journal += "| "; });
+        EXPECT_EQ(GetScreenState(), kScreenOpening);
+    };
+    OpenScreen(&a);
+    EXPECT_EQ(journal,
+              "A.Init A.Open A.OpenFx A.Main A.CloseFx A.Close "
+              "B.Init B.Open B.OpenFx B.Main B.CloseFx B.Close B.Dispose "
+              "C.Init C.Open C.OpenFx C.Main C.CloseFx C.Close C.Dispose "
+              "| A.Open A.OpenFx A.Main A.CloseFx A.Close A.Dispose ");
+
+    journal.clear();
+    OpenScreenThen(&c, [] { journal += "| "; });
+    EXPECT_EQ(journal, "C.Init C.Open C.OpenFx C.Main C.CloseFx C.Close C.Dispose | ");
+}
+
 TEST_F(ScreenStack, AScreenAlreadyOnTheStackRunsWithoutInitializeOrDispose) {
     JournalScreen a("A");
     a.onMain = [&] {

@@ -56,7 +56,8 @@ void ClickControl(WindowRef dialog, uint32_t command) {
         const std::string title(reinterpret_cast<const char*>(dialog->title + 1), dialog->title[0]);
         TellParent(toParent,
                    (ReadFrontDialogOffTheScreen().shown ? "[dialog shown] " : "[dialog not shown] ") + title +
-                       (mainPREFS.fullScreen ? " (full screen)\n" : " (in a window)\n"));
+                       (mainPREFS.fullScreen ? " (full screen)\n" : " (in a window)\n") + "[" +
+                       std::to_string(PixelsShownAroundFrontDialog()) + " pixels shown around it]\n");
         ClickControl(dialog, FourCC("full"));
         PlatformInjectMacKey(kKeyReturn, true);
         PlatformInjectMacKey(kKeyReturn, false);
@@ -83,6 +84,9 @@ TEST(OptionAtStartUp, OpensTheEnginePreferencesInTheGamesWindowAndTheirChoiceHol
     EXPECT_TRUE(WIFEXITED(end.status) && WEXITSTATUS(end.status) == 100) << told;
     EXPECT_NE(told.find("[dialog shown] Duravu to Vantrel Preferences (in a window)\n"), std::string::npos)
         << "the preferences read off the game's window: " << told;
+    // Before the main screen has laid out its controls, none is drawn
+    // unplaced behind the window.
+    EXPECT_NE(told.find("(in a window)\n[0 pixels shown around it]\n"), std::string::npos) << told;
     EXPECT_EQ(Occurrences(told, "[dialog"), 1u) << told;
     EXPECT_NE(told.find("[main screen] full screen\n"), std::string::npos)
         << "the choice made there: " << told;

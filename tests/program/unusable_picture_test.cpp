@@ -198,17 +198,10 @@ void EndTheRunWhereItWentOn() {
     SavePreferences();
     DamageTheDataSet(home, c.picture, c.damage, c.hidden);
     if (c.level) StartProgramInLevel(c.level);
-    PlatformKeepShownFrames(true);
-    PlatformSetPresentedFrameHook([](uint32_t) {
-        static WindowRef answered = nullptr;
-        WindowRef dialog = PlatformFrontDialog();
-        if (!dialog || dialog == answered) return;
-        answered = dialog;
-        std::fprintf(stderr, "%s%s", DialogOnScreenReport(ReadFrontDialogOffTheScreen()).c_str(), kDialogEnds);
-        PlatformKeepShownFrames(false);  // read: the rest of the run keeps none
+    ReadAndAnswerEachDialog([](const DialogOnScreen& dialog) {
+        std::fprintf(stderr, "%s%s[%d pixels shown around the dialog]\n", DialogOnScreenReport(dialog).c_str(),
+                     kDialogEnds, PixelsShownAroundFrontDialog());
         dialogAnswered = true;
-        PlatformInjectMacKey(kKeyReturn, true);
-        PlatformInjectMacKey(kKeyReturn, false);
     });
     if (c.readAt == ReadAt::Options)
         SetScreenFrameHook(ClickOptionsOnTheMainScreen);
@@ -235,6 +228,12 @@ TEST_P(UnusablePicture, IsNamedAndSaidMissingOrDamagedInTheWindow) {
     const std::string text = std::string(c.message) + "\n" + c.shown + "\n";
     EXPECT_NE(end.said.find("[dialog shown]\n" + text + kDialogEnds), std::string::npos) << end.said;
     EXPECT_EQ(Occurrences(end.said, "[dialog shown]\n"), 1u) << "one picture, one dialog: " << end.said;
+    // Told before the main screen has laid out its controls, the dialog
+    // stands alone on a black window: none of them is drawn unplaced.
+    if (c.readAt == ReadAt::StartUp && !c.level) {
+        EXPECT_NE(end.said.find(kDialogEnds + std::string("[0 pixels shown around the dialog]\n")), std::string::npos)
+            << end.said;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, UnusablePicture, testing::ValuesIn(kCases),

@@ -4,15 +4,20 @@
 // once however long the hero walks the hall; the day before, the recess is
 // bare and the candles are dark. In the Halloween week the main screen's
 // pumpkin sits on the castle's bank wall, round, with the castle showing
-// around it.
+// around it. The main screen a playback hands back shows the program's
+// holidays, not the recording's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/app/mouse_input.h"
 #include "engine/levels/piece_set.h"
 #include "engine/pixels/graphics_hooks.h"
 #include "engine/pixels/main_window.h"
@@ -28,12 +33,23 @@
 #include "game/core/work_pixmaps.h"
 #include "game/objects/effect_roles.h"
 #include "game/objects/view_scan.h"
+#include "game/core/replay_files.h"
+#include "game/screens/end_screen.h"
+#include "game/screens/list_screen.h"
+#include "game/screens/main_controls.h"
 #include "game/screens/main_screen.h"
+#include "game/screens/ru3_list.h"
+#include "platform/app_events.h"
+#include "platform/events.h"
+#include "platform/gl_context.h"
 #include "scenarios/build_pixels.h"
+#include "scenarios/main_screen_scenario.h"
+#include "scenarios/scenario_script.h"
 #include "scenarios/scenario_test.h"
 #include "support/build_folder.h"
 #include "support/main_screen_run.h"
 #include "support/pinned_date.h"
+#include "support/screen_driver.h"
 
 namespace {
 
@@ -219,6 +235,192 @@ TEST_F(HolidayDecorations, InTheHalloweenWeekThePumpkinSitsOnTheCastle) {
     const uint16_t grass = bare[at(0, 479)];
     EXPECT_NE(bare[at(middle, foot + 1)], grass) << "under the pumpkin lies the castle's stone";
     EXPECT_NE(bare[at(middle, foot + 1)], 0x7FFF);
+}
+
+// The middle of the pumpkin's place on the castle's bank wall, as the window
+// shows it.
+std::vector<uint8_t> PumpkinPlaceShown() {
+    constexpr int kLeft = 32 + 24, kTop = 328 + 24, kSize = 48;
+    const ShownFrame& frame = PlatformLastShownFrame();
+    std::vector<uint8_t> pixels;
+    if (frame.rgb.size() < size_t(frame.width) * 480 * 3) return pixels;
+    for (int v = kTop; v < kTop + kSize; v++) {
+        const auto row = frame.rgb.begin() + (long(v) * frame.width + kLeft) * 3;
+        pixels.insert(pixels.end(), row, row + kSize * 3);
+    }
+    return pixels;
+}
+
+struct Day {
+    int month, day;
+};
+
+// What the main screen shows, and the flags it leaves, this many frames
+// after it has opened.
+constexpr int kFramesOpen = 3;
+struct MainScreenSeen {
+    std::vector<uint8_t> pumpkinPlace;
+    uint8_t halloween = 0, christmas = 0;
+};
+
+// The main screen a playback hands back, read from the window; the frames
+// are shown as the program shows them. The holiday flags of each run start
+// as a program's that has just started.
+class HolidaysAfterAPlayback : public MainScreenScenario {
+protected:
+    void SetUp() override {
+        MainScreenScenario::SetUp();
+        if (!SetUpDone()) return;
+        SetGameMouse(Point{200, 100});
+    }
+    void TearDown() override {
+        if (!replayFile.empty()) std::remove(replayFile.c_str());
+        setReplayTime = keptIdleSeconds;
+        halloweenMODE = christmasMODE = 0;
+        PlatformResetEvents();
+        MainScreenScenario::TearDown();
+    }
+
+    // The main screen opened on the day, with no game played.
+    static MainScreenSeen OpenedOn(Day on) {
+        const PinnedDate date(2026, on.month, on.day);
+        halloweenMODE = christmasMODE = 0;
+        MainScreenSeen seen;
+        RunMainScreen([&](int frame) {
+            if (frame < kFramesOpen) return true;
+            seen = {PumpkinPlaceShown(), halloweenMODE, christmasMODE};
+            return false;
+        });
+        return seen;
+    }
+
+    std::string replayFile;  // a recording the test leaves in the replay folder
+    const int32_t keptIdleSeconds = setReplayTime;
+    const WindowPicture shown;
+    const ScreenDriver keepsShownFrames;
+};
+
+// How the replay comes to play, and what follows its game.
+enum class Playback { chosenInTheReplayChooser, namedOnTheCommandLine, endingInTheEndScreen, attractAfterIdling };
+
+Point Centre(const Rect& r) { return Point{int16_t((r.top + r.bottom) / 2), int16_t((r.left + r.right) / 2)}; }
+
+// The centre of the replay chooser's line that shows the entry (none, the
+// window's corner, when no line shows it).
+Point LineShowing(const std::string& entry) {
+    for (int16_t p = 0; p < replayLIST.NumEntries(); p++) {
+        const auto line = int16_t(p - replayLIST.top);
+        if (line >= 0 && line < replayLIST.NumLines() && replayLIST.GetEntryText(replayLIST.SortedEntry(p)) == entry)
+            return Centre(replayLIST.LineRect(line));
+    }
+    return Point{};
+}
+
+// The player's hands on the main screen's frame: Replay, the entry's line,
+// Play; each a press and, a frame later, the release.
+void ChooseTheReplay(int frame, const std::string& entry) {
+    const struct {
+        int at;
+        std::function<Point()> where;
+    } presses[] = {{4, [] { return Centre(mainButton[2].rect); }},
+                   {10, [&] { return LineShowing(entry); }},
+                   {14, [] { return Centre(listSCREEN.playButton.rect); }}};
+    for (const auto& press : presses) {
+        if (frame == press.at) {
+            SetGameMouse(press.where());
+            PlatformInjectMouseButton(true);
+        } else if (frame == press.at + 1) {
+            PlatformInjectMouseButton(false);
+        }
+    }
+}
+
+// A Halloween replay played on an ordinary day or on Christmas Day, chosen
+// in the replay chooser, named on the command line or with its game ending
+// in the end screen, brings back a main screen without the pumpkin; a replay
+// of no holiday played in the Halloween week, also the attract replay that
+// the main screen began waiting for on 24 October and that plays into the
+// 25th, brings it back with the pumpkin and the Halloween flag on for the
+// next game. The picture and the flags are the main screen's when it opens
+// on that day.
+TEST_F(HolidaysAfterAPlayback, TheMainScreenAfterAPlaybackShowsTheProgramsHolidays) {
+    struct Case {
+        const char* what;
+        Playback playback;
+        uint8_t recordedInHalloween;
+        Day openedOn, playedInto;
+        bool pumpkin;
+    };
+    const Case cases[] = {
+        {"a Halloween replay chosen in the replay chooser on 15 June", Playback::chosenInTheReplayChooser, 1,
+         {6, 15}, {6, 15}, false},
+        {"a Halloween replay named on the command line on 25 December", Playback::namedOnTheCommandLine, 1,
+         {12, 25}, {12, 25}, false},
+        {"a Halloween replay whose game ends in the end screen, on 15 June", Playback::endingInTheEndScreen, 1,
+         {6, 15}, {6, 15}, false},
+        {"a replay of no holiday named on the command line on 28 October", Playback::namedOnTheCommandLine, 0,
+         {10, 28}, {10, 28}, true},
+        {"the attract replay (of no holiday), waited for from 24 October and played into the 25th",
+         Playback::attractAfterIdling, 0, {10, 24}, {10, 25}, true},
+    };
+    FindReplayFolder();
+    const std::string entry = "Holidays After A Playback";
+    const std::string& file = replayFile = std::string(replayFOLD.ref.path) + "/" + entry + kReplayExtension;
+    const std::vector<uint8_t> bareWall = OpenedOn({6, 15}).pumpkinPlace;
+    ASSERT_FALSE(bareWall.empty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MainScreenSeen expected = OpenedOn(c.playedInto);
+        ASSERT_EQ(expected.pumpkinPlace != bareWall, c.pumpkin) << "the pumpkin shows on opening that day";
+        if (c.playback == Playback::attractAfterIdling) {
+            setReplayTime = 1;
+        } else {
+            GameHarness::Settings settings;
+            settings.halloween = c.recordedInHalloween;
+            GameHarness game;
+            ASSERT_EQ(game.Record(file, "Ante Room ll", 20, WalkStep, settings).size(), 20u);
+            if (c.playback != Playback::chosenInTheReplayChooser) PlatformPostOpenDocuments({file});
+        }
+
+        halloweenMODE = christmasMODE = 0;
+        const PinnedDate opened(2026, c.openedOn.month, c.openedOn.day);
+        std::optional<PinnedDate> played;
+        int gameFrames = 0, endScreenFrames = 0, backFrom = -1;
+        MainScreenSeen seen;
+        RunMainScreen(
+            [&](int frame) {
+                if (gameFrames == 0) {
+                    if (c.playback == Playback::chosenInTheReplayChooser) ChooseTheReplay(frame, entry);
+                    return frame < 300;
+                }
+                if (backFrom < 0) backFrom = frame;
+                if (frame < backFrom + kFramesOpen) return true;
+                seen = {PumpkinPlaceShown(), halloweenMODE, christmasMODE};
+                return false;
+            },
+            [&](int frame) {
+                if (gameFrames++ == 0) played.emplace(2026, c.playedInto.month, c.playedInto.day);
+                // The game over with the knight defeated: the end screen
+                // opens in the game's place.
+                if (c.playback == Playback::endingInTheEndScreen && frame == 2) bknightDEFEAT = gameOVER = 1;
+                // The 20 recorded steps end a replay by themselves; the attract
+                // replay is ended as a click ends it.
+                return frame < 40;
+            },
+            5000,
+            [&](Screen* screen, int frame) {
+                endScreenFrames += screen == &endSCREEN;
+                return frame < 3;
+            });
+        PlatformResetEvents();
+        setReplayTime = keptIdleSeconds;
+        ASSERT_GT(gameFrames, 0) << "the replay played";
+        ASSERT_GE(backFrom, 0) << "the main screen came back";
+        EXPECT_EQ(endScreenFrames > 0, c.playback == Playback::endingInTheEndScreen);
+        EXPECT_TRUE(seen.pumpkinPlace == expected.pumpkinPlace) << "the castle's bank wall as on opening that day";
+        EXPECT_EQ(seen.halloween, expected.halloween) << "the flag the next game plays with";
+        EXPECT_EQ(seen.christmas, expected.christmas);
+    }
 }
 
 }  // namespace

@@ -5,11 +5,16 @@
 // shown, so nothing of it is read here.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/events.h"
 #include "platform/gl_context.h"
+#include "platform/key_codes.h"
 #include "platform/toolkit/controls.h"
+#include "platform/toolkit/rects.h"
 #include "platform/toolkit/window_drawing.h"
 #include "platform/toolkit/window_screen.h"
 #include "platform/toolkit/windows.h"
@@ -31,19 +36,27 @@ inline bool EveryLineLettered(const ShownFrame& frame, const Rect& region, int l
     return true;
 }
 
+// A rectangle of the dialog's content where the window shows it.
+inline Rect OnTheFrame(WindowRef dialog, const Rect& r) {
+    const Point origin = PlatformWindowSurfaceOrigin(dialog);
+    return Rect{int16_t(r.top + origin.v), int16_t(r.left + origin.h), int16_t(r.bottom + origin.v),
+                int16_t(r.right + origin.h)};
+}
+
+// The dialog's whole box where the window shows it.
+inline Rect DialogBoxOnTheFrame(WindowRef dialog) {
+    const Rect bounds = PlatformGetWindowBounds(dialog);
+    return OnTheFrame(dialog, Rect{0, 0, int16_t(bounds.bottom - bounds.top), int16_t(bounds.right - bounds.left)});
+}
+
 inline DialogOnScreen ReadFrontDialogOffTheScreen() {
     DialogOnScreen read;
     WindowRef dialog = PlatformFrontDialog();
     ControlRef root = dialog ? PlatformRootControl(dialog) : nullptr;
     if (!root) return read;
     const ShownFrame& frame = PlatformLastShownFrame();
-    const Point origin = PlatformWindowSurfaceOrigin(dialog);
-    auto onFrame = [&](const Rect& r) {
-        return Rect{int16_t(r.top + origin.v), int16_t(r.left + origin.h), int16_t(r.bottom + origin.v),
-                    int16_t(r.right + origin.h)};
-    };
-    const Rect bounds = PlatformGetWindowBounds(dialog);
-    const Rect box = onFrame(Rect{0, 0, int16_t(bounds.bottom - bounds.top), int16_t(bounds.right - bounds.left)});
+    auto onFrame = [&](const Rect& r) { return OnTheFrame(dialog, r); };
+    const Rect box = DialogBoxOnTheFrame(dialog);
     const RGBColor back = dialog->contentColor;
     const ShownColour grey{back.red >> 8, back.green >> 8, back.blue >> 8};
     const int area = (box.bottom - box.top) * (box.right - box.left);
@@ -64,4 +77,43 @@ inline std::string DialogOnScreenReport(const DialogOnScreen& read) {
     std::string report = read.shown ? "[dialog shown]\n" : "[dialog not shown]\n";
     for (const std::string& text : read.texts) report += text + "\n";
     return report;
+}
+
+// The pixels of the last shown frame that are not black, away from the
+// front dialog's box and the reach of its drop shadow (40 pixels): what the
+// window shows around the dialog, none over a black picture.
+inline int PixelsShownAroundFrontDialog() {
+    WindowRef dialog = PlatformFrontDialog();
+    if (!dialog) return 0;
+    const ShownFrame& frame = PlatformLastShownFrame();
+    Rect reach = DialogBoxOnTheFrame(dialog);
+    InsetRect(&reach, -40, -40);
+    int shown = 0;
+    for (int v = 0; v < frame.height; v++)
+        for (int h = 0; h < frame.width; h++) {
+            const bool inReach = v >= reach.top && v < reach.bottom && h >= reach.left && h < reach.right;
+            shown += !inReach && !ShownPixelIs(frame, h, v, ShownColour{0, 0, 0}, 8);
+        }
+    return shown;
+}
+
+// From now on each dialog the window shows is read off the frame that first
+// shows it and handed to `read` (the frame still kept, for more reading),
+// then answered with Return; `eachFrame`, when given, sees every frame
+// shown before that. Shown frames are kept until the first dialog is read:
+// keeping every frame slows the run.
+inline void ReadAndAnswerEachDialog(std::function<void(const DialogOnScreen& dialog)> read,
+                                    PresentedFrameHook eachFrame = nullptr) {
+    PlatformKeepShownFrames(true);
+    PlatformSetPresentedFrameHook([read = std::move(read), eachFrame = std::move(eachFrame)](uint32_t frame) {
+        if (eachFrame) eachFrame(frame);
+        static WindowRef answered = nullptr;
+        WindowRef dialog = PlatformFrontDialog();
+        if (!dialog || dialog == answered) return;
+        answered = dialog;
+        read(ReadFrontDialogOffTheScreen());
+        PlatformKeepShownFrames(false);
+        PlatformInjectMacKey(kKeyReturn, true);
+        PlatformInjectMacKey(kKeyReturn, false);
+    });
 }

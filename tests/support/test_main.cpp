@@ -7,7 +7,9 @@
 //
 // DTV_TEST_DATE=YYYY-MM-DD runs the tests as on that day: the calendar clock
 // answers noon of it, local time, wherever a test does not pin a date of its
-// own (support/pinned_date.h). No test's outcome may depend on the day.
+// own (support/pinned_date.h). No test's outcome may depend on the day. A
+// text that names no such day ends the executable before any test runs:
+// run on another day than the one asked, its tests would prove nothing.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -15,27 +17,17 @@
 
 #include "support/pinned_date.h"
 
-namespace {
-
-// False for a date that is not YYYY-MM-DD.
-bool PinTheRunsDate(const char* date) {
-    int year = 0, month = 0, day = 0;
-    char end = 0;
-    if (std::sscanf(date, "%4d-%2d-%2d%c", &year, &month, &day, &end) != 3 || month < 1 || month > 12 || day < 1 ||
-        day > 31)
-        return false;
-    PlatformPinDateTime(LocalNoon(year, month, day));
-    return true;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
     setenv("ALSOFT_DRIVERS", "null", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    if (const char* date = std::getenv("DTV_TEST_DATE"); date && !PinTheRunsDate(date)) {
-        std::fprintf(stderr, "DTV_TEST_DATE must be a date as YYYY-MM-DD, not \"%s\"\n", date);
-        return 2;
+    if (const char* date = std::getenv("DTV_TEST_DATE")) {
+        const CalendarDayRead day = ReadCalendarDay(date);
+        if (day.problem) {
+            std::fprintf(stderr, "DTV_TEST_DATE=\"%s\" names no day to run the tests on: %s\n", date,
+                         day.problem);
+            return 2;
+        }
+        PlatformPinDateTime(LocalNoon(day.year, day.month, day.day));
     }
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

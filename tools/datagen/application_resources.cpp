@@ -96,7 +96,7 @@ void CheckApplicationResources(const std::string& dataFolder, std::string* probl
 
     int16_t file = 0;
     if (PlatformOpenResourceFile(ResourceFile(dataFolder), &file) != 0) {
-        *problems += "\"" + ResourceFile(dataFolder) + "\" does not open\n";
+        *problems += '"' + ResourceFile(dataFolder) + "\" does not open\n";
         return;
     }
     for (int16_t id : kColourTables) {

@@ -80,7 +80,7 @@ std::vector<std::string> Grid(int16_t rows, const std::string& top, const std::s
 }
 // The front of a room walled in stone on top and at the sides, on a floor.
 std::vector<std::string> Walled(int16_t columns, int16_t rows, std::initializer_list<Placed> placed) {
-    const std::string inside = "s" + std::string(size_t(columns - 2), '.') + "s";
+    const std::string inside = 's' + std::string(size_t(columns - 2), '.') + 's';
     return Grid(rows, std::string(size_t(columns), 's'), inside, std::string(size_t(columns), 'f'), placed);
 }
 // A layer of nothing but what is placed.

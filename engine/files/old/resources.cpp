@@ -51,8 +51,8 @@ void ReportMissing(OSErr code, OSType type, ConstStringPtr name, const int16_t* 
     } else if (code == kUnknownResourceError) {
         Str31 typeText;
         GetStringFromCode(typeText, type);
-        std::string what = "'" + TextOf(typeText) + "' resource " +
-                           (name ? "\"" + TextOf(name) + "\"" : std::to_string(*id));
+        std::string what =
+            '\'' + TextOf(typeText) + "' resource " + (name ? '"' + TextOf(name) + '"' : std::to_string(*id));
         ErrorDialog(("Unknown resource error.  Failed to load " + what + ".").c_str(), "LoadData()", 0, 1);
     } else {
         ErrorDialog(kMemoryError, "LoadData()", 0, 1);
@@ -202,7 +202,7 @@ void CheckDuplicateResources(OSType type) {
 
 void ReportResError(ConstStringPtr detail) {
     const OSErr error = PlatformResourceError();
-    std::string message = "(" + std::to_string(error) + ")  ";
+    std::string message = '(' + std::to_string(error) + ")  ";
     if (error == resNotFound)
         message += "A necessary resource was not able to load, because it could not be found.";
     else if (error == memFullErr)
