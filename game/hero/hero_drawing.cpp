@@ -28,9 +28,10 @@
 
 // Drawing reads the hero's state and writes none that a game step reads:
 // what the pictures show is counted or placed by the steps (the water's
-// tint by FadeHeroTint, the ring over him and his eyes by PlaceRingOverHero,
-// the dizzy stars by SettleHeroAfterStep). A door entry and a teleport set his colour levels
-// from his step for the picture alone.
+// tint by FadeHeroTint, the ring over him and his eyes by
+// PlaceRingOverHero, the dizzy stars and the weapon of his run by
+// SettleHeroAfterStep). A door entry and a teleport set his colour levels
+// from his step, for the picture alone.
 
 namespace {
 
@@ -143,8 +144,8 @@ void DrawTeleport() {
     if (!source) return;
     if (hero::ActionTimer(H) == 0) {  // leaving
         H.color.alpha = int8_t((12 - H.base.step) * 31 / 12);
-        DrawSpriteAlpha(otherPMAP, buildPMAP, nullptr, source, &H.base.drawRect, &viewRECT, 1, -1, teleportTABLE,
-                        &H.color, Flip(), 0, 0, nullptr, H.base.mask);
+        DrawSpriteAlpha(otherPMAP, buildPMAP, nullptr, source, &H.base.drawRect, &viewRECT, 1, -1,
+                        teleportTABLE, &H.color, Flip(), 0, 0, nullptr, H.base.mask);
         return;
     }
     H.color.alpha = int8_t((4 - hero::ActionTimer(H)) * 31 / 4);

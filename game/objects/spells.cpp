@@ -149,7 +149,8 @@ void PlaceRingOverHero() {
     const Rect& full = fbringFRAME[0].rect;
     auto width = int16_t(full.right - full.left), height = int16_t(full.bottom - full.top);
     if (eighths == 0 || eighths == 6) width = int16_t(width - 16), height = int16_t(height - 2);
-    if (eighths == 1 || eighths == 4 || eighths == 5) width = int16_t(width - 8), height = int16_t(height - 1);
+    if (eighths == 1 || eighths == 4 || eighths == 5)
+        width = int16_t(width - 8), height = int16_t(height - 1);
     const Point centre = RectCentre(S.base.rect);
     S.base.rect.left = int16_t(centre.h - width / 2);
     S.base.rect.right = int16_t(S.base.rect.left + width);

@@ -187,6 +187,8 @@ TEST_P(DrawnRooms, TheGameIsTheSameDrawnNotDrawnSkippedAndWithEnhancedFps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RoomsOnceDrawnInto, DrawnRooms, testing::ValuesIn(kDrawnRooms),
-                         [](const testing::TestParamInfo<DrawnRoom>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<DrawnRoom>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

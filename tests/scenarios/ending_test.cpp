@@ -189,7 +189,8 @@ TEST_F(Ending, TheFlashAndTheBurstFadeByTheStepHoweverTheFramesAreDrawn) {
         for (size_t way = 1; way < states.size(); way++)
             for (int step = 0; step < kSteps; step++)
                 ASSERT_EQ(states[way][size_t(step)], states[0][size_t(step)])
-                    << "skill " << int(skill) << ", frames " << FramesName(kEveryWayOfDrawing[way]) << ", step " << step;
+                    << "skill " << int(skill) << ", frames " << FramesName(kEveryWayOfDrawing[way])
+                    << ", step " << step;
     }
 }
 
@@ -239,7 +240,8 @@ TEST_F(EndingRecording, ARecordedDefeatPlaysBackTheSameAtBothFrameRatesAndUnderA
             replaySKIP.Reset();
             const char* how = enhanced ? (skipped ? "Enhanced FPS, room skipped" : "Enhanced FPS")
                                        : (skipped ? "room skipped" : "one frame a step");
-            EXPECT_TRUE(PlaysAsRecorded(recorded, StatesFrom(frames, recorded[0].state), Compare::stateOnly)) << how;
+            const std::vector<StepHashes> states = StatesFrom(frames, recorded[0].state);
+            EXPECT_TRUE(PlaysAsRecorded(recorded, states, Compare::stateOnly)) << how;
             EXPECT_EQ(stillSkipping, skipped) << how << ": the room is skipped to the recording's end";
         }
 }

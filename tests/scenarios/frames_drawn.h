@@ -1,7 +1,8 @@
 // How the frames of a scripted game are drawn: one a step, none (as a
 // replay's room skip plays), two a step with "Enhanced FPS", or two a step
 // with the in-between frame late and so skipped by "Skip Frames". The game
-// played must be the same whichever.
+// played must be the same whichever; a played replay's states are compared
+// with its recording's a step at a time (StatesFrom).
 #pragma once
 
 #include <cstdint>
@@ -34,7 +35,8 @@ inline GameHarness::Settings DrawnAs(Frames frames, GameHarness::Settings settin
 
 // Opens the level as DrawnAs sets it, frames left undrawn from the start
 // where none are drawn.
-inline void OpenDrawnAs(GameHarness& game, Frames frames, const char* level, const GameHarness::Settings& settings) {
+inline void OpenDrawnAs(GameHarness& game, Frames frames, const char* level,
+                        const GameHarness::Settings& settings) {
     game.OpenLevel(level, DrawnAs(frames, settings));
     replaySKIP.skipping = frames == Frames::kLogicOnly;
 }
