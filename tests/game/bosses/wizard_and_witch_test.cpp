@@ -171,11 +171,14 @@ TEST_F(Chanting, WhileTheWizardCastsEachStepCyclesTheCountersHisChantReset) {
     EXPECT_EQ(boss::TimerD(w), 0);
     FramesUntil(2, action::wizchant, [&] { return w.base.action == action::wizcast; });
     ASSERT_EQ(w.base.action, action::wizcast);
+    const auto counters = [&w] { return std::vector<int>{boss::SetH(w), boss::StateF(w), boss::TimerD(w)}; };
+    DrawWizard();
+    EXPECT_EQ(counters(), (std::vector<int>{0, 2, 0})) << "drawn, not stepped";
     const std::vector<std::vector<int>> expected{{1, 3, 1}, {2, 0, 0}, {3, 1, 1}, {0, 2, 0}};
-    for (const std::vector<int>& counters : expected) {
+    for (const std::vector<int>& stepped : expected) {
         AdvanceWizardChants();
         DrawWizard();
-        EXPECT_EQ((std::vector<int>{boss::SetH(w), boss::StateF(w), boss::TimerD(w)}), counters);
+        EXPECT_EQ(counters(), stepped);
     }
 }
 
