@@ -153,6 +153,10 @@ void AnimateFire(SpriteVT& fire) {
 }
 }  // namespace
 
+void FadeDefeatFlash() {
+    if (whiteFade > 0) whiteFade--;
+}
+
 void MoveBossEffects() {
     for (bossPowNum = int8_t(FirstOn(BOSSPOW)); bossPowNum >= 0; bossPowNum = NextOn(BOSSPOW, bossPowNum)) {
         SpriteVT& s = Current();

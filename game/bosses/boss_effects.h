@@ -11,6 +11,10 @@ void MoveBossEffects();
 // One animation step: knives spin, stuck knives, fire and smoke fade.
 void AnimateBossEffects();
 
-// The white flash of the black knight's defeat: while above 16 his burst
-// and glow shrink three times slower.
+// The white flash of the black knight's defeat, its strength out of 32:
+// the defeat sets it full, and it fades by 1 at the start of each later
+// game step (FadeDefeatFlash); every frame drawn shows it at the strength
+// its step left. While above 16 his burst and glow shrink three times
+// slower.
 extern int8_t whiteFade;
+void FadeDefeatFlash();

@@ -36,4 +36,8 @@ void MoveBigBird();
 void AnimateWizard();
 void AnimateWitch();
 void WizardChant();
+// The chant's counters, which his chant resets, at the start of each game
+// step while he chants or casts (not while the hero teleports): the toggle
+// word flips and the phase bytes count 0, 1, 2, 3, 0.
+void AdvanceWizardChants();
 void WitchChant();

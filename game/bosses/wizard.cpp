@@ -247,6 +247,17 @@ void WizardChant() {
     HoldHeroForChant(w, ChantHold{1, true});
 }
 
+void AdvanceWizardChants() {
+    for (uint32_t i = BOSS.Size(); i-- > 0;) {
+        Boss& w = BOSS[i];
+        if (!w.base.on || (w.base.action != action::wizchant && w.base.action != action::wizcast)) continue;
+        const bool chanting = w.base.action == action::wizchant && w.base.step > 0 && boss::Chant(w) == 1;
+        if ((!chanting && w.base.action != action::wizcast) || HERO.base.action == action::teleport) continue;
+        boss::TimerD(w) = int16_t(boss::TimerD(w) == 0 ? 1 : 0);
+        for (int8_t* phase : {&boss::SetH(w), &boss::StateF(w)}) *phase = int8_t(*phase > 2 ? 0 : *phase + 1);
+    }
+}
+
 void AnimateWizard() {
     TraceCall("AnimateWizard");
     Boss& w = Wizard();

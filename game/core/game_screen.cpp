@@ -49,6 +49,9 @@
 #include "game/hero/hero_input.h"
 #include "game/hero/hero_motion.h"
 #include "game/hero/hero_reset.h"
+#include "game/objects/spells.h"
+#include "game/bosses/boss_effects.h"
+#include "game/bosses/boss_kinds.h"
 #include "game/hero/screen_shake.h"
 #include "game/screens/help_box.h"
 #include "game/hero/side_exits.h"
@@ -216,6 +219,16 @@ void DeathDelayStep() {
     }
 }
 
+// What the pictures are drawn from that fades or turns with time (the
+// defeat's flash, the water's tint on the hero, the wizard's chant) counts
+// once at the start of each step, before anything of the step reads it:
+// how often frames are drawn decides nothing of the game.
+void CountDrawnStrengths() {
+    FadeDefeatFlash();
+    FadeHeroTint();
+    AdvanceWizardChants();
+}
+
 // The view of the build pixel map shifted by the shake offset.
 void ShakeView() {
     Rect from = viewRECT, to = viewRECT;
@@ -304,6 +317,7 @@ void ConfirmQuit() {
 void AnimationLoop() {
     if (IsGameSuspended()) return;
     if (!gamePAUSE) {
+        CountDrawnStrengths();
         DoSideExit();
         TraceCall("SetSpriteOldRects");
         SetSpriteOldRects();
@@ -359,6 +373,8 @@ void GameLoop() {
     HeroCheckHits();
     AnimateLevelPieces();
     AnimateStoryText();
+    PlaceRingOverHero();
+    SettleHeroAfterStep();
 }
 
 void TrackLevelScrolling() {

@@ -492,6 +492,13 @@ void StepAction() {
 
 }  // namespace
 
+void SettleHeroAfterStep() {
+    if (!H.base.on) return;
+    if (H.base.action != act::dizzy && H.base.action != act::shake) hero::DizzyStars(H) = 0;
+    const bool running = H.base.action == act::run || H.base.action == act::weaprun;
+    if (running && (H.base.step == 1 || H.base.step == 5)) HeroAlignWeapon();
+}
+
 void AnimateHero() {
     TraceCall("AnimateHero");
     if (hero::OnFire(H)) {

@@ -12,3 +12,8 @@
 extern uint8_t corvinEndSTAGE;
 
 void AnimateHero();
+// At the end of each game step: the dizzy stars put out once he is neither
+// dizzy nor shaking, and the held weapon aligned again at the run frames he
+// is drawn bobbing up in (1 and 5). The game reads both, so the step sets
+// them however often frames are drawn.
+void SettleHeroAfterStep();

@@ -7,7 +7,6 @@
 #include "engine/pixels/graphics_hooks.h"
 #include "engine/pixels/main_window.h"
 #include "game/core/action_numbers.h"
-#include "game/core/effect_spawning.h"
 #include "game/core/frame_registry.h"
 #include "game/core/game_records.h"
 #include "game/core/game_state.h"
@@ -19,20 +18,20 @@
 #include "game/core/view_rects.h"
 #include "game/core/work_pixmaps.h"
 #include "game/hero/hero_actions.h"
-#include "game/hero/hero_reset.h"
 #include "game/hero/hero_roles.h"
-#include "game/hero/hero_weapons.h"
 #include "game/herofile/hero_file.h"
+#include "game/objects/spells.h"
 #include "game/view/free_sprite_drawing.h"
 #include "game/view/shadow_mode.h"
 #include "game/view/sprite_draw_wrappers.h"
 #include "game/view/projectile_drawers.h"
 
-// Drawing writes a little of the hero's state, and the game relies on it:
-// the lookup fade counts draw calls (both passes), the run's bob aligns the
-// held weapon to the raised hand, a door entry writes its brightness into
-// the colour levels, and the dizzy stars are cleared outside the dizzy
-// spell.
+// Drawing reads the hero's state and writes none that a game step reads:
+// what the pictures show is counted or placed by the steps (the water's
+// tint by FadeHeroTint, the ring over him and his eyes by
+// PlaceRingOverHero, the dizzy stars and the weapon of his run by
+// SettleHeroAfterStep). A door entry and a teleport set his colour levels
+// from his step, for the picture alone.
 
 namespace {
 
@@ -109,13 +108,12 @@ Rect HeadRect(int16_t left, int16_t top) { return Rect{top, left, int16_t(top + 
 
 int16_t DrawCentre() { return int16_t(H.base.drawRect.left + (H.base.drawRect.right - H.base.drawRect.left) / 2); }
 
-// At run frames 1 and 5 the hero bobs 2 pixels up, his weapon with him.
+// At run frames 1 and 5 the hero bobs 2 pixels up.
 void DrawRun() {
     const bool bob = H.base.step == 1 || H.base.step == 5;
     if (bob) {
         H.base.drawRect.top -= 2;
         H.base.drawRect.bottom -= 2;
-        HeroAlignWeapon();
     }
     const Frame& frame = H.base.action == act::run ? runFRAME[H.base.step] : weaprunFRAME[H.base.step];
     if (H.base.action == act::run && !gamePLAY)
@@ -146,9 +144,8 @@ void DrawTeleport() {
     if (!source) return;
     if (hero::ActionTimer(H) == 0) {  // leaving
         H.color.alpha = int8_t((12 - H.base.step) * 31 / 12);
-        H.lookup = teleportTABLE;
-        DrawSpriteAlpha(otherPMAP, buildPMAP, nullptr, source, &H.base.drawRect, &viewRECT, 1, -1, H.lookup,
-                        &H.color, Flip(), 0, 0, nullptr, H.base.mask);
+        DrawSpriteAlpha(otherPMAP, buildPMAP, nullptr, source, &H.base.drawRect, &viewRECT, 1, -1,
+                        teleportTABLE, &H.color, Flip(), 0, 0, nullptr, H.base.mask);
         return;
     }
     H.color.alpha = int8_t((4 - hero::ActionTimer(H)) * 31 / 4);
@@ -291,22 +288,8 @@ void DrawHeroTurnBack() {
 
 namespace {
 
-// The wizard's or the witch's spell ring passing over the hero.
-bool RingPresent() { return SPELL.base.on && SPELL.base.action == action::fbring; }
-
-// The ring's size by its height over the hero, in steps of 8 pixels:
-// narrower and lower near his head and his feet, for perspective.
-Point RingSize(int n) {
-    const Rect& first = fbringFRAME[0].rect;
-    auto width = int16_t(first.right - first.left), height = int16_t(first.bottom - first.top);
-    if (n == 0 || n == 6) width = int16_t(width - 16), height = int16_t(height - 2);
-    if (n == 1 || n == 4 || n == 5) width = int16_t(width - 8), height = int16_t(height - 1);
-    return Point{height, width};
-}
-
-// Draws the part of the hero the ring has passed in the spell's colours,
-// turns his eyes toward the ring and places the ring over him at its size.
-// Returns the passed part (view coordinates).
+// Draws the part of the hero the ring has passed in the spell's colours, the
+// ring where the step placed it. Returns the passed part (view coordinates).
 Rect PassRing() {
     const Rect& spell = SPELL.base.rect;
     const bool fromFeet = SPELL.lookup == shieldTABLE || SPELL.lookup == purpleTABLE;
@@ -320,15 +303,6 @@ Rect PassRing() {
     if (passed.bottom > passed.top)
         DrawSprite(heroPMAP, buildPMAP, nullptr, &turnforwFRAME[1].rect, &H.base.drawRect, &passed, 1, -1,
                    SPELL.lookup, nullptr, Flip(), 0, 0);
-    const int n = (middle - H.base.rect.top) / 8;
-    hero::HeadPose(H) = n <= 2 ? 1 : 2;  // eyes up or down
-    CentreWithParts(SPELL, CentreH(H.base.rect), middle);
-    const Point size = RingSize(n);
-    const Point centre = RectCentre(SPELL.base.rect);
-    SPELL.base.rect.left = int16_t(centre.h - size.h / 2);
-    SPELL.base.rect.right = int16_t(SPELL.base.rect.left + size.h);
-    SPELL.base.rect.top = int16_t(centre.v - size.v / 2);
-    SPELL.base.rect.bottom = int16_t(SPELL.base.rect.top + size.v);
     SPELL.SetDrawRect();
     return passed;
 }
@@ -346,7 +320,7 @@ void DrawRing() {
 void DrawHeroTurnForw() {
     Plain(heroPMAP, &viewRECT, H.lookup, nullptr);
     const int16_t mode = hero::ActionMode(H);
-    const bool ring = (mode == 5 || mode == 12) && RingPresent();
+    const bool ring = RingPassesOverHero();
     const Rect passed = ring ? PassRing() : Rect{};
     if (H.base.step == 1) {
         const Rect head = HeadRect(int16_t(DrawCentre() - 6), int16_t(H.base.drawRect.top + 2));
@@ -387,7 +361,6 @@ void DrawHeroChopFly() {
 void DrawHeroLookupFade() {
     Plain(heroPMAP, &H.drawClip, H.lookup, &H.color);
     Plain(heroPMAP, &H.drawClip, H.lookup2, QuickRGBA16(32, 32, 32, uint16_t(hero::FadeLevel(H))));
-    if (--hero::FadeLevel(H) == 0) ResetHeroColors();
 }
 
 void DrawHero() {
@@ -396,7 +369,6 @@ void DrawHero() {
     if (!shadowMode && freeCHOP.active) DrawFreeSprite(&freeCHOP, 1);
     if (!H.base.on) return;
     DrawByAction();
-    if (H.base.action != act::dizzy && H.base.action != act::shake) hero::DizzyStars(H) = 0;
     if (hero::DizzyStars(H) && !shadowMode) DrawDizzyStars(H);
     DrawPropeller();
 }

@@ -29,6 +29,7 @@ namespace {
 constexpr int8_t kFullHealth = 100;
 constexpr int8_t kDrainDelay = 57;
 constexpr uint8_t kRocksTopUp = 10;
+constexpr int kTintFadeStep = 2;
 
 bool IsLadderTop(uint16_t piece) { return piece == 2936 || piece == 2937 || piece == 2939 || piece == 2940; }
 
@@ -131,6 +132,13 @@ void SetHeroReal() {
 }
 
 void ResetHeroColors() { HERO.lookup = HERO.poisonState == 2 ? poisonTABLE : heroFILE.colorTable; }
+
+void FadeHeroTint() {
+    int8_t& tint = hero::FadeLevel(HERO);
+    if (tint <= 0) return;
+    tint = int8_t(std::max(tint - kTintFadeStep, 0));
+    if (tint == 0) ResetHeroColors();
+}
 
 void SaveReplayPrefs() {}
 void RestoreReplayPrefs() {}

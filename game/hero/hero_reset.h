@@ -11,6 +11,10 @@ void ResetHero();
 void SetHeroReal();
 // The poison colours while poisoned, else the hero's own colour table.
 void ResetHeroColors();
+// The water's tint on a hero shaking himself dry fades by 2 at the start of
+// each game step, from 32 at the shake's start; once gone he takes his own
+// colours again.
+void FadeHeroTint();
 // The replay-preference hooks: nothing to save or restore.
 void SaveReplayPrefs();
 void RestoreReplayPrefs();

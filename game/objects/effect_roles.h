@@ -125,10 +125,6 @@ template <class S>
 constexpr auto& Delay(S& s) { return s.shortD; }
 template <class S>
 constexpr auto& Bounce(S& s) { return s.real1; }
-// flicker: a bomb fire's light, 1 from its fourth frame on, set as it is
-// drawn.
-template <class S>
-constexpr auto& Flicker(S& s) { return s.byte6; }
 // glowStrength: a fire's glow, brighter with it.
 template <class S>
 constexpr auto& GlowStrength(S& s) { return s.byte5; }

@@ -16,6 +16,7 @@ namespace {
 constexpr int8_t kEmitterLayer = 7;
 constexpr int8_t kMovesAStep = 4;
 constexpr int8_t kFiredBright = 32;
+constexpr int8_t kBeamFlickerBright = 40;
 
 int16_t FrameWidth(int8_t step) { return int16_t(laserFRAME[step].rect.right - laserFRAME[step].rect.left); }
 // The narrowest a beam gets: its emitter's end and its far end.
@@ -148,9 +149,18 @@ void Shrink(SpriteVT& beam) {
         if (Width(r) < w0) SetWidth(r, beam.facing, w0, beam.facing < 0);
     }
 }
+
+// A shown beam's brightness alternates 32 and 40 a step, from 32 in the
+// step that fires it.
+void FlickerBeam(SpriteVT& beam) {
+    int8_t& brightness = trap::Brightness(beam);
+    brightness = brightness == kFiredBright ? kBeamFlickerBright : kFiredBright;
+}
 }  // namespace
 
 void MoveLasers() {
+    for (uint32_t i = 0; i < LASER.Size(); i++)
+        if (LASER[i].base.on && LASER[i].base.action == action::laser) FlickerBeam(LASER[i]);
     Sequence();
     for (laserNum = 0; laserNum < int8_t(LASER.Size()); laserNum++) {
         SpriteVT& beam = LASER[uint32_t(laserNum)];

@@ -5,6 +5,7 @@
 #include "game/bosses/boss.h"
 #include "game/core/action_numbers.h"
 #include "game/core/effect_spawning.h"
+#include "game/core/frame_registry.h"
 #include "game/core/game_time.h"
 #include "game/core/globals.h"
 #include "game/core/lookup_tables.h"
@@ -129,6 +130,32 @@ void AnimateSpells() {
         }
     }
     AnimatePouredWater();
+}
+
+bool RingPassesOverHero() {
+    const int16_t mode = hero::ActionMode(HERO);
+    return HERO.base.action == action::turnforw && (mode == 5 || mode == 12) && S.base.on &&
+           S.base.action == action::fbring;
+}
+
+void PlaceRingOverHero() {
+    if (!HERO.base.on || !RingPassesOverHero()) return;
+    const Rect& ring = S.base.rect;
+    const Rect& hero = HERO.base.rect;
+    const auto middle = int16_t(ring.top + (ring.bottom - ring.top) / 2);
+    const int eighths = (middle - hero.top) / 8;
+    hero::HeadPose(HERO) = eighths <= 2 ? 1 : 2;
+    CentreWithParts(S, CentreH(hero), middle);
+    const Rect& full = fbringFRAME[0].rect;
+    auto width = int16_t(full.right - full.left), height = int16_t(full.bottom - full.top);
+    if (eighths == 0 || eighths == 6) width = int16_t(width - 16), height = int16_t(height - 2);
+    if (eighths == 1 || eighths == 4 || eighths == 5)
+        width = int16_t(width - 8), height = int16_t(height - 1);
+    const Point centre = RectCentre(S.base.rect);
+    S.base.rect.left = int16_t(centre.h - width / 2);
+    S.base.rect.right = int16_t(S.base.rect.left + width);
+    S.base.rect.top = int16_t(centre.v - height / 2);
+    S.base.rect.bottom = int16_t(S.base.rect.top + height);
 }
 
 void MoveSpells() {

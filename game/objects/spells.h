@@ -13,3 +13,10 @@
 void AnimateSpells();
 // The spell's move by what it is.
 void MoveSpells();
+// The power ring passes over the hero, who stands turned toward the viewer.
+bool RingPassesOverHero();
+// At the end of each game step, while the ring passes over him: the ring
+// centred on him at its height and sized there for perspective (narrower and
+// lower near his head and his feet), his eyes up or down toward it. The
+// game reads both, so the step places them however often frames are drawn.
+void PlaceRingOverHero();

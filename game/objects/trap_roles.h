@@ -84,7 +84,7 @@ constexpr auto& BounceFactor(S& s) { return s.real2; }
 
 // The laser beams. piece: the emitter piece; count: 0 the upper beam of an
 // emitter, 1 the lower; brightness: its colour level (32 when fired, then
-// 32 and 40 in turn as it is drawn); reverse: it shrinks instead of
+// 32 and 40 in turn a step); reverse: it shrinks instead of
 // growing; growth: the pixels it grows or shrinks by in a move.
 template <class S>
 constexpr auto& Piece(S& s) { return s.shortF; }

@@ -197,7 +197,6 @@ void DrawLetterbox() {
     if (whiteFade > 0) {
         CopyBits(savePMAP, buildPMAP, &statusBAR.barRect, &statusBAR.barRect, srcCopy, nullptr);
         Veil(mainRECT, kWhite, whiteFade);
-        whiteFade--;
     }
     if (storyMODE) DrawStoryLines();
     if (letterboxOn) barUNDERBANDS.NoteLeft();

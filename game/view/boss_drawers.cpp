@@ -65,14 +65,6 @@ void DrawBoss(Boss& boss) {
     }
 }
 
-// The wizard's chant counters, the ones his chant resets: the toggle word
-// flips and the phase bytes count 0, 1, 2, 3, 0.
-void AdvanceChant(Boss& wizard) {
-    boss::TimerD(wizard) = int16_t(boss::TimerD(wizard) == 0 ? 1 : 0);
-    for (int8_t* phase : {&boss::SetH(wizard), &boss::StateF(wizard)})
-        *phase = int8_t(*phase > 2 ? 0 : *phase + 1);
-}
-
 void CopyOwnFrame(Boss& boss) { CopyFrame(boss.base.sheet, boss.base, FrameRect(boss.base), &viewRECT, 1); }
 
 void DrawGargoyleBody(Boss& boss) {
@@ -197,13 +189,7 @@ void DrawBosses() {
 
 void DrawWizard() {
     TraceCall("DrawWizard");
-    ForBosses(action::wizchant, action::wizcast, [](Boss& wizard) {
-        CopyOwnFrame(wizard);
-        const bool chanting =
-            wizard.base.action == action::wizchant && wizard.base.step > 0 && boss::Chant(wizard) == 1;
-        if ((chanting || wizard.base.action == action::wizcast) && HERO.base.action != action::teleport)
-            AdvanceChant(wizard);
-    });
+    ForBosses(action::wizchant, action::wizcast, CopyOwnFrame);
     ForBosses(action::witchstir, action::witchspoon, CopyOwnFrame);
 }
 

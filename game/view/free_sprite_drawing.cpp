@@ -6,6 +6,7 @@
 #include "game/core/free_sprite.h"
 #include "game/core/game_screen.h"
 #include "game/core/globals.h"
+#include "game/core/pools.h"
 #include "game/core/view_rects.h"
 #include "game/core/work_pixmaps.h"
 #include "game/objects/swing_alignment.h"
@@ -70,13 +71,40 @@ void DrawSmoothed(FreeSprite* sprite, const Rect& bounds, const Rect& clip) {
     CopyBits(backPMAP, buildPMAP, &part, &shown, srcCopy, nullptr);
 }
 
+// The quad turned ahead for a frame between game steps; Done puts back its
+// angle and the hero's rectangle once the frame has used them.
+class TurnedAhead {
+public:
+    explicit TurnedAhead(FreeSprite* sprite)
+        : sprite(sprite), quadAngle(sprite->rect.angle), heroRect(HERO.base.rect),
+          advanced(!fpsInterpolate && AdvanceAngle(sprite)) {}
+    void Done() const {
+        if (!advanced) return;
+        // The vertices keep the advanced turn until the next step turns the
+        // quad; the hero keeps the place he was drawn at for this frame.
+        sprite->rect.angle = quadAngle;
+        HERO.base.rect = heroRect;
+    }
+
+private:
+    FreeSprite* sprite;
+    float quadAngle;
+    Rect heroRect;
+    bool advanced;
+};
+
 }  // namespace
 
+void AdvanceUndrawnFreeSprites() {
+    for (FreeSprite* sprite : {&CATAPULT, &CHAND, &swingBLADE, &cataBOWL, &freeCHOP})
+        if (sprite->active) TurnedAhead(sprite).Done();
+    for (uint32_t i = ROPE.Size(); i-- > 0;)
+        if (ROPE[i].active) TurnedAhead(&ROPE[i]).Done();
+}
+
 void DrawFreeSprite(FreeSprite* sprite, uint8_t clearPending) {
-    const float quadAngle = sprite->rect.angle;
     if (shadowMode && !PREFS.spriteShadows) return;
-    const Rect heroRect = HERO.base.rect;
-    const bool advanced = !fpsInterpolate && AdvanceAngle(sprite);
+    const TurnedAhead turned(sprite);
 
     sprite->SetDrawRect();
     if (fpsInterpolate) {
@@ -102,11 +130,6 @@ void DrawFreeSprite(FreeSprite* sprite, uint8_t clearPending) {
             DrawSmoothed(sprite, bounds, clip);
         }
     }
-    if (advanced) {
-        // The vertices keep the advanced turn until the next step turns the
-        // quad; the hero keeps the place he was drawn at for this frame.
-        sprite->rect.angle = quadAngle;
-        HERO.base.rect = heroRect;
-    }
+    turned.Done();
     if (clearPending && fpsInterpolate && !shadowMode) sprite->moveDelta = Point{};
 }

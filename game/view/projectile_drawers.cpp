@@ -182,8 +182,8 @@ void DrawLights() {
     for (specNum = int8_t(SPEC.Size() - 1); specNum >= 0; specNum--) {
         SpriteVT& fire = SPEC[uint32_t(specNum)];
         if (!fire.base.on || fire.base.action != action::bombfire || fire.base.step < kLitFrame) continue;
-        effect::Flicker(fire) = fire.base.step > kLitFrame ? 1 : 0;
-        DrawGlowAt(&fire, int8_t(8 * effect::Flicker(fire) + 8));
+        const int8_t flicker = fire.base.step > kLitFrame ? 1 : 0;  // from its fourth frame on
+        DrawGlowAt(&fire, int8_t(8 * flicker + 8));
     }
 }
 

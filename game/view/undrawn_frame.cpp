@@ -4,6 +4,7 @@
 #include "engine/sprites/sprite_class.h"
 #include "game/view/boss_drawers.h"
 #include "game/view/enemy_drawers.h"
+#include "game/view/free_sprite_drawing.h"
 #include "game/view/spark_drawing.h"
 #include "game/view/trap_drawers.h"
 
@@ -15,4 +16,5 @@ void UpdateUndrawnFrame() {
     PlacePupils();
     PlaceBossAndDoorRects();
     CullSparks();
+    AdvanceUndrawnFreeSprites();
 }

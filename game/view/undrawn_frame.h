@@ -2,8 +2,8 @@
 // "Skip Frames" catching up) still writes what the drawers write for the
 // game code to read, so that the game's state never depends on drawing:
 // sparks that left the view die, the pouring streams count their segments,
-// and the wall eyes' pupils, the gargoyle's claw and the gate's mask take
-// their rectangles.
+// the wall eyes' pupils, the gargoyle's claw and the gate's mask take
+// their rectangles, and the free sprites turn ahead between steps.
 #pragma once
 
 void UpdateUndrawnFrame();

@@ -30,7 +30,6 @@ namespace {
 
 constexpr int16_t kMountedPiece = 1564;  // the rack piece of a weapon mounted on the wall
 constexpr int8_t kSwordThrust = 9, kSwordThrustHeld = 12;  // the held sword's step 9 shows frame 12
-constexpr int8_t kBrightLaser = 40, kDimLaser = 32;
 
 const Rect* View() { return &viewRECT; }
 
@@ -54,7 +53,7 @@ void PlacePiece(Rect& e, int8_t side, int16_t w) {
 }
 
 // A laser: the near emitter, (width - 32) / 8 beam segments and the far
-// emitter, in its brightness, which then alternates 32 and 40.
+// emitter, in the brightness its step gives it.
 void DrawLaser(SpriteVT& laser) {
     const uint8_t brightness = uint8_t(trap::Brightness(laser));
     laser.color.SetBright(int8_t(brightness));
@@ -97,7 +96,6 @@ void DrawLaser(SpriteVT& laser) {
         e.left = draw.left;
     PlacePiece(e, int8_t(-facing), w);
     blit(emitter, e, 1, flip ? 0 : 1);
-    trap::Brightness(laser) = int8_t(brightness == kDimLaser ? kBrightLaser : kDimLaser);
 }
 
 // A lit bomb's body and its fuse flame at the bomb's align point 0.

@@ -1,5 +1,6 @@
 // The letterbox drawn over a frame of the sample castle: the bands at full
-// opacity, the view between them untouched, and the white flash's length.
+// opacity, the view between them untouched, and the white flash, which
+// fades a game step at a time and not a drawn frame.
 #include "game/screens/letterbox.h"
 
 #include <cstring>
@@ -17,7 +18,7 @@
 
 namespace {
 
-TEST_F(GameScreenTest, LetterboxBandsBlackenTopAndBottomAndTheFlashLastsThirtyTwoFrames) {
+TEST_F(GameScreenTest, LetterboxBandsBlackenTopAndBottomAndTheFlashLastsThirtyTwoSteps) {
     OpenGame("Ante Room ll");
     Frames(1);
     const auto pixel = [](int h, int v) { return ReadPixel(*buildPMAP, h, v); };
@@ -30,9 +31,12 @@ TEST_F(GameScreenTest, LetterboxBandsBlackenTopAndBottomAndTheFlashLastsThirtyTw
     letterboxOn = 0;
 
     whiteFade = 32;
-    int frames = 0;
-    while (whiteFade > 0 && frames < 100) DrawLetterbox(), frames++;
-    EXPECT_EQ(frames, 32);
+    for (int frame = 0; frame < 3; frame++) DrawLetterbox();
+    EXPECT_EQ(whiteFade, 32) << "drawing leaves it";
+    EXPECT_NE(pixel(320, 240), middle) << "the view whitened";
+    int steps = 0;
+    while (whiteFade > 0 && steps < 100) FadeDefeatFlash(), steps++;
+    EXPECT_EQ(steps, 32);
     CloseGame();
 }
 

@@ -1,9 +1,16 @@
 // What the drawers write for the game (sparks that leave the view die, a
 // pouring stream counts its segments up to its top) is the same whether the
 // frames are drawn, not drawn at all, skipped when late or drawn twice a step
-// with "Enhanced FPS": the state hashes of a walk agree every step.
+// with "Enhanced FPS": the state hashes of a walk agree every step. So is
+// what the pictures are drawn from in the rooms where drawing once counted
+// or placed it: the lasers' flicker, the ring passing over the hero and his
+// eyes, the catapult and the dizzy stars after its throw, a hero swinging
+// on a rope, the swinging blade.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "engine/blit/blit_pixel_formats.h"
@@ -13,12 +20,15 @@
 #include "game/core/pools.h"
 #include "game/core/replay_skip.h"
 #include "game/core/work_pixmaps.h"
+#include "game/herofile/hero_file.h"
+#include "game/hero/hero_actions.h"
+#include "scenarios/frames_drawn.h"
+#include "scenarios/hero_placement.h"
 #include "scenarios/scenario_script.h"
 #include "scenarios/scenario_test.h"
+#include "support/scratch_folder.h"
 
 namespace {
-
-enum class Frames { kDrawn, kLogicOnly, kSkippedWhenLate, kEnhanced };
 
 // The state hash and the drawer-written values the hash may not hold yet.
 struct DrawnState {
@@ -58,20 +68,12 @@ protected:
     }
 
     static std::vector<DrawnState> Walk(Frames frames, int steps) {
-        GameHarness::Settings settings;
-        settings.enhancedFPS = frames == Frames::kEnhanced || frames == Frames::kSkippedWhenLate;
-        settings.skipFrames = frames == Frames::kSkippedWhenLate;
         GameHarness game;
-        game.OpenLevel("Ante Room ll", settings);
+        OpenDrawnAs(game, frames, "Ante Room ll", {});
         PlaceSparksAndStream();
-        replaySKIP.skipping = frames == Frames::kLogicOnly;
         std::vector<DrawnState> states;
         for (int i = 0; i < steps; i++) {
-            const ScriptedStep s = WalkStep(i);
-            if (frames == Frames::kSkippedWhenLate)
-                game.StepLate(s.bits, s.aimDelta);
-            else
-                game.Step(s.bits, s.aimDelta);
+            StepDrawnAs(game, frames, WalkStep(i).bits);
             std::vector<int> written{SPEC[0].byteK, SPEC[0].byteL};  // segmentsLeft, reachedTop
             for (uint32_t k = 0; k < kSparks; k++) written.push_back(SPARK[k].active);
             states.push_back({GameHarness::StateHash(), written});
@@ -100,5 +102,93 @@ TEST_F(DrawnStateScenario, TheStateIsTheSameDrawnNotDrawnSkippedAndWithEnhancedF
             ASSERT_TRUE(other[size_t(i)] == drawn[size_t(i)]) << "frames " << int(frames) << ", step " << i;
     }
 }
+
+// A room played from its start with a script that may follow the game: the
+// script is made anew for each game.
+struct DrawnRoom {
+    const char* name;
+    const char* what;
+    const char* level;
+    GameHarness::Settings settings;
+    std::function<std::function<uint32_t(int step)>()> script;
+    int steps;
+};
+
+constexpr int kPoolTop = 384;  // the Cistern's floor row and water's surface
+
+// Until the hero's action is the one given, these bits; then none.
+std::function<std::function<uint32_t(int)>()> UntilAction(uint32_t bits, int16_t action) {
+    return [bits, action] {
+        return [bits, action, reached = false](int) mutable {
+            reached |= HERO.base.action == action;
+            return reached ? 0u : bits;
+        };
+    };
+}
+
+std::function<std::function<uint32_t(int)>()> Idle() {
+    return [] { return [](int) { return 0u; }; };
+}
+
+const DrawnRoom kDrawnRooms[] = {
+    {"Lasers", "the lasers' flicker", "Brewery", {}, Idle(), 90},
+    {"BladeAndLasers", "the swinging blade and the lasers", "Trap Hall", {}, Idle(), 120},
+    {"RingOverTheHero", "the ring passing over the hero, his eyes following it",
+     "Witch's Hut",
+     {.lives = 3, .prepare = [] { heroFILE.powers[HeroFile::kOrbPower] = 1; }},
+     UntilAction(kStepLeft, act::turnforw),
+     360},
+    {"CatapultThrow", "the catapult's arm and bowl, the dizzy stars put out after its throw",
+     "Catapult Yard",
+     {.skill = 0},
+     [] { return [](int) { return uint32_t(kStepLeft); }; },
+     200},
+    {"RopeSwing", "a hero swinging on the rope",
+     "Cistern",
+     {.prepare = [] { PlaceHeroStanding(7, kPoolTop / 32); }},
+     [] {
+         return [](int step) {
+             return step == 34 ? uint32_t(kStepJump | kStepRight) : step == 35 ? uint32_t(kStepRight) : 0u;
+         };
+     },
+     80},
+};
+
+class DrawnRooms : public ScenarioTest, public testing::WithParamInterface<DrawnRoom> {
+protected:
+    void TearDown() override { replaySKIP.skipping = 0; }
+
+    static std::vector<uint64_t> Play(Frames frames, const DrawnRoom& room) {
+        heroFILE = HeroFile();
+        heroFILE.file.ref.path = ScratchPath("drawn-rooms.ru3hero");
+        GameHarness game;
+        OpenDrawnAs(game, frames, room.level, room.settings);
+        const std::function<uint32_t(int)> script = room.script();
+        std::vector<uint64_t> states;
+        for (int step = 0; step < room.steps; step++) {
+            StepDrawnAs(game, frames, script(step));
+            states.push_back(GameHarness::StateHash());
+        }
+        replaySKIP.skipping = 0;
+        return states;
+    }
+};
+
+void PrintTo(const DrawnRoom& room, std::ostream* os) { *os << room.what; }
+
+TEST_P(DrawnRooms, TheGameIsTheSameDrawnNotDrawnSkippedAndWithEnhancedFps) {
+    const DrawnRoom& room = GetParam();
+    const std::vector<uint64_t> drawn = Play(Frames::kDrawn, room);
+    for (Frames frames : {Frames::kLogicOnly, Frames::kSkippedWhenLate, Frames::kEnhanced}) {
+        const std::vector<uint64_t> other = Play(frames, room);
+        for (int step = 0; step < room.steps; step++)
+            ASSERT_EQ(other[size_t(step)], drawn[size_t(step)]) << FramesName(frames) << ", step " << step;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RoomsOnceDrawnInto, DrawnRooms, testing::ValuesIn(kDrawnRooms),
+                         [](const testing::TestParamInfo<DrawnRoom>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The black knight beaten at Advanced skill in the running game: the white
-// flash fades a drawn frame at a time, the armour bursts and Halvek stands
+// flash fades a game step at a time, however the frames are drawn (one a
+// step, none, two a step with "Enhanced FPS", late ones skipped, a replay's
+// room skip), the armour bursts and Halvek stands
 // dizzy, shakes himself off and turns to the viewer with the hero, the
 // ending's story runs and walks both out of the throne room into "The
 // End"; there the armour chase flies at its second and the picture fades
@@ -34,6 +36,9 @@
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_animation.h"
 #include "game/screens/story_text.h"
+#include "platform/events.h"
+#include "platform/key_codes.h"
+#include "scenarios/frames_drawn.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
 #include "support/build_folder.h"
@@ -84,7 +89,7 @@ TEST_F(Ending, TheDefeatFlashesFreesHalvekAndTheStoryWalksBothIntoTheEnd) {
     EXPECT_EQ(HALVEK.base.action, act::dizzy);
     const int8_t flash = whiteFade;
     for (int step = 0; step < 3; step++) game.Step(0);
-    EXPECT_EQ(whiteFade, flash - 3) << "a drawn frame a step";
+    EXPECT_EQ(whiteFade, flash - 3) << "one a step";
 
     ASSERT_TRUE(StepUntil(0, [] { return storyMODE == 1; }, 200)) << "Halvek shakes himself off";
     EXPECT_EQ(HALVEK.base.action, act::turnforw);
@@ -158,6 +163,37 @@ TEST_F(Ending, InTheEndTheChaseFliesAtItsSecondAndThePictureFadesToTheEndOfTheGa
     EXPECT_EQ(darkest, 0) << "black at the 64th step: the game is over";
 }
 
+// The flash, and with it the shrinking of the burst (Advanced) or the glow
+// (below), counts game steps: the defeat plays the same game at every step
+// whether its frames are drawn one a step, not at all, two a step with
+// "Enhanced FPS" or with the late ones skipped.
+TEST_F(Ending, TheFlashAndTheBurstFadeByTheStepHoweverTheFramesAreDrawn) {
+    constexpr int kSteps = 60;
+    for (int8_t skill : {int8_t(1), int8_t(3)}) {
+        settings.skill = skill;
+        std::vector<std::vector<uint64_t>> states;
+        for (Frames frames : kEveryWayOfDrawing) {
+            OpenDrawnAs(game, frames, kThroneRoom, settings);
+            std::vector<uint64_t>& each = states.emplace_back();
+            int8_t lastFlash = whiteFade;
+            for (int step = 0; step < kSteps; step++) {
+                StepDrawnAs(game, frames, 0);
+                each.push_back(GameHarness::StateHash());
+                if (step == 0) lastFlash = whiteFade;
+            }
+            EXPECT_EQ(lastFlash, 31) << FramesName(frames);
+            EXPECT_EQ(whiteFade, 0) << FramesName(frames);
+            replaySKIP.skipping = 0;
+            game.Close();
+        }
+        for (size_t way = 1; way < states.size(); way++)
+            for (int step = 0; step < kSteps; step++)
+                ASSERT_EQ(states[way][size_t(step)], states[0][size_t(step)])
+                    << "skill " << int(skill) << ", frames " << FramesName(kEveryWayOfDrawing[way])
+                    << ", step " << step;
+    }
+}
+
 // A suite of its own: a recording of the defeat, the flash, the burst and
 // Halvek's dizziness, his turn to the viewer (where the program asks where to
 // save a game being recorded, and the harness goes on recording) and the
@@ -178,6 +214,36 @@ TEST_F(EndingRecording, ARecordedDefeatAndEndingPlayBackWithTheSameHashes) {
     // A played game whose recording stopped in the middle of the story
     // plays the story on: only the recorded steps are played.
     EXPECT_TRUE(PlaysAsRecorded(recorded, game.Play(file, settings, kSteps)));
+}
+
+// The recorded defeat played back with "Enhanced FPS" on and off, and with
+// Down Arrow held from its start, which skips the room: nothing is drawn
+// while the flash fades and the burst shrinks, and the game is the one
+// recorded at every step.
+TEST_F(EndingRecording, ARecordedDefeatPlaysBackTheSameAtBothFrameRatesAndUnderARoomSkip) {
+    const std::string file = BuildFolder() + "/scenario-ending-frames.ru3replay";
+    constexpr int kSteps = 60;
+    const std::vector<StepHashes> recorded =
+        game.Record(file, kThroneRoom, kSteps, [](int) { return ScriptedStep{0, 0}; }, settings);
+    ASSERT_EQ(recorded.size(), size_t(kSteps));
+    for (uint8_t enhanced : {0, 1})
+        for (bool skipped : {false, true}) {
+            GameHarness::Settings played = settings;
+            played.enhancedFPS = enhanced;
+            played.prepare = [&settings = settings, skipped] {
+                settings.prepare();
+                if (skipped) PlatformInjectMacKey(kKeyDownArrow, true);
+            };
+            const std::vector<StepHashes> frames = game.Play(file, played, 2 * kSteps + 2);
+            const bool stillSkipping = replaySKIP.skipping;
+            PlatformInjectMacKey(kKeyDownArrow, false);
+            replaySKIP.Reset();
+            const char* how = enhanced ? (skipped ? "Enhanced FPS, room skipped" : "Enhanced FPS")
+                                       : (skipped ? "room skipped" : "one frame a step");
+            const std::vector<StepHashes> states = StatesFrom(frames, recorded[0].state);
+            EXPECT_TRUE(PlaysAsRecorded(recorded, states, Compare::stateOnly)) << how;
+            EXPECT_EQ(stillSkipping, skipped) << how << ": the room is skipped to the recording's end";
+        }
 }
 
 // A pixel of the build picture, and of a pixel map.

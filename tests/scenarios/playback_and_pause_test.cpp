@@ -24,6 +24,8 @@
 #include "platform/events.h"
 #include "platform/key_codes.h"
 #include "game/screens/preferences.h"
+#include "game/core/replay_skip.h"
+#include "scenarios/frames_drawn.h"
 #include "scenarios/scenario_test.h"
 #include "support/build_folder.h"
 #include "support/scratch_folder.h"
@@ -78,6 +80,35 @@ TEST_F(PlaybackAndPause, DownArrowSkipsTheRoomWithAChimeAndSaysSo) {
     // last one drawn with the words over it, which no drawn step shows.
     for (const StepHashes& drawn : plain) EXPECT_NE(skipped.back().pixels, drawn.pixels);
     EXPECT_EQ(ChannelIsPlayingSound(heroCHAN, &orbSND[1]), 1) << "the chime on the hero's channel";
+}
+
+// Down Arrow held through a played walk from "Ante Room ll" through "Ante
+// Room" and "Menagerie" into "Armoury": each room is skipped, undrawn, up to the next one
+// entered, where the skip ends and, the key still down, starts again. With
+// "Enhanced FPS" on and off the game played is the one recorded at every
+// step, those around each room's entry too.
+TEST_F(PlaybackAndPause, ThroughRoomSkipsTheGameIsTheRecordedOneAtBothFrameRates) {
+    const std::string file = BuildFolder() + "/scenario-room-skips.ru3replay";
+    GameHarness game;
+    constexpr int kSteps = 240;
+    std::vector<std::string> rooms;
+    const std::vector<StepHashes> recorded = game.Record(file, "Ante Room ll", kSteps, [&rooms](int) {
+        const std::string room(reinterpret_cast<const char*>(levelNAME + 1), levelNAME[0]);
+        if (rooms.empty() || rooms.back() != room) rooms.push_back(room);
+        return ScriptedStep{kStepLeft, 0};
+    });
+    ASSERT_EQ(recorded.size(), size_t(kSteps));
+    ASSERT_EQ(rooms, (std::vector<std::string>{"Ante Room ll", "Ante Room", "Menagerie", "Armoury"}));
+    for (uint8_t enhanced : {0, 1}) {
+        GameHarness::Settings skipping;
+        skipping.enhancedFPS = enhanced;
+        skipping.prepare = [] { PlatformInjectMacKey(kKeyDownArrow, true); };
+        const std::vector<StepHashes> frames = game.Play(file, skipping, 2 * kSteps + 2);
+        PlatformInjectMacKey(kKeyDownArrow, false);
+        replaySKIP.Reset();
+        EXPECT_TRUE(PlaysAsRecorded(recorded, StatesFrom(frames, recorded[0].state), Compare::stateOnly))
+            << (enhanced ? "Enhanced FPS" : "one frame a step");
+    }
 }
 
 TEST_F(PlaybackAndPause, AClickOnTheClockWhilePausedShowsOrHidesItAndTheHerosFileKeepsIt) {

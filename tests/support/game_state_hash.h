@@ -1,5 +1,6 @@
 // A hash of the game's logic state, written field by field: the hero, the
-// objects in play in every pool and the single free sprites, the training
+// ending's Halvek, the black knight and the spell, the objects in play in
+// every pool and the single free sprites, the training
 // and its arrow, the lasers' sequence, the level's extra record, the game flags,
 // the camera and the view, the level's cells, the random generator and the
 // replay's bit count. Sound channels stay out (sound is output, and the pool
@@ -21,6 +22,7 @@
 
 #include "engine/app/random.h"
 #include "engine/app/replay.h"
+#include "game/bosses/boss_effects.h"
 #include "game/core/action_numbers.h"
 #include "game/core/camera.h"
 #include "game/core/game_state.h"
@@ -148,6 +150,9 @@ public:
         Put(f.hitRect);
         Put(f.GetBounds());
         Put(f.angleSpeed, f.Angle(), f.PrevAngle());
+        // Where the hero catches a rope or the chandelier, the catapult's tip
+        // and the blade's edge: the game reads them off the turned quad.
+        for (const Point& at : f.rect.alignPoint) Put(at);
     }
 
     void Sprite(const Generator& g) {
@@ -230,7 +235,7 @@ public:
     void Flags() {
         PutString(levelNAME);
         Put(gamePLAY, gamePAUSE, gameOVER, gameQUIT, gameSAVE, inputsLOCK, storyMODE, bknightDEFEAT, inMAZE, inLABY,
-            replayFF, halloweenMODE, christmasMODE, clockON, timeSPEED, deathExtend, shakeCOUNT);
+            replayFF, halloweenMODE, christmasMODE, clockON, timeSPEED, deathExtend, shakeCOUNT, whiteFade);
         Put(shakeDIR);
         // The sky's cross-fade level (skyFade) is the picture's: a game that
         // skips drawing leaves it until the next whole-sky redraw.
@@ -276,6 +281,12 @@ private:
 inline uint64_t GameStateHash() {
     GameStateWriter w;
     w.Sprite(HERO);
+    w.Put(HALVEK.base.on);
+    if (HALVEK.base.on) w.Sprite(HALVEK);
+    for (const SpriteVT* single : {&BKNIGHT, &SPELL}) {
+        w.Put(single->base.on);
+        if (single->base.on) w.Sprite(*single);
+    }
     w.Pool(PEST), w.Pool(ITEM), w.Pool(WEAP), w.Pool(MUG), w.Pool(SPARK), w.Pool(HENCH), w.Pool(CROW);
     w.Pool(SPEC), w.Pool(CLOUD), w.Pool(EXTRA), w.Pool(TRAP), w.Pool(GUARD), w.Pool(ARROW), w.Pool(GDOOR);
     w.Pool(ENEMY), w.Pool(BOULD), w.Pool(BROOM), w.Pool(MUTANT), w.Pool(EYE), w.Pool(LIFT), w.Pool(STALAC);

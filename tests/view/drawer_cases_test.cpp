@@ -326,7 +326,7 @@ TEST_F(DrawerCases, GlowAlphaFollowsTheSplatFrameAndTheBombFiresFrame) {
         const std::vector<uint16_t> expected = c.flicker == -6 ? room : Drawn(glowOf(c.flicker));
         EXPECT_EQ(Drawn(DrawLights), expected) << int(c.step);
     }
-    EXPECT_EQ(fire.byte6, 1) << "a bomb fire after its third frame flickers";
+    EXPECT_EQ(fire.byte6, 0) << "its light is drawn from its frame, and the drawing keeps nothing of it";
 }
 
 TEST_F(DrawerCases, AFiresGlowStopsAtFullStrengthAndAGlowTakesFourFifthsOfItsLevel) {

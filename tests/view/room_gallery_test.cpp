@@ -277,7 +277,7 @@ TEST_F(RoomGallery, BouldersWeaponsAndLasers) {
         weapon.weapByte3 = weapons[i].front;
     }
     topWEAP = &WEAP[3];
-    Gallery("weapons", 398418014u, 2509706152u);
+    Gallery("weapons", 398418014u, 3394540272u);
     topWEAP = nullptr;
 }
 

@@ -159,9 +159,9 @@ TEST_F(Chanting, WithTheOrbInTheRoomTheWizardChantsZeroSevenEightAndEachCastEnds
     EXPECT_EQ(HERO.base.action, action::shock) << "struck again on the next cast";
 }
 
-// The counters the chant resets are the ones the wizard's drawer cycles
-// while he casts: the phase bytes 0, 1, 2, 3, 0 and the toggle word.
-TEST_F(Chanting, WhileTheWizardCastsHisDrawerCyclesTheCountersHisChantReset) {
+// The counters the chant resets cycle once a game step while he casts: the
+// phase bytes 0, 1, 2, 3, 0 and the toggle word. Drawing him leaves them.
+TEST_F(Chanting, WhileTheWizardCastsEachStepCyclesTheCountersHisChantReset) {
     OrbInRoom();
     Boss& w = Wizard();
     bossNum = 2;
@@ -171,10 +171,14 @@ TEST_F(Chanting, WhileTheWizardCastsHisDrawerCyclesTheCountersHisChantReset) {
     EXPECT_EQ(boss::TimerD(w), 0);
     FramesUntil(2, action::wizchant, [&] { return w.base.action == action::wizcast; });
     ASSERT_EQ(w.base.action, action::wizcast);
+    const auto counters = [&w] { return std::vector<int>{boss::SetH(w), boss::StateF(w), boss::TimerD(w)}; };
+    DrawWizard();
+    EXPECT_EQ(counters(), (std::vector<int>{0, 2, 0})) << "drawn, not stepped";
     const std::vector<std::vector<int>> expected{{1, 3, 1}, {2, 0, 0}, {3, 1, 1}, {0, 2, 0}};
-    for (const std::vector<int>& counters : expected) {
+    for (const std::vector<int>& stepped : expected) {
+        AdvanceWizardChants();
         DrawWizard();
-        EXPECT_EQ((std::vector<int>{boss::SetH(w), boss::StateF(w), boss::TimerD(w)}), counters);
+        EXPECT_EQ(counters(), stepped);
     }
 }
 
