@@ -176,7 +176,7 @@ TEST_F(EndingRecording, ARecordedDefeatAndEndingPlayBackWithTheSameHashes) {
     ASSERT_EQ(recorded.size(), size_t(kSteps)) << "the recording goes on past Halvek's turn";
     ASSERT_GT(turned, 0);
     // A played game whose recording stopped in the middle of the story
-    // plays the story on: only the recorded steps are played.
+    // ends with the recording's last step.
     EXPECT_TRUE(PlaysAsRecorded(recorded, game.Play(file, settings, kSteps)));
 }
 
