@@ -1,7 +1,6 @@
 #include "game/screens/end_screen.h"
 
 #include "engine/app/event_dispatch.h"
-#include "engine/app/replay.h"
 #include "engine/gl/gl_fader.h"
 #include "engine/levels/level.h"
 #include "engine/pixels/graphics_hooks.h"
@@ -205,9 +204,6 @@ void GameLoop_End() {
     }
     Fade();
     if (AnyInput() || quitEVENT || applQUIT) e.fadeDirection = -1;
-    // A playback whose recording ends on this screen, which is no game step,
-    // leaves it to the viewer's hands from here on.
-    if (mainREPLAY.AllRead()) mainREPLAY.Stop();
 }
 
 void GraphicsLoop_End() {
