@@ -197,27 +197,35 @@ const ViewersHand kViewersHands[] = {
 // A playback plays the steps its recording holds and not one after them, and
 // the viewer's hands reach none of them: held from the start, or only from
 // the last recorded step on, they leave every step's state and picture, the
-// last picture included, as a playback with no hands shows them.
+// last picture included, as a playback with no hands shows them. With
+// "Enhanced FPS" a step spans two frames, and the harness notes each: a
+// recording stopped after a step's first frame is played with its second,
+// which shows the step and takes no input.
 TEST_F(PlayerHands, APlaybackEndsWithItsRecordingsLastStepWhateverTheViewerHolds) {
     constexpr int kSteps = 60;
     const std::string file = BuildFolder() + "/scenario-playback-end.ru3replay";
     GameHarness game;
-    const std::vector<StepHashes> recorded = game.Record(file, "Ante Room ll", kSteps, WalkThenStand);
-    ASSERT_EQ(recorded.size(), size_t(kSteps));
-    const std::vector<StepHashes> handsOff = game.Play(file);
-    ASSERT_TRUE(PlaysAsRecorded(recorded, handsOff));
-    EXPECT_EQ(handsOff.size(), recorded.size()) << "a step played after the recording's last";
-    for (const auto& [hand, hold] : kViewersHands) {
-        for (const int from : {0, kSteps - 1}) {
-            SCOPED_TRACE(std::string(hand) + (from == 0 ? ", held throughout" : ", held as the recording ends"));
-            GameHarness::Settings held;
-            held.viewer = [from, hold = hold](int stepsPlayed) {
-                if (stepsPlayed == from) hold();
-            };
-            const std::vector<StepHashes> played = game.Play(file, held);
-            EXPECT_EQ(played.size(), handsOff.size());
-            EXPECT_TRUE(PlaysAsRecorded(handsOff, played));
-            LetGo();
+    for (const uint8_t enhancedFPS : {0, 1}) {
+        SCOPED_TRACE(enhancedFPS ? "Enhanced FPS" : "plain frames");
+        GameHarness::Settings settings;
+        settings.enhancedFPS = enhancedFPS;
+        const std::vector<StepHashes> recorded = game.Record(file, "Ante Room ll", kSteps, WalkThenStand, settings);
+        ASSERT_EQ(recorded.size(), size_t(kSteps));
+        const std::vector<StepHashes> handsOff = game.Play(file, settings);
+        ASSERT_TRUE(PlaysAsRecorded(recorded, handsOff));
+        EXPECT_EQ(handsOff.size(), recorded.size() + enhancedFPS) << "a step played after the recording's last";
+        for (const auto& [hand, hold] : kViewersHands) {
+            for (const int from : {0, kSteps - 1}) {
+                SCOPED_TRACE(std::string(hand) + (from == 0 ? ", held throughout" : ", held as the recording ends"));
+                GameHarness::Settings held = settings;
+                held.viewer = [from, hold = hold](int stepsPlayed) {
+                    if (stepsPlayed == from) hold();
+                };
+                const std::vector<StepHashes> played = game.Play(file, held);
+                EXPECT_EQ(played.size(), handsOff.size());
+                EXPECT_TRUE(PlaysAsRecorded(handsOff, played));
+                LetGo();
+            }
         }
     }
 }
