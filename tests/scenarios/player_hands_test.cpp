@@ -5,6 +5,7 @@
 
 #include <GL/glew.h>
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -175,6 +176,55 @@ TEST_F(PlayerHands, DownHeldThroughoutAPlaybackChangesNothingOfTheGamePlayed) {
         EXPECT_TRUE(PlaysAsRecorded(recorded, game.Play(file, held)));
         LetGo();
     }
+}
+
+// The hero's input record as a played step leaves it: its steering flags
+// and its aim.
+std::array<int, 11> SteeringOfTheHerosRecord() {
+    const InputData& h = heroINPUT;
+    return {h.left, h.right, h.up, h.down, h.action, h.duck, h.jump, h.teleport, h.weapon, h.shoot, h.aimDelta};
+}
+
+// While a replay plays, the input merge passes none of the viewer's hands
+// into the hero's record: whatever the viewer holds (the hero's Right and
+// Action keys, a stick's aim pushed down and its button bound to Weapon),
+// the record holds after every step what it holds with no hands. Hero
+// control's reads through the recorder leave the recorded bits in the flags
+// they read; what no read of a step puts back (the aim, which the recorder
+// reads without keeping, and any flag the step does not read) only the
+// merge keeps clear.
+TEST_F(PlayerHands, APlaybackLeavesTheHerosInputRecordTheRecordingsAlone) {
+    const std::string file = BuildFolder() + "/scenario-record-unhanded.ru3replay";
+    GameHarness game;
+    ASSERT_EQ(game.Record(file, "Ante Room ll", 120, StandingJumps).size(), 120u);
+    using Records = std::vector<std::array<int, 11>>;
+    const auto play = [&game, &file](void (*hold)()) {
+        Records records;
+        GameHarness::Settings settings;
+        settings.viewer = [&records, hold](int stepsPlayed) {
+            if (stepsPlayed == 0 && hold) hold();
+            if (stepsPlayed > 0) records.push_back(SteeringOfTheHerosRecord());
+        };
+        game.Play(file, settings);
+        LetGo();
+        return records;
+    };
+    const Records handsOff = play(nullptr);
+    ASSERT_GE(handsOff.size(), 119u);
+    const Records held = play([] {
+        GameHarness::ReadKeys();
+        PlatformInjectMacKey(heroFILE.keyNum[1], true);
+        PlatformInjectMacKey(heroFILE.keyNum[4], true);
+        PlatformAddScriptedJoystick("Stick", 4, 2, 0, 0);
+        InitInputDevices();
+        JX_Joystick* stick = FindJoystick(0);
+        OpenJoystickAction(0, uint16_t(GetJoystickFirstVirtualAxis(stick) + 1), 0, kActionAimDown);
+        OpenJoystickAction(0, uint16_t(GetJoystickFirstVirtualButton(stick)), 0, kActionWeapon);
+        PlatformSetScriptedAxis(0, 0, 32767);
+        PlatformSetScriptedButton(0, 0, true);
+    });
+    ASSERT_EQ(held.size(), handsOff.size());
+    for (size_t step = 0; step < held.size(); step++) ASSERT_EQ(held[step], handsOff[step]) << "after step " << step;
 }
 
 // A walk right that ends standing still: the recording's last steps hold no
