@@ -5,6 +5,7 @@
 
 #include <GL/glew.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "engine/app/key_state.h"
+#include "engine/core/call_trace.h"
 #include "engine/input/joystick_actions.h"
 #include "platform/events.h"
 #include "platform/joysticks.h"
@@ -278,6 +280,23 @@ TEST_F(PlayerHands, APlaybackEndsWithItsRecordingsLastStepWhateverTheViewerHolds
             }
         }
     }
+}
+
+// A recording stopped before its first step (Escape at once) holds none,
+// and its playback plays none, whatever the viewer holds.
+TEST_F(PlayerHands, ARecordingStoppedBeforeItsFirstStepPlaysNone) {
+    const std::string file = BuildFolder() + "/scenario-playback-stepless.ru3replay";
+    GameHarness game;
+    ASSERT_EQ(game.Record(file, "Ante Room ll", 0, WalkThenStand).size(), 0u);
+    GameHarness::Settings held;
+    held.viewer = [](int stepsPlayed) {
+        if (stepsPlayed == 0) kViewersHands[0].hold();
+    };
+    SetCallTraceOn(true);
+    game.Play(file, held);
+    const std::vector<std::string> calls = CallTraceLog();
+    SetCallTraceOn(false);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "HeroActions"), 0) << "a step played";
 }
 
 // A recording cut short (a copy that lost its last bytes) ends in the middle
