@@ -348,8 +348,9 @@ void AnimationLoop() {
             mainREPLAY.Reset();
             gameOVER = 1;
         }
-        if (mainREPLAY.GetState() == kReplayPlaying)
-            AdvanceReplay_Trace(__FILE__, __LINE__, "AnimationLoop", "AdvanceReplay()");
+        // The step's mark in a sync trace: written while recording, checked
+        // while playing.
+        if (IsReplayActive()) AdvanceReplay_Trace(__FILE__, __LINE__, "AnimationLoop", "AdvanceReplay()");
         AnimateStatusGlows();
     }
     if (gameOVER) LeaveGame();
