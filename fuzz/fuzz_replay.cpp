@@ -1,7 +1,7 @@
 // Replay files come from the player (a file named on the command line
 // plays): playback must take the seed from the first 4 bytes, hand out no
-// more bits than the stream holds, stop cleanly when it runs out, and read
-// the sync trace beside it record by record whatever it holds.
+// more bits than the stream holds, answer 0 once it is read to its end, and
+// read the sync trace beside it record by record whatever it holds.
 //
 // The first input byte is the length of the trace; the trace follows, and
 // the rest is the replay stream. The trace is read but its call sites are
@@ -46,12 +46,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (IsReplayActive()) std::abort();
     } else {
         if (!IsReplayActive() || randomSEED != ReadBigEndian32(replay)) std::abort();
-        // Each frame reads at least one bit, so the stream runs out in time.
+        // Each frame reads at least one bit, so the stream is read to its
+        // end in time; past it, nothing of the live values comes back.
         uint32_t frames = 0;
-        while (IsReplayActive()) {
+        while (!mainREPLAY.AllRead()) {
             ReadOneFrame();
             if (++frames > 8 * replayLength) std::abort();
         }
+        if (ReplayLong(-70000) != 0 || mainREPLAY.GetState() != kReplayPlaying) std::abort();
         if (mainREPLAY.bitCount > int32_t(8 * (replayLength - 4))) std::abort();
     }
     std::fclose(mainREPLAY.file);

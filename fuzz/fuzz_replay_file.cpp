@@ -1,7 +1,7 @@
 // Replay files come from the player: the head of the file (the replay's
 // information and the hero's two blocks) is read and refused whole when it
 // is damaged, and only a head that is accepted lets the engine's stream
-// play, which must then run out in time.
+// play, which must then be read to its end in time.
 //
 // The input is the whole file, opened by name from the replay folder as the
 // choosers and the command line open it.
@@ -54,8 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!OpenReplayFile("Fuzz.ru3replay")) std::abort();
     if (LoadReplayInfo() && LoadReplayHero()) {
         mainREPLAY.Play();
-        // Each read takes a bit: the stream runs out within the file's bits.
-        for (uint32_t reads = 0; IsReplayActive(); reads++) {
+        // Each read takes a bit: the stream is read to its end within the
+        // file's bits.
+        for (uint32_t reads = 0; IsReplayActive() && !mainREPLAY.AllRead(); reads++) {
             if (reads > 8 * size) std::abort();
             ReplayBit(0);
         }

@@ -173,9 +173,11 @@ uint32_t Replay::Item(uint32_t live, uint32_t bits) {
     }
     if (state == kReplayPlaying) {
         CheckRead();
-        if (uint32_t(bitPos) + bits > bitsLoaded) {  // the recording has run out
-            Stop();
-            return live;
+        if (uint32_t(bitPos) + bits > bitsLoaded) {
+            // Read to its end: the recording holds no input for this, and
+            // the viewer's is not the recorded game's.
+            bitPos = int32_t(bitsLoaded);
+            return 0;
         }
         uint32_t value = bits == 1 ? TestBit(buffer, bitPos) : ReadBits(buffer, bitPos, bits);
         bitPos += int32_t(bits);
@@ -183,6 +185,11 @@ uint32_t Replay::Item(uint32_t live, uint32_t bits) {
         return value;
     }
     return live;
+}
+
+uint32_t Replay::UnreadBits() {
+    CheckRead();
+    return bitsLoaded - uint32_t(bitPos);
 }
 
 void Replay::Advance(const char* fileName, int32_t line, const char* function, const char* text) {

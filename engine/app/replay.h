@@ -56,10 +56,19 @@ public:
     void Advance(const char* file, int32_t line, const char* function, const char* text);
 
     // An item of `bits` bits through the recorder: recorded, played back, or
-    // (idle, stopped) the live value untouched.
+    // (idle, stopped) the live value untouched. A playback whose recording
+    // has no more bits for it answers 0, nothing of the live value, and plays
+    // on: the game that reads it ends the playback (AtMostAByteLeft).
     uint32_t Item(uint32_t live, uint32_t bits);
     // Whether `bits` more bits fit in the buffer now.
     bool Fits(uint32_t bits) const { return uint32_t(bitPos) + bits <= bufferSize * 8; }
+    // While playing: whether at most a byte's bits are left unread. A
+    // recording ends with the 1 to 8 bits of 0 that pad its last byte, so a
+    // game whose every step reads more than a byte's bits knows from it that
+    // the recording holds no further step.
+    bool AtMostAByteLeft() { return state == kReplayPlaying && UnreadBits() <= 8; }
+    // While playing: whether every bit of the recording has been read.
+    bool AllRead() { return state == kReplayPlaying && UnreadBits() == 0; }
 
     std::string path;
     std::string tracePath;
@@ -79,6 +88,9 @@ public:
 
 private:
     void NewBuffer();
+    // The bits loaded and not yet read. The buffer is refilled first, and it
+    // holds more than a byte's bits ahead until the file's end is loaded.
+    uint32_t UnreadBits();
 };
 
 extern Replay mainREPLAY;

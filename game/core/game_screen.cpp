@@ -229,6 +229,29 @@ void CountDrawnStrengths() {
     AdvanceWizardChants();
 }
 
+// The game screen's way out: the end screen in its place after the black
+// knight's defeat, else back to the screen that opened it.
+void LeaveGame() {
+    if (bknightDEFEAT)
+        OpenScreen(&endSCREEN, 1);
+    else
+        CloseScreen();
+}
+
+// A playback ends with the last step its recording holds. Every game step
+// reads the aim's 16 bits and more through the recorder, and a recording
+// ends with 1 to 8 bits of padding: with no more than those left, no step
+// is left, and the game ends before another step begins. The last picture
+// shown is then the last recorded step's, and nothing the viewer holds
+// reaches a step. True when the playback ended.
+bool EndPlaybackAfterItsLastStep() {
+    if (!mainREPLAY.AtMostAByteLeft()) return false;
+    mainREPLAY.Stop();
+    mainREPLAY.Reset();
+    LeaveGame();
+    return true;
+}
+
 // The view of the build pixel map shifted by the shake offset.
 void ShakeView() {
     Rect from = viewRECT, to = viewRECT;
@@ -265,6 +288,8 @@ void GameScreen::Main() {
 
     CountLateSteps();
     if (steps) {
+        // A recording that holds no step at all (stopped at once) shows none.
+        if (EndPlaybackAfterItsLastStep()) return;
         if (!enhanced || replayFF) fpsInterpolate = 0;
         AnimationLoop();
         GameLoop();
@@ -275,6 +300,9 @@ void GameScreen::Main() {
     grafxTimer = curTimer;
     if (!replayFF && !replaySKIP.skipping) WaitForNextFrame();
     timerLag = 0;
+    // Once the step's frames are shown (with "Enhanced FPS", the in-between
+    // frame too), before the next step.
+    if (!PREFS.EnhancedFPS() || fpsInterpolate) EndPlaybackAfterItsLastStep();
 }
 
 void GameScreen::Events() {
@@ -328,20 +356,18 @@ void AnimationLoop() {
         AnimateSwitches();
         AnimateRocks();
         AnimateLifts();
+        // A recording stopped by the save question ends its game, unless a
+        // story plays on; so does a playback stopped by a missing level.
         if (mainREPLAY.GetState() == kReplayStopped && !storyMODE) {
             mainREPLAY.Reset();
             gameOVER = 1;
         }
-        if (mainREPLAY.GetState() == kReplayPlaying)
-            AdvanceReplay_Trace(__FILE__, __LINE__, "AnimationLoop", "AdvanceReplay()");
+        // The step's mark in a sync trace: written while recording, checked
+        // while playing.
+        if (IsReplayActive()) AdvanceReplay_Trace(__FILE__, __LINE__, "AnimationLoop", "AdvanceReplay()");
         AnimateStatusGlows();
     }
-    if (gameOVER) {
-        if (bknightDEFEAT)
-            OpenScreen(&endSCREEN, 1);
-        else
-            CloseScreen();
-    }
+    if (gameOVER) LeaveGame();
 }
 
 void GameLoop() {

@@ -119,24 +119,88 @@ TEST_F(ReplayTest, TheEnginesPartFollowsTheGamesBlocks) {
     EXPECT_EQ(mainREPLAY.KilobytesUsed(), 0u);
 }
 
-TEST_F(ReplayTest, PlaybackReturnsTheRecordedValuesThenStopsOnTheLiveOnes) {
+// Past its end a recording holds nothing: the reads answer 0, never the live
+// value, and the replay plays on until its game stops it.
+TEST_F(ReplayTest, PlaybackReturnsTheRecordedValuesThenZerosNeverTheLiveOnes) {
     StartPlaying({0, 0, 0, 42, 0xA0});
     EXPECT_EQ(randomSEED, 42u);
     EXPECT_EQ(mainREPLAY.GetState(), kReplayPlaying);
     std::string bits;
     for (int i = 0; i < 8; i++) bits += char('0' + ReplayBit(7));
     EXPECT_EQ(bits, "10100000");  // the recorded bits, then the padding
-    EXPECT_EQ(ReplayBit(7), 7);   // the ninth read finds nothing: the live value
-    EXPECT_EQ(mainREPLAY.GetState(), kReplayStopped);
-    EXPECT_EQ(ReplayBit(9), 9);
-    EXPECT_EQ(hookLog, "save restore ");
+    EXPECT_EQ(ReplayBit(7), 0);   // the ninth read finds nothing
+    EXPECT_EQ(ReplayLong(-9), 0);
+    EXPECT_EQ(mainREPLAY.GetState(), kReplayPlaying);
+    EXPECT_EQ(mainREPLAY.bitCount, 8);
+    EXPECT_EQ(hookLog, "save ");
 }
 
-TEST_F(ReplayTest, AnItemLongerThanWhatIsLeftStopsWithoutConsumingIt) {
+TEST_F(ReplayTest, AnItemLongerThanWhatIsLeftAnswersZeroAndLeavesNothingToRead) {
     StartPlaying({0, 0, 0, 1, 0x2C});
-    EXPECT_EQ(ReplayShort(-5), -5);
-    EXPECT_EQ(mainREPLAY.GetState(), kReplayStopped);
+    EXPECT_EQ(ReplayShort(-5), 0);
     EXPECT_EQ(mainREPLAY.bitCount, 0);
+    EXPECT_TRUE(mainREPLAY.AllRead());
+    EXPECT_EQ(ReplayBit(1), 0) << "the byte's bits are not read after it";
+}
+
+// Before a read, a playback tells whether its recording holds no more than
+// a byte unread (its last byte ends in 1 to 8 bits of padding), and whether
+// it holds nothing at all.
+TEST_F(ReplayTest, APlaybackTellsWhenAtMostAByteOfItsRecordingIsLeft) {
+    EXPECT_FALSE(mainREPLAY.AtMostAByteLeft()) << "idle";
+    struct Case {
+        const char* what;
+        void (*recorded)();
+        void (*played)();
+        bool atMostAByte, allRead;
+    } cases[] = {
+        {"nothing recorded: a whole 0 byte", [] {}, [] {}, true, false},
+        {"nothing recorded, its byte read", [] {}, [] { ReplayChar(0); }, true, true},
+        {"a short recorded", [] { ReplayShort(7); }, [] {}, false, false},
+        {"a short recorded and read: a whole 0 byte left", [] { ReplayShort(7); }, [] { ReplayShort(0); }, true,
+         false},
+        {"a short and a bit recorded, the short read: the bit and its padding",
+         [] {
+             ReplayShort(7);
+             ReplayBit(1);
+         },
+         [] { ReplayShort(0); }, true, false},
+        {"two shorts recorded, one read",
+         [] {
+             ReplayShort(7);
+             ReplayShort(-7);
+         },
+         [] { ReplayShort(0); }, false, false},
+        {"eight longs recorded, seven read: beyond the first refill",
+         [] {
+             for (int i = 0; i < 8; i++) ReplayLong(i);
+         },
+         [] {
+             for (int i = 0; i < 7; i++) ReplayLong(0);
+         },
+         false, false},
+        {"eight longs recorded and read",
+         [] {
+             for (int i = 0; i < 8; i++) ReplayLong(i);
+         },
+         [] {
+             for (int i = 0; i < 8; i++) ReplayLong(0);
+         },
+         true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartPlaying(Record(5, c.recorded));
+        c.played();
+        EXPECT_EQ(mainREPLAY.AtMostAByteLeft(), c.atMostAByte);
+        EXPECT_EQ(mainREPLAY.AllRead(), c.allRead);
+        EXPECT_EQ(mainREPLAY.GetState(), kReplayPlaying) << "telling reads nothing";
+        mainREPLAY.Stop();
+        EXPECT_FALSE(mainREPLAY.AtMostAByteLeft()) << "stopped";
+        std::fclose(mainREPLAY.file);
+        mainREPLAY.file = nullptr;
+        mainREPLAY.Reset();
+    }
 }
 
 TEST_F(ReplayTest, ARoundTripPlaysBackEveryReadAndEveryDraw) {

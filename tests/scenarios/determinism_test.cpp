@@ -1,8 +1,9 @@
 // The same seed and script give the same game: per-step state and picture
 // hashes on the sample castle agree between two runs, and the state does not
 // depend on "Enhanced FPS". A recorded game plays back step for step, the
-// state and the picture the same, and one that ends in the hero's last death
-// ends its playback on the same step.
+// state and the picture the same, one that ends in the hero's last death
+// ends its playback on the same step, and one recorded with a sync trace
+// plays back in step with it.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/replay.h"
 #include "engine/text/string_classes.h"
 #include "engine/text/strings.h"
 #include "scenarios/hero_placement.h"
@@ -119,6 +121,42 @@ TEST_F(Scenario, ARecordingEndingInAGameOverStaysInItsFileWhateverReplayWasChose
     EXPECT_FALSE(std::filesystem::exists(chosen)) << "saved under the chosen replay's name";
     EXPECT_EQ(game.Play(file, UnderThePounder()).size(), recorded.size());
     std::remove(chosen.c_str());
+}
+
+// A game recorded with a sync trace (the call site of every input read and
+// random draw, and a mark each step) plays back in step with it to its last
+// step: nothing is reported. Played against the trace of another game, the
+// first difference is reported, once.
+TEST_F(Scenario, AGameRecordedWithASyncTracePlaysBackInStepWithItToItsEnd) {
+    const std::string folder = BuildFolder();
+    const std::string walk = folder + "/scenario-traced-walk.ru3replay", other = folder + "/scenario-traced-other.ru3replay";
+    const auto traced = [](const std::string& trace, const char* mode) {
+        GameHarness::Settings settings;
+        settings.prepare = [trace, mode] { mainREPLAY.traceFile = std::fopen(trace.c_str(), mode); };
+        return settings;
+    };
+    GameHarness game;
+    const std::vector<StepHashes> recorded =
+        game.Record(walk, "Ante Room ll", 60, [](int step) { return WalkStep(step); }, traced(walk + ".trace", "wb"));
+    ASSERT_EQ(recorded.size(), 60u);
+    game.Record(other, "Workshop", 60, [](int) { return ScriptedStep{0, 0}; }, traced(other + ".trace", "wb"));
+    for (const std::string& trace : {walk + ".trace", other + ".trace"}) {
+        SCOPED_TRACE(trace);
+        testing::internal::CaptureStderr();
+        const std::vector<StepHashes> played = game.Play(walk, traced(trace, "rb"));
+        const std::string said = testing::internal::GetCapturedStderr();
+        std::fclose(mainREPLAY.traceFile);
+        mainREPLAY.traceFile = nullptr;
+        EXPECT_TRUE(PlaysAsRecorded(recorded, played));
+        const size_t first = said.find("Replay is out of sync!");
+        if (trace == walk + ".trace") {
+            EXPECT_EQ(first, std::string::npos) << said;
+        } else {
+            ASSERT_NE(first, std::string::npos);
+            EXPECT_EQ(said.find("Replay is out of sync!", first + 1), std::string::npos) << "reported once";
+        }
+    }
+    for (const std::string& path : {walk, walk + ".trace", other, other + ".trace"}) std::remove(path.c_str());
 }
 
 TEST_F(Scenario, ExportsThePictureAsPng) {

@@ -6,16 +6,20 @@
 // ending's story runs and walks both out of the throne room into "The
 // End"; there the armour chase flies at its second and the picture fades
 // out to the end of the game. A recorded defeat plays back with the same
-// hashes, and a game over after the defeat opens the end screen in the
-// game's place.
+// hashes, one saved as Halvek turns plays back to its last step and the end
+// screen follows, and a game over after the defeat opens the end screen in
+// the game's place.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/app/key_state.h"
 #include "engine/app/screen.h"
 #include "engine/gl/gl_fader.h"
 #include "engine/levels/level.h"
@@ -40,6 +44,7 @@
 #include "platform/key_codes.h"
 #include "scenarios/frames_drawn.h"
 #include "scenarios/hero_placement.h"
+#include "scenarios/save_questions_answered.h"
 #include "scenarios/scenario_test.h"
 #include "support/build_folder.h"
 #include "support/playback_match.h"
@@ -212,7 +217,7 @@ TEST_F(EndingRecording, ARecordedDefeatAndEndingPlayBackWithTheSameHashes) {
     ASSERT_EQ(recorded.size(), size_t(kSteps)) << "the recording goes on past Halvek's turn";
     ASSERT_GT(turned, 0);
     // A played game whose recording stopped in the middle of the story
-    // plays the story on: only the recorded steps are played.
+    // ends with the recording's last step.
     EXPECT_TRUE(PlaysAsRecorded(recorded, game.Play(file, settings, kSteps)));
 }
 
@@ -244,6 +249,53 @@ TEST_F(EndingRecording, ARecordedDefeatPlaysBackTheSameAtBothFrameRatesAndUnderA
             EXPECT_TRUE(PlaysAsRecorded(recorded, states, Compare::stateOnly)) << how;
             EXPECT_EQ(stillSkipping, skipped) << how << ": the room is skipped to the recording's end";
         }
+}
+
+// The player saves the recording where the program asks, as Halvek turns to
+// the viewer: the question comes before that step reads any input, and the
+// recording holds the game up to the step before; the story after it is the
+// recorder's own. Its playback ends with the last step the recording holds
+// and the end screen follows at once, whether or not the viewer holds the
+// hero's keys as the recording ends.
+TEST_F(EndingRecording, ARecordingSavedAsHalvekTurnsPlaysToItsLastStepAndTheEndScreenFollows) {
+    const std::string folder = BuildFolder();
+    const std::string savedName = "ending saved as halvek turns";
+    const std::string saved = folder + "/" + savedName + ".ru3replay";
+    std::remove(saved.c_str());
+    settings.playerAnswersSaveQuestion = true;
+    int turnStep = -1;
+    std::vector<StepHashes> recorded;
+    {
+        SaveQuestionsAnswered player({{kOKCommand, savedName}});
+        const auto watch = [&turnStep](int step) {
+            if (turnStep < 0 && HALVEK.base.action == act::turnforw) turnStep = step - 1;
+            return ScriptedStep{0, 0};
+        };
+        recorded = game.Record(folder + "/scenario-ending-saved.ru3replay", kThroneRoom, 120, watch, settings);
+        ASSERT_EQ(player.Seen().size(), 1u) << "asked once, as Halvek turned";
+    }
+    ASSERT_GT(turnStep, 0);
+    ASSERT_TRUE(std::filesystem::exists(saved));
+    recorded.resize(size_t(turnStep));
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "the hero's Right and Action keys held as it ends" : "no key held");
+        int endScreenFrom = -1;
+        settings.viewer = [&](int stepsPlayed) {
+            if (held && stepsPlayed == turnStep - 1) {
+                GameHarness::ReadKeys();
+                PlatformInjectMacKey(heroFILE.keyNum[1], true);
+                PlatformInjectMacKey(heroFILE.keyNum[4], true);
+            }
+            if (endScreenFrom < 0 && GetCurrentScreen() == &endSCREEN) endScreenFrom = stepsPlayed;
+        };
+        const std::vector<StepHashes> played = game.Play(saved, settings, turnStep + 20);
+        EXPECT_TRUE(PlaysAsRecorded(recorded, played));
+        // The end screen's first frame is noted as a step too.
+        EXPECT_EQ(endScreenFrom, turnStep + 1) << "the end screen right after the last step the recording holds";
+        PlatformResetEvents();
+        FlushKeyState(kAllKeys);
+    }
+    std::remove(saved.c_str());
 }
 
 // A pixel of the build picture, and of a pixel map.

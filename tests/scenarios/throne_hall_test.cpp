@@ -3,7 +3,8 @@
 // tied to the chain's channel and rocks the throne; the fifth topples it,
 // the stones left whole break, and the helmet that rested on the throne
 // falls to the floor. The trophy on its stand, taken in a recorded game,
-// asks once where to save the recording, and after Cancel the game plays on.
+// asks once where to save the recording: after Cancel the game plays on;
+// after Save the game ends, and its playback ends with the step that won it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/key_state.h"
 #include "game/core/action_numbers.h"
 #include "game/core/free_sprite.h"
 #include "game/core/globals.h"
@@ -58,6 +60,15 @@ int StonesShowing(uint16_t floor, uint16_t wall) {
 
 class ThroneHall : public SteppedScenario {
 protected:
+    // A recorded game that starts beside the trophy's stand, its questions
+    // where to save the recording answered by the player in the window.
+    static GameHarness::Settings BesideTheTrophy() {
+        GameHarness::Settings settings;
+        settings.prepare = [] { PlaceHeroStanding(kTrophyColumn, kFloorRow); };
+        settings.playerAnswersSaveQuestion = true;
+        return settings;
+    }
+
     void Pull() {
         const ScriptedStep s = PullingTheChain(step++);
         game.Step(s.bits, s.aimDelta);
@@ -116,9 +127,7 @@ TEST_F(ThroneHall, AfterCancelAtARecordingsTrophyTheHeroPlaysOnUntilEscapeSavesI
     const std::string saved = folder + "/" + savedName + ".ru3replay";
     std::remove(saved.c_str());
 
-    GameHarness::Settings settings;
-    settings.prepare = [] { PlaceHeroStanding(kTrophyColumn, kFloorRow); };
-    settings.playerAnswersSaveQuestion = true;
+    GameHarness::Settings settings = BesideTheTrophy();
     constexpr int kSteps = 300, kPutAway = 40, kWalk = 20;
     int askedAt = -1, escapeAt = -1;
     int16_t walkFrom = 0, walkedTo = 0;
@@ -165,6 +174,49 @@ TEST_F(ThroneHall, AfterCancelAtARecordingsTrophyTheHeroPlaysOnUntilEscapeSavesI
     // the steps before it.
     recorded.pop_back();
     EXPECT_TRUE(PlaysAsRecorded(recorded, game.Play(saved, settings)));
+    std::remove(saved.c_str());
+}
+
+// A name typed and Save clicked at the trophy's question, the recording
+// stops in the middle of the step that won the trophy, and the game ends
+// after one more step, which the recording does not hold. Its playback
+// ends with the step that won the trophy, whether or not the viewer holds
+// the hero's Right and Action keys as the recording ends.
+TEST_F(ThroneHall, ARecordingSavedAtItsTrophyPlaysBackToTheStepThatWonIt) {
+    const std::string folder = BuildFolder();
+    const std::string savedName = "throne hall trophy saved";
+    const std::string saved = folder + "/" + savedName + ".ru3replay";
+    std::remove(saved.c_str());
+    GameHarness::Settings settings = BesideTheTrophy();
+    std::vector<StepHashes> recorded;
+    {
+        SaveQuestionsAnswered player({{kOKCommand, savedName}});
+        const auto hands = [](int frame) {
+            if (frame == 0) GameHarness::ReadKeys();
+            if (frame == 1 || frame == 2) PlatformInjectMacKey(kKeyQ, frame == 1);  // the action key
+            return ScriptedStep{0, 0};
+        };
+        recorded = game.Record(folder + "/scenario-throne-hall-trophy-saved.ru3replay", kRoom, 300, hands, settings);
+        ASSERT_EQ(player.Seen().size(), 1u) << "the trophy asked where to save the recording";
+    }
+    ASSERT_TRUE(std::filesystem::exists(saved));
+    ASSERT_LT(recorded.size(), 300u) << "Save ended the game";
+    recorded.pop_back();  // the closing step
+    const int wonAt = int(recorded.size()) - 1;
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "the hero's Right and Action keys held as it ends" : "no key held");
+        settings.viewer = [held, wonAt](int stepsPlayed) {
+            if (!held || stepsPlayed != wonAt) return;
+            GameHarness::ReadKeys();
+            PlatformInjectMacKey(heroFILE.keyNum[1], true);
+            PlatformInjectMacKey(heroFILE.keyNum[4], true);
+        };
+        const std::vector<StepHashes> played = game.Play(saved, settings);
+        EXPECT_EQ(played.size(), recorded.size());
+        EXPECT_TRUE(PlaysAsRecorded(recorded, played));
+        PlatformResetEvents();
+        FlushKeyState(kAllKeys);
+    }
     std::remove(saved.c_str());
 }
 

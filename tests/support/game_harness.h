@@ -114,6 +114,9 @@ struct ScenarioSettings {
     // replay's ends at the next room entered). For tests that read only the
     // game's state over many rooms.
     bool logicOnly = false;
+    // Run before every frame of a played game, given the steps it has
+    // played so far: what the viewer does while the replay plays.
+    std::function<void(int stepsPlayed)> viewer{};
     // A recording's question where to save it is left to the test, which
     // answers it in the window as a player does; otherwise the harness
     // answers it itself (SaveReplayGoingOn).
@@ -255,17 +258,18 @@ public:
     }
 
     // Plays the replay file as the program plays one named on its command
-    // line, with no input of its own: the hashes after each step, up to the
-    // game's end or `limit` steps. (A game whose recording stopped in the
-    // middle of a story plays on through the story, as the program does.)
+    // line, with no input of its own (unless the settings' `viewer` gives
+    // it some): the hashes after each step, up to the game's end, which
+    // comes with the last step the recording holds, or `limit` steps.
     std::vector<StepHashes> Play(const std::string& file, const Settings& settings = Settings(),
                                  int limit = kPlayLimit) {
         Close();
         Pin(settings);
         const FSRef ref{file};
         if (AE_OpenFile(&ref) != 0 || !mainREPLAY.file) return {};
-        return RunNoting(PlayReplay, [this, &settings, limit](int frame, int) {
+        return RunNoting(PlayReplay, [this, &settings, limit](int frame, int stepsPlayed) {
             if (frame == 0 && settings.prepare) settings.prepare();
+            if (settings.viewer) settings.viewer(stepsPlayed);
             ScriptInput(0, 0);
             return frame < limit;
         });
@@ -280,7 +284,8 @@ public:
     // unless the frame took no game step, paused or under a help note (the
     // replay holds the steps, not the time spent between them); `step` is
     // given the frame's number and the number of steps taken so far; when it
-    // answers false the game closes. The pictures of a recorded and a played
+    // answers false the game closes, and any screen that takes its place
+    // after it. The pictures of a recorded and a played
     // game are hashed outside the recording caption, which only the
     // recording draws.
     std::vector<StepHashes> RunNoting(const std::function<void()>& run,
@@ -291,7 +296,12 @@ public:
         bool noteWasOpen = false;  // at the frame before's start
         SetKeyboardScript(&script);
         SetScreenFrameHook([&] {
-            if (!running) return;
+            // A game that closes may give way to another screen (the end
+            // screen after the black knight's defeat): it closes as well.
+            if (!running) {
+                CloseScreen();
+                return;
+            }
             if (frame == 0) PinLives();
             const bool underNote = gameSuspended && noteWasOpen;
             noteWasOpen = CountScreensWithIDString("Note") > 0;
