@@ -10,6 +10,7 @@
 #include "engine/pixels/graphics_hooks.h"
 #include "engine/display/game_window.h"
 #include "platform/key_codes.h"
+#include "support/kept_graphics_slots.h"
 #include "support/kept_value.h"
 
 namespace {
@@ -89,7 +90,7 @@ protected:
     }
 
 private:
-    Kept<GraphicsHooks> foundHooks{JXEL};
+    KeptGraphicsSlots foundSlots;
     Kept<ApplHooks> foundApplicationHooks{APPL.hooks};
     Kept<uint8_t> foundGameWindow{APPL.gameWindow};
     Kept<EventDispatchSeams> foundSeams{eventDispatchSeams};

@@ -12,6 +12,7 @@
 #include "platform/toolkit/color_conversions.h"
 #include "platform/display_gamma.h"
 #include "support/fatal_error.h"
+#include "support/kept_graphics_slots.h"
 #include "support/kept_value.h"
 
 namespace {
@@ -42,7 +43,7 @@ protected:
 
 private:
     // The slots, the game window's flag and the main device as found.
-    Kept<GraphicsHooks> foundHooks{JXEL};
+    KeptGraphicsSlots foundSlots;
     Kept<uint8_t> foundGameWindow{APPL.gameWindow};
     Kept<GDHandle> foundDevice{mainDEVICE};
 };

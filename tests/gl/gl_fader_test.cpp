@@ -8,7 +8,7 @@
 #include "engine/gl/gl_clip.h"
 #include "gl_fixture.h"
 #include "platform/clock.h"
-#include "support/kept_value.h"
+#include "support/kept_graphics_slots.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ void RecordPresentation(WindowRef) { presented.push_back(Brightness_GL()); }
 
 TEST(GLFader, FadesStepOnceATickAndPresentEachStep) {
     PlatformUseVirtualClock(true);
-    const Kept<GraphicsHooks> foundHooks(JXEL);
+    const KeptGraphicsSlots foundSlots;
     JXEL.FlushToScreen = RecordPresentation;
     glFADER.Reset();
     presented.clear();

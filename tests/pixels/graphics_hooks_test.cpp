@@ -8,6 +8,7 @@
 #include "engine/pixels/port_stack.h"
 #include "engine/display/game_window.h"
 #include "support/fatal_error.h"
+#include "support/kept_graphics_slots.h"
 #include "support/kept_value.h"
 
 namespace {
@@ -18,7 +19,7 @@ protected:
     void SetUp() override { JXEL = GraphicsHooks{}; }
 
 private:
-    Kept<GraphicsHooks> foundHooks{JXEL};
+    KeptGraphicsSlots foundSlots;
     Kept<WindowRef> foundWindow{mainWIND};
 };
 

@@ -15,7 +15,7 @@
 #include "platform/toolkit/pixel_access.h"
 #include "platform/result_codes.h"
 #include "support/fatal_error.h"
-#include "support/kept_value.h"
+#include "support/kept_graphics_slots.h"
 #include "support/pstring_text.h"
 
 namespace {
@@ -55,8 +55,7 @@ TEST_F(Registry, AlignedMapsHaveWholeGroupsOfPixelsOnA32ByteBoundary) {
 }
 
 TEST_F(Registry, CreatingAMapInstallsTheHooks) {
-    const Kept<GraphicsHooks> foundHooks(JXEL);
-    const Kept<uint8_t> foundInited(pixMapsInited);
+    const KeptGraphicsSlots foundSlots;
     JXEL = GraphicsHooks{};
     pixMapsInited = 0;
     PixMapHandle map = nullptr;

@@ -16,6 +16,7 @@
 #include "engine/pixels/graphics_hooks.h"
 #include "platform/clock.h"
 #include "platform/display_gamma.h"
+#include "support/kept_graphics_slots.h"
 #include "support/kept_value.h"
 
 class GammaFadingTest : public testing::Test {
@@ -44,7 +45,7 @@ protected:
     }
 
 private:
-    Kept<GraphicsHooks> foundHooks{JXEL};
+    KeptGraphicsSlots foundSlots;
     Kept<uint8_t> foundGameWindow{APPL.gameWindow};
     Kept<GDHandle> foundDevice{mainDEVICE};
     const uint8_t fadingFound = gammaFadingINITED;

@@ -1,9 +1,7 @@
 // A variable of the process as a test found it, put back when the keeper
 // ends: a program started earlier in the process (or a suite before) has set
 // it, and the suites after the test go on with what it held. Setting it to
-// a default instead would hand those suites a state the program never had:
-// the graphics slots (JXEL) emptied leave them windowed for good, or drawing
-// into no port.
+// a default instead would hand those suites a state the program never had.
 #pragma once
 
 template <class T>
