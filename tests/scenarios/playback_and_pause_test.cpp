@@ -25,7 +25,6 @@
 #include "platform/key_codes.h"
 #include "game/screens/preferences.h"
 #include "scenarios/scenario_test.h"
-#include "support/build_folder.h"
 #include "support/scratch_folder.h"
 #include "support/screen_driver.h"
 
@@ -42,7 +41,7 @@ protected:
 };
 
 TEST_F(PlaybackAndPause, APlayedReplayShowsItsHerosNameWhileShowReplayInfoIsOn) {
-    const std::string file = BuildFolder() + "/scenario-replay-caption.ru3replay";
+    const std::string file = ScratchPath("scenario-replay-caption.ru3replay");
     // The hero who records is Marta, named by her file.
     heroFILE.file.ref.path = ScratchPath("Marta.ru3hero");
     std::fclose(std::fopen(heroFILE.file.ref.path.c_str(), "wb"));
@@ -65,7 +64,7 @@ TEST_F(PlaybackAndPause, APlayedReplayShowsItsHerosNameWhileShowReplayInfoIsOn) 
 }
 
 TEST_F(PlaybackAndPause, DownArrowSkipsTheRoomWithAChimeAndSaysSo) {
-    const std::string file = BuildFolder() + "/scenario-room-skip.ru3replay";
+    const std::string file = ScratchPath("scenario-room-skip.ru3replay");
     GameHarness game;
     RecordWalk(game, file);
     const std::vector<StepHashes> plain = game.Play(file);
