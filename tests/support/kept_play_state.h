@@ -1,7 +1,9 @@
 // The state of a game in play as a test found it, put back when it ends: the
 // hero, his file (a beaten knight's sword among its flags), the status bar, the level's name and
-// origin, the game's flags (the room's echo among them) and the keys the hero's last input step
-// read (a test that aims or presses without an input step of its own would find up still held).
+// origin, the game's flags (the room's echo and the maze's among them), the inputs of the hands
+// and of the hero (a key left held would end the next test's story at its first step), and the
+// keys the hero's last input step read (a test that aims or presses without an input step of its
+// own would find up still held).
 // A program started earlier in the process draws its screens from them in the suites after the test.
 #pragma once
 
@@ -21,6 +23,9 @@ class KeptPlayState {
 public:
     KeptPlayState()
         : bar(statusBAR),
+          heroInput(heroINPUT),
+          keyboardInput(keyboardINPUT),
+          joystickInput(joystickINPUT),
           builtIn(mainLEVEL.builtIn),
           skip(replaySKIP),
           flags(Flags()) {
@@ -32,6 +37,9 @@ public:
         HERO = hero;
         heroFILE = heroFile;
         statusBAR = bar;
+        heroINPUT = heroInput;
+        keyboardINPUT = keyboardInput;
+        joystickINPUT = joystickInput;
         mainLEVEL.builtIn = builtIn;
         replaySKIP = skip;
         std::memcpy(levelNAME, name, sizeof name);
@@ -43,7 +51,8 @@ public:
 private:
     static inline uint8_t* const kFlags[] = {&gamePLAY,  &gamePAUSE, &gameOVER,      &gameQUIT,  &gameSAVE,
                                              &inputsLOCK, &storyMODE, &replayFF,      &bknightDEFEAT,
-                                             &soundECHO,  &duckKey,   &downKey,       &upKey};
+                                             &soundECHO,  &inMAZE,    &inLABY,        &mazeSliceCHANGE,
+                                             &duckKey,    &downKey,   &upKey};
     static std::array<uint8_t, std::size(kFlags)> Flags() {
         std::array<uint8_t, std::size(kFlags)> values{};
         for (size_t n = 0; n < values.size(); n++) values[n] = *kFlags[n];
@@ -53,6 +62,7 @@ private:
     Hero hero;
     HeroFile heroFile;
     StatusBar bar;
+    InputData heroInput, keyboardInput, joystickInput;
     uint8_t builtIn;
     ReplaySkip skip;
     std::array<uint8_t, std::size(kFlags)> flags;
