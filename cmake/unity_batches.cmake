@@ -127,7 +127,7 @@ set(DTV_BATCHES_test_game
   "tests/game/objects/props_placement_test.cpp|tests/game/objects/secrets_and_breakables_test.cpp|tests/game/objects/sparks_test.cpp|tests/game/objects/specials_test.cpp|tests/game/objects/spells_moths_slaves_test.cpp|tests/game/objects/stamp_coverage_test.cpp|tests/game/objects/stamps_and_floors_test.cpp|tests/game/objects/switch_channels_test.cpp"
   "tests/game/objects/switch_mechanisms_test.cpp|tests/game/objects/switch_sprite_test.cpp|tests/game/objects/thrown_blades_test.cpp|tests/game/objects/traps_test.cpp|tests/game/objects/view_activation_test.cpp|tests/game/objects/warp_exits_test.cpp|tests/game/objects/weapon_drop_test.cpp|tests/game/picture_rects_test.cpp"
   "tests/game/pools_test.cpp|tests/game/program_events_test.cpp|tests/game/replay_chooser_test.cpp|tests/game/replay_files_test.cpp|tests/game/replay_games_test.cpp|tests/game/replay_saving_test.cpp|tests/game/replay_skip_test.cpp|tests/game/sample_room_moves_test.cpp"
-  "tests/game/shadow_table_test.cpp|tests/game/sound_layer_test.cpp|tests/game/sound_loading_test.cpp|tests/game/sprite_level_test.cpp|tests/game/sprite_motion_test.cpp|tests/game/status_bar_test.cpp|tests/game/story_text_test.cpp|tests/game/test_run_test.cpp"
+  "tests/game/shadow_table_test.cpp|tests/game/sound_layer_test.cpp|tests/game/sprite_level_test.cpp|tests/game/sprite_motion_test.cpp|tests/game/status_bar_test.cpp|tests/game/story_text_test.cpp|tests/game/test_run_test.cpp|tests/game/title_screen_test.cpp"
   "tests/game/sprite_classes_test.cpp|tests/game/training_state_test.cpp|tests/game/video_effect_shaders_test.cpp|tests/game/video_fades_test.cpp"
 )
 set(DTV_BATCHES_test_gl
@@ -193,6 +193,7 @@ set(DTV_BATCHES_test_sprites
   "tests/sprites/frame_test.cpp|tests/sprites/layout_test.cpp|tests/sprites/on_flag_test.cpp|tests/sprites/sprite_class_test.cpp|tests/sprites/sprite_view_test.cpp"
 )
 set(DTV_BATCHES_test_startup
+  "tests/startup/load_resources_test.cpp|tests/startup/sound_loading_test.cpp"
 )
 set(DTV_BATCHES_test_text
   "tests/text/c_strings_test.cpp|tests/text/string_classes_test.cpp|tests/text/string_names_test.cpp|tests/text/string_numbers_test.cpp|tests/text/string_transforms_test.cpp|tests/text/strings_test.cpp|tests/text/text_encoding_test.cpp|tests/text/text_escapes_test.cpp"

@@ -82,7 +82,7 @@ protected:
         PlatformResetDisplayTransfer();
         PlatformUseVirtualClock(false);
         PlatformKeepShownFrames(false);
-        PlatformSetDialogsHeadless(false);
+        PlatformSetDialogsHeadless(dialogsFound);
         SetProcessEndProc(nullptr);
     }
 
@@ -123,4 +123,5 @@ private:
     Kept<uint8_t> foundFullScreenTried{fullScreenTried};
     Kept<uint8_t> foundFlushing{flushingEnabled};
     Kept<Point> foundWindowSize{windowSIZE};
+    const bool dialogsFound = PlatformDialogsHeadless();
 };

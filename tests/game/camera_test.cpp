@@ -21,6 +21,7 @@
 #include "game/core/globals.h"
 #include "platform/toolkit/window_screen.h"
 #include "sprites/level_fixture.h"
+#include "support/headless_dialogs.h"
 #include "support/kept_built_in_key.h"
 
 namespace {
@@ -31,7 +32,6 @@ class CameraInRoom : public LevelDrawing {
 protected:
     void SetUp() override {
         LevelDrawing::SetUp();
-        PlatformSetDialogsHeadless(true);
         CToPStr(kBuiltInCryptKey, builtInCryptKEY);
         package = FileClassOfPath(BuildFolder() + "/RU3 Levels.ru3levels");
         mainLEVEL.SetupFolders(&package, nullptr);
@@ -66,7 +66,6 @@ protected:
             mainLEVEL.skyMap.pictMap[i] = nullptr;
             DestroyPixMap(&sky[i]);
         }
-        PlatformSetDialogsHeadless(false);
         LevelDrawing::TearDown();
     }
 
@@ -90,6 +89,7 @@ protected:
 
 private:
     KeptBuiltInKey keptKey;
+    HeadlessDialogs headlessDialogs;
 };
 
 TEST_F(CameraInRoom, WalkingRightTheViewFollowsStepByStepAndStopsAtTheEdge) {

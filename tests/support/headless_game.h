@@ -81,10 +81,12 @@ inline bool StartUpHeadless(const char* dataFolder) {
     return true;
 }
 
-// The real clock and alerts back, for the suites that follow.
+// The real clock, alerts, focus and pointer back, for the suites that follow.
 inline void LeaveProgramSeams() {
     PlatformUseVirtualClock(false);
     LeaveAlertsUnshown();
+    PlatformIgnoreSystemFocus(false);
+    PlatformIgnoreSystemPointer(false);
 }
 
 // The game screen opened on the named level and running, outside the screen
