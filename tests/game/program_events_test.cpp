@@ -17,6 +17,7 @@
 #include "game/core/menus.h"
 #include "game/core/program_events.h"
 #include "game/core/walk_ins.h"
+#include "game_flow_fixture.h"
 #include "platform/app_events.h"
 #include "platform/result_codes.h"
 #include "support/pstring_text.h"
@@ -24,9 +25,12 @@
 
 namespace {
 
-class EventHook : public testing::Test {
+// A game in play without a window, whose pause shows its picture over the
+// game's own pixel maps.
+class EventHook : public GameFlow {
 protected:
     void SetUp() override {
+        GameFlow::SetUp();
         gamePLAY = 1;
         gamePAUSE = storyMODE = jumpPuzzleREVEAL = 0;
         quitEVENT = closeBoxEVENT = applQUIT = 0;
@@ -37,6 +41,7 @@ protected:
         heroINPUT.Clear(1);
         CustomEvents();  // the latch let go
         quitEVENT = applQUIT = 0;
+        GameFlow::TearDown();
     }
     // The hook with the pause input held or not; gamePAUSE after it.
     static uint8_t Hook(uint8_t pauseHeld) {
