@@ -23,6 +23,7 @@
 #include "sprites/level_fixture.h"
 #include "support/headless_dialogs.h"
 #include "support/kept_built_in_key.h"
+#include "support/kept_main_level.h"
 
 namespace {
 
@@ -88,6 +89,10 @@ protected:
     PixMapHandle sky[kSkyPictures]{};
 
 private:
+    // The room is loaded into a level of its own in mainLEVEL's place: a
+    // program started earlier in the process keeps its level, and the suites
+    // after find no sky of this room's (its transitions, its alpha maps).
+    KeptMainLevel keptLevel;
     KeptBuiltInKey keptKey;
     HeadlessDialogs headlessDialogs;
 };
