@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engine/app/event_dispatch.h"
 #include "engine/app/replay.h"
@@ -19,6 +20,7 @@
 #include "game/core/walk_ins.h"
 #include "game_flow_fixture.h"
 #include "platform/app_events.h"
+#include "platform/toolkit/menus.h"
 #include "platform/result_codes.h"
 #include "support/pstring_text.h"
 #include <unistd.h>
@@ -121,7 +123,34 @@ TEST(ReplayDocument, OnlyTheExactExtensionIsTakenAsAReplay) {
     mainREPLAY.path.clear();
 }
 
+// The File, Edit and Window menus a program started earlier in the process
+// put in the bar, taken out while a test makes its own and put back after
+// it, in their order, with the program's File menu: clearing the bar would
+// free the menus the program goes on enabling.
+class KeptLocalMenus {
+public:
+    KeptLocalMenus() : file(fileMENU) {
+        for (int16_t id : kLocalMenus) {
+            found.push_back(GetMenuHandle(id));
+            DeleteMenu(id);
+        }
+    }
+    ~KeptLocalMenus() {
+        for (int16_t id : kLocalMenus) DisposeMenu(GetMenuHandle(id));
+        for (MenuRef menu : found) InsertMenu(menu, 0);
+        fileMENU = file;
+    }
+    KeptLocalMenus(const KeptLocalMenus&) = delete;
+    KeptLocalMenus& operator=(const KeptLocalMenus&) = delete;
+
+private:
+    static constexpr int16_t kLocalMenus[] = {129, 130, 131};
+    MenuRef file;
+    std::vector<MenuRef> found;
+};
+
 TEST(GameMenus, FileAndEditMenusHoldTheirItems) {
+    const KeptLocalMenus keptMenus;
     InitLocalMenus();
     ASSERT_NE(fileMENU, nullptr);
     EXPECT_EQ(CountMenuItems(fileMENU), 5);
@@ -132,7 +161,6 @@ TEST(GameMenus, FileAndEditMenusHoldTheirItems) {
     EXPECT_EQ(CountMenuItems(edit), 6);
     EXPECT_FALSE(IsMenuItemEnabled(edit, 1));
     EXPECT_NE(GetMenuHandle(131), nullptr);
-    ClearMenuBar();
 }
 
 TEST(WalkIns, EnterZorozuFitsTheFirstRunningInFrameAndEnterTrainingFacesLeft) {
