@@ -2,7 +2,10 @@
 // runs) with its 640 x 480 16-bit build pixel map, and reads back what the
 // window shows after a frame was presented. The application's record, the
 // graphics slots, the engine's preferences (the full-screen choice among
-// them) and the window's state are put back as the test found them.
+// them) and the window's state are put back as the test found them. The
+// window and its build pixel map are the test's own, made and disposed of:
+// its tests run in an executable where no program brought up by another
+// test holds them.
 //
 // Xvfb resets itself whenever its last client leaves and refuses
 // connections meanwhile; test processes run in parallel on one server, so
