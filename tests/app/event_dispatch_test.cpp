@@ -10,6 +10,8 @@
 #include "engine/pixels/graphics_hooks.h"
 #include "engine/display/game_window.h"
 #include "platform/key_codes.h"
+#include "support/kept_graphics_slots.h"
+#include "support/kept_value.h"
 
 namespace {
 // What the game's CustomEvents hook saw, one entry per call.
@@ -30,10 +32,13 @@ void RecordNotice() {
 
 constexpr Rect kMenuBar{0, 0, 22, 1024};
 
+// Each test starts with no graphics slot and no seam of the menu bar set, and
+// puts back the slots, seams, hooks and game window it found.
 class EventDispatch : public testing::Test {
 protected:
     void SetUp() override {
-        savedHooks = APPL.hooks;
+        JXEL = GraphicsHooks{};
+        eventDispatchSeams = EventDispatchSeams{};
         APPL.hooks.CustomEvents = RecordNotice;
         notices.clear();
         screenModes.clear();
@@ -44,11 +49,6 @@ protected:
         isFrontProcess = 1;
     }
     void TearDown() override {
-        APPL.hooks = savedHooks;
-        APPL.gameWindow = 0;
-        eventDispatchSeams = EventDispatchSeams{};
-        JXEL = GraphicsHooks{};
-        mainWIND = nullptr;
         PlatformResetEvents();
         isFrontProcess = 1;
         ClearEventRecord(&theEVENT);
@@ -89,7 +89,12 @@ protected:
                            0};
     }
 
-    ApplHooks savedHooks;
+private:
+    KeptGraphicsSlots foundSlots;
+    Kept<ApplHooks> foundApplicationHooks{APPL.hooks};
+    Kept<uint8_t> foundGameWindow{APPL.gameWindow};
+    Kept<EventDispatchSeams> foundSeams{eventDispatchSeams};
+    Kept<WindowRef> foundWindow{mainWIND};
 };
 
 TEST_F(EventDispatch, KeysReachTheGameOnceAndMenuShortcutsTwice) {

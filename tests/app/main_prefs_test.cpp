@@ -20,6 +20,7 @@
 #include "platform/toolkit/window_screen.h"
 #include "support/fatal_error.h"
 #include "support/file_size_limit.h"
+#include "support/headless_dialogs.h"
 #include "support/temporary_home.h"
 
 namespace {
@@ -229,7 +230,6 @@ class MainPrefsDialogTest : public MainPrefsTest {
 protected:
     void SetUp() override {
         MainPrefsTest::SetUp();
-        PlatformSetDialogsHeadless(true);
         PlatformClearDialogScript();
         testing::internal::CaptureStderr();
     }
@@ -237,7 +237,6 @@ protected:
         testing::internal::GetCapturedStderr();
         EXPECT_EQ(PlatformDialogScriptLength(), 0u);
         PlatformClearDialogScript();
-        PlatformSetDialogsHeadless(false);
         APPL.gamePrefs = 0;
         APPL.keysPrefs = 0;
         MainPrefsTest::TearDown();
@@ -245,6 +244,9 @@ protected:
     static ControlRef Find(WindowRef window, const char (&command)[5]) {
         return PlatformFindControlByCommand(PlatformRootControl(window), FourCC(command));
     }
+
+private:
+    HeadlessDialogs headlessDialogs;
 };
 
 TEST_F(MainPrefsDialogTest, CancelChangesNothing) {

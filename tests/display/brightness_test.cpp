@@ -12,6 +12,8 @@
 #include "platform/toolkit/color_conversions.h"
 #include "platform/display_gamma.h"
 #include "support/fatal_error.h"
+#include "support/kept_graphics_slots.h"
+#include "support/kept_value.h"
 
 namespace {
 bool SameColour(const RGBColor& a, const RGBColor& b) {
@@ -34,12 +36,16 @@ protected:
             JX_DisposePtr(table);
             table = nullptr;
         }
-        JXEL.NormBright = nullptr;
-        APPL.gameWindow = 0;
         PlatformResetDisplayTransfer();
         mainBRIGHT = kNormalLevel;
         PlatformUseVirtualClock(false);
     }
+
+private:
+    // The slots, the game window's flag and the main device as found.
+    KeptGraphicsSlots foundSlots;
+    Kept<uint8_t> foundGameWindow{APPL.gameWindow};
+    Kept<GDHandle> foundDevice{mainDEVICE};
 };
 
 // On the display's original (linear) gamma, entry i of level 12 is i / 510

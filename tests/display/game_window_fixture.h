@@ -1,6 +1,11 @@
 // A fixture that opens the real game window (Xvfb and Mesa in the test
 // runs) with its 640 x 480 16-bit build pixel map, and reads back what the
-// window shows after a frame was presented.
+// window shows after a frame was presented. The application's record, the
+// graphics slots, the engine's preferences (the full-screen choice among
+// them) and the window's state are put back as the test found them. The
+// window and its build pixel map are the test's own, made and disposed of:
+// its tests run in an executable where no program brought up by another
+// test holds them.
 //
 // Xvfb resets itself whenever its last client leaves and refuses
 // connections meanwhile; test processes run in parallel on one server, so
@@ -18,6 +23,7 @@
 
 #include "engine/core/application.h"
 #include "engine/app/event_dispatch.h"
+#include "engine/app/main_prefs.h"
 #include "engine/pixels/graphics_hooks.h"
 #include "engine/app/startup.h"
 #include "engine/display/game_window.h"
@@ -32,6 +38,8 @@
 #include "platform/toolkit/window_screen.h"
 #include "platform/toolkit/windows.h"
 #include "support/fatal_error.h"
+#include "support/kept_graphics_slots.h"
+#include "support/kept_value.h"
 
 struct WindowPixel {
     uint8_t r, g, b;
@@ -73,14 +81,11 @@ protected:
         if (mainWIND) DisposeGameWindow();
         if (buildPMAP) DestroyPixMap(&buildPMAP);
         buildWORLD = nullptr;
-        fullScreenMode = fullScreenTried = 0;
-        flushingEnabled = 0;
-        windowSIZE = Point{0, 0};
         ClearMenuBar();
         PlatformResetDisplayTransfer();
         PlatformUseVirtualClock(false);
         PlatformKeepShownFrames(false);
-        PlatformSetDialogsHeadless(false);
+        PlatformSetDialogsHeadless(dialogsFound);
         SetProcessEndProc(nullptr);
     }
 
@@ -111,4 +116,15 @@ protected:
         const Rect bounds = PlatformGetWindowBounds(mainWIND);
         return bounds.right - bounds.left;
     }
+
+private:
+    Kept<ApplInfo> foundApplication{APPL};
+    Kept<GDHandle> foundDevice{mainDEVICE};
+    KeptGraphicsSlots foundSlots;
+    Kept<MainPrefs> foundPrefs{mainPREFS};
+    Kept<uint8_t> foundFullScreen{fullScreenMode};
+    Kept<uint8_t> foundFullScreenTried{fullScreenTried};
+    Kept<uint8_t> foundFlushing{flushingEnabled};
+    Kept<Point> foundWindowSize{windowSIZE};
+    const bool dialogsFound = PlatformDialogsHeadless();
 };

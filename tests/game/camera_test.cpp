@@ -21,7 +21,9 @@
 #include "game/core/globals.h"
 #include "platform/toolkit/window_screen.h"
 #include "sprites/level_fixture.h"
+#include "support/headless_dialogs.h"
 #include "support/kept_built_in_key.h"
+#include "support/kept_main_level.h"
 
 namespace {
 
@@ -31,7 +33,6 @@ class CameraInRoom : public LevelDrawing {
 protected:
     void SetUp() override {
         LevelDrawing::SetUp();
-        PlatformSetDialogsHeadless(true);
         CToPStr(kBuiltInCryptKey, builtInCryptKEY);
         package = FileClassOfPath(BuildFolder() + "/RU3 Levels.ru3levels");
         mainLEVEL.SetupFolders(&package, nullptr);
@@ -66,7 +67,6 @@ protected:
             mainLEVEL.skyMap.pictMap[i] = nullptr;
             DestroyPixMap(&sky[i]);
         }
-        PlatformSetDialogsHeadless(false);
         LevelDrawing::TearDown();
     }
 
@@ -89,7 +89,12 @@ protected:
     PixMapHandle sky[kSkyPictures]{};
 
 private:
+    // The room is loaded into a level of its own in mainLEVEL's place: a
+    // program started earlier in the process keeps its level, and the suites
+    // after find no sky of this room's (its transitions, its alpha maps).
+    KeptMainLevel keptLevel;
     KeptBuiltInKey keptKey;
+    HeadlessDialogs headlessDialogs;
 };
 
 TEST_F(CameraInRoom, WalkingRightTheViewFollowsStepByStepAndStopsAtTheEdge) {

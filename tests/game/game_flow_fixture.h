@@ -1,7 +1,9 @@
 // A game in play without a window: the virtual clock, the build, saved
 // and "Other Stuff" pixel maps, presentations counted, audio on OpenAL's null device with a few channels, the flags of
-// the game state cleared, and sounds told apart by what was played last. The
-// hero, the bar, the level's name and the flags are put back afterwards.
+// the game state cleared, a hero file as the game makes it before any hero is
+// read (a program started earlier in the process has a new hero's, with two
+// lives to refill to), and sounds told apart by what was played last. The
+// hero, his file, the bar, the level's name and the flags are put back afterwards.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -26,6 +28,7 @@
 #include "game/core/sound_loading.h"
 #include "game/core/sound_objects.h"
 #include "game/core/work_pixmaps.h"
+#include "game/herofile/hero_file.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "support/build_folder.h"
@@ -68,6 +71,7 @@ protected:
             music->SetVolume(255);
         }
         HERO.Reset();
+        heroFILE = HeroFile{};
     }
     void TearDown() override {
         for (const auto& entry : kHeardSounds) entry.first->Dispose(-1);

@@ -26,6 +26,7 @@
 #include "platform/toolkit/dialog_script.h"
 #include "platform/toolkit/window_screen.h"
 #include "support/file_size_limit.h"
+#include "support/headless_dialogs.h"
 #include "support/temporary_home.h"
 
 namespace {
@@ -317,16 +318,17 @@ protected:
     void SetUp() override {
         savedPrefs = PREFS;
         OpenMainNib();
-        PlatformSetDialogsHeadless(true);
         PlatformClearDialogScript();
     }
     void TearDown() override {
         EXPECT_EQ(PlatformDialogScriptLength(), 0u);
         PlatformClearDialogScript();
-        PlatformSetDialogsHeadless(false);
         PREFS = savedPrefs;
     }
     Preferences savedPrefs{};
+
+private:
+    HeadlessDialogs headlessDialogs;
 };
 
 constexpr char kBoxes[9][5] = {"30fp", "skip", "sfps", "repl", "smot", "shad", "sobj", "intr", "upda"};

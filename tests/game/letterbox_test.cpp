@@ -14,6 +14,7 @@
 #include "game/screens/status_bar.h"
 #include "support/game_harness.h"
 #include "support/game_screen_fixture.h"
+#include "support/headless_game.h"
 #include "support/kept_play_state.h"
 
 namespace {
@@ -44,8 +45,15 @@ TEST_F(GameScreenTest, LetterboxBandsBlackenTopAndBottomAndTheFlashLastsThirtyTw
 // in over 100 steps while the clock runs (its field redrawn under them), a
 // counter of the bar changes halfway, then the bands fade out. The pictures
 // of every step, hashed together, are those recorded when the bar was
-// composed anew under the bands at every step.
-TEST(Letterbox, AStorySceneShowsTheRecordedPictures) {
+// composed anew under the bands at every step. The harness's program stays
+// up; the suites after this one get the real clock, alerts, focus and
+// pointer back, as after any suite of the running program.
+class Letterbox : public testing::Test {
+protected:
+    static void TearDownTestSuite() { LeaveProgramSeams(); }
+};
+
+TEST_F(Letterbox, AStorySceneShowsTheRecordedPictures) {
     if (!GameHarness::Start()) GTEST_SKIP() << "no display: run under xvfb-run";
     // The harness pins a fresh hero, and the bar shows him: the suites after
     // this one go on with the hero and bar found.

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engine/app/event_dispatch.h"
 #include "engine/app/replay.h"
@@ -17,16 +18,21 @@
 #include "game/core/menus.h"
 #include "game/core/program_events.h"
 #include "game/core/walk_ins.h"
+#include "game_flow_fixture.h"
 #include "platform/app_events.h"
+#include "platform/toolkit/menus.h"
 #include "platform/result_codes.h"
 #include "support/pstring_text.h"
 #include <unistd.h>
 
 namespace {
 
-class EventHook : public testing::Test {
+// A game in play without a window, whose pause shows its picture over the
+// game's own pixel maps.
+class EventHook : public GameFlow {
 protected:
     void SetUp() override {
+        GameFlow::SetUp();
         gamePLAY = 1;
         gamePAUSE = storyMODE = jumpPuzzleREVEAL = 0;
         quitEVENT = closeBoxEVENT = applQUIT = 0;
@@ -37,6 +43,7 @@ protected:
         heroINPUT.Clear(1);
         CustomEvents();  // the latch let go
         quitEVENT = applQUIT = 0;
+        GameFlow::TearDown();
     }
     // The hook with the pause input held or not; gamePAUSE after it.
     static uint8_t Hook(uint8_t pauseHeld) {
@@ -116,7 +123,34 @@ TEST(ReplayDocument, OnlyTheExactExtensionIsTakenAsAReplay) {
     mainREPLAY.path.clear();
 }
 
+// The File, Edit and Window menus a program started earlier in the process
+// put in the bar, taken out while a test makes its own and put back after
+// it, in their order, with the program's File menu: clearing the bar would
+// free the menus the program goes on enabling.
+class KeptLocalMenus {
+public:
+    KeptLocalMenus() : file(fileMENU) {
+        for (int16_t id : kLocalMenus) {
+            found.push_back(GetMenuHandle(id));
+            DeleteMenu(id);
+        }
+    }
+    ~KeptLocalMenus() {
+        for (int16_t id : kLocalMenus) DisposeMenu(GetMenuHandle(id));
+        for (MenuRef menu : found) InsertMenu(menu, 0);
+        fileMENU = file;
+    }
+    KeptLocalMenus(const KeptLocalMenus&) = delete;
+    KeptLocalMenus& operator=(const KeptLocalMenus&) = delete;
+
+private:
+    static constexpr int16_t kLocalMenus[] = {129, 130, 131};
+    MenuRef file;
+    std::vector<MenuRef> found;
+};
+
 TEST(GameMenus, FileAndEditMenusHoldTheirItems) {
+    const KeptLocalMenus keptMenus;
     InitLocalMenus();
     ASSERT_NE(fileMENU, nullptr);
     EXPECT_EQ(CountMenuItems(fileMENU), 5);
@@ -127,7 +161,6 @@ TEST(GameMenus, FileAndEditMenusHoldTheirItems) {
     EXPECT_EQ(CountMenuItems(edit), 6);
     EXPECT_FALSE(IsMenuItemEnabled(edit, 1));
     EXPECT_NE(GetMenuHandle(131), nullptr);
-    ClearMenuBar();
 }
 
 TEST(WalkIns, EnterZorozuFitsTheFirstRunningInFrameAndEnterTrainingFacesLeft) {

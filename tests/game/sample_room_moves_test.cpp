@@ -16,6 +16,7 @@
 #include "level_in_play.h"
 #include "platform/toolkit/window_screen.h"
 #include "support/build_folder.h"
+#include "support/headless_dialogs.h"
 #include "support/kept_built_in_key.h"
 
 namespace {
@@ -28,7 +29,6 @@ class AnteRoom : public MainLevelInPlay {
 protected:
     void SetUp() override {
         MainLevelInPlay::SetUp();
-        PlatformSetDialogsHeadless(true);
         CToPStr(kBuiltInCryptKey, builtInCryptKEY);
         package = FileClassOfPath(kPackage);
         mainLEVEL.SetupFolders(&package, nullptr);
@@ -44,7 +44,6 @@ protected:
     void TearDown() override {
         for (uint32_t n = 0; n < ITEM.Size(); n++) ITEM[n].base.on = 0;
         mainLEVEL.loadPictures = 1;
-        PlatformSetDialogsHeadless(false);
         MainLevelInPlay::TearDown();
     }
 
@@ -52,6 +51,7 @@ protected:
 
 private:
     KeptBuiltInKey keptKey;
+    HeadlessDialogs headlessDialogs;
 };
 
 TEST_F(AnteRoom, AnItemFromNewItemLandsOnTheFloorsTopRow) {

@@ -27,6 +27,7 @@
 #include "support/build_folder.h"
 #include "support/game_harness.h"
 #include "support/game_screen_fixture.h"
+#include "support/headless_game.h"
 
 namespace {
 
@@ -78,7 +79,15 @@ std::vector<TitleFrame> RunTitle(const std::function<void(const TitleFrame&)>& o
     return std::vector<TitleFrame>(frames.begin() + 1, frames.end() - 1);
 }
 
-using TitleScreenTest = GameScreenTest;
+// The title draws its pictures into the hero's sheet: the main screen, which
+// follows it in the program, loads the sheet again for the tests after.
+class TitleScreenTest : public GameScreenTest {
+protected:
+    void TearDown() override {
+        LoadMainScreenSheets();
+        GameScreenTest::TearDown();
+    }
+};
 
 TEST_F(TitleScreenTest, CaptionsTitleAndEndKeepTheMusicsTimesAndAClickFadesOutFromWhereItWas) {
     const uint8_t musicWas = audioPREFS.musicOn;

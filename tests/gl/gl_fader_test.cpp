@@ -8,6 +8,7 @@
 #include "engine/gl/gl_clip.h"
 #include "gl_fixture.h"
 #include "platform/clock.h"
+#include "support/kept_graphics_slots.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ void RecordPresentation(WindowRef) { presented.push_back(Brightness_GL()); }
 
 TEST(GLFader, FadesStepOnceATickAndPresentEachStep) {
     PlatformUseVirtualClock(true);
+    const KeptGraphicsSlots foundSlots;
     JXEL.FlushToScreen = RecordPresentation;
     glFADER.Reset();
     presented.clear();
@@ -54,7 +56,6 @@ TEST(GLFader, FadesStepOnceATickAndPresentEachStep) {
     FadeOut_GL(0);  // a step of 0 would never arrive
     EXPECT_EQ(presented.size(), 3u);
 
-    JXEL.FlushToScreen = nullptr;
     PlatformUseVirtualClock(false);
 }
 

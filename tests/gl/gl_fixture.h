@@ -3,10 +3,12 @@
 // over the whole window, the client arrays the frame's GL set-up enables,
 // and pixels read back from the drawn picture.
 //
-// The window stays open for the whole test process, and the state the tests
-// touch is reset before each: Xvfb resets itself whenever its last client
-// leaves, and a connection attempted meanwhile is refused, so opening is
-// also retried for a while (test processes run in parallel on one server).
+// The window stays open for the suite, and the state the tests touch is
+// reset before each; a window the suite opened is closed after it, so that a
+// program brought up by a later suite of the process opens its game window
+// in its place (a suite that finds the program's window open draws in it).
+// Opening is retried for a while: test processes run in parallel on one
+// server.
 #pragma once
 
 #include <GL/glew.h>
@@ -61,13 +63,20 @@ protected:
         }
     }
 
+    static void TearDownTestSuite() {
+        if (openedWindow) CloseGLContext();
+        openedWindow = false;
+    }
+
     static bool OpenContext() {
         for (int attempt = 0; attempt < 50 && !GLContextOpen(); attempt++) {
-            if (OpenGLContext(kWidth, kHeight)) return true;
+            if (OpenGLContext(kWidth, kHeight)) return openedWindow = true;
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
         return GLContextOpen();
     }
+
+    static inline bool openedWindow = false;
 
     // The drawn pixel at (x, y), y counted from the top.
     static RGBA8 PixelAt(int x, int y) {

@@ -4,6 +4,7 @@
 
 #include "engine/app/mouse_input.h"
 #include "gl/gl_fixture.h"
+#include "support/kept_value.h"
 
 namespace {
 
@@ -34,8 +35,11 @@ protected:
     CountingScreen a, b, c;
 };
 
+// The list an earlier test of the process made (the first overlay opened
+// makes it) is taken aside meanwhile.
 TEST_F(OverlayScreens, WithoutAnyListNothingRunsAndNothingCounts) {
-    if (screenList) GTEST_SKIP() << "an earlier test of this process opened an overlay";
+    const Kept<decltype(screenList)> foundList(screenList);
+    screenList = nullptr;
     ProcessScreens();
     DrawScreens();
     EXPECT_EQ(AnyScreenOpen(), 0);

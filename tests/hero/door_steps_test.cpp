@@ -10,17 +10,24 @@
 #include "game/herofile/hero_file.h"
 #include "game/screens/help_system.h"
 #include "hero/hero_on_floor.h"
+#include "support/kept_value.h"
 
 namespace {
 
+// The training and its marker's fade are put back as found, and the door
+// and the lock's bolt stand still again: a lock's case draws the bolt back,
+// and a later test's door probe refuses while a door or a bolt moves.
 class DoorSteps : public HeroOnFloor {
 protected:
     void TearDown() override {
-        helpSYST.EndTraining();
-        heroFILE.lockedDoor = 0;
         DOOR.Reset();
+        BOLT.Reset();
         HeroOnFloor::TearDown();
     }
+
+private:
+    Kept<HelpSystem> foundTraining{helpSYST};
+    Kept<decltype(trainMARK.color.alpha)> foundMarkerFade{trainMARK.color.alpha};
 };
 
 TEST_F(DoorSteps, OpeningADoorAtTheDoorsLessonMovesTheTrainingOnAndALockDoesNot) {

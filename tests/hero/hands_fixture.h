@@ -18,6 +18,7 @@
 #include "game/hero/action_entry.h"
 #include "game/hero/hero_actions.h"
 #include "game/hero/hero_animation.h"
+#include "game/hero/hero_input.h"
 #include "game/herofile/hero_file.h"
 #include "game/level_in_play.h"
 
@@ -44,6 +45,7 @@ protected:
         Face(1);
         HERO.base.rect = Rect{276, 196, 320, 220};  // feet on row 10's floor, over column 6
         heroINPUT = InputData{};
+        duckKey = downKey = upKey = 0;  // as an input step starts: the tests aim and press outside one
         ClearHeroFile();
         gameSAVE = 0;
         for (uint32_t i = 0; i < WEAP.Size(); i++) WEAP[i].Reset();

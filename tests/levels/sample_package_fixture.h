@@ -16,6 +16,7 @@
 #include "game/core/cipher_keys.h"
 #include "platform/toolkit/window_screen.h"
 #include "support/build_folder.h"
+#include "support/headless_dialogs.h"
 #include "support/kept_built_in_key.h"
 
 class SamplePackageTest : public testing::Test {
@@ -24,12 +25,10 @@ protected:
         InitPixMaps();
         savedDepth = APPL.buildDepth;
         APPL.buildDepth = 16;
-        PlatformSetDialogsHeadless(true);
         CToPStr(kBuiltInCryptKey, builtInCryptKEY);
         package = FileClassOfPath(PackagePath());
     }
     void TearDown() override {
-        PlatformSetDialogsHeadless(false);
         APPL.buildDepth = savedDepth;
     }
 
@@ -40,4 +39,5 @@ protected:
 private:
     int8_t savedDepth = 0;
     KeptBuiltInKey keptKey;
+    HeadlessDialogs headlessDialogs;
 };

@@ -8,9 +8,22 @@
 #include "engine/pixels/port_stack.h"
 #include "engine/display/game_window.h"
 #include "support/fatal_error.h"
+#include "support/kept_graphics_slots.h"
+#include "support/kept_value.h"
 
 namespace {
-TEST(GraphicsHooks, EmptySlotsFallBackToPlainDefaults) {
+// Each test starts with every slot empty, and the slots and the game window
+// are put back as they were found.
+class GraphicsHooksTest : public testing::Test {
+protected:
+    void SetUp() override { JXEL = GraphicsHooks{}; }
+
+private:
+    KeptGraphicsSlots foundSlots;
+    Kept<WindowRef> foundWindow{mainWIND};
+};
+
+TEST_F(GraphicsHooksTest, EmptySlotsFallBackToPlainDefaults) {
     EXPECT_EQ(IsFullScreen(), 0);
     EXPECT_EQ(GetPixMapGWorld(nullptr), nullptr);
     EXPECT_EQ(AllEventsEnabled(), 0);
@@ -32,7 +45,7 @@ TEST(GraphicsHooks, EmptySlotsFallBackToPlainDefaults) {
     }
 }
 
-TEST(GraphicsHooks, SlotsAreCalledAndAFlushSlotHoldingItselfIsNot) {
+TEST_F(GraphicsHooksTest, SlotsAreCalledAndAFlushSlotHoldingItselfIsNot) {
     static std::vector<WindowRef> flushed;
     int window = 0;
     mainWIND = reinterpret_cast<WindowRef>(&window);
@@ -44,8 +57,6 @@ TEST(GraphicsHooks, SlotsAreCalledAndAFlushSlotHoldingItselfIsNot) {
     JXEL.FlushToScreen = FlushToScreen;
     FlushToScreen(nullptr);  // no endless recursion
     EXPECT_EQ(flushed.size(), 1u);
-    JXEL = GraphicsHooks{};
-    mainWIND = nullptr;
 }
 
 TEST(PortStack, SavesAndRestoresTheCurrentPortUpTo128Deep) {

@@ -15,6 +15,7 @@
 #include "platform/toolkit/pixel_access.h"
 #include "platform/result_codes.h"
 #include "support/fatal_error.h"
+#include "support/kept_graphics_slots.h"
 #include "support/pstring_text.h"
 
 namespace {
@@ -54,6 +55,7 @@ TEST_F(Registry, AlignedMapsHaveWholeGroupsOfPixelsOnA32ByteBoundary) {
 }
 
 TEST_F(Registry, CreatingAMapInstallsTheHooks) {
+    const KeptGraphicsSlots foundSlots;
     JXEL = GraphicsHooks{};
     pixMapsInited = 0;
     PixMapHandle map = nullptr;

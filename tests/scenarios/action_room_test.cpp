@@ -28,7 +28,7 @@
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
 #include "scenarios/working_walk.h"
-#include "support/build_folder.h"
+#include "support/scratch_folder.h"
 #include "support/game_harness.h"
 #include "support/playback_match.h"
 
@@ -83,7 +83,7 @@ TEST_F(ActionRoom, WalkingRightWithTheKeyWorksEachFixtureAndPlaysBackStepForStep
         heroFILE.heroInfo.keys = 1;
         heroFILE.heroInfo.rocks = 10;
     };
-    const std::string file = BuildFolder() + "/scenario-action-room.ru3replay";
+    const std::string file = ScratchPath("scenario-action-room.ru3replay");
     constexpr int kSteps = 400;
     std::set<int16_t> seen;
     // What the room shows when the walk ends (the level is gone after).

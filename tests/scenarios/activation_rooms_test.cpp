@@ -21,7 +21,7 @@
 #include "game/levels/lift_kinds.h"
 #include "scenarios/person_crossing_a_room.h"
 #include "scenarios/scenario_script.h"
-#include "support/build_folder.h"
+#include "support/scratch_folder.h"
 #include "support/playback_match.h"
 
 namespace {
@@ -121,7 +121,7 @@ TEST_F(ActivationRooms, WalkingThroughARoomActivatesEachMarkerOnceOutOfSight) {
 }
 
 TEST_F(ActivationRooms, ARecordedWalkPlaysBackWithTheSameHashes) {
-    const std::string file(BuildFolder() + "/scenario-activation.ru3replay");
+    const std::string file(ScratchPath("scenario-activation.ru3replay"));
     for (const char* room : {"Menagerie", "Crypt"}) {
         SCOPED_TRACE(room);
         const auto walk = [](int step) { return ScriptedStep{step < 70 ? kStepRight : kStepLeft, 0}; };
@@ -140,7 +140,7 @@ TEST_F(ActivationRooms, ARecordedWalkPlaysBackWithTheSameHashes) {
 // marker back. Each marker comes alive once, out of sight in the band, and the
 // recorded walk plays back with the same hashes.
 TEST_F(ActivationRooms, APersonCrossingTheCryptAndTheBarracksAliveActivatesEachMarkerOnce) {
-    const std::string file(BuildFolder() + "/scenario-activation-person.ru3replay");
+    const std::string file(ScratchPath("scenario-activation-person.ru3replay"));
     const struct {
         const char* room;
         int stopAt, steps;

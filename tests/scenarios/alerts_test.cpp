@@ -24,6 +24,7 @@
 #include "platform/key_codes.h"
 #include "scenarios/scenario_test.h"
 #include "support/build_folder.h"
+#include "support/scratch_folder.h"
 #include "support/screen_driver.h"
 
 namespace {
@@ -163,7 +164,7 @@ TEST_F(Alerts, QuitGameAsksOverTheWaitingGameAndCancelGoesBackToItAsItWas) {
 // Escape stops a replay being played; the game it played then ends at once,
 // outside the safe rooms too: there is nothing of the player's to lose.
 TEST_F(Alerts, EscapeDuringAPlayedReplayEndsItWithoutAsking) {
-    const std::string file = BuildFolder() + "/scenario-escape-from-a-replay.ru3replay";
+    const std::string file = ScratchPath("scenario-escape-from-a-replay.ru3replay");
     constexpr int kSteps = 40;
     GameHarness game;
     ASSERT_EQ(game.Record(file, kRoom, kSteps, [](int) { return ScriptedStep{kStepRight, 0}; }).size(),

@@ -22,7 +22,7 @@
 #include "game/objects/weapon_drop.h"
 #include "game/objects/weapon_roles.h"
 #include "scenarios/scenario_test.h"
-#include "support/build_folder.h"
+#include "support/scratch_folder.h"
 #include "support/playback_match.h"
 
 namespace {
@@ -197,7 +197,7 @@ TEST_F(Arsenal, TheSwungMorningStarHitsARat) {
 TEST_F(Arsenal, ARecordedWalkAmongTheLooseWeaponsPlaysBackTheSame) {
     LooseWeapons loose;
     const GameHarness::Settings settings = WithLooseWeapons(&loose);
-    const std::string file = BuildFolder() + "/scenario-arsenal.ru3replay";
+    const std::string file = ScratchPath("scenario-arsenal.ru3replay");
     const std::vector<StepHashes> recorded = game.Record(
         file, "Arsenal", 200,
         [](int step) { return ScriptedStep{step > 40 && step < 90 ? uint32_t(kStepRight) : 0u, 0}; }, settings);

@@ -30,7 +30,7 @@
 #include "scenarios/build_pixels.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
-#include "support/build_folder.h"
+#include "support/scratch_folder.h"
 #include "support/playback_match.h"
 
 namespace {
@@ -227,7 +227,7 @@ TEST_F(Aviary, ThePodHeWalksUpToPoisonsHim) {
 }
 
 TEST_F(Aviary, ARecordedVisitPlaysBackWithTheSameHashes) {
-    const std::string file(BuildFolder() + "/scenario-aviary.ru3replay");
+    const std::string file(ScratchPath("scenario-aviary.ru3replay"));
     const auto walk = [](int step) { return ScriptedStep{step < 150 ? 0u : step < 260 ? kStepRight : 0u, 0}; };
     const std::vector<StepHashes> recorded = game.Record(file, "Aviary", 400, walk, Advanced());
     ASSERT_EQ(recorded.size(), 400u);

@@ -25,7 +25,7 @@
 #include "game/core/sound_objects.h"
 #include "game/enemies/enemy_hits.h"
 #include "scenarios/scenario_test.h"
-#include "support/build_folder.h"
+#include "support/scratch_folder.h"
 #include "support/playback_match.h"
 
 namespace {
@@ -282,7 +282,7 @@ TEST_F(GargoyleBridge, HavingSeenThePitItTurnsBackAndDropsTheHeroIntoIt) {
 class BossRoomsWalk : public SteppedScenario {};
 
 TEST_F(BossRoomsWalk, LeftThroughHogRunMoatAndGargoyleBridgeItPlaysBackWithTheSameHashes) {
-    const std::string file(BuildFolder() + "/scenario-boss-rooms.ru3replay");
+    const std::string file(ScratchPath("scenario-boss-rooms.ru3replay"));
     GameHarness::Settings settings;
     settings.lives = 9;  // the jets burn him on his way
     const std::vector<const char*> way = {"Hog Run", "Moat", "Gargoyle Bridge", "Dungeon"};

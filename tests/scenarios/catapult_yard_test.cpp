@@ -22,7 +22,7 @@
 #include "scenarios/action_key_pickup.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
-#include "support/build_folder.h"
+#include "support/scratch_folder.h"
 #include "support/playback_match.h"
 
 namespace {
@@ -134,7 +134,7 @@ TEST_F(CatapultYard, WalkedToTheTreasureHeTakesItWithTheActionKey) {
 // still holds must not steer him there, or the recording, which holds no
 // input while the keys are locked, would play back another game.
 TEST_F(CatapultYard, AGameHoldingTheDirectionIntoTheBowlPlaysBackAsRecorded) {
-    const std::string file = BuildFolder() + "/scenario-catapult-yard.ru3replay";
+    const std::string file = ScratchPath("scenario-catapult-yard.ru3replay");
     GameHarness::Settings novice;
     novice.skill = 0;
     bool thrown = false;

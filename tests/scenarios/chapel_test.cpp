@@ -19,7 +19,7 @@
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
 #include "scenarios/sounds_given.h"
-#include "support/build_folder.h"
+#include "support/scratch_folder.h"
 #include "support/game_harness.h"
 #include "support/playback_match.h"
 
@@ -113,7 +113,7 @@ TEST_F(Chapel, DownThroughTheTrapdoorOnTheLedgeHeLeavesByTheExitBelow) {
 }
 
 TEST_F(Chapel, AGameRecordedDownThroughTheTrapdoorPlaysBackTheSame) {
-    const std::string file(BuildFolder() + "/scenario-chapel.ru3replay");
+    const std::string file(ScratchPath("scenario-chapel.ru3replay"));
     // Right from the start until over the trapdoor, down, then keys the lock
     // keeps from him.
     bool wentDown = false;

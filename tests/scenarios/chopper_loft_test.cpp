@@ -23,7 +23,7 @@
 #include "game/herofile/hero_file.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
-#include "support/build_folder.h"
+#include "support/scratch_folder.h"
 #include "support/playback_match.h"
 
 namespace {
@@ -213,7 +213,7 @@ TEST_F(ChopperLoft, ARecordedGameThatThrowsFliesAndBombsPlaysBackTheSame) {
         heroFILE.heroInfo.bombs = 3;
         PlaceHeroStanding(kHookColumn, kFloorRow);
     };
-    const std::string file = BuildFolder() + "/scenario-chopper-loft.ru3replay";
+    const std::string file = ScratchPath("scenario-chopper-loft.ru3replay");
     // A rock thrown (held four steps, let go), the pack taken, the lift-off,
     // a climb and a flight right, a bomb dropped from the air.
     const auto script = [](int step) {

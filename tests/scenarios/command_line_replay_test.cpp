@@ -19,7 +19,7 @@
 #include "platform/app_events.h"
 #include "scenarios/scenario_script.h"
 #include "scenarios/scenario_test.h"
-#include "support/build_folder.h"
+#include "support/scratch_folder.h"
 #include "support/main_screen_run.h"
 #include "support/pinned_date.h"
 #include "support/playback_match.h"
@@ -47,7 +47,7 @@ std::vector<StepHashes> PlayFromCommandLine(const std::string& file) {
 }
 
 TEST_F(CommandLineReplay, AReplayNamedOnTheCommandLinePlaysTheRecordedGame) {
-    const std::string file = BuildFolder() + "/command-line-walk.ru3replay";
+    const std::string file = ScratchPath("command-line-walk.ru3replay");
     std::vector<StepHashes> recorded;
     {
         // A replay plays at the program's time of day, and the main screen
@@ -97,7 +97,7 @@ TEST_F(CommandLineReplay, AReplayPlaysInTheHolidaysItWasRecordedInWhateverTheDay
         SCOPED_TRACE(c.what);
         // The main screen turns the flags on from the day and never off.
         const KeptHolidays keptFlags;
-        const std::string file = BuildFolder() + "/command-line-throws.ru3replay";
+        const std::string file = ScratchPath("command-line-throws.ru3replay");
         std::vector<StepHashes> recorded;
         {
             const OrdinaryDay day;

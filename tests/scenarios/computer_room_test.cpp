@@ -16,7 +16,7 @@
 #include "game/hero/hero_actions.h"
 #include "game/screens/alert_screen.h"
 #include "scenarios/scenario_test.h"
-#include "support/build_folder.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ ScriptedStep ToTheFirstChain(int step, bool* pulled) {
     return ScriptedStep{(free ? uint32_t(kStepRight) : 0u) | (step % 2 ? uint32_t(kStepAction) : 0u), 0};
 }
 
-const std::string kReplayFile = BuildFolder() + "/scenario-computer-room.ru3replay";
+const std::string kReplayFile = ScratchPath("scenario-computer-room.ru3replay");
 
 // A note is an alert of its own (not the program's one alert screen),
 // found among the open screens by its ID.

@@ -23,6 +23,7 @@
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
 #include "support/build_folder.h"
+#include "support/scratch_folder.h"
 #include "support/playback_match.h"
 #include "support/random_draw_log.h"
 
@@ -180,7 +181,7 @@ TEST_F(Crossroads, EachOfTheFiveRandomDoorsIsDrawnUnderSomeSeed) {
 // Trips through the random doors play back the same, also after another
 // game in the same process.
 TEST_F(Crossroads, ARecordedGameThroughTheRandomDoorsPlaysBackTheSame) {
-    const std::string file(BuildFolder() + "/scenario-crossroads-doors.ru3replay");
+    const std::string file(ScratchPath("scenario-crossroads-doors.ru3replay"));
     GameHarness::Settings settings;
     settings.prepare = [] { PlaceHeroStanding(15, 13); };
     // Up through the doorway he stands in, rests, and up again.

@@ -24,7 +24,7 @@
 #include "game/herofile/hero_file.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
-#include "support/build_folder.h"
+#include "support/scratch_folder.h"
 #include "support/playback_match.h"
 
 namespace {
@@ -157,7 +157,7 @@ TEST_F(CryptHits, ARecordedGameOfThrowsAtTheMutantsPlaysBackStepForStep) {
         PlaceWalker(int16_t(kHeroH + 120), 1);
         PlaceWalker(int16_t(kHeroH + 200), -1);
     };
-    const std::string file(BuildFolder() + "/scenario-crypt-throws.ru3replay");
+    const std::string file(ScratchPath("scenario-crypt-throws.ru3replay"));
     const auto input = [](int step) {
         const int phase = step % 30;
         const int16_t aim = int16_t(phase < 6 ? (step / 30 % 2 ? 12 : -12) : 0);
@@ -172,7 +172,7 @@ TEST_F(CryptHits, ARecordedGameOfThrowsAtTheMutantsPlaysBackStepForStep) {
 
 TEST_F(CryptHits, ARecordedWalkIntoTheMutantsPlaysBackStepForStep) {
     game.Close();
-    const std::string file = BuildFolder() + "/scenario-crypt-hits.ru3replay";
+    const std::string file = ScratchPath("scenario-crypt-hits.ru3replay");
     bool died = false;
     const std::vector<StepHashes> recorded = game.Record(
         file, kRoom, 90,

@@ -30,7 +30,7 @@
 #include "scenarios/build_pixels.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
-#include "support/build_folder.h"
+#include "support/scratch_folder.h"
 #include "support/playback_match.h"
 
 namespace {
@@ -277,7 +277,7 @@ TEST_F(CryptMutants, ARecordedGuidedWalkPlaysBackStepForStep) {
         CalmTheRoom(false);
         Guide(PlaceWalker(int16_t(kGalleryLedge * kCell + 16), kGalleryTop, 1), 1);
     };
-    const std::string file(BuildFolder() + "/scenario-crypt-mutants.ru3replay");
+    const std::string file(ScratchPath("scenario-crypt-mutants.ru3replay"));
     const std::vector<StepHashes> recorded =
         game.Record(file, "Crypt", 150, [](int) { return ScriptedStep{0, 0}; }, settings);
     ASSERT_EQ(recorded.size(), 150u);

@@ -18,7 +18,7 @@
 #include "game/herofile/hero_file.h"
 #include "scenarios/person_crossing_a_room.h"
 #include "scenarios/scenario_test.h"
-#include "support/build_folder.h"
+#include "support/scratch_folder.h"
 #include "support/playback_match.h"
 
 namespace {
@@ -76,7 +76,7 @@ TEST_F(CryptWalk, APersonClimbsOverTheStoneBlockAndJumpsThePoolAndTheWalkPlaysBa
     GameHarness::Settings settings;
     settings.lives = 3;
     settings.prepare = [] { heroFILE.heroInfo.rocks = 30; };
-    const std::string file(BuildFolder() + "/scenario-crypt-walk.ru3replay");
+    const std::string file(ScratchPath("scenario-crypt-walk.ru3replay"));
     PersonCrossingTheCrypt person;
     bool onStep = false, onBlock = false, inStrip = false, overPool = false, died = false;
     const std::vector<StepHashes> recorded = game.Record(

@@ -21,6 +21,7 @@
 #include "scenarios/scenario_script.h"
 #include "scenarios/scenario_test.h"
 #include "support/build_folder.h"
+#include "support/scratch_folder.h"
 #include "support/playback_match.h"
 #include "support/window_picture.h"
 
@@ -187,7 +188,7 @@ TEST_F(DayNightSky, StarsFadedOutInTheMorningStayDarkAtDuskUntilTheNextFullUpdat
 // owl's and the rooster's draws and the stars' draws and fades play back on
 // the same steps, the state and the picture the same every step.
 TEST_F(DayNightSky, RecordingsAtNightDuskAndDawnPlayBackWithTheSameStateAndPictureEveryStep) {
-    const std::string file = BuildFolder() + "/scenario-night.ru3replay";
+    const std::string file = ScratchPath("scenario-night.ru3replay");
     const struct {
         Time start;
         bool calls;  // the animals call at this hour (none at 18:xx)
@@ -216,7 +217,7 @@ TEST_F(DayNightSky, RecordingsAtNightDuskAndDawnPlayBackWithTheSameStateAndPictu
 // calls on, while the game is recorded or while it plays: the calls go
 // unheard meanwhile, and the game played is the recorded one all the same.
 TEST_F(DayNightSky, TheFocusLostForAWhileInARecordingOrItsPlaybackChangesNothingOfTheGame) {
-    const std::string file = BuildFolder() + "/scenario-night-focus.ru3replay";
+    const std::string file = ScratchPath("scenario-night-focus.ru3replay");
     GameHarness::Settings settings;
     settings.time = Time{23, 0, 0};
     settings.prepare = [] { levelEXTRA.ambientSounds = 1; };

@@ -17,7 +17,7 @@
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_script.h"
 #include "scenarios/scenario_test.h"
-#include "support/build_folder.h"
+#include "support/scratch_folder.h"
 #include "support/playback_match.h"
 
 namespace {
@@ -76,7 +76,7 @@ TEST_F(Scenario, TheStateIsTheSameWithEnhancedFpsOnAndOff) {
 }
 
 TEST_F(Scenario, ARecordedWalkPlaysBackWithTheSameStateAndPictureEveryStepFromExactlyTheBitsWritten) {
-    const std::string file = BuildFolder() + "/scenario-walk.ru3replay";
+    const std::string file = ScratchPath("scenario-walk.ru3replay");
     GameHarness game;
     const std::vector<StepHashes> recorded = game.Record(file, "Ante Room ll", 600, WalkStep);
     ASSERT_EQ(recorded.size(), 600u);
@@ -96,7 +96,7 @@ TEST_F(Scenario, ARecordedWalkPlaysBackWithTheSameStateAndPictureEveryStepFromEx
 // the same state. Only the closing frame after it differs: the recorder
 // still takes that frame's input, the player no longer reads any.
 TEST_F(Scenario, ARecordedGameOverEndsItsPlaybackOnTheSameStep) {
-    const std::string file(BuildFolder() + "/scenario-game-over.ru3replay");
+    const std::string file(ScratchPath("scenario-game-over.ru3replay"));
     GameHarness game;
     std::vector<StepHashes> recorded = RecordGameOver(game, file);
     ASSERT_LT(recorded.size(), 300u) << "the game over ends the recording";
@@ -110,7 +110,7 @@ TEST_F(Scenario, ARecordedGameOverEndsItsPlaybackOnTheSameStep) {
 // scenario recording made after it in the same process stays in its own
 // file through the game over's save dialog, and plays back from there.
 TEST_F(Scenario, ARecordingEndingInAGameOverStaysInItsFileWhateverReplayWasChosenBefore) {
-    const std::string folder(BuildFolder());
+    const std::string folder(ProcessScratchFolder());
     const std::string file = folder + "/scenario-game-over-after-a-choice.ru3replay";
     const std::string chosen = folder + "/Chosen Earlier.ru3replay";
     std::remove(chosen.c_str());
@@ -163,7 +163,7 @@ TEST_F(Scenario, ExportsThePictureAsPng) {
     GameHarness game;
     game.OpenLevel("Ante Room ll");
     for (int i = 0; i < 20; i++) game.Step(kStepRight);
-    const std::string path = BuildFolder() + "/scenario-walk.png";
+    const std::string path = ScratchPath("scenario-walk.png");
     ASSERT_TRUE(GameHarness::ExportPNG(path));
     int32_t width = 0, height = 0;
     ASSERT_EQ(GetPNGDimensions(path.c_str(), &width, &height), 0);

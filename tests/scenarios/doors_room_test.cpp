@@ -18,7 +18,7 @@
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
 #include "scenarios/working_walk.h"
-#include "support/build_folder.h"
+#include "support/scratch_folder.h"
 #include "support/playback_match.h"
 
 namespace {
@@ -43,7 +43,7 @@ protected:
 // The working walk: he tries both locked doors, pulls the lever and
 // walks through the secret door up to the closed moon gate.
 TEST_F(DoorsRoom, WalkingRightHeTriesBothDoorsOpensTheSecretDoorAndPlaysBackStepForStep) {
-    const std::string file = BuildFolder() + "/scenario-doors-room.ru3replay";
+    const std::string file = ScratchPath("scenario-doors-room.ru3replay");
     Watch seen;
     WorkingWalk walk;
     const std::vector<StepHashes> recorded = game.Record(
@@ -87,7 +87,7 @@ TEST_F(DoorsRoom, TheMoonGateOpensAtTenPastMidnightAndOnceOpenedStaysOpenAtAQuar
 // shut in the room, closes behind him frame by frame and stands shut again.
 TEST_F(DoorsRoom, ThroughTheDoorwayOfThePuzzleRoomHeArrivesAtTheDoorThatClosesBehindHimAndPlaysBackStepForStep) {
     constexpr int kDoorColumn = 31, kDoorRow = 10;
-    const std::string file = BuildFolder() + "/scenario-door-behind.ru3replay";
+    const std::string file = ScratchPath("scenario-door-behind.ru3replay");
     bool arrived = false, clearedWhileClosing = false;
     int arrivalColumn = -1, arrivalBottom = -1;
     std::vector<int> doorFrames;

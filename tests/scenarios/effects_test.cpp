@@ -22,6 +22,7 @@
 #include "scenarios/scenario_script.h"
 #include "scenarios/scenario_test.h"
 #include "support/build_folder.h"
+#include "support/scratch_folder.h"
 #include "support/playback_match.h"
 
 namespace {
@@ -218,7 +219,7 @@ TEST_F(Effects, TheEffectsAreDrawnOverTheRoom) {
 }
 
 TEST_F(Effects, AGameFullOfEffectsPlaysBackTheSameDrawnAndLogicOnly) {
-    const std::string file = BuildFolder() + "/scenario-effects.ru3replay";
+    const std::string file = ScratchPath("scenario-effects.ru3replay");
     GameHarness::Settings settings;
     settings.prepare = FillWithEffects;
     const std::vector<StepHashes> recorded = game.Record(file, "Ante Room ll", 600, [](int step) {

@@ -46,7 +46,6 @@
 #include "scenarios/hero_placement.h"
 #include "scenarios/save_questions_answered.h"
 #include "scenarios/scenario_test.h"
-#include "support/build_folder.h"
 #include "support/playback_match.h"
 #include "support/scratch_folder.h"
 
@@ -206,7 +205,7 @@ TEST_F(Ending, TheFlashAndTheBurstFadeByTheStepHoweverTheFramesAreDrawn) {
 class EndingRecording : public Ending {};
 
 TEST_F(EndingRecording, ARecordedDefeatAndEndingPlayBackWithTheSameHashes) {
-    const std::string file = BuildFolder() + "/scenario-ending.ru3replay";
+    const std::string file = ScratchPath("scenario-ending.ru3replay");
     int turned = -1;
     const auto watch = [&turned](int step) {
         if (turned < 0 && HALVEK.base.action == act::turnforw) turned = step;
@@ -323,7 +322,7 @@ bool HalvekOnDeck() { return HALVEK.base.rect.bottom == HERO.base.rect.bottom; }
 // him his rectangle while he is dizzy: a recorded game shows him, and its
 // playback shows the same pictures.
 TEST_F(EndingRecording, HalvekShowsWhileDizzyInARecordedGameAndItsPlayback) {
-    const std::string file = BuildFolder() + "/scenario-ending-dizzy.ru3replay";
+    const std::string file = ScratchPath("scenario-ending-dizzy.ru3replay");
     int looked = 0, shown = 0;
     const auto look = [&looked, &shown](int) {
         // After the flash, which whitens the picture.
@@ -345,7 +344,7 @@ TEST_F(EndingRecording, HalvekShowsWhileDizzyInARecordedGameAndItsPlayback) {
 // no direction of his for the next game: its playback, opened right after,
 // shows him turning and standing as the recording did.
 TEST_F(EndingRecording, ARecordingStoppedWhileHalvekWalksPlaysBackAlike) {
-    const std::string file = BuildFolder() + "/scenario-ending-walk.ru3replay";
+    const std::string file = ScratchPath("scenario-ending-walk.ru3replay");
     bool walking = false;
     const auto watch = [&walking](int) {
         walking = halvekEndSTAGE == 0 && halvekINPUT.left;
@@ -364,7 +363,7 @@ TEST_F(EndingRecording, ARecordingStoppedWhileHalvekWalksPlaysBackAlike) {
 // up to the game's end (from there the recorder's frame count, which the
 // state's hash holds, is a frame apart, as at any game over).
 TEST_F(EndingRecording, TheWholeEndingThroughTheFadePlaysBackAsRecorded) {
-    const std::string file = BuildFolder() + "/scenario-whole-ending.ru3replay";
+    const std::string file = ScratchPath("scenario-whole-ending.ru3replay");
     int theEnd = -1, gameOver = -1, endScreen = -1;
     const auto watch = [&theEnd, &gameOver, &endScreen](int step) {
         if (theEnd < 0 && IsLevel("The End")) theEnd = step;
@@ -385,7 +384,7 @@ TEST_F(EndingRecording, TheWholeEndingThroughTheFadePlaysBackAsRecorded) {
 // opens in the game screen's place, in a recorded game and in its playback
 // alike.
 TEST_F(EndingRecording, AGameOverAfterTheDefeatOpensTheEndScreenInTheGamesPlaceAndPlaysBackAlike) {
-    const std::string file = BuildFolder() + "/scenario-end-screen.ru3replay";
+    const std::string file = ScratchPath("scenario-end-screen.ru3replay");
     const std::function<void()> defeat = settings.prepare;
     settings.prepare = [defeat] {
         defeat();

@@ -34,7 +34,7 @@
 #include "game/hero/action_entry.h"
 #include "game/hero/hero_actions.h"
 #include "scenarios/hero_placement.h"
-#include "support/build_folder.h"
+#include "support/scratch_folder.h"
 #include "support/playback_match.h"
 
 namespace {
@@ -280,7 +280,7 @@ TEST_F(Mutants, AShieldRaisedUnderANightCloudCatchesItsBolt) {
 }
 
 TEST_F(Mutants, RecordedGamesWithMutantsPlayBackWithTheSameHashes) {
-    const std::string file(BuildFolder() + "/scenario-mutants.ru3replay");
+    const std::string file(ScratchPath("scenario-mutants.ru3replay"));
     for (const char* room : {"Airborne", "Crypt", "Belfry"}) {
         SCOPED_TRACE(room);
         settings.time = Time{22, 0, 0};
@@ -296,7 +296,7 @@ TEST_F(Mutants, RecordedGamesWithMutantsPlayBackWithTheSameHashes) {
 // games after it: the same input and seed, recorded after two such games,
 // make the same game, which plays back as recorded.
 TEST_F(Mutants, ARockInFlightWhenAGameEndsHoldsNoSlotInTheGamesAfter) {
-    const std::string file(BuildFolder() + "/scenario-rock-slots.ru3replay");
+    const std::string file(ScratchPath("scenario-rock-slots.ru3replay"));
     settings.lives = 5;  // the rocks may kill him: the game goes on
     const auto rockInFlight = [] {
         for (uint32_t slot = 0; slot < FIRE.Size(); slot++)

@@ -31,7 +31,7 @@
 #include "game/view/clock_drawing.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_script.h"
-#include "support/build_folder.h"
+#include "support/scratch_folder.h"
 #include "support/playback_match.h"
 
 namespace {
@@ -242,7 +242,7 @@ TEST_F(FurnishedRooms, TheLeverReleasesTheRockLiftWhichRisesAndCarriesTheHero) {
 TEST_F(FurnishedRooms, ARecordedVisitPlaysBackWithTheSameHashes) {
     for (const char* room : {"Machine Hall", "Belfry", "Wrap Court", "Lift Hall"}) {
         SCOPED_TRACE(room);
-        const std::string file = BuildFolder() + "/scenario-furnished.ru3replay";
+        const std::string file = ScratchPath("scenario-furnished.ru3replay");
         const auto walk = [](int step) {
             return ScriptedStep{step < 10 ? kStepRight : step < 20 ? kStepLeft : 0u, 0};
         };

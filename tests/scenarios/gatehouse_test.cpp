@@ -19,7 +19,7 @@
 #include "scenarios/book_closing_hands.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
-#include "support/build_folder.h"
+#include "support/scratch_folder.h"
 #include "support/game_harness.h"
 #include "support/playback_match.h"
 
@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(Gatehouse, WalkingRightHeWorksEachSwitchAndPassesWhatItOpenedAndPlaysBackStepForStep) {
-    const std::string file = BuildFolder() + "/scenario-gatehouse.ru3replay";
+    const std::string file = ScratchPath("scenario-gatehouse.ru3replay");
     std::set<int16_t> seen;
     int16_t furthest = 0;
     std::set<uint16_t> gate;

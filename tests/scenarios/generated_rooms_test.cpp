@@ -30,6 +30,7 @@
 #include "game/levels/level_reset.h"
 #include "scenario_test.h"
 #include "support/build_folder.h"
+#include "support/scratch_folder.h"
 #include "support/random_draw_log.h"
 #include "support/playback_match.h"
 
@@ -79,7 +80,7 @@ protected:
 
     void ExpectPlaybackEqual(const char* level, int steps,
                              const std::function<ScriptedStep(int step)>& input = ToAndFro) {
-        const std::string file = BuildFolder() + "/scenario-generated-room.ru3replay";
+        const std::string file = ScratchPath("scenario-generated-room.ru3replay");
         const std::vector<StepHashes> recorded = game.Record(file, level, steps, input, settings);
         ASSERT_EQ(recorded.size(), size_t(steps));
         const std::vector<StepHashes> played = game.Play(file, settings);
@@ -339,7 +340,7 @@ TEST_F(GeneratedRooms, ADeathInAGeneratedRoomRestartsItWithoutGeneratingItAgain)
         uint32_t seedAtTheEnd = 0;
         int16_t sliceAtTheEnd = 0;
         std::optional<RandomDrawLog> log;
-        const std::string file = BuildFolder() + "/scenario-generated-room-death.ru3replay";
+        const std::string file = ScratchPath("scenario-generated-room-death.ru3replay");
         const std::vector<StepHashes> recorded = game.Record(file, c.level, 160, [&](int step) {
             if (step == 0) log.emplace();  // the draws after the room was generated
             atTheEnd = LayersHash(0);

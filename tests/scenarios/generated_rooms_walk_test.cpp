@@ -19,6 +19,7 @@
 #include "scenarios/person_in_the_labyrinth.h"
 #include "scenarios/scenario_test.h"
 #include "support/build_folder.h"
+#include "support/scratch_folder.h"
 #include "support/playback_match.h"
 
 namespace {
@@ -118,7 +119,7 @@ TEST_F(GeneratedRoomsWalk, APersonWalksFromTheCastleThroughEachLabyrinthAndOutOf
     };
     for (const LabyrinthWalk& w : kWalks) {
         SCOPED_TRACE(w.labyrinth);
-        const std::string file = BuildFolder() + "/scenario-labyrinth-walk.ru3replay";
+        const std::string file = ScratchPath("scenario-labyrinth-walk.ru3replay");
         Seen seen;
         const std::vector<StepHashes> recorded = Walk(w, file, &seen);
         ASSERT_EQ(recorded.size(), size_t(w.steps));

@@ -17,7 +17,7 @@
 #include "platform/events.h"
 #include "platform/toolkit/pixmap.h"
 #include "scenarios/scenario_test.h"
-#include "support/build_folder.h"
+#include "support/scratch_folder.h"
 #include "support/playback_match.h"
 #include "support/window_picture.h"
 
@@ -135,7 +135,7 @@ TEST_F(GrandStairway, TheHeroLooksThroughTheTelescopeByNightAndOnlyShrugsByDay) 
 // short, nor did the weapon key alone (which the recorded reads leave out)
 // while it was recorded; the played game is the recorded one.
 TEST_F(GrandStairway, ALookThroughTheTelescopePlaysBackAsRecordedWhateverKeysAreHeld) {
-    const std::string file = BuildFolder() + "/scenario-telescope.ru3replay";
+    const std::string file = ScratchPath("scenario-telescope.ru3replay");
     struct Case {
         const char* name;
         uint32_t heldWhileRecorded;  // from the action key on

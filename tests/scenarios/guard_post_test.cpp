@@ -26,7 +26,7 @@
 #include "game/herofile/hero_file.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
-#include "support/build_folder.h"
+#include "support/scratch_folder.h"
 #include "support/playback_match.h"
 
 namespace {
@@ -174,7 +174,7 @@ TEST_F(GuardPost, ARockKnocksAGuardDownForHisSkillsTime) {
 }
 
 TEST_F(GuardPost, ARecordedGameWithTheGuardsPlaysBackWithTheSameHashes) {
-    const std::string file = BuildFolder() + "/scenario-guard-post.ru3replay";
+    const std::string file = ScratchPath("scenario-guard-post.ru3replay");
     GameHarness::Settings settings;
     settings.lives = 9;
     const auto walk = [](int step) {
@@ -240,7 +240,7 @@ struct PersonBombingTheGuard {
 // down over, smokes; the recorded game plays back the same, the smoke's
 // draws made again in their order.
 TEST_F(GuardPost, ABombSetsTheFloorGuardBurningAndSmokingAndThePlaybackMatches) {
-    const std::string file = BuildFolder() + "/scenario-guard-post-bomb.ru3replay";
+    const std::string file = ScratchPath("scenario-guard-post-bomb.ru3replay");
     GameHarness::Settings settings;
     settings.lives = 9;
     settings.prepare = [] {

@@ -22,7 +22,7 @@
 #include "game/hero/hero_standing.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
-#include "support/build_folder.h"
+#include "support/scratch_folder.h"
 #include "support/game_harness.h"
 #include "support/own_custom_levels.h"
 #include "support/playback_match.h"
@@ -209,7 +209,7 @@ ScriptedStep TwoDeaths(int step) { return ScriptedStep{step % 90 < 30 ? uint32_t
 
 TEST_F(HazardRoom, ARecordedGameWithTwoDeathsPlaysBackStepForStep) {
     game.Close();
-    const std::string file = BuildFolder() + "/scenario-two-deaths.ru3replay";
+    const std::string file = ScratchPath("scenario-two-deaths.ru3replay");
     int restarts = 0;
     const std::vector<StepHashes> recorded = game.Record(
         file, kRoom, 180,

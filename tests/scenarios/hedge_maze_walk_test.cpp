@@ -16,7 +16,7 @@
 #include "game/levels/hedge_maze/hedge_maze.h"
 #include "scenarios/person_in_the_maze.h"
 #include "scenarios/scenario_test.h"
-#include "support/build_folder.h"
+#include "support/scratch_folder.h"
 #include "support/playback_match.h"
 
 namespace {
@@ -32,7 +32,7 @@ TEST_F(HedgeMazeWalk, APersonWalksThroughTheMazeToTheGiantTreeAndBackIntoANewMaz
     settings.skill = 0;
     settings.lives = 3;
     settings.seed = 3;
-    const std::string file = BuildFolder() + "/scenario-hedge-maze-walk.ru3replay";
+    const std::string file = ScratchPath("scenario-hedge-maze-walk.ru3replay");
     constexpr int kSteps = 800;
     PersonThroughTheMaze person;
     std::vector<int16_t> slices;

@@ -28,7 +28,7 @@
 #include "scenarios/scenario_test.h"
 #include "scenarios/sounds_given.h"
 #include "scenarios/strike.h"
-#include "support/build_folder.h"
+#include "support/scratch_folder.h"
 #include "support/playback_match.h"
 
 namespace {
@@ -302,7 +302,7 @@ TEST_F(Henchmen, AWeightDroppedOnTheRockThrowerKillsHimAndHisBoulderFalls) {
 TEST_F(Henchmen, RecordedGamesWithTheHenchmenPlayBackWithTheSameHashes) {
     for (const char* room : {"Quarry", "Kitchen", "Barracks"}) {
         SCOPED_TRACE(room);
-        const std::string file = BuildFolder() + "/scenario-henchmen.ru3replay";
+        const std::string file = ScratchPath("scenario-henchmen.ru3replay");
         GameHarness::Settings settings;
         settings.lives = 9;
         const auto walk = [](int step) { return ScriptedStep{step < 150 ? kStepRight : 0u, 0}; };

@@ -27,7 +27,7 @@
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_script.h"
 #include "scenarios/scenario_test.h"
-#include "support/build_folder.h"
+#include "support/scratch_folder.h"
 #include "support/pinned_date.h"
 #include "support/playback_match.h"
 
@@ -171,7 +171,7 @@ TEST_F(HeroThrows, InTheHalloweenWeekAThrownRockFliesAsAnEgg) {
 }
 
 TEST_F(HeroThrows, ARecordedGameOfThrowsPlaysBackTheSame) {
-    const std::string file = BuildFolder() + "/scenario-hero-throws.ru3replay";
+    const std::string file = ScratchPath("scenario-hero-throws.ru3replay");
     // Three throws.
     int rocksLeft = -1;
     const std::vector<StepHashes> recorded = game.Record(
@@ -193,7 +193,7 @@ TEST_F(HeroThrows, ARecordedGameOfThrowsPlaysBackTheSame) {
 TEST_F(HeroThrows, ARecordingOfThrowsInTheHalloweenWeekPlaysBackSoOnAnOrdinaryDay) {
     const OrdinaryDay day;
     const KeptHolidays keptFlags;
-    const std::string file = BuildFolder() + "/scenario-halloween-throws.ru3replay";
+    const std::string file = ScratchPath("scenario-halloween-throws.ru3replay");
     GameHarness::Settings halloween = settings;
     halloween.halloween = 1;
     bool splatted = false;

@@ -27,7 +27,7 @@
 #include "game/screens/alert_screen.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
-#include "support/build_folder.h"
+#include "support/scratch_folder.h"
 #include "support/game_harness.h"
 #include "support/playback_match.h"
 
@@ -167,7 +167,7 @@ TEST_F(Laboratory, ATubeWithoutASetNamedForItMakesHimGiveUp) {
 }
 
 TEST_F(Laboratory, WhileARecordingRunsTheTubeShowsTheNoteAndHeGivesUp) {
-    const std::string file = BuildFolder() + "/scenario-laboratory-tube.ru3replay";
+    const std::string file = ScratchPath("scenario-laboratory-tube.ru3replay");
     GameHarness::Settings settings;
     settings.prepare = [] { CToPStr("Sample", heroFILE.customLevels[0]); };
     bool gaveUp = false;
@@ -287,7 +287,7 @@ private:
 };
 
 TEST_F(Laboratory, ARecordedWalkBelowTheHallPlaysBackWithTheSameHashesEveryStep) {
-    const std::string file = BuildFolder() + "/scenario-walk-below-the-hall.ru3replay";
+    const std::string file = ScratchPath("scenario-walk-below-the-hall.ru3replay");
     constexpr int kSteps = 900;
     BelowTheHall walk;
     const std::vector<StepHashes> recorded =

@@ -14,7 +14,7 @@
 #include "game/hero/hero_standing.h"
 #include "game/herofile/hero_file.h"
 #include "game/levels/lift_roles.h"
-#include "support/build_folder.h"
+#include "support/scratch_folder.h"
 #include "support/game_harness.h"
 #include "support/playback_match.h"
 
@@ -262,7 +262,7 @@ ScriptedStep AMinuteInTheRoom(int i) {
 constexpr int kMinute = 900;
 
 TEST_F(Ledges, AMinuteRecordedInTheRoomPlaysBackWithTheSameStateAndPictureEveryStep) {
-    const std::string file = BuildFolder() + "/scenario-ledges.ru3replay";
+    const std::string file = ScratchPath("scenario-ledges.ru3replay");
     GameHarness::Settings settings;
     settings.lives = 3;
     const std::vector<StepHashes> recorded = game.Record(file, "Ledges", kMinute, AMinuteInTheRoom, settings);

@@ -29,7 +29,7 @@
 #include "game/herofile/hero_file.h"
 #include "game/objects/door_sprite.h"
 #include "scenarios/scenario_test.h"
-#include "support/build_folder.h"
+#include "support/scratch_folder.h"
 #include "support/playback_match.h"
 
 namespace {
@@ -136,7 +136,7 @@ protected:
 };
 
 TEST_F(LockHall, TheWideDoorsOpenWithTheActionKeyLeadBothWaysAndCloseBehindHimAndPlayBackStepForStep) {
-    const std::string file = BuildFolder() + "/scenario-wide-doors.ru3replay";
+    const std::string file = ScratchPath("scenario-wide-doors.ru3replay");
     const GameHarness::Settings settings = WithKeys(1);
     WideDoorTrip trip;
     const std::vector<StepHashes> recorded =

@@ -22,8 +22,8 @@
 #include "game/herofile/hero_file.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
-#include "support/build_folder.h"
 #include "support/playback_match.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -55,8 +55,7 @@ protected:
 };
 
 TEST_F(OrbVault, TheOrbAndTheMorningStarAreTakenAndPlayBackStepByStep) {
-    std::string file = BuildFolder();
-    file += "/scenario-orb-vault.ru3replay";
+    const std::string file = ScratchPath("scenario-orb-vault.ru3replay");
     const struct {
         const char* what;
         void (*prepare)();

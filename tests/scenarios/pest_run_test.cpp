@@ -41,7 +41,7 @@
 #include "scenarios/scenario_test.h"
 #include "scenarios/sounds_given.h"
 #include "scenarios/strike.h"
-#include "support/build_folder.h"
+#include "support/scratch_folder.h"
 #include "support/playback_match.h"
 #include "support/random_draw_log.h"
 
@@ -470,7 +470,7 @@ TEST_F(PestRun, TheGameOverRatsPaceAboutTheDeadHero) {
 // right until the view meets the room's right side and waits there while
 // the platform's nest sends its rats down the ropes to the ledge.
 TEST_F(PestRun, RecordedRunsPlayBackWithTheSameHashes) {
-    const std::string file(BuildFolder() + "/scenario-pest-run.ru3replay");
+    const std::string file(ScratchPath("scenario-pest-run.ru3replay"));
     GameHarness::Settings settings;
     settings.lives = 5;  // the pests' bites may kill him: the run goes on
     const struct {

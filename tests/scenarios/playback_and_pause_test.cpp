@@ -27,7 +27,6 @@
 #include "game/core/replay_skip.h"
 #include "scenarios/frames_drawn.h"
 #include "scenarios/scenario_test.h"
-#include "support/build_folder.h"
 #include "support/scratch_folder.h"
 #include "support/screen_driver.h"
 
@@ -44,7 +43,7 @@ protected:
 };
 
 TEST_F(PlaybackAndPause, APlayedReplayShowsItsHerosNameWhileShowReplayInfoIsOn) {
-    const std::string file = BuildFolder() + "/scenario-replay-caption.ru3replay";
+    const std::string file = ScratchPath("scenario-replay-caption.ru3replay");
     // The hero who records is Marta, named by her file.
     heroFILE.file.ref.path = ScratchPath("Marta.ru3hero");
     std::fclose(std::fopen(heroFILE.file.ref.path.c_str(), "wb"));
@@ -67,7 +66,7 @@ TEST_F(PlaybackAndPause, APlayedReplayShowsItsHerosNameWhileShowReplayInfoIsOn) 
 }
 
 TEST_F(PlaybackAndPause, DownArrowSkipsTheRoomWithAChimeAndSaysSo) {
-    const std::string file = BuildFolder() + "/scenario-room-skip.ru3replay";
+    const std::string file = ScratchPath("scenario-room-skip.ru3replay");
     GameHarness game;
     RecordWalk(game, file);
     const std::vector<StepHashes> plain = game.Play(file);

@@ -20,7 +20,7 @@
 #include "platform/key_codes.h"
 #include "platform/video.h"
 #include "scenarios/scenario_script.h"
-#include "support/build_folder.h"
+#include "support/scratch_folder.h"
 #include "support/playback_match.h"
 
 namespace {
@@ -133,7 +133,7 @@ TEST_F(PlayerHands, InitInputDevicesLeavesTheGameWindowPresenting) {
 
 TEST_F(PlayerHands, AGameRecordedWithAStickHeldHalfRightPlaysBackTheSame) {
     PlugStick();
-    const std::string file = BuildFolder() + "/scenario-stick.ru3replay";
+    const std::string file = ScratchPath("scenario-stick.ru3replay");
     GameHarness game;
     const std::vector<StepHashes> recorded = game.Record(file, "Ante Room ll", 240, [](int step) {
         // Half right, at rest, half left, then right again, with jumps.
@@ -159,7 +159,7 @@ ScriptedStep StandingJumps(int step) {
 // A viewer who holds the hero's Down while a replay plays, on the keyboard
 // or on a stick, steers nothing: the played game is the recorded one.
 TEST_F(PlayerHands, DownHeldThroughoutAPlaybackChangesNothingOfTheGamePlayed) {
-    const std::string file = BuildFolder() + "/scenario-down-held.ru3replay";
+    const std::string file = ScratchPath("scenario-down-held.ru3replay");
     GameHarness game;
     const std::vector<StepHashes> recorded = game.Record(file, "Ante Room ll", 120, StandingJumps);
     ASSERT_EQ(recorded.size(), 120u);

@@ -20,7 +20,7 @@
 #include "scenarios/puzzle_room_watch.h"
 #include "scenarios/scenario_test.h"
 #include "scenarios/working_walk.h"
-#include "support/build_folder.h"
+#include "support/scratch_folder.h"
 #include "support/playback_match.h"
 
 namespace {
@@ -114,7 +114,7 @@ TEST_F(PuzzleRoom, ARecordedWalkPullingEveryLeverPlaysBackTheSame) {
     settings.prepare = [] {
         for (int8_t i = 0; i < 3; i++) levelEXTRA.comboMatch[uint32_t(i)] = i;
     };
-    const std::string file = BuildFolder() + "/scenario-puzzle-room.ru3replay";
+    const std::string file = ScratchPath("scenario-puzzle-room.ru3replay");
     WorkingWalk walk;
     Watch seen;
     const std::vector<StepHashes> recorded = game.Record(

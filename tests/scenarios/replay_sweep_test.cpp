@@ -20,6 +20,7 @@
 #include "support/build_folder.h"
 #include "support/game_harness.h"
 #include "support/playback_match.h"
+#include "support/scratch_folder.h"
 
 namespace {
 constexpr int kSteps = 300;
@@ -88,8 +89,7 @@ void SweepShare(int share) {
     GameHarness game;
     game.OpenLevel(rooms[size_t(share + 1) % rooms.size()].c_str());
     for (int step = 0; step < 100; step++) game.Step(BusyStep(step).bits);
-    const std::string file = BuildFolder() + "/scenario-sweep-" + std::to_string(share) +
-                             ".ru3replay";
+    const std::string file = ScratchPath("scenario-sweep-" + std::to_string(share) + ".ru3replay");
     for (size_t room = size_t(share); room < rooms.size(); room += kShares) {
         SCOPED_TRACE(rooms[room]);
         GameHarness::Settings settings;

@@ -35,7 +35,6 @@
 #include "game/screens/end_vars.h"
 #include "scenarios/scenario_test.h"
 #include "scenarios/throne_room_people.h"
-#include "support/build_folder.h"
 #include "support/playback_match.h"
 #include "support/scratch_folder.h"
 
@@ -167,7 +166,7 @@ TEST_F(RoadToTheKnight, FromANewHeroInAnteRoomIIThroughTheWitchAndTheArmourToThe
         for (HeroFile::OrbLocation& orb : heroFILE.orbs) orb = HeroFile::OrbLocation{};
         heroFILE.weaponInHand = 0;
     };
-    const std::string file = BuildFolder() + "/scenario-road-to-the-knight.ru3replay";
+    const std::string file = ScratchPath("scenario-road-to-the-knight.ru3replay");
     PersonOnTheRoad person;
     bool noteRead = false, noteOpen = false, diedOnTheWay = false;
     int noteFrames = 0, notes = 0;

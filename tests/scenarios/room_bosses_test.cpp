@@ -52,7 +52,7 @@
 #include "platform/toolkit/rects.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
-#include "support/build_folder.h"
+#include "support/scratch_folder.h"
 #include "support/playback_match.h"
 
 namespace {
@@ -547,7 +547,7 @@ TEST_F(RoomBossesWays, UpTheLairsDoorwayIntoTheBattlementsAndOnByTheLeftEdgesToT
 class RoomBossesWalk : public SteppedScenario {};
 
 TEST_F(RoomBossesWalk, AWalkInEachBossRoomPlaysBackWithTheSameHashes) {
-    const std::string file(BuildFolder() + "/scenario-room-bosses.ru3replay");
+    const std::string file(ScratchPath("scenario-room-bosses.ru3replay"));
     const struct {
         const char* room;
         uint32_t toward;  // the way to the boss

@@ -26,7 +26,6 @@
 #include "game/levels/level_reset.h"
 #include "game/screens/status_bar.h"
 #include "game/screens/story_text.h"
-#include "support/build_folder.h"
 #include "support/game_harness.h"
 #include "support/playback_match.h"
 #include "support/random_draw_log.h"
@@ -287,7 +286,7 @@ private:
 };
 
 TEST_F(RoomEntry, ARecordedWalkThroughFourRoomsEndingInADeathPlaysBackWithTheSameHashes) {
-    const std::string file = BuildFolder() + "/scenario-four-rooms-and-a-pit.ru3replay";
+    const std::string file = ScratchPath("scenario-four-rooms-and-a-pit.ru3replay");
     constexpr int kSteps = 700;
     GameHarness::Settings settings;
     settings.lives = 3;

@@ -28,7 +28,7 @@
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
 #include "scenarios/sounds_given.h"
-#include "support/build_folder.h"
+#include "support/scratch_folder.h"
 #include "support/playback_match.h"
 #include "support/screen_driver.h"
 
@@ -254,7 +254,7 @@ ScriptedStep WalkThroughTheRooms(int step) {
 }
 
 TEST_F(SideExits, ARecordedWalkThroughTheRoomsPlaysBackWithTheSameHashesEveryStep) {
-    const std::string file = BuildFolder() + "/scenario-walk-through-rooms.ru3replay";
+    const std::string file = ScratchPath("scenario-walk-through-rooms.ru3replay");
     constexpr int kSteps = 476;
     bool inHall = false, onStairs = false, climbed = false, back = false;
     const std::vector<StepHashes> recorded = game.Record(file, "Ante Room ll", kSteps, [&](int step) {

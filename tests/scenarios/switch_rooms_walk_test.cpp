@@ -26,7 +26,7 @@
 #include "scenarios/scenario_test.h"
 #include "scenarios/winch_gallery_watch.h"
 #include "scenarios/working_walk.h"
-#include "support/build_folder.h"
+#include "support/scratch_folder.h"
 #include "support/playback_match.h"
 
 namespace {
@@ -164,7 +164,7 @@ protected:
 };
 
 TEST_F(SwitchRooms, OneWalkWorksEverySwitchAndDoorOfTheThreeRoomsAndPlaysBackStepForStep) {
-    const std::string file = BuildFolder() + "/scenario-switch-rooms.ru3replay";
+    const std::string file = ScratchPath("scenario-switch-rooms.ru3replay");
     constexpr int kSteps = 760;
     ThroughTheSwitchRooms person;
     winch_gallery::Watch gallery;

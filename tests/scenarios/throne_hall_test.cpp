@@ -24,8 +24,8 @@
 #include "scenarios/save_questions_answered.h"
 #include "scenarios/scenario_test.h"
 #include "scenarios/throne_hall_pulls.h"
-#include "support/build_folder.h"
 #include "support/playback_match.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -121,7 +121,7 @@ TEST_F(ThroneHall, FivePullsOfTheChainToppleTheThroneAndTheHelmetOnItFalls) {
 // name; played back, it passes through the same steps.
 TEST_F(ThroneHall, AfterCancelAtARecordingsTrophyTheHeroPlaysOnUntilEscapeSavesIt) {
     ASSERT_TRUE(WindowShowsTheGamePicturePixelForPixel());
-    const std::string folder = BuildFolder();
+    const std::string folder = ProcessScratchFolder();
     const std::string file = folder + "/scenario-throne-hall-trophy.ru3replay";
     const std::string savedName = "throne hall trophy kept";
     const std::string saved = folder + "/" + savedName + ".ru3replay";

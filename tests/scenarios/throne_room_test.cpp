@@ -40,7 +40,7 @@
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
 #include "scenarios/throne_room_people.h"
-#include "support/build_folder.h"
+#include "support/scratch_folder.h"
 #include "support/playback_match.h"
 #include "support/saved_hero_flag.h"
 
@@ -349,7 +349,7 @@ class ThroneRoomRecording : public ThroneRoom {};
 // game plays back the same.
 TEST_F(ThroneRoomRecording, APersonJumpsTheMugsPullsBothLeversAndTakesTheSwordUnhurt) {
     settings.prepare = [] {};
-    const std::string file = BuildFolder() + "/scenario-throne-room-sword.ru3replay";
+    const std::string file = ScratchPath("scenario-throne-room-sword.ru3replay");
     PersonToTheSword person;
     constexpr int kSteps = 180;
     int jumps = 0, swordTakenAt = -1, healthThen = 0, aliveThen = 0;
@@ -380,7 +380,7 @@ TEST_F(ThroneRoomRecording, APersonJumpsTheMugsPullsBothLeversAndTakesTheSwordUn
 
 TEST_F(ThroneRoomRecording, ARecordedFightPlaysBackWithTheSameHashes) {
     settings.prepare = [] {};
-    const std::string file = BuildFolder() + "/scenario-throne-room.ru3replay";
+    const std::string file = ScratchPath("scenario-throne-room.ru3replay");
     const auto walk = [](int step) { return step < 2 ? ScriptedStep{kStepLeft, 0} : PullLevers(step); };
     const std::vector<StepHashes> recorded = game.Record(file, kRoom, 200, walk, settings);
     ASSERT_EQ(recorded.size(), 200u);
@@ -401,7 +401,7 @@ TEST_F(ThroneRoomWin, APersonStonesTheKnightStrikesHimDownWithTheSwordAndThePlay
     settings.skill = 0;
     settings.progress = FoundInTheCastle;
     settings.prepare = CarriedIntoTheRoom;
-    const std::string file = BuildFolder() + "/scenario-throne-room-win.ru3replay";
+    const std::string file = ScratchPath("scenario-throne-room-win.ru3replay");
     PersonBeatingTheKnight person;
     constexpr int kSteps = 620;
     int swordAt = -1, beatenAt = -1, storyAt = -1, blows = 0, stonings = 0;
@@ -456,7 +456,7 @@ TEST_F(ThroneRoomToTheEnd, FromTheDoorThroughTheFightAndTheEndingARecordedGamePl
         CarriedIntoTheRoom();
         PlaceHeroStanding(kHallDoorColumn, kHallFloorRow);
     };
-    const std::string file = BuildFolder() + "/scenario-throne-room-to-the-end.ru3replay";
+    const std::string file = ScratchPath("scenario-throne-room-to-the-end.ru3replay");
     PersonBeatingTheKnight person;
     int inAt = -1, beatenAt = -1, theEnd = -1, chase = -1, gameOver = -1, endScreen = -1;
     const auto play = [&](int step) {

@@ -29,7 +29,7 @@
 #include "scenarios/bomb_laying.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
-#include "support/build_folder.h"
+#include "support/scratch_folder.h"
 #include "support/playback_match.h"
 
 namespace {
@@ -268,7 +268,7 @@ TEST_F(ThrowingRange, AFireballPowersRingRunsOutAndBackAndIsAbsorbed) {
 
 TEST_F(ThrowingRange, ARecordedVisitPlaysBackWithTheSameHashes) {
     settings.prepare = [] { heroFILE.heroInfo.bombs = 2; };
-    const std::string file = BuildFolder() + "/scenario-throwing-range.ru3replay";
+    const std::string file = ScratchPath("scenario-throwing-range.ru3replay");
     // Walk up to the secret wall, kneel and lay a bomb, run back.
     const auto walk = [](int step) {
         if (step < 6) return ScriptedStep{kStepRight, 0};

@@ -27,7 +27,7 @@
 #include "scenarios/build_pixels.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
-#include "support/build_folder.h"
+#include "support/scratch_folder.h"
 #include "support/playback_match.h"
 
 namespace {
@@ -208,7 +208,7 @@ TEST_F(TrapHall, TheRoomsMachineryRunsOnItsOwn) {
 
 TEST_F(TrapHall, ARecordedVisitPlaysBackWithTheSameHashes) {
     settings.prepare = RollABoulder;
-    const std::string file = BuildFolder() + "/scenario-trap-hall.ru3replay";
+    const std::string file = ScratchPath("scenario-trap-hall.ru3replay");
     const auto walk = [](int step) { return ScriptedStep{step < 20 ? kStepRight : 0u, 0}; };
     const std::vector<StepHashes> recorded = game.Record(file, kRoom, 100, walk, settings);
     ASSERT_EQ(recorded.size(), 100u);

@@ -31,7 +31,7 @@
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
 #include "scenarios/strike.h"
-#include "support/build_folder.h"
+#include "support/scratch_folder.h"
 #include "support/playback_match.h"
 
 namespace {
@@ -373,8 +373,8 @@ TEST_F(Creatures, RecordedWalksAmongThemPlayBackStepForStep) {
         const char* room;
         std::string file;
     };
-    for (const Walk& w : {Walk{"Watch Hall", BuildFolder() + "/scenario-watch-hall.ru3replay"},
-                          Walk{"Boss Pool", BuildFolder() + "/scenario-boss-pool.ru3replay"}}) {
+    for (const Walk& w : {Walk{"Watch Hall", ScratchPath("scenario-watch-hall.ru3replay")},
+                          Walk{"Boss Pool", ScratchPath("scenario-boss-pool.ru3replay")}}) {
         const char* room = w.room;
         const std::string file = w.file;
         SCOPED_TRACE(room);

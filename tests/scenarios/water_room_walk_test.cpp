@@ -11,7 +11,7 @@
 #include "game/core/level_name.h"
 #include "game/hero/hero_actions.h"
 #include "scenarios/scenario_test.h"
-#include "support/build_folder.h"
+#include "support/scratch_folder.h"
 #include "support/playback_match.h"
 
 namespace {
@@ -39,7 +39,7 @@ protected:
 TEST_F(WaterRoomWalk, APersonJumpsBothPoolsAndLeavesByTheRightSideAndTheWalkPlaysBack) {
     GameHarness::Settings settings;
     settings.lives = 3;
-    const std::string file(BuildFolder() + "/scenario-water-walk.ru3replay");
+    const std::string file(ScratchPath("scenario-water-walk.ru3replay"));
     bool wet = false, out = false;
     const std::vector<StepHashes> recorded = game.Record(
         file, "Water", 120,

@@ -15,7 +15,7 @@
 #include "scenarios/scenario_test.h"
 #include "scenarios/winch_gallery_watch.h"
 #include "scenarios/working_walk.h"
-#include "support/build_folder.h"
+#include "support/scratch_folder.h"
 #include "support/playback_match.h"
 
 namespace {
@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(WinchGallery, WalkingRightHeWorksEachMechanismPassesWhatItOpenedAndPlaysBackStepForStep) {
-    const std::string file = BuildFolder() + "/scenario-winch-gallery.ru3replay";
+    const std::string file = ScratchPath("scenario-winch-gallery.ru3replay");
     constexpr int kSteps = 420;
     Watch seen;
     bool leftForDoors = false;

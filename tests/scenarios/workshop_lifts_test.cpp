@@ -24,7 +24,7 @@
 #include "game/hero/powers.h"
 #include "scenarios/scenario_script.h"
 #include "scenarios/working_walk.h"
-#include "support/build_folder.h"
+#include "support/scratch_folder.h"
 #include "support/playback_match.h"
 
 namespace {
@@ -172,7 +172,7 @@ TEST_F(WorkshopLifts, AHeldPlatformWaitsForItsChannelThenRunsToTheStopperOfItsSk
 }
 
 TEST_F(WorkshopLifts, BehindTheStartTheLeverLetsTheHeldPlatformGoAndThePlateStartsTheWinch) {
-    const std::string file = BuildFolder() + "/scenario-workshop-switches.ru3replay";
+    const std::string file = ScratchPath("scenario-workshop-switches.ru3replay");
     constexpr int16_t kColumns = 60;
     const auto at = [](int16_t column, int16_t row) { return mainLEVEL.GetPiece(4, int32_t(row) * kColumns + column); };
     // Walking left from the start working what he passes: the lever (2, 7)
@@ -214,7 +214,7 @@ TEST_F(WorkshopLifts, BehindTheStartTheLeverLetsTheHeldPlatformGoAndThePlateStar
 }
 
 TEST_F(WorkshopLifts, AGameRecordedOverTheLiftsAndDownTheJumpPuzzlePlaysBackWithTheSameState) {
-    const std::string file = BuildFolder() + "/scenario-workshop.ru3replay";
+    const std::string file = ScratchPath("scenario-workshop.ru3replay");
     // The hero steps onto the platform and rides it standing still; at the
     // far end of its way he walks off onto the ledge and on down the jump
     // puzzle's platforms to the floor. Walking on the platform, he would run

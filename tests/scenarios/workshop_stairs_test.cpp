@@ -17,7 +17,7 @@
 #include "game/levels/mask_pixels.h"
 #include "scenarios/hero_placement.h"
 #include "scenarios/scenario_test.h"
-#include "support/build_folder.h"
+#include "support/scratch_folder.h"
 #include "support/playback_match.h"
 
 namespace {
@@ -78,7 +78,7 @@ TEST_F(WorkshopStairs, UpTheCourtsLadderHeArrivesClimbingTheWorkshopStairsAndTop
 // stairs; down them to the floor and left out of the workshop into the
 // court again: recorded and played back with the same hashes every step.
 TEST_F(WorkshopStairs, ARecordedWayUpOntoTheStairsAndBackPlaysBackWithTheSameHashes) {
-    const std::string file = BuildFolder() + "/scenario-workshop-stairs.ru3replay";
+    const std::string file = ScratchPath("scenario-workshop-stairs.ru3replay");
     constexpr int kSteps = 260;
     enum class Leg { toLadder, up, downStairs, out, back } leg = Leg::toLadder;
     bool arrivedClimbing = false, walkedDown = false, standingBelow = false;

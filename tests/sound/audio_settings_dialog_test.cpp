@@ -1,5 +1,6 @@
 #include "engine/sound/audio_settings_dialog.h"
 #include "support/build_folder.h"
+#include "support/headless_dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -33,16 +34,17 @@ protected:
         InitAudio();
         audioPREFS.Defaults();
         audioPREFS.Backup();
-        PlatformSetDialogsHeadless(true);
         PlatformClearDialogScript();
     }
     void TearDown() override {
         EXPECT_EQ(PlatformDialogScriptLength(), 0u);
         PlatformClearDialogScript();
-        PlatformSetDialogsHeadless(false);
         audioPREFS.Defaults();
         CloseAudio();
     }
+
+private:
+    HeadlessDialogs headlessDialogs;
 };
 
 TEST(AudioSettingsPercent, VolumesShowAsPercentagesAndBack) {

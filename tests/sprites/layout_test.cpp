@@ -7,6 +7,7 @@
 #include "layout_fixture.h"
 #include "platform/toolkit/window_screen.h"
 #include "support/fatal_error.h"
+#include "support/headless_dialogs.h"
 #include "support/temporary_home.h"
 
 namespace {
@@ -20,11 +21,6 @@ protected:
         MakeFolder(app + "/Resources");
         MakeFolder(LayoutsFolder());
         SetUpTestRegistry();
-        PlatformSetDialogsHeadless(true);
-    }
-    void TearDown() override {
-        PlatformSetDialogsHeadless(false);
-        TemporaryHome::TearDown();
     }
     std::string LayoutsFolder() const { return app + "/Resources/Layouts"; }
 
@@ -34,6 +30,9 @@ protected:
         LoadLayout(name, sheet);
         return testing::internal::GetCapturedStderr();
     }
+
+private:
+    HeadlessDialogs headlessDialogs;
 };
 
 constexpr Rect Box(int16_t left, int16_t top, int16_t right, int16_t bottom) {

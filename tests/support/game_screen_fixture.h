@@ -2,7 +2,9 @@
 // the sample data in the build folder (support/headless_game.h; OpenAL's
 // null driver) and runs the game screen frame by frame without the screen
 // stack: Open, then Main once per frame, then Close and Dispose. Keys are
-// injected through the platform's event seam.
+// injected through the platform's event seam. Each test puts back the game
+// in play it found (support/kept_play_state.h): the hero a main screen chose
+// for one test, with his colours, is not the next test's.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,6 +20,7 @@
 #include "platform/toolkit/dialog_script.h"
 #include "support/build_folder.h"
 #include "support/headless_game.h"
+#include "support/kept_play_state.h"
 
 class GameScreenTest : public testing::Test {
 public:
@@ -49,4 +52,7 @@ public:
         }
     }
     static void Key(uint8_t key, bool down) { PlatformInjectMacKey(key, down); }
+
+private:
+    KeptPlayState keptPlay;
 };

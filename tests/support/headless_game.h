@@ -32,6 +32,17 @@
 #include "support/alert_seams.h"
 #include "support/scratch_folder.h"
 
+// The sheets the main screen loads for every game opened from it: the hero's,
+// which the game draws him and his face from, and the torches its scenery
+// and the rooms' torches burn with. A screen that draws over them (the
+// title's pictures go into the hero's sheet) is followed by the main screen,
+// which loads them again.
+inline void LoadMainScreenSheets() {
+    LoadImageRU3("Hero/Hero Animations", heroPMAP, 0, 0, nullptr);
+    LoadImageRU3("Objects/Torches", torchPMAP, 0, 0, nullptr);
+    LoadImageRU3("Objects/Torches (alpha)", GetPixMapAlpha(torchPMAP), 0, 0, nullptr);
+}
+
 // Turns the virtual clock, alerts in headless dialogs and the ignored focus and pointer on, then, once per process,
 // runs the program's start-up on the sample data in `dataFolder` and
 // prepares the main level and the main screen, as the program does before
@@ -72,19 +83,17 @@ inline bool StartUpHeadless(const char* dataFolder) {
     prefsNEW = 0;
     PrepareMainLevel();
     mainSCREEN.Initialize();
-    // Every game is opened from the main screen, which has loaded the hero's
-    // sheet the game draws him and his face from, and the torches its
-    // scenery and the rooms' torches burn with.
-    LoadImageRU3("Hero/Hero Animations", heroPMAP, 0, 0, nullptr);
-    LoadImageRU3("Objects/Torches", torchPMAP, 0, 0, nullptr);
-    LoadImageRU3("Objects/Torches (alpha)", GetPixMapAlpha(torchPMAP), 0, 0, nullptr);
+    // Every game is opened from the main screen.
+    LoadMainScreenSheets();
     return true;
 }
 
-// The real clock and alerts back, for the suites that follow.
+// The real clock, alerts, focus and pointer back, for the suites that follow.
 inline void LeaveProgramSeams() {
     PlatformUseVirtualClock(false);
     LeaveAlertsUnshown();
+    PlatformIgnoreSystemFocus(false);
+    PlatformIgnoreSystemPointer(false);
 }
 
 // The game screen opened on the named level and running, outside the screen

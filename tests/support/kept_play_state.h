@@ -1,7 +1,10 @@
 // The state of a game in play as a test found it, put back when it ends: the
 // hero, his file (a beaten knight's sword among its flags), the status bar, the level's name and
-// origin, and the game's flags (the room's echo among them). A program started earlier in the process
-// draws its screens from them in the suites after the test.
+// origin, the game's flags (the room's echo and the maze's among them), the inputs of the hands
+// and of the hero (a key left held would end the next test's story at its first step), and the
+// keys the hero's last input step read (a test that aims or presses without an input step of its
+// own would find up still held).
+// A program started earlier in the process draws its screens from them in the suites after the test.
 #pragma once
 
 #include <array>
@@ -12,6 +15,7 @@
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
 #include "game/core/replay_skip.h"
+#include "game/hero/hero_input.h"
 #include "game/herofile/hero_file.h"
 #include "game/screens/status_bar.h"
 
@@ -19,6 +23,9 @@ class KeptPlayState {
 public:
     KeptPlayState()
         : bar(statusBAR),
+          heroInput(heroINPUT),
+          keyboardInput(keyboardINPUT),
+          joystickInput(joystickINPUT),
           builtIn(mainLEVEL.builtIn),
           skip(replaySKIP),
           flags(Flags()) {
@@ -30,6 +37,9 @@ public:
         HERO = hero;
         heroFILE = heroFile;
         statusBAR = bar;
+        heroINPUT = heroInput;
+        keyboardINPUT = keyboardInput;
+        joystickINPUT = joystickInput;
         mainLEVEL.builtIn = builtIn;
         replaySKIP = skip;
         std::memcpy(levelNAME, name, sizeof name);
@@ -39,8 +49,10 @@ public:
     KeptPlayState& operator=(const KeptPlayState&) = delete;
 
 private:
-    static inline uint8_t* const kFlags[] = {&gamePLAY,  &gamePAUSE, &gameOVER, &gameQUIT,      &gameSAVE,
-                                             &inputsLOCK, &storyMODE, &replayFF, &bknightDEFEAT, &soundECHO};
+    static inline uint8_t* const kFlags[] = {&gamePLAY,  &gamePAUSE, &gameOVER,      &gameQUIT,  &gameSAVE,
+                                             &inputsLOCK, &storyMODE, &replayFF,      &bknightDEFEAT,
+                                             &soundECHO,  &inMAZE,    &inLABY,        &mazeSliceCHANGE,
+                                             &duckKey,    &downKey,   &upKey};
     static std::array<uint8_t, std::size(kFlags)> Flags() {
         std::array<uint8_t, std::size(kFlags)> values{};
         for (size_t n = 0; n < values.size(); n++) values[n] = *kFlags[n];
@@ -50,6 +62,7 @@ private:
     Hero hero;
     HeroFile heroFile;
     StatusBar bar;
+    InputData heroInput, keyboardInput, joystickInput;
     uint8_t builtIn;
     ReplaySkip skip;
     std::array<uint8_t, std::size(kFlags)> flags;

@@ -36,6 +36,7 @@
 #include "game/view/shadow_mode.h"
 #include "platform/toolkit/window_screen.h"
 #include "support/build_folder.h"
+#include "support/headless_dialogs.h"
 #include "support/pixel_hash.h"
 
 class AnteRoomView : public testing::Test {
@@ -50,7 +51,6 @@ protected:
         PREFS.Defaults();
         InitPixMaps();
         APPL.buildDepth = 16;
-        PlatformSetDialogsHeadless(true);
         CToPStr(kBuiltInCryptKey, builtInCryptKEY);
         package = FileClassOfPath(DataPath("RU3 Levels.ru3levels"));
         mainLEVEL.SetupFolders(&package, nullptr);
@@ -94,7 +94,6 @@ protected:
         DestroyPixMap(&savePMAP);
         DestroyPixMap(&masks);
         ClearString(builtInCryptKEY);
-        PlatformSetDialogsHeadless(false);
     }
 
     // Every layer of the room at the view's place.
@@ -127,4 +126,7 @@ protected:
     FileClass package;
     PixMapHandle sky[kSkyPictures]{};
     PixMapHandle build = nullptr, masks = nullptr;
+
+private:
+    HeadlessDialogs headlessDialogs;
 };

@@ -27,13 +27,6 @@ protected:
         CopyString255(PName("Hero"), hero.spec.name);
     }
 
-    void TearDown() override {
-        CloseFile(&hero);
-        PlatformCloseResourceFile(homeFILE_OLD.refNum);
-        homeFILE_OLD = FileClass_OLD();
-        OldFileLayer::TearDown();
-    }
-
     static std::string CurrentData(OSType type, int16_t id) {
         PlatformResource found{};
         if (PlatformGetResource(type, id, false, &found) != noErr) return "(none)";

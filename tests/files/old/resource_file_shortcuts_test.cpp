@@ -29,13 +29,6 @@ protected:
         SetUpHomeFile_OLD();
     }
 
-    void TearDown() override {
-        // Records opened by name stay open for the run; their files are closed
-        // here so that the next test starts with the chain it expects.
-        while (PlatformCurrentResourceFile() != 0) PlatformCloseResourceFile(PlatformCurrentResourceFile());
-        OldFileLayer::TearDown();
-    }
-
     static std::string Current(OSType type, int16_t id) {
         PlatformResource found{};
         if (PlatformGetResource(type, id, false, &found) != noErr) return "(none)";

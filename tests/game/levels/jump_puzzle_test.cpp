@@ -12,6 +12,7 @@
 #include "game/herofile/hero_file.h"
 #include "game/level_in_play.h"
 #include "platform/toolkit/window_screen.h"
+#include "support/headless_dialogs.h"
 #include "support/random_draw_log.h"
 
 namespace {
@@ -23,12 +24,10 @@ protected:
     void SetUp() override {
         MainLevelInPlay::SetUp();
         MakeLevel(20, 15);
-        PlatformSetDialogsHeadless(true);
         testing::internal::CaptureStderr();
     }
     void TearDown() override {
         Alerts();
-        PlatformSetDialogsHeadless(false);
         heroFILE.skill = 0;
         MainLevelInPlay::TearDown();
     }
@@ -59,6 +58,9 @@ protected:
 
     std::string alerts;
     bool captured = false;
+
+private:
+    HeadlessDialogs headlessDialogs;
 };
 
 TEST_F(JumpPuzzle, AStraightDescentBecomesPlatformsDownToTheFloorNearTheEnd) {

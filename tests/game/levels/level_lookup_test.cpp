@@ -8,6 +8,7 @@
 
 #include "engine/files/file_class.h"
 #include "game/core/globals.h"
+#include "support/kept_main_level.h"
 #include "support/temporary_home.h"
 
 namespace {
@@ -43,6 +44,10 @@ protected:
     }
 
     FileClass savedPackage, savedFolder, savedSet;
+
+private:
+    // The lookups set the level's folders and its set in use.
+    KeptMainLevel keptLevel;
 };
 
 TEST_F(LevelLookup, FindsTheExactNameInThePackageThenTheSetsInFolderOrder) {

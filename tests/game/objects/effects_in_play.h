@@ -30,14 +30,14 @@ protected:
         KeptFrames::MakePlain(16, 16);
         for (int s = 0; s < kFrameArrays[action::stone].count; s++) frameLIST[action::stone][s].setFrame(0, 0, 12, 12);
         MakeLevel(32, 32);
-        for (auto* pool : {&EXTRA, &SPEC, &EXPL, &BOMB, &BOSSPOW, &STALAC, &FIRE, &BOULD, &MUG})
-            for (uint32_t i = 0; i < pool->Size(); i++) (*pool)[i].Reset(), (*pool)[i].base.on = 0;
-        for (uint32_t i = 0; i < ITEM.Size(); i++) ITEM[i].SpriteVT::Reset(), ITEM[i].base.on = 0;
-        for (uint32_t i = 0; i < SPARK.Size(); i++) SPARK[i].Reset();
+        EmptyEffectPools();
         gamePLAY = 1;
         randomSEED = 4242;
     }
     void TearDown() override {
+        // No effect the test left goes on being drawn in the suites after
+        // (the wizard's spell, drawn by the next pause's picture).
+        EmptyEffectPools();
         keptFrames.reset();
         // The tables, the generator and the game's state as a program
         // started earlier in the process left them, for the suites after.
@@ -46,6 +46,13 @@ protected:
         randomSEED = found.seed;
         gamePLAY = found.playing;
         MainLevelInPlay::TearDown();
+    }
+    static void EmptyEffectPools() {
+        for (auto* pool : {&EXTRA, &SPEC, &EXPL, &BOMB, &BOSSPOW, &STALAC, &FIRE, &BOULD, &MUG})
+            for (uint32_t i = 0; i < pool->Size(); i++) (*pool)[i].Reset(), (*pool)[i].base.on = 0;
+        for (uint32_t i = 0; i < ITEM.Size(); i++) ITEM[i].SpriteVT::Reset(), ITEM[i].base.on = 0;
+        for (uint32_t i = 0; i < SPARK.Size(); i++) SPARK[i].Reset();
+        SPELL.Reset();
     }
 
     // Seeds the generator with the first seed from 1 whose draw after `skip`

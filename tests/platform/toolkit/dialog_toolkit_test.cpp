@@ -16,6 +16,7 @@
 #include "platform/toolkit/pixel_access.h"
 #include "platform/toolkit/window_drawing.h"
 #include "platform/toolkit/window_screen.h"
+#include "support/headless_dialogs.h"
 
 namespace {
 
@@ -24,7 +25,6 @@ const unsigned char kOK[] = {2, 'O', 'K'};
 class DialogToolkitTest : public testing::Test {
 protected:
     void SetUp() override {
-        PlatformSetDialogsHeadless(true);
         window = PlatformNewWindow(kMovableAlertWindowClass, Rect{100, 100, 220, 460}, nullptr);
         field = PlatformNewControl(window, nullptr, kEditTextKind, Rect{10, 10, 26, 200}, nullptr, 0, 0, 0);
         second = PlatformNewControl(window, nullptr, kEditTextKind, Rect{40, 10, 56, 200}, nullptr, 0, 0, 0);
@@ -35,7 +35,6 @@ protected:
     void TearDown() override {
         PlatformDisposeWindow(window);
         PlatformClearDialogScript();
-        PlatformSetDialogsHeadless(false);
     }
     void Type(const std::string& keys, uint16_t modifiers = 0) {
         for (char c : keys) PlatformDialogKey(window, uint8_t(c), 0xFF, modifiers, false);
@@ -43,6 +42,9 @@ protected:
 
     WindowRef window = nullptr;
     ControlRef field = nullptr, second = nullptr, ok = nullptr;
+
+private:
+    HeadlessDialogs headlessDialogs;
 };
 
 TEST_F(DialogToolkitTest, FieldEditingWithSelectionArrowsAndDeletes) {

@@ -12,6 +12,7 @@
 #include "platform/toolkit/popup_buttons.h"
 #include "platform/toolkit/window_drawing.h"
 #include "platform/toolkit/window_screen.h"
+#include "support/headless_dialogs.h"
 
 namespace {
 
@@ -22,7 +23,6 @@ const unsigned char kTitle[] = {7, 'C', 'h', 'o', 'o', 's', 'e', ':'};
 class PopupButtonTest : public testing::Test {
 protected:
     void SetUp() override {
-        PlatformSetDialogsHeadless(true);
         window = PlatformNewWindow(kMovableAlertWindowClass, Rect{100, 100, 220, 460}, nullptr);
         popup = PlatformNewControl(window, nullptr, kPopupButtonKind, Rect{50, 10, 70, 150}, kTitle, 2, 1, 4);
         popup->itemTitles = {"2", "4", "6", "8"};
@@ -40,12 +40,14 @@ protected:
     }
     void TearDown() override {
         PlatformDisposeWindow(window);
-        PlatformSetDialogsHeadless(false);
     }
 
     WindowRef window = nullptr;
     ControlRef popup = nullptr, box = nullptr;
     std::vector<std::string> seen;  // the hits and keys the window's handler saw
+
+private:
+    HeadlessDialogs headlessDialogs;
 };
 
 // Content points: the button's middle, the rows of items 3 and 4 of the

@@ -1,3 +1,8 @@
+// Start-up's loading of the sample sounds and music, with and without a
+// sound device, and the echo laid into the samples as they load. The tests
+// open and close the audio and load every table sound themselves, as a
+// start-up does: they run in start-up's executable, where no program brought
+// up by another test holds them.
 #include "game/core/sound_loading.h"
 #include "support/build_folder.h"
 
@@ -17,6 +22,7 @@
 #include "platform/toolkit/window_screen.h"
 #include "game/core/sound_objects.h"
 #include "game/core/sound_table.h"
+#include "support/headless_dialogs.h"
 
 namespace {
 
@@ -136,7 +142,7 @@ TEST_F(SampleSounds, MissingFileKeepsTheBufferAndReloadResetsTheEcho) {
 TEST(SoundsWithoutDevice, LoadingEverySampleSoundAndMusicNeverWaits) {
     PlatformUseVirtualClock(true);
     PlatformRefuseAudioDevice(true);
-    PlatformSetDialogsHeadless(true);
+    const HeadlessDialogs headlessDialogs;
     CloseAudio();
     InitAudio();
     audioFILE.ref.path = BuildFolder() + "/RU3 Audio.ru3data";
@@ -163,7 +169,6 @@ TEST(SoundsWithoutDevice, LoadingEverySampleSoundAndMusicNeverWaits) {
     EXPECT_EQ(heroCHAN, 0u);
     EXPECT_NE(GetSoundMap().at(&crawlSND).soundData.param2, nullptr) << "decoded all the same";
     DisposeMusic(&mainMUSIC);
-    PlatformSetDialogsHeadless(false);
     PlatformRefuseAudioDevice(false);
     CloseAudio();
     PlatformUseVirtualClock(false);

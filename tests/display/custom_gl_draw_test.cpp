@@ -1,3 +1,8 @@
+// The game's drawing of its picture into the real game window: every 2D
+// scaling mode and video effect against references of their own. The tests
+// open and dispose of the game window themselves (the display's fixture),
+// so they run with the display's tests, where no program brought up by
+// another test holds the window and its build pixel map.
 #include "game/core/custom_gl_draw.h"
 #include "support/build_folder.h"
 
@@ -7,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "display/game_window_fixture.h"
+#include "game_window_fixture.h"
 #include "engine/app/main_prefs.h"
 #include "engine/gl/gl_errors.h"
 #include "engine/gl/gl_fader.h"
@@ -70,7 +75,7 @@ bool NearALimit(ShaderColor c, int x, int y) {
     return false;
 }
 
-class Presentation : public GameWindowTest {
+class GamePresentation : public GameWindowTest {
 protected:
     void SetUp() override {
         GameWindowTest::SetUp();
@@ -117,7 +122,7 @@ protected:
 };
 }  // namespace
 
-TEST_F(Presentation, ShadersLinkWithTheirUniforms) {
+TEST_F(GamePresentation, ShadersLinkWithTheirUniforms) {
     Open(640, 480);
     EXPECT_TRUE(frameBuffer.Initialized());
     EXPECT_TRUE(fxBuffer.Initialized());
@@ -129,7 +134,7 @@ TEST_F(Presentation, ShadersLinkWithTheirUniforms) {
 // In a 640 x 480 window every pixel of the picture passes through the
 // effect's shader once, at its own texel of the frame target: the window
 // shows exactly what the reference computes for it.
-TEST_F(Presentation, EachEffectMatchesItsReferenceUnscaled) {
+TEST_F(GamePresentation, EachEffectMatchesItsReferenceUnscaled) {
     Open(640, 480);
     DrawPicture(ColourfulPixel);
     for (VideoMode mode : {kGrayscale, kSepia, kBlackWhite}) {
@@ -154,7 +159,7 @@ TEST_F(Presentation, EachEffectMatchesItsReferenceUnscaled) {
 // Scaled windows, below and above the render targets' size: every square of
 // the picture shows in its place (neither flipped nor shifted) in the
 // effect's colour.
-TEST_F(Presentation, EffectsShowTheWholePictureInScaledWindows) {
+TEST_F(GamePresentation, EffectsShowTheWholePictureInScaledWindows) {
     constexpr int kBlock = 40;
     auto blockColour = [](int x, int y) {
         const int bx = x / kBlock, by = y / kBlock;
@@ -193,7 +198,7 @@ TEST_F(Presentation, EffectsShowTheWholePictureInScaledWindows) {
 // them pure, smooth mixes neighbours, blended is the mean of the two; in an
 // unscaled window blended is simply sharp. A scaling mode outside 0-2
 // shows a black window.
-TEST_F(Presentation, ScalingModes) {
+TEST_F(GamePresentation, ScalingModes) {
     auto checker = [](int x, int y) { return uint16_t((x + y) % 2 ? 0x7FFF : 0); };
     Open(1280, 960);
     DrawPicture(checker);
@@ -223,7 +228,7 @@ TEST_F(Presentation, ScalingModes) {
 
 // Not a check of the pictures but their record: a screenshot of each scaling
 // mode, and of each effect, in the build folder for a person to look at.
-TEST_F(Presentation, SavesAScreenshotOfEachModeAndEffect) {
+TEST_F(GamePresentation, SavesAScreenshotOfEachModeAndEffect) {
     Open(960, 720);
     DrawPicture([](int x, int y) {
         const int dx = x - 480, dy = y - 240;
@@ -305,7 +310,7 @@ const PresentedFrame kPresentedFrames[] = {
 };
 }  // namespace
 
-TEST_F(Presentation, EveryModeAndEffectPresentsTheRecordedPicture) {
+TEST_F(GamePresentation, EveryModeAndEffectPresentsTheRecordedPicture) {
     for (const PresentedFrame& frame : kPresentedFrames) {
         if (mainWIND)
             AdjustWindowSize(frame.width, frame.height);
@@ -321,7 +326,7 @@ TEST_F(Presentation, EveryModeAndEffectPresentsTheRecordedPicture) {
 // Blended in one pass shows, pixel for pixel, what the two passes it stands
 // for show, at sizes below, at and above the frame target's, and under an
 // effect.
-TEST_F(Presentation, BlendedInOnePassShowsWhatTheTwoPassesShow) {
+TEST_F(GamePresentation, BlendedInOnePassShowsWhatTheTwoPassesShow) {
     const struct {
         int16_t width, height;
         VideoMode effect;

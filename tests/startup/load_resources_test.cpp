@@ -1,6 +1,10 @@
 // Start-up's data on the sample data set: the packages found, then every
 // table, pixel map, sound, GL picture, font and layout loaded; and each
 // item whose absence ends the program, removed in turn, with its message.
+// Each test makes a start-up of its own: its GL window, its audio with a
+// full pool of channels, its sounds and tables. These tests have an
+// executable of their own, where no program brought up by other tests holds
+// the window, the audio and the sounds already.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -41,6 +45,7 @@
 #include "platform/toolkit/font_registry.h"
 #include "platform/toolkit/resource_map.h"
 #include "support/build_folder.h"
+#include "support/kept_colour_tables.h"
 #include "support/fatal_error.h"
 #include "support/kept_data_files.h"
 #include "support/kept_frames.h"
@@ -85,6 +90,7 @@ private:
     KeptStatusBar keptBar;
     // Start-up's work pixel maps, made again over the program's.
     KeptWorkPixMaps keptPixMaps;
+    KeptColourTables keptColours;
 };
 
 class LoadedResources : public SampleDataCopy {
