@@ -19,25 +19,32 @@ all: build
 deps:
 	@bash scripts/install-deps
 
+# WERROR=1 (as CI builds) makes every compiler warning an error.
+WARNINGS_AS_ERRORS = -DCMAKE_COMPILE_WARNING_AS_ERROR=$(if $(WERROR),ON,OFF)
+
 # The optimised build, compiled with gcc.
-CONFIG = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+CONFIG = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WARNINGS_AS_ERRORS)
 
 build: deps
 	$(CONFIG)
 	cmake --build $(BUILD) -j $(JOBS)
 
 # The tests, with the benchmarks built beside them in the same build (not
-# run: `make bench` measures), so that a change cannot break them unseen.
+# run: `make bench` measures), so that a change cannot break them unseen:
+# each GoogleTest suite in a process of its own (a suite that needs what
+# another left fails), then each test executable whole, its tests in an order
+# shuffled anew each run (a test that leaves behind what breaks another fails).
 test: deps
 	$(CONFIG) -DDTV_BENCHMARKS=ON
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && $(XVFB) ctest -j $(JOBS) --output-on-failure --timeout 300
+	scripts/run-tests-whole $(BUILD) $(JOBS)
 
 # The sanitizer build: the tests built with clang under AddressSanitizer and
 # UndefinedBehaviorSanitizer. Its tests are all of them, each scenario suite
 # in its short form (its first scenario: the whole program runs some four
 # times slower so instrumented).
-SANITIZE_FLAGS = -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DDTV_SANITIZE=ON
+SANITIZE_FLAGS = -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DDTV_SANITIZE=ON $(WARNINGS_AS_ERRORS)
 SANITIZE_CONFIG = cmake -S . -B $(ASAN) $(SANITIZE_FLAGS) -DDTV_SHORT_SCENARIOS=ON
 
 test-sanitize: deps

@@ -15,13 +15,14 @@
 #include "game/core/kept_holidays.h"
 #include "game/core/replay_files.h"
 #include "scenarios/scenario_test.h"
+#include "support/build_folder.h"
 #include "support/scratch_folder.h"
 #include "support/playback_match.h"
 #include "tools/datagen/default_replay_walk.h"
 
 namespace {
 
-const std::string kDefaultReplay = ScratchPath("Resources/Default Replay.ru3replay");
+const std::string kDefaultReplay = BuildFolder() + "/Resources/Default Replay.ru3replay";
 
 // The replay's bytes after its head (level, version, hero): the seed and
 // the input.

@@ -128,7 +128,7 @@ TEST_F(Scenario, ARecordingEndingInAGameOverStaysInItsFileWhateverReplayWasChose
 // step: nothing is reported. Played against the trace of another game, the
 // first difference is reported, once.
 TEST_F(Scenario, AGameRecordedWithASyncTracePlaysBackInStepWithItToItsEnd) {
-    const std::string folder = BuildFolder();
+    const std::string folder = ProcessScratchFolder();
     const std::string walk = folder + "/scenario-traced-walk.ru3replay", other = folder + "/scenario-traced-other.ru3replay";
     const auto traced = [](const std::string& trace, const char* mode) {
         GameHarness::Settings settings;

@@ -225,7 +225,7 @@ TEST_F(EndingRecording, ARecordedDefeatAndEndingPlayBackWithTheSameHashes) {
 // while the flash fades and the burst shrinks, and the game is the one
 // recorded at every step.
 TEST_F(EndingRecording, ARecordedDefeatPlaysBackTheSameAtBothFrameRatesAndUnderARoomSkip) {
-    const std::string file = BuildFolder() + "/scenario-ending-frames.ru3replay";
+    const std::string file = ScratchPath("scenario-ending-frames.ru3replay");
     constexpr int kSteps = 60;
     const std::vector<StepHashes> recorded =
         game.Record(file, kThroneRoom, kSteps, [](int) { return ScriptedStep{0, 0}; }, settings);
@@ -257,7 +257,7 @@ TEST_F(EndingRecording, ARecordedDefeatPlaysBackTheSameAtBothFrameRatesAndUnderA
 // and the end screen follows at once, whether or not the viewer holds the
 // hero's keys as the recording ends.
 TEST_F(EndingRecording, ARecordingSavedAsHalvekTurnsPlaysToItsLastStepAndTheEndScreenFollows) {
-    const std::string folder = BuildFolder();
+    const std::string folder = ProcessScratchFolder();
     const std::string savedName = "ending saved as halvek turns";
     const std::string saved = folder + "/" + savedName + ".ru3replay";
     std::remove(saved.c_str());

@@ -87,7 +87,7 @@ TEST_F(PlaybackAndPause, DownArrowSkipsTheRoomWithAChimeAndSaysSo) {
 // "Enhanced FPS" on and off the game played is the one recorded at every
 // step, those around each room's entry too.
 TEST_F(PlaybackAndPause, ThroughRoomSkipsTheGameIsTheRecordedOneAtBothFrameRates) {
-    const std::string file = BuildFolder() + "/scenario-room-skips.ru3replay";
+    const std::string file = ScratchPath("scenario-room-skips.ru3replay");
     GameHarness game;
     constexpr int kSteps = 240;
     std::vector<std::string> rooms;

@@ -196,7 +196,7 @@ std::array<int, 11> SteeringOfTheHerosRecord() {
 // reads without keeping, and any flag the step does not read) only the
 // merge keeps clear.
 TEST_F(PlayerHands, APlaybackLeavesTheHerosInputRecordTheRecordingsAlone) {
-    const std::string file = BuildFolder() + "/scenario-record-unhanded.ru3replay";
+    const std::string file = ScratchPath("scenario-record-unhanded.ru3replay");
     GameHarness game;
     ASSERT_EQ(game.Record(file, "Ante Room ll", 120, StandingJumps).size(), 120u);
     using Records = std::vector<std::array<int, 11>>;
@@ -255,7 +255,7 @@ const ViewersHand kViewersHands[] = {
 // which shows the step and takes no input.
 TEST_F(PlayerHands, APlaybackEndsWithItsRecordingsLastStepWhateverTheViewerHolds) {
     constexpr int kSteps = 60;
-    const std::string file = BuildFolder() + "/scenario-playback-end.ru3replay";
+    const std::string file = ScratchPath("scenario-playback-end.ru3replay");
     GameHarness game;
     for (const uint8_t enhancedFPS : {0, 1}) {
         SCOPED_TRACE(enhancedFPS ? "Enhanced FPS" : "plain frames");
@@ -285,7 +285,7 @@ TEST_F(PlayerHands, APlaybackEndsWithItsRecordingsLastStepWhateverTheViewerHolds
 // A recording stopped before its first step (Escape at once) holds none,
 // and its playback plays none, whatever the viewer holds.
 TEST_F(PlayerHands, ARecordingStoppedBeforeItsFirstStepPlaysNone) {
-    const std::string file = BuildFolder() + "/scenario-playback-stepless.ru3replay";
+    const std::string file = ScratchPath("scenario-playback-stepless.ru3replay");
     GameHarness game;
     ASSERT_EQ(game.Record(file, "Ante Room ll", 0, WalkThenStand).size(), 0u);
     GameHarness::Settings held;
@@ -304,10 +304,10 @@ TEST_F(PlayerHands, ARecordingStoppedBeforeItsFirstStepPlaysNone) {
 // the viewer's, and no step comes after it.
 TEST_F(PlayerHands, ARecordingCutShortEndsItsPlaybackWithNothingOfTheViewers) {
     constexpr int kSteps = 60;
-    const std::string file = BuildFolder() + "/scenario-playback-cut.ru3replay";
+    const std::string file = ScratchPath("scenario-playback-cut.ru3replay");
     GameHarness game;
     ASSERT_EQ(game.Record(file, "Ante Room ll", kSteps, WalkThenStand).size(), size_t(kSteps));
-    const std::string cut = BuildFolder() + "/scenario-playback-cut-short.ru3replay";
+    const std::string cut = ScratchPath("scenario-playback-cut-short.ru3replay");
     for (const uintmax_t lost : {1u, 2u, 3u, 5u}) {
         std::filesystem::copy_file(file, cut, std::filesystem::copy_options::overwrite_existing);
         std::filesystem::resize_file(cut, std::filesystem::file_size(file) - lost);

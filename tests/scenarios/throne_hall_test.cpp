@@ -183,7 +183,7 @@ TEST_F(ThroneHall, AfterCancelAtARecordingsTrophyTheHeroPlaysOnUntilEscapeSavesI
 // ends with the step that won the trophy, whether or not the viewer holds
 // the hero's Right and Action keys as the recording ends.
 TEST_F(ThroneHall, ARecordingSavedAtItsTrophyPlaysBackToTheStepThatWonIt) {
-    const std::string folder = BuildFolder();
+    const std::string folder = ProcessScratchFolder();
     const std::string savedName = "throne hall trophy saved";
     const std::string saved = folder + "/" + savedName + ".ru3replay";
     std::remove(saved.c_str());
