@@ -38,7 +38,7 @@ test: deps
 	$(CONFIG) -DDTV_BENCHMARKS=ON
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && $(XVFB) ctest -j $(JOBS) --output-on-failure --timeout 300
-	scripts/run-tests-whole $(BUILD) $(JOBS)
+	$(XVFB) scripts/run-tests-whole $(BUILD) $(JOBS)
 
 # The sanitizer build: the tests built with clang under AddressSanitizer and
 # UndefinedBehaviorSanitizer. Its tests are all of them, each scenario suite
