@@ -16,6 +16,7 @@
 #include "engine/text/strings.h"
 #include "game/herofile/hero_file.h"
 #include "support/game_screen_fixture.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -27,9 +28,9 @@ public:
         GameScreenTest::SetUp();
         if (IsSkipped()) return;
         heroFILE = HeroFile();
-        // Each test its own file: ctest runs the tests side by side.
-        const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
-        heroPath = std::filesystem::temp_directory_path() / ("handbook-" + test + ".ru3hero");
+        // A file of the process's own: ctest runs the same test in another
+        // process beside (the executable run whole).
+        heroPath = ScratchPath("handbook.ru3hero");
         std::ofstream(heroPath).close();
     }
     void TearDown() override {
