@@ -27,6 +27,12 @@ public:
     void SetUp() override {
         GameScreenTest::SetUp();
         if (IsSkipped()) return;
+        // Each test opens the book as the program's first opening does: a
+        // book opened before starts its slide from the screen rectangle it
+        // last had, and its points with the speeds they ended with.
+        handBOOK.rect = ScreenGL().rect;
+        handBOOK.bookRect = handBOOK.coverRect = handBOOK.leftHalfRect = Rect{};
+        for (MomentumPoint* point : {&handBOOK.slidePoint, &handBOOK.coverPoint, &handBOOK.turnPoint}) point->Reset();
         heroFILE = HeroFile();
         // A file of the process's own: ctest runs the same test in another
         // process beside (the executable run whole).
