@@ -1,6 +1,7 @@
 // The state of a game in play as a test found it, put back when it ends: the
 // hero, his file (a beaten knight's sword among its flags), the status bar, the level's name and
-// origin, the game's flags (the room's echo and the maze's among them), the inputs of the hands
+// origin, the game's clock (a room opened at another hour has another sky), the game's flags
+// (the room's echo and the maze's among them), the inputs of the hands
 // and of the hero (a key left held would end the next test's story at its first step), and the
 // keys the hero's last input step read (a test that aims or presses without an input step of its
 // own would find up still held).
@@ -26,6 +27,7 @@ public:
           heroInput(heroINPUT),
           keyboardInput(keyboardINPUT),
           joystickInput(joystickINPUT),
+          clock(gameTIME),
           builtIn(mainLEVEL.builtIn),
           skip(replaySKIP),
           flags(Flags()) {
@@ -40,6 +42,7 @@ public:
         heroINPUT = heroInput;
         keyboardINPUT = keyboardInput;
         joystickINPUT = joystickInput;
+        gameTIME = clock;
         mainLEVEL.builtIn = builtIn;
         replaySKIP = skip;
         std::memcpy(levelNAME, name, sizeof name);
@@ -63,6 +66,7 @@ private:
     HeroFile heroFile;
     StatusBar bar;
     InputData heroInput, keyboardInput, joystickInput;
+    Time clock;
     uint8_t builtIn;
     ReplaySkip skip;
     std::array<uint8_t, std::size(kFlags)> flags;
