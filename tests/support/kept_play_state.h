@@ -1,6 +1,7 @@
 // The state of a game in play as a test found it, put back when it ends: the
 // hero, his file (a beaten knight's sword among its flags), the status bar, the level's name and
-// origin, the game's clock (a room opened at another hour has another sky), the game's flags
+// origin, the level's extra record (its fireplace, its airborne rule), the game's clock (a room
+// opened at another hour has another sky), the game's flags
 // (the room's echo and the maze's among them), the inputs of the hands
 // and of the hero (a key left held would end the next test's story at its first step), and the
 // keys the hero's last input step read (a test that aims or presses without an input step of its
@@ -14,6 +15,7 @@
 
 #include "engine/levels/level.h"
 #include "game/core/game_state.h"
+#include "game/core/level_extra.h"
 #include "game/core/globals.h"
 #include "game/core/replay_skip.h"
 #include "game/hero/hero_input.h"
@@ -28,6 +30,7 @@ public:
           keyboardInput(keyboardINPUT),
           joystickInput(joystickINPUT),
           clock(gameTIME),
+          extra(levelEXTRA),
           builtIn(mainLEVEL.builtIn),
           skip(replaySKIP),
           flags(Flags()) {
@@ -43,6 +46,7 @@ public:
         keyboardINPUT = keyboardInput;
         joystickINPUT = joystickInput;
         gameTIME = clock;
+        levelEXTRA = extra;
         mainLEVEL.builtIn = builtIn;
         replaySKIP = skip;
         std::memcpy(levelNAME, name, sizeof name);
@@ -67,6 +71,7 @@ private:
     StatusBar bar;
     InputData heroInput, keyboardInput, joystickInput;
     Time clock;
+    LevelExtra extra;
     uint8_t builtIn;
     ReplaySkip skip;
     std::array<uint8_t, std::size(kFlags)> flags;
