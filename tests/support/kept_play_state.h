@@ -1,6 +1,6 @@
 // The state of a game in play as a test found it, put back when it ends: the
 // hero, his file (a beaten knight's sword among its flags), the status bar, the level's name and
-// origin, the level's extra record (its fireplace, its airborne rule), the game's clock (a room
+// origin, the level's extra record and its fireplace (burning, it draws sparks), the game's clock (a room
 // opened at another hour has another sky), the game's flags
 // (the room's echo and the maze's among them), the inputs of the hands
 // and of the hero (a key left held would end the next test's story at its first step), and the
@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "engine/levels/level.h"
+#include "game/core/game_records.h"
 #include "game/core/game_state.h"
 #include "game/core/level_extra.h"
 #include "game/core/globals.h"
@@ -31,6 +32,7 @@ public:
           joystickInput(joystickINPUT),
           clock(gameTIME),
           extra(levelEXTRA),
+          fireplace(FPLACE),
           builtIn(mainLEVEL.builtIn),
           skip(replaySKIP),
           flags(Flags()) {
@@ -47,6 +49,7 @@ public:
         joystickINPUT = joystickInput;
         gameTIME = clock;
         levelEXTRA = extra;
+        FPLACE = fireplace;
         mainLEVEL.builtIn = builtIn;
         replaySKIP = skip;
         std::memcpy(levelNAME, name, sizeof name);
@@ -72,6 +75,7 @@ private:
     InputData heroInput, keyboardInput, joystickInput;
     Time clock;
     LevelExtra extra;
+    Fireplace fireplace;
     uint8_t builtIn;
     ReplaySkip skip;
     std::array<uint8_t, std::size(kFlags)> flags;

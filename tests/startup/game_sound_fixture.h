@@ -3,7 +3,9 @@
 // the sources open, full volume, the 2D sound placed over the 640 x 480
 // view, the channels set up and the sample data's sounds found; after each
 // test the device is closed and the flags that change where sounds play
-// are put back.
+// are put back. Each test opens the device afresh, with a pool of channels
+// of its own: the tests run in start-up's executable, where no program
+// brought up by another test holds the device and its channels.
 #pragma once
 
 #include <gtest/gtest.h>
