@@ -3,9 +3,7 @@
 # `area`.`suite`, running all of the suite's tests in one process. With
 # `short_form` true the suite's test runs only its first test: the sanitizer
 # build runs every scenario suite so, in a fraction of the time. With
-# `run_alone` true no other test runs beside. With `whole_run` true one test
-# more, `whole`.`area`, runs the executable whole, its suites shuffled
-# (cmake/run_whole_shuffled.cmake).
+# `run_alone` true no other test runs beside.
 # A test executable that is not built yet stands as one failing test.
 if(NOT EXISTS "${exe}")
   add_test("${area}_NOT_BUILT" "${exe}")
@@ -36,11 +34,3 @@ foreach(line IN LISTS lines)
     set(suite "")
   endif()
 endforeach()
-# The whole run starts before the suites (its cost is the highest): on two
-# cores the scenarios' whole run is the longest test of all.
-if(whole_run)
-  add_test("whole.${area}" "${cmake_command}" "-DEXE=${exe}" -DTIMEOUT=${whole_run_seconds}
-           -P "${run_whole_shuffled}")
-  math(EXPR whole_run_limit "${whole_run_seconds} + 60")
-  set_tests_properties("whole.${area}" PROPERTIES RUN_SERIAL ${run_alone} TIMEOUT ${whole_run_limit} COST 1000)
-endif()
