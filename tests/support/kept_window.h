@@ -11,6 +11,7 @@
 #include "engine/app/event_dispatch.h"
 #include "engine/display/game_window.h"
 #include "engine/pixels/graphics_hooks.h"
+#include "engine/pixels/main_window.h"
 #include "platform/system.h"
 #include "platform/types.h"
 
@@ -18,6 +19,7 @@ class KeptWindow {
 public:
     KeptWindow() : fullScreen(IsFullScreen()), size(windowSIZE) {}
     ~KeptWindow() {
+        if (!mainWIND) return;  // no display: no window to put back
         windowSIZE = size;
         if (IsFullScreen() != fullScreen) {
             FullScreenMode(fullScreen);  // leaving full screen opens the window at the size
