@@ -32,8 +32,8 @@ build: deps
 # The tests, with the benchmarks built beside them in the same build (not
 # run: `make bench` measures), so that a change cannot break them unseen:
 # each GoogleTest suite in a process of its own (a suite that needs what
-# another left fails), then each test executable whole, its tests in an order
-# shuffled anew each run (a test that leaves behind what breaks another fails).
+# another left fails), then each test executable whole, its tests in their
+# own order (a test that leaves behind what breaks a later one fails).
 test: deps
 	$(CONFIG) -DDTV_BENCHMARKS=ON
 	cmake --build $(BUILD) -j $(JOBS)

@@ -55,12 +55,17 @@ protected:
     }
 };
 
+// The main screen pinned through the seam: the desktop is otherwise the one
+// of the video a test before started (the X server's screen, once a test
+// has opened a window, rather than the dummy driver's).
 TEST_F(MouseInputEvents, SetGlobalMouseKeepsTheCursorOnTheMainScreen) {
-    ASSERT_EQ(PlatformMainScreenBounds(), (Rect{0, 0, 768, 1024}));  // the dummy driver's desktop
+    const Rect screen{0, 0, 768, 1024};
+    PlatformSetMainScreenBounds(&screen);
     SetGlobalMouse(Point{-5, 5000});
     EXPECT_EQ(GetGlobalMouse(), (Point{0, 1023}));
     OffsetMouse(-10, 20);
     EXPECT_EQ(GetGlobalMouse(), (Point{20, 1013}));
+    PlatformSetMainScreenBounds(nullptr);
 }
 
 TEST_F(MouseInputEvents, AClickReleasedBeforeTheNextFrameIsDownForItsFrameOnly) {

@@ -31,6 +31,7 @@
 #include "engine/pixels/pixmap_registry.h"
 #include "platform/clock.h"
 #include "platform/display_gamma.h"
+#include "platform/events.h"
 #include "platform/gl_context.h"
 #include "platform/toolkit/menus.h"
 #include "platform/system.h"
@@ -75,6 +76,13 @@ protected:
         JXEL.IsFullScreen = IsFullScreen_Displays;
         JXEL.FullScreenMode = FullScreenMode_Displays;
         PlatformKeepShownFrames(true);
+        // The window's focus is the tests' own, injected: on the display
+        // the test processes share, another process's window can hold the
+        // focus as this one opens, and a window opened without it stays
+        // windowed. The window starts with the focus, whatever a test before
+        // left.
+        PlatformIgnoreSystemFocus(true);
+        PlatformResetEvents();
     }
 
     void TearDown() override {
@@ -85,6 +93,7 @@ protected:
         PlatformResetDisplayTransfer();
         PlatformUseVirtualClock(false);
         PlatformKeepShownFrames(false);
+        PlatformIgnoreSystemFocus(false);
         PlatformSetDialogsHeadless(dialogsFound);
         SetProcessEndProc(nullptr);
     }

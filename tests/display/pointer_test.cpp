@@ -35,8 +35,8 @@ protected:
         ASSERT_TRUE(display->Running()) << "an X server of the test's own (Xvfb) did not start";
         GameWindowTest::SetUp();
         FailOnFatalErrors();
-        // The game takes the tests' injected focus and pointer events only.
-        PlatformIgnoreSystemFocus(true);
+        // The game takes the tests' injected pointer events only (the focus
+        // is the fixture's).
         PlatformIgnoreSystemPointer(true);
         InitMenuBar(0);
         InitAllEvents();
@@ -46,7 +46,6 @@ protected:
         SetGameInPlay(false);
         EnableAllEvents();
         PlatformResetEvents();
-        PlatformIgnoreSystemFocus(false);
         PlatformIgnoreSystemPointer(false);
         GameWindowTest::TearDown();
     }

@@ -142,9 +142,13 @@ TEST(GameLists, ScrollingToTheSelectionMovesJustFarEnough) {
 
 constexpr uint16_t kRed = 0x7C00;
 
-// The rows on the program's faces, pictures and hero sheet.
+// The rows on the program's faces, pictures and hero sheet. The program
+// brought up stays; the suites after get the real clock, alerts, focus and
+// pointer back.
 class GameListPictures : public testing::Test {
 protected:
+    static void TearDownTestSuite() { LeaveProgramSeams(); }
+
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
         ASSERT_TRUE(StartUpHeadless(BuildFolder().c_str()));

@@ -16,6 +16,7 @@
 #include "engine/text/strings.h"
 #include "game/herofile/hero_file.h"
 #include "support/game_screen_fixture.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -26,10 +27,16 @@ public:
     void SetUp() override {
         GameScreenTest::SetUp();
         if (IsSkipped()) return;
+        // Each test opens the book as the program's first opening does: a
+        // book opened before starts its slide from the screen rectangle it
+        // last had, and its points with the speeds they ended with.
+        handBOOK.rect = ScreenGL().rect;
+        handBOOK.bookRect = handBOOK.coverRect = handBOOK.leftHalfRect = Rect{};
+        for (MomentumPoint* point : {&handBOOK.slidePoint, &handBOOK.coverPoint, &handBOOK.turnPoint}) point->Reset();
         heroFILE = HeroFile();
-        // Each test its own file: ctest runs the tests side by side.
-        const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
-        heroPath = std::filesystem::temp_directory_path() / ("handbook-" + test + ".ru3hero");
+        // A file of the process's own: ctest runs the same test in another
+        // process beside (the executable run whole).
+        heroPath = ScratchPath("handbook.ru3hero");
         std::ofstream(heroPath).close();
     }
     void TearDown() override {

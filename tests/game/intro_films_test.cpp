@@ -100,9 +100,16 @@ bool StartProgram() {
     if (!std::getenv("DISPLAY")) return false;
     return StartUpHeadless(BuildFolder().c_str());
 }
+
+// The program brought up stays; the suites after get the real clock, alerts,
+// focus and pointer back.
+class IntroFilms : public testing::Test {
+protected:
+    static void TearDownTestSuite() { LeaveProgramSeams(); }
+};
 }  // namespace
 
-TEST(IntroFilms, PlayToTheirEndsAndAKeyPressedDuringTheFirstSkipsIt) {
+TEST_F(IntroFilms, PlayToTheirEndsAndAKeyPressedDuringTheFirstSkipsIt) {
     if (!StartProgram()) GTEST_SKIP() << "no display: run under xvfb-run";
 
     // A key held from before the film does not skip it: it plays to its end.
@@ -132,7 +139,7 @@ struct RefusedSoundDevice {
     }
 };
 
-TEST(IntroFilms, WithTheSoundDeviceRefusedBothPlaySilentlyToTheirEnds) {
+TEST_F(IntroFilms, WithTheSoundDeviceRefusedBothPlaySilentlyToTheirEnds) {
     const RefusedSoundDevice refused;
     if (!StartProgram()) GTEST_SKIP() << "no display: run under xvfb-run";
     EXPECT_EQ(FilmFrames(Watch(LKSPMovie, false)), Count(0, 44));

@@ -14,7 +14,6 @@
 #include "game/screens/status_bar.h"
 #include "support/game_harness.h"
 #include "support/game_screen_fixture.h"
-#include "support/headless_game.h"
 #include "support/kept_play_state.h"
 
 namespace {
@@ -46,11 +45,10 @@ TEST_F(GameScreenTest, LetterboxBandsBlackenTopAndBottomAndTheFlashLastsThirtyTw
 // counter of the bar changes halfway, then the bands fade out. The pictures
 // of every step, hashed together, are those recorded when the bar was
 // composed anew under the bands at every step. The harness's program stays
-// up; the suites after this one get the real clock, alerts, focus and
-// pointer back, as after any suite of the running program.
+// up; the suites after this one get back what the harness set.
 class Letterbox : public testing::Test {
 protected:
-    static void TearDownTestSuite() { LeaveProgramSeams(); }
+    static void TearDownTestSuite() { GameHarness::Leave(); }
 };
 
 TEST_F(Letterbox, AStorySceneShowsTheRecordedPictures) {

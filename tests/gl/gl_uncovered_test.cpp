@@ -11,6 +11,7 @@
 #include "engine/gl/image_gl.h"
 #include "engine/pixels/png_images.h"
 #include "gl_fixture.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ TEST_F(DrawUncoveredTest, APictureLeftOutUnderAnImagesOpaquePartShowsTheSamePixe
     // A ragged corner and a hole off the middle row and column.
     rgba[size_t(2 * kSize + 2) * 4 + 3] = 0;
     rgba[size_t(14 * kSize + 6) * 4 + 3] = 60;
-    const std::string path = testing::TempDir() + "uncovered_image.png";
+    const std::string path = ScratchPath("uncovered_image.png");
     ASSERT_EQ(SavePNG(path.c_str(), rgba.data(), kSize, kSize, 0, nullptr, 0), 1);
     ImageBuffer buffer;
     ASSERT_EQ(buffer.Init(64, 64), 0);

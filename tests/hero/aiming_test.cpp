@@ -15,6 +15,7 @@
 #include "game/objects/weapon_drop.h"
 #include "game/objects/weapon_roles.h"
 #include "hero/hands_fixture.h"
+#include "support/kept_value.h"
 
 namespace {
 
@@ -46,6 +47,11 @@ protected:
         heroINPUT.shoot = 0;
         HeroAimMouse();
     }
+
+private:
+    // An airborne level (rocks only) is not the next test's: it shows no
+    // exit marker.
+    Kept<uint8_t> foundAirborne{levelEXTRA.airborne};
 };
 
 TEST_F(Aiming, AHeldShootReadiesTheProjectileByThePowersAndTheReleaseThrowsIt) {

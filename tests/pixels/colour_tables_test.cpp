@@ -10,6 +10,7 @@
 #include "engine/pixels/png_images.h"
 #include "platform/toolkit/color_conversions.h"
 #include "support/fatal_error.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ TEST_F(ColourTablesTest, IdentityPictureLoadsAsTheIdentityTable) {
         rgba[i * 4 + 2] = uint8_t((i & 31) << 3);
         rgba[i * 4 + 3] = 255;
     }
-    std::string path = (std::filesystem::temp_directory_path() / "identity-lookup-test.png").string();
+    const std::string path = ScratchPath("identity-lookup-test.png");
     ASSERT_EQ(SavePNG(path.c_str(), rgba.data(), 256, 128, 0, nullptr, 0), 1);
     ASSERT_EQ(LoadLookupTable_PNG(&table_, path.c_str()), 0);
     for (uint32_t i = 0; i < 32768; i++) ASSERT_EQ(Entry(i), i);

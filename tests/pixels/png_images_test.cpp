@@ -13,15 +13,14 @@
 #include "engine/pixels/pixel_conversions.h"
 #include "support/fatal_error.h"
 #include "support/depth_pixmap.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
 class PNGTest : public testing::Test {
 protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("png-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                   testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder_ = ScratchPath(std::string("png-test-") + testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder_);
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }

@@ -21,6 +21,7 @@
 #include "scenarios/scenario_script.h"
 #include "scenarios/scenario_test.h"
 #include "support/build_folder.h"
+#include "support/kept_value.h"
 #include "support/scratch_folder.h"
 #include "support/playback_match.h"
 #include "support/window_picture.h"
@@ -34,7 +35,6 @@ protected:
         if (IsSkipped()) return;
         InitDayNight();
     }
-    void TearDown() override { timeINFO.running = 0; }
 
     // The room opened at the time and left standing for a few steps: the
     // picture's hash; the picture is written as "sky <name>.png".
@@ -47,6 +47,13 @@ protected:
         GameHarness::ExportPNG(BuildFolder() + "/sky " + name + ".png");
         return GameHarness::PixelHash();
     }
+
+private:
+    // The clock's run as the test found it: the main screen's start set it
+    // running, and a clock left standing would hold the game time of every
+    // later game in the process at the hour that game opened on.
+    Kept<TimeInfo> keptClockRun{timeINFO};
+    Kept<int16_t> keptClockSpeed{timeSPEED};
 };
 
 TEST_F(DayNightSky, MorningDuskAndMidnightDrawTheirOwnSkies) {

@@ -219,11 +219,15 @@ TEST_F(Ledges, DropsCostByTheirHeight) {
 }
 
 TEST_F(Ledges, ASolidLiftOverTheGapHoldsHimUp) {
+    // A solid lift of no kind, standing still, made from a cleared slot as
+    // the game makes its lifts: a slot keeps the kind, the speeds and the
+    // clip of the last lift it held, a log drifting off in an earlier room.
     SpriteVT& lift = LIFT[0];
-    lift.base.on = 1;
+    lift.Reset();
     lift::Solid(lift) = 1;
-    lift.realRect = Rect{kHigh, 22 * 32, kHigh + 16, 25 * 32};
-    lift.base.rect = lift.realRect;
+    lift.base.rect = Rect{kHigh, 22 * 32, kHigh + 16, 25 * 32};
+    lift.realRect = lift.base.rect;
+    lift.Activate();
     PutHero(20 * 32, kHigh);
     const std::vector<HeroAt> steps = Play({{8, kStepRight}, {3, 0}});
     for (const HeroAt& s : steps) EXPECT_EQ(s.bottom, kHigh);

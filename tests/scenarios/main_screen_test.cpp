@@ -56,6 +56,7 @@
 #include "platform/toolkit/dialog_script.h"
 #include "scenarios/scenario_test.h"
 #include "support/build_folder.h"
+#include "support/kept_window.h"
 #include "support/main_screen_run.h"
 #include "support/pinned_date.h"
 #include "support/screen_driver.h"
@@ -339,8 +340,7 @@ TEST_F(MainScreenTest, VAndTOpenTheVideoModesOncePerPress) {
 // which is only recorded as its size: the tests' screen is 640 x 480, so a
 // window really grown to 1024 x 768 would put the button off the screen.
 TEST_F(MainScreenTest, TheWindowButtonCyclesTheWindowSizes) {
-    const uint8_t wasFull = IsFullScreen();
-    const Point wasSize = windowSIZE;
+    const KeptWindow foundWindow;
     FullScreenMode(0);
     windowSIZE = Point{768, 1024};
     struct Seen {
@@ -361,8 +361,6 @@ TEST_F(MainScreenTest, TheWindowButtonCyclesTheWindowSizes) {
     EXPECT_EQ(seen[1].width, 640);
     EXPECT_EQ(seen[2].full, 0);
     EXPECT_EQ(seen[2].width, 1024);
-    windowSIZE = wasSize;
-    FullScreenMode(wasFull);
 }
 
 // A skill radio clicked with a hero switches his file to that skill and

@@ -27,6 +27,7 @@
 #include "game/core/replay_skip.h"
 #include "scenarios/frames_drawn.h"
 #include "scenarios/scenario_test.h"
+#include "support/kept_window.h"
 #include "support/scratch_folder.h"
 #include "support/screen_driver.h"
 
@@ -134,8 +135,7 @@ TEST_F(PlaybackAndPause, AClickOnTheClockWhilePausedShowsOrHidesItAndTheHerosFil
 // screen). The large window is only recorded as its size: the tests' screen
 // is 640 x 480, where a window really grown would put the button off it.
 TEST_F(PlaybackAndPause, TheWindowButtonAnswersAClickOnlyWhileTheGameIsPaused) {
-    const uint8_t wasFull = IsFullScreen();
-    const Point wasSize = windowSIZE;
+    const KeptWindow foundWindow;
     GameHarness game;
     game.OpenLevel("Workshop");
     game.Step(0);
@@ -148,8 +148,6 @@ TEST_F(PlaybackAndPause, TheWindowButtonAnswersAClickOnlyWhileTheGameIsPaused) {
         EXPECT_EQ(IsFullScreen(), paused ? 1 : 0) << (paused ? "paused" : "running");
         if (paused) PauseGame();
     }
-    windowSIZE = wasSize;
-    FullScreenMode(wasFull);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 
 #include "engine/gui/overlay_screens.h"
 #include "game/screens/alert_screen.h"
+#include "scenarios/scenario_test.h"
 #include "support/build_folder.h"
 #include "support/game_harness.h"
 #include "support/playback_match.h"
@@ -106,17 +107,27 @@ void SweepShare(int share) {
     std::remove(file.c_str());
 }
 
-TEST(ReplaySweepFirstShare, RoomsPlayBackAsRecorded) { SweepShare(0); }
+// Each share a suite of its own, to run side by side; each as any scenario
+// (a fresh hero, and the clock, holidays and chosen hero put back after).
+using ReplaySweepFirstShare = ScenarioTest;
+TEST_F(ReplaySweepFirstShare, RoomsPlayBackAsRecorded) { SweepShare(0); }
 // The short form of the sanitizer pass sweeps the first share only: the
 // others run the same recording and playback on other rooms, at several
 // times the optimised build's cost.
 #ifndef DTV_SHORT_SCENARIOS
-TEST(ReplaySweepSecondShare, RoomsPlayBackAsRecorded) { SweepShare(1); }
-TEST(ReplaySweepThirdShare, RoomsPlayBackAsRecorded) { SweepShare(2); }
-TEST(ReplaySweepFourthShare, RoomsPlayBackAsRecorded) { SweepShare(3); }
-TEST(ReplaySweepFifthShare, RoomsPlayBackAsRecorded) { SweepShare(4); }
-TEST(ReplaySweepSixthShare, RoomsPlayBackAsRecorded) { SweepShare(5); }
-TEST(ReplaySweepSeventhShare, RoomsPlayBackAsRecorded) { SweepShare(6); }
-TEST(ReplaySweepEighthShare, RoomsPlayBackAsRecorded) { SweepShare(7); }
+using ReplaySweepSecondShare = ScenarioTest;
+TEST_F(ReplaySweepSecondShare, RoomsPlayBackAsRecorded) { SweepShare(1); }
+using ReplaySweepThirdShare = ScenarioTest;
+TEST_F(ReplaySweepThirdShare, RoomsPlayBackAsRecorded) { SweepShare(2); }
+using ReplaySweepFourthShare = ScenarioTest;
+TEST_F(ReplaySweepFourthShare, RoomsPlayBackAsRecorded) { SweepShare(3); }
+using ReplaySweepFifthShare = ScenarioTest;
+TEST_F(ReplaySweepFifthShare, RoomsPlayBackAsRecorded) { SweepShare(4); }
+using ReplaySweepSixthShare = ScenarioTest;
+TEST_F(ReplaySweepSixthShare, RoomsPlayBackAsRecorded) { SweepShare(5); }
+using ReplaySweepSeventhShare = ScenarioTest;
+TEST_F(ReplaySweepSeventhShare, RoomsPlayBackAsRecorded) { SweepShare(6); }
+using ReplaySweepEighthShare = ScenarioTest;
+TEST_F(ReplaySweepEighthShare, RoomsPlayBackAsRecorded) { SweepShare(7); }
 #endif
 }  // namespace

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <string>
 
+#include "engine/app/main_prefs.h"
 #include "engine/text/strings.h"
 #include "game/core/globals.h"
 #include "game/core/level_name.h"
@@ -25,6 +26,39 @@
 #include "support/pinned_date.h"
 
 namespace {
+
+// The heroes folder and the preferences file of the process's home as the
+// test found them, put back when it ends, with the previous hero and the
+// roster: the test makes a hero of its own who visits "Flooded Cellar", and
+// a later main screen choosing him would offer that room among the levels.
+class KeptHeroesAndPreferences {
+public:
+    KeptHeroesAndPreferences() {
+        FindHeroesFolder();
+        heroes = heroFOLD.ref.path;
+        std::filesystem::rename(heroes, heroes + " aside");
+        std::filesystem::create_directory(heroes);
+        preferences = mainPREFS.FilePath();
+        hadPreferences = std::filesystem::exists(preferences);
+        if (hadPreferences) std::filesystem::copy_file(preferences, preferences + " aside");
+        CopyString(prevHERO, previous);
+    }
+    ~KeptHeroesAndPreferences() {
+        std::filesystem::remove_all(heroes);
+        std::filesystem::rename(heroes + " aside", heroes);
+        std::filesystem::remove(preferences);
+        if (hadPreferences) std::filesystem::rename(preferences + " aside", preferences);
+        CopyString(previous, prevHERO);
+        BuildHeroList(1);
+    }
+    KeptHeroesAndPreferences(const KeptHeroesAndPreferences&) = delete;
+    KeptHeroesAndPreferences& operator=(const KeptHeroesAndPreferences&) = delete;
+
+private:
+    std::string heroes, preferences;
+    bool hadPreferences = false;
+    Str31 previous{};
+};
 
 using SavedProgress = ScenarioTest;
 
@@ -57,10 +91,9 @@ void RunGameFromMainScreen(const std::function<bool(int)>& gameFrame) {
 }
 
 TEST_F(SavedProgress, ProgressSavedInAnteRoomIIIsThereAtTheNextStart) {
-    FindHeroesFolder();
+    const KeptHeroesAndPreferences kept;
     const std::string heroes = heroFOLD.ref.path;
     ASSERT_NE(heroes.rfind(BuildFolder(), 0), 0u) << "the heroes folder of the tests' own home";
-    for (const auto& item : std::filesystem::directory_iterator(heroes)) std::filesystem::remove_all(item.path());
     prevHERO[0] = 0;
     CToPStr("Ante Room ll", gotoLevelNAME);
     const std::string file = heroes + "/Hero.ru3hero";

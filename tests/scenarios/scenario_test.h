@@ -1,7 +1,8 @@
 // The base of the scenario suites: the program brought up once, the real
 // clock and dialogs given back after the suite, every test started with a
-// fresh hero and ended with the hero chosen and the holidays as it found
-// them, and every test skipped where there is no display.
+// fresh hero and ended with the hero chosen, the game in play (the hero's
+// sprite, the clock, the flags) and the holidays as it found them, and every
+// test skipped where there is no display.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@
 #include "game/screens/hero_list.h"
 #include "game/screens/preferences.h"
 #include "support/game_harness.h"
-#include "support/kept_game_clock.h"
+#include "support/kept_play_state.h"
 
 // The hero chosen on the roster and the hero the main screen chooses as it
 // opens, as a scenario found them, put back when it ends: a scenario that
@@ -48,7 +49,9 @@ protected:
 
 private:
     KeptChosenHero keptChosenHero;
-    KeptGameClock keptGameClock;
+    // A game leaves the hero's sprite as its last step had it (a colour
+    // fading, a sheet): the main screen after would draw him so.
+    KeptPlayState keptPlay;
     // The main screen sets the holiday flags on their days and never
     // clears them: a main screen opened on a holiday would leave them on
     // for every later scenario that does not pin them.

@@ -19,8 +19,8 @@
 #include "platform/events.h"
 #include "platform/key_codes.h"
 #include "scenarios/scenario_test.h"
-#include "support/build_folder.h"
 #include "support/playback_match.h"
+#include "support/scratch_folder.h"
 #include "support/screen_driver.h"
 
 inline constexpr const char* kHouse = "Corvin's House";
@@ -71,7 +71,7 @@ protected:
     void RecordAndPlayBack(const std::string& name, const char* level, int steps,
                            const std::function<ScriptedStep()>& player, const std::function<void()>& prepare,
                            int skipAtNote = -1) {
-        const std::string file = BuildFolder() + "/" + name + ".ru3replay";
+        const std::string file = ScratchPath(name + ".ru3replay");
         std::vector<bool> suspended;
         int returnAt = -1, notes = 0;
         prepare();

@@ -9,20 +9,21 @@
 #include "engine/pixels/graphics_hooks.h"
 #include "platform/events.h"
 #include "scenarios/scenario_test.h"
+#include "support/kept_window.h"
 
 namespace {
 
 class WindowMode : public ScenarioTest {
 protected:
-    void TearDown() override {
-        FullScreenMode(kWindowedMode);
-        PlatformResetEvents();
-    }
+    void TearDown() override { PlatformResetEvents(); }
     static void FocusChanges(bool gained) {
         PlatformInjectFocus(gained);
         GetEvent(kEveryEventMask, &theEVENT);
         HandleEvents();
     }
+
+private:
+    const KeptWindow foundWindow;
 };
 
 TEST_F(WindowMode, AChangeOfFocusNeverChangesTheSavedMode) {

@@ -23,6 +23,7 @@
 #include "game/core/sound_objects.h"
 #include "game/core/sound_table.h"
 #include "support/headless_dialogs.h"
+#include "support/kept_value.h"
 
 namespace {
 
@@ -174,7 +175,22 @@ TEST(SoundsWithoutDevice, LoadingEverySampleSoundAndMusicNeverWaits) {
     PlatformUseVirtualClock(false);
 }
 
-using MusicFolder = TemporaryHome;
+// Loading music makes its channel, which opens the audio device: the test
+// closes a device it opened, with the music's channel, and forgets the
+// music. Left open, the device let the start-ups of a later test fill the
+// pool of channels, and a sound test after them found no channel to make.
+class MusicFolder : public TemporaryHome {
+protected:
+    void TearDown() override {
+        DisposeMusic(&altMUSIC);
+        if (!audioWasOpen) CloseAudio();
+        TemporaryHome::TearDown();
+    }
+
+private:
+    const bool audioWasOpen = AudioIsOpen();
+    const Kept<std::string> foundAudioPackage{audioFILE.ref.path};
+};
 
 TEST_F(MusicFolder, MusicIsNamedByItsPlainNameWhetherOrNotItOpens) {
     MakeFolder(root + "/Music");

@@ -135,6 +135,14 @@ public:
         return true;
     }
 
+    // What Start set taken out again, for the suites after in a process of
+    // other tests: the real clock, alerts, focus and pointer, and the frames
+    // shown as the program shows them. The program stays up.
+    static void Leave() {
+        LeaveProgramSeams();
+        ShowFramesAgain();
+    }
+
     ~GameHarness() { Close(); }
 
     // The game screen opened on the level with the settings pinned.

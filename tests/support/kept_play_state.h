@@ -1,6 +1,8 @@
 // The state of a game in play as a test found it, put back when it ends: the
 // hero, his file (a beaten knight's sword among its flags), the status bar, the level's name and
-// origin, the game's flags (the room's echo and the maze's among them), the inputs of the hands
+// origin, the level's extra record and its fireplace (burning, it draws sparks), the game's clock (a room
+// opened at another hour has another sky), the game's flags
+// (the room's echo and the maze's among them), the inputs of the hands
 // and of the hero (a key left held would end the next test's story at its first step), and the
 // keys the hero's last input step read (a test that aims or presses without an input step of its
 // own would find up still held).
@@ -12,7 +14,9 @@
 #include <cstring>
 
 #include "engine/levels/level.h"
+#include "game/core/game_records.h"
 #include "game/core/game_state.h"
+#include "game/core/level_extra.h"
 #include "game/core/globals.h"
 #include "game/core/replay_skip.h"
 #include "game/hero/hero_input.h"
@@ -26,6 +30,9 @@ public:
           heroInput(heroINPUT),
           keyboardInput(keyboardINPUT),
           joystickInput(joystickINPUT),
+          clock(gameTIME),
+          extra(levelEXTRA),
+          fireplace(FPLACE),
           builtIn(mainLEVEL.builtIn),
           skip(replaySKIP),
           flags(Flags()) {
@@ -40,6 +47,9 @@ public:
         heroINPUT = heroInput;
         keyboardINPUT = keyboardInput;
         joystickINPUT = joystickInput;
+        gameTIME = clock;
+        levelEXTRA = extra;
+        FPLACE = fireplace;
         mainLEVEL.builtIn = builtIn;
         replaySKIP = skip;
         std::memcpy(levelNAME, name, sizeof name);
@@ -63,6 +73,9 @@ private:
     HeroFile heroFile;
     StatusBar bar;
     InputData heroInput, keyboardInput, joystickInput;
+    Time clock;
+    LevelExtra extra;
+    Fireplace fireplace;
     uint8_t builtIn;
     ReplaySkip skip;
     std::array<uint8_t, std::size(kFlags)> flags;

@@ -56,6 +56,13 @@ inline void ComposeFramesWithoutShowing() {
     JXEL.FlushToScreen = window_picture::Flush;
 }
 
+// The program's frames shown in the window again as it shows them, for the
+// suites after a harness's in a process of other tests (the films' tests
+// read the frames shown).
+inline void ShowFramesAgain() {
+    if (JXEL.FlushToScreen == window_picture::Flush) JXEL.FlushToScreen = window_picture::showFrame;
+}
+
 // True while the program's flushed frames are shown in the window.
 inline bool FramesReachTheWindow() {
     return JXEL.FlushToScreen != window_picture::Flush || window_picture::holders > 0;

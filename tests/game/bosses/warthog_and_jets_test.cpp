@@ -101,7 +101,9 @@ TEST_F(BossesInPlay, AFireJetBurnsSixStepsOfEveryPeriod) {
     EXPECT_EQ(burning, (std::vector<int>{10, 11, 12, 13, 14, 15, 25, 26, 27, 28, 29, 30}));
 }
 
+// The audio of a program started earlier in the process stays open after.
 TEST_F(BossesInPlay, OnlyAnUpwardJetRoarsOncePerPeriodAtItsFirstBurningStep) {
+    const bool audioWasOpen = AudioIsOpen();
     InitAudio();
     ASSERT_TRUE(AudioIsOpen());
     audioPREFS.soundOn = 1;
@@ -130,7 +132,7 @@ TEST_F(BossesInPlay, OnlyAnUpwardJetRoarsOncePerPeriodAtItsFirstBurningStep) {
         EXPECT_EQ(roars, expected) << int(direction);
     }
     firejetSND.Dispose(-1);
-    CloseAudio();
+    if (!audioWasOpen) CloseAudio();
 }
 
 TEST_F(BossesInPlay, TheBigBirdWaitsForTheHeroInItsZoneThenCriesThriceAndComes) {

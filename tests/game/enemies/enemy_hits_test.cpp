@@ -12,6 +12,7 @@
 #include "game/enemies/henchmen/henchman_roles.h"
 #include "game/enemies/hits_fixture.h"
 #include "game/enemies/pest_kinds.h"
+#include "support/kept_value.h"
 
 namespace {
 
@@ -91,7 +92,11 @@ TEST_F(EnemyHits, StoneballsAndBlastsStopAtAHenchmanWithoutHarm) {
     }
 }
 
+// The other music starts out not asked to play (a program started earlier
+// in the process may have left it playing), and is left as found.
 TEST_F(EnemyHits, TheTentacleSurvivesAtOnePointAndIsBeatenBelow) {
+    const Kept<uint8_t> foundMusic(altMUSIC.active);
+    altMUSIC.active = 0;
     Boss& tentacle = Put(BOSS[0], kUnder, action::tentacle);
     tentacle.health = 10;  // Beginner: 9 a blow
     EXPECT_FALSE(HitEnemies(nullptr, &area, kSwordHit, 1));
@@ -104,7 +109,6 @@ TEST_F(EnemyHits, TheTentacleSurvivesAtOnePointAndIsBeatenBelow) {
     EXPECT_EQ(tentacle.byteP, 0);
     EXPECT_EQ(tentacle.color.red, 40);
     EXPECT_EQ(altMUSIC.active, 1) << "the other music takes over";
-    altMUSIC.active = 0;
     // Beaten, it takes no more; a rock on a live one bounces and counts.
     HitEnemies(nullptr, &area, kSwordHit, 1);
     EXPECT_EQ(tentacle.health, 0);

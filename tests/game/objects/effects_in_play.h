@@ -8,8 +8,10 @@
 #include "engine/app/random.h"
 #include "game/core/action_numbers.h"
 #include "game/core/frame_registry.h"
+#include "game/core/game_records.h"
 #include "game/core/game_state.h"
 #include "game/core/globals.h"
+#include "game/core/level_extra.h"
 #include "game/core/pools.h"
 #include "game/core/sprite_moves.h"
 #include "game/hero/hero_roles.h"
@@ -30,6 +32,9 @@ protected:
         KeptFrames::MakePlain(16, 16);
         for (int s = 0; s < kFrameArrays[action::stone].count; s++) frameLIST[action::stone][s].setFrame(0, 0, 12, 12);
         MakeLevel(32, 32);
+        // The level's extra record and fireplace as a new level's: no fire burning.
+        levelEXTRA.Reset();
+        FPLACE.Init();
         EmptyEffectPools();
         gamePLAY = 1;
         randomSEED = 4242;
